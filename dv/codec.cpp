@@ -1,0 +1,173 @@
+#include "dv/codec.h"
+
+#include <array>
+#include <cstring>
+
+#include "dv/av_handles.h"
+
+namespace vindral {
+namespace {
+
+/// A context for one thread that keeps quiet about damage: tapes have drop-outs.
+AvHandle<AVCodecContext> NewContext(const AVCodec* codec) {
+    AvHandle<AVCodecContext> context(avcodec_alloc_context3(codec));
+    if (!context) throw std::bad_alloc();
+    context->thread_count = 1;
+    context->log_level_offset = AV_LOG_TRACE;
+    return context;
+}
+
+/// The decoder takes the format from two fields of the frame. Forcing them to what the caller
+/// knows keeps one damaged byte from costing the whole picture.
+void ForceFormat(std::uint8_t* frame, Standard standard) {
+    constexpr std::size_t kHeaderSystemByte = 3;
+    constexpr std::size_t kSourcePackTypeByte = 451;
+    constexpr std::uint8_t kHeader625 = 0x80;
+    constexpr std::uint8_t kSource625 = 0x20;
+    frame[kHeaderSystemByte] = IsPal(standard) ? kHeader625 : 0;
+    frame[kSourcePackTypeByte] = IsPal(standard) ? kSource625 : 0;
+}
+
+class Decoder {
+public:
+    Decoder() : m_context(NewContext(avcodec_find_decoder(AV_CODEC_ID_DVVIDEO))) {
+        m_ready = m_packet && m_planes && av_new_packet(m_packet.get(), kMaxFrameBytes) == 0 &&
+                  avcodec_open2(m_context.get(), nullptr, nullptr) == 0;
+    }
+
+    bool Decode(ConstByteSpan frame, PictureView picture) {
+        const std::size_t size = FrameBytes(picture.standard);
+        if (!m_ready || frame.size() < size) return false;
+        std::memcpy(m_packet->data, frame.data(), size);
+        m_packet->size = static_cast<int>(size);
+        ForceFormat(m_packet->data, picture.standard);
+
+        if (avcodec_send_packet(m_context.get(), m_packet.get()) < 0) return false;
+        if (avcodec_receive_frame(m_context.get(), m_planes.get()) < 0) return false;
+        if (m_planes->width != kFrameWidth || m_planes->height != picture.lines()) return false;
+        PlanarToYuy2(PlanesOf(*m_planes), picture);
+        return true;
+    }
+
+private:
+    AvHandle<AVCodecContext> m_context;
+    AvHandle<AVPacket> m_packet{av_packet_alloc()};
+    AvHandle<AVFrame> m_planes{av_frame_alloc()};
+    bool m_ready = false;
+};
+
+class Encoder {
+public:
+    explicit Encoder(Standard standard) : m_context(NewContext(avcodec_find_encoder(AV_CODEC_ID_DVVIDEO))) {
+        if (!m_planes || !m_packet || !m_packetPool) return;
+        const FrameRate rate = ExactFrameRate(standard);
+        m_planes->width = m_context->width = kFrameWidth;
+        m_planes->height = m_context->height = Lines(standard);
+        m_planes->format = m_context->pix_fmt = IsPal(standard) ? AV_PIX_FMT_YUV420P : AV_PIX_FMT_YUV411P;
+        m_planes->interlaced_frame = 1;
+        m_planes->top_field_first = 0;
+        m_context->time_base = {rate.seconds, rate.frames};
+        m_context->flags |= AV_CODEC_FLAG_INTERLACED_DCT;
+        m_context->opaque = m_packetPool.get();
+        m_context->get_encode_buffer = TakePacketFromPool;
+        m_ready = av_frame_get_buffer(m_planes.get(), 0) == 0 &&
+                  avcodec_open2(m_context.get(), nullptr, nullptr) == 0;
+    }
+
+    bool Encode(ConstPictureView picture, ByteSpan frame) {
+        const std::size_t size = FrameBytes(picture.standard);
+        if (!m_ready || frame.size() < size || av_frame_make_writable(m_planes.get()) < 0) return false;
+        Yuy2ToPlanar(picture, PlanesOf(*m_planes));
+        if (avcodec_send_frame(m_context.get(), m_planes.get()) < 0) return false;
+        if (avcodec_receive_packet(m_context.get(), m_packet.get()) < 0) return false;
+        std::memcpy(frame.data(), m_packet->data, size);
+        return true;
+    }
+
+private:
+    static int TakePacketFromPool(AVCodecContext* context, AVPacket* packet, int) {
+        packet->buf = av_buffer_pool_get(static_cast<AVBufferPool*>(context->opaque));
+        if (!packet->buf) return AVERROR(ENOMEM);
+        packet->data = packet->buf->data;
+        return 0;
+    }
+
+    AvHandle<AVBufferPool> m_packetPool{
+        av_buffer_pool_init(kMaxFrameBytes + AV_INPUT_BUFFER_PADDING_SIZE, nullptr)};
+    AvHandle<AVCodecContext> m_context;
+    AvHandle<AVFrame> m_planes{av_frame_alloc()};
+    AvHandle<AVPacket> m_packet{av_packet_alloc()};
+    bool m_ready = false;
+};
+
+/// The calling thread's own T for a standard, made on first use.
+template <class T>
+T& OfThisThread(Standard standard) {
+    thread_local std::array<std::optional<T>, 2> instances;
+    std::optional<T>& instance = instances[IsPal(standard)];
+    if (!instance) instance.emplace(standard);
+    return *instance;
+}
+
+Bytes EncodeBlack(Standard standard) {
+    Bytes frame(FrameBytes(standard));
+    Encoder(standard).Encode(Picture(standard), frame);
+    return frame;
+}
+
+}  // namespace
+
+bool SoftCodecDecodeDV(ConstByteSpan frame, PictureView picture) {
+    thread_local Decoder decoder;
+    if (decoder.Decode(frame, picture)) return true;
+    Fill(picture, YUY2_BLACK);
+    return false;
+}
+
+bool SoftCodecDecodeDV(ConstByteSpan frame, RgbView picture) {
+    Picture& decoded = OfThisThread<Picture>(picture.standard);
+    const bool result = SoftCodecDecodeDV(frame, decoded);
+    ConvertToRgb(decoded, picture);
+    return result;
+}
+
+bool SoftCodecEncodeDV(ConstPictureView picture, ByteSpan frame) {
+    return OfThisThread<Encoder>(picture.standard).Encode(picture, frame);
+}
+
+ConstByteSpan BlackDvFrame(Standard standard) {
+    static const std::array<Bytes, 2> frames = {EncodeBlack(Standard::Ntsc), EncodeBlack(Standard::Pal)};
+    return frames[IsPal(standard)];
+}
+
+BackgroundDecoder::BackgroundDecoder() : m_thread([this](const std::stop_token& stop) { Serve(stop); }) {}
+
+BackgroundDecoder::~BackgroundDecoder() = default;
+
+void BackgroundDecoder::Begin(ConstByteSpan frame, PictureView picture) {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_request; });
+    m_request = Request{frame, picture};
+    m_changed.notify_all();
+}
+
+bool BackgroundDecoder::Wait() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_request; });
+    return m_result;
+}
+
+void BackgroundDecoder::Serve(const std::stop_token& stop) {
+    std::unique_lock lock(m_mutex);
+    while (m_changed.wait(lock, stop, [this] { return m_request.has_value(); })) {
+        const Request request = *m_request;
+        lock.unlock();
+        const bool result = SoftCodecDecodeDV(request.frame, request.picture);
+        lock.lock();
+        m_result = result;
+        m_request.reset();
+        m_changed.notify_all();
+    }
+}
+
+}  // namespace vindral

@@ -1,0 +1,249 @@
+#include "platform/file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+#include "platform/language.h"
+#include "platform/scoped_value.h"
+#include "platform/text.h"
+
+namespace vindral {
+namespace {
+
+namespace fs = std::filesystem;
+
+class InUseCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file in use"; }
+    std::string message(int) const override {
+        return Localized("The file is in use.", "ファイルは使用中です。");
+    }
+    std::error_condition default_error_condition(int) const noexcept override {
+        return std::errc::device_or_resource_busy;
+    }
+};
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+std::error_code ErrorUnless(bool succeeded) { return succeeded ? std::error_code() : LastError(); }
+
+// Without O_NONBLOCK, opening a pipe would wait for its other end.
+constexpr int kCommonFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+
+int OpenFlags(File::Mode mode) {
+    switch (mode) {
+    case File::Mode::Read: return O_RDONLY;
+    case File::Mode::Update: return O_RDWR;
+    case File::Mode::Create: return O_RDWR | O_CREAT;
+    case File::Mode::CreateNew: return O_RDWR | O_CREAT | O_EXCL;
+    }
+    return O_RDONLY;
+}
+
+/// A file system that has no locks is no reason to refuse a file.
+std::error_code Lock(int descriptor, int kind) {
+    const bool taken = flock(descriptor, kind | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    return taken ? FileInUseError() : std::error_code();
+}
+
+std::error_code RequireRegularFile(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return LastError();
+    if (S_ISREG(status.st_mode)) return {};
+    return std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory
+                                                        : std::errc::invalid_argument);
+}
+
+/// Runs `action` while nobody has the file open, or it doesn't exist.
+template <class Action>
+std::error_code WhileUnused(const fs::path& path, Action action) {
+    const int descriptor = open(path.c_str(), O_RDONLY | kCommonFlags);
+    if (descriptor < 0) return action();
+    const ScopeExit closer([descriptor] { close(descriptor); });
+    if (const std::error_code error = Lock(descriptor, LOCK_EX)) return error;
+    return action();
+}
+
+std::error_code SyncByName(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | kCommonFlags);
+    if (descriptor < 0) return LastError();
+    const ScopeExit closer([descriptor] { close(descriptor); });
+    return ErrorUnless(fsync(descriptor) == 0);
+}
+
+/// Replacing a link means replacing the file that it points to.
+fs::path Resolved(const fs::path& path) {
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
+    return error ? path : resolved;
+}
+
+/// A successor gets its predecessor's permissions. A write-protected file has no successor.
+std::error_code InheritPermissions(const fs::path& predecessor, const fs::path& successor) {
+    struct stat status {};
+    if (stat(predecessor.c_str(), &status) != 0) return {};
+    if (!S_ISREG(status.st_mode)) return std::make_error_code(std::errc::file_exists);
+    if (access(predecessor.c_str(), W_OK) != 0) return LastError();
+    chmod(successor.c_str(), status.st_mode & ACCESSPERMS);  // Some file systems have none.
+    return {};
+}
+
+}  // namespace
+
+std::error_code FileInUseError() {
+    static const InUseCategory category;
+    return {1, category};
+}
+
+File::File(File&& other) noexcept
+    : m_descriptor(std::exchange(other.m_descriptor, -1)), m_path(std::move(other.m_path)) {}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_descriptor = std::exchange(other.m_descriptor, -1);
+        m_path = std::move(other.m_path);
+    }
+    return *this;
+}
+
+File::~File() { Close(); }
+
+std::error_code File::Open(const fs::path& path, Mode mode) {
+    Close();
+    m_path = path;
+    m_descriptor = open(m_path.c_str(), OpenFlags(mode) | kCommonFlags, DEFFILEMODE);
+    if (!IsOpen()) return LastError();
+
+    // Emptying comes last: only the lock tells that nobody else needs the content.
+    std::error_code error = RequireRegularFile(m_descriptor);
+    if (!error) error = Lock(m_descriptor, mode == Mode::Read ? LOCK_SH : LOCK_EX);
+    if (!error && mode == Mode::Create && Size() > 0) error = Resize(0);
+    if (error) Close();
+    return error;
+}
+
+std::error_code File::Close() {
+    if (!IsOpen()) return {};
+    // A child process that is just starting shares the descriptor, and would keep the lock alive.
+    flock(m_descriptor, LOCK_UN);
+    return ErrorUnless(close(std::exchange(m_descriptor, -1)) == 0);
+}
+
+std::uint64_t File::Size() const {
+    struct stat status {};
+    return fstat(m_descriptor, &status) == 0 ? status.st_size : 0;
+}
+
+std::size_t File::ReadAt(std::uint64_t offset, ByteSpan into) const {
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const ssize_t count =
+            pread(m_descriptor, &into[done], into.size() - done, static_cast<off_t>(offset + done));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        done += count;
+    }
+    return done;
+}
+
+bool File::ReadExactlyAt(std::uint64_t offset, ByteSpan into) const {
+    return ReadAt(offset, into) == into.size();
+}
+
+std::error_code File::WriteAt(std::uint64_t offset, ConstByteSpan bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = pwrite(m_descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return LastError();
+        if (count == 0) return std::make_error_code(std::errc::no_space_on_device);
+        bytes = bytes.subspan(count);
+        offset += count;
+    }
+    return {};
+}
+
+std::error_code File::Resize(std::uint64_t size) {
+    return ErrorUnless(ftruncate(m_descriptor, static_cast<off_t>(size)) == 0);
+}
+
+std::error_code File::Sync() { return ErrorUnless(fsync(m_descriptor) == 0); }
+
+std::error_code ReadWholeFile(const fs::path& path, Bytes& into, std::size_t limit) {
+    // No lock: such a file is replaced, never changed, and a reader must not make a save fail.
+    const int descriptor = open(path.c_str(), O_RDONLY | kCommonFlags);
+    if (descriptor < 0) return LastError();
+    const ScopeExit closer([descriptor] { close(descriptor); });
+    if (const std::error_code error = RequireRegularFile(descriptor)) return error;
+
+    const off_t size = lseek(descriptor, 0, SEEK_END);
+    if (size < 0) return LastError();
+    if (std::cmp_greater(size, limit)) return std::make_error_code(std::errc::file_too_large);
+    Bytes content(size);
+    if (pread(descriptor, content.data(), content.size(), 0) != size)
+        return std::make_error_code(std::errc::io_error);
+    into = std::move(content);
+    return {};
+}
+
+std::error_code ReplaceFile(const fs::path& path, ConstByteSpan content) {
+    const fs::path temporary = TemporaryNameBeside(path);
+    File file;
+    if (const std::error_code error = file.Open(temporary, File::Mode::CreateNew)) return error;
+
+    std::error_code error = file.WriteAt(0, content);
+    if (!error) error = file.Close();
+    if (!error) error = ReplaceFileWith(path, temporary);
+    if (error) unlink(temporary.c_str());
+    return error;
+}
+
+fs::path TemporaryNameBeside(const fs::path& target) {
+    static std::atomic<unsigned> counter = 0;
+    const fs::path folder = Resolved(target).parent_path();
+    for (;;) {
+        fs::path name = folder / Format(".vindral-%d-%u%s", getpid(), counter++, target.extension().c_str());
+        if (access(name.c_str(), F_OK) != 0) return name;
+    }
+}
+
+std::error_code ReplaceFileWith(const fs::path& target, const fs::path& finished) {
+    const fs::path resolved = Resolved(target);
+    if (const std::error_code error = InheritPermissions(resolved, finished)) return error;
+    if (const std::error_code error = SyncByName(finished)) return error;
+    const std::error_code error = WhileUnused(
+        resolved, [&] { return ErrorUnless(std::rename(finished.c_str(), resolved.c_str()) == 0); });
+    if (!error) SyncByName(resolved.parent_path());  // Not every file system can sync a folder.
+    return error;
+}
+
+std::error_code RemoveFile(const fs::path& path) {
+    return WhileUnused(path, [&] { return ErrorUnless(unlink(path.c_str()) == 0 || errno == ENOENT); });
+}
+
+std::error_code RenameFile(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL && errno != ENOSYS) return LastError();
+    // This file system can't refuse by itself.
+    if (access(to.c_str(), F_OK) == 0) return std::make_error_code(std::errc::file_exists);
+    return ErrorUnless(std::rename(from.c_str(), to.c_str()) == 0);
+}
+
+bool IsFileInUse(const fs::path& path) {
+    return WhileUnused(path, [] { return std::error_code(); }) == FileInUseError();
+}
+
+std::optional<std::int64_t> FileTime(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
+}  // namespace vindral

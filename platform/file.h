@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "platform/bytes.h"
+
+// Files that can't be lost by accident. An open File holds a lock, and nothing here truncates,
+// replaces or deletes a file on which this or another process holds one.
+
+namespace vindral {
+
+/// The error of an operation that was refused because the file is open elsewhere.
+std::error_code FileInUseError();
+
+/// An open, locked regular file. Reads and writes name their offset, so threads may share it.
+class File {
+public:
+    enum class Mode {
+        Read,       ///< Shared with other readers; refused while the file is being written.
+        Update,     ///< Reads and writes an existing file, alone.
+        Create,     ///< The same, but makes the file or empties it.
+        CreateNew,  ///< The same, but refuses a file that exists.
+    };
+
+    File() = default;
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    [[nodiscard]] std::error_code Open(const std::filesystem::path& path, Mode mode);
+    /// A file system may report a failed write only now.
+    std::error_code Close();
+    bool IsOpen() const { return m_descriptor >= 0; }
+    const std::filesystem::path& Path() const { return m_path; }
+
+    std::uint64_t Size() const;
+    /// The number of bytes read: fewer than asked at the end of the file or after an error.
+    [[nodiscard]] std::size_t ReadAt(std::uint64_t offset, ByteSpan into) const;
+    [[nodiscard]] bool ReadExactlyAt(std::uint64_t offset, ByteSpan into) const;
+    /// Writes all the bytes, or says why not.
+    [[nodiscard]] std::error_code WriteAt(std::uint64_t offset, ConstByteSpan bytes);
+    [[nodiscard]] std::error_code Resize(std::uint64_t size);
+    /// Returns when what was written is on the disk.
+    [[nodiscard]] std::error_code Sync();
+
+    /// For system calls that this class doesn't wrap.
+    int Descriptor() const { return m_descriptor; }
+
+private:
+    int m_descriptor = -1;
+    std::filesystem::path m_path;
+};
+
+/// Reads a file that is small enough to hold in memory; a larger one than `limit` is an error.
+[[nodiscard]] std::error_code ReadWholeFile(const std::filesystem::path& path, Bytes& into,
+                                            std::size_t limit = std::size_t{256} << 20);
+
+/// Gives the file this content. Whatever happens, the old file or the new one is there, whole.
+[[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, ConstByteSpan content);
+
+/// An unused name beside `target`, with its extension, under which to write its successor.
+std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target);
+/// Puts a finished, closed file on the disk and then in the place of `target`.
+[[nodiscard]] std::error_code ReplaceFileWith(const std::filesystem::path& target,
+                                              const std::filesystem::path& finished);
+
+/// Deletes a file that is not in use. A missing file is no error.
+std::error_code RemoveFile(const std::filesystem::path& path);
+
+/// Renames within a volume, and never over an existing file.
+[[nodiscard]] std::error_code RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+bool IsFileInUse(const std::filesystem::path& path);
+
+/// When the file was last written, in nanoseconds since 1970; nothing when it is missing.
+std::optional<std::int64_t> FileTime(const std::filesystem::path& path);
+
+}  // namespace vindral

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <pulse/pulseaudio.h>
+
+#include <functional>
+#include <memory>
+
+namespace vindral {
+
+/// A connection to the sound server, and the thread on which libpulse calls back.
+///
+/// Hold its lock, with `std::scoped_lock`, around every use of the context and its streams.
+/// Callbacks run with the lock held.
+class ServerConnection {
+public:
+    /// Null when no server answers. `onLost` is called back when it goes away later.
+    static std::unique_ptr<ServerConnection> Open(std::function<void()> onLost = {});
+    ~ServerConnection();
+
+    void lock() { pa_threaded_mainloop_lock(m_loop); }
+    void unlock() { pa_threaded_mainloop_unlock(m_loop); }
+
+    pa_context* Context() const { return m_context; }
+
+    /// Makes a 16-bit stereo stream whose changes of state end waits. Give it back with `Release`.
+    pa_stream* NewStream(const char* name, int sampleRate);
+    static void Release(pa_stream* stream);
+
+    /// These wait, with the lock held once, and give up on a server that has hung.
+    bool WaitUntilReady(pa_stream* stream);
+    /// Takes the operation over. False for null.
+    bool Finish(pa_operation* operation);
+
+    /// Lets go of an operation whose end is of no interest.
+    static void Detach(pa_operation* operation);
+
+    /// Ends a wait early, from a callback, so that it looks at the state again.
+    void Wake() { pa_threaded_mainloop_signal(m_loop, 0); }
+
+private:
+    ServerConnection();
+
+    bool Connect();
+    void OnStateChanged();
+    bool WaitWhile(const std::function<bool()>& pending);
+
+    pa_threaded_mainloop* m_loop;
+    pa_context* m_context;
+    std::function<void()> m_onLost;
+    bool m_timedOut = false;
+};
+
+}  // namespace vindral

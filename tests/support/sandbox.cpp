@@ -1,0 +1,92 @@
+#include "tests/support/sandbox.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/file.h"
+#include "platform/places.h"
+
+namespace vindral::test {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    std::string name = fs::temp_directory_path() / "vindral-test-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
+    m_path = fs::canonical(name);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+}
+
+Sandbox::Sandbox() {
+    const auto set = [](const char* name, const std::string& value) { setenv(name, value.c_str(), 1); };
+    set("HOME", m_home.Path());
+    set("XDG_CONFIG_HOME", m_home / "config");
+    set("XDG_CACHE_HOME", m_home / "cache");
+    set("XDG_DATA_HOME", m_home / "data");
+    set("XDG_RUNTIME_DIR", m_home.Path());
+    set("PULSE_SERVER", "unix:" + (m_home / "no-sound-server").string());
+    set("QT_QPA_PLATFORM", "offscreen");
+    set("LANG", "C.UTF-8");
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+        unsetenv(name);
+    }
+}
+
+void Sandbox::Clear() const {
+    fs::remove_all(ConfigFolder());
+    fs::remove_all(CacheFolder());
+}
+
+ScopedEnvironment::ScopedEnvironment(std::string name, const std::string& value)
+    : m_name(std::move(name)), m_previous(std::getenv(m_name.c_str())) {
+    setenv(m_name.c_str(), value.c_str(), 1);
+}
+
+ScopedEnvironment::~ScopedEnvironment() {
+    if (m_previous) {
+        setenv(m_name.c_str(), m_previous, 1);
+    } else {
+        unsetenv(m_name.c_str());
+    }
+}
+
+namespace {
+
+std::uint64_t ExchangeFileSizeLimit(std::uint64_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const std::uint64_t previous = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return previous;
+}
+
+}  // namespace
+
+FileSizeLimit::FileSizeLimit(std::uint64_t bytes) : m_previous(ExchangeFileSizeLimit(bytes)) {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+FileSizeLimit::~FileSizeLimit() { ExchangeFileSizeLimit(m_previous); }
+
+Bytes ReadBytes(const fs::path& file) {
+    Bytes bytes;
+    if (const std::error_code error = ReadWholeFile(file, bytes, std::size_t{1} << 30))
+        throw std::system_error(error, file);
+    return bytes;
+}
+
+void WriteBytes(const fs::path& file, ConstByteSpan bytes) {
+    std::ofstream stream(file, std::ios::binary);
+    if (!(stream << AsText(bytes) << std::flush)) throw std::runtime_error("Can't write " + file.string());
+}
+
+}  // namespace vindral::test

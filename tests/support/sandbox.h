@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/bytes.h"
+
+namespace vindral::test {
+
+/// A new, empty folder that goes, with all in it, when this object does.
+class TempFolder {
+public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+
+    const std::filesystem::path& Path() const { return m_path; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return m_path / name; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+/// Keeps the process and its children from the user's settings, sound server, display and
+/// language. Every test program runs in one.
+class Sandbox {
+public:
+    Sandbox();
+
+    /// Deletes all settings, presets and temporary files. Done before each test.
+    void Clear() const;
+
+private:
+    TempFolder m_home;
+};
+
+/// Sets a variable of the environment, such as LC_ALL, until the end of the scope.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(std::string name, const std::string& value);
+    ~ScopedEnvironment();
+
+private:
+    std::string m_name;
+    const char* m_previous;
+};
+
+/// While it lives no file can grow past `bytes`: writes fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::uint64_t bytes);
+    ~FileSizeLimit();
+
+private:
+    std::uint64_t m_previous;
+};
+
+/// These two take no lock, and throw when they fail.
+Bytes ReadBytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, ConstByteSpan bytes);
+
+}  // namespace vindral::test
