@@ -14,6 +14,14 @@ struct Timecode {
     constexpr bool operator==(const Timecode&) const = default;
 };
 
+/// One word that orders as time codes do: a binary byte for each field, the hours highest.
+constexpr std::int32_t PackTimecode(Timecode timecode) {
+    return timecode.hours << 24 | timecode.minutes << 16 | timecode.seconds << 8 | timecode.frames;
+}
+constexpr Timecode UnpackTimecode(std::int32_t packed) {
+    return {packed >> 24 & 0xFF, packed >> 16 & 0xFF, packed >> 8 & 0xFF, packed & 0xFF};
+}
+
 /// How frames are counted. Drop-frame counting skips the numbers 0 and 1 at the start of every
 /// minute but each tenth, which keeps NTSC time code in step with the wall clock.
 struct TimecodeFormat {

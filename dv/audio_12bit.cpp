@@ -1,0 +1,45 @@
+#include "dv/audio_12bit.h"
+
+#include <algorithm>
+#include <bit>
+
+// The code is linear from -512 to 511. Beyond that, each run of 256 codes covers twice the range of
+// the run before it.
+namespace vindral {
+namespace {
+
+constexpr int kLinearLimit = 512;
+constexpr int kCodesPerRun = 256;
+constexpr int kCodeMask = 0xFFF;
+constexpr int kLowestCode = -2047;
+
+/// How many low bits a magnitude of 512 or more loses.
+constexpr int ShiftFor(int magnitude) {
+    return static_cast<int>(std::bit_width(static_cast<unsigned>(magnitude / kLinearLimit)));
+}
+
+}  // namespace
+
+std::int16_t ExpandDvSample12(std::uint16_t code) {
+    const int run = (code & kCodeMask) / kCodesPerRun;
+    const int step = code % kCodesPerRun;
+    if (run < 2) return static_cast<std::int16_t>(code & kCodeMask);
+    if (run < 8) return static_cast<std::int16_t>((step + kCodesPerRun) << (run - 1));
+    if (run < 14) return static_cast<std::int16_t>((step - kLinearLimit) * (1 << (14 - run)));
+    return static_cast<std::int16_t>(code | ~kCodeMask);
+}
+
+std::uint16_t CompressDvSample12(std::int16_t sample) {
+    if (sample == kNoSample) return kNoSample12;
+    int code = sample;
+    if (sample >= kLinearLimit) {
+        const int shift = ShiftFor(sample);
+        code = (sample >> shift) + kCodesPerRun * shift;
+    } else if (sample < -kLinearLimit) {
+        const int shift = ShiftFor(-sample - 1);
+        code = std::max(((sample + 1) >> shift) - kCodesPerRun * shift - 1, kLowestCode);
+    }
+    return static_cast<std::uint16_t>(code & kCodeMask);
+}
+
+}  // namespace vindral

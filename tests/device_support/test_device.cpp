@@ -1,0 +1,52 @@
+#include "tests/device_support/test_device.h"
+
+#include <fstream>
+#include <numeric>
+#include <stdexcept>
+
+#include "dv/codec.h"
+#include "dv/frame_audio.h"
+#include "dv/frame_stamp.h"
+#include "platform/settings.h"
+
+namespace vindral::test {
+
+TestDevice::TestDevice(const DeviceSetup& setup) {
+    if (const auto error = SharedSettings().SetInt("Prelvox", "VideoStandard", IsPal(setup.standard)))
+        throw std::system_error(error);
+    Clock::Process().SetSpeed(setup.speed);
+    LoadDeviceLibrary(Clock::Process());
+    if (const auto error = InsertTapeFile(setup.tape)) throw std::system_error(error);
+    if (!VPOpen()) throw std::runtime_error("the device does not open");
+    SetCallbackWindowHandle(m_window);
+}
+
+TestDevice::~TestDevice() {
+    UnloadDeviceLibrary();
+    Clock::Process().SetSpeed(1);
+}
+
+bool RunDeck(DeckCommand command, DeckState expected) {
+    return Eventually([&] { return ZekDeckControl(command); }) &&
+           Eventually([&] { return ReadDeckStatusBlock().isStableIn(expected); });
+}
+
+Bytes NumberedFrame(int timecodeFrame, Standard standard) {
+    const ConstByteSpan black = BlackDvFrame(standard);
+    Bytes frame(black.begin(), black.end());
+    std::vector<std::int16_t> sound(2 * LockedFrameSamples(timecodeFrame, 48000, standard));
+    std::iota(sound.begin(), sound.end(), static_cast<std::int16_t>(timecodeFrame % 20000));
+    InsertDvAudio(frame, standard, {}, sound);
+    StampDvFrame(frame, standard, FrameToBcdTimecode(timecodeFrame, {standard, false}), false);
+    return frame;
+}
+
+std::filesystem::path MakeNumberedTape(const std::filesystem::path& file, int frames, int firstTimecode,
+                                       Standard standard) {
+    std::ofstream out(file, std::ios::binary);
+    out.exceptions(std::ios::failbit | std::ios::badbit);
+    for (int i = 0; i < frames; ++i) out << AsText(NumberedFrame(firstTimecode + i, standard));
+    return file;
+}
+
+}  // namespace vindral::test
