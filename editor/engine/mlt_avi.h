@@ -1,0 +1,437 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "editor/engine/edit/clip_info.h"
+#include "editor/engine/edit/edit_modes.h"
+#include "editor/engine/edit/edit_requests.h"
+#include "editor/engine/edit/source.h"
+#include "editor/engine/media/avi_thread.h"
+
+namespace vindral {
+
+class Archive;
+class CAudioFilterEngineDriver;
+class CEffectEngineDriver;
+class CTitleObj;
+class CVideoFilterEngineDriver;
+class EditList;
+struct CAviAudioLevel;
+struct CClipFxParam;
+struct Clip;
+struct ClipHit;
+struct DraggedClips;
+struct EditModel;
+struct EngineSettings;
+struct ProjectSnapshot;
+struct SourceFrame;
+struct Title;
+struct TitleEffect;
+struct TrackSwitches;
+struct WipeSetupRecord;
+
+/// The edit engine: one project's timeline, and the jobs that play and render it.
+///
+/// This is a face. Each section forwards, from the file of its name in `face/`, to a component
+/// whose header says what the operations do. Edits come from the windows' thread and first stop
+/// any playback. One that is refused, or names something that does not exist, changes nothing and
+/// returns false, kNone or nothing. Every `out` is the clip's last position, included.
+class CMltAvi : public CAVIThread {
+public:
+    CMltAvi();
+    ~CMltAvi() override;
+
+    // ---- model: edit/edit_list.h, edit/edit_modes.h
+
+    /// All clips, transitions, titles and groups, for reading.
+    const EditList& List() const;
+    const EditModel& Model() const { return *m_model; }
+    const EngineSettings& Settings() const;
+    EditModes& Modes();
+    TrackSwitches& Switches();
+    DraggedClips& Dragged();
+    /// A clip whose levels, keys or filters a dialog is to change; null when there is none.
+    /// The pointer is good until the next edit.
+    Clip* GetClip(ClipRef clip);
+
+    CEffectEngineDriver& EffectDriver() { return *m_effectDriver; }
+    CVideoFilterEngineDriver& VideoFilterDriver() { return *m_videoFilterDriver; }
+    CAudioFilterEngineDriver& AudioFilterDriver() { return *m_audioFilterDriver; }
+
+    bool ClearTimeline();
+    /// Recounts the length, keeps the position inside it and returns the last frame used.
+    int UpdateTimelineLength();
+    int GetTimelineLength() const;
+    int GetMainAvLength() const;
+    int GetInsertAudioTracksEnd() const;
+    int GetTimelineFrameCount() const { return GetTimelineLength(); }
+    int GetTimelineCurrentFrame() const { return m_nPosition; }
+    int GetTimelineStatusFrame() const { return m_nStatusFrame; }
+
+    int GetFrameCount() const override { return GetTimelineLength(); }
+    bool IsOpen() const override { return GetTimelineLength() != 0; }
+    int GetCurrentFrame() const override { return m_nPosition; }
+    void SetCurrentFrame(int frame) override { m_nPosition = frame; }
+    int GetStatusFrame() const override { return m_nStatusFrame; }
+    bool IsWideScreen() const override { return IsWideSourceAtPlayPosition(); }
+
+    // ---- edit_bracket
+
+    /// Stops playback or the shuttle and waits for it. False while a capture runs.
+    bool StopForEdit();
+    void EndEffectsAndResetCaches(bool keepTransitionEffect = false);
+
+    // ---- sources: edit/source_pool.h, edit/source_files.h
+
+    void ParkSources();
+    void FreeParkedSources();
+    std::shared_ptr<Source> FindSourceByName(const std::string& name) const;
+    void PrepareSourcesForJob(int job);
+    bool IsMainAvClipGenerated(int clip) const;
+    bool IsInsertAvClipGenerated(int clip) const;
+    std::string GetMainAvClipPictureName(int clip) const;
+    std::string GetInsertAvClipPictureName(int clip) const;
+    bool ReplaceMainAvClipSource(int clip, const SourceId& generated, int length);
+    bool ReplaceInsertAvClipSource(int clip, const SourceId& generated, int length);
+
+    std::string GetSourceNameAt(int frame) const;
+    bool IsWideSourceAt(int frame) const;
+    bool IsWideSourceAtPlayPosition() const;
+
+    void StoreSourceFileTimes();
+    /// The name of open source `index` if it is a still whose image has changed on disk.
+    std::optional<std::string> IsSourceFileChanged(int index) const;
+    bool CheckTitleBitmapsChanged(bool release);
+    void CloseSourceFiles();
+    /// True when a changed or vanished file has changed the timeline.
+    bool ReopenSourceFiles();
+    bool AreSourcesClosed() const { return m_bSourcesClosed; }
+    void RefitClipsOfSource(const Source& source, bool remove);
+
+    // ---- main_av: edit/main_av_edits.h, edit/ripple.h
+
+    bool AppendMainAvClip(const std::filesystem::path& file, int in = 0, int out = kSourceEnd,
+                          bool ignoreSeparateAudio = false);
+    /// A length of 0 is one second. See edit/generated_clips.h for the source.
+    bool AppendMainAvGeneratedClip(const SourceId& generated, int length = 0);
+    bool InsertMainAvClip(int before, const std::filesystem::path& file, int in = 0, int out = kSourceEnd,
+                          InsertMode mode = InsertMode::Ordinary);
+    bool InsertMainAvGeneratedClip(int before, const SourceId& generated, int length = 0,
+                                   InsertMode mode = InsertMode::Ordinary);
+    bool DeleteMainAvClip(int clip, bool noRipple = false);
+    int MoveMainAvClip(int clip, int before, bool keepTransition = false, int transitionLength = 0);
+    bool TrimMainAvClip(int clip, int in, int out, TrimMode mode = TrimMode::Ordinary,
+                        bool keepRenders = false);
+    bool TrimMainAvClipWithSpeed(int clip, int in, int out);
+    void RippleShift(int frame, int delta, int keepPartnersOfClip = kNone);
+    void GoToMainAvClip(int clip);
+
+    std::optional<ClipInfo> GetMainAvClipAt(int frame, bool noTransitionPick = false) const;
+    std::optional<ClipInfo> GetMainAvClipInfo(int clip) const;
+    int GetMainAvClipStart(int clip) const;
+    CAVIThread* GetMainAvClipSource(int clip) const;
+    int GetMainAvClipAudioRate(int clip) const;
+
+    // ---- placed_clips (Insert AV and Ex Audio): edit/placed_clip_edits.h
+
+    /// Puts a new clip on its row by its start, unless it would overlap another. Returns its column.
+    int PlaceClip(int row, const SourceId& source, int in, int out, int start);
+
+    bool AppendInsertAvClip(const std::filesystem::path& file, int in, int out, int start);
+    bool AppendInsertAvGeneratedClip(const SourceId& generated, int length, int start);
+    bool InsertInsertAvClip(int before, const std::filesystem::path& file, int in, int out, int start);
+    bool InsertInsertAvGeneratedClip(int before, const SourceId& generated, int length, int start);
+    bool DeleteInsertAvClip(int clip);
+    int MoveInsertAvClip(int clip, int before, bool discardRenders = true);
+    bool SetInsertAvClipStart(int clip, int start);
+    /// A start of kNone keeps the start.
+    bool TrimInsertAvClip(int clip, int in, int out, int start = kNone, bool discardRenders = true);
+    void DiscardInsertAvClipRenders(int clip);
+
+    std::optional<ClipInfo> GetInsertAvClipAt(int frame) const;
+    std::optional<ClipInfo> GetInsertAvClipInfo(int clip) const;
+    int GetInsertAvClipStart(int clip) const;
+    int GetInsertAvClipEnd(int clip) const;
+    FrameRange GetInsertAvClipStartAndLength(int clip) const;
+    CAVIThread* GetInsertAvClipSource(int clip) const;
+    int GetInsertAvClipAudioRate(int clip) const;
+
+    bool AppendExAudioClip(int track, const std::filesystem::path& file, int in, int out, int start);
+    bool InsertExAudioClip(int track, int before, const std::filesystem::path& file, int in, int out,
+                           int start);
+    bool DeleteExAudioClip(int track, int clip);
+    int MoveExAudioClip(int track, int clip, int before);
+    bool SetExAudioClipStart(int track, int clip, int start);
+    bool TrimExAudioClip(int track, int clip, int in, int out, int start);
+    int ResortExAudioClip(int track, int clip);
+    void FitExAudioClipBetweenNeighbours(int track, int clip);
+
+    std::optional<ClipInfo> GetExAudioClipAt(int track, int frame) const;
+    std::optional<ClipInfo> GetExAudioClipInfo(int track, int clip) const;
+    int GetExAudioClipStart(int track, int clip) const;
+    int GetExAudioClipEnd(int track, int clip) const;
+    FrameRange GetExAudioClipStartAndLength(int track, int clip) const;
+    CAVIThread* GetExAudioClipSource(int track, int clip) const;
+    int GetExAudioClipAudioRate(int track, int clip) const;
+
+    // ---- levels: edit/level_edits.h
+
+    int SetLevelAt(int row, int frame, int level);
+    bool SetLevelPoint(ClipRef clip, int point, int frame, int level);
+    bool OffsetLevels(ClipRef clip, int delta, std::span<const int> saved);
+    bool SetEdgeLevels(ClipRef clip, int first, int last);
+    bool DeleteLevelPoint(ClipRef clip, int point);
+    bool ResetLevels(ClipRef clip);
+    bool SetAllLevels(ClipRef clip, int level);
+    int GetLevelPointCount(ClipRef clip) const;
+    std::pair<int, int> GetEdgeLevels(ClipRef clip) const;
+    TimelineLevel GetLevelPoint(ClipRef clip, int point) const;
+    FrameRange GetLevelPointLimits(ClipRef clip, int point) const;
+    int GetExAudioLevelAt(int track, int frame) const;
+
+    // The same by track.
+    int SetMainAvLevelAt(int frame, int level);
+    bool SetMainAvLevelPoint(int clip, int point, int frame, int level);
+    bool OffsetMainAvLevels(int clip, int delta, std::span<const int> saved);
+    bool SetMainAvEdgeLevels(int clip, int first, int last);
+    bool DeleteMainAvLevelPoint(int clip, int point);
+    bool ResetMainAvLevels(int clip);
+    bool SetMainAvAllLevels(int clip, int level);
+    int GetMainAvLevelPointCount(int clip) const;
+    std::pair<int, int> GetMainAvEdgeLevels(int clip) const;
+    TimelineLevel GetMainAvLevelPoint(int clip, int point) const;
+    FrameRange GetMainAvLevelPointLimits(int clip, int point) const;
+    int GetMainAvLevelValue(int clip, int point) const;
+
+    int SetInsertAvLevelAt(int frame, int level);
+    bool SetInsertAvLevelPoint(int clip, int point, int frame, int level);
+    bool OffsetInsertAvLevels(int clip, int delta, std::span<const int> saved);
+    bool SetInsertAvEdgeLevels(int clip, int first, int last);
+    bool DeleteInsertAvLevelPoint(int clip, int point);
+    bool ResetInsertAvLevels(int clip);
+    bool SetInsertAvAllLevels(int clip, int level);
+    int GetInsertAvLevelPointCount(int clip) const;
+    std::pair<int, int> GetInsertAvEdgeLevels(int clip) const;
+    TimelineLevel GetInsertAvLevelPoint(int clip, int point) const;
+    FrameRange GetInsertAvLevelPointLimits(int clip, int point) const;
+    int GetInsertAvLevelValue(int clip, int point) const;
+
+    int SetExAudioLevelAt(int track, int frame, int level);
+    bool SetExAudioLevelPoint(int track, int clip, int point, int frame, int level);
+    bool OffsetExAudioLevels(int track, int clip, int delta, std::span<const int> saved);
+    bool SetExAudioEdgeLevels(int track, int clip, int first, int last);
+    bool DeleteExAudioLevelPoint(int track, int clip, int point);
+    bool ResetExAudioLevels(int track, int clip);
+    bool SetExAudioAllLevels(int track, int clip, int level);
+    int GetExAudioLevelPointCount(int track, int clip) const;
+    std::pair<int, int> GetExAudioEdgeLevels(int track, int clip) const;
+    TimelineLevel GetExAudioLevelPoint(int track, int clip, int point) const;
+    FrameRange GetExAudioLevelPointLimits(int track, int clip, int point) const;
+    int GetExAudioLevelValue(int track, int clip, int point) const;
+
+    // ---- transitions: edit/transition_edits.h, edit/transition_queries.h
+
+    int AddTransition(NewTransition transition, bool beep = false);
+    bool SetTransitionDuration(int transition, int duration);
+    bool SetTransitionOffset(int transition, int offset);
+    bool DeleteTransition(int transition);
+    void StoreTransitionOffset(int transition, int offset);
+    void FitTransitionsToClipTrim(int clip, int lengthChange, bool discardB, bool discardA, bool keepOffsets);
+    void RemoveTransitionsAtClip(int clip, bool remove);
+    void ShiftTransitionClips(int fromClip, int change);
+    void SetTransitionAudioFade(int transition, const Crossfade& fade = {});
+    bool SetTransitionSideForClip(int clip);
+    void DiscardTransitionRender(int transition);
+
+    int GetMainAvClipRoll(int clip) const;
+    int GetTransitionDuration(int transition) const;
+    FrameRange GetTransitionRange(int transition) const;
+    FrameRange GetTransitionLimits(int transition) const;
+    int GetMaxTransitionLength(int firstClip, int bClip, int ignored = kNone) const;
+    int SumTransitionDurationsBefore(int clip) const;
+    std::optional<int> FindTransitionAt(int frame) const;
+    std::optional<int> FindTransitionOfASideClip(int clip) const;
+    std::optional<int> FindTransitionOfBClip(int clip) const;
+    std::optional<int> FindTransitionByClips(int firstClip, int bClip) const;
+    /// The first clip and the B clip, when the frame lies in the transition.
+    std::optional<std::pair<int, int>> GetTransitionClipsAt(int transition, int frame) const;
+    int GetTransitionShownClipAt(int frame) const;
+    bool IsClipOnTransitionASide(int clip, int transition) const;
+    bool IsClipInSideFlaggedTransition(int clip) const;
+    std::optional<int> TestClipAgainstTransition(int transition, int clip) const;
+
+    // ---- transition_effects
+
+    /// Gives the transition the effect of that name with the plug-in's default parameters.
+    bool SetTransitionEffect(int transition, const std::string& name);
+    std::string GetTransitionEffectName(int transition) const;
+    void SetTransitionEffectName(int transition, const std::string& name);
+    void SetTransitionEffectParams(int transition, Bytes block);
+    /// Null when there is no such transition. Who changes it calls DiscardTransitionRender.
+    CEffectParam* GetTransitionEffect(int transition);
+    WipeSetupRecord* GetTransitionWipeParams(int transition);
+    std::vector<std::string> ListEffectNames() const;
+    bool EffectHasConfig(const std::string& name) const;
+
+    // ---- links: edit/links.h, edit/link_sync.h
+
+    CAviAudioLevel* GetClipAttr(ClipRef clip);
+    std::pair<ClipRef, ClipRef> GetClipLinks(ClipRef clip) const;
+    bool SetClipLinks(ClipRef clip, ClipRef first, ClipRef second);
+    bool LinkAudio(ClipRef video, ClipRef audio, ClipRef secondAudio = {});
+    int FixLinksFromCol(int row, int firstCol);
+    void UnlinkClip(ClipRef clip);
+    void DropLinkedClips(ClipRef clip);
+    void MoveClipLinks(ClipRef from, ClipRef to);
+    void ApplyEditToLinkedAudio(ClipRef clip, const ClipDeltas& deltas, bool resort);
+    void FitLinkedAudioBetweenNeighbours(ClipRef clip);
+    void CacheClipLinks(ClipRef clip);
+    void ResetLinkedClipCache();
+    void SyncLinkedAudio(ClipRef audio, bool skipSibling = false);
+    void ResyncAllLinkedAudio(bool all);
+    TimelineCheck ValidateTimeline(bool resync = false);
+
+    bool HasAudioLink(ClipRef clip) const;
+    bool IsAudioInSyncWithLink(ClipRef audio, ClipRef partner) const;
+    bool IsLinkedAudioInSync(ClipRef clip) const;
+    /// `link` is 1 or 2.
+    std::optional<LinkSyncOffsets> GetLinkSyncOffsets(ClipRef video, int link) const;
+
+    // ---- groups: edit/groups.h, edit/group_move.h
+
+    void AddGroup(FrameRange range);
+    void RemoveGroup(int group);
+    void ClearGroups();
+    void ShiftGroupsAfter(int frame, int delta);
+    /// Moves the play head with it; tells the user when the target is no place for a group.
+    bool MoveGroup(int group, int targetFrame);
+    bool DeleteGroupContents(int group, bool leaveSpace);
+    void DeleteMainAvClipsInRange(FrameRange range);
+    void DeleteInsertAvClipsInRange(FrameRange range);
+    void DeleteExAudioClipsInRange(FrameRange range);
+    void DeleteTitlesInRange(FrameRange range);
+
+    std::optional<int> FindGroupAt(int frame) const;
+    int GetGroupIndexAt(int frame) const { return FindGroupAt(frame).value_or(kNone); }
+    FrameRange GetGroupRange(int group) const;
+    bool IsRangeInsideGroup(FrameRange range) const;
+    std::optional<FrameRange> WidenToGroupRange(FrameRange range, bool ignoreGroups = false) const;
+    bool IsClipNextToGroup(ClipRef clip) const;
+    bool IsFreeCutPoint(int frame) const;
+
+    // ---- speed: edit/speed_edits.h
+
+    /// 0 when there is no such clip.
+    int GetClipSpeed(ClipRef clip) const;
+    SourceFrame MapClipFrameToSource(ClipRef clip, int position) const;
+    bool SetClipSpeed(ClipRef clip, int speed, std::optional<int> length = {}, bool keepFirstLink = false);
+    bool SetClipSpeedForLength(ClipRef clip, int speed, SpeedLinks links, std::optional<int> length = {});
+    bool TrimClip(ClipRef clip, int in, int out, int start = kNone);
+    int SetClipBaseAndIn(ClipRef clip, int baseLength, int in);
+    int RecomputeClipSpeed(ClipRef clip);
+    void AdjustLinkedClipLength(ClipRef clip, int lengthChange, int speed);
+    void FitSpeedChangedClip(ClipRef clip, bool partnersDone = false);
+    void ResetClipSpeeds(ClipRef clip);
+    int ConvertLegacySlowMotion();
+
+    // ---- titles: edit/title_edits.h
+
+    /// The title goes on its object's row. Returns its index, which SortTitles may change.
+    int InsertTitle(FrameRange range, TitleEffect inEffect, TitleEffect outEffect,
+                    std::shared_ptr<CTitleObj> object);
+    bool DeleteTitle(int title, bool keepRenders = false);
+    /// Moves or resizes the title if it fits there, and returns its new index.
+    int SetTitleRange(int title, FrameRange range);
+    /// For changes that no operation covers; RepositionTitle and DiscardTitleRender follow them.
+    Title* GetTitle(int title);
+    int RepositionTitle(int title);
+    void SortTitles();
+    CTitleObj* GetTitleObject(int title);
+    void ReplaceTitleObject(int title, std::shared_ptr<CTitleObj> object);
+    void SetTitleRow(int title, int row);
+    void SetTitleInEffectParams(int title, Bytes block);
+    void SetTitleOutEffectParams(int title, Bytes block);
+    bool ClearTitleRenderedFlag(int title);
+    void DiscardTitleRender(int title, bool keepSegments = false);
+    void DiscardTitleRendersAcross(int frame);
+    void DiscardRendersInRange(FrameRange range, const std::optional<KeptMaterial>& kept = {});
+    bool BuildTitleOverlay(int title, bool freeOnly = false, CTitleObj* object = nullptr);
+    void BuildMissingTitleOverlays();
+    void EndTitleEffects() { EndEffectsAndResetCaches(true); }
+    /// Titles are always drawn in real time, so this renders nothing.
+    bool RenderTitle(int /*title*/) { return false; }
+
+    std::optional<int> FindTitleAt(int frame) const;
+    std::optional<int> FindTitleOnRowAt(int frame, int row) const;
+    FrameRange GetTitleRange(int title) const;
+    int GetTitleRow(int title) const;
+    /// The number of titles when none holds the object.
+    int GetTitleIndexOfObject(const CTitleObj* object) const;
+    bool IsTitlePlaceFree(int title, int start) const;
+    bool IsTitleRangeFree(int title, FrameRange range) const;
+
+    // ---- queries: edit/model_queries.h, edit/edit_points.h
+
+    std::optional<ClipHit> MapMainAvFrame(int frame, bool shownClip = false) const;
+    std::optional<ClipHit> MapInsertAvFrame(int frame) const;
+    std::optional<ClipHit> MapExAudioFrame(int track, int frame) const;
+    bool NeedsCompositingAt(int frame, const CompositingTest& test) const;
+    bool HasRenderableEffects() const;
+    bool CurrentClipHasFreeEnd() const;
+    bool CurrentClipEndIsFree(bool atStart) const;
+    int GetClipEffectMarks(ClipRef clip) const;
+    int FindPrevEditPoint(int frame, const EditPointExclusion& exclusion = {}) const;
+    int FindNextEditPoint(int frame, const EditPointExclusion& exclusion = {}) const;
+
+    // ---- project: project/project_file.h
+
+    /// These two tell the user what went wrong. A failed load leaves the timeline as it was.
+    bool SaveProject(const std::filesystem::path& file);
+    bool LoadProject(const std::filesystem::path& file);
+    /// For undo and redo. Restoring keeps the sources that are open, and the position.
+    ProjectSnapshot TakeSnapshot();
+    bool RestoreSnapshot(const ProjectSnapshot& snapshot);
+
+    /// Single sections, in the archive's direction. Loading throws ArchiveError.
+    void SerializeClipFxParam(Archive& archive, CClipFxParam& fx);
+    int SerializeClipEffects(Archive& archive);
+    void SerializeTransitions(Archive& archive, int version, int clipBase = 0);
+    void SerializeTitles(Archive& archive, bool buildOverlays, int base = 0);
+
+private:
+    /// Stands around every edit: stops playback before it, and forgets what it made stale after it.
+    class EditBracket {
+    public:
+        explicit EditBracket(CMltAvi& engine, bool keepTransitionEffect = false);
+        EditBracket(const EditBracket&) = delete;
+        EditBracket& operator=(const EditBracket&) = delete;
+        ~EditBracket();
+
+        /// False when the edit must not take place.
+        explicit operator bool() const { return m_open; }
+
+    private:
+        CMltAvi& m_engine;
+        bool m_open;
+    };
+
+    // The drivers come first: the clips' filters need them to the end.
+    std::unique_ptr<CEffectEngineDriver> m_effectDriver;
+    std::unique_ptr<CVideoFilterEngineDriver> m_videoFilterDriver;
+    std::unique_ptr<CAudioFilterEngineDriver> m_audioFilterDriver;
+    std::unique_ptr<EditModel> m_model;
+
+    std::atomic<int> m_nPosition = 0;         ///< The play head.
+    std::atomic<int> m_nStatusFrame = 0;      ///< The frame that a running job is putting out.
+    std::atomic<int> m_nCachedFrame = kNone;  ///< The frame composed last; every edit forgets it.
+    bool m_bSourcesClosed = false;
+    bool m_reopenChangedTimeline = false;
+};
+
+}  // namespace vindral
