@@ -70,9 +70,9 @@ bool ServerConnection::WaitWhile(const std::function<bool()>& pending) {
     return !pending();
 }
 
-pa_stream* ServerConnection::NewStream(const char* name, int sampleRate) {
-    const pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(sampleRate), 2};
-    pa_stream* stream = pa_stream_new(m_context, name, &format, nullptr);
+pa_stream* ServerConnection::NewStream(const char* name, PcmFormat format) {
+    const pa_sample_spec samples{format.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, static_cast<std::uint32_t>(format.sampleRate), static_cast<std::uint8_t>(format.channels)};
+    pa_stream* stream = pa_stream_new(m_context, name, &samples, nullptr);
     if (stream) pa_stream_set_state_callback(stream, WakeConnection<pa_stream>, this);
     return stream;
 }
@@ -100,6 +100,12 @@ bool ServerConnection::Finish(pa_operation* operation) {
     const bool done = pa_operation_get_state(operation) == PA_OPERATION_DONE;
     pa_operation_unref(operation);
     return done;
+}
+
+bool ServerConnection::Command(const std::function<pa_operation*(pa_context_success_cb_t, void*)>& request) {
+    bool succeeded = false;
+    const auto onVerdict = [](pa_context*, int success, void* result) { *static_cast<bool*>(result) = success != 0; };
+    return Finish(request(onVerdict, &succeeded)) && succeeded;
 }
 
 void ServerConnection::Detach(pa_operation* operation) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/sound/pcm_format.h"
+
 namespace vindral {
 
 /// A connection to the sound server, and the thread on which libpulse calls back.
@@ -22,14 +24,17 @@ public:
 
     pa_context* Context() const { return m_context; }
 
-    /// Makes a 16-bit stereo stream whose changes of state end waits. Give it back with `Release`.
-    pa_stream* NewStream(const char* name, int sampleRate);
+    /// Makes a stream whose changes of state end waits. Give it back with `Release`.
+    pa_stream* NewStream(const char* name, PcmFormat format);
     static void Release(pa_stream* stream);
 
     /// These wait, with the lock held once, and give up on a server that has hung.
     bool WaitUntilReady(pa_stream* stream);
     /// Takes the operation over. False for null.
     bool Finish(pa_operation* operation);
+
+    /// Calls back with the server's verdict, and waits for it: `request(callback, data)`.
+    bool Command(const std::function<pa_operation*(pa_context_success_cb_t, void*)>& request);
 
     /// Lets go of an operation whose end is of no interest.
     static void Detach(pa_operation* operation);

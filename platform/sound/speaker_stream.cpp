@@ -13,7 +13,7 @@ std::unique_ptr<SpeakerStream> SpeakerStream::Open(int sampleRate) {
 
 bool SpeakerStream::Connect(int sampleRate) {
     const std::scoped_lock lock(*m_server);
-    m_stream = m_server->NewStream("Monitor", sampleRate);
+    m_stream = m_server->NewStream("Monitor", {sampleRate});
     if (!m_stream) return false;
 
     // The server takes seconds of sound ahead, yet asks the card for a short latency. A prebuffer of

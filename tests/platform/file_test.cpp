@@ -1,0 +1,72 @@
+#include "platform/file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/volume.h"
+#include "tests/support/commands.h"
+#include "tests/support/sandbox.h"
+
+namespace vindral {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Files : public testing::Test {
+protected:
+    void SetUp() override { test::WriteBytes(path, kFootage); }
+
+    const Bytes kFootage = {1, 2, 3};
+    const test::TempFolder folder;
+    const fs::path path = folder / "footage.avi";
+};
+
+TEST_F(Files, AnOpenSourceCannotBeHarmed) {
+    File source;
+    ASSERT_FALSE(source.Open(path, File::Mode::Read));
+    EXPECT_FALSE(File().Open(path, File::Mode::Read));
+    EXPECT_EQ(File().Open(path, File::Mode::Create), FileInUseError());
+    EXPECT_EQ(ReplaceFile(path, Bytes{9}), FileInUseError());
+    EXPECT_EQ(RemoveFile(path), FileInUseError());
+    EXPECT_NE(test::RunCommand("flock -n " + test::Quoted(path) + " true").status, 0) << "other processes see the lock";
+    EXPECT_EQ(test::ReadBytes(path), kFootage);
+
+    source.Close();
+    EXPECT_FALSE(RemoveFile(path));
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+TEST_F(Files, ReplacingKeepsLinksAndPermissions) {
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(path, folder / "link");
+    ASSERT_FALSE(ReplaceFile(folder / "link", Bytes{9}));
+    EXPECT_EQ(test::ReadBytes(path), Bytes{9});
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Files, RenamingNeverReplaces) {
+    test::WriteBytes(folder / "other", Bytes{9});
+    EXPECT_EQ(RenameFile(folder / "other", path), std::errc::file_exists);
+    EXPECT_EQ(test::ReadBytes(path), kFootage);
+}
+
+TEST_F(Files, APipeOrAFolderIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    Bytes content;
+    for (const fs::path& odd : {folder / "pipe", folder.Path()}) {
+        EXPECT_TRUE(File().Open(odd, File::Mode::Read));
+        EXPECT_TRUE(ReadWholeFile(odd, content));
+        EXPECT_TRUE(ReplaceFile(odd, kFootage));
+    }
+}
+
+TEST_F(Files, AFileThatIsYetToBeMadeHasAVolume) {
+    const std::optional<Volume> volume = VolumeOf(folder / "new" / "capture.avi");
+    ASSERT_TRUE(volume);
+    EXPECT_EQ(volume->root.string() + "\n", test::RunCommand("stat -c %m " + test::Quoted(path)).output);
+    EXPECT_EQ(volume->serial, VolumeOf(path)->serial);
+    EXPECT_GT(FreeBytes(folder / "new" / "capture.avi"), 0U);
+}
+
+}  // namespace
+}  // namespace vindral
