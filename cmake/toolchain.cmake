@@ -36,6 +36,11 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
+# A shared library names everything it needs, so that a missing piece fails the build and not a run.
+if(NOT VINDRAL_SANITIZE)
+    add_link_options(-Wl,--no-undefined)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

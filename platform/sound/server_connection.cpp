@@ -71,7 +71,9 @@ bool ServerConnection::WaitWhile(const std::function<bool()>& pending) {
 }
 
 pa_stream* ServerConnection::NewStream(const char* name, PcmFormat format) {
-    const pa_sample_spec samples{format.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, static_cast<std::uint32_t>(format.sampleRate), static_cast<std::uint8_t>(format.channels)};
+    const pa_sample_spec samples{format.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
+                                 static_cast<std::uint32_t>(format.sampleRate),
+                                 static_cast<std::uint8_t>(format.channels)};
     pa_stream* stream = pa_stream_new(m_context, name, &samples, nullptr);
     if (stream) pa_stream_set_state_callback(stream, WakeConnection<pa_stream>, this);
     return stream;
@@ -104,7 +106,9 @@ bool ServerConnection::Finish(pa_operation* operation) {
 
 bool ServerConnection::Command(const std::function<pa_operation*(pa_context_success_cb_t, void*)>& request) {
     bool succeeded = false;
-    const auto onVerdict = [](pa_context*, int success, void* result) { *static_cast<bool*>(result) = success != 0; };
+    const auto onVerdict = [](pa_context*, int success, void* result) {
+        *static_cast<bool*>(result) = success != 0;
+    };
     return Finish(request(onVerdict, &succeeded)) && succeeded;
 }
 

@@ -6,7 +6,8 @@
 
 namespace vindral {
 
-SoundInput::SoundInput(Listener listener) : m_listener(std::move(listener)), m_server(ServerConnection::Open()) {}
+SoundInput::SoundInput(Listener listener)
+    : m_listener(std::move(listener)), m_server(ServerConnection::Open()) {}
 
 std::unique_ptr<SoundInput> SoundInput::Connect(Listener listener) {
     std::unique_ptr<SoundInput> input(new SoundInput(std::move(listener)));
@@ -25,11 +26,12 @@ pa_stream* SoundInput::OpenStream(const std::string& source, PcmFormat format) {
 
     constexpr int kDeliveriesPerSecond = 50;
     constexpr std::uint32_t kServersChoice = ~std::uint32_t{0};
-    const pa_buffer_attr buffering{
-        .maxlength = kServersChoice,
-        .fragsize = static_cast<std::uint32_t>(format.sampleRate / kDeliveriesPerSecond * format.blockAlign())};
+    const pa_buffer_attr buffering{.maxlength = kServersChoice,
+                                   .fragsize = static_cast<std::uint32_t>(
+                                       format.sampleRate / kDeliveriesPerSecond * format.blockAlign())};
     const char* device = source.empty() ? nullptr : source.c_str();
-    if (pa_stream_connect_record(stream, device, &buffering, PA_STREAM_ADJUST_LATENCY) == 0 && m_server->WaitUntilReady(stream)) {
+    if (pa_stream_connect_record(stream, device, &buffering, PA_STREAM_ADJUST_LATENCY) == 0 &&
+        m_server->WaitUntilReady(stream)) {
         return stream;
     }
     ServerConnection::Release(stream);
@@ -50,9 +52,12 @@ bool SoundInput::Start(const std::string& source, PcmFormat format) {
     m_stream = OpenStream(source, format);
     if (!m_stream) return false;
 
-    const auto onReadable = [](pa_stream*, std::size_t, void* self) { static_cast<SoundInput*>(self)->Deliver(); };
+    const auto onReadable = [](pa_stream*, std::size_t, void* self) {
+        static_cast<SoundInput*>(self)->Deliver();
+    };
     const auto onStateChanged = [](pa_stream* stream, void* self) {
-        if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) static_cast<SoundInput*>(self)->m_listener.onLost();
+        if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+            static_cast<SoundInput*>(self)->m_listener.onLost();
     };
     pa_stream_set_read_callback(m_stream, onReadable, this);
     pa_stream_set_state_callback(m_stream, onStateChanged, this);
@@ -63,7 +68,8 @@ bool SoundInput::MoveTo(const std::string& source) {
     const std::scoped_lock lock(*m_server);
     if (!m_stream) return false;
     return m_server->Command([&](pa_context_success_cb_t done, void* data) {
-        return pa_context_move_source_output_by_name(m_server->Context(), pa_stream_get_index(m_stream), source.c_str(), done, data);
+        return pa_context_move_source_output_by_name(m_server->Context(), pa_stream_get_index(m_stream),
+                                                     source.c_str(), done, data);
     });
 }
 

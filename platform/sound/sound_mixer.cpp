@@ -16,15 +16,18 @@ bool Mentions(const char* text, const char* word) { return text && strcasestr(te
 /// By the best evidence there is: the socket in use, the device's shape, its description.
 MixerLine::Kind KindOf(const pa_source_info& source) {
     using enum MixerLine::Kind;
-    const std::uint32_t socket = source.active_port ? source.active_port->type : std::uint32_t{PA_DEVICE_PORT_TYPE_UNKNOWN};
+    const std::uint32_t socket =
+        source.active_port ? source.active_port->type : std::uint32_t{PA_DEVICE_PORT_TYPE_UNKNOWN};
     if (socket == PA_DEVICE_PORT_TYPE_MIC || socket == PA_DEVICE_PORT_TYPE_HEADSET) return Microphone;
     if (socket == PA_DEVICE_PORT_TYPE_LINE) return LineIn;
 
     const char* shape = pa_proplist_gets(source.proplist, PA_PROP_DEVICE_FORM_FACTOR);
-    if (Mentions(shape, "microphone") || Mentions(shape, "headset") || Mentions(shape, "webcam")) return Microphone;
+    if (Mentions(shape, "microphone") || Mentions(shape, "headset") || Mentions(shape, "webcam"))
+        return Microphone;
 
     if (Mentions(source.description, "microphone")) return Microphone;
-    return Mentions(source.description, "line in") || Mentions(source.description, "line-in") ? LineIn : Other;
+    return Mentions(source.description, "line in") || Mentions(source.description, "line-in") ? LineIn
+                                                                                              : Other;
 }
 
 template <class Info>
@@ -71,8 +74,11 @@ void SoundMixer::Subscribe() {
         static_cast<SoundMixer*>(self)->m_onChanged();
     };
     pa_context_set_subscribe_callback(m_server->Context(), onEvent, this);
-    const auto events = static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER);
-    m_server->Command([&](pa_context_success_cb_t done, void* data) { return pa_context_subscribe(m_server->Context(), events, done, data); });
+    const auto events = static_cast<pa_subscription_mask_t>(
+        PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER);
+    m_server->Command([&](pa_context_success_cb_t done, void* data) {
+        return pa_context_subscribe(m_server->Context(), events, done, data);
+    });
 }
 
 MixerState SoundMixer::Read() {

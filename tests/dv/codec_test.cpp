@@ -24,7 +24,9 @@ protected:
         return picture;
     }
 
-    Bytes TestCard() const { return test::ReadBytes(test::MakeClip(folder / "card.dv", {.standard = GetParam(), .frames = 1})); }
+    Bytes TestCard() const {
+        return test::ReadBytes(test::MakeClip(folder / "card.dv", {.standard = GetParam(), .frames = 1}));
+    }
 
     const test::TempFolder folder;
 };
@@ -46,7 +48,8 @@ TEST_P(Codec, FfmpegSeesTheLumaThatWeDo) {
         generationLoss += std::abs(planes[i] - card.view().data[2 * i]);
     }
     EXPECT_LT(generationLoss, pixels / 2);
-    EXPECT_EQ(test::Ffprobe(folder / "ours.dv", "frame=interlaced_frame,top_field_first", "-v error -f dv"), "1\n0\n");
+    EXPECT_EQ(test::Ffprobe(folder / "ours.dv", "frame=interlaced_frame,top_field_first", "-v quiet -f dv"),
+              "1\n0\n");
 }
 
 TEST_P(Codec, ColourStaysInItsField) {

@@ -17,8 +17,17 @@ TEST(Archive, TextIsNarrowOnlyWhenItSurvivesThat) {
 }
 
 TEST(Archive, EveryTextComesBack) {
-    const std::string texts[] = {"", "é한.avi", "表示.avi", "¥100 〜", "🎞", "not UTF-8: \xE9\xFF", std::string(300, 'x') + "表",
-                                 std::string(254, 'x'), std::string(255, 'x'), std::string(0xFFFE, 'x'), std::string(0xFFFE, 'x') + "é"};
+    const std::string texts[] = {"",
+                                 "é한.avi",
+                                 "表示.avi",
+                                 "¥100 〜",
+                                 "🎞",
+                                 "not UTF-8: \xE9\xFF",
+                                 std::string(300, 'x') + "表",
+                                 std::string(254, 'x'),
+                                 std::string(255, 'x'),
+                                 std::string(0xFFFE, 'x'),
+                                 std::string(0xFFFE, 'x') + "é"};
     for (const std::string& text : texts) {
         const Bytes stored = StoredForm(text);
         Archive archive = Archive::Loading(stored);
@@ -28,7 +37,11 @@ TEST(Archive, EveryTextComesBack) {
 }
 
 TEST(Archive, ForgedLengthsAreErrors) {
-    const Bytes forged[] = {{}, {5, 'a'}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {0xFF, 0xFE, 0xFF, 2, 'a', 0, 'b'}, {0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0}};
+    const Bytes forged[] = {{},
+                            {5, 'a'},
+                            {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+                            {0xFF, 0xFE, 0xFF, 2, 'a', 0, 'b'},
+                            {0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0}};
     for (const Bytes& bytes : forged) EXPECT_THROW(Archive::Loading(bytes).ReadString(), ArchiveError);
 
     const Bytes twoRecords = {2, 0, 0, 0, 1, 2, 3, 4};

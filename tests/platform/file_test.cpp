@@ -28,7 +28,8 @@ TEST_F(Files, AnOpenSourceCannotBeHarmed) {
     EXPECT_EQ(File().Open(path, File::Mode::Create), FileInUseError());
     EXPECT_EQ(ReplaceFile(path, Bytes{9}), FileInUseError());
     EXPECT_EQ(RemoveFile(path), FileInUseError());
-    EXPECT_NE(test::RunCommand("flock -n " + test::Quoted(path) + " true").status, 0) << "other processes see the lock";
+    EXPECT_NE(test::RunCommand("flock -n " + test::Quoted(path) + " true").status, 0)
+        << "other processes see the lock";
     EXPECT_EQ(test::ReadBytes(path), kFootage);
 
     source.Close();

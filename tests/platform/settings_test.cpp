@@ -15,8 +15,10 @@ using testing::HasSubstr;
 std::string StoredText(const SettingsFile& file) { return std::string(AsText(test::ReadBytes(file.Path()))); }
 
 TEST(Settings, NumbersWrapTo32Bits) {
-    const Settings settings("[S]\nhex=0xFFFFFFF9\nbig=4294967289\nminus=-7\npadded=010\nunit=12 px\nword=none\nblank=\n");
-    const std::pair<const char*, int> cases[] = {{"HEX", -7}, {"big", -7}, {"minus", -7}, {"padded", 10}, {"unit", 12}, {"word", 0}, {"blank", 99}, {"missing", 99}};
+    const Settings settings(
+        "[S]\nhex=0xFFFFFFF9\nbig=4294967289\nminus=-7\npadded=010\nunit=12 px\nword=none\nblank=\n");
+    const std::pair<const char*, int> cases[] = {{"HEX", -7},  {"big", -7}, {"minus", -7}, {"padded", 10},
+                                                 {"unit", 12}, {"word", 0}, {"blank", 99}, {"missing", 99}};
     for (const auto& [key, value] : cases) EXPECT_EQ(settings.GetInt("s", key, 99), value) << key;
 }
 
@@ -27,7 +29,8 @@ TEST(Settings, AnUpdateKeepsTheRestAndSeesOtherWriters) {
     EXPECT_EQ(file.GetInt("Other", "Key", 0), 5);
 
     ASSERT_FALSE(file.SetInt("Mine", "Key", 6));
-    EXPECT_THAT(StoredText(file), testing::AllOf(HasSubstr("; why\r\n"), HasSubstr("Key=5\r\n"), HasSubstr("[Mine]\r\nKey=6\r\n")));
+    EXPECT_THAT(StoredText(file), testing::AllOf(HasSubstr("; why\r\n"), HasSubstr("Key=5\r\n"),
+                                                 HasSubstr("[Mine]\r\nKey=6\r\n")));
 }
 
 TEST(Settings, AnyTextComesBackAndNoneCanForgeAKey) {
@@ -57,7 +60,8 @@ TEST(Settings, AFailedWriteLeavesTheOldFileWhole) {
 TEST(Settings, WritersAtOnceLoseNoKey) {
     constexpr int kWriters = 8;
     std::vector<std::jthread> writers;
-    for (int i = 0; i < kWriters; ++i) writers.emplace_back([i] { SharedSettings().SetInt("S", std::to_string(i), i); });
+    for (int i = 0; i < kWriters; ++i)
+        writers.emplace_back([i] { SharedSettings().SetInt("S", std::to_string(i), i); });
     writers.clear();
     EXPECT_THAT(SharedSettings().Read()->Keys("S"), testing::SizeIs(kWriters));
 }

@@ -20,7 +20,8 @@ TEST(SoundOutput, WithoutAServerEachBufferIsReportedOnceWhenItsTimeIsUp) {
     const Clock clock(20);
     std::atomic<int> played = 0;
     Clock::Time start;
-    SoundOutput output(kRate, [&] { EXPECT_GE(clock.Now() - start, ++played * 40ms); }, clock);
+    SoundOutput output(
+        kRate, [&] { EXPECT_GE(clock.Now() - start, ++played * 40ms); }, clock);
     EXPECT_FALSE(output.IsAudible());
 
     for (int i = 0; i < 10; ++i) output.Write(kSilence);
@@ -39,10 +40,13 @@ TEST(SoundOutput, WithoutAServerEachBufferIsReportedOnceWhenItsTimeIsUp) {
 TEST(SoundOutput, NothingIsReportedAfterAResetEvenWhenReportsWrite) {
     const Clock clock(200);
     std::atomic<int> played = 0;
-    SoundOutput output(kRate, [&] {
-        ++played;
-        output.Write(kSilence);
-    }, clock);
+    SoundOutput output(
+        kRate,
+        [&] {
+            ++played;
+            output.Write(kSilence);
+        },
+        clock);
     output.Start();
     output.Write(kSilence);
     ASSERT_TRUE(test::Eventually([&] { return played > 20; }));
@@ -69,7 +73,8 @@ TEST(SoundOutput, ACounterReachesTheSpeakersWithoutAGap) {
     std::atomic<int> played = 0;
     SoundOutput output(kRate, [&] { ++played; });
     ASSERT_TRUE(output.IsAudible());
-    for (int i = 0; i < kBuffers; ++i) output.Write(std::span(counter).subspan(i * kSilence.size(), kSilence.size()));
+    for (int i = 0; i < kBuffers; ++i)
+        output.Write(std::span(counter).subspan(i * kSilence.size(), kSilence.size()));
     output.Start();
 
     EXPECT_TRUE(test::Eventually([&] {

@@ -27,10 +27,13 @@ set-default-source microphone
 
 std::string DaemonCommand(const TempFolder& folder) {
     // The socket comes last, so that a server that answers is complete.
-    const std::string script = kDevices + ("load-module module-native-protocol-unix auth-anonymous=1 socket=" + (folder / "socket").string() + "\n");
+    const std::string script =
+        kDevices + ("load-module module-native-protocol-unix auth-anonymous=1 socket=" +
+                    (folder / "socket").string() + "\n");
     WriteBytes(folder / "devices.pa", AsBytes(script));
     const std::string home = Quoted(folder.Path());
-    return "env HOME=" + home + " XDG_RUNTIME_DIR=" + home + " XDG_CONFIG_HOME=" + home + " pulseaudio -n -F " + Quoted(folder / "devices.pa") +
+    return "env HOME=" + home + " XDG_RUNTIME_DIR=" + home + " XDG_CONFIG_HOME=" + home +
+           " pulseaudio -n -F " + Quoted(folder / "devices.pa") +
            " --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm 2>/dev/null";
 }
 
@@ -55,21 +58,28 @@ void BackgroundProcess::Kill() {
 
 SoundServer::SoundServer()
     : m_address("PULSE_SERVER", "unix:" + (m_folder / "socket").string()), m_daemon(DaemonCommand(m_folder)) {
-    const auto answers = [this] { return exists(m_folder / "socket") && RunCommand("pactl info 2>&1").status == 0; };
+    const auto answers = [this] {
+        return exists(m_folder / "socket") && RunCommand("pactl info 2>&1").status == 0;
+    };
     if (!Eventually(answers)) throw std::runtime_error("The sound server doesn't start.");
 }
 
-std::string SoundServer::Control(const std::string& arguments) { return RunCommand("LC_ALL=C pactl " + arguments).output; }
+std::string SoundServer::Control(const std::string& arguments) {
+    return RunCommand("LC_ALL=C pactl " + arguments).output;
+}
 
 BackgroundProcess SoundServer::Feed(const std::string& source, std::span<const std::int16_t> samples) const {
     const std::filesystem::path file = m_folder / (source + ".raw");
     WriteBytes(file, {reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size_bytes()});
-    return BackgroundProcess("pacat --raw --format=s16le --rate=44100 --channels=2 --latency-msec=2000 -d into_" + source + " " + Quoted(file) + " 2>/dev/null");
+    return BackgroundProcess(
+        "pacat --raw --format=s16le --rate=44100 --channels=2 --latency-msec=2000 -d into_" + source + " " +
+        Quoted(file) + " 2>/dev/null");
 }
 
 std::vector<std::int16_t> CounterSignal(int pairs) {
     std::vector<std::int16_t> samples;
-    for (int pair = 0; pair < pairs; ++pair) samples.insert(samples.end(), 2, static_cast<std::int16_t>(pair % kCounterTop + 1));
+    for (int pair = 0; pair < pairs; ++pair)
+        samples.insert(samples.end(), 2, static_cast<std::int16_t>(pair % kCounterTop + 1));
     return samples;
 }
 

@@ -39,7 +39,8 @@ public:
     static std::string Control(const std::string& arguments);
 
     /// Plays the samples into a source for as long as the result lives.
-    [[nodiscard]] BackgroundProcess Feed(const std::string& source, std::span<const std::int16_t> samples) const;
+    [[nodiscard]] BackgroundProcess Feed(const std::string& source,
+                                         std::span<const std::int16_t> samples) const;
 
 private:
     TempFolder m_folder;

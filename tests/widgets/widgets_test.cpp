@@ -14,11 +14,13 @@ namespace {
 TEST(NotificationReceiver, JoinsTicksKeepsOrderAndOutlivesItsWindow) {
     std::vector<Notification> received;
     QWidget window;
-    auto receiver = std::make_unique<NotificationReceiver>(window, [&](Notification id, int) { received.push_back(id); });
+    auto receiver =
+        std::make_unique<NotificationReceiver>(window, [&](Notification id, int) { received.push_back(id); });
     const WindowHandle handle = receiver->Handle();
 
     std::jthread([&] {
-        for (const Notification id : {ID_ENGINE_TICK, ID_ENGINE_FRAME, ID_ENGINE_TICK, ID_ENGINE_DONE}) handle->Post(id);
+        for (const Notification id : {ID_ENGINE_TICK, ID_ENGINE_FRAME, ID_ENGINE_TICK, ID_ENGINE_DONE})
+            handle->Post(id);
     }).join();
     QCoreApplication::processEvents();
     handle->Post(ID_ENGINE_TICK);
@@ -28,7 +30,8 @@ TEST(NotificationReceiver, JoinsTicksKeepsOrderAndOutlivesItsWindow) {
     receiver.reset();
     handle->Post(ID_ENGINE_UNDERRUN);
     QCoreApplication::processEvents();
-    EXPECT_THAT(received, testing::ElementsAre(ID_ENGINE_TICK, ID_ENGINE_FRAME, ID_ENGINE_DONE, ID_ENGINE_TICK));
+    EXPECT_THAT(received,
+                testing::ElementsAre(ID_ENGINE_TICK, ID_ENGINE_FRAME, ID_ENGINE_DONE, ID_ENGINE_TICK));
 }
 
 TEST(TimecodeStepper, StepsByFramesSecondsAndMinutesAndKeepsAnyText) {
