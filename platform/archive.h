@@ -32,6 +32,11 @@ public:
         StoreLe<T>(Grow(sizeof value), value);
     }
     void WriteBytes(ConstByteSpan bytes);
+    /// A 32-bit count, then the bytes.
+    void WriteCountedBytes(ConstByteSpan bytes) {
+        Write<std::uint32_t>(static_cast<std::uint32_t>(bytes.size()));
+        WriteBytes(bytes);
+    }
     void WriteZeros(std::size_t count) { Grow(count); }
     /// In code page 932 when the text survives that, else in UTF-16.
     void WriteString(std::string_view text);
@@ -45,6 +50,7 @@ public:
     }
     /// A view of the next bytes, so that a forged size fails before anything is allocated.
     ConstByteSpan ReadBytes(std::size_t count);
+    ConstByteSpan ReadCountedBytes() { return ReadBytes(Read<std::uint32_t>()); }
     void Skip(std::size_t count) { ReadBytes(count); }
     std::string ReadString();
     /// A 32-bit count of records, refused when the rest of the stream can't hold that many.

@@ -53,7 +53,7 @@ int TimecodeStepper::StepSize(int heldSeconds) const {
     const int second = FramesPerSecond(m_standard);
     const int minute = 60 * second;
     constexpr int kSecondsPerGear = 3;
-    const std::array gears = {1, second, 10 * second, minute};
+    const std::array gears = {1, m_heldSecond, 10 * m_heldSecond, 60 * m_heldSecond};
     const int step = gears[std::min<std::size_t>(heldSeconds / kSecondsPerGear, gears.size() - 1)];
 
     const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();

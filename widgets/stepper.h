@@ -52,11 +52,15 @@ class TimecodeStepper : public Stepper {
 public:
     explicit TimecodeStepper(Standard standard, QWidget* parent = nullptr);
 
+    /// The frames that a held button takes for a second; at first the standard's.
+    void SetHeldSecond(int frames) { m_heldSecond = frames; }
+
 protected:
     int StepSize(int heldSeconds) const override;
 
 private:
     Standard m_standard;
+    int m_heldSecond = FramesPerSecond(m_standard);
 };
 
 }  // namespace vindral
