@@ -25,7 +25,8 @@ int ParseWipeDuration(std::string_view text, TimecodeFormat format) {
 }
 
 int StepWipeDuration(int frames, int step) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{frames} + step, 1, std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{frames} + step, 1, std::numeric_limits<int>::max()));
 }
 
 }  // namespace vindral

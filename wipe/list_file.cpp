@@ -37,21 +37,19 @@ Lines SplitLines(std::string_view contents, std::size_t longest) {
 }
 
 /// The lines between the one that holds `opening` and the one that holds `closing`.
-std::span<const Line> Section(const Lines& lines, std::string_view opening,
-                              std::string_view closing) {
+std::span<const Line> Section(const Lines& lines, std::string_view opening, std::string_view closing) {
     auto first = std::ranges::find_if(lines, [&](const Line& line) { return line.contains(opening); });
     if (first == lines.end()) {
         return {};
     }
     ++first;
-    return {first, std::find_if(first, lines.end(),
-                                [&](const Line& line) { return line.contains(closing); })};
+    return {first,
+            std::find_if(first, lines.end(), [&](const Line& line) { return line.contains(closing); })};
 }
 
 /// Takes one list's lines, and the "@" line behind them, off the front of a section.
 std::span<const Line> TakeList(std::span<const Line>& section) {
-    const auto separator =
-        std::ranges::find_if(section, [](const Line& line) { return line.contains("@"); });
+    const auto separator = std::ranges::find_if(section, [](const Line& line) { return line.contains("@"); });
     const std::span<const Line> lines(section.begin(), separator);
     section = section.subspan(std::min(lines.size() + 1, section.size()));
     return lines;
@@ -103,8 +101,8 @@ std::vector<ListedTab> ParseTabs(std::span<const Line> names, std::span<const Li
     for (const Line& name : names) {
         const std::size_t index = tabs.size();
         if (!name.text.empty() && index < kMaxTabs) {
-            tabs.push_back({name.text,
-                            index < rows.size() ? ParseRow(rows[index]) : std::vector<ListedCell>{}});
+            tabs.push_back(
+                {name.text, index < rows.size() ? ParseRow(rows[index]) : std::vector<ListedCell>{}});
         }
     }
     return tabs;

@@ -8,7 +8,7 @@ namespace {
 
 /// The effect runs this many times larger each way, which smooths its edges.
 constexpr int kOversampling = 4;
-constexpr Size kCanvasSize{kThumbnailSize.width * kOversampling, kThumbnailSize.height * kOversampling};
+constexpr Size kCanvasSize{kThumbnailSize.width * kOversampling, kThumbnailSize.height* kOversampling};
 
 struct Canvas {
     Bytes pixels = Bytes(std::size_t{basic::kBytesPerPixel} * kCanvasSize.width * kCanvasSize.height);
@@ -28,7 +28,8 @@ Rgb MeanColour(const EffectImageDesc& picture, int column, int row) {
         }
     }
     constexpr int kPixels = kOversampling * kOversampling;
-    return ToRgb(Yuv{ClampToByte(luma / kPixels), ClampToByte(2 * u / kPixels), ClampToByte(2 * v / kPixels)});
+    return ToRgb(
+        Yuv{ClampToByte(luma / kPixels), ClampToByte(2 * u / kPixels), ClampToByte(2 * v / kPixels)});
 }
 
 }  // namespace

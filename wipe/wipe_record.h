@@ -73,9 +73,7 @@ struct WipeSetupRecord {
     void SetName(std::string_view utf8) { name = nameCopy = WipeName::FromText(utf8); }
 
     /// The chosen pattern's block; empty when there is none.
-    ConstByteSpan pattern() const {
-        return patternBlock ? *patternBlock : ConstByteSpan();
-    }
+    ConstByteSpan pattern() const { return patternBlock ? *patternBlock : ConstByteSpan(); }
 };
 
 /// The stored bytes that come before the selections.

@@ -9,8 +9,7 @@ WipeSelection::WipeSelection(std::vector<WipeList> catalogue, const WipeSetupRec
     : m_custom(record.custom != 0) {
     for (WipeList& wipes : catalogue) {
         const int index = listCount();
-        const auto marked =
-            index < kMaxWipeLists ? wipes.FindNumber(record.selections[index]) : std::nullopt;
+        const auto marked = index < kMaxWipeLists ? wipes.FindNumber(record.selections[index]) : std::nullopt;
         m_lists.push_back({std::move(wipes), marked});
     }
     const bool listExists = record.listIndex >= 0 && record.listIndex < listCount();

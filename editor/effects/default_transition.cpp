@@ -11,8 +11,9 @@ namespace {
 std::filesystem::path DefaultTransitionFile() { return ConfigFolder() / "RtTrDef.dat"; }
 
 Rect EffectRect(const TransitionFormat& format) {
-    return Rect::at({(kFrameWidth - format.visible.width) / 2, (Lines(format.standard) - format.visible.height) / 2},
-                    format.visible);
+    return Rect::at(
+        {(kFrameWidth - format.visible.width) / 2, (Lines(format.standard) - format.visible.height) / 2},
+        format.visible);
 }
 
 std::optional<CEffectParam> ReadDefaultTransition() {

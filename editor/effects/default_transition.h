@@ -11,8 +11,8 @@ namespace vindral {
 /// What a new effect record is made for.
 struct TransitionFormat {
     Standard standard = Standard::Ntsc;
-    int duration = 0;       ///< In frames.
-    Size visible;  ///< Of the effect rectangle, which is centred in the frame.
+    int duration = 0;  ///< In frames.
+    Size visible;      ///< Of the effect rectangle, which is centred in the frame.
 };
 
 /// "Basic - Dissolve", in the system's language.
@@ -22,8 +22,7 @@ std::string DissolveEffectName();
 CEffectParam MakeDissolve(const CEffectEngineDriver& driver, const TransitionFormat& format);
 
 /// The stored transition with the format's rectangle; a dissolve when the file is missing or damaged.
-CEffectParam LoadDefaultTransition(const CEffectEngineDriver& driver,
-                                   const TransitionFormat& format);
+CEffectParam LoadDefaultTransition(const CEffectEngineDriver& driver, const TransitionFormat& format);
 
 /// When the file cannot be written, the earlier one stays.
 [[nodiscard]] std::error_code SaveDefaultTransition(CEffectParam transition);

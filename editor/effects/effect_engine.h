@@ -16,7 +16,7 @@ class CEffectEngine {
 public:
     struct Effect {
         std::string name;
-        std::string alias;        ///< Its name in the other language, if it has one.
+        std::string alias;   ///< Its name in the other language, if it has one.
         Bytes initialBlock;  ///< Its block when the library was loaded.
     };
 

@@ -42,13 +42,11 @@ public:
 
     /// Runs the dialog of effect `name`, starting from the record's block. When it is accepted the
     /// record takes the name and the new block; otherwise the record and the effect stay as they were.
-    bool ConfigureParam(CEffectParam& param, std::string_view name,
-                        const EffectFrameContext& context);
+    bool ConfigureParam(CEffectParam& param, std::string_view name, const EffectFrameContext& context);
 
     /// Gives the record the effect `name` with a wipe pattern's block, without a dialog. A pattern
     /// that is not of the effect's size gives way to the effect's own block.
-    bool ApplyPattern(CEffectParam& param, std::string_view name,
-                      ConstByteSpan pattern);
+    bool ApplyPattern(CEffectParam& param, std::string_view name, ConstByteSpan pattern);
 
     /// Ends any render, then begins the effect with its current block. After a failure nothing is
     /// being rendered, and `RenderFrame` and `EndRender` fail too.

@@ -35,8 +35,9 @@ bool IsPagePeel(std::string_view name) {
 
 /// All that a wipe record can have stored: its fixed fields and every selection.
 void TransferWipeFields(Archive& archive, WipeSetupRecord& wipe) {
-    for (std::int32_t* word : {&wipe.tag, &wipe.kind, &wipe.wipeNumber, &wipe.listIndex, &wipe.hostField,
-                               &wipe.duration, &wipe.custom, &wipe.is25Frames, &wipe.dropFrame, &wipe.listCount}) {
+    for (std::int32_t* word :
+         {&wipe.tag, &wipe.kind, &wipe.wipeNumber, &wipe.listIndex, &wipe.hostField, &wipe.duration,
+          &wipe.custom, &wipe.is25Frames, &wipe.dropFrame, &wipe.listCount}) {
         archive.Transfer(*word);
     }
     for (WipeName* name : {&wipe.name, &wipe.nameCopy}) {
@@ -71,8 +72,8 @@ WipeSetupRecord WipeFrom(ConstByteSpan stored) {
 
 CEffectParam::CEffectParam() { TRAQ_SetParameterDefault(&m_wipe); }
 
-void CEffectParam::Init(std::string name, bool isPal, int durationFrames, int /*frameWidth*/, int /*frameHeight*/,
-                        int x, int y, int width, int height) {
+void CEffectParam::Init(std::string name, bool isPal, int durationFrames, int /*frameWidth*/,
+                        int /*frameHeight*/, int x, int y, int width, int height) {
     SetName(std::move(name));
     SetAspect(m_context, AspectOf(StandardFor(isPal)));
     m_context.duration = durationFrames;

@@ -22,8 +22,8 @@ public:
 
     /// Sets the name, pixel aspect, duration and effect rectangle, and clears the preview callback.
     /// The frame's size is not kept.
-    void Init(std::string name, bool isPal, int durationFrames, int frameWidth, int frameHeight,
-              int x, int y, int width, int height);
+    void Init(std::string name, bool isPal, int durationFrames, int frameWidth, int frameHeight, int x, int y,
+              int width, int height);
 
     void SetRect(int x, int y, int width, int height);
     void SetName(std::string name) { m_name = std::move(name); }

@@ -71,7 +71,8 @@ bool CFilterParam::CopyFrom(const CFilterParam& other) {
 }
 
 bool CFilterParam::CopyPacked(const CFilterParam& other) {
-    if (this == &other || !other.m_engine || !other.m_engine->StoresPacked(other.m_index)) return CopyFrom(other);
+    if (this == &other || !other.m_engine || !other.m_engine->StoresPacked(other.m_index))
+        return CopyFrom(other);
     const Bytes packed = other.m_engine->StoredForm(other.m_index, other.m_block);
     if (packed.empty()) return CopyFrom(other);
     PrepareCopyOf(other);
@@ -83,24 +84,32 @@ bool CFilterParam::CopyPacked(const CFilterParam& other) {
 
 bool CFilterParam::HasSetup() const { return m_engine && m_engine->HasSetup(m_index); }
 
-bool CFilterParam::Setup(SetupHost& host) { return m_engine && m_engine->Setup(m_index, m_block.data(), host); }
+bool CFilterParam::Setup(SetupHost& host) {
+    return m_engine && m_engine->Setup(m_index, m_block.data(), host);
+}
 
 bool CFilterParam::Open(int trackId, const void* block) {
     return m_engine && m_engine->Open(m_index, trackId, m_block.data(), block);
 }
 
-bool CFilterParam::Start(const void* block) { return m_engine && m_engine->Start(m_index, block, m_block.data()); }
+bool CFilterParam::Start(const void* block) {
+    return m_engine && m_engine->Start(m_index, block, m_block.data());
+}
 
 bool CFilterParam::Process(const void* block) {
     return m_engine && m_engine->Process(m_index, block, m_block.data());
 }
 
-bool CFilterParam::Stop(const void* block) { return m_engine && m_engine->Stop(m_index, block, m_block.data()); }
+bool CFilterParam::Stop(const void* block) {
+    return m_engine && m_engine->Stop(m_index, block, m_block.data());
+}
 
 bool CFilterParam::Close(int trackId, const void* block) {
     return m_engine && m_engine->Close(m_index, trackId, m_block.data(), block);
 }
 
-const FilterInfo* CFilterParam::GetInfo() { return m_engine ? m_engine->GetInfo(m_index, m_block.data()) : nullptr; }
+const FilterInfo* CFilterParam::GetInfo() {
+    return m_engine ? m_engine->GetInfo(m_index, m_block.data()) : nullptr;
+}
 
 }  // namespace vindral

@@ -138,8 +138,7 @@ struct FilterHostCallbacks {
     /// Hands the edited parameters to the compositor and shows the frame again; 0 without a clip.
     int (*Refresh)() = nullptr;
     /// Decodes a frame of the clip, -1 being the current one; 0 when it cannot.
-    int (*GetFrame)(void* reserved, int frame, void* target,
-                    const FilterFrameFormat* format) = nullptr;
+    int (*GetFrame)(void* reserved, int frame, void* target, const FilterFrameFormat* format) = nullptr;
     /// Answers 3.
     int (*QueryConstant)() = nullptr;
     void* empty = nullptr;
@@ -166,9 +165,7 @@ struct FilterExports {
     const char* version;
 };
 
-constexpr FilterExports kVideoFilterExports{"FLTQueryProcAddress", "FLTInitInstance",
-                                            "FLTGetVersion"};
-constexpr FilterExports kAudioFilterExports{"AUDIO_QueryProcAddr", "AUDIO_InitInstance",
-                                            "AUDIO_GetVersion"};
+constexpr FilterExports kVideoFilterExports{"FLTQueryProcAddress", "FLTInitInstance", "FLTGetVersion"};
+constexpr FilterExports kAudioFilterExports{"AUDIO_QueryProcAddr", "AUDIO_InitInstance", "AUDIO_GetVersion"};
 
 }  // namespace vindral

@@ -147,8 +147,7 @@ struct AlphaWipe {
 };
 
 /// An effect with its settings. `index()` is the effect's index in the plug-in.
-using EffectSettings =
-    std::variant<Dissolve, Stripe, Box, Circle, Clock, Block, Slide, Stretch, AlphaWipe>;
+using EffectSettings = std::variant<Dissolve, Stripe, Box, Circle, Clock, Block, Slide, Stretch, AlphaWipe>;
 
 constexpr int kEffectCount = std::variant_size_v<EffectSettings>;
 

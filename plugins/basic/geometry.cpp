@@ -49,31 +49,20 @@ FrameGeometry GeometryOf(const EffectFrameContext& context) {
 
 Spot SpotOf(Anchor anchor) {
     switch (anchor) {
-    case Anchor::Left:
-        return {0, 0.5F};
-    case Anchor::Right:
-        return {1, 0.5F};
-    case Anchor::Top:
-        return {0.5F, 0};
-    case Anchor::Bottom:
-        return {0.5F, 1};
-    case Anchor::TopLeft:
-        return {0, 0};
-    case Anchor::TopRight:
-        return {1, 0};
-    case Anchor::BottomRight:
-        return {1, 1};
-    case Anchor::BottomLeft:
-        return {0, 1};
-    case Anchor::Centre:
-        break;
+    case Anchor::Left: return {0, 0.5F};
+    case Anchor::Right: return {1, 0.5F};
+    case Anchor::Top: return {0.5F, 0};
+    case Anchor::Bottom: return {0.5F, 1};
+    case Anchor::TopLeft: return {0, 0};
+    case Anchor::TopRight: return {1, 0};
+    case Anchor::BottomRight: return {1, 1};
+    case Anchor::BottomLeft: return {0, 1};
+    case Anchor::Centre: break;
     }
     return {0.5F, 0.5F};
 }
 
-float Fraction(float value) {
-    return value - std::floor(value);
-}
+float Fraction(float value) { return value - std::floor(value); }
 
 int CellAt(float position, int cells) {
     return std::min(static_cast<int>(position * static_cast<float>(cells)), cells - 1);
@@ -90,12 +79,8 @@ float ScreenBearing(Spot from, Spot to, float aspect) {
     return Fraction(radians / (2 * std::numbers::pi_v<float>));
 }
 
-int RoundToEven(float value) {
-    return 2 * static_cast<int>(std::lround(value / 2));
-}
+int RoundToEven(float value) { return 2 * static_cast<int>(std::lround(value / 2)); }
 
-float BoxDistance(Spot from, Spot to) {
-    return std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
-}
+float BoxDistance(Spot from, Spot to) { return std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)); }
 
 }  // namespace vindral::basic

@@ -15,21 +15,13 @@ constexpr Spot kCentre{0.5F, 0.5F};
 constexpr float kColumns = 8;
 constexpr float kRows = 6;
 
-float OffCentre(float position) {
-    return std::abs(position - 0.5F);
-}
+float OffCentre(float position) { return std::abs(position - 0.5F); }
 
-float Radius(Spot spot) {
-    return ScreenDistance(kCentre, spot, kAspect);
-}
+float Radius(Spot spot) { return ScreenDistance(kCentre, spot, kAspect); }
 
-float Bearing(Spot spot) {
-    return ScreenBearing(kCentre, spot, kAspect);
-}
+float Bearing(Spot spot) { return ScreenBearing(kCentre, spot, kAspect); }
 
-float Diamond(Spot spot) {
-    return OffCentre(spot.x) + OffCentre(spot.y);
-}
+float Diamond(Spot spot) { return OffCentre(spot.x) + OffCentre(spot.y); }
 
 float Star(Spot spot) {
     constexpr float kPoints = 5;
@@ -46,14 +38,11 @@ Spot InTile(Spot spot, float columns = kColumns, float rows = kRows) {
 
 /// The centre of a spot's tile.
 Spot TileOf(Spot spot, float columns = kColumns, float rows = kRows) {
-    return {(std::floor(spot.x * columns) + 0.5F) / columns,
-            (std::floor(spot.y * rows) + 0.5F) / rows};
+    return {(std::floor(spot.x * columns) + 0.5F) / columns, (std::floor(spot.y * rows) + 0.5F) / rows};
 }
 
 /// Blinds whose every second band is shifted by half a slat.
-float Chequer(float along, float band) {
-    return Fraction((along + std::floor(band)) / 2);
-}
+float Chequer(float along, float band) { return Fraction((along + std::floor(band)) / 2); }
 
 /// A value for each tile that looks random, and is the same in every build.
 float Scatter(Spot spot, float columns, float rows) {
@@ -78,7 +67,10 @@ constexpr MatteShape kShapes[] = {
     {105, "spiral", [](Spot s) { return Fraction(Bearing(s) - 2 * Radius(s)); }},
     {106, "spiral", [](Spot s) { return Fraction(-Bearing(s) - 2 * Radius(s)); }},
     {107, "pinwheel", [](Spot s) { return Fraction(6 * Bearing(s) - 2 * Radius(s)); }},
-    {160, "twins", [](Spot s) { return ScreenBearing({0.25F, 0.5F}, {OffCentre(s.x), s.y}, kAspect); }},
+    {160, "twins",
+     [](Spot s) {
+         return ScreenBearing({0.25F, 0.5F}, {OffCentre(s.x), s.y}, kAspect);
+     }},
     {250, "blinds", [](Spot s) { return InTile(s).x; }},
     {251, "blinds", [](Spot s) { return -InTile(s).x; }},
     {252, "blinds", [](Spot s) { return InTile(s).y; }},
@@ -103,12 +95,8 @@ constexpr MatteShape kShapes[] = {
 
 }  // namespace
 
-std::string MatteShape::fileName() const {
-    return std::string(name) + std::to_string(wipeNumber) + ".bmp";
-}
+std::string MatteShape::fileName() const { return std::string(name) + std::to_string(wipeNumber) + ".bmp"; }
 
-std::span<const MatteShape> MatteShapes() {
-    return kShapes;
-}
+std::span<const MatteShape> MatteShapes() { return kShapes; }
 
 }  // namespace vindral::basic

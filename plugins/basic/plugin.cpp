@@ -85,7 +85,8 @@ private:
 
     bool Render(const EffectFrameContext& context) {
         const std::scoped_lock lock(m_mutex);
-        if (!m_renderer || !Fits(context.sourceA) || !Fits(context.sourceB) || !Fits(context.target)) return false;
+        if (!m_renderer || !Fits(context.sourceA) || !Fits(context.sourceB) || !Fits(context.target))
+            return false;
         m_renderer->Render({*context.sourceA, *context.sourceB, *context.target},
                            Progress::OfFrame(context.currentFrame, context.duration));
         return true;
@@ -113,7 +114,8 @@ private:
 Effect& EffectAt(int index) {
     static auto effects = []<int... Index>(std::integer_sequence<int, Index...>) {
         return std::array{Effect(Index)...};
-    }(std::make_integer_sequence<int, kEffectCount>());
+    }
+    (std::make_integer_sequence<int, kEffectCount>());
     return effects[index];
 }
 

@@ -19,9 +19,7 @@ struct RendererMaker {
 
     Result operator()(const Dissolve&) const { return std::make_unique<DissolveRenderer>(); }
 
-    Result operator()(const Slide& slide) const {
-        return std::make_unique<SlideRenderer>(slide, geometry);
-    }
+    Result operator()(const Slide& slide) const { return std::make_unique<SlideRenderer>(slide, geometry); }
 
     Result operator()(const Stretch& stretch) const {
         return std::make_unique<StretchRenderer>(stretch, geometry);
@@ -32,8 +30,7 @@ struct RendererMaker {
         if (!matte) {
             return nullptr;
         }
-        return std::make_unique<ThresholdWipe>([&](Spot spot) { return matte->greyAt(spot); },
-                                               geometry);
+        return std::make_unique<ThresholdWipe>([&](Spot spot) { return matte->greyAt(spot); }, geometry);
     }
 
     /// Every other effect is a shape.
@@ -52,8 +49,7 @@ Progress Progress::OfFrame(int frame, int duration) {
     return {.evenField = at(0.75), .oddField = at(0.25)};
 }
 
-std::unique_ptr<Renderer> MakeRenderer(const EffectSettings& settings,
-                                       const FrameGeometry& geometry) {
+std::unique_ptr<Renderer> MakeRenderer(const EffectSettings& settings, const FrameGeometry& geometry) {
     return std::visit(RendererMaker{geometry}, settings);
 }
 

@@ -55,7 +55,6 @@ public:
 };
 
 /// Null when the effect needs a matte that cannot be read.
-std::unique_ptr<Renderer> MakeRenderer(const EffectSettings& settings,
-                                       const FrameGeometry& geometry);
+std::unique_ptr<Renderer> MakeRenderer(const EffectSettings& settings, const FrameGeometry& geometry);
 
 }  // namespace vindral::basic

@@ -33,8 +33,7 @@ void SlideRenderer::Render(const Pictures& pictures, Progress progress) {
     }
 }
 
-void SlideRenderer::DrawLine(const Panel& panel, const Pictures& pictures, int line,
-                             float progress) {
+void SlideRenderer::DrawLine(const Panel& panel, const Pictures& pictures, int line, float progress) {
     const auto offsetOn = [progress](const Track& track) {
         return RoundToEven(static_cast<float>(track.startOffset) * (1 - progress));
     };
@@ -46,8 +45,8 @@ void SlideRenderer::DrawLine(const Panel& panel, const Pictures& pictures, int l
     const int begin = std::max(panel.across.begin + offset, 0);
     const int end = std::min(panel.across.end + offset, pictures.target.width);
     if (begin < end) {
-        std::copy_n(AddressOf(pictures.incoming, begin - offset, sourceLine),
-                    (end - begin) * kBytesPerPixel, AddressOf(pictures.target, begin, line));
+        std::copy_n(AddressOf(pictures.incoming, begin - offset, sourceLine), (end - begin) * kBytesPerPixel,
+                    AddressOf(pictures.target, begin, line));
     }
 }
 

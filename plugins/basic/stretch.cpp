@@ -11,9 +11,7 @@ namespace {
 /// Source positions are 16.16 fixed point.
 constexpr int kOne = 1 << 16;
 
-int WeightOf(unsigned position) {
-    return static_cast<int>(position % kOne / (kOne / kFullWeight));
-}
+int WeightOf(unsigned position) { return static_cast<int>(position % kOne / (kOne / kFullWeight)); }
 
 /// Along one axis: the target samples from `begin` up to `end` are covered, and show the source
 /// from `sourceStart` on, `sourceStep` apart.
@@ -41,8 +39,7 @@ Mapping MapAxis(int samples, float anchor, float visibleBegin, float visibleEnd,
     const int cropBegin = std::min(cropAt(visibleBegin, 0), samples - 1);
     const int cropLast = std::max(cropAt(visibleEnd, 1) - 1, cropBegin);
     // First sample on first and last on last, so that no position lies beyond the source.
-    return {begin, end, cropBegin * kOne,
-            (cropLast - cropBegin) * kOne / std::max(end - begin - 1, 1)};
+    return {begin, end, cropBegin * kOne, (cropLast - cropBegin) * kOne / std::max(end - begin - 1, 1)};
 }
 
 /// Luma is interpolated; colour comes from the pair under the left pixel. One pixel past the
@@ -86,8 +83,8 @@ void StretchRenderer::RenderField(const Pictures& pictures, int field, float pro
     const bool fullHeight = m_anchor == Anchor::Left || m_anchor == Anchor::Right;
     const Mapping across = fullWidth ? Mapping{0, m_geometry.width}
                                      : MapAxis(m_geometry.width, anchor.x, first.x, last.x, progress);
-    const Mapping down = fullHeight ? Mapping{0, fieldLines}
-                                    : MapAxis(fieldLines, anchor.y, first.y, last.y, progress);
+    const Mapping down =
+        fullHeight ? Mapping{0, fieldLines} : MapAxis(fieldLines, anchor.y, first.y, last.y, progress);
 
     for (int row = 0; row < fieldLines; ++row) {
         const int line = 2 * row + field;

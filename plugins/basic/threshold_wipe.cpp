@@ -22,15 +22,13 @@ Pair LoadPair(const std::uint8_t* pixels) {
     return pair;
 }
 
-void WipeLine(const std::uint8_t* outgoing, const std::uint8_t* incoming,
-              std::uint8_t* __restrict target, const std::int16_t* thresholds, std::ptrdiff_t width,
-              std::int16_t level) {
+void WipeLine(const std::uint8_t* outgoing, const std::uint8_t* incoming, std::uint8_t* __restrict target,
+              const std::int16_t* thresholds, std::ptrdiff_t width, std::int16_t level) {
     for (std::ptrdiff_t column = 0; column < width; column += 2) {
         const std::ptrdiff_t offset = column * kBytesPerPixel;
         const Pair changed = (thresholds[column] < level ? kLeftPixel : 0) |
                              (thresholds[column + 1] < level ? kRightPixel : 0);
-        const Pair shown =
-            (LoadPair(incoming + offset) & changed) | (LoadPair(outgoing + offset) & ~changed);
+        const Pair shown = (LoadPair(incoming + offset) & changed) | (LoadPair(outgoing + offset) & ~changed);
         std::memcpy(target + offset, &shown, sizeof shown);
     }
 }

@@ -35,8 +35,7 @@ int PlaceOnSpiral(int column, int row, int columns, int rows) {
 }  // namespace
 
 WipeShape ShapeOf(const Stripe& stripe, float /*aspect*/) {
-    const float radians =
-        static_cast<float>(stripe.angle) / kDegreesPerTurn * 2 * std::numbers::pi_v<float>;
+    const float radians = static_cast<float>(stripe.angle) / kDegreesPerTurn * 2 * std::numbers::pi_v<float>;
     const Spot travel{std::cos(radians), std::sin(radians)};
     return [travel, mode = stripe.mode](Spot spot) {
         const float pastCentre = (spot.x - 0.5F) * travel.x + (spot.y - 0.5F) * travel.y;
@@ -56,8 +55,7 @@ WipeShape ShapeOf(const Box& box, float /*aspect*/) {
 }
 
 WipeShape ShapeOf(const Circle& circle, float aspect) {
-    const Spot centre{static_cast<float>(circle.centreX) / 100,
-                      static_cast<float>(circle.centreY) / 100};
+    const Spot centre{static_cast<float>(circle.centreX) / 100, static_cast<float>(circle.centreY) / 100};
     return [centre, aspect, reverse = circle.reverse](Spot spot) {
         const float distance = ScreenDistance(centre, spot, aspect);
         return reverse ? -distance : distance;
@@ -83,9 +81,8 @@ WipeShape ShapeOf(const Block& block, float /*aspect*/) {
         if (block.order == BlockOrder::Spiral) {
             return static_cast<float>(PlaceOnSpiral(column, row, block.columns, block.rows));
         }
-        return static_cast<float>(block.order == BlockOrder::Rows
-                                      ? PlaceOnSnake(column, row, block.columns)
-                                      : PlaceOnSnake(row, column, block.rows));
+        return static_cast<float>(block.order == BlockOrder::Rows ? PlaceOnSnake(column, row, block.columns)
+                                                                  : PlaceOnSnake(row, column, block.rows));
     };
 }
 

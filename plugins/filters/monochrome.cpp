@@ -17,7 +17,8 @@ constexpr int kAllKept = 256;
 void DesaturateLine(const std::uint8_t* source, std::uint8_t* target, std::ptrdiff_t bytes, int kept) {
     for (std::ptrdiff_t i = 0; i < bytes; i += 2) {
         target[i] = source[i];
-        const auto chroma = static_cast<std::uint16_t>(source[i + 1] * kept + kNoColour * (kAllKept - kept) + kAllKept / 2);
+        const auto chroma =
+            static_cast<std::uint16_t>(source[i + 1] * kept + kNoColour * (kAllKept - kept) + kAllKept / 2);
         target[i + 1] = static_cast<std::uint8_t>(chroma / kAllKept);
     }
 }
@@ -52,7 +53,8 @@ constexpr VideoFilterEntryTable kEntries = [] {
     // Projects store the name, so it is the same in every language.
     table.GetName = [](char* buffer, int size) { CopyText("Monochrome", buffer, size); };
     table.GetDescription = [](char* buffer, int size) {
-        CopyText(Localized("Takes the colour out of the picture.", "映像の色を抜きます。").c_str(), buffer, size);
+        CopyText(Localized("Takes the colour out of the picture.", "映像の色を抜きます。").c_str(), buffer,
+                 size);
     };
     table.GetInfo = [](void*) { return &kInfo; };
     table.GetPackedSize = [](const void*) { return 1; };
@@ -67,7 +69,9 @@ constexpr VideoFilterEntryTable kEntries = [] {
 
 }  // namespace
 
-VINDRAL_EXPORT const FilterEntryTable* FLTQueryProcAddress(int index) { return index == 0 ? &kEntries : nullptr; }
+VINDRAL_EXPORT const FilterEntryTable* FLTQueryProcAddress(int index) {
+    return index == 0 ? &kEntries : nullptr;
+}
 
 VINDRAL_EXPORT int FLTGetVersion() { return 1; }
 

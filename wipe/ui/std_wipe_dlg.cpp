@@ -151,7 +151,9 @@ void CStdWipeDlg::ShowNumber() {
     m_number->SetText(entry ? QString::number(entry->wipeNumber) : QString());
 }
 
-void CStdWipeDlg::ShowDuration() { m_durationField->SetText(ToQString(WipeDurationText(m_duration, m_format))); }
+void CStdWipeDlg::ShowDuration() {
+    m_durationField->SetText(ToQString(WipeDurationText(m_duration, m_format)));
+}
 
 void CStdWipeDlg::ApplyTypedNumber() {
     bool isNumber = false;

@@ -67,7 +67,8 @@ void CWipeThumbPage::ShowTab(int tab) {
 }
 
 QRect CWipeThumbPage::FrameOf(int cell) {
-    return {QPoint(cell % kColumns * kCellWidth + kLabelWidth, cell / kColumns * kFrameSize.height()), kFrameSize};
+    return {QPoint(cell % kColumns * kCellWidth + kLabelWidth, cell / kColumns * kFrameSize.height()),
+            kFrameSize};
 }
 
 const CWipeEntry* CWipeThumbPage::EntryIn(int cell) const {

@@ -89,7 +89,9 @@ private:
     }
     static QStringList NamesOf(StripeMode) { return {tr("From the edge"), tr("From the centre")}; }
     static QStringList NamesOf(Turn) { return {tr("Clockwise"), tr("Anticlockwise"), tr("Both ways")}; }
-    static QStringList NamesOf(BlockOrder) { return {tr("Row by row"), tr("Column by column"), tr("Spiral")}; }
+    static QStringList NamesOf(BlockOrder) {
+        return {tr("Row by row"), tr("Column by column"), tr("Spiral")};
+    }
     static QStringList NamesOf(Split) {
         return {tr("None"), tr("Left and right"), tr("Top and bottom"), tr("Quarters")};
     }
@@ -179,7 +181,8 @@ private:
 
 }  // namespace
 
-std::optional<EffectSettings> RunSettingsDialog(const EffectSettings& settings, const EffectFrameContext& context) {
+std::optional<EffectSettings> RunSettingsDialog(const EffectSettings& settings,
+                                                const EffectFrameContext& context) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return std::nullopt;
     InstallTranslations();
     SettingsDialog dialog(settings, context);
