@@ -35,6 +35,24 @@ struct Rect {
         return left <= p.x && p.x < right && top <= p.y && p.y < bottom;
     }
     constexpr Rect moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    constexpr Point center() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    constexpr bool contains(const Rect& other) const {
+        return left <= other.left && top <= other.top && other.right <= right && other.bottom <= bottom;
+    }
+
+    /// Every side moved outward; negative amounts move them inward.
+    constexpr Rect inflated(int dx, int dy) const { return {left - dx, top - dy, right + dx, bottom + dy}; }
+    constexpr Rect scaled(int factor) const {
+        return {left * factor, top * factor, right * factor, bottom * factor};
+    }
+    /// Every coordinate divided, truncating toward zero.
+    constexpr Rect divided(int divisor) const {
+        return {left / divisor, top / divisor, right / divisor, bottom / divisor};
+    }
+    /// With sides that have crossed exchanged.
+    constexpr Rect normalized() const {
+        return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    }
 
     /// The common pixels; test the result with `empty()`.
     constexpr Rect intersected(const Rect& other) const {
