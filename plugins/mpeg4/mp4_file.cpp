@@ -41,9 +41,7 @@ Mp4File::Track Mp4File::AddTrack(AvHandle<AVCodecContext> encoder) {
     return {std::move(encoder), stream};
 }
 
-void Mp4File::WriteHeader() {
-    Check(avformat_write_header(m_format.get(), nullptr));
-}
+void Mp4File::WriteHeader() { Check(avformat_write_header(m_format.get(), nullptr)); }
 
 void Mp4File::Write(Track& track, const AVFrame* frame) {
     Check(avcodec_send_frame(track.encoder.get(), frame));

@@ -60,8 +60,6 @@ constexpr ExportProcTable kProcs{.name = "MPEG-4 (H.264, AAC)", .extension = "mp
 
 }  // namespace
 
-VINDRAL_EXPORT const ExportProcTable* ExportProcs() {
-    return &kProcs;
-}
+VINDRAL_EXPORT const ExportProcTable* ExportProcs() { return &kProcs; }
 
 }  // namespace vindral::mpeg4

@@ -96,9 +96,9 @@ TEST_F(Mpeg4Export, MarksFormatAspectAndFieldOrder) {
                   c.video);
         EXPECT_EQ(Ffprobe(file, "stream=codec_name,sample_rate,channels", "-select_streams a"),
                   "aac\n" + std::to_string(c.sampleRate) + "\n2\n");
-        EXPECT_EQ(Ffprobe(file, "frame=interlaced_frame,top_field_first",
-                          "-select_streams v -read_intervals %+#1"),
-                  "1\n0\n");
+        EXPECT_EQ(
+            Ffprobe(file, "frame=interlaced_frame,top_field_first", "-select_streams v -read_intervals %+#1"),
+            "1\n0\n");
     }
 }
 
