@@ -1,0 +1,79 @@
+#include "editor/engine/playback/audio_ring.h"
+
+#include <algorithm>
+
+#include "devlib/halvo32.h"
+
+namespace vindral {
+namespace {
+
+constexpr int kChannels = 2;
+constexpr int kSilenceAhead = 1600;
+constexpr int kSeamLength = 200;
+
+/// The gain rises from nothing at the seam by one per cent every second pair.
+void FadeNearSeam(std::int16_t* pair, int distance) {
+    for (int channel = 0; channel < kChannels; ++channel) {
+        pair[channel] = static_cast<std::int16_t>(pair[channel] * (distance / 2) / 100);
+    }
+}
+
+}  // namespace
+
+void AudioRing::SetUp(int rate, int bits) {
+    const int halfRingBytes = RtuSetupAudioEx(rate, bits);
+    m_samples = {RtuGetAudioDMAAddr(), 2 * halfRingBytes / sizeof(std::int16_t)};
+    m_writeIndex = 0;
+    m_rate = rate;
+    m_standard = DeviceStandard();
+    Clear();
+}
+
+void AudioRing::Clear() { std::ranges::fill(m_samples, 0); }
+
+void AudioRing::Write(std::span<const std::int16_t> samples) {
+    while (!m_samples.empty() && std::ssize(samples) >= kChannels) {
+        const auto room = m_samples.subspan(std::size_t{kChannels} * m_writeIndex);
+        const auto part = samples.first(std::min(samples.size(), room.size()));
+        std::ranges::copy(part, room.begin());
+        m_writeIndex = Wrapped(m_writeIndex + static_cast<int>(part.size()) / kChannels);
+        samples = samples.subspan(part.size());
+    }
+}
+
+void AudioRing::WriteSilence(int count) {
+    Zero(m_writeIndex, count);
+    m_writeIndex = Wrapped(m_writeIndex + count);
+}
+
+void AudioRing::WriteSilentFrame(int frame) { WriteSilence(LockedFrameSamples(frame, m_rate, m_standard)); }
+
+void AudioRing::SilenceAhead() { Zero(m_writeIndex, kSilenceAhead); }
+
+void AudioRing::Resume(int frames) {
+    if (m_samples.empty()) return;
+    const auto resumeIndex = (RtuGetAudioResumeAddr() - m_samples.data()) / kChannels;
+    m_writeIndex = Wrapped(static_cast<int>(resumeIndex + LockedSamplePosition(frames, m_rate, m_standard)));
+    SilenceAhead();
+}
+
+void AudioRing::FadeSeam(std::span<std::int16_t> next) {
+    for (int distance = 0; distance < kSeamLength; ++distance) {
+        if (kChannels * distance < std::ssize(next)) FadeNearSeam(&next[kChannels * distance], distance);
+        if (m_samples.empty()) continue;
+        FadeNearSeam(&m_samples[kChannels * Wrapped(m_writeIndex + Length() - 1 - distance)], distance);
+    }
+}
+
+int AudioRing::Length() const { return static_cast<int>(m_samples.size()) / kChannels; }
+
+int AudioRing::Wrapped(int index) const { return m_samples.empty() ? 0 : index % Length(); }
+
+void AudioRing::Zero(int index, int count) {
+    count = std::min(count, Length());
+    const int beforeEnd = std::min(count, Length() - index);
+    std::fill_n(m_samples.begin() + kChannels * index, kChannels * beforeEnd, 0);
+    std::fill_n(m_samples.begin(), kChannels * (count - beforeEnd), 0);
+}
+
+}  // namespace vindral

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+// A shuttle speed is an index from -11 to 11: 0 stands still, 5 is normal, negative ones go back.
+
+namespace vindral {
+
+inline constexpr int kMaxShuttleIndex = 11;
+inline constexpr int kShuttleIndexX1 = 5;
+inline constexpr int kShuttleIndexX4 = 7;
+inline constexpr int kShuttleIndexX8 = 8;
+inline constexpr int kShuttleIndexX16 = 9;
+
+struct ShuttlePace {
+    int step = 0;  ///< Frames that one move covers; negative backwards.
+    int hold = 0;  ///< Output frames, after the first, for which each of them stays.
+};
+
+constexpr bool IsShuttleIndex(int speed) { return -kMaxShuttleIndex <= speed && speed <= kMaxShuttleIndex; }
+
+/// The speed must be an index.
+ShuttlePace PaceOfShuttleSpeed(int speed);
+
+/// As the status line has it, such as "-x4"; empty for what is no index.
+std::string ShuttleSpeedText(int speed);
+
+/// What the output shows of a frame. The slow speeds show its fields one after the other.
+enum class ShuttleField { Earlier = 0, Later = 1, Both = 2 };
+
+/// `holdsLeft` counts down to 0 while a frame is held. Standing still keeps the field that the
+/// speed before had arrived at.
+ShuttleField ShuttleFieldFor(int speed, int holdsLeft, int previousSpeed);
+
+}  // namespace vindral
