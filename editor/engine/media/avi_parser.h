@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "editor/engine/media/avi_format.h"
+#include "editor/engine/media/wav_format.h"
+
+namespace vindral {
+
+/// What the headers and the indexes of an AVI file say.
+struct AviContents {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    ChunkId videoHandler;
+    ChunkId videoCompression;
+    bool isCaptureFile = false;
+    bool isOpenDml = false;
+    /// One "iavs" stream: the sound is inside the DV frames only.
+    bool isInterleaved = false;
+    std::optional<WavFormat> audioFormat;
+    /// One for each frame. An index entry of size 0 is replaced by the entry before it.
+    std::vector<avi::IndexEntry> frames;
+    std::vector<avi::IndexEntry> audioChunks;
+    /// Where `idx1` ends; 0 when the frames came from OpenDML indexes.
+    std::uint64_t indexEnd = 0;
+};
+
+/// Reads the headers and indexes. Nothing for a file that is damaged or has no frame.
+/// Without `allowOpenDml` only `idx1` is used.
+std::optional<AviContents> ParseAvi(const CNoBufferingFile& file, bool allowOpenDml);
+
+}  // namespace vindral

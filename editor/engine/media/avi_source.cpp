@@ -1,0 +1,167 @@
+#include "editor/engine/media/avi_source.h"
+
+#include <algorithm>
+#include <array>
+
+#include "editor/engine/media/file_messages.h"
+#include "platform/user_interface.h"
+
+namespace vindral {
+namespace {
+
+constexpr int kRateWithoutSound = 48000;
+constexpr int kFramesToMeasure = 90;
+constexpr int kLeastFramesMeasured = 30;
+
+bool IsDvCode(ChunkId code) { return code == "dvsd" || code == "DVSD"; }
+
+/// A frame starts with the header block of sequence 0, whose fourth byte tells the standard.
+bool StartsDvFrame(std::span<const std::uint8_t, 4> start, Standard standard) {
+    const bool isHeaderBlock = start[0] >> 5 == 0 && start[1] >> 4 == 0 && start[2] == 0;
+    return isHeaderBlock && (start[3] >> 7 != 0) == IsPal(standard);
+}
+
+}  // namespace
+
+std::unique_ptr<AviSource> AviSource::Open(const std::filesystem::path& path, Standard standard) {
+    std::unique_ptr<AviSource> source(new AviSource(standard));
+    if (!source->m_file.Open(path, File::Mode::Read)) {
+        ShowLastErrorBox(source->m_file.LastError(), path);
+        return nullptr;
+    }
+    if (source->Load()) return source;
+    source.reset();
+    ShowFileMessage(FileMessage::UnusableAviFile, path);
+    return nullptr;
+}
+
+bool AviSource::Load() {
+    const WaitCursor waitCursor;
+    std::optional<AviContents> contents = ParseAvi(m_file, IsOpenDmlPermitted());
+    if (!contents || contents->height != static_cast<std::uint32_t>(Lines(m_standard))) return false;
+    std::optional<FrameMap> map = ResolveReferences(m_file, *contents, m_standard);
+    if (!map) return false;
+    m_map = std::move(*map);
+
+    const bool hasAudioStream = contents->audioFormat && contents->audioFormat->isDvCompatible();
+    if (hasAudioStream) m_audio = PcmStream(contents->audioChunks, m_file.GetLength());
+    m_info = {.kind = SourceKind::Avi,
+              .frameCount = static_cast<int>(m_map.frames.size()),
+              .audioRate = hasAudioStream ? static_cast<int>(contents->audioFormat->rate) : kRateWithoutSound,
+              .hasAudio = hasAudioStream,
+              .hasAudioStream = hasAudioStream,
+              .audioSamples = m_audio.Length(),
+              .isWide = contents->width == avi::WideWidth(m_standard),
+              .isCaptureFile = contents->isCaptureFile,
+              .isOpenDml = contents->isOpenDml,
+              .isReference = !m_map.pieces.empty()};
+    if (!HoldsDv(*contents)) return false;
+    if (contents->isInterleaved && !hasAudioStream) IgnoreAudioStream();
+    if (m_info.isReference) m_records = std::move(contents->frames);
+    return true;
+}
+
+// Codecs tag DV with codes of their own too, and 4:2:2 DV is tagged like ours. The size tells.
+bool AviSource::HoldsDv(const AviContents& contents) const {
+    const auto first = std::ranges::find_if(contents.frames, [](const auto& entry) { return entry.size != 0; });
+    if (first == contents.frames.end()) return false;
+    if (IsDvCode(contents.videoHandler) || IsDvCode(contents.videoCompression)) {
+        return std::ranges::any_of(contents.frames, [&](const avi::IndexEntry& entry) {
+            return IsReferenceSize(entry.size) || entry.size == FrameBytes(m_standard);
+        });
+    }
+    std::array<std::uint8_t, 4> start{};
+    return ReadFrame(static_cast<int>(first - contents.frames.begin()), 0, start) && StartsDvFrame(start, m_standard);
+}
+
+bool AviSource::ReadFrame(int frame, std::size_t offset, ByteSpan out) const {
+    if (!Has(frame)) return false;
+    const FrameLocation& location = m_map.frames[frame];
+    const bool inPiece = location.piece != FrameLocation::kInAvi;
+    const CNoBufferingFile& file = inPiece ? m_map.pieces[location.piece] : m_file;
+    const std::optional<Chunk> chunk = ReadChunk(file, location.position);
+    if (!chunk || chunk->size != FrameBytes(m_standard) || offset + out.size() > chunk->size) return false;
+    if (inPiece && chunk->id[2] != 'd' && chunk->id[2] != '_') return false;
+    return file.ReadAt(chunk->body() + offset, out) == out.size();
+}
+
+int AviSource::ReadSound(int frame, const SampleClock& clock, Samples& out) {
+    if (!m_info.hasAudio) return 0;
+    if (!m_info.hasAudioStream) return ReadFrameSound(frame, clock, out);
+    m_audio.ReadFrame(m_file, frame, m_info.audioRate, clock, out);
+    return m_info.audioRate;
+}
+
+int AviSource::ReadFrameSound(int frame, const SampleClock& clock, Samples& out) {
+    out.resize(2 * kMaxFrameSamples);
+    const ExtractedAudio sound =
+        ReadFrame(frame, 0, m_soundFrame) ? ExtractDvAudio(m_soundFrame, out, m_hold) : ExtractedAudio();
+    if (sound.samples == 0) {
+        out.assign(2 * clock.FrameSamples(frame, m_info.audioRate), 0);
+        return m_info.audioRate;
+    }
+    out.resize(2 * sound.samples);
+    return sound.rate;
+}
+
+void AviSource::IgnoreAudioStream() {
+    m_soundFrame.resize(FrameBytes(m_standard));
+    const auto sound = ReadFrame(0, 0, m_soundFrame) ? FindAudioSource(m_soundFrame, m_standard) : std::nullopt;
+    if (sound) m_info.audioRate = sound->format.rate;
+    m_info.hasAudio = true;
+    m_info.hasAudioStream = false;
+    m_info.audioSamples = 0;
+}
+
+std::optional<double> AviSource::MeasureSamplesPerFrame() const {
+    if (!m_info.hasAudio || m_info.frameCount < kFramesToMeasure) return std::nullopt;
+    double sum = 0;
+    int count = 0;
+    std::array<std::uint8_t, kPackBytes> pack{};
+    for (int frame = 0; frame < kFramesToMeasure; ++frame) {
+        if (!ReadFrame(frame, AauxPackOffset(0, MainPack::Source), pack)) return std::nullopt;
+        const auto sound = ParseAudioSourcePack(ReadPack(pack, 0), m_standard);
+        if (sound && sound->format.rate == m_info.audioRate) {
+            sum += sound->samples;
+            ++count;
+        }
+    }
+    return count < kLeastFramesMeasured ? std::nullopt : std::optional(sum / count);
+}
+
+void AviSource::ReleaseFiles() {
+    m_file.Close();
+    ReleasePieceHandles();
+}
+
+std::error_code AviSource::ReopenFiles() {
+    if (!m_file.IsOpen() && !m_file.Open(m_file.GetFileName(), File::Mode::Read)) return m_file.LastError();
+    return ReopenPieceHandles();
+}
+
+void AviSource::ReleasePieceHandles() {
+    for (CNoBufferingFile& piece : m_map.pieces) piece.Close();
+}
+
+std::error_code AviSource::ReopenPieceHandles() {
+    std::error_code error;
+    for (CNoBufferingFile& piece : m_map.pieces) {
+        if (!piece.IsOpen() && !piece.Open(piece.GetFileName(), File::Mode::Read) && !error) error = piece.LastError();
+    }
+    return error;
+}
+
+const CNoBufferingFile* AviSource::GetPieceFile(int frame) const {
+    if (!Has(frame) || m_map.frames[frame].piece == FrameLocation::kInAvi) return nullptr;
+    const CNoBufferingFile& piece = m_map.pieces[m_map.frames[frame].piece];
+    return piece.IsOpen() ? &piece : nullptr;
+}
+
+std::uint64_t AviSource::GetFramePosition(int frame) const { return Has(frame) ? m_map.frames[frame].position : 0; }
+
+std::optional<DvAviReference> AviSource::GetFrameReference(int frame) const {
+    if (!Has(frame) || m_records.empty()) return std::nullopt;
+    return ReadReference(m_file, m_records[frame].position);
+}
+
+}  // namespace vindral

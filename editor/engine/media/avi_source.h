@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "dv/frame_audio.h"
+#include "editor/engine/media/media_source.h"
+#include "editor/engine/media/pcm_stream.h"
+#include "editor/engine/media/reference_format.h"
+#include "editor/engine/media/reference_resolver.h"
+
+namespace vindral {
+
+/// Reads a DV AVI file, with the files that it refers to.
+class AviSource final : public MediaSource {
+public:
+    /// Null, after a message, for a file that is not DV of this standard or can't be read.
+    static std::unique_ptr<AviSource> Open(const std::filesystem::path& path, Standard standard);
+
+    bool ReadFrame(int frame, std::size_t offset, ByteSpan out) const override;
+    int ReadSound(int frame, const SampleClock& clock, Samples& out) override;
+    void ReleaseFiles() override;
+    std::error_code ReopenFiles() override;
+    bool IsOpen() const override { return m_file.IsOpen(); }
+
+    void ReleasePieceHandles();
+    /// The first error, if there is one; the other pieces are opened all the same.
+    std::error_code ReopenPieceHandles();
+
+    /// The other file that holds the frame, if one does and is open.
+    const CNoBufferingFile* GetPieceFile(int frame) const;
+    /// Of the frame's chunk header in the file that holds it; 0 when there is no such frame.
+    std::uint64_t GetFramePosition(int frame) const;
+    /// The record that stands in the frame's place, if one does.
+    std::optional<DvAviReference> GetFrameReference(int frame) const;
+
+    /// Takes the sound from the DV frames from now on.
+    void IgnoreAudioStream();
+    /// The average samples in the first frames, by their own word. Nothing for a short or mute file.
+    std::optional<double> MeasureSamplesPerFrame() const;
+
+private:
+    explicit AviSource(Standard standard) : m_standard(standard) {}
+
+    bool Load();
+    bool Has(int frame) const { return frame >= 0 && frame < m_info.frameCount; }
+    bool HoldsDv(const AviContents& contents) const;
+    int ReadFrameSound(int frame, const SampleClock& clock, Samples& out);
+
+    Standard m_standard;
+    CNoBufferingFile m_file;
+    FrameMap m_map;
+    std::vector<avi::IndexEntry> m_records;  ///< The file's own index, kept for a reference AVI only.
+    PcmStream m_audio;
+    Bytes m_soundFrame;
+    SampleHold m_hold;
+};
+
+}  // namespace vindral

@@ -1,0 +1,165 @@
+#include "editor/engine/media/avi_writer.h"
+
+#include <algorithm>
+
+#include "dv/vaux.h"
+#include "editor/engine/media/drive_list.h"
+#include "editor/engine/media/file_messages.h"
+#include "editor/engine/media/file_names.h"
+
+namespace vindral {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An OpenDML file has no end of its own, so it stops while the drive still has this much room.
+constexpr std::uint64_t kLeastFreeBytes = 50 << 20;
+constexpr int kSecondsBetweenRoomChecks = 10;
+/// A disk that fails this often is broken, not full, and more frames would be given up for nothing.
+constexpr int kMaxTrimAttempts = 3;
+
+AviLayout ChooseLayout(const fs::path& path, const AviWriterOptions& options) {
+    return !options.reference && IsNtfsTarget(path) ? AviLayout::OpenDml : AviLayout::Avi1;
+}
+
+}  // namespace
+
+bool IsNtfsTarget(const fs::path& path) {
+    const std::optional<Volume> volume = VolumeOf(path);
+    return IsOpenDmlPermitted() && volume && !volume->isFat;
+}
+
+AviWriter::AviWriter(const fs::path& path, const AviWriterOptions& options)
+    : m_path(path),
+      m_options(options),
+      m_standard(options.globals.standard),
+      m_container(ChooseLayout(path, options), m_standard, options.riffLimit),
+      m_sound(m_container, options.globals, !options.isCapture) {
+    if (options.reference) m_dataFiles.emplace(path, m_standard);
+}
+
+AviWriter::~AviWriter() { Finish(); }
+
+std::unique_ptr<AviWriter> AviWriter::Create(const fs::path& path, const AviWriterOptions& options) {
+    std::unique_ptr<AviWriter> writer(new AviWriter(path, options));
+    return writer->BeginWrite() ? std::move(writer) : nullptr;
+}
+
+bool AviWriter::BeginWrite() {
+    const auto succeeded = [](std::error_code error, const fs::path& file) {
+        if (error) ShowLastErrorBox(error, file);
+        return !error;
+    };
+    // What can be foreseen is refused before an earlier file of this name is emptied.
+    const fs::path firstDataFile = DataFileName(m_path, 0);
+    if (m_dataFiles && !succeeded(m_dataFiles->CheckName(), firstDataFile)) return false;
+    if (!m_container.Create(m_path, Streams())) return succeeded(m_container.GetFile().LastError(), m_path);
+    DeleteDataFiles(m_path);
+    if (m_dataFiles && !succeeded(m_dataFiles->Create(), firstDataFile)) return false;
+    if (m_options.companionWav && !m_options.videoOnly) {
+        // The AVI file holds the sound too, so it is worth going on without this one.
+        const fs::path wav = CompanionName(m_path, "wav");
+        succeeded(m_sound.OpenWavSidecar(wav), wav);
+    }
+    return true;
+}
+
+AviStreams AviWriter::Streams() const {
+    const bool lostItsSound = FrameCount() > 0 && m_container.AudioChunkCount() == 0;
+    return {.isWide = m_wide.value_or(false),
+            .hasAudio = !m_options.videoOnly && !lostItsSound,
+            .audioRate = AudioRate(),
+            .isCaptureFile = m_options.isCapture,
+            .holdsReferences = m_options.reference};
+}
+
+WriteResult AviWriter::WriteFrame(ConstByteSpan frame) {
+    if (m_failed || frame.size() < FrameBytes(m_standard)) return WriteResult::Failed;
+    frame = frame.first(FrameBytes(m_standard));
+    if (!KeepsAspect(frame)) return WriteResult::AspectChanged;
+    m_failed = !WriteVideoFrame(frame) || !(m_options.videoOnly || m_sound.WriteFrameAudio(frame));
+    return m_failed ? WriteResult::Failed : WriteResult::Written;
+}
+
+bool AviWriter::KeepsAspect(ConstByteSpan frame) {
+    const std::optional<Pack> control = FindVideoControlPack(frame, m_standard);
+    if (!control) return true;
+    const bool wide = IsWideControlPack(*control, m_standard);
+    if (!m_wide) m_wide = wide;
+    return wide == *m_wide;
+}
+
+bool AviWriter::WriteVideoFrame(ConstByteSpan frame) {
+    if (m_dataFiles) return WriteReference(frame);
+    const bool checkRoom = Layout() == AviLayout::OpenDml &&
+                           FrameCount() % (FramesPerSecond(m_standard) * kSecondsBetweenRoomChecks) == 0;
+    return (!checkRoom || HasFreeSpace(m_path, kLeastFreeBytes)) && m_container.AddVideo(frame);
+}
+
+bool AviWriter::WriteReference(ConstByteSpan frame) {
+    if (m_options.isCapture) m_dataFiles->NextCaptureDrive(kMaxRiffBytes - m_container.End());
+    const std::optional<DvAviReference> reference = m_dataFiles->Add(frame);
+    return reference && m_container.AddVideo(reference->bytes());
+}
+
+bool AviWriter::TakeBack(int frames) {
+    if (frames <= 0) return true;
+    const std::size_t kept = std::max(FrameCount() - frames, 0);
+    // Data files first: on a full disk they give the room that the rest needs.
+    const bool dataFilesCut = !m_dataFiles || m_dataFiles->KeepFrames(kept);
+    const bool done = m_sound.TakeBack(m_container.Rewind(kept)) && dataFilesCut;
+    m_failed |= !done;
+    return done;
+}
+
+bool AviWriter::Finish(std::span<const ReferenceRun> runs) {
+    if (!m_container.GetFile().IsOpen()) return !m_failed;
+    if (FrameCount() > 0) {
+        // An OpenDML file stops while there is room, so it can usually keep every frame.
+        const bool mayKeepAll = !m_failed || Layout() == AviLayout::OpenDml;
+        const bool silenceWritten =
+            mayKeepAll && (m_options.videoOnly || m_sound.WriteSilentAudio(m_container.FrameCount()));
+        if (!silenceWritten || !WriteIndexes(runs)) TrimAfterWriteError();
+    }
+    if (FrameCount() == 0) {
+        Discard();
+    } else if (!CloseFiles()) {
+        m_failed = true;
+    }
+    return !m_failed;
+}
+
+bool AviWriter::WriteIndexes(std::span<const ReferenceRun> runs) {
+    const Bytes trailer = m_options.reference ? BuildReferenceInfo(runs) : Bytes();
+    return m_sound.FlushAudio() && m_container.Finish(Streams(), trailer);
+}
+
+// The disk may have no byte to spare, so the indexes take the place of the last frames. With sound,
+// whole seconds stay: each is followed by its audio chunk already.
+void AviWriter::TrimAfterWriteError() {
+    m_failed = true;
+    const int step = m_options.videoOnly ? 1 : FramesPerSecond(m_standard);
+    const std::uint64_t freedByFrame = m_dataFiles ? FrameBytes(m_standard) : 0;
+    int attempts = 0;
+    for (int kept = (FrameCount() - 1) / step * step; kept > 0; kept -= step) {
+        const int dropped = FrameCount() - kept;
+        if (!m_container.IndexesFitAt(kept, dropped * freedByFrame)) continue;
+        if ((TakeBack(dropped) && WriteIndexes({})) || ++attempts == kMaxTrimAttempts) return;
+    }
+    TakeBack(FrameCount());
+}
+
+bool AviWriter::CloseFiles() {
+    const bool dataFilesClosed = !m_dataFiles || m_dataFiles->Finish();
+    const bool wavClosed = m_sound.PatchWavSidecar();
+    return m_container.GetFile().Close() && dataFilesClosed && wavClosed;
+}
+
+void AviWriter::Discard() {
+    if (!m_container.GetFile().IsOpen()) return;
+    TakeBack(FrameCount());
+    CloseFiles();
+    RemoveFile(m_path);
+}
+
+}  // namespace vindral

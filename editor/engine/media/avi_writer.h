@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "editor/engine/media/avi_container.h"
+#include "editor/engine/media/data_file_writer.h"
+#include "editor/engine/media/sound_track_writer.h"
+
+namespace vindral {
+
+struct AviWriterOptions {
+    DvStandardGlobals globals;
+    bool videoOnly = false;
+    /// Also writes the sound to a WAV file of the same name.
+    bool companionWav = false;
+    /// The frames go to data files, and the AVI holds references to them.
+    bool reference = false;
+    /// False for a render: the header says so, and the sound's sample counts are left as they are.
+    bool isCapture = true;
+    /// The size at which a RIFF chunk is full.
+    std::uint64_t riffLimit = kMaxRiffBytes;
+};
+
+enum class WriteResult {
+    Written,
+    /// The frame is 16:9 in a 4:3 file or the other way round, and was not written.
+    AspectChanged,
+    /// The disk or the file is full, or broken. All that is left to do is `Finish` or `Discard`.
+    Failed,
+};
+
+/// Writes one DV AVI file: the frames as they are, and their sound again as an audio stream.
+/// For one thread at a time; any number of writers may be open.
+class AviWriter {
+public:
+    /// Null, after a message, when the file can't be made or is in use. Data files that an earlier
+    /// file of this name has left are deleted.
+    static std::unique_ptr<AviWriter> Create(const std::filesystem::path& path, const AviWriterOptions& options);
+    AviWriter(const AviWriter&) = delete;
+    AviWriter& operator=(const AviWriter&) = delete;
+    /// Finishes a file that is still open.
+    ~AviWriter();
+
+    WriteResult WriteFrame(ConstByteSpan frame);
+    /// Removes the last `frames` frames, or all there are, and their sound, as if they had never
+    /// been written.
+    bool TakeBack(int frames);
+
+    /// Completes and closes the file; one without frames is deleted. After a failed write it keeps
+    /// as many frames as there is room to index, and gives false. It shows no message.
+    /// `runs` can say of a reference AVI that its frames also lie in other files.
+    bool Finish(std::span<const ReferenceRun> runs = {});
+    /// Closes and deletes the file with all that belongs to it.
+    void Discard();
+
+    const std::filesystem::path& Path() const { return m_path; }
+    AviLayout Layout() const { return m_container.Layout(); }
+    /// The frames that the file holds; still valid after `Finish`.
+    int FrameCount() const { return static_cast<int>(m_container.FrameCount()); }
+    /// 0 until a frame had sound.
+    int AudioRate() const { return m_sound.Rate(); }
+    /// Whether the sound is being converted to fit the file.
+    bool IsConvertingSamples() const { return m_sound.IsConverting(); }
+
+private:
+    AviWriter(const std::filesystem::path& path, const AviWriterOptions& options);
+
+    bool BeginWrite();
+    AviStreams Streams() const;
+    bool KeepsAspect(ConstByteSpan frame);
+    bool WriteVideoFrame(ConstByteSpan frame);
+    bool WriteReference(ConstByteSpan frame);
+    bool WriteIndexes(std::span<const ReferenceRun> runs);
+    void TrimAfterWriteError();
+    bool CloseFiles();
+
+    std::filesystem::path m_path;
+    AviWriterOptions m_options;
+    Standard m_standard;
+    AviContainer m_container;
+    SoundTrackWriter m_sound;
+    std::optional<DataFileWriter> m_dataFiles;
+    std::optional<bool> m_wide;
+    bool m_failed = false;
+};
+
+/// Whether a file there can have the OpenDML layout: that is permitted, and the drive is not FAT.
+bool IsNtfsTarget(const std::filesystem::path& path);
+
+}  // namespace vindral

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "dv/standard.h"
+#include "editor/engine/media/no_buffering_file.h"
+#include "editor/engine/media/reference_format.h"
+
+namespace vindral {
+
+/// Stores the frames of a reference AVI in numbered data files beside it.
+class DataFileWriter {
+public:
+    DataFileWriter(const std::filesystem::path& avi, Standard standard);
+
+    /// An error when the name is too long for a record, or an earlier data file of that name is in use.
+    std::error_code CheckName() const;
+    /// Makes the first data file.
+    std::error_code Create();
+    /// Stores a frame and says where. Nothing when that fails.
+    std::optional<DvAviReference> Add(ConstByteSpan frame);
+    /// Every ten seconds, moves on to another temporary drive when the present one is nearly full.
+    /// The AVI file's own drive must also keep `aviReserve` bytes free.
+    void NextCaptureDrive(std::uint64_t aviReserve);
+
+    /// Cuts and deletes data files until they hold the first `frames` frames.
+    bool KeepFrames(std::size_t frames);
+    /// Closes the last file, and deletes it when it is empty.
+    bool Finish();
+
+private:
+    struct DataFile {
+        std::filesystem::path name;
+        std::uint32_t frames = 0;
+    };
+
+    std::error_code StartFile(const std::filesystem::path& name);
+    bool StartFileBeside(const std::filesystem::path& other);
+
+    std::filesystem::path m_avi;
+    Standard m_standard;
+    std::uint32_t m_stride;
+    int m_number = 0;
+    std::vector<DataFile> m_files;
+    CNoBufferingFile m_file;  ///< The last of them.
+};
+
+/// Deletes the data files of `avi`, up to the first number that is missing. Those in use stay.
+void DeleteDataFiles(const std::filesystem::path& avi);
+
+}  // namespace vindral

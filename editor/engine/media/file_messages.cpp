@@ -1,0 +1,41 @@
+#include "editor/engine/media/file_messages.h"
+
+#include "platform/language.h"
+#include "platform/user_interface.h"
+
+namespace vindral {
+namespace {
+
+std::string TextOf(FileMessage message) {
+    switch (message) {
+    case FileMessage::NotAnAviFile: return JapaneseMessage("ＡＶＩファイルではありません。", "This is not an AVI file.");
+    case FileMessage::UnusableAviFile:
+        return JapaneseMessage("このＡＶＩファイルは扱えません。", "This AVI file cannot be used.");
+    case FileMessage::NotAWavFile: return JapaneseMessage("ＷＡＶＥファイルではありません。", "This is not a WAVE file.");
+    case FileMessage::UnusableWavFile:
+        return JapaneseMessage("このＷＡＶＥファイルは扱えません。", "This WAVE file cannot be used.");
+    case FileMessage::ReferencedFileMissing:
+        return JapaneseMessage("参照元のファイルが見つかりません。", "A file that it refers to cannot be found.");
+    case FileMessage::WriteFailed:
+        return JapaneseMessage("ファイルの書き込みに失敗しました。", "The file could not be written.");
+    case FileMessage::DiskFull:
+        return JapaneseMessage("ディスクの空き容量が足りません。", "There is not enough free space on the disk.");
+    }
+    return {};
+}
+
+}  // namespace
+
+void ShowFileMessage(std::string_view text, const std::filesystem::path& file) {
+    ShowMessage(file.empty() ? std::string(text) : std::string(text) + "\n\n" + file.native());
+}
+
+void ShowFileMessage(FileMessage message, const std::filesystem::path& file) {
+    ShowFileMessage(TextOf(message), file);
+}
+
+void ShowLastErrorBox(std::error_code error, const std::filesystem::path& file) {
+    ShowFileMessage(error.message(), file);
+}
+
+}  // namespace vindral

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace vindral {
+
+/// What the engines have to say about a file.
+enum class FileMessage {
+    NotAnAviFile,
+    UnusableAviFile,
+    NotAWavFile,
+    UnusableWavFile,
+    ReferencedFileMissing,
+    WriteFailed,
+    DiskFull,
+};
+
+/// Shows the text, and under it the file's name unless that is empty.
+void ShowFileMessage(std::string_view text, const std::filesystem::path& file);
+void ShowFileMessage(FileMessage message, const std::filesystem::path& file = {});
+
+/// Shows the system's text for the error in the same way.
+void ShowLastErrorBox(std::error_code error, const std::filesystem::path& file = {});
+
+}  // namespace vindral

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/file.h"
+
+namespace vindral {
+
+enum class SeekOrigin { Start, Current };
+
+/// The file of every engine: locked as a `File` is, with a 64-bit position of its own. It keeps no
+/// buffer, so a write that succeeds has reached the system and the file ends where the writing did.
+class CNoBufferingFile {
+public:
+    /// Starts at position 0.
+    bool Open(const std::filesystem::path& path, File::Mode mode);
+    /// False when the file system reports a failed write only now. The position stays.
+    bool Close();
+    bool IsOpen() const { return m_file.IsOpen(); }
+    /// The name last given to `Open`; it outlasts `Close`.
+    const std::filesystem::path& GetFileName() const { return m_name; }
+    /// Why the last `Open`, `Write`, `SetLength` or `Close` that failed did so.
+    std::error_code LastError() const { return m_error; }
+
+    /// The number of bytes read: fewer than asked at the end of the file or after an error.
+    std::size_t Read(ByteSpan into);
+    /// The same without the position, so that several threads may read at once.
+    std::size_t ReadAt(std::uint64_t position, ByteSpan into) const { return m_file.ReadAt(position, into); }
+    /// A write that fails leaves the position where it was.
+    bool Write(ConstByteSpan bytes);
+
+    /// The new position, or 0 for a closed file or a place before its start.
+    std::uint64_t Seek(std::int64_t offset, SeekOrigin origin = SeekOrigin::Start);
+    std::uint64_t GetPosition() const { return m_position; }
+    std::uint64_t GetLength() const { return m_file.Size(); }
+    bool SetLength(std::uint64_t length) { return Check(m_file.Resize(length)); }
+
+private:
+    bool Check(std::error_code error);
+
+    File m_file;
+    std::filesystem::path m_name;
+    std::uint64_t m_position = 0;
+    std::error_code m_error;
+};
+
+}  // namespace vindral

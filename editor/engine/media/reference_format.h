@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "editor/engine/media/riff.h"
+
+// A reference AVI holds, in place of each DV frame, a small record that says where the frame lies:
+// in another AVI, or in a data file, which is nothing but "00db" chunks.
+
+namespace vindral {
+
+/// A video chunk of 1 to this many bytes is a record; a longer one is a frame.
+inline constexpr std::uint32_t kMaxReferenceBytes = 276;
+/// The longest file name, in bytes, that fits a record.
+inline constexpr std::size_t kMaxReferenceName = 259;
+/// Data files are numbered from 0 to one below this.
+inline constexpr int kMaxDataFiles = 1000;
+
+constexpr bool IsReferenceSize(std::uint32_t chunkSize) {
+    return chunkSize >= 1 && chunkSize <= kMaxReferenceBytes;
+}
+
+/// A "REF " record: where one frame lies.
+struct DvAviReference {
+    std::string file;
+    std::uint32_t position = 0;  ///< Of the frame's chunk header.
+    std::uint32_t frame = 0;     ///< Its number in that file.
+
+    Bytes bytes() const;
+};
+
+/// The record in the video chunk at `position`, unless it is something else.
+std::optional<DvAviReference> ReadReference(const CNoBufferingFile& file, std::uint64_t position);
+
+/// A "REFI" chunk: where a run of consecutive frames lies. Such chunks follow `idx1`, list every
+/// frame in order, and are preferred to the records.
+struct ReferenceRun {
+    std::string file;
+    std::vector<std::uint32_t> positions;
+};
+
+bool IsReferenceInfo(const Chunk& chunk);
+/// Nothing when the chunk is damaged or lists more than `maxFrames`.
+std::optional<ReferenceRun> ReadReferenceInfo(const CNoBufferingFile& file, const Chunk& chunk,
+                                              std::size_t maxFrames);
+/// The chunks of all runs; empty when a name is too long for one.
+Bytes BuildReferenceInfo(std::span<const ReferenceRun> runs);
+
+}  // namespace vindral

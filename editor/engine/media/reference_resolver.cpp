@@ -1,0 +1,172 @@
+#include "editor/engine/media/reference_resolver.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <map>
+
+#include "editor/engine/media/file_messages.h"
+#include "editor/engine/media/file_names.h"
+#include "editor/engine/media/reference_format.h"
+
+namespace vindral {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A name that was stored on another system may be in code page 932, with backslashes and a drive letter.
+fs::path StoredPath(const std::string& stored) {
+    std::string name = IsValidUtf8(stored) || FileExists(stored) ? stored : FromCodePage932(stored);
+    if (name.starts_with('/')) return name;
+    std::ranges::replace(name, '\\', '/');
+    return name.size() > 2 && name[1] == ':' ? name.substr(2) : name;
+}
+
+/// The volume serial number in a base name such as "clip.vid.1A2B3C4D".
+std::optional<std::uint32_t> SerialIn(std::string baseName) {
+    constexpr std::string_view kMark = ".vid.";
+    std::ranges::transform(baseName, baseName.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::size_t mark = baseName.find(kMark);
+    if (mark == std::string::npos) return std::nullopt;
+    const std::string digits = baseName.substr(mark + kMark.size(), 8);
+    std::uint32_t serial = 0;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), serial, 16);
+    return parsed.ec == std::errc() ? std::optional(serial) : std::nullopt;
+}
+
+std::vector<fs::path> Candidates(const fs::path& referenced, const fs::path& avi, const CDriveList& drives) {
+    const fs::path ownName = referenced.filename();
+    const fs::path aviName = avi.stem() += referenced.extension();
+    std::vector<fs::path> candidates{avi.parent_path() / ownName, referenced};
+    if (const auto serial = SerialIn(referenced.stem())) {
+        const fs::path root = drives.GetRootBySerial(*serial);
+        if (!root.empty()) candidates.push_back(OnDrive(root, referenced));
+    }
+    candidates.push_back(avi.parent_path() / aviName);
+    for (const Volume& drive : drives.Drives()) {
+        for (const fs::path& file : {referenced, avi}) {
+            const fs::path folder = OnDrive(drive.root, file).parent_path();
+            candidates.insert(candidates.end(), {folder / ownName, folder / aviName});
+        }
+    }
+    return candidates;
+}
+
+bool IsDataFileName(const fs::path& file) {
+    const std::string& name = file.native();
+    return name.size() > 4 && std::tolower(static_cast<unsigned char>(name[name.size() - 3])) != 'a';
+}
+
+class Resolver {
+public:
+    Resolver(const CNoBufferingFile& avi, const AviContents& contents, Standard standard)
+        : m_avi(avi), m_contents(contents), m_stride(FrameBytes(standard) + kChunkHeaderBytes) {}
+
+    std::optional<FrameMap> Resolve() {
+        m_map.frames.reserve(m_contents.frames.size());
+        if (!(HasRuns() ? FollowRuns() : FollowRecords())) return std::nullopt;
+        return std::move(m_map);
+    }
+
+private:
+    std::size_t FramesLeft() const { return m_contents.frames.size() - m_map.frames.size(); }
+
+    std::optional<Chunk> RunChunkAt(std::uint64_t position) const {
+        const auto chunk = ReadChunk(m_avi, position);
+        return chunk && IsReferenceInfo(*chunk) ? chunk : std::nullopt;
+    }
+
+    bool HasRuns() const {
+        return RunChunkAt(m_contents.indexEnd) &&
+               std::ranges::any_of(m_contents.frames, IsReferenceSize, &avi::IndexEntry::size);
+    }
+
+    bool FollowRuns() {
+        for (auto chunk = RunChunkAt(m_contents.indexEnd); chunk; chunk = RunChunkAt(chunk->end())) {
+            const auto run = ReadReferenceInfo(m_avi, *chunk, FramesLeft());
+            const auto piece = run ? OpenPiece(run->file) : std::nullopt;
+            if (!piece) return false;
+            for (const std::uint32_t position : run->positions) m_map.frames.push_back({position, *piece});
+        }
+        return FramesLeft() == 0;
+    }
+
+    bool FollowRecords() {
+        while (FramesLeft() > 0) {
+            const avi::IndexEntry& entry = m_contents.frames[m_map.frames.size()];
+            if (!IsReferenceSize(entry.size)) {
+                m_map.frames.push_back({entry.position});
+            } else if (!FollowRecord(entry.position)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool FollowRecord(std::uint64_t position) {
+        const auto record = ReadReference(m_avi, position);
+        const std::size_t piecesBefore = m_map.pieces.size();
+        const auto piece = record ? OpenPiece(record->file) : std::nullopt;
+        if (!piece) return false;
+        m_map.frames.push_back({record->position, *piece});
+
+        // A capture fills each data file in order, so its other records need not be read.
+        const CNoBufferingFile& file = m_map.pieces[*piece];
+        const bool isCapture = m_contents.isCaptureFile || m_contents.isOpenDml;
+        const bool isNew = m_map.pieces.size() > piecesBefore;
+        if (isCapture && isNew && record->position == 0 && IsDataFileName(file.GetFileName())) {
+            const std::uint64_t count = CountDataFileFrames(file);
+            for (std::uint64_t i = 1; i < count && FramesLeft() > 0; ++i) {
+                m_map.frames.push_back({i * m_stride, *piece});
+            }
+        }
+        return true;
+    }
+
+    std::uint64_t CountDataFileFrames(const CNoBufferingFile& file) const { return file.GetLength() / m_stride; }
+
+    std::optional<int> FindOpenSource(const std::string& storedName) const {
+        const auto found = m_pieceByName.find(storedName);
+        return found == m_pieceByName.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    std::optional<int> OpenPiece(const std::string& storedName) {
+        if (const auto piece = FindOpenSource(storedName)) return piece;
+        if (!m_drives) m_drives.emplace();
+        const fs::path path = RelinkReferencedFile(storedName, m_avi.GetFileName(), *m_drives);
+        CNoBufferingFile file;
+        if (!file.Open(path, File::Mode::Read)) {
+            ShowFileMessage(FileMessage::ReferencedFileMissing, path);
+            return std::nullopt;
+        }
+        m_map.pieces.push_back(std::move(file));
+        return m_pieceByName[storedName] = static_cast<int>(m_map.pieces.size()) - 1;
+    }
+
+    const CNoBufferingFile& m_avi;
+    const AviContents& m_contents;
+    std::uint64_t m_stride;
+    FrameMap m_map;
+    std::map<std::string, int> m_pieceByName;
+    std::optional<CDriveList> m_drives;
+};
+
+}  // namespace
+
+std::optional<FrameMap> ResolveReferences(const CNoBufferingFile& avi, const AviContents& contents,
+                                          Standard standard) {
+    return Resolver(avi, contents, standard).Resolve();
+}
+
+fs::path RelinkReferencedFile(const std::string& storedName, const fs::path& avi, const CDriveList& drives) {
+    fs::path tried;
+    for (const fs::path& candidate : Candidates(StoredPath(storedName), avi, drives)) {
+        std::error_code ignored;
+        if (fs::equivalent(candidate, avi, ignored)) continue;
+        tried = candidate;
+        if (FileExists(candidate)) break;
+    }
+    return tried;
+}
+
+}  // namespace vindral

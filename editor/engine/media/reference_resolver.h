@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "dv/standard.h"
+#include "editor/engine/media/avi_parser.h"
+#include "editor/engine/media/drive_list.h"
+#include "editor/engine/media/no_buffering_file.h"
+
+namespace vindral {
+
+/// Where a frame's chunk really lies.
+struct FrameLocation {
+    static constexpr int kInAvi = -1;
+
+    std::uint64_t position = 0;
+    int piece = kInAvi;
+};
+
+/// Every frame of an AVI file, and the other files ("pieces") that hold some of them, open.
+struct FrameMap {
+    std::vector<FrameLocation> frames;
+    std::vector<CNoBufferingFile> pieces;
+};
+
+/// Follows the references of an AVI file, if it has any. Nothing when one is damaged, or, after a
+/// message, when a file can't be opened.
+std::optional<FrameMap> ResolveReferences(const CNoBufferingFile& avi, const AviContents& contents,
+                                          Standard standard);
+
+/// Finds a referenced file that may have been moved or renamed along with `avi`. When it is
+/// nowhere, the result is the last place that was tried.
+std::filesystem::path RelinkReferencedFile(const std::string& storedName, const std::filesystem::path& avi,
+                                           const CDriveList& drives);
+
+}  // namespace vindral

@@ -1,0 +1,73 @@
+#include "editor/engine/media/riff.h"
+
+#include <algorithm>
+#include <array>
+
+#include "editor/engine/media/no_buffering_file.h"
+
+namespace vindral {
+namespace {
+
+constexpr std::size_t kMaxChunksInWalk = 4096;
+
+}  // namespace
+
+std::optional<Chunk> ReadChunk(const CNoBufferingFile& file, std::uint64_t position) {
+    std::array<std::uint8_t, kListHeaderBytes> bytes{};
+    if (file.ReadAt(position, bytes) < kChunkHeaderBytes) {
+        return std::nullopt;
+    }
+    FieldReader fields(bytes);
+    return Chunk{.id = fields.Code(), .size = fields.U32(), .position = position, .type = fields.Code()};
+}
+
+std::vector<Chunk> ReadChunks(const CNoBufferingFile& file, std::uint64_t begin, std::uint64_t end) {
+    std::vector<Chunk> chunks;
+    for (std::uint64_t position = begin; position < end && chunks.size() < kMaxChunksInWalk;) {
+        const auto chunk = ReadChunk(file, position);
+        if (!chunk || chunk->id == ChunkId()) {
+            break;
+        }
+        chunks.push_back(*chunk);
+        position = chunk->end();
+    }
+    return chunks;
+}
+
+std::optional<Bytes> ReadBody(const CNoBufferingFile& file, const Chunk& chunk,
+                                                  std::size_t limit) {
+    const std::size_t size = std::min<std::size_t>(chunk.size, limit);
+    if (chunk.body() + size > file.GetLength()) {
+        return std::nullopt;
+    }
+    Bytes body(size);
+    if (file.ReadAt(chunk.body(), body) != size) {
+        return std::nullopt;
+    }
+    return body;
+}
+
+bool WriteChunk(CNoBufferingFile& file, ChunkId id, ConstByteSpan body) {
+    std::array<std::uint8_t, kChunkHeaderBytes> header;
+    StoreLe<std::uint32_t>(&header[0], id.value);
+    StoreLe<std::uint32_t>(&header[4], body.size());
+    return file.Write(header) && file.Write(body);
+}
+
+ConstByteSpan FieldReader::Block(std::size_t count) {
+    const auto taken = m_rest.first(std::min(count, m_rest.size()));
+    m_rest = m_rest.subspan(taken.size());
+    return taken;
+}
+
+std::uint64_t FieldReader::Take(std::size_t count) {
+    std::array<std::uint8_t, sizeof(std::uint64_t)> field{};
+    std::ranges::copy(Block(count), field.begin());
+    return LoadLe<std::uint64_t>(field.data());
+}
+
+void FieldWriter::Put(std::uint64_t value, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) m_bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+}  // namespace vindral

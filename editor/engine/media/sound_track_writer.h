@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dv/frame_audio.h"
+#include "editor/engine/media/avi_container.h"
+#include "editor/engine/media/sample_count_converter.h"
+#include "editor/engine/media/wav_writer.h"
+
+namespace vindral {
+
+/// Makes an AVI file's audio stream, and its companion WAV file, from the sound in the DV frames:
+/// one chunk for each second of frames.
+///
+///   frames:  | in chunks ......... | queued ... | waiting for a first frame with a rate |
+class SoundTrackWriter {
+public:
+    SoundTrackWriter(AviContainer& container, const DvStandardGlobals& globals, bool trustRate);
+
+    std::error_code OpenWavSidecar(const std::filesystem::path& path) { return m_wav.Create(path); }
+    /// Makes the WAV file hold what the stream does, and closes it.
+    bool PatchWavSidecar();
+
+    /// Takes the sound of the frame that was last added to the container; silence when it has none.
+    bool WriteFrameAudio(ConstByteSpan frame);
+    /// Gives silence to the frames before `frames` that are still waiting.
+    bool WriteSilentAudio(std::size_t frames);
+    /// Writes what is queued as a chunk.
+    bool FlushAudio();
+    /// Follows a rewind of the container, which returned `droppedChunks`.
+    bool TakeBack(std::span<const avi::IndexEntry> droppedChunks);
+
+    int Rate() const { return m_converter.FileRate(); }
+    bool IsConverting() const { return m_converter.IsConverting(); }
+
+private:
+    ExtractedAudio ParseAudioAux(ConstByteSpan frame);
+    bool SwitchRate(int rate);
+    bool QueueFrameAudio(ConstSampleSpan samples);
+    bool QueueSilence();
+    bool WriteChunk(SampleSpan samples);
+    std::size_t FramesInChunks() const { return m_chunkEnds.empty() ? 0 : m_chunkEnds.back(); }
+    std::int64_t SamplesOf(std::size_t firstFrame, std::size_t endFrame) const;
+
+    AviContainer& m_container;
+    Standard m_standard;
+    SampleCountConverter m_converter;
+    WavWriter m_wav;
+    SampleHold m_hold;
+    FrameAudioBuffer m_frameAudio{};
+    Samples m_queue;
+    Samples m_converted;
+    /// How many samples each frame brought, and how many frames are complete after each chunk.
+    std::vector<std::uint16_t> m_frameSamples;
+    std::vector<std::size_t> m_chunkEnds;
+};
+
+}  // namespace vindral
