@@ -6,7 +6,7 @@ namespace vindral {
 
 enum class MessageKind { Information, Warning, Error };
 
-enum class Key { Escape, Shift, Control, Alt, Left, Right };
+enum class Key { Escape, Shift, Control, Alt, Left, Right, Space };
 
 /// The person at the keyboard, as code without windows reaches them. Any thread may call.
 ///

@@ -39,19 +39,19 @@ void AddIdx1Entry(FieldWriter& fields, ChunkId id, std::uint32_t flags, const In
 }  // namespace
 
 AviContainer::AviContainer(AviLayout layout, Standard standard, std::uint64_t riffLimit)
-    : m_layout(layout), m_standard(standard), m_riffLimit(riffLimit), m_end(AviHeaderBytes(layout)), m_riffs(1) {}
+    : m_layout(layout),
+      m_standard(standard),
+      m_riffLimit(riffLimit),
+      m_end(AviHeaderBytes(layout)),
+      m_riffs(1) {}
 
 bool AviContainer::Create(const std::filesystem::path& path, const AviStreams& streams) {
     return m_file.Open(path, File::Mode::Create) && RewriteAviHeader(streams, {});
 }
 
-bool AviContainer::AddVideo(ConstByteSpan body) {
-    return Add(avi::kVideoChunk, body, m_video);
-}
+bool AviContainer::AddVideo(ConstByteSpan body) { return Add(avi::kVideoChunk, body, m_video); }
 
-bool AviContainer::AddAudio(ConstByteSpan body) {
-    return Add(avi::kAudioChunk, body, m_audio);
-}
+bool AviContainer::AddAudio(ConstByteSpan body) { return Add(avi::kAudioChunk, body, m_audio); }
 
 bool AviContainer::Add(ChunkId id, ConstByteSpan body, std::vector<IndexEntry>& index) {
     if (WouldOverflow(body.size()) && !StartRiffChunk()) {
@@ -66,13 +66,12 @@ bool AviContainer::Add(ChunkId id, ConstByteSpan body, std::vector<IndexEntry>& 
     return true;
 }
 
-std::uint64_t AviContainer::AudioBytes() const {
-    return TotalBytes(m_audio);
-}
+std::uint64_t AviContainer::AudioBytes() const { return TotalBytes(m_audio); }
 
 std::uint64_t AviContainer::IndexBytes(std::size_t entries, bool isFirstRiff) const {
     const std::uint64_t idx1 = kChunkHeaderBytes + entries * avi::kIdx1EntryBytes;
-    const std::uint64_t standard = 2 * (kChunkHeaderBytes + avi::kIndexHeaderBytes) + entries * avi::kStandardEntryBytes;
+    const std::uint64_t standard =
+        2 * (kChunkHeaderBytes + avi::kIndexHeaderBytes) + entries * avi::kStandardEntryBytes;
     return (isFirstRiff ? idx1 : 0) + (m_layout == AviLayout::OpenDml ? standard : 0);
 }
 
@@ -87,7 +86,8 @@ bool AviContainer::StartRiffChunk() {
     if (m_layout != AviLayout::OpenDml || m_riffs.size() == kMaxRiffChunks || !CloseRiffChunk()) {
         return false;
     }
-    const RiffChunk next{.start = m_riffs.back().end, .firstVideo = m_video.size(), .firstAudio = m_audio.size()};
+    const RiffChunk next{
+        .start = m_riffs.back().end, .firstVideo = m_video.size(), .firstAudio = m_audio.size()};
     if (!WriteAvixHeader(next)) {
         return false;
     }
@@ -178,8 +178,8 @@ bool AviContainer::IndexesFitAt(std::size_t frames, std::uint64_t spareBytes) co
     if (frames >= m_video.size()) {
         return false;
     }
-    const auto riff = std::ranges::find_if(m_riffs.rbegin(), m_riffs.rend(),
-                                           [&](const RiffChunk& chunk) { return chunk.firstVideo <= frames; });
+    const auto riff = std::ranges::find_if(
+        m_riffs.rbegin(), m_riffs.rend(), [&](const RiffChunk& chunk) { return chunk.firstVideo <= frames; });
     const std::size_t entries = frames - riff->firstVideo + m_audio.size() - riff->firstAudio;
     return m_video[frames].position + IndexBytes(entries, riff->start == 0) <= m_end + spareBytes;
 }

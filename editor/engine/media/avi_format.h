@@ -28,8 +28,8 @@ inline constexpr std::uint8_t kIndexOfIndexes = 0;
 inline constexpr std::uint8_t kIndexOfChunks = 1;
 
 /// Adds the fields that both kinds of OpenDML index start with.
-inline void AddIndexHeader(FieldWriter& fields, std::uint8_t kind, std::uint32_t entryBytes, std::size_t count,
-                           ChunkId chunkId) {
+inline void AddIndexHeader(FieldWriter& fields, std::uint8_t kind, std::uint32_t entryBytes,
+                           std::size_t count, ChunkId chunkId) {
     fields.U16(entryBytes / 4);
     fields.U8(0);  // Sub type.
     fields.U8(kind);
@@ -44,8 +44,6 @@ struct IndexEntry {
 };
 
 /// The width in the header that marks a 16:9 file.
-constexpr std::uint32_t WideWidth(Standard standard) {
-    return DisplaySize(standard, true).width;
-}
+constexpr std::uint32_t WideWidth(Standard standard) { return DisplaySize(standard, true).width; }
 
 }  // namespace vindral::avi

@@ -23,8 +23,7 @@ struct StreamHeader {
 
 class HeaderBuilder {
 public:
-    HeaderBuilder(AviLayout layout, Standard standard, const AviStreams& streams,
-                  const AviTotals& totals)
+    HeaderBuilder(AviLayout layout, Standard standard, const AviStreams& streams, const AviTotals& totals)
         : m_layout(layout), m_standard(standard), m_streams(streams), m_totals(totals) {}
 
     Bytes Build() {
@@ -35,7 +34,8 @@ public:
         if (!IsOpenDml() && !m_streams.hasAudio) {
             AddAudioList();
         }
-        m_out.AddChunk("JUNK", [&] { m_out.Zeros(AviHeaderBytes(m_layout) - kListHeaderBytes - m_out.Size()); });
+        m_out.AddChunk("JUNK",
+                       [&] { m_out.Zeros(AviHeaderBytes(m_layout) - kListHeaderBytes - m_out.Size()); });
         m_out.Code("LIST");
         m_out.U32(m_totals.movieListBytes);
         m_out.Code("movi");
@@ -138,12 +138,13 @@ private:
         const std::uint32_t rate = m_streams.audioRate;
         m_out.AddChunk(m_streams.hasAudio ? ChunkId("LIST") : ChunkId("JUNK"), [&] {
             m_out.Code("strl");
-            AddStreamHeader({.type = "auds",
-                             .handler = {},
-                             .rate = rate ? rate : kRateBeforeSound,
-                             .length = m_totals.audioBytes / kStereoSampleBytes,
-                             .bufferBytes = IsOpenDml() && rate ? rate * kStereoSampleBytes + kBufferMargin : 0,
-                             .sampleBytes = IsOpenDml() ? kStereoSampleBytes : 0});
+            AddStreamHeader(
+                {.type = "auds",
+                 .handler = {},
+                 .rate = rate ? rate : kRateBeforeSound,
+                 .length = m_totals.audioBytes / kStereoSampleBytes,
+                 .bufferBytes = IsOpenDml() && rate ? rate * kStereoSampleBytes + kBufferMargin : 0,
+                 .sampleBytes = IsOpenDml() ? kStereoSampleBytes : 0u});
             m_out.AddChunk("strf", [&] {
                 AddPcmFormat(m_out, m_streams.audioRate);
                 m_out.U16(0);  // No extra bytes.
@@ -184,8 +185,8 @@ private:
 
 }  // namespace
 
-Bytes BuildAviHeaders(AviLayout layout, Standard standard,
-                                          const AviStreams& streams, const AviTotals& totals) {
+Bytes BuildAviHeaders(AviLayout layout, Standard standard, const AviStreams& streams,
+                      const AviTotals& totals) {
     return HeaderBuilder(layout, standard, streams, totals).Build();
 }
 

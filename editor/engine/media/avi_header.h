@@ -49,7 +49,7 @@ struct AviTotals {
 };
 
 /// The header block of a DV AVI file, up to and including the "movi" code.
-Bytes BuildAviHeaders(AviLayout layout, Standard standard,
-                                          const AviStreams& streams, const AviTotals& totals);
+Bytes BuildAviHeaders(AviLayout layout, Standard standard, const AviStreams& streams,
+                      const AviTotals& totals);
 
 }  // namespace vindral

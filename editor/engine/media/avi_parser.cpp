@@ -121,8 +121,8 @@ bool ReadStandardIndex(const CNoBufferingFile& file, const Chunk& chunk, std::ve
     const std::uint64_t base = fields.U64();
     fields.Skip(4);
     for (std::uint32_t i = 0; i < *count; ++i) {
-        entries.push_back({.position = base + fields.U32() - kChunkHeaderBytes,
-                           .size = fields.U32() & ~kNotKeyFrameBit});
+        entries.push_back(
+            {.position = base + fields.U32() - kChunkHeaderBytes, .size = fields.U32() & ~kNotKeyFrameBit});
     }
     return true;
 }

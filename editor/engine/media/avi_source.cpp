@@ -63,7 +63,8 @@ bool AviSource::Load() {
 
 // Codecs tag DV with codes of their own too, and 4:2:2 DV is tagged like ours. The size tells.
 bool AviSource::HoldsDv(const AviContents& contents) const {
-    const auto first = std::ranges::find_if(contents.frames, [](const auto& entry) { return entry.size != 0; });
+    const auto first =
+        std::ranges::find_if(contents.frames, [](const auto& entry) { return entry.size != 0; });
     if (first == contents.frames.end()) return false;
     if (IsDvCode(contents.videoHandler) || IsDvCode(contents.videoCompression)) {
         return std::ranges::any_of(contents.frames, [&](const avi::IndexEntry& entry) {
@@ -71,7 +72,8 @@ bool AviSource::HoldsDv(const AviContents& contents) const {
         });
     }
     std::array<std::uint8_t, 4> start{};
-    return ReadFrame(static_cast<int>(first - contents.frames.begin()), 0, start) && StartsDvFrame(start, m_standard);
+    return ReadFrame(static_cast<int>(first - contents.frames.begin()), 0, start) &&
+           StartsDvFrame(start, m_standard);
 }
 
 bool AviSource::ReadFrame(int frame, std::size_t offset, ByteSpan out) const {
@@ -106,7 +108,8 @@ int AviSource::ReadFrameSound(int frame, const SampleClock& clock, Samples& out)
 
 void AviSource::IgnoreAudioStream() {
     m_soundFrame.resize(FrameBytes(m_standard));
-    const auto sound = ReadFrame(0, 0, m_soundFrame) ? FindAudioSource(m_soundFrame, m_standard) : std::nullopt;
+    const auto sound =
+        ReadFrame(0, 0, m_soundFrame) ? FindAudioSource(m_soundFrame, m_standard) : std::nullopt;
     if (sound) m_info.audioRate = sound->format.rate;
     m_info.hasAudio = true;
     m_info.hasAudioStream = false;
@@ -146,7 +149,8 @@ void AviSource::ReleasePieceHandles() {
 std::error_code AviSource::ReopenPieceHandles() {
     std::error_code error;
     for (CNoBufferingFile& piece : m_map.pieces) {
-        if (!piece.IsOpen() && !piece.Open(piece.GetFileName(), File::Mode::Read) && !error) error = piece.LastError();
+        if (!piece.IsOpen() && !piece.Open(piece.GetFileName(), File::Mode::Read) && !error)
+            error = piece.LastError();
     }
     return error;
 }
@@ -157,7 +161,9 @@ const CNoBufferingFile* AviSource::GetPieceFile(int frame) const {
     return piece.IsOpen() ? &piece : nullptr;
 }
 
-std::uint64_t AviSource::GetFramePosition(int frame) const { return Has(frame) ? m_map.frames[frame].position : 0; }
+std::uint64_t AviSource::GetFramePosition(int frame) const {
+    return Has(frame) ? m_map.frames[frame].position : 0;
+}
 
 std::optional<DvAviReference> AviSource::GetFrameReference(int frame) const {
     if (!Has(frame) || m_records.empty()) return std::nullopt;

@@ -24,7 +24,9 @@ constexpr auto kEventInterval = 5ms;
 }  // namespace
 
 CAVIThread::CAVIThread()
-    : m_globals(DvStandardGlobals::fromDevice()), m_source(std::make_unique<MediaSource>()), m_sampleClock(m_globals) {
+    : m_globals(DvStandardGlobals::fromDevice()),
+      m_source(std::make_unique<MediaSource>()),
+      m_sampleClock(m_globals) {
     SetVauxControlMode();
 }
 
@@ -109,7 +111,9 @@ void CAVIThread::StopPlaying() {
     SetPaused(false);
 }
 
-bool CAVIThread::IsEscapePressed() const { return m_owner && m_owner->IsActive() && Ui().IsKeyDown(Key::Escape); }
+bool CAVIThread::IsEscapePressed() const {
+    return m_owner && m_owner->IsActive() && Ui().IsKeyDown(Key::Escape);
+}
 
 void CAVIThread::WaitUntilIdle() {
     if (m_thread.IsCurrent()) return;
@@ -190,7 +194,10 @@ int CAVIThread::ChangeShuttleSpeed(int delta) {
 }
 
 AviWriterOptions CAVIThread::WriterOptions() const {
-    return {.globals = m_globals, .videoOnly = m_videoOnly, .companionWav = m_writeWav, .reference = m_referenceCapture};
+    return {.globals = m_globals,
+            .videoOnly = m_videoOnly,
+            .companionWav = m_writeWav,
+            .reference = m_referenceCapture};
 }
 
 void CAVIThread::ReportProgress(const AviWriter& writer) {

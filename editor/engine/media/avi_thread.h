@@ -62,7 +62,8 @@ public:
 
     /// Starts a job on the file `name`. False while one runs, or when no thread can be made.
     /// The job's notification is posted before `IsBusy` turns false: see `WaitUntilIdle`.
-    virtual bool Start(AviJob job, const std::filesystem::path& name, std::uint32_t value, WindowHandle owner);
+    virtual bool Start(AviJob job, const std::filesystem::path& name, std::uint32_t value,
+                       WindowHandle owner);
     /// Ends the running job's loop, without waiting for its thread.
     virtual void Stop();
     /// Asks the job to end at its next pass. Cleared when a job is started.

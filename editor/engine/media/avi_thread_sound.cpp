@@ -92,7 +92,8 @@ ExtractedAudio CAVIThread::ExtractFrameAudio(ConstByteSpan frame, SampleSpan out
 std::int64_t CAVIThread::SamplesLeftAt(int frame) const {
     const SourceInfo& info = GetSourceInfo();
     if (!info.hasAudioStream) return 0;
-    return (info.audioSamples - m_sampleClock.Position(frame, info.audioRate)) * WorkingRate() / info.audioRate;
+    return (info.audioSamples - m_sampleClock.Position(frame, info.audioRate)) * WorkingRate() /
+           info.audioRate;
 }
 
 int CAVIThread::GetFramePcm(int frameNumber, ByteSpan frame) {
@@ -129,7 +130,8 @@ DvAudioFormat CAVIThread::AudioFormat(int rate) const {
 
 void CAVIThread::PatchAudioAux(ByteSpan frame, int percent) const {
     ScaleDvAudio(frame, GetStandard(), percent);
-    if (IsResampling()) RelabelAudioSource(frame, GetStandard(), WorkingRate(), AudioFormat(WorkingRate()).twelveBit);
+    if (IsResampling())
+        RelabelAudioSource(frame, GetStandard(), WorkingRate(), AudioFormat(WorkingRate()).twelveBit);
 }
 
 void CAVIThread::FillAudioAux(int frameNumber, ByteSpan frame, int rate, bool twelveBit) const {

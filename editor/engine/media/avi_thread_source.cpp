@@ -67,7 +67,8 @@ bool CAVIThread::OpenMemoryClip(const fs::path& name, ConstByteSpan frame) {
     DeleteTemporaryStill();
     CloseSource(name);
     if (frame.size() < FrameBytes(GetStandard())) return false;
-    Adopt(std::make_unique<StillSource>(frame.first(FrameBytes(GetStandard())), GetStandard(), NamesToneClip(name)));
+    Adopt(std::make_unique<StillSource>(frame.first(FrameBytes(GetStandard())), GetStandard(),
+                                        NamesToneClip(name)));
     return true;
 }
 
@@ -141,7 +142,9 @@ const CNoBufferingFile* CAVIThread::GetPieceFile(int frame) const {
     return AsAvi() ? AsAvi()->GetPieceFile(frame) : nullptr;
 }
 
-std::uint64_t CAVIThread::GetFramePosition(int frame) const { return AsAvi() ? AsAvi()->GetFramePosition(frame) : 0; }
+std::uint64_t CAVIThread::GetFramePosition(int frame) const {
+    return AsAvi() ? AsAvi()->GetFramePosition(frame) : 0;
+}
 
 std::optional<DvAviReference> CAVIThread::GetFrameReference(int frame) const {
     return AsAvi() ? AsAvi()->GetFrameReference(frame) : std::nullopt;

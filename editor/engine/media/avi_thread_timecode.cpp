@@ -29,7 +29,9 @@ Timecode CAVIThread::FrameToTimecodeEx(int frame, TimecodeFormat format) {
     return timecode;
 }
 
-Timecode CAVIThread::FrameToTimecode(int frame) const { return FrameToTimecodeEx(frame, CountingFor(GetStandard())); }
+Timecode CAVIThread::FrameToTimecode(int frame) const {
+    return FrameToTimecodeEx(frame, CountingFor(GetStandard()));
+}
 
 int CAVIThread::TimecodeToFrame(Timecode timecode) const {
     return TimecodeToFrameEx(timecode, CountingFor(GetStandard()));
@@ -57,13 +59,18 @@ int CAVIThread::GetDeckFrame() const {
     return PositionOf(ReadDeckStatusBlock().timecode(GetStandard()), GetStandard()).frame;
 }
 
-std::uint32_t CAVIThread::GetBinaryGroup(ConstByteSpan frame) { return ReadBinaryGroup(frame).value_or(kNoPackData); }
+std::uint32_t CAVIThread::GetBinaryGroup(ConstByteSpan frame) {
+    return ReadBinaryGroup(frame).value_or(kNoPackData);
+}
 
-std::uint32_t CAVIThread::GetBinaryGroup() { return ReadDeckStatusBlock().binaryGroup().value_or(kNoPackData); }
+std::uint32_t CAVIThread::GetBinaryGroup() {
+    return ReadDeckStatusBlock().binaryGroup().value_or(kNoPackData);
+}
 
 bool CAVIThread::IsFrameWide() const { return ReadDeckStatusBlock().isWide(GetStandard()); }
 
-void CAVIThread::StampTimecodePacks(ByteSpan frame, std::uint32_t bcdTimecode, std::uint32_t binaryGroup) const {
+void CAVIThread::StampTimecodePacks(ByteSpan frame, std::uint32_t bcdTimecode,
+                                    std::uint32_t binaryGroup) const {
     vindral::StampTimecodePacks(frame, GetStandard(), bcdTimecode, binaryGroup);
 }
 
@@ -71,7 +78,9 @@ void CAVIThread::StampVauxControl(ByteSpan frame) const {
     if (m_stillField) vindral::StampVauxControl(frame, GetStandard(), *m_stillField);
 }
 
-bool CAVIThread::ScanFrameWide(ConstByteSpan frame) const { return vindral::ScanFrameWide(frame, GetStandard()); }
+bool CAVIThread::ScanFrameWide(ConstByteSpan frame) const {
+    return vindral::ScanFrameWide(frame, GetStandard());
+}
 
 void CAVIThread::SetFrameWide(ByteSpan frame) const { vindral::SetFrameWide(frame, GetStandard()); }
 

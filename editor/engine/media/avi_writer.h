@@ -36,7 +36,8 @@ class AviWriter {
 public:
     /// Null, after a message, when the file can't be made or is in use. Data files that an earlier
     /// file of this name has left are deleted.
-    static std::unique_ptr<AviWriter> Create(const std::filesystem::path& path, const AviWriterOptions& options);
+    static std::unique_ptr<AviWriter> Create(const std::filesystem::path& path,
+                                             const AviWriterOptions& options);
     AviWriter(const AviWriter&) = delete;
     AviWriter& operator=(const AviWriter&) = delete;
     /// Finishes a file that is still open.

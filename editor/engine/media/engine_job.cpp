@@ -10,7 +10,8 @@ std::string TransportStatus::text(std::span<const std::string_view> speedNames) 
     if (mode == TransportMode::Playing) return "PLAY" + (inOut && !paused ? " IN-OUT" : pause);
     if (mode != TransportMode::Shuttling) return "STOP";
     const int fastest = static_cast<int>(speedNames.size() / 2);
-    return "SHUTTLE " + std::string(std::abs(shuttleSpeed) <= fastest ? speedNames[fastest + shuttleSpeed] : "");
+    return "SHUTTLE " +
+           std::string(std::abs(shuttleSpeed) <= fastest ? speedNames[fastest + shuttleSpeed] : "");
 }
 
 }  // namespace vindral

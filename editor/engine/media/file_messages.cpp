@@ -8,18 +8,22 @@ namespace {
 
 std::string TextOf(FileMessage message) {
     switch (message) {
-    case FileMessage::NotAnAviFile: return JapaneseMessage("ＡＶＩファイルではありません。", "This is not an AVI file.");
+    case FileMessage::NotAnAviFile:
+        return JapaneseMessage("ＡＶＩファイルではありません。", "This is not an AVI file.");
     case FileMessage::UnusableAviFile:
         return JapaneseMessage("このＡＶＩファイルは扱えません。", "This AVI file cannot be used.");
-    case FileMessage::NotAWavFile: return JapaneseMessage("ＷＡＶＥファイルではありません。", "This is not a WAVE file.");
+    case FileMessage::NotAWavFile:
+        return JapaneseMessage("ＷＡＶＥファイルではありません。", "This is not a WAVE file.");
     case FileMessage::UnusableWavFile:
         return JapaneseMessage("このＷＡＶＥファイルは扱えません。", "This WAVE file cannot be used.");
     case FileMessage::ReferencedFileMissing:
-        return JapaneseMessage("参照元のファイルが見つかりません。", "A file that it refers to cannot be found.");
+        return JapaneseMessage("参照元のファイルが見つかりません。",
+                               "A file that it refers to cannot be found.");
     case FileMessage::WriteFailed:
         return JapaneseMessage("ファイルの書き込みに失敗しました。", "The file could not be written.");
     case FileMessage::DiskFull:
-        return JapaneseMessage("ディスクの空き容量が足りません。", "There is not enough free space on the disk.");
+        return JapaneseMessage("ディスクの空き容量が足りません。",
+                               "There is not enough free space on the disk.");
     }
     return {};
 }

@@ -5,9 +5,7 @@
 
 namespace vindral {
 
-bool JobThread::Claim() {
-    return !m_busy.exchange(true);
-}
+bool JobThread::Claim() { return !m_busy.exchange(true); }
 
 void JobThread::Release() {
     const std::lock_guard lock(m_mutex);

@@ -34,7 +34,8 @@ void PcmStream::Read(const CNoBufferingFile& file, std::int64_t first, SampleSpa
     }
 }
 
-void PcmStream::ReadFrame(const CNoBufferingFile& file, int frame, int rate, const SampleClock& clock, Samples& out) const {
+void PcmStream::ReadFrame(const CNoBufferingFile& file, int frame, int rate, const SampleClock& clock,
+                          Samples& out) const {
     out.resize(2 * clock.FrameSamples(frame, rate));
     Read(file, clock.Position(frame, rate), out);
 }

@@ -20,7 +20,8 @@ public:
     /// Fills `out` from sample `first` on. What is past the end, or can't be read, is silence.
     void Read(const CNoBufferingFile& file, std::int64_t first, SampleSpan out) const;
     /// Makes `out` the samples that go with a frame.
-    void ReadFrame(const CNoBufferingFile& file, int frame, int rate, const SampleClock& clock, Samples& out) const;
+    void ReadFrame(const CNoBufferingFile& file, int frame, int rate, const SampleClock& clock,
+                   Samples& out) const;
 
 private:
     struct Extent {

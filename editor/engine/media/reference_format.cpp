@@ -6,9 +6,7 @@ namespace vindral {
 namespace {
 
 /// A name is stored with at least one zero behind it, in a multiple of four bytes.
-constexpr std::size_t PaddedSize(std::size_t nameLength) {
-    return (nameLength + 4) / 4 * 4;
-}
+constexpr std::size_t PaddedSize(std::size_t nameLength) { return (nameLength + 4) / 4 * 4; }
 
 void AddName(FieldWriter& fields, const std::string& name) {
     for (const char character : name) {
@@ -60,9 +58,7 @@ std::optional<DvAviReference> ReadReference(const CNoBufferingFile& file, std::u
     return reference;
 }
 
-bool IsReferenceInfo(const Chunk& chunk) {
-    return chunk.id == "JUNK" && chunk.type == "REFI";
-}
+bool IsReferenceInfo(const Chunk& chunk) { return chunk.id == "JUNK" && chunk.type == "REFI"; }
 
 std::optional<ReferenceRun> ReadReferenceInfo(const CNoBufferingFile& file, const Chunk& chunk,
                                               std::size_t maxFrames) {

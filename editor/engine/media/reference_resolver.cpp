@@ -123,7 +123,9 @@ private:
         return true;
     }
 
-    std::uint64_t CountDataFileFrames(const CNoBufferingFile& file) const { return file.GetLength() / m_stride; }
+    std::uint64_t CountDataFileFrames(const CNoBufferingFile& file) const {
+        return file.GetLength() / m_stride;
+    }
 
     std::optional<int> FindOpenSource(const std::string& storedName) const {
         const auto found = m_pieceByName.find(storedName);

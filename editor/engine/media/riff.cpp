@@ -34,8 +34,7 @@ std::vector<Chunk> ReadChunks(const CNoBufferingFile& file, std::uint64_t begin,
     return chunks;
 }
 
-std::optional<Bytes> ReadBody(const CNoBufferingFile& file, const Chunk& chunk,
-                                                  std::size_t limit) {
+std::optional<Bytes> ReadBody(const CNoBufferingFile& file, const Chunk& chunk, std::size_t limit) {
     const std::size_t size = std::min<std::size_t>(chunk.size, limit);
     if (chunk.body() + size > file.GetLength()) {
         return std::nullopt;

@@ -31,7 +31,7 @@ struct Chunk {
     ChunkId id;
     std::uint32_t size = 0;
     std::uint64_t position = 0;  ///< Of the header.
-    ChunkId type;                 ///< The first four bytes of the body: the type of a list.
+    ChunkId type;                ///< The first four bytes of the body: the type of a list.
 
     std::uint64_t body() const { return position + kChunkHeaderBytes; }
     std::uint64_t firstChild() const { return position + kListHeaderBytes; }
@@ -46,8 +46,7 @@ std::optional<Chunk> ReadChunk(const CNoBufferingFile& file, std::uint64_t posit
 /// more chunks than any sane header has.
 std::vector<Chunk> ReadChunks(const CNoBufferingFile& file, std::uint64_t begin, std::uint64_t end);
 /// The body of `chunk`, or its first `limit` bytes; nothing when the file ends before them.
-std::optional<Bytes> ReadBody(const CNoBufferingFile& file, const Chunk& chunk,
-                                                  std::size_t limit);
+std::optional<Bytes> ReadBody(const CNoBufferingFile& file, const Chunk& chunk, std::size_t limit);
 /// Appends a chunk of even size at the file's position.
 bool WriteChunk(CNoBufferingFile& file, ChunkId id, ConstByteSpan body);
 

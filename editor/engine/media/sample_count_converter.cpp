@@ -15,12 +15,15 @@ constexpr int kUseCountedSamples = 3;
 /// Silence may be what was filled in for frames without sound, whose count says nothing.
 bool IsMostlySound(ConstSampleSpan samples) {
     int sounding = 0;
-    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) sounding += samples[i] != 0 || samples[i + 1] != 0;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2)
+        sounding += samples[i] != 0 || samples[i + 1] != 0;
     return sounding * 5 > SampleCount(samples) * 4;
 }
 
 /// What cameras with unlocked audio record in 30 frames in the long run.
-int UsualUnlockedCount(int rate, int counted) { return rate == 48000 ? 48058 : rate == 32000 ? 32053 : counted; }
+int UsualUnlockedCount(int rate, int counted) {
+    return rate == 48000 ? 48058 : rate == 32000 ? 32053 : counted;
+}
 
 }  // namespace
 

@@ -34,7 +34,8 @@ int CSNDThread::FillFrameAudio(int frame, ByteSpan out) {
     FrameAudioBuffer buffer{};
     const SampleSpan samples = std::span(buffer).first(2 * count);
     if (!IsMuted()) GetFrameAudio(frame, samples);
-    InsertDvAudio(out, GetStandard(), {.rate = rate, .twelveBit = true, .locked = Globals().lockedAudio}, samples);
+    InsertDvAudio(out, GetStandard(), {.rate = rate, .twelveBit = true, .locked = Globals().lockedAudio},
+                  samples);
     return SampleCount(samples) * kStereoSampleBytes;
 }
 

@@ -19,9 +19,10 @@ void ReverseSamples(Samples& samples) {
 
 }  // namespace
 
-void SoundCursor::Read(MediaSource& source, const SampleClock& clock, const Request& request, SampleSpan out) {
-    const bool goesOn = m_expected && m_expected->frame == request.frame && m_expected->rate == request.rate &&
-                        m_expected->reversed == request.reversed;
+void SoundCursor::Read(MediaSource& source, const SampleClock& clock, const Request& request,
+                       SampleSpan out) {
+    const bool goesOn = m_expected && m_expected->frame == request.frame &&
+                        m_expected->rate == request.rate && m_expected->reversed == request.reversed;
     if (!goesOn) Restart(request);
     m_expected = request;
     m_expected->frame += request.reversed ? -1 : 1;
@@ -49,7 +50,8 @@ bool SoundCursor::Refill(MediaSource& source, const SampleClock& clock, const Re
 }
 
 void SoundCursor::PlayTone(const Request& request, SampleSpan out) {
-    const int frame = request.frame >= GENERATED_IN_POINT ? request.frame - GENERATED_IN_POINT : request.frame;
+    const int frame =
+        request.frame >= GENERATED_IN_POINT ? request.frame - GENERATED_IN_POINT : request.frame;
     const int count = SampleCount(out);
     for (int i = 0; i < count; ++i) {
         const double progress = static_cast<double>(i) / count;

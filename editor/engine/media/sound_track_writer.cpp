@@ -79,7 +79,8 @@ bool SoundTrackWriter::WriteChunk(SampleSpan samples) {
 }
 
 std::int64_t SoundTrackWriter::SamplesOf(std::size_t firstFrame, std::size_t endFrame) const {
-    return std::accumulate(m_frameSamples.begin() + firstFrame, m_frameSamples.begin() + endFrame, std::int64_t{0});
+    return std::accumulate(m_frameSamples.begin() + firstFrame, m_frameSamples.begin() + endFrame,
+                           std::int64_t{0});
 }
 
 // The first dropped chunk may hold sound of frames that stay. That part is written again.
@@ -103,7 +104,8 @@ bool SoundTrackWriter::TakeBack(std::span<const avi::IndexEntry> droppedChunks) 
         return true;
     }
     const avi::IndexEntry& chunk = droppedChunks.front();
-    m_converted.resize(2 * (chunk.size / kStereoSampleBytes * SamplesOf(first, kept) / SamplesOf(first, droppedEnd)));
+    m_converted.resize(
+        2 * (chunk.size / kStereoSampleBytes * SamplesOf(first, kept) / SamplesOf(first, droppedEnd)));
     m_frameSamples.resize(kept);
     const ByteSpan bytes = StoredForm(m_converted);
     return m_container.GetFile().ReadAt(chunk.position + kChunkHeaderBytes, bytes) == bytes.size() &&

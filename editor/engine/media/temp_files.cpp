@@ -107,7 +107,8 @@ void DeleteTempFilesIn(const fs::path& folder, std::string_view extension) {
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const fs::path name = entry->path().filename();
         std::error_code ignored;
-        if (name.native().starts_with(kNamePrefix) && HasEnding(name, ending) && !entry->is_directory(ignored)) {
+        if (name.native().starts_with(kNamePrefix) && HasEnding(name, ending) &&
+            !entry->is_directory(ignored)) {
             RemoveFile(entry->path());
         }
     }

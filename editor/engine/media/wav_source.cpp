@@ -8,7 +8,8 @@
 
 namespace vindral {
 
-std::unique_ptr<WavSource> WavSource::Open(const std::filesystem::path& path, const DvStandardGlobals& globals) {
+std::unique_ptr<WavSource> WavSource::Open(const std::filesystem::path& path,
+                                           const DvStandardGlobals& globals) {
     std::unique_ptr<WavSource> source(new WavSource(globals.standard));
     CNoBufferingFile& file = source->m_file;
     if (!file.Open(path, File::Mode::Read)) {

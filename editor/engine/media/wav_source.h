@@ -11,7 +11,8 @@ namespace vindral {
 class WavSource final : public MediaSource {
 public:
     /// Null, after a message, for a file that is not 16-bit stereo at a DV rate or can't be read.
-    static std::unique_ptr<WavSource> Open(const std::filesystem::path& path, const DvStandardGlobals& globals);
+    static std::unique_ptr<WavSource> Open(const std::filesystem::path& path,
+                                           const DvStandardGlobals& globals);
 
     bool ReadFrame(int frame, std::size_t offset, ByteSpan out) const override;
     int ReadSound(int frame, const SampleClock& clock, Samples& out) override;

@@ -25,7 +25,9 @@ bool WavWriter::Append(ConstByteSpan samples) {
     return true;
 }
 
-void WavWriter::Keep(std::uint64_t dataBytes) { m_dataBytes = std::min<std::uint64_t>(m_dataBytes, dataBytes); }
+void WavWriter::Keep(std::uint64_t dataBytes) {
+    m_dataBytes = std::min<std::uint64_t>(m_dataBytes, dataBytes);
+}
 
 bool WavWriter::Finish(int rate) {
     if (!IsOpen()) return true;
