@@ -55,6 +55,7 @@ CStdWipeDlg::CStdWipeDlg(WipeSetupRecord& record, std::vector<WipeList> catalogu
         m_lists->addItem(ToQString(m_selection.list(index).name));
     }
     m_lists->setCurrentIndex(m_selection.currentListIndex());
+    m_page->setObjectName("page");
     m_number->setObjectName("number");
     m_number->findChild<QLineEdit*>()->setValidator(
         new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this));
