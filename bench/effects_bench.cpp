@@ -14,15 +14,12 @@ constexpr double kBeginAim = 10;
 constexpr Progress kProgress{0.95F, 0.93F};
 constexpr FrameGeometry kNtsc{kFrameWidth, Lines(Standard::Ntsc)};
 
-EffectImageDesc Describe(Picture& picture) {
-    return EffectImageDesc::Yuy2(kNtsc.width, kNtsc.height, picture.view().data);
-}
-
 void EffectFrame(benchmark::State& state, const EffectSettings& settings) {
     Picture outgoing = NoisyPicture();
     Picture incoming = NoisyPicture();
     Picture target(Standard::Ntsc);
-    const Pictures pictures{Describe(outgoing), Describe(incoming), Describe(target)};
+    const Pictures pictures{EffectImageDesc::Of(outgoing), EffectImageDesc::Of(incoming),
+                            EffectImageDesc::Of(target)};
     const auto renderer = MakeRenderer(settings, kNtsc);
     if (!renderer) return state.SkipWithError("the matte is missing");
     MeasureInD(state, kFrameAim, [&] { renderer->Render(pictures, kProgress); });

@@ -12,7 +12,7 @@ namespace vindral {
 constexpr Size kThumbnailSize{54, 41};
 
 /// Short of the middle, where a pattern and its reverse can look alike.
-constexpr float kThumbnailProgress = 0.42F;
+constexpr float kThumbnailProgress = 0.36F;
 
 /// Line by line, from the top.
 using Thumbnail = std::array<Rgb, kThumbnailSize.width * kThumbnailSize.height>;

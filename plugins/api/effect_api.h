@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/bytes.h"
+#include "dv/picture.h"
 
 class QWidget;
 
@@ -29,6 +29,11 @@ struct EffectImageDesc {
     /// Describes a YUY2 picture whose lines follow each other without a gap.
     static constexpr EffectImageDesc Yuy2(int width, int height, std::uint8_t* pixels = nullptr) {
         return {width, height, width * 2, 16, pixels, 0, kEffectFourccYuy2, 2};
+    }
+
+    /// Describes a whole DV picture.
+    static constexpr EffectImageDesc Of(PictureView picture) {
+        return Yuy2(kFrameWidth, picture.lines(), picture.data);
     }
 };
 

@@ -82,7 +82,7 @@ constexpr MatteShape kShapes[] = {
     {260, "scatter", [](Spot s) { return Scatter(s, kColumns, kRows); }},
     {261, "scatter", [](Spot s) { return Scatter(s, 3 * kColumns, 3 * kRows); }},
     {262, "bars", [](Spot s) { return Scatter(s, 3 * kColumns, 1); }},
-    {263, "bars", [](Spot s) { return Scatter(s, 1, 3 * kRows); }},
+    {263, "bars", [](Spot s) { return Scatter(s, 1, 4 * kRows); }},
     {264, "stairs", [](Spot s) { return TileOf(s).x * kColumns + TileOf(s).y * kRows; }},
     {265, "stairs", [](Spot s) { return -TileOf(s).x * kColumns + TileOf(s).y * kRows; }},
     {266, "diamonds", [](Spot s) { return Diamond(InTile(s)); }},

@@ -13,7 +13,8 @@ using testing::ElementsAre;
 
 std::vector<int> PatternsOnEachTab(const WipeList& list) {
     std::vector<int> counts(list.tabNames.size());
-    for (std::size_t i = 0; i < list.entries.size(); ++i) counts.at(i / kCellsPerTab) += list.entries[i].visible();
+    for (std::size_t i = 0; i < list.entries.size(); ++i)
+        counts.at(i / kCellsPerTab) += list.entries[i].visible();
     return counts;
 }
 
@@ -50,8 +51,9 @@ TEST(Catalogue, CellsReferToThePatternIdsOfEarlierLists) {
 
 TEST(ListFile, ReadsCellsWithBlanksAndMissingParts) {
     using Cell = ListedCell;
-    EXPECT_THAT(CellsOf(" 1: 5 = 7 ,5=7,7,1:5= ,,99999999999:1=1\n"),
-                ElementsAre(Cell{1, 5, 7}, Cell{0, 5, 7}, Cell{0, -1, 7}, Cell{1, -1, -1}, Cell{}, Cell{-1, 1, 1}));
+    EXPECT_THAT(
+        CellsOf(" 1: 5 = 7 ,5=7,7,1:5= ,,99999999999:1=1\n"),
+        ElementsAre(Cell{1, 5, 7}, Cell{0, 5, 7}, Cell{0, -1, 7}, Cell{1, -1, -1}, Cell{}, Cell{-1, 1, 1}));
     EXPECT_THAT(CellsOf("1=1,2=2"), ElementsAre(Cell{0, 1, 1}));
     EXPECT_EQ(CellsOf(std::string(30, ',') + "\n").size(), 28U);
 }
@@ -65,11 +67,16 @@ TEST(WipeDuration, ReadsDigitsFromTheRight) {
     constexpr TimecodeFormat kNonDrop{Standard::Ntsc, false};
     constexpr TimecodeFormat kPal{Standard::Pal, false};
     const std::tuple<const char*, TimecodeFormat, int> cases[] = {
-        {"1:00:00:00", kNonDrop, 108000}, {"1:00:00:00", kDrop, 107892}, {"1:00:00:00", kPal, 90000},
-        {"00:01:00;01", kDrop, 1800},     {"1:5", kPal, 15},             {"none", kPal, 1},
+        {"1:00:00:00", kNonDrop, 108000},
+        {"1:00:00:00", kDrop, 107892},
+        {"1:00:00:00", kPal, 90000},
+        {"00:01:00;01", kDrop, 1800},
+        {"1:5", kPal, 15},
+        {"none", kPal, 1},
         {"123456789", kPal, (12 * 3600 + 34 * 60 + 56) * 25 + 78},
     };
-    for (const auto& [text, format, frames] : cases) EXPECT_EQ(ParseWipeDuration(text, format), frames) << text;
+    for (const auto& [text, format, frames] : cases)
+        EXPECT_EQ(ParseWipeDuration(text, format), frames) << text;
     EXPECT_EQ(WipeDurationText(1800, kDrop), "00:01:00;02");
     EXPECT_EQ(WipeDurationText(61 * 90000, kPal), "01:00:00:00");
 }

@@ -60,7 +60,8 @@ TEST_P(Patterns, LookMoreLikeTheirOwnThumbnailThanAnyOther) {
     basic::DrawSamplePicture(kIncomingSide, *rig.context.sourceB);
     for (const WipePattern& pattern : BuiltInPatterns()) {
         ASSERT_TRUE(rig.Begin(pattern.settings, kDuration));
-        const std::vector<int> greens = ReducedGreens(rig.Render(static_cast<int>(kThumbnailProgress * kDuration)));
+        const std::vector<int> greens =
+            ReducedGreens(rig.Render(static_cast<int>(kThumbnailProgress * kDuration)));
         const int own = Difference(greens, thumbnails[pattern.number]);
         for (const auto& [number, thumbnail] : thumbnails) {
             if (number == pattern.number) continue;
@@ -84,8 +85,9 @@ TEST(PatternLookup, GivesEachNumberItsEffectKindAndBlock) {
         {"Block", 105, 88, {200, 201, 202, 203, 206, 207, 208, 209, 210, 211, 212, 213}},
         {"Slide", 100, 84, {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010}},
         {"Stretch (Under Scan)", 100, 84, {1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1111}},
-        {"Alpha Wipe", 106, 344, {13,  14,  15,  16,  19,  20,  23,  26,  27,  105, 106, 107, 160, 624, 661, 250, 251,
-                                  252, 253, 254, 255, 256, 257, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269}},
+        {"Alpha Wipe", 106, 344, {13,  14,  15,  16,  19,  20,  23,  26,  27,  105, 106,
+                                  107, 160, 624, 661, 250, 251, 252, 253, 254, 255, 256,
+                                  257, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269}},
     };
     WipeDataParam data;
     TRAQ_TR_SetParameterDefault(&data);

@@ -48,7 +48,8 @@ Stepper& NumberField(QDialog& dialog) { return *dialog.findChild<Stepper*>("numb
 QPushButton& CustomButton(QDialog& dialog) { return *dialog.findChild<QPushButton*>("customSetting"); }
 
 void ClickCell(QDialog& dialog, int cell) {
-    QTest::mouseClick(dialog.findChild<QWidget*>("page"), Qt::LeftButton, {}, CWipeThumbPage::FrameOf(cell).center());
+    QTest::mouseClick(dialog.findChild<QWidget*>("page"), Qt::LeftButton, {},
+                      CWipeThumbPage::FrameOf(cell).center());
 }
 
 void Type(Stepper& field, const QString& text) {
@@ -153,7 +154,8 @@ TEST_F(StdWipeDlg, AnAcceptedCustomSettingClosesTheDialogAndOpensAtOnceNextTime)
     }));
     EXPECT_THAT(host.calls, ElementsAre("duration 30", "pattern", "edit Basic - Circle"));
     EXPECT_EQ(host.pattern, FindBuiltInPattern(24)->block());
-    EXPECT_EQ(std::tie(record.custom, record.kind, record.wipeNumber, record.duration), std::tuple(1, -1, -1, 77));
+    EXPECT_EQ(std::tie(record.custom, record.kind, record.wipeNumber, record.duration),
+              std::tuple(1, -1, -1, 77));
     EXPECT_EQ(record.name.text(), "Mine");
 
     host.calls.clear();

@@ -24,10 +24,6 @@ namespace {
 /// Between 4:3 and 16:9.
 constexpr float kNarrowestWideAspect = 1.5F;
 
-EffectImageDesc Describe(Picture& picture) {
-    return EffectImageDesc::Yuy2(kFrameWidth, Lines(picture.standard()), picture.view().data);
-}
-
 class SettingsDialog : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(SettingsDialog)
 
@@ -153,7 +149,7 @@ private:
 
     /// The sample stays when the host has no frame to give, as for the default transition.
     void Fetch(int side, Picture& picture) const {
-        EffectImageDesc wanted = Describe(picture);
+        EffectImageDesc wanted = EffectImageDesc::Of(picture);
         DrawSamplePicture(side, wanted);
         if (m_context.previewCallback) m_context.previewCallback(side, m_position->value(), &wanted);
     }
@@ -161,7 +157,8 @@ private:
     void ShowPreview() {
         if (m_renderer) {
             const float progress = Progress::OfFrame(m_position->value(), m_context.duration).ofFrame();
-            m_renderer->Render({Describe(m_outgoing), Describe(m_incoming), Describe(m_result)},
+            m_renderer->Render({EffectImageDesc::Of(m_outgoing), EffectImageDesc::Of(m_incoming),
+                                EffectImageDesc::Of(m_result)},
                                Progress::Still(progress));
         }
         m_preview->SetPicture(ConstPictureView(m_renderer ? m_result : m_outgoing));

@@ -101,9 +101,9 @@ TEST(Effects, MovingPicturesKeepTheirFieldsApartAndTheirColour) {
         FillField(*picture, Field::Even, kEven.pair());
         FillField(*picture, Field::Odd, kOdd.pair());
     }
-    for (const EffectSettings& settings : {EffectSettings(Slide{Anchor::BottomRight}),
-                                           EffectSettings(Slide{.split = Split::Quarters}),
-                                           EffectSettings(Stretch{Anchor::Centre})}) {
+    for (const EffectSettings& settings :
+         {EffectSettings(Slide{Anchor::BottomRight}), EffectSettings(Slide{.split = Split::Quarters}),
+          EffectSettings(Stretch{Anchor::Centre})}) {
         ASSERT_TRUE(rig.Begin(settings, 23));
         for (int frame = 0; frame < 23; ++frame) EXPECT_TRUE(rig.Render(frame) == rig.a) << frame;
     }

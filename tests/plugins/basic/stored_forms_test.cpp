@@ -21,7 +21,8 @@ TEST(ParameterBlock, HasItsExactLayoutAndDistrustsEveryValue) {
 
     block[11] = 0x80;  // The pivot.
     block[20] = 0;     // The hands.
-    EXPECT_EQ(std::get<Clock>(DecodeBlock(kClock, block)), (Clock{Anchor::Centre, 270, Turn::Anticlockwise, 1}));
+    EXPECT_EQ(std::get<Clock>(DecodeBlock(kClock, block)),
+              (Clock{Anchor::Centre, 270, Turn::Anticlockwise, 1}));
     block[0] = 3;
     EXPECT_EQ(std::get<Clock>(DecodeBlock(kClock, block)), Clock{});
 }
@@ -29,7 +30,9 @@ TEST(ParameterBlock, HasItsExactLayoutAndDistrustsEveryValue) {
 TEST(ParameterBlock, NamesMattesOnlyInsideTheirFolder) {
     const std::pair<std::string, std::string> cases[] = {
         {"alpha\\star27.bmp", "star27.bmp"},
-        {"alpha\\\x83\x5C" "1.BMP", "ソ1.BMP"},  // Its second byte is a backslash.
+        {"alpha\\\x83\x5C"
+         "1.BMP",
+         "ソ1.BMP"},  // Its second byte is a backslash.
         {"alpha\\..\\secret.bmp", ""},
         {"alpha\\../secret.bmp", ""},
         {"alpha\\/etc/secret.bmp", ""},

@@ -13,7 +13,8 @@ namespace vindral::test {
 /// The pictures start black (A) and white (B).
 class TransitionRig {
 public:
-    explicit TransitionRig(Standard standard, bool wide = false) : a(standard), b(standard), m_result(standard) {
+    explicit TransitionRig(Standard standard, bool wide = false)
+        : a(standard), b(standard), m_result(standard) {
         Fill(b, YUY2_WHITE);
         driver.LoadPlugins();
         SetFrameFormat(context, standard, wide);
@@ -36,10 +37,6 @@ public:
         return m_result;
     }
 
-    static EffectImageDesc Describe(Picture& picture) {
-        return EffectImageDesc::Yuy2(kFrameWidth, Lines(picture.standard()), picture.view().data);
-    }
-
     Picture a;
     Picture b;
     CEffectEngineDriver driver;
@@ -47,9 +44,9 @@ public:
 
 private:
     Picture m_result;
-    EffectImageDesc m_sourceA = Describe(a);
-    EffectImageDesc m_sourceB = Describe(b);
-    EffectImageDesc m_target = Describe(m_result);
+    EffectImageDesc m_sourceA = EffectImageDesc::Of(a);
+    EffectImageDesc m_sourceB = EffectImageDesc::Of(b);
+    EffectImageDesc m_target = EffectImageDesc::Of(m_result);
 };
 
 /// The share of white in a picture of black and white, from 0 to 1.

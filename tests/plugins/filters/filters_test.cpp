@@ -72,9 +72,11 @@ TEST_F(Filters, MonochromeTakesColourOutOfItsOwnFieldOnly) {
     Picture source(Standard::Pal);
     Fill(source, Yuv{81, 28, 240}.pair());
     const auto oddField = [](Picture& picture) {
-        return FilterPicture{.pixels = picture.view().data, .width = 720, .height = 576, .pitch = 1440, .field = 1};
+        return FilterPicture{
+            .pixels = picture.view().data, .width = 720, .height = 576, .pitch = 1440, .field = 1};
     };
-    for (const auto& [strength, colour] : {std::pair{100, Yuv{81, 128, 128}}, {50, {81, 78, 184}}, {0, {81, 28, 240}}}) {
+    for (const auto& [strength, colour] :
+         {std::pair{100, Yuv{81, 128, 128}}, {50, {81, 78, 184}}, {0, {81, 28, 240}}}) {
         Enter(filter, strength);
         EXPECT_THAT(StoredForm(filter, video), ElementsAre(strength));
         CFilterParam copy;
