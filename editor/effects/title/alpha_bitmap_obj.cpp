@@ -1,0 +1,124 @@
+#include "editor/effects/title/alpha_bitmap_obj.h"
+
+#include <QPainter>
+
+#include "graphics/image_file.h"
+#include "graphics/qt_image.h"
+#include "graphics/raster/layers.h"
+#include "platform/file.h"
+#include "widgets/qt_conversions.h"
+
+namespace vindral {
+namespace {
+
+std::uint16_t RasterAlphaOf(ArgbPixel pixel) {
+    return static_cast<std::uint16_t>(pixel.alpha == 0 ? 0 : (pixel.alpha + 1) * 16);
+}
+
+RasterElement Rasterize(const ArgbImage& image, RasterLayerSet style) {
+    Plane<std::uint16_t> alpha(image.width(), image.height());
+    std::ranges::transform(image.samples(), alpha.samples().begin(), RasterAlphaOf);
+    style.face.embossOn = false;
+    RasterLayers layers = CreateRaster(alpha, style);
+
+    const auto face = layers.face.picture.pixels.samples();
+    std::ranges::transform(face, image.samples(), face.begin(), [](RasterPixel shape, ArgbPixel pixel) {
+        return RasterPixel{pixel.color(), shape.alpha};
+    });
+    return MixRaster(layers);
+}
+
+void DrawSmoothly(QPainter& painter, const QRect& area, const ArgbImage& image) {
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(area, ViewAsQImage(image));
+    painter.restore();
+}
+
+} // namespace
+
+bool CAlphaBitmapObj::IsLoadableImage(const std::filesystem::path& path) {
+    return IMG_Load(path).has_value();
+}
+
+int CAlphaBitmapObj::ScaleWidthForFrame(int width, int height, TitleFormat format) {
+    const auto [numerator, denominator] = format.horizontalScale();
+    const int fullWidth = format.wide ? denominator : kFrameWidth;
+    if (width == fullWidth && height == Lines(format.standard)) return width;
+    return static_cast<int>(std::int64_t{width} * numerator / denominator);
+}
+
+void CAlphaBitmapObj::SetCaching(bool on) {
+    m_caching = on;
+    if (!on) ReleaseImage();
+}
+
+void CAlphaBitmapObj::ReleaseImage() {
+    m_cachedImage.reset();
+}
+
+void CAlphaBitmapObj::NoteFileTime() {
+    m_notedFileTime = FileTime(text);
+}
+
+bool CAlphaBitmapObj::HasFileChanged() const {
+    const auto time = FileTime(text);
+    return time && time != m_notedFileTime;
+}
+
+std::unique_ptr<CTextObj> CAlphaBitmapObj::Clone() const {
+    return std::make_unique<CAlphaBitmapObj>(*this);
+}
+
+std::optional<RasterElement> CAlphaBitmapObj::RenderElement(TitleFormat format) {
+    if (text.empty()) box = {};
+    const auto image = Image();
+    if (!image) return std::nullopt;
+    block.width = ScaleWidthForFrame(image->width(), image->height(), format) / 2 * 2;
+    block.height = image->height();
+    if (!FitsRaster(block.width, block.height)) return std::nullopt;
+    return Rasterize(IMG_StretchARGB(*image, block.width, block.height), style);
+}
+
+void CAlphaBitmapObj::Draw(QPainter& painter, TitleFormat format) {
+    if (const auto image = ImageInBox(format)) DrawSmoothly(painter, ToQRect(box), *image);
+}
+
+void CAlphaBitmapObj::Measure(TitleFormat format) {
+    ImageInBox(format);
+}
+
+ArgbImage CAlphaBitmapObj::DrawSample(int width, int height, Rgb background) {
+    ArgbImage sample(width, height, ArgbPixel::Opaque(background));
+    const auto image = Image();
+    if (!image || sample.empty()) return sample;
+    const QSize size = QSize(image->width(), image->height()).scaled(width, height, Qt::KeepAspectRatio);
+    QImage canvas = ToQImage(sample);
+    QPainter(&canvas).drawImage((width - size.width()) / 2, (height - size.height()) / 2,
+                                ViewAsQImage(IMG_StretchARGB(*image, size.width(), size.height())));
+    return FromQImage(canvas);
+}
+
+std::shared_ptr<const ArgbImage> CAlphaBitmapObj::Image() {
+    if (m_cachedImage && m_cachedPath == text) return m_cachedImage;
+    std::optional<ArgbImage> loaded = IMG_Load(text);
+    const auto image = loaded ? std::make_shared<const ArgbImage>(std::move(*loaded)) : nullptr;
+    if (m_caching) {
+        m_cachedImage = image;
+        m_cachedPath = text;
+    }
+    return image;
+}
+
+/// The image, with `box` set to where it goes. A file that fails to load leaves the box, so that it can still be picked.
+std::shared_ptr<const ArgbImage> CAlphaBitmapObj::ImageInBox(TitleFormat format) {
+    auto image = Image();
+    if (image) {
+        box = BoxOfSize(ScaleWidthForFrame(image->width(), image->height(), format), image->height());
+    } else if (text.empty()) {
+        box = {};
+    }
+    return image;
+}
+
+} // namespace vindral

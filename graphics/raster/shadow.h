@@ -1,0 +1,11 @@
+#pragma once
+
+#include "graphics/raster/coverage.h"
+#include "graphics/raster/style.h"
+
+namespace vindral {
+
+/// Where the shadow of `shape` falls, before it is softened.
+Coverage CastShadow(Coverage shape, const RasterShadowLayer& shadow);
+
+} // namespace vindral
