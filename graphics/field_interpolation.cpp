@@ -5,8 +5,10 @@
 namespace vindral {
 namespace {
 
-VINDRAL_HOT_LOOP void AverageLines(const std::uint8_t* above, const std::uint8_t* below, std::uint8_t* __restrict line) {
-    for (int byte = 0; byte < kPicturePitch; ++byte) line[byte] = static_cast<std::uint8_t>((above[byte] + below[byte] + 1) / 2);
+VINDRAL_HOT_LOOP void AverageLines(const std::uint8_t* above, const std::uint8_t* below,
+                                   std::uint8_t* __restrict line) {
+    for (int byte = 0; byte < kPicturePitch; ++byte)
+        line[byte] = static_cast<std::uint8_t>((above[byte] + below[byte] + 1) / 2);
 }
 
 /// `top` is even. The first and the last line of the picture have one neighbour only.
@@ -23,6 +25,8 @@ void InterpolateLines(PictureView picture, int k, int top, int bottom) {
 
 void TrevvoUpperHalf(PictureView picture, int k) { InterpolateLines(picture, k, 0, picture.lines() / 2); }
 
-void TrevvoLowerHalf(PictureView picture, int k) { InterpolateLines(picture, k, picture.lines() / 2, picture.lines()); }
+void TrevvoLowerHalf(PictureView picture, int k) {
+    InterpolateLines(picture, k, picture.lines() / 2, picture.lines());
+}
 
 }  // namespace vindral

@@ -23,7 +23,9 @@ inline constexpr int kArgbPixelBytes = sizeof(ArgbPixel);
 /// An image of any size. `graphics/qt_image.h` converts it to and from a `QImage`.
 using ArgbImage = Plane<ArgbPixel>;
 
-inline std::uint8_t* BytesOf(ArgbImage& image) { return reinterpret_cast<std::uint8_t*>(image.samples().data()); }
+inline std::uint8_t* BytesOf(ArgbImage& image) {
+    return reinterpret_cast<std::uint8_t*>(image.samples().data());
+}
 inline const std::uint8_t* BytesOf(const ArgbImage& image) {
     return reinterpret_cast<const std::uint8_t*>(image.samples().data());
 }

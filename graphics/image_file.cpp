@@ -15,7 +15,8 @@ constexpr int kJpegQuality = 95;
 
 std::error_code Save(const std::filesystem::path& path, const QImage& image) {
     const QByteArray format = QByteArray(path.extension().c_str()).mid(1).toLower();
-    if (!QImageWriter::supportedImageFormats().contains(format)) return std::make_error_code(std::errc::not_supported);
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        return std::make_error_code(std::errc::not_supported);
 
     QBuffer encoded;
     QImageWriter writer(&encoded, format);
@@ -45,12 +46,13 @@ std::error_code IMG_Save_RGB(const std::filesystem::path& path, const ArgbImage&
 }
 
 std::error_code IMG_Save_RGB(const std::filesystem::path& path, ConstRgbView picture, Size size) {
-    return Save(path, AsQImage(picture).scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return Save(path, AsQImage(picture).scaled(size.width, size.height, Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation));
 }
 
 std::vector<std::string> IMG_GetExtensionList(ImageAccess access) {
-    const QList<QByteArray> formats =
-        access == ImageAccess::Load ? QImageReader::supportedImageFormats() : QImageWriter::supportedImageFormats();
+    const QList<QByteArray> formats = access == ImageAccess::Load ? QImageReader::supportedImageFormats()
+                                                                  : QImageWriter::supportedImageFormats();
     std::vector<std::string> extensions;
     for (const QByteArray& format : formats) extensions.push_back(format.toStdString());
     return extensions;

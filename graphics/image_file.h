@@ -17,7 +17,8 @@ std::optional<ArgbImage> IMG_Load(const std::filesystem::path& path);
 /// Writes an opaque image in the format that the extension names. A file that is there is replaced safely.
 [[nodiscard]] std::error_code IMG_Save_RGB(const std::filesystem::path& path, const ArgbImage& image);
 /// The same for a frame, resampled to `size`: `DisplaySize` gives square pixels.
-[[nodiscard]] std::error_code IMG_Save_RGB(const std::filesystem::path& path, ConstRgbView picture, Size size);
+[[nodiscard]] std::error_code IMG_Save_RGB(const std::filesystem::path& path, ConstRgbView picture,
+                                           Size size);
 
 enum class ImageAccess { Load, Save };
 

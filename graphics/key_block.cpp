@@ -27,7 +27,8 @@ void TransferSetting(Archive& archive, int& setting, int least = 0, int most = 2
 
 void Transfer(Archive& archive, ChromaKeySettings& settings) {
     TransferHeader(archive, kChromaMagic);
-    for (std::uint8_t* component : {&settings.color.y, &settings.color.u, &settings.color.v}) archive.Transfer(*component);
+    for (std::uint8_t* component : {&settings.color.y, &settings.color.u, &settings.color.v})
+        archive.Transfer(*component);
     for (int* range : {&settings.keyRange, &settings.lumaRange, &settings.cancelRange}) {
         TransferSetting(archive, *range, ChromaKeySettings::kMinRange, ChromaKeySettings::kMaxRange);
     }
@@ -37,7 +38,8 @@ void Transfer(Archive& archive, ChromaKeySettings& settings) {
 
 void Transfer(Archive& archive, LuminanceKeySettings& settings) {
     TransferHeader(archive, kLuminanceMagic);
-    for (int* setting : {&settings.low, &settings.high, &settings.softness}) TransferSetting(archive, *setting);
+    for (int* setting : {&settings.low, &settings.high, &settings.softness})
+        TransferSetting(archive, *setting);
     archive.TransferPadding(1);
 }
 

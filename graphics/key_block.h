@@ -24,7 +24,8 @@ struct ChromaKeySettings {
     bool operator==(const ChromaKeySettings&) const = default;
 };
 
-/// Luma from `low` to `high` turns transparent, and comes back over `softness` steps on either side. All are 0 to 255.
+/// Luma from `low` to `high` turns transparent, and comes back over `softness` steps on either side. All are
+/// 0 to 255.
 struct LuminanceKeySettings {
     int low = 0;
     int high = 32;

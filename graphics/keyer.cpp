@@ -38,7 +38,10 @@ ChromaKeyParam LuminanceParam(const std::uint8_t* transparencyByLuma) {
         table.fill(255);
         return table;
     }();
-    return {.nCancelRange = 1, .wCancelStrength = 0, .pChromaTable = kEveryColor.data(), .pLumaTable = transparencyByLuma};
+    return {.nCancelRange = 1,
+            .wCancelStrength = 0,
+            .pChromaTable = kEveryColor.data(),
+            .pLumaTable = transparencyByLuma};
 }
 
 }  // namespace
@@ -62,7 +65,8 @@ void Keyer::RenderField(PictureView target, ConstPictureView foreground, Field f
                         .nFieldSelect = static_cast<std::uint32_t>(FirstLine(field)),
                         .pDstBits = target.data,
                         .rcArea = {area.left + area.left % 2, area.top, area.right - 1, area.bottom - 1}};
-    ChromaKeyParam param = m_kind == KeyKind::Chroma ? ChromaParam(m_chroma) : LuminanceParam(m_transparencyByLuma.data());
+    ChromaKeyParam param =
+        m_kind == KeyKind::Chroma ? ChromaParam(m_chroma) : LuminanceParam(m_transparencyByLuma.data());
     // 525-line DV has one chroma sample in four pixels; 625-line DV and scaled insets have one in two.
     const bool fullChroma = IsPal(target.standard) || m_insets != KeyInsets{};
     ChromaKeyRender(&frames, &param, fullChroma, kKeyUnitLevel);

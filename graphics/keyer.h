@@ -7,8 +7,8 @@
 
 namespace vindral {
 
-/// Where a picture-in-picture inset was drawn on the canvas in each field (its rectangle without underscan). The rest
-/// of the canvas is not keyed. Left as they are, all zero, they mean the whole frame.
+/// Where a picture-in-picture inset was drawn on the canvas in each field (its rectangle without underscan).
+/// The rest of the canvas is not keyed. Left as they are, all zero, they mean the whole frame.
 struct KeyInsets {
     Rect even{};
     Rect odd{};

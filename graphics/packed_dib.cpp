@@ -40,7 +40,7 @@ DibHeader ReadHeader(PackedDib dib) {
             .paletteEntrySize = isInfo ? 4U : 3U};
 }
 
-} // namespace
+}  // namespace
 
 std::uint32_t GetDibColorCount(PackedDib dib) {
     const DibHeader header = ReadHeader(dib);
@@ -57,13 +57,9 @@ ConstByteSpan GetDibBits(PackedDib dib) {
     return dib.subspan(std::min(ReadHeader(dib).size + GetDibPaletteSize(dib), dib.size()));
 }
 
-int GetDibWidth(PackedDib dib) {
-    return ReadHeader(dib).width;
-}
+int GetDibWidth(PackedDib dib) { return ReadHeader(dib).width; }
 
-int GetDibHeight(PackedDib dib) {
-    return ReadHeader(dib).height;
-}
+int GetDibHeight(PackedDib dib) { return ReadHeader(dib).height; }
 
 std::vector<Rgb> CreateDibPalette(PackedDib dib) {
     const DibHeader header = ReadHeader(dib);
@@ -89,4 +85,4 @@ int PaintDib(QPainter& painter, const Rect& destination, PackedDib dib, const Re
     return area.intersected(image.rect()).height();
 }
 
-} // namespace vindral
+}  // namespace vindral

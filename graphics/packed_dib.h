@@ -13,8 +13,9 @@ class QPainter;
 
 namespace vindral {
 
-/// A device-independent bitmap in one block: a 40-byte info header (any other size is read as a core header), the
-/// colour table, then the pixel rows. Nothing is ever read beyond the block; missing header bytes count as 0.
+/// A device-independent bitmap in one block: a 40-byte info header (any other size is read as a core header),
+/// the colour table, then the pixel rows. Nothing is ever read beyond the block; missing header bytes count
+/// as 0.
 using PackedDib = ConstByteSpan;
 
 /// The number of entries in the colour table.
@@ -30,8 +31,9 @@ int GetDibHeight(PackedDib dib);
 /// The colour table; empty when there is none, or the block ends within it.
 std::vector<Rgb> CreateDibPalette(PackedDib dib);
 
-/// Stretches `source` of the bitmap into `destination`, without smoothing. `source.top` counts rows as they are stored,
-/// from the bottom in an ordinary bitmap. Returns the number of rows drawn: 0 for a bitmap that can't be read.
+/// Stretches `source` of the bitmap into `destination`, without smoothing. `source.top` counts rows as they
+/// are stored, from the bottom in an ordinary bitmap. Returns the number of rows drawn: 0 for a bitmap that
+/// can't be read.
 int PaintDib(QPainter& painter, const Rect& destination, PackedDib dib, const Rect& source);
 
-} // namespace vindral
+}  // namespace vindral

@@ -43,4 +43,4 @@ private:
     std::vector<Sample> m_samples;
 };
 
-} // namespace vindral
+}  // namespace vindral

@@ -7,14 +7,15 @@
 namespace vindral {
 namespace {
 
-/// Calls `take(source index, units)` for the source pixels under destination pixel `index`. Each source pixel is
-/// `destinationSize` units long and each destination pixel `sourceSize`, so that all shares are whole.
+/// Calls `take(source index, units)` for the source pixels under destination pixel `index`. Each source pixel
+/// is `destinationSize` units long and each destination pixel `sourceSize`, so that all shares are whole.
 template <class Take>
 void ForEachShare(std::int64_t index, std::int64_t sourceSize, std::int64_t destinationSize, Take take) {
     const std::int64_t begin = index * sourceSize;
     const std::int64_t end = begin + sourceSize;
     for (std::int64_t source = begin / destinationSize; source * destinationSize < end; ++source) {
-        take(source, std::min(end, (source + 1) * destinationSize) - std::max(begin, source * destinationSize));
+        take(source,
+             std::min(end, (source + 1) * destinationSize) - std::max(begin, source * destinationSize));
     }
 }
 
@@ -28,17 +29,19 @@ struct Neighbors {
 
     static Neighbors At(std::int64_t position, int origin, int size) {
         const std::ptrdiff_t first = origin + position / kOne;
-        return {first, first + 1 < origin + size ? first + 1 : first, static_cast<std::uint32_t>(position % kOne)};
+        return {first, first + 1 < origin + size ? first + 1 : first,
+                static_cast<std::uint32_t>(position % kOne)};
     }
     std::uint32_t blend(std::uint32_t firstValue, std::uint32_t secondValue) const {
         return ((kOne - weight) * firstValue + weight * secondValue) / kOne;
     }
 };
 
-} // namespace
+}  // namespace
 
 void ScaleRgbBox(const std::uint8_t* source, int sourceStride, int sourceWidth, int sourceHeight,
-                 std::uint8_t* destination, int destinationStride, int destinationWidth, int destinationHeight) {
+                 std::uint8_t* destination, int destinationStride, int destinationWidth,
+                 int destinationHeight) {
     constexpr std::ptrdiff_t kPixelBytes = 4;
     if (sourceWidth <= 0 || sourceHeight <= 0) return;
     const std::int64_t area = std::int64_t{sourceWidth} * sourceHeight;
@@ -46,15 +49,17 @@ void ScaleRgbBox(const std::uint8_t* source, int sourceStride, int sourceWidth, 
         for (std::ptrdiff_t x = 0; x < destinationWidth; ++x) {
             std::array<std::int64_t, 3> sums{};
             ForEachShare(y, sourceHeight, destinationHeight, [&](std::int64_t row, std::int64_t unitsDown) {
-                ForEachShare(x, sourceWidth, destinationWidth, [&](std::int64_t column, std::int64_t unitsAcross) {
-                    const std::uint8_t* channel = source + row * sourceStride + column * kPixelBytes;
-                    for (std::int64_t& sum : sums) {
-                        sum += *channel++ * unitsAcross * unitsDown;
-                    }
-                });
+                ForEachShare(
+                    x, sourceWidth, destinationWidth, [&](std::int64_t column, std::int64_t unitsAcross) {
+                        const std::uint8_t* channel = source + row * sourceStride + column * kPixelBytes;
+                        for (std::int64_t& sum : sums) {
+                            sum += *channel++ * unitsAcross * unitsDown;
+                        }
+                    });
             });
-            std::ranges::transform(sums, destination + y * destinationStride + x * kPixelBytes,
-                                   [area](std::int64_t sum) { return static_cast<std::uint8_t>(sum / area); });
+            std::ranges::transform(
+                sums, destination + y * destinationStride + x * kPixelBytes,
+                [area](std::int64_t sum) { return static_cast<std::uint8_t>(sum / area); });
         }
     }
 }
@@ -70,8 +75,8 @@ void ScaleImageBilinear(std::uint8_t* destination, const std::uint8_t* source, c
         const Neighbors rows = Neighbors::At(y * stepY, sourceRect.top, sourceRect.height());
         const std::uint8_t* upper = source + rows.first * sourceStride;
         const std::uint8_t* lower = source + rows.second * sourceStride;
-        std::uint8_t* output =
-            destination + (destinationRect.top + y) * destinationStride + destinationRect.left * bytesPerPixel;
+        std::uint8_t* output = destination + (destinationRect.top + y) * destinationStride +
+                               destinationRect.left * bytesPerPixel;
         for (int x = 0; x < destinationRect.width(); ++x) {
             const Neighbors columns = Neighbors::At(x * stepX, sourceRect.left, sourceRect.width());
             for (int byte = 0; byte < bytesPerPixel; ++byte) {
@@ -85,4 +90,4 @@ void ScaleImageBilinear(std::uint8_t* destination, const std::uint8_t* source, c
     }
 }
 
-} // namespace vindral
+}  // namespace vindral

@@ -8,7 +8,8 @@
 
 namespace vindral {
 
-/// Carries the latest picture from the compositor to the waveform and vectorscope windows. Any thread may call it.
+/// Carries the latest picture from the compositor to the waveform and vectorscope windows. Any thread may
+/// call it.
 class ScopeFeed {
 public:
     /// Keeps a copy of both fields.

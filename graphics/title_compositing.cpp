@@ -24,7 +24,7 @@ void DrawField(const EffCalcContext& context, Field field) {
                          static_cast<int>(std::lround(opacity * kRasterOpaque)));
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<const YuvaImage> EffCreateMyYUVA(const RasterElement& element) {
     return element.pixels.empty() ? nullptr : std::make_shared<const YuvaImage>(element);
@@ -35,13 +35,9 @@ void EffCalculateBegin(EffCalcContext& context) {
     context.fadeOut = FadeOf(context.out);
 }
 
-void EffCalculateEven(const EffCalcContext& context) {
-    DrawField(context, Field::Even);
-}
+void EffCalculateEven(const EffCalcContext& context) { DrawField(context, Field::Even); }
 
-void EffCalculateOdd(const EffCalcContext& context) {
-    DrawField(context, Field::Odd);
-}
+void EffCalculateOdd(const EffCalcContext& context) { DrawField(context, Field::Odd); }
 
 void EffCalculateEnd(EffCalcContext& context) {
     context.fadeIn = {};
@@ -55,4 +51,4 @@ void EffTextCalculate(const RasterElement& element, PictureView picture, Point p
     image.Blend(picture, Field::Odd, position, opacity);
 }
 
-} // namespace vindral
+}  // namespace vindral

@@ -8,22 +8,22 @@
 
 namespace vindral {
 
-/// The image of a merged title, or null for an element without pixels. Shared, so that a thread that is drawing a title
-/// keeps its image while the title gets a new one.
+/// The image of a merged title, or null for an element without pixels. Shared, so that a thread that is
+/// drawing a title keeps its image while the title gets a new one.
 std::shared_ptr<const YuvaImage> EffCreateMyYUVA(const RasterElement& element);
 
 /// One title being drawn into one picture after another.
 struct EffCalcContext {
     // Set before `EffCalculateBegin`.
-    int length = 1; ///< frames
+    int length = 1;  ///< frames
     TitleEffect in{};
     TitleEffect out{};
 
     // Set at any time between frames.
-    std::shared_ptr<const YuvaImage> image{}; ///< null draws nothing
-    Point position{};                         ///< the top left corner of the title's rectangle
+    std::shared_ptr<const YuvaImage> image{};  ///< null draws nothing
+    Point position{};                          ///< the top left corner of the title's rectangle
     PictureView target{};
-    int frame = 0; ///< within the title
+    int frame = 0;  ///< within the title
 
     /// The effects as `EffCalculateBegin` resolved them; a cut is a fade of no frames.
     struct Fade {
@@ -43,6 +43,7 @@ void EffCalculateOdd(const EffCalcContext& context);
 void EffCalculateEnd(EffCalcContext& context);
 
 /// Draws an element over both fields of a picture, for one-off previews.
-void EffTextCalculate(const RasterElement& element, PictureView picture, Point position, int opacity = kRasterOpaque);
+void EffTextCalculate(const RasterElement& element, PictureView picture, Point position,
+                      int opacity = kRasterOpaque);
 
-} // namespace vindral
+}  // namespace vindral

@@ -11,24 +11,20 @@ constexpr std::array kMotionNames{kCutMotion, kFadeMotion};
 constexpr std::uint8_t kFadeBlockVersion = 1;
 constexpr std::size_t kFadeBlockSize = 4;
 
-} // namespace
+}  // namespace
 
 std::optional<std::string_view> EffGetTitle(int index) {
     if (index < 0 || index >= std::ssize(kMotionNames)) return std::nullopt;
     return kMotionNames[static_cast<std::size_t>(index)];
 }
 
-std::size_t EffGetParamSize(std::string_view name) {
-    return EffGetParam(name).size();
-}
+std::size_t EffGetParamSize(std::string_view name) { return EffGetParam(name).size(); }
 
 Bytes EffGetParam(std::string_view name) {
     return name == kFadeMotion ? MakeFadeBlock(FadeCurve::Linear) : Bytes{};
 }
 
-bool EffSetupQuery(std::string_view name) {
-    return name == kFadeMotion;
-}
+bool EffSetupQuery(std::string_view name) { return name == kFadeMotion; }
 
 FadeCurve ReadFadeBlock(ConstByteSpan params) {
     const bool isValid = params.size() == kFadeBlockSize && params[0] == kFadeBlockVersion &&
@@ -36,22 +32,16 @@ FadeCurve ReadFadeBlock(ConstByteSpan params) {
     return isValid ? FadeCurve{params[1]} : FadeCurve::Linear;
 }
 
-Bytes MakeFadeBlock(FadeCurve curve) {
-    return {kFadeBlockVersion, static_cast<std::uint8_t>(curve), 0, 0};
-}
+Bytes MakeFadeBlock(FadeCurve curve) { return {kFadeBlockVersion, static_cast<std::uint8_t>(curve), 0, 0}; }
 
 double FadeOpacity(FadeCurve curve, double progress) {
     switch (curve) {
-    case FadeCurve::Smooth:
-        return progress * progress * (3 - 2 * progress);
-    case FadeCurve::SlowStart:
-        return progress * progress;
-    case FadeCurve::SlowEnd:
-        return progress * (2 - progress);
-    case FadeCurve::Linear:
-        break;
+    case FadeCurve::Smooth: return progress * progress * (3 - 2 * progress);
+    case FadeCurve::SlowStart: return progress * progress;
+    case FadeCurve::SlowEnd: return progress * (2 - progress);
+    case FadeCurve::Linear: break;
     }
     return progress;
 }
 
-} // namespace vindral
+}  // namespace vindral

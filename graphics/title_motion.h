@@ -18,7 +18,7 @@ inline constexpr std::string_view kFadeMotion = "Fade";
 
 /// How a title enters or leaves.
 struct TitleEffect {
-    int duration = 0; ///< frames
+    int duration = 0;  ///< frames
     std::string name{kCutMotion};
     /// The effect's parameter block, stored as it is. One of the wrong size or content acts as the defaults.
     Bytes params{};
@@ -29,7 +29,7 @@ struct TitleEffect {
 struct TitleMotion {
     int inPoint = 0;
     TitleEffect in{};
-    int hold = 0; ///< frames between the two effects
+    int hold = 0;  ///< frames between the two effects
     TitleEffect out{};
 
     int length() const { return in.duration + hold + out.duration; }
@@ -54,4 +54,4 @@ Bytes MakeFadeBlock(FadeCurve curve);
 /// The opacity, 0 to 1, when the share `progress` of a fade in has passed.
 double FadeOpacity(FadeCurve curve, double progress);
 
-} // namespace vindral
+}  // namespace vindral

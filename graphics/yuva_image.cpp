@@ -13,12 +13,13 @@ std::uint8_t ByteAlphaOf(RasterPixel pixel) {
 }
 
 /// Every product fits 16 bits, which doubles the bytes that one vector instruction handles.
-VINDRAL_HOT_LOOP void BlendBytes(std::uint8_t* __restrict target, const std::uint8_t* values, const std::uint8_t* alphas,
-                                 int count, std::uint16_t opacity) {
+VINDRAL_HOT_LOOP void BlendBytes(std::uint8_t* __restrict target, const std::uint8_t* values,
+                                 const std::uint8_t* alphas, int count, std::uint16_t opacity) {
     for (int index = 0; index < count; ++index) {
         const std::uint16_t alpha = static_cast<std::uint16_t>(alphas[index] * opacity) >> 8;
         const std::uint16_t weight = alpha + (alpha >> 7);  // 255 becomes the full weight
-        const std::uint16_t sum = values[index] * weight + target[index] * (kFullWeight - weight) + kFullWeight / 2;
+        const std::uint16_t sum =
+            values[index] * weight + target[index] * (kFullWeight - weight) + kFullWeight / 2;
         target[index] = sum >> 8;
     }
 }
@@ -27,7 +28,8 @@ VINDRAL_HOT_LOOP void BlendBytes(std::uint8_t* __restrict target, const std::uin
 
 YuvaImage::YuvaImage(const RasterElement& element) : m_offset(element.offset) {
     for (int y = 0; y < element.pixels.height(); ++y) {
-        for (const int phase : {0, 1}) m_linesByPhase[phase].push_back(ConvertLine(element.pixels.row(y), phase));
+        for (const int phase : {0, 1})
+            m_linesByPhase[phase].push_back(ConvertLine(element.pixels.row(y), phase));
     }
 }
 
@@ -45,8 +47,10 @@ YuvaImage::Line YuvaImage::ConvertLine(std::span<const RasterPixel> pixels, int 
         const RasterPixel right = pixelAt(x + 1);
         const RasterPixel both = ((Premultiplied::From(left) + Premultiplied::From(right)) * 0.5F).straight();
         const Yuv chroma = ToYuv(both.color);
-        line.values.insert(line.values.end(), {ToYuv(left.color).y, chroma.u, ToYuv(right.color).y, chroma.v});
-        line.alphas.insert(line.alphas.end(), {ByteAlphaOf(left), ByteAlphaOf(both), ByteAlphaOf(right), ByteAlphaOf(both)});
+        line.values.insert(line.values.end(),
+                           {ToYuv(left.color).y, chroma.u, ToYuv(right.color).y, chroma.v});
+        line.alphas.insert(line.alphas.end(),
+                           {ByteAlphaOf(left), ByteAlphaOf(both), ByteAlphaOf(right), ByteAlphaOf(both)});
     }
     return line;
 }
@@ -56,7 +60,8 @@ void YuvaImage::Blend(PictureView picture, Field field, Point position, int opac
     const std::int64_t top = std::int64_t{position.y} + m_offset.y;
     const std::int64_t phase = left & 1;
     const std::vector<Line>& lines = m_linesByPhase[phase];
-    const auto weight = static_cast<std::uint16_t>(std::clamp(opacity, 0, kRasterOpaque) * kFullWeight / kRasterOpaque);
+    const auto weight =
+        static_cast<std::uint16_t>(std::clamp(opacity, 0, kRasterOpaque) * kFullWeight / kRasterOpaque);
 
     for (int y = FirstLine(field); y < picture.lines(); y += 2) {
         if (y < top || y - top >= std::ssize(lines)) continue;

@@ -31,4 +31,4 @@ private:
     std::array<std::vector<Line>, 2> m_linesByPhase;
 };
 
-} // namespace vindral
+}  // namespace vindral

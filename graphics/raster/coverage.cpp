@@ -14,7 +14,8 @@ std::vector<float> BellKernel(int radius) {
     std::vector<float> weights;
     const auto reach = static_cast<float>(radius + 1);
     for (int tap = -radius; tap <= radius; ++tap) {
-        weights.push_back((1 + std::cos(std::numbers::pi_v<float> * static_cast<float>(tap) / reach)) / (2 * reach));
+        weights.push_back((1 + std::cos(std::numbers::pi_v<float> * static_cast<float>(tap) / reach)) /
+                          (2 * reach));
     }
     return weights;
 }
@@ -25,7 +26,7 @@ void AddWeighted(std::span<float> sums, std::span<const float> values, float wei
     }
 }
 
-} // namespace
+}  // namespace
 
 float Coverage::interpolated(float x, float y) const {
     const int left = static_cast<int>(std::floor(x));
@@ -55,12 +56,13 @@ Coverage Reduce(const ShapeMask& mask) {
     for (int y = 0; y < mask.height(); ++y) {
         std::ranges::fill(columnSums, 0);
         for (int line = 0; line < factor; ++line) {
-            std::ranges::transform(columnSums, mask.inside.row(y * factor + line), columnSums.begin(), std::plus{});
+            std::ranges::transform(columnSums, mask.inside.row(y * factor + line), columnSums.begin(),
+                                   std::plus{});
         }
         for (int x = 0; x < mask.width(); ++x) {
             const auto first = columnSums.begin() + x * factor;
-            coverage.values.at(x, y) =
-                static_cast<float>(std::accumulate(first, first + factor, 0)) / static_cast<float>(factor * factor);
+            coverage.values.at(x, y) = static_cast<float>(std::accumulate(first, first + factor, 0)) /
+                                       static_cast<float>(factor * factor);
         }
     }
     return coverage;
@@ -76,8 +78,8 @@ ShapeMask Trace(const Coverage& coverage) {
     };
     for (int y = 0; y < mask.inside.height(); ++y) {
         for (int x = 0; x < mask.inside.width(); ++x) {
-            mask.inside.at(x, y) =
-                coverage.interpolated(toFrame(x, coverage.offset.x), toFrame(y, coverage.offset.y)) > threshold;
+            mask.inside.at(x, y) = coverage.interpolated(toFrame(x, coverage.offset.x),
+                                                         toFrame(y, coverage.offset.y)) > threshold;
         }
     }
     return mask;
@@ -111,4 +113,4 @@ Coverage Blur(const Coverage& coverage, int radius) {
     return blurred;
 }
 
-} // namespace vindral
+}  // namespace vindral

@@ -23,7 +23,8 @@ struct Coverage {
     Plane<float> values;
 
     Coverage() = default;
-    explicit Coverage(const Rect& bounds) : offset{bounds.left, bounds.top}, values(bounds.width(), bounds.height()) {}
+    explicit Coverage(const Rect& bounds)
+        : offset{bounds.left, bounds.top}, values(bounds.width(), bounds.height()) {}
 
     Rect bounds() const { return Rect::at(offset, {values.width(), values.height()}); }
     /// 0 outside the bounds.
@@ -46,4 +47,4 @@ Coverage Dilate(const ShapeMask& mask, float radius);
 /// A bell-shaped blur that reaches `radius` pixels; the bounds grow by as much.
 Coverage Blur(const Coverage& coverage, int radius);
 
-} // namespace vindral
+}  // namespace vindral

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <limits>
 
-// The transform is separable: first the distance along each column of the mask, then the lower envelope of the
-// parabolas that those distances make along each row. The shape is read at the mask's resolution but distances are only
-// taken at the centres of frame pixels, which gives subpixel accuracy at a fraction of the cost.
+// The transform is separable: first the distance along each column of the mask, then the lower envelope of
+// the parabolas that those distances make along each row. The shape is read at the mask's resolution but
+// distances are only taken at the centres of frame pixels, which gives subpixel accuracy at a fraction of the
+// cost.
 
 namespace vindral {
 namespace {
@@ -27,15 +28,18 @@ void SweepColumns(const ShapeMask& mask, int margin, Sweep sweep, Plane<float>& 
     int line = startOf(mask.inside.height());
     for (int y = startOf(distances.height()); distances.contains(0, y); y += step) {
         const float center = CenterInMask(y - margin, mask.supersampling);
-        const auto isPassed = [&] { return (center - static_cast<float>(line)) * static_cast<float>(step) >= 0; };
+        const auto isPassed = [&] {
+            return (center - static_cast<float>(line)) * static_cast<float>(step) >= 0;
+        };
         for (; mask.inside.contains(0, line) && isPassed(); line += step) {
             std::ranges::transform(mask.inside.row(line), lastInside, lastInside.begin(),
                                    [here = static_cast<float>(line)](std::uint8_t inside, float last) {
                                        return inside ? here : last;
                                    });
         }
-        std::ranges::transform(distances.row(y), lastInside, distances.row(y).begin(),
-                               [center](float best, float last) { return std::min(best, std::abs(center - last)); });
+        std::ranges::transform(
+            distances.row(y), lastInside, distances.row(y).begin(),
+            [center](float best, float last) { return std::min(best, std::abs(center - last)); });
     }
 }
 
@@ -43,10 +47,13 @@ void SweepColumns(const ShapeMask& mask, int margin, Sweep sweep, Plane<float>& 
 struct Parabola {
     double column = 0;
     double squaredHeight = 0;
-    double lowestFrom = -std::numeric_limits<double>::infinity(); ///< where it takes over from the one before
+    double lowestFrom =
+        -std::numeric_limits<double>::infinity();  ///< where it takes over from the one before
 
     double at(double x) const { return (x - column) * (x - column) + squaredHeight; }
-    double crossing(const Parabola& left) const { return (at(0) - left.at(0)) / (2 * (column - left.column)); }
+    double crossing(const Parabola& left) const {
+        return (at(0) - left.at(0)) / (2 * (column - left.column));
+    }
 };
 
 void BuildLowerEnvelope(std::span<const float> heights, float reach, std::vector<Parabola>& envelope) {
@@ -64,7 +71,7 @@ void BuildLowerEnvelope(std::span<const float> heights, float reach, std::vector
     }
 }
 
-} // namespace
+}  // namespace
 
 Plane<float> DistanceToShape(const ShapeMask& mask, int margin) {
     const int factor = mask.supersampling;
@@ -90,4 +97,4 @@ Plane<float> DistanceToShape(const ShapeMask& mask, int margin) {
     return distances;
 }
 
-} // namespace vindral
+}  // namespace vindral

@@ -21,15 +21,15 @@ void DrawOver(RasterElement& target, Point position, const RasterElement& source
     }
 }
 
-} // namespace
+}  // namespace
 
 RasterElement CropElement(const RasterElement& element, const Rect& area) {
     const Rect kept = element.bounds().intersected(area);
     if (kept.empty()) return {};
     RasterElement result{{kept.left, kept.top}, {kept.width(), kept.height()}};
     for (int y = 0; y < kept.height(); ++y) {
-        std::copy_n(&element.pixels.at(kept.left - element.offset.x, kept.top - element.offset.y + y), kept.width(),
-                    result.pixels.row(y).begin());
+        std::copy_n(&element.pixels.at(kept.left - element.offset.x, kept.top - element.offset.y + y),
+                    kept.width(), result.pixels.row(y).begin());
     }
     return result;
 }
@@ -42,4 +42,4 @@ RasterElement OverlayElement(const RasterElement& bottom, Point position, const 
     return result;
 }
 
-} // namespace vindral
+}  // namespace vindral

@@ -20,13 +20,14 @@ struct RasterPixel {
 
 /// A translucent picture in frame pixels.
 struct RasterElement {
-    Point offset{}; ///< of the picture from the position it is drawn at; edges and shadows make it negative
+    Point offset{};  ///< of the picture from the position it is drawn at; edges and shadows make it negative
     Plane<RasterPixel> pixels;
 
     Rect bounds() const { return Rect::at(offset, {pixels.width(), pixels.height()}); }
 };
 
-/// Whether an element of this size is worth rendering: it has pixels, and is at most some dozens of frames large.
+/// Whether an element of this size is worth rendering: it has pixels, and is at most some dozens of frames
+/// large.
 constexpr bool FitsRaster(int width, int height) {
     constexpr int kMaxSide = 16384;
     constexpr int kMaxPixels = 1 << 24;
@@ -39,4 +40,4 @@ RasterElement CropElement(const RasterElement& element, const Rect& area);
 /// `top`, positioned at `position`, drawn over `bottom`. The result is large enough for both.
 RasterElement OverlayElement(const RasterElement& bottom, Point position, const RasterElement& top);
 
-} // namespace vindral
+}  // namespace vindral

@@ -28,13 +28,14 @@ Vector TowardsLight(const RasterEmboss& emboss) {
 
 /// Moves `color` towards white for a positive `amount` (up to 1), towards black for a negative one.
 Rgb Shade(Rgb color, float amount) {
-    const auto channel = [target = amount > 0 ? 255.0F : 0.0F, weight = std::min(std::abs(amount), 1.0F)](float value) {
+    const auto channel = [target = amount > 0 ? 255.0F : 0.0F,
+                          weight = std::min(std::abs(amount), 1.0F)](float value) {
         return static_cast<std::uint8_t>(value + (target - value) * weight + 0.5F);
     };
     return {channel(color.r), channel(color.g), channel(color.b)};
 }
 
-} // namespace
+}  // namespace
 
 void Emboss(RasterElement& face, const Coverage& shape, const RasterEmboss& emboss) {
     const int width = std::clamp(emboss.edge, 1, kMaxEmbossSize);
@@ -53,7 +54,8 @@ void Emboss(RasterElement& face, const Coverage& shape, const RasterEmboss& embo
                                          height * (relief.at(x, y - 1) - relief.at(x, y + 1)), 2}
                                       .normalized();
             const float change = normal.dot(light) - light.z;
-            // Little more light can fall on a slope than on the flat, so highlights are stretched over what there is.
+            // Little more light can fall on a slope than on the flat, so highlights are stretched over what
+            // there is.
             const float highlightRange = std::max(1 - light.z, 0.25F) * 2;
             Rgb& color = face.pixels.at(column, row).color;
             color = Shade(color, kContrast * (change > 0 ? change / highlightRange : change));
@@ -61,4 +63,4 @@ void Emboss(RasterElement& face, const Coverage& shape, const RasterEmboss& embo
     }
 }
 
-} // namespace vindral
+}  // namespace vindral

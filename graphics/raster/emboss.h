@@ -6,7 +6,8 @@
 
 namespace vindral {
 
-/// Lightens the slopes of `shape` that face the light and darkens those that face away. Flat parts keep their colour.
+/// Lightens the slopes of `shape` that face the light and darkens those that face away. Flat parts keep their
+/// colour.
 void Emboss(RasterElement& face, const Coverage& shape, const RasterEmboss& emboss);
 
-} // namespace vindral
+}  // namespace vindral

@@ -9,8 +9,9 @@ namespace {
 class GradientRamp {
 public:
     GradientRamp(const RasterGradientFill& gradient, const Rect& area)
-        : m_colors(std::span(gradient.colors).first(
-              static_cast<std::size_t>(std::clamp(gradient.colorCount, 1, kMaxGradientColors)))),
+        : m_colors(
+              std::span(gradient.colors)
+                  .first(static_cast<std::size_t>(std::clamp(gradient.colorCount, 1, kMaxGradientColors)))),
           m_centerX(static_cast<float>(area.left + area.right - 1) / 2),
           m_centerY(static_cast<float>(area.top + area.bottom - 1) / 2) {
         const auto across = static_cast<float>(gradient.direction.x);
@@ -21,8 +22,8 @@ public:
     }
 
     Rgb at(int x, int y) const {
-        const float progress =
-            0.5F + (static_cast<float>(x) - m_centerX) * m_stepX + (static_cast<float>(y) - m_centerY) * m_stepY;
+        const float progress = 0.5F + (static_cast<float>(x) - m_centerX) * m_stepX +
+                               (static_cast<float>(y) - m_centerY) * m_stepY;
         const float stop = std::clamp(progress, 0.0F, 1.0F) * static_cast<float>(m_colors.size() - 1);
         const auto index = static_cast<std::size_t>(stop);
         const Rgb from = m_colors[index];
@@ -41,11 +42,12 @@ private:
     float m_stepY = 0;
 };
 
-} // namespace
+}  // namespace
 
 RasterElement PaintCoverage(const Coverage& coverage, const RasterFill& fill) {
     RasterElement element{coverage.offset, {coverage.values.width(), coverage.values.height()}};
-    const GradientRamp ramp(fill.gradient, coverage.inkBounds().moved(-coverage.offset.x, -coverage.offset.y));
+    const GradientRamp ramp(fill.gradient,
+                            coverage.inkBounds().moved(-coverage.offset.x, -coverage.offset.y));
     for (int y = 0; y < element.pixels.height(); ++y) {
         for (int x = 0; x < element.pixels.width(); ++x) {
             const float alpha = std::min(coverage.values.at(x, y), 1.0F) * kRasterOpaque;
@@ -62,4 +64,4 @@ RasterElement PaintRectangle(int width, int height, const RasterFill& fill) {
     return PaintCoverage(everything, fill);
 }
 
-} // namespace vindral
+}  // namespace vindral

@@ -8,7 +8,8 @@
 namespace vindral {
 namespace {
 
-/// A border as a dilation and a blur. The blur reaches both ways, so the dilation takes it to the middle of the soft part.
+/// A border as a dilation and a blur. The blur reaches both ways, so the dilation takes it to the middle of
+/// the soft part.
 struct Border {
     float growth = 0;
     int blur = 0;
@@ -40,8 +41,8 @@ RasterLayers BuildLayers(const Coverage& face, const ShapeMask& outline, const R
         const Border penumbra = Border::Of(style.shadow.hardWidth, style.shadow.softWidth);
         const Coverage cast =
             CastShadow(penumbra.growth > 0 ? grownBy(edge.growth + penumbra.growth) : edged, style.shadow);
-        layers.shadow =
-            PaintLayer(Blur(cast, std::max(edge.blur, penumbra.blur)), style.shadow.fill, style.shadow.opacity);
+        layers.shadow = PaintLayer(Blur(cast, std::max(edge.blur, penumbra.blur)), style.shadow.fill,
+                                   style.shadow.opacity);
     }
     return layers;
 }
@@ -50,9 +51,7 @@ RasterPixel PixelOf(const RasterLayer& layer, int x, int y) {
     return layer.picture.pixels.atOrZero(x - layer.picture.offset.x, y - layer.picture.offset.y);
 }
 
-float Fraction(int alpha) {
-    return static_cast<float>(alpha) / kRasterOpaque;
-}
+float Fraction(int alpha) { return static_cast<float>(alpha) / kRasterOpaque; }
 
 RasterPixel MixPixel(const RasterLayers& layers, int x, int y) {
     const auto face = Premultiplied::From(PixelOf(layers.face, x, y));
@@ -64,7 +63,7 @@ RasterPixel MixPixel(const RasterLayers& layers, int x, int y) {
     return body.over(shadow * Fraction(layers.shadow.opacity)).straight();
 }
 
-} // namespace
+}  // namespace
 
 RasterLayers CreateRaster(const ShapeMask& mask, const RasterLayerSet& style) {
     return BuildLayers(Reduce(mask), mask, style);
@@ -77,8 +76,9 @@ RasterLayers CreateRaster(const Plane<std::uint16_t>& alpha, const RasterLayerSe
 }
 
 RasterElement MixRaster(const RasterLayers& layers) {
-    const Rect bounds =
-        layers.face.picture.bounds().united(layers.edge.picture.bounds()).united(layers.shadow.picture.bounds());
+    const Rect bounds = layers.face.picture.bounds()
+                            .united(layers.edge.picture.bounds())
+                            .united(layers.shadow.picture.bounds());
     RasterElement mixed{{bounds.left, bounds.top}, {bounds.width(), bounds.height()}};
     for (int y = 0; y < bounds.height(); ++y) {
         for (int x = 0; x < bounds.width(); ++x) {
@@ -88,4 +88,4 @@ RasterElement MixRaster(const RasterLayers& layers) {
     return mixed;
 }
 
-} // namespace vindral
+}  // namespace vindral

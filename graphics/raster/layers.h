@@ -9,7 +9,7 @@ namespace vindral {
 /// One painted layer of a title element.
 struct RasterLayer {
     RasterElement picture;
-    int opacity = kRasterOpaque; ///< 0 to `kRasterOpaque`
+    int opacity = kRasterOpaque;  ///< 0 to `kRasterOpaque`
 };
 
 /// The layers of a title element, front to back. One that is switched off has an empty picture.
@@ -22,10 +22,11 @@ struct RasterLayers {
 /// The layers of a supersampled shape, such as text.
 RasterLayers CreateRaster(const ShapeMask& mask, const RasterLayerSet& style);
 
-/// The layers of a shape given by its alpha, 0 to `kRasterOpaque`, such as an image's. The face lies exactly on `alpha`.
+/// The layers of a shape given by its alpha, 0 to `kRasterOpaque`, such as an image's. The face lies exactly
+/// on `alpha`.
 RasterLayers CreateRaster(const Plane<std::uint16_t>& alpha, const RasterLayerSet& style);
 
 /// The layers as one picture. The edge only surrounds the face, so a transparent face gives hollow letters.
 RasterElement MixRaster(const RasterLayers& layers);
 
-} // namespace vindral
+}  // namespace vindral

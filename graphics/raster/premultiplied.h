@@ -20,14 +20,17 @@ struct Premultiplied {
         if (alpha <= 0) return {};
         const float scale = 1 / alpha;
         const auto channel = [scale](float value) { return static_cast<std::uint8_t>(value * scale + 0.5F); };
-        return {{channel(red), channel(green), channel(blue)}, static_cast<std::uint16_t>(alpha * kRasterOpaque + 0.5F)};
+        return {{channel(red), channel(green), channel(blue)},
+                static_cast<std::uint16_t>(alpha * kRasterOpaque + 0.5F)};
     }
 
-    Premultiplied operator*(float factor) const { return {red * factor, green * factor, blue * factor, alpha * factor}; }
+    Premultiplied operator*(float factor) const {
+        return {red * factor, green * factor, blue * factor, alpha * factor};
+    }
     Premultiplied operator+(const Premultiplied& other) const {
         return {red + other.red, green + other.green, blue + other.blue, alpha + other.alpha};
     }
     Premultiplied over(const Premultiplied& below) const { return *this + below * (1 - alpha); }
 };
 
-} // namespace vindral
+}  // namespace vindral

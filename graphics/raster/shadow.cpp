@@ -33,23 +33,26 @@ Coverage LayOnFloor(const Coverage& shape, const RasterShadowLayer& shadow, floa
     const auto rise = static_cast<int>(std::ceil(std::min(length, shapeHeight + kMaxReach)));
     const auto shift = static_cast<int>(std::clamp<float>(lean * length, -kMaxReach, kMaxReach));
     Coverage cast(
-        Rect{ink.left + std::min(shift, 0), ink.bottom - rise, ink.right + std::max(shift, 0), ink.bottom}.inflated(1, 1));
+        Rect{ink.left + std::min(shift, 0), ink.bottom - rise, ink.right + std::max(shift, 0), ink.bottom}
+            .inflated(1, 1));
 
     for (int sample = 0; sample < cast.values.height() * kSamplesPerLine; ++sample) {
-        const float y = static_cast<float>(cast.offset.y) + (static_cast<float>(sample) + 0.5F) / kSamplesPerLine - 0.5F;
+        const float y =
+            static_cast<float>(cast.offset.y) + (static_cast<float>(sample) + 0.5F) / kSamplesPerLine - 0.5F;
         const float along = floorLine - y;
         const float widthHere = 1 + (farWidth - 1) * std::clamp(along / length, 0.0F, 1.0F);
         const float sourceY = floorLine - shapeHeight * (along / length) * farWidth / widthHere;
         for (int column = 0; column < cast.values.width(); ++column) {
             const auto x = static_cast<float>(cast.offset.x + column);
             const float sourceX = center + (x - center - lean * along) / widthHere;
-            cast.values.at(column, sample / kSamplesPerLine) += shape.interpolated(sourceX, sourceY) / kSamplesPerLine;
+            cast.values.at(column, sample / kSamplesPerLine) +=
+                shape.interpolated(sourceX, sourceY) / kSamplesPerLine;
         }
     }
     return cast;
 }
 
-} // namespace
+}  // namespace
 
 Coverage CastShadow(Coverage shape, const RasterShadowLayer& shadow) {
     if (shadow.type == ShadowType::Slant) {
@@ -62,4 +65,4 @@ Coverage CastShadow(Coverage shape, const RasterShadowLayer& shadow) {
     return shape;
 }
 
-} // namespace vindral
+}  // namespace vindral

@@ -8,4 +8,4 @@ namespace vindral {
 /// Where the shadow of `shape` falls, before it is softened.
 Coverage CastShadow(Coverage shape, const RasterShadowLayer& shadow);
 
-} // namespace vindral
+}  // namespace vindral

@@ -45,16 +45,17 @@ struct RasterFill {
 };
 
 enum class EmbossType : std::int32_t {
-    Inside = 0,  ///< the letters are sunk
-    Outside = 1, ///< the letters are raised
+    Inside = 0,   ///< the letters are sunk
+    Outside = 1,  ///< the letters are raised
 };
 
 /// A lit bevel along the outline of the face.
 struct RasterEmboss {
     EmbossType type = EmbossType::Outside;
-    int filter = 1; ///< roundness, 1 to `kMaxEmbossSize`
-    int edge = 3;   ///< width in pixels, 1 to `kMaxEmbossSize`
-    int lightX = 1; ///< the direction in which the light travels: right, down, and (negative z) into the picture
+    int filter = 1;  ///< roundness, 1 to `kMaxEmbossSize`
+    int edge = 3;    ///< width in pixels, 1 to `kMaxEmbossSize`
+    int lightX =
+        1;  ///< the direction in which the light travels: right, down, and (negative z) into the picture
     int lightY = 2;
     int lightZ = -3;
     bool operator==(const RasterEmboss&) const = default;
@@ -62,7 +63,7 @@ struct RasterEmboss {
 
 /// The shape itself.
 struct RasterFaceLayer {
-    int opacity = 100; ///< percent
+    int opacity = 100;  ///< percent
     RasterFill fill{};
     bool embossOn = false;
     RasterEmboss emboss{};
@@ -72,7 +73,7 @@ struct RasterFaceLayer {
 /// A border around the shape: `hardWidth` solid pixels, then `softWidth` that fade out.
 struct RasterEdgeLayer {
     bool on = false;
-    int opacity = 100; ///< percent
+    int opacity = 100;  ///< percent
     RasterFill fill{};
     int hardWidth = 0;
     int softWidth = 0;
@@ -80,23 +81,23 @@ struct RasterEdgeLayer {
 };
 
 enum class ShadowType : std::int32_t {
-    Projection = 0,  ///< on a wall behind the shape
-    Slant = 1,       ///< on the floor that the shape stands on
-    Perspective = 2, ///< on the floor, narrowing with distance
+    Projection = 0,   ///< on a wall behind the shape
+    Slant = 1,        ///< on the floor that the shape stands on
+    Perspective = 2,  ///< on the floor, narrowing with distance
 };
 
 /// The shadow of the shape and its edge.
 struct RasterShadowLayer {
     bool on = false;
-    int opacity = 33; ///< percent
+    int opacity = 33;  ///< percent
     RasterFill fill{};
     ShadowType type = ShadowType::Projection;
-    int hardWidth = 0;      ///< "H": pixels by which the shadow grows
-    int softWidth = 0;      ///< "S": pixels over which it fades out
-    int sourceHeight = 180; ///< on the floor, a shape `sourceHeight` tall casts a shadow `shadowHeight` tall
+    int hardWidth = 0;       ///< "H": pixels by which the shadow grows
+    int softWidth = 0;       ///< "S": pixels over which it fades out
+    int sourceHeight = 180;  ///< on the floor, a shape `sourceHeight` tall casts a shadow `shadowHeight` tall
     int shadowHeight = 100;
-    Point tilt{1024, 768}; ///< on the floor, the shadow leans `tilt.x` to the right for each `tilt.y` up
-    Point distance{5, 5};  ///< pixels by which the shadow is moved
+    Point tilt{1024, 768};  ///< on the floor, the shadow leans `tilt.x` to the right for each `tilt.y` up
+    Point distance{5, 5};   ///< pixels by which the shadow is moved
     bool operator==(const RasterShadowLayer&) const = default;
 };
 
@@ -108,4 +109,4 @@ struct RasterLayerSet {
     bool operator==(const RasterLayerSet&) const = default;
 };
 
-} // namespace vindral
+}  // namespace vindral

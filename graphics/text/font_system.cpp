@@ -19,4 +19,4 @@ void EnsureFontSystem() {
     new QGuiApplication(argumentCount, arguments.data());
 }
 
-} // namespace vindral
+}  // namespace vindral

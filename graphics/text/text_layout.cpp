@@ -39,7 +39,7 @@ int WholePixels(double size) {
     return static_cast<int>(std::clamp(std::ceil(size), 1.0, kLargest));
 }
 
-} // namespace
+}  // namespace
 
 TextLayout::TextLayout(const QStringList& lines, const QFont& font, const TextFlow& flow)
     : m_font(font), m_metrics(font), m_flow(flow) {
@@ -53,9 +53,7 @@ int TextLayout::width() const {
     return WholePixels((m_flow.vertical ? extentAcrossLines() : m_longestLine) * m_flow.horizontalScale);
 }
 
-int TextLayout::height() const {
-    return WholePixels(m_flow.vertical ? m_longestLine : extentAcrossLines());
-}
+int TextLayout::height() const { return WholePixels(m_flow.vertical ? m_longestLine : extentAcrossLines()); }
 
 int TextLayout::lineAdvance() const {
     return WholePixels(linePitch() * (m_flow.vertical ? m_flow.horizontalScale : 1));
@@ -116,12 +114,8 @@ QPainterPath TextLayout::PlaceRun(const Run& run, double lineStart, double along
 }
 
 /// Whole pixels, so that every line falls alike on the two fields.
-double TextLayout::linePitch() const {
-    return std::ceil(m_metrics.height());
-}
+double TextLayout::linePitch() const { return std::ceil(m_metrics.height()); }
 
-double TextLayout::extentAcrossLines() const {
-    return linePitch() * static_cast<double>(m_lines.size());
-}
+double TextLayout::extentAcrossLines() const { return linePitch() * static_cast<double>(m_lines.size()); }
 
-} // namespace vindral
+}  // namespace vindral

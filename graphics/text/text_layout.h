@@ -9,9 +9,9 @@
 namespace vindral {
 
 struct TextFlow {
-    bool vertical = false;      ///< lines run downwards and follow each other from right to left
-    double alignment = 0;       ///< the share of a short line's slack that comes before it: 0, 0.5 or 1
-    double horizontalScale = 1; ///< frame pixels across for each square pixel
+    bool vertical = false;       ///< lines run downwards and follow each other from right to left
+    double alignment = 0;        ///< the share of a short line's slack that comes before it: 0, 0.5 or 1
+    double horizontalScale = 1;  ///< frame pixels across for each square pixel
 };
 
 /// Lines of text measured and placed in frame pixels, with the top left corner at (0, 0).
@@ -32,8 +32,8 @@ private:
     /// Characters that are drawn in one go.
     struct Run {
         QString text;
-        double start = 0;     ///< along the line
-        bool upright = false; ///< in a column, stands as on a page instead of turning with the line
+        double start = 0;      ///< along the line
+        bool upright = false;  ///< in a column, stands as on a page instead of turning with the line
     };
     struct Line {
         std::vector<Run> runs;
@@ -53,4 +53,4 @@ private:
     double m_longestLine = 0;
 };
 
-} // namespace vindral
+}  // namespace vindral

@@ -14,21 +14,22 @@ int AffordableSupersampling(const QSize& size, int wanted) {
     constexpr int kMaxPaintableSide = 32000;
     constexpr std::int64_t kMaxSamples = 96 << 20;
     const std::int64_t pixels = std::int64_t{size.width()} * size.height();
-    int factor = std::clamp(wanted, 1, std::min(kMaxFactor, kMaxPaintableSide / std::max(size.width(), size.height())));
+    int factor = std::clamp(wanted, 1,
+                            std::min(kMaxFactor, kMaxPaintableSide / std::max(size.width(), size.height())));
     while (pixels * factor * factor > kMaxSamples) {
         --factor;
     }
     return factor;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<ShapeMask> DrawMask(const QPainterPath& outline, const QRect& area, int supersampling) {
     if (!FitsRaster(area.width(), area.height())) return std::nullopt;
     const int factor = AffordableSupersampling(area.size(), supersampling);
     ShapeMask mask{{area.width() * factor, area.height() * factor}, factor};
-    QImage canvas(mask.inside.samples().data(), mask.inside.width(), mask.inside.height(), mask.inside.width(),
-                  QImage::Format_Alpha8);
+    QImage canvas(mask.inside.samples().data(), mask.inside.width(), mask.inside.height(),
+                  mask.inside.width(), QImage::Format_Alpha8);
     QPainter painter(&canvas);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.scale(factor, factor);
@@ -38,4 +39,4 @@ std::optional<ShapeMask> DrawMask(const QPainterPath& outline, const QRect& area
     return mask;
 }
 
-} // namespace vindral
+}  // namespace vindral

@@ -20,7 +20,8 @@ constexpr QSize kLeastPreviewSize{400, 300};
 
 }  // namespace
 
-KeyDialog::KeyDialog(KeyKind kind, Bytes& block, const KeySetupClip& clip, SetupHost* host, const QString& hint)
+KeyDialog::KeyDialog(KeyKind kind, Bytes& block, const KeySetupClip& clip, SetupHost* host,
+                     const QString& hint)
     : QDialog(host ? host->Window() : nullptr),
       m_kind(kind),
       m_block(block),
@@ -110,8 +111,8 @@ QWidget* KeyDialog::MakeFrameSlider() {
 }
 
 QWidget* KeyDialog::MakeButtons() {
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &KeyDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &KeyDialog::reject);
     connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this, [this] {

@@ -10,7 +10,8 @@ Picture Chequerboard(Standard standard) {
     Picture board(standard);
     for (int y = 0; y < Lines(standard); ++y) {
         for (int x = 0; x < kFrameWidth; ++x) {
-            board.view().line(y)[x * Yuy2::kBytesPerPixel] = (x / kSquare + y / kSquare) % 2 == 0 ? kDark.y : kLight.y;
+            board.view().line(y)[x * Yuy2::kBytesPerPixel] =
+                (x / kSquare + y / kSquare) % 2 == 0 ? kDark.y : kLight.y;
         }
     }
     return board;
@@ -31,7 +32,9 @@ void KeyPreview::SetKeyer(const std::optional<Keyer>& keyer) {
 std::optional<Yuv> KeyPreview::ColorAround(QPoint pixel) const {
     constexpr int kRadius = 2;
     if (!m_source) return std::nullopt;
-    const Rect area = Rect::at({pixel.x(), pixel.y()}, {1, 1}).inflated(kRadius, kRadius).intersected(m_source->view().bounds());
+    const Rect area = Rect::at({pixel.x(), pixel.y()}, {1, 1})
+                          .inflated(kRadius, kRadius)
+                          .intersected(m_source->view().bounds());
     if (area.empty()) return std::nullopt;
 
     int sumY = 0;
@@ -45,7 +48,9 @@ std::optional<Yuv> KeyPreview::ColorAround(QPoint pixel) const {
             sumV += color.v;
         }
     }
-    const auto mean = [count = area.width() * area.height()](int sum) { return ClampToByte((sum + count / 2) / count); };
+    const auto mean = [count = area.width() * area.height()](int sum) {
+        return ClampToByte((sum + count / 2) / count);
+    };
     return Yuv{mean(sumY), mean(sumU), mean(sumV)};
 }
 

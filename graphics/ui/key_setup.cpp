@@ -34,7 +34,8 @@ private:
 
     void AddColorButton() {
         auto* button = new ColorButton(this);
-        AddControl(tr("Key c&olor:"), button, [this, button] { button->SetColor(ToQColor(ToRgb(m_settings.color))); });
+        AddControl(tr("Key c&olor:"), button,
+                   [this, button] { button->SetColor(ToQColor(ToRgb(m_settings.color))); });
         connect(button, &ColorButton::ColorChosen, this, [this](const QColor& color) {
             KeyOut(ToYuv(ToRgb(color)));
             Publish();

@@ -21,8 +21,8 @@ struct KeySetupClip {
     std::function<bool(int frame, RgbView into)> getFrame{};
 };
 
-/// Runs the modal dialog of a key. It rewrites `block` and calls the host's `ParamChanged` with every change, and puts
-/// the block back on Cancel. True for OK. `host` may be null.
+/// Runs the modal dialog of a key. It rewrites `block` and calls the host's `ParamChanged` with every change,
+/// and puts the block back on Cancel. True for OK. `host` may be null.
 bool RunKeySetup(KeyKind kind, Bytes& block, const KeySetupClip& clip, SetupHost* host);
 
 }  // namespace vindral

@@ -13,10 +13,12 @@ class FadeDialog : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(FadeDialog)
 
 public:
-    FadeDialog(QWidget* parent, FadeCurve curve, MotionEnd end) : QDialog(parent), m_curves(new QComboBox(this)) {
+    FadeDialog(QWidget* parent, FadeCurve curve, MotionEnd end)
+        : QDialog(parent), m_curves(new QComboBox(this)) {
         setWindowTitle(end == MotionEnd::In ? tr("Fade In") : tr("Fade Out"));
         // In the order of `FadeCurve`.
-        m_curves->addItems({tr("Even"), tr("Gentle at both ends"), tr("Linger while faint"), tr("Linger while strong")});
+        m_curves->addItems(
+            {tr("Even"), tr("Gentle at both ends"), tr("Linger while faint"), tr("Linger while strong")});
         m_curves->setCurrentIndex(static_cast<int>(curve));
 
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -41,7 +43,8 @@ std::string EffGetDescription(std::string_view name) {
     if (name == kFadeMotion) {
         return QCoreApplication::translate("TitleMotion", "The title fades in or out.").toStdString();
     }
-    return QCoreApplication::translate("TitleMotion", "The title appears or disappears at once.").toStdString();
+    return QCoreApplication::translate("TitleMotion", "The title appears or disappears at once.")
+        .toStdString();
 }
 
 bool EffSetup(QWidget* parent, TitleEffect& effect, MotionEnd end) {

@@ -35,7 +35,7 @@ void DrawSmoothly(QPainter& painter, const QRect& area, const ArgbImage& image) 
     painter.restore();
 }
 
-} // namespace
+}  // namespace
 
 bool CAlphaBitmapObj::IsLoadableImage(const std::filesystem::path& path) {
     return IMG_Load(path).has_value();
@@ -53,22 +53,16 @@ void CAlphaBitmapObj::SetCaching(bool on) {
     if (!on) ReleaseImage();
 }
 
-void CAlphaBitmapObj::ReleaseImage() {
-    m_cachedImage.reset();
-}
+void CAlphaBitmapObj::ReleaseImage() { m_cachedImage.reset(); }
 
-void CAlphaBitmapObj::NoteFileTime() {
-    m_notedFileTime = FileTime(text);
-}
+void CAlphaBitmapObj::NoteFileTime() { m_notedFileTime = FileTime(text); }
 
 bool CAlphaBitmapObj::HasFileChanged() const {
     const auto time = FileTime(text);
     return time && time != m_notedFileTime;
 }
 
-std::unique_ptr<CTextObj> CAlphaBitmapObj::Clone() const {
-    return std::make_unique<CAlphaBitmapObj>(*this);
-}
+std::unique_ptr<CTextObj> CAlphaBitmapObj::Clone() const { return std::make_unique<CAlphaBitmapObj>(*this); }
 
 std::optional<RasterElement> CAlphaBitmapObj::RenderElement(TitleFormat format) {
     if (text.empty()) box = {};
@@ -84,9 +78,7 @@ void CAlphaBitmapObj::Draw(QPainter& painter, TitleFormat format) {
     if (const auto image = ImageInBox(format)) DrawSmoothly(painter, ToQRect(box), *image);
 }
 
-void CAlphaBitmapObj::Measure(TitleFormat format) {
-    ImageInBox(format);
-}
+void CAlphaBitmapObj::Measure(TitleFormat format) { ImageInBox(format); }
 
 ArgbImage CAlphaBitmapObj::DrawSample(int width, int height, Rgb background) {
     ArgbImage sample(width, height, ArgbPixel::Opaque(background));
@@ -110,7 +102,8 @@ std::shared_ptr<const ArgbImage> CAlphaBitmapObj::Image() {
     return image;
 }
 
-/// The image, with `box` set to where it goes. A file that fails to load leaves the box, so that it can still be picked.
+/// The image, with `box` set to where it goes. A file that fails to load leaves the box, so that it can still
+/// be picked.
 std::shared_ptr<const ArgbImage> CAlphaBitmapObj::ImageInBox(TitleFormat format) {
     auto image = Image();
     if (image) {
@@ -121,4 +114,4 @@ std::shared_ptr<const ArgbImage> CAlphaBitmapObj::ImageInBox(TitleFormat format)
     return image;
 }
 
-} // namespace vindral
+}  // namespace vindral

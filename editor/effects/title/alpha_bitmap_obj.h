@@ -6,12 +6,13 @@
 
 namespace vindral {
 
-/// An image element of a title: `text` is the path of an image file, whose alpha gives the shape for edge and shadow.
-/// While the file can't be loaded the element draws and renders nothing.
+/// An image element of a title: `text` is the path of an image file, whose alpha gives the shape for edge and
+/// shadow. While the file can't be loaded the element draws and renders nothing.
 class CAlphaBitmapObj : public CTextObj {
 public:
     static bool IsLoadableImage(const std::filesystem::path& path);
-    /// The width in frame pixels of an image with square pixels. One of exactly the frame's size is not scaled.
+    /// The width in frame pixels of an image with square pixels. One of exactly the frame's size is not
+    /// scaled.
     static int ScaleWidthForFrame(int width, int height, TitleFormat format);
 
     /// While on, the decoded file is kept between draws, as the title editor needs for dragging.
@@ -42,4 +43,4 @@ private:
     std::optional<std::int64_t> m_notedFileTime;
 };
 
-} // namespace vindral
+}  // namespace vindral

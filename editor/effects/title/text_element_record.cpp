@@ -45,7 +45,8 @@ void Transfer(Archive& archive, RasterFaceLayer& face) {
     TransferLinks(archive, 2);
     Transfer(archive, face.fill);
     RasterEmboss& emboss = face.emboss;
-    TransferWords(archive, emboss.type, emboss.filter, emboss.edge, emboss.lightX, emboss.lightY, emboss.lightZ);
+    TransferWords(archive, emboss.type, emboss.filter, emboss.edge, emboss.lightX, emboss.lightY,
+                  emboss.lightZ);
 }
 
 void Transfer(Archive& archive, RasterEdgeLayer& edge) {
@@ -58,7 +59,8 @@ void Transfer(Archive& archive, RasterEdgeLayer& edge) {
 void Transfer(Archive& archive, RasterShadowLayer& shadow) {
     TransferWords(archive, shadow.opacity, shadow.on, shadow.fill.useGradient);
     TransferLinks(archive, 1);
-    TransferWords(archive, shadow.type, shadow.hardWidth, shadow.softWidth, shadow.sourceHeight, shadow.shadowHeight);
+    TransferWords(archive, shadow.type, shadow.hardWidth, shadow.softWidth, shadow.sourceHeight,
+                  shadow.shadowHeight);
     TransferWords(archive, shadow.tilt.x, shadow.tilt.y, shadow.distance.x, shadow.distance.y);
     Transfer(archive, shadow.fill);
 }

@@ -20,11 +20,9 @@ std::string WithCrLf(std::string_view text) {
     return converted;
 }
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<CTextObj> CTextObj::Clone() const {
-    return std::unique_ptr<CTextObj>(new CTextObj(*this));
-}
+std::unique_ptr<CTextObj> CTextObj::Clone() const { return std::unique_ptr<CTextObj>(new CTextObj(*this)); }
 
 void CTextObj::SetDefaults() {
     static_cast<TextElementRecord&>(*this) = {.text = text, .box = box, .block = block};
@@ -56,7 +54,7 @@ int CTextObj::VectorToDirection(Point vector) {
 Rect CTextObj::BoxOfSize(int width, int height) const {
     constexpr int kFarthest = 1 << 24;
     return Rect{0, 0, width, height}.moved(std::clamp(position.x, -kFarthest, kFarthest),
-                                                std::clamp(position.y, -kFarthest, kFarthest));
+                                           std::clamp(position.y, -kFarthest, kFarthest));
 }
 
-} // namespace vindral
+}  // namespace vindral

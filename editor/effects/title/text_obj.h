@@ -41,9 +41,11 @@ public:
     static Point DirectionToVector(int direction);
     static int VectorToDirection(Point vector);
 
-    /// The element with all its layers, for compositing into video; sets `block`. Nothing when it can't be rendered.
+    /// The element with all its layers, for compositing into video; sets `block`. Nothing when it can't be
+    /// rendered.
     virtual std::optional<RasterElement> RenderElement(TitleFormat format);
-    /// Draws the element, letters in the face colour alone, on a painter whose units are frame pixels; sets `box`.
+    /// Draws the element, letters in the face colour alone, on a painter whose units are frame pixels; sets
+    /// `box`.
     virtual void Draw(QPainter& painter, TitleFormat format);
     /// Sets `box` without drawing. For the element being typed in: a last line counts even while it is empty.
     virtual void Measure(TitleFormat format);
@@ -60,4 +62,4 @@ protected:
     CTextObj& operator=(const CTextObj&) = default;
 };
 
-} // namespace vindral
+}  // namespace vindral

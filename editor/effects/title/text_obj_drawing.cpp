@@ -27,9 +27,7 @@ TextLayout LayOut(const CTextObj& element, TitleFormat format, EmptyLastLine emp
                        .horizontalScale = static_cast<double>(numerator) / denominator});
 }
 
-int RoundUpToEven(int value) {
-    return value + value % 2;
-}
+int RoundUpToEven(int value) { return value + value % 2; }
 
 /// A centred block starts on a pixel pair.
 int BlockWidthFor(int textWidth) {
@@ -44,7 +42,8 @@ QPainterPath RectangleOutline(int width, int height) {
 }
 
 /// Renders `block` and whatever of `outline` hangs out of it, such as the tops of italic letters.
-std::optional<RasterElement> Rasterize(const QPainterPath& outline, const QRect& block, const CTextObj& element) {
+std::optional<RasterElement> Rasterize(const QPainterPath& outline, const QRect& block,
+                                       const CTextObj& element) {
     const QRect area = block.united(outline.boundingRect().toAlignedRect());
     const std::optional<ShapeMask> mask = DrawMask(outline, area, element.supersampling);
     if (!mask) return std::nullopt;
@@ -53,7 +52,7 @@ std::optional<RasterElement> Rasterize(const QPainterPath& outline, const QRect&
     return raster;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<RasterElement> CTextObj::RenderElement(TitleFormat format) {
     const TextLayout layout = LayOut(*this, format, EmptyLastLine::Dropped);
@@ -68,7 +67,8 @@ void CTextObj::Draw(QPainter& painter, TitleFormat format) {
     box = BoxOfSize(layout.width(), layout.height());
     block.lineAdvance = layout.lineAdvance();
     if (!FitsRaster(layout.width(), layout.height())) return;
-    const QPainterPath outline = fillSquare ? RectangleOutline(layout.width(), layout.height()) : layout.Outline();
+    const QPainterPath outline =
+        fillSquare ? RectangleOutline(layout.width(), layout.height()) : layout.Outline();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(outline.translated(box.left, box.top), ToQColor(style.face.fill.solid));
@@ -101,4 +101,4 @@ ArgbImage CTextObj::PaintFill(const RasterFill& fill, int width, int height) {
     return BlendOverBackground(PaintRectangle(width, height, fill), {});
 }
 
-} // namespace vindral
+}  // namespace vindral

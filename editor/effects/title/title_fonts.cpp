@@ -3,9 +3,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
-#include <span>
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "graphics/text/font_system.h"
 
@@ -48,7 +48,7 @@ int PixelSizeOf(int points) {
     return (std::clamp(points, 1, kMaxPoints) * kPixelsPerInch * 10 + 5) / 720;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TitleFontEntry> ListTitleFonts(bool allScripts) {
     EnsureFontSystem();
@@ -77,4 +77,4 @@ QFont ToQFont(const TitleFont& font) {
     return result;
 }
 
-} // namespace vindral
+}  // namespace vindral

@@ -4,7 +4,8 @@
 
 namespace vindral {
 
-/// The frame that a title is made for. DV pixels are not square, so letters and images are widened or narrowed to suit.
+/// The frame that a title is made for. DV pixels are not square, so letters and images are widened or
+/// narrowed to suit.
 struct TitleFormat {
     struct Ratio {
         int numerator = 1;
@@ -12,7 +13,7 @@ struct TitleFormat {
     };
 
     Standard standard = Standard::Ntsc;
-    bool wide = false; ///< 16:9
+    bool wide = false;  ///< 16:9
 
     /// Frame pixels across for each square pixel.
     constexpr Ratio horizontalScale() const {
@@ -21,4 +22,4 @@ struct TitleFormat {
     }
 };
 
-} // namespace vindral
+}  // namespace vindral

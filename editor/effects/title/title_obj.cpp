@@ -12,8 +12,8 @@ constexpr std::uint32_t kTagWithKinds = 0xFFFF0301;
 
 enum class ElementKind : std::uint32_t { Text = 0, Image = 1 };
 
-/// What lies further outside the frame is cut off, so that elements far apart can't make a huge picture. The margin is
-/// for overlays that are drawn beside their position, as those of the on-screen display are.
+/// What lies further outside the frame is cut off, so that elements far apart can't make a huge picture. The
+/// margin is for overlays that are drawn beside their position, as those of the on-screen display are.
 constexpr Rect kKeptArea = Rect{0, 0, kFrameWidth, kMaxLines}.inflated(256, 256);
 
 }  // namespace
@@ -69,7 +69,8 @@ void CTitleObj::Load(Archive& archive) {
         m_row = archive.Read<std::int32_t>();
         count = archive.Read<std::uint32_t>();
     }
-    if (count > archive.Remaining() / kTextElementFixedBytes) throw ArchiveError("a title has more elements than its data");
+    if (count > archive.Remaining() / kTextElementFixedBytes)
+        throw ArchiveError("a title has more elements than its data");
 
     for (std::uint32_t index = 0; index < count; ++index) {
         const bool isImage = tag >= kTagWithKinds && archive.Read<ElementKind>() == ElementKind::Image;
@@ -88,7 +89,8 @@ std::optional<MergedTitle> CTitleObj::MergeElements(TitleFormat format) {
         const std::optional<RasterElement> raster = rendered->RenderElement(format);
         if (!raster) continue;
         const Rect box = rendered->BoxOfSize(rendered->block.width, rendered->block.height);
-        merged = OverlayElement(merged, {box.left, box.top}, CropElement(*raster, kKeptArea.moved(-box.left, -box.top)));
+        merged = OverlayElement(merged, {box.left, box.top},
+                                CropElement(*raster, kKeptArea.moved(-box.left, -box.top)));
         rect = rect.united(box);
     }
     if (rect.empty()) return std::nullopt;

@@ -12,8 +12,8 @@ class YuvaImage;
 
 /// All elements of a title as one picture.
 struct MergedTitle {
-    RasterElement raster; ///< to be drawn at the top left corner of `rect`
-    Rect rect;            ///< the union of the elements' blocks, without edges and shadows
+    RasterElement raster;  ///< to be drawn at the top left corner of `rect`
+    Rect rect;             ///< the union of the elements' blocks, without edges and shadows
 };
 
 /// A title: its elements from back to front, the row that holds it, and the overlay image made of them.
@@ -48,7 +48,8 @@ public:
     void SwapWithPrevious(int index);
     void SwapWithNext(int index);
 
-    /// Stores the title, or loads it from any of its three forms and appends the elements. Throws `ArchiveError`.
+    /// Stores the title, or loads it from any of its three forms and appends the elements. Throws
+    /// `ArchiveError`.
     void Serialize(Archive& archive);
 
     /// Draws every element as on the title editor's canvas.
@@ -66,7 +67,8 @@ public:
 
     /// Notes the times of the image files, before the user has a chance to edit them elsewhere.
     void SaveImageTimes();
-    /// Whether an image file has changed since. With `release` such images are read anew, and count as unchanged again.
+    /// Whether an image file has changed since. With `release` such images are read anew, and count as
+    /// unchanged again.
     bool CheckImagesChanged(bool release);
 
 private:
@@ -81,4 +83,4 @@ private:
     int m_row = 0;
 };
 
-} // namespace vindral
+}  // namespace vindral
