@@ -42,7 +42,7 @@ void EffCalculateOdd(const EffCalcContext& context) { DrawField(context, Field::
 void EffCalculateEnd(EffCalcContext& context) {
     context.fadeIn = {};
     context.fadeOut = {};
-    context.image.reset();
+    EffFreeMyYUVA(context.image);
 }
 
 void EffTextCalculate(const RasterElement& element, PictureView picture, Point position, int opacity) {

@@ -11,6 +11,8 @@ namespace vindral {
 /// The image of a merged title, or null for an element without pixels. Shared, so that a thread that is
 /// drawing a title keeps its image while the title gets a new one.
 std::shared_ptr<const YuvaImage> EffCreateMyYUVA(const RasterElement& element);
+/// Lets go of the image, which is freed with its last holder.
+inline void EffFreeMyYUVA(std::shared_ptr<const YuvaImage>& image) { image.reset(); }
 
 /// One title being drawn into one picture after another.
 struct EffCalcContext {

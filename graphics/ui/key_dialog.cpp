@@ -28,17 +28,19 @@ KeyDialog::KeyDialog(KeyKind kind, Bytes& block, const KeySetupClip& clip, Setup
       m_blockAtStart(block),
       m_clip(clip),
       m_host(host),
+      m_hint(hint),
       m_preview(new KeyPreview(this)),
+      m_hintLabel(new QLabel(tr("There is no preview during playback."), this)),
       m_showKey(new QCheckBox(tr("Show the &key"), this)),
       m_form(new QFormLayout) {
     auto* columns = new QHBoxLayout;
-    columns->addLayout(MakePreviewColumn(hint), 1);
+    columns->addLayout(MakePreviewColumn(), 1);
     columns->addLayout(m_form);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(MakeButtons());
 
-    if (clip.picture) m_preview->SetSource(*clip.picture);
+    if (clip.picture) ShowPicture(*clip.picture);
     ShowKey();
 }
 
@@ -84,7 +86,7 @@ void KeyDialog::Publish() {
     SetBlock(MakeBlock());
 }
 
-QLayout* KeyDialog::MakePreviewColumn(const QString& hint) {
+QLayout* KeyDialog::MakePreviewColumn() {
     m_preview->SetWide(m_clip.wide);
     m_preview->setMinimumSize(kLeastPreviewSize);
     m_preview->setCursor(Qt::CrossCursor);
@@ -95,7 +97,7 @@ QLayout* KeyDialog::MakePreviewColumn(const QString& hint) {
     auto* column = new QVBoxLayout;
     column->addWidget(m_preview, 1);
     column->addWidget(MakeFrameSlider());
-    column->addWidget(new QLabel(m_clip.picture ? hint : tr("There is no preview during playback."), this));
+    column->addWidget(m_hintLabel);
     column->addWidget(m_showKey);
     return column;
 }
@@ -125,7 +127,12 @@ QWidget* KeyDialog::MakeButtons() {
 void KeyDialog::ShowFrame(int frame) {
     if (m_host) m_host->Seek(frame);
     RgbPicture picture(m_clip.standard);
-    if (m_clip.getFrame && m_clip.getFrame(frame, picture)) m_preview->SetSource(picture);
+    if (m_clip.getFrame && m_clip.getFrame(frame, picture)) ShowPicture(picture);
+}
+
+void KeyDialog::ShowPicture(ConstRgbView picture) {
+    m_preview->SetSource(picture);
+    m_hintLabel->setText(m_hint);
 }
 
 void KeyDialog::ShowKey() {

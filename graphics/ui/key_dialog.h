@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QFormLayout;
+class QLabel;
 
 namespace vindral {
 
@@ -38,10 +39,11 @@ protected:
     void Publish();
 
 private:
-    QLayout* MakePreviewColumn(const QString& hint);
+    QLayout* MakePreviewColumn();
     QWidget* MakeFrameSlider();
     QWidget* MakeButtons();
     void ShowFrame(int frame);
+    void ShowPicture(ConstRgbView picture);
     void ShowKey();
     void Pick(QPoint pixel);
     void SetBlock(const Bytes& block);
@@ -51,7 +53,9 @@ private:
     const Bytes m_blockAtStart;
     const KeySetupClip& m_clip;
     SetupHost* m_host;
+    QString m_hint;
     KeyPreview* m_preview;
+    QLabel* m_hintLabel;
     QCheckBox* m_showKey;
     QFormLayout* m_form;
     std::vector<std::function<void()>> m_showControls;

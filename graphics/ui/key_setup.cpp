@@ -34,7 +34,7 @@ private:
 
     void AddColorButton() {
         auto* button = new ColorButton(this);
-        AddControl(tr("Key c&olor:"), button,
+        AddControl(tr("K&ey color:"), button,
                    [this, button] { button->SetColor(ToQColor(ToRgb(m_settings.color))); });
         connect(button, &ColorButton::ColorChosen, this, [this](const QColor& color) {
             KeyOut(ToYuv(ToRgb(color)));

@@ -107,6 +107,8 @@ bool CTitleObj::BuildOverlay(TitleFormat format) {
     return m_overlay != nullptr;
 }
 
+void CTitleObj::ReleaseOverlay() { EffFreeMyYUVA(m_overlay); }
+
 void CTitleObj::SaveImageTimes() {
     for (CAlphaBitmapObj* image : ImageElements()) image->NoteFileTime();
 }

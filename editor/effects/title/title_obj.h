@@ -59,7 +59,7 @@ public:
 
     /// Makes the overlay anew from the elements; false when there is none.
     bool BuildOverlay(TitleFormat format);
-    void ReleaseOverlay() { m_overlay.reset(); }
+    void ReleaseOverlay();
     /// Null until it is built.
     const std::shared_ptr<const YuvaImage>& overlay() const { return m_overlay; }
     /// The overlay is drawn at this rectangle's top left corner.
