@@ -7,11 +7,12 @@
 
 namespace vindral {
 
-/// Where a picture-in-picture inset was drawn on the canvas in each field (its rectangle without underscan).
-/// The rest of the canvas is not keyed. Left as they are, all zero, they mean the whole frame.
+/// Where a picture-in-picture inset was drawn on the canvas in each field: its rectangle without underscan,
+/// shrunk about its centre if it exceeds the safe area. The rest of the canvas is not keyed.
+/// Left as they are, all zero, they mean the whole frame.
 struct KeyInsets {
-    Rect even{};
-    Rect odd{};
+    Rect even{};  ///< the later field: in frame p, the inset at field position 2p + 1
+    Rect odd{};   ///< the inset at 2p
     bool operator==(const KeyInsets&) const = default;
 };
 

@@ -8,7 +8,7 @@
 #include "graphics/ui/key_setup.h"
 #include "graphics/ui/motion_setup.h"
 #include "graphics/ui/scope_window.h"
-#include "platform/setup_host.h"
+#include "tests/support/idle_setup_host.h"
 #include "tests/support/modal_dialog.h"
 #include "widgets/picture_widget.h"
 
@@ -16,16 +16,8 @@ namespace vindral {
 namespace {
 
 /// Notes the live block each time that it is told of a change.
-class WatchingHost : public SetupHost {
+class WatchingHost : public test::IdleSetupHost {
 public:
-    QWidget* Window() override { return nullptr; }
-    int GetFormat() override { return 0; }
-    void SetPositionCallback(PositionCallback) override {}
-    bool PlayRange(int, int) override { return false; }
-    bool Seek(int) override { return false; }
-    bool Stop() override { return false; }
-    int GetPosition() override { return 0; }
-    int GetLength() override { return 1; }
     void ParamChanged() override { reported.push_back(block); }
 
     Bytes block;

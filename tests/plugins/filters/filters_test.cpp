@@ -6,7 +6,7 @@
 #include "editor/effects/filter_engine_driver.h"
 #include "editor/effects/filter_param.h"
 #include "platform/archive.h"
-#include "platform/setup_host.h"
+#include "tests/support/idle_setup_host.h"
 #include "tests/support/modal_dialog.h"
 
 namespace vindral {
@@ -14,15 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct CountingHost : SetupHost {
-    QWidget* Window() override { return nullptr; }
-    int GetFormat() override { return 0; }
-    void SetPositionCallback(PositionCallback) override {}
-    bool PlayRange(int, int) override { return false; }
-    bool Seek(int) override { return false; }
-    bool Stop() override { return false; }
-    int GetPosition() override { return 0; }
-    int GetLength() override { return 1; }
+struct CountingHost : test::IdleSetupHost {
     void ParamChanged() override { ++changes; }
 
     int changes = 0;
