@@ -4,8 +4,9 @@
 
 namespace vindral {
 
-RecordingSchedule::RecordingSchedule(TimedRecording recording)
+RecordingSchedule::RecordingSchedule(TimedRecording recording, int firstFrame)
     : m_now(-std::max(recording.delay, 0)),
+      m_firstFrame(firstFrame),
       m_frames(std::max(recording.frames, 0)),
       m_recordPause(recording.recordPause) {
     m_events = {
@@ -16,8 +17,12 @@ RecordingSchedule::RecordingSchedule(TimedRecording recording)
     std::ranges::stable_sort(m_events, {}, &Event::time);
 }
 
-std::function<void()> RecordingSchedule::TakeDue() {
-    if (m_events.empty() || m_events.front().time > m_now) return {};
+std::optional<std::int64_t> RecordingSchedule::awaitedFrame() const {
+    if (m_now < 0 || m_now >= m_frames) return std::nullopt;
+    return m_firstFrame + m_now;
+}
+
+std::function<void()> RecordingSchedule::TakeRoutine() {
     std::function<void()> routine = std::move(m_events.front().routine);
     m_events.erase(m_events.begin());
     return routine;

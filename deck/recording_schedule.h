@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "deck/dv_link.h"
@@ -14,17 +15,18 @@ namespace vindral {
 ///     |-- held -----|-- the frames go out ------------------|
 class RecordingSchedule {
 public:
-    explicit RecordingSchedule(TimedRecording recording);
+    RecordingSchedule(TimedRecording recording, int firstFrame);
 
     bool holdsOutput() const { return m_now < 0; }
-    bool sendsFrames() const { return m_now >= 0 && m_now < m_frames; }
-    bool finished() const { return m_events.empty(); }
-    const std::function<void()>& recordPause() const { return m_recordPause; }
-
+    /// The frame without which this period cannot pass, while the frames go out.
+    std::optional<std::int64_t> awaitedFrame() const;
     void CountPeriod() { ++m_now; }
 
-    /// The next routine that is due, each only once; empty when none is.
-    std::function<void()> TakeDue();
+    bool isRoutineDue() const { return !finished() && m_events.front().time <= m_now; }
+    std::function<void()> TakeRoutine();
+    bool finished() const { return m_events.empty(); }
+
+    const std::function<void()>& recordPause() const { return m_recordPause; }
 
 private:
     struct Event {
@@ -33,6 +35,7 @@ private:
     };
 
     std::int64_t m_now;
+    int m_firstFrame;
     int m_frames;
     std::function<void()> m_recordPause;
     std::vector<Event> m_events;

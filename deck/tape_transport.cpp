@@ -57,7 +57,7 @@ TapeTransport::TapeTransport(std::unique_ptr<Tape> tape) : m_tape(std::move(tape
 std::uint8_t TapeTransport::Control(avc::TransportMode mode) {
     if (!SpeedOf(mode)) return avc::kNotImplemented;
     const bool records = mode.opcode == avc::Opcode::Record;
-    if (m_mode == avc::kEject || (records && !m_tape->IsWritable())) return avc::kRejected;
+    if (m_mode == avc::kEject || (records && !canRecord())) return avc::kRejected;
 
     FinishStep();
     if (mode == m_mode) return avc::kAccepted;

@@ -27,6 +27,7 @@ public:
 
     /// False from a change of mode until the tape has settled and shown its first frame.
     bool isStable() const { return m_settling == 0 && !m_firstFrameDue; }
+    bool canRecord() const { return m_mode != avc::kEject && m_tape->IsWritable(); }
     bool isRecording() const { return m_writing || !m_headSwitches.empty(); }
     bool writeFailed() const { return m_writeFailed; }
 

@@ -25,7 +25,7 @@ struct OverlayBand {
 /// picture and return, and must not call the library.
 using OverlayListener = std::function<void(const OverlayBand&)>;
 
-/// Replaces the surface, of which there is one, and gives its memory. Null unless the device is open.
+/// Replaces the surface, of which there is one, and gives its memory.
 VINDRAL_EXPORT std::uint8_t* DDCreateOverlay(OverlayListener listener);
 /// Stops the overlay too. When it returns the listener is not running and will not run again.
 VINDRAL_EXPORT void DDDestroyOverlay();

@@ -1,0 +1,48 @@
+#include "devlib/audio_monitor.h"
+
+namespace vindral {
+
+void AudioMonitor::Open(int rate) {
+    const std::scoped_lock lock(m_mutex);
+    if (m_output && rate == m_rate) {
+        // Far quicker than a new stream, and every pause and jump of playback comes here.
+        m_output->Pause();
+        m_output->Reset();
+    } else {
+        m_output.emplace(
+            rate, [this] { OnPlayed(); }, m_clock);
+        m_rate = rate;
+    }
+    m_unplayed = 0;
+}
+
+void AudioMonitor::Close() {
+    const std::scoped_lock lock(m_mutex);
+    m_output.reset();
+    m_rate = 0;
+}
+
+int AudioMonitor::Rate() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_rate;
+}
+
+void AudioMonitor::Restart() {
+    const std::scoped_lock lock(m_mutex);
+    if (m_output) m_output->Start();
+}
+
+bool AudioMonitor::Write(std::span<const std::int16_t> samples) {
+    const std::scoped_lock lock(m_mutex);
+    if (!m_output || m_unplayed >= m_capacity) return false;
+    ++m_unplayed;
+    m_output->Write(samples);
+    return true;
+}
+
+void AudioMonitor::OnPlayed() {
+    --m_unplayed;
+    if (m_onPlayed) m_onPlayed();
+}
+
+}  // namespace vindral

@@ -1,0 +1,124 @@
+#include "devlib/device_settings.h"
+
+#include <algorithm>
+#include <span>
+
+#include "platform/settings.h"
+#include "platform/text.h"
+
+namespace vindral {
+namespace {
+
+constexpr const char* kSection = "Prelvox";
+constexpr const char* kCodecSection = "Harnwell\\codec";
+constexpr const char* kCaptureMemorySection = "HalvoKrnl\\Parameters";
+constexpr const char* kOutputMemorySection = "HalvoRTUK\\Parameters";
+
+constexpr int kFewestSlots = 32;
+constexpr int kMostSlots = 256;
+
+/// A value that the file holds in hertz or bits, and memory as a code.
+struct Coded {
+    int stored;
+    int code;
+};
+constexpr Coded kRateCodes[] = {{48000, 0}, {44100, 1}, {32000, 2}};
+constexpr Coded kBitsCodes[] = {{16, 0}, {12, 4}};
+
+struct Key {
+    const char* name;
+    DeviceSettings::Value DeviceSettings::*value;
+    std::span<const Coded> codes = {};
+    bool (DeviceSettings::*checkedSetter)(int) = nullptr;
+};
+
+/// In the order in which they are written.
+constexpr Key kKeys[] = {
+    {"VideoStandard", &DeviceSettings::savedStandard},
+    {"DropFrame", &DeviceSettings::dropFrame},
+    {"PauseField", &DeviceSettings::pauseField},
+    {"TrackPitch", &DeviceSettings::trackPitch},
+    {"16x9", &DeviceSettings::wideScreen},
+    {"CanonAudio1", &DeviceSettings::audioVariant},
+    {"DVAudioSampleAdj", &DeviceSettings::measureUnlockedAudio},
+    {"Cap32To48", &DeviceSettings::capture32To48},
+    {"SamplePerSec", &DeviceSettings::samplingRate, kRateCodes},
+    {"BitsPerSample", &DeviceSettings::samplingBits, kBitsCodes},
+    {"SyncRec.Delay", &DeviceSettings::syncRecordDelay},
+    {"SyncRec.Flying", &DeviceSettings::syncRecordFlying},
+    {"SyncRec.RecTiming", &DeviceSettings::syncRecordTiming},
+    {"SyncRec.TransWait", &DeviceSettings::syncRecordTransferWait},
+    {"OverlaySize", &DeviceSettings::overlaySize},
+    {"FrameSkip", &DeviceSettings::frameSkip},
+    {"SyncVTRMode", &DeviceSettings::deckFollowsInput},
+    {"EnableDVout", &DeviceSettings::dvOut, {}, &DeviceSettings::SetDvOut},
+    {"OutputModeEx", &DeviceSettings::slotsAreEncoded, {}, &DeviceSettings::SetSlotsAreEncoded},
+};
+
+/// False when the key does not take that value.
+bool Take(DeviceSettings& settings, const Key& key, int stored) {
+    if (key.checkedSetter) return (settings.*key.checkedSetter)(stored);
+    if (!key.codes.empty()) {
+        const auto coded = std::ranges::find(key.codes, stored, &Coded::stored);
+        if (coded == key.codes.end()) return false;
+        stored = coded->code;
+    }
+    settings.*key.value = stored;
+    return true;
+}
+
+void Store(Settings& file, const Key& key, int value) {
+    if (key.codes.empty()) {
+        file.SetString(kSection, key.name, Format("0x%04X", static_cast<unsigned>(value)));
+    } else if (const auto coded = std::ranges::find(key.codes, value, &Coded::code);
+               coded != key.codes.end()) {
+        file.SetInt(kSection, key.name, coded->stored);
+    }
+}
+
+void StoreCodecRange(Settings& file, int value) { file.SetInt(kCodecSection, "CodecRange", value != 0); }
+
+}  // namespace
+
+bool DeviceSettings::Load() {
+    const auto file = SharedSettings().Read();
+    const DeviceSettings defaults;
+    codecRange = file->GetInt(kCodecSection, "CodecRange", defaults.codecRange);
+    bool lastWasTaken = false;
+    for (const Key& key : kKeys)
+        lastWasTaken = Take(*this, key, file->GetInt(kSection, key.name, defaults.*key.value));
+    return lastWasTaken;
+}
+
+bool DeviceSettings::Save() const {
+    return !SharedSettings().Update([this](Settings& file) {
+        const int reservedBytes = savedStandard != 0 ? 0x500000 : 0x400000;
+        file.SetInt(kCaptureMemorySection, "Allocate", reservedBytes);
+        file.SetInt(kOutputMemorySection, "Allocate", reservedBytes);
+        for (const Key& key : kKeys) Store(file, key, this->*key.value);
+        StoreCodecRange(file, codecRange);
+    });
+}
+
+void DeviceSettings::SaveCodecRange() const {
+    // The value is in effect all the same, and the unload tries again.
+    std::ignore = SharedSettings().Update([this](Settings& file) { StoreCodecRange(file, codecRange); });
+}
+
+bool DeviceSettings::SetDvOut(int value) {
+    if (value != kDvOutOff && value != kDvOutOn) return false;
+    dvOut = value;
+    return true;
+}
+
+bool DeviceSettings::SetSlotsAreEncoded(int value) {
+    if (value != 0 && value != 1) return false;
+    slotsAreEncoded = value;
+    return true;
+}
+
+int ReadSlotCount() {
+    return std::clamp(SharedSettings().GetInt(kOutputMemorySection, "AllocDMA", 0), kFewestSlots, kMostSlots);
+}
+
+}  // namespace vindral

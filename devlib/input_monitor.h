@@ -1,0 +1,31 @@
+#pragma once
+
+#include "devlib/audio_monitor.h"
+#include "devlib/device_core.h"
+#include "dv/frame_audio.h"
+
+namespace vindral {
+
+/// Lets the user hear and see the input. It lives on the capture thread.
+class InputMonitor {
+public:
+    explicit InputMonitor(DeviceCore& core) : m_core(core), m_monitor(core.clock), m_picture(core.standard) {}
+
+    void PlaySound(ConstByteSpan frame);
+    void ShowPicture(ConstByteSpan frame);
+
+private:
+    void RestartSound(int rate);
+
+    DeviceCore& m_core;
+
+    AudioMonitor m_monitor;
+    FrameAudioBuffer m_sound{};
+    SampleHold m_hold;
+
+    int m_framesToSkip = 0;
+    Bytes m_decodedFrame;  ///< What `m_picture` shows.
+    Picture m_picture;
+};
+
+}  // namespace vindral
