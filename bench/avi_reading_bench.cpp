@@ -1,0 +1,82 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "bench/measure.h"
+#include "editor/engine/media/avi_container.h"
+#include "editor/engine/media/avi_thread.h"
+
+namespace vindral::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kOpenAim = 100;
+constexpr double kReadAim = 0.1;
+constexpr int kHourFrames = 107892;
+/// The frames that are read, at the start, in the middle and at the end.
+constexpr int kReadFrames = 64;
+constexpr std::array kReadStarts = {0, kHourFrames / 2, kHourFrames - kReadFrames};
+
+/// An hour of NTSC with its sound in 47 chunks a second, which is the hard case. To spare the disk
+/// its 13 GB, the frames that no benchmark reads are holes.
+class HourLongFile {
+public:
+    HourLongFile() {
+        const AviStreams streams{.audioRate = 48000};
+        AviContainer container(AviLayout::OpenDml, Standard::Ntsc, kMaxRiffBytes);
+        if (!container.Create(m_path, streams)) return;
+        const int descriptor = open(m_path.c_str(), O_WRONLY | O_CLOEXEC);
+        const Bytes sound(1024 * kStereoSampleBytes, 1);
+        std::int64_t soundBytes = 0;
+        for (int frame = 0; frame < kHourFrames && container.AddVideo(NoisyFrame()); ++frame) {
+            const auto isRead = [&](int start) { return frame >= start && frame < start + kReadFrames; };
+            if (std::ranges::none_of(kReadStarts, isRead)) {
+                fallocate(descriptor, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE,
+                          container.End() - NoisyFrame().size(), NoisyFrame().size());
+            }
+            for (; soundBytes < AudioBytesForFrame(frame + 1, 48000, Standard::Ntsc);
+                 soundBytes += sound.size()) {
+                container.AddAudio(sound);
+            }
+        }
+        close(descriptor);
+        container.Finish(streams, {});
+    }
+    ~HourLongFile() { RemoveFile(m_path); }
+
+    static bool OpenIn(CAVIThread& engine) {
+        static const HourLongFile file;
+        return engine.Open(file.m_path) && engine.GetFrameCount() == kHourFrames;
+    }
+
+private:
+    fs::path m_path = TemporaryNameBeside(fs::temp_directory_path() / "hour.avi");
+};
+
+void OpenAnHourOfAvi(benchmark::State& state) {
+    CAVIThread engine;
+    if (!HourLongFile::OpenIn(engine)) return state.SkipWithError("The file could not be written.");
+    MeasureInD(state, kOpenAim, [&] { HourLongFile::OpenIn(engine); });
+}
+BENCHMARK(OpenAnHourOfAvi);
+
+void ReadFrameWithSound(benchmark::State& state, int start) {
+    CAVIThread engine;
+    if (!HourLongFile::OpenIn(engine)) return state.SkipWithError("The file could not be written.");
+    Bytes frame(NoisyFrame().size());
+    Samples sound(2 * 1602);
+    int offset = 0;
+    MeasureInD(state, kReadAim, [&] {
+        offset = (offset + 7) % kReadFrames;  // Every read seeks.
+        engine.ReadFrameDirect(start + offset, frame);
+        engine.GetFrameAudio(start + offset, sound);
+    });
+}
+BENCHMARK_CAPTURE(ReadFrameWithSound, start, kReadStarts[0]);
+BENCHMARK_CAPTURE(ReadFrameWithSound, middle, kReadStarts[1]);
+BENCHMARK_CAPTURE(ReadFrameWithSound, end, kReadStarts[2]);
+
+}  // namespace
+}  // namespace vindral::bench

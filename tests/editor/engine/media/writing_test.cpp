@@ -1,0 +1,242 @@
+#include "editor/engine/media/file_names.h"
+#include "platform/settings.h"
+#include "tests/editor/engine/media/media_fixture.h"
+
+namespace vindral::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Gives the frames other sound: `count(frame)` samples each of a signal that is never 0.
+template <class Count>
+void Resound(std::span<Bytes> frames, int rate, Count count) {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        InsertDvAudio(frames[i], Standard::Ntsc, {.rate = rate}, Samples(2 * count(i), 1000));
+    }
+}
+
+class Writing : public MediaTest {
+protected:
+    static void UseLayout(AviLayout layout) {
+        SharedSettings().SetInt("Reelhaven", "AVI1", layout == AviLayout::Avi1);
+    }
+    std::int64_t AudioSamples(const fs::path& avi) {
+        CAVIThread engine;
+        EXPECT_TRUE(engine.Open(avi));
+        return engine.GetSourceInfo().audioSamples;
+    }
+};
+
+class WritingEachLayout : public Writing, public testing::WithParamInterface<AviLayout> {
+protected:
+    WritingEachLayout() { UseLayout(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, WritingEachLayout, testing::Values(AviLayout::Avi1, AviLayout::OpenDml),
+                         [](const auto& test) { return test.param == AviLayout::Avi1 ? "Avi1" : "OpenDml"; });
+
+TEST_P(WritingEachLayout, OtherProgramsTakeTheFileWithoutAWarning) {
+    for (const Standard standard : {Standard::Ntsc, Standard::Pal}) {
+        UseStandard(standard);
+        const Frames frames = MakeFrames({.standard = standard, .frames = 90, .sound = kStereoSound});
+        const fs::path avi = WriteAvi("out.avi", frames, {.globals = {standard}, .companionWav = true});
+        ExpectHolds(avi, frames);
+        EXPECT_EQ(AudioSamples(avi), IsPal(standard) ? 172800 : 144144);
+        EXPECT_TRUE(SoundByFfmpeg(m_folder / "out.wav") == SoundByFfmpeg(m_folder / "frames.dv"));
+
+        EXPECT_EQ(Ffprobe(avi, "stream=codec_name,sample_rate"), "dvvideo\npcm_s16le\n48000\n");
+        const std::string report = RunCommand("mediainfo --Full " + Quoted(avi)).output;
+        EXPECT_THAT(report, testing::ContainsRegex("Frame count +: 90\n"));
+        EXPECT_THAT(report, testing::Not(testing::ContainsRegex("Truncated|Conformance|Error")));
+    }
+}
+
+TEST_P(WritingEachLayout, HeaderFieldsLieWhereReadersExpectThem) {
+    const Frames frames = MakeFrames({.frames = 31, .wide = true});
+    const Bytes avi = ReadBytes(WriteAvi("out.avi", frames));
+    const std::uint32_t samples = SampleCount(SoundIn(frames));
+    using Fields = std::vector<std::pair<std::size_t, std::uint32_t>>;
+    Fields fields{{4, avi.size() - 8}, {44, 0x10010}, {48, 31},  {56, 2},    {64, 856},
+                  {104, 64},           {132, 2997},   {140, 31}, {184, 856}, {200, 120000}};
+    const Fields avi1{{16, 310},     {32, 33367},    {36, (192192 + 120000) * 30},
+                      {264, 48000},  {272, samples}, {284, 0},
+                      {320, 192000}, {334, 1698},    {2048, FourCc("00db")}};
+    const Fields openDml{{16, 33102},
+                         {32, 33366},
+                         {92, 16508},
+                         {224, 16376},
+                         {232, 1},
+                         {264, 31},
+                         {16608, 16486},
+                         {16660, 192128},
+                         {16668, 4},
+                         {16758, samples},
+                         {33118, 31},
+                         {33126, 1674},
+                         {34816, FourCc("00db")}};
+    const Fields& own = GetParam() == AviLayout::Avi1 ? avi1 : openDml;
+    fields.insert(fields.end(), own.begin(), own.end());
+    for (const auto& [offset, value] : fields)
+        EXPECT_EQ(LoadLe<std::uint32_t>(&avi[offset]), value) << offset;
+
+    const std::size_t audioEntry = avi.size() - 3 * 16;
+    EXPECT_EQ(LoadLe<std::uint32_t>(&avi[audioEntry]), FourCc("01wb"));
+    EXPECT_EQ(LoadLe<std::uint32_t>(&avi[LoadLe<std::uint32_t>(&avi[audioEntry + 8])]), FourCc("01wb"));
+}
+
+TEST_P(WritingEachLayout, VideoOnlyFileHasOneStream) {
+    const Frames frames = MakeFrames({.frames = 3, .wide = true});
+    const fs::path avi = WriteAvi("out.avi", frames, {.videoOnly = true, .companionWav = true});
+    EXPECT_EQ(Ffprobe(avi, "stream=codec_name"), "dvvideo\n");
+    EXPECT_FALSE(fs::exists(m_folder / "out.wav"));
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(avi));
+    EXPECT_TRUE(FramesOf(engine) == frames);
+    EXPECT_TRUE(engine.IsWideScreen());
+}
+
+TEST_P(WritingEachLayout, FramesTakenBackLeaveNoTrace) {
+    const Frames frames = MakeFrames({.frames = 70, .sound = kStereoSound});
+    const std::span all(frames);
+    for (const int kept : {65, 60, 58, 29}) {
+        SCOPED_TRACE(kept);
+        const auto writer = StartWriting("cut.avi", all, {.companionWav = true});
+        EXPECT_TRUE(writer->TakeBack(70 - kept));
+        EXPECT_TRUE(writer->Finish());
+        const fs::path expected = WriteAvi("short.avi", all.first(kept), {.companionWav = true});
+        EXPECT_TRUE(ReadBytes(m_folder / "cut.avi") == ReadBytes(expected));
+        EXPECT_TRUE(ReadBytes(m_folder / "cut.wav") == ReadBytes(m_folder / "short.wav"));
+    }
+}
+
+TEST_P(WritingEachLayout, FullDiskLeavesAPlayableFile) {
+    const Frames frames = MakeFrames({.frames = 95, .sound = kStereoSound});
+    // The disk fills up in a frame, and in the sound that follows a second of frames.
+    for (const auto& [limit, kept] : {std::pair{9'320'000, 60}, std::pair{7'500'000, 30}}) {
+        const auto writer = StartWriting("full.avi", {}, {.companionWav = true});
+        {
+            const FileSizeLimit fullDisk(limit);
+            EXPECT_TRUE(std::ranges::any_of(frames, [&](const Bytes& frame) {
+                return writer->WriteFrame(frame) == WriteResult::Failed;
+            }));
+            EXPECT_FALSE(writer->Finish());
+        }
+        ExpectHolds(m_folder / "full.avi", std::span(frames).first(kept));
+        EXPECT_TRUE(SoundByFfmpeg(m_folder / "full.wav") == SoundIn(std::span(frames).first(kept)));
+    }
+}
+
+TEST_F(Writing, Avi1FileEndsAtItsLimit) {
+    UseLayout(AviLayout::Avi1);
+    const Frames frames = MakeFrames({.frames = 41});
+    const auto writer = StartWriting("out.avi", std::span(frames).first(40), {.riffLimit = 5'000'000});
+    EXPECT_EQ(writer->WriteFrame(frames[40]), WriteResult::Failed);
+    EXPECT_FALSE(writer->Finish());
+    ExpectHolds(m_folder / "out.avi", std::span(frames).first(30));
+}
+
+TEST_F(Writing, FramesAreTakenBackAcrossRiffChunks) {
+    const Frames frames = MakeFrames({.frames = 45, .sound = kStereoSound});
+    // The chunks start with frames 0, 16 and 31.
+    for (const int kept : {45, 31, 30, 17, 16, 15}) {
+        SCOPED_TRACE(kept);
+        const auto writer = StartWriting("out.avi", frames, {.riffLimit = 2'000'000});
+        EXPECT_TRUE(writer->TakeBack(45 - kept) && writer->Finish());
+        ExpectHolds(m_folder / "out.avi", std::span(frames).first(kept));
+    }
+}
+
+TEST_F(Writing, FileGoesOnPastTwoGigabytes) {
+    const Frames frames = MakeFrames({.frames = 31});
+    const auto writer = StartWriting("long.avi", {});
+    for (int i = 0; i < 17'400; ++i) ASSERT_EQ(writer->WriteFrame(frames[i % 30]), WriteResult::Written);
+    writer->WriteFrame(frames[30]);
+    ASSERT_TRUE(writer->Finish());
+
+    File file;
+    ASSERT_FALSE(file.Open(writer->Path(), File::Mode::Read));
+    Bytes header(12);
+    ASSERT_TRUE(file.ReadExactlyAt(0, header));
+    ASSERT_TRUE(file.ReadExactlyAt(8 + LoadLe<std::uint32_t>(&header[4]), header));
+    EXPECT_THAT(std::string(AsText(header)), testing::EndsWith("AVIX"));
+    EXPECT_GT(file.Size(), 1u << 31);
+
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(writer->Path()));
+    Bytes last(frames[30].size());
+    EXPECT_TRUE(engine.GetFrameCount() == 17'401 && engine.ReadFrameDirect(17'400, last) &&
+                last == frames[30]);
+    const Bytes tail = Ffmpeg("-ss 580 -i " + Quoted(writer->Path()) + " -map 0:v -c copy -f rawvideo -");
+    ASSERT_GE(tail.size(), last.size());
+    EXPECT_TRUE(std::ranges::equal(std::span(tail).last(last.size()), last));
+}
+
+TEST_F(Writing, FileInUseIsRefusedAndOneWithoutFramesDeleted) {
+    const Frames frames = MakeFrames({.frames = 2});
+    CAVIThread reader;
+    ASSERT_TRUE(reader.Open(WriteAvi("source.avi", frames)));
+    EXPECT_EQ(AviWriter::Create(m_folder / "source.avi", {}), nullptr);
+    EXPECT_TRUE(m_ui.Showed("in use"));
+    EXPECT_TRUE(FramesOf(reader) == frames);
+
+    fs::create_directory(m_folder / "empty");
+    StartWriting("empty/none.avi", {}, {.companionWav = true, .reference = true})->Finish();
+    StartWriting("empty/cancelled.avi", frames, {.companionWav = true, .reference = true})->Discard();
+    EXPECT_TRUE(fs::is_empty(m_folder / "empty"));
+}
+
+TEST_F(Writing, FrameOfTheOtherAspectIsNotWritten) {
+    const Frames frames = MakeFrames({.frames = 3});
+    const auto writer = StartWriting("out.avi", frames);
+    EXPECT_EQ(writer->WriteFrame(MakeFrames({.frames = 1, .wide = true})[0]), WriteResult::AspectChanged);
+    EXPECT_TRUE(writer->Finish());
+    ExpectHolds(writer->Path(), frames);
+}
+
+TEST_F(Writing, FramesWithoutSoundGetSilence) {
+    const Frames mute = MakeFrames({.frames = 70, .sound = ""});
+    const Frames loud = MakeFrames({.frames = 2, .sound = kStereoSound});
+    EXPECT_EQ(Ffprobe(WriteAvi("mute.avi", mute), "stream=sample_rate"), "44100\n");
+    EXPECT_EQ(AudioSamples(m_folder / "mute.avi"), 70 * 1471);
+
+    Samples expected(2 * 2 * 1601);
+    const Samples sound = SoundIn(loud);
+    expected.insert(expected.end(), sound.begin(), sound.end());
+    expected.resize(expected.size() + 2 * 1601);
+    EXPECT_TRUE(SoundByFfmpeg(WriteAvi("late.avi", Frames{mute[0], mute[1], loud[0], loud[1], mute[2]})) ==
+                expected);
+
+    // The silence of a long blank stretch is written behind the first frame with sound.
+    const auto writer = StartWriting("cut.avi", mute);
+    writer->WriteFrame(loud[0]);
+    EXPECT_TRUE(writer->TakeBack(1) && writer->Finish());
+    EXPECT_EQ(AudioSamples(writer->Path()), 70 * 1601);
+}
+
+TEST_F(Writing, SoundKeepsInStepWithThePicture) {
+    Frames frames(60, MakeFrames({.frames = 1})[0]);
+    const auto locked32 = [](int frame) { return LockedFrameSamples(frame, 32000, Standard::Ntsc); };
+
+    Resound(frames, 48000, [](int frame) { return frame % 15 == 0 ? 1601 : 1602; });
+    const auto unlocked = StartWriting("unlocked.avi", frames);
+    EXPECT_TRUE(unlocked->IsConvertingSamples());
+    unlocked->Finish();
+    EXPECT_NEAR(AudioSamples(unlocked->Path()), 2 * 48048, 1);
+    EXPECT_EQ(AudioSamples(WriteAvi("render.avi", frames, {.isCapture = false})), 2 * 48058);
+    EXPECT_EQ(AudioSamples(WriteAvi("short.avi", std::span(frames).first(10))), 10 * 1602 - 1);
+
+    Resound(frames, 48000, [](int frame) { return LockedFrameSamples(frame, 48000, Standard::Ntsc); });
+    Resound(std::span(frames).last(15), 32000, locked32);
+    EXPECT_NEAR(AudioSamples(WriteAvi("switch.avi", frames)), 2 * 48048, 2);
+
+    Resound(frames, 32000, [](int frame) { return frame % 30 < 13 ? 1069 : 1068; });
+    const fs::path raised = WriteAvi("raised.avi", frames, {.globals = {.capture32To48 = true}});
+    EXPECT_EQ(Ffprobe(raised, "stream=sample_rate"), "48000\n");
+    EXPECT_NEAR(AudioSamples(raised), 2 * 48048, 2);
+
+    Resound(frames, 32000, [](int) { return 1053 + 63; });
+    EXPECT_EQ(AudioSamples(WriteAvi("forged.avi", frames, {.isCapture = false})), 60 * 1080);
+}
+
+}  // namespace
+}  // namespace vindral::test

@@ -1,0 +1,45 @@
+// Drives the real engines from a script, with no window and no display.
+
+#include <QGuiApplication>
+#include <fstream>
+#include <iostream>
+
+#include "platform/places.h"
+#include "tests/host/script.h"
+#include "tests/support/sandbox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The user's settings count, but what a script changes, such as the standard, must not stay.
+void WorkOnCopyOfSettings(const fs::path& home) {
+    const fs::path settings = vindral::ConfigFolder();
+    std::error_code ignored;
+    fs::copy(settings, home / settings.filename(), fs::copy_options::recursive, ignored);
+    qputenv("XDG_CONFIG_HOME", home.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::cerr << "usage: testhost [SCRIPT]\n";
+        return 1;
+    }
+    std::ifstream file;
+    if (argc == 2) {
+        file.open(argv[1]);
+        if (!file) {
+            std::cerr << "testhost: can't read " << argv[1] << '\n';
+            return 1;
+        }
+    }
+    const vindral::test::TempFolder home;
+    WorkOnCopyOfSettings(home.Path());
+
+    // Titles need fonts, and fonts an application.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    return vindral::host::RunScript(file.is_open() ? file : std::cin) ? 0 : 1;
+}
