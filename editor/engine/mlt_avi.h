@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dv/picture.h"
 #include "editor/engine/edit/clip_info.h"
 #include "editor/engine/edit/edit_modes.h"
 #include "editor/engine/edit/edit_requests.h"
@@ -29,6 +30,7 @@ struct ClipHit;
 struct DraggedClips;
 struct EditModel;
 struct EngineSettings;
+struct PlaybackTally;
 struct ProjectSnapshot;
 struct SourceFrame;
 struct Title;
@@ -388,6 +390,48 @@ public:
     int GetClipEffectMarks(ClipRef clip) const;
     int FindPrevEditPoint(int frame, const EditPointExclusion& exclusion = {}) const;
     int FindNextEditPoint(int frame, const EditPointExclusion& exclusion = {}) const;
+
+    // ---- jobs: playback/playback_job.h, playback/shuttle_job.h
+    //
+    // `Start` with AVIJOB_PLAY plays from the play head to the end, or to OUT (`SetInOutRange`), and
+    // after `SetSyncRecord` also onto tape. AVIJOB_SHUTTLE moves at the shuttle speed until stopped.
+    // ID_ENGINE_PLAY_DONE and ID_ENGINE_SHUTTLE_DONE are posted once the engine is idle again.
+
+    /// Has the next playback fill the whole queue before it starts.
+    void RequestFullPreroll();
+    /// From `Start` until the output runs, or the job has given up.
+    bool IsPlaybackStarting() const;
+    /// For when no job runs.
+    PlaybackTally LastPlaybackTally() const;
+    /// An index of playback/shuttle_speed.h. With `keep` it outlasts a shuttle that is about to end.
+    void SetShuttleSpeed(int speed, bool keep = false);
+
+    // ---- transport: playback/still_frame.h, playback/frame_steps.h
+    //
+    // `GoToFrame` and the steps stop playback, move the play head and show its frame.
+    // `GoToFirstFrame` and `GoToLastFrame` go to the edit point before and after it.
+
+    /// The window that gets ID_ENGINE_FRAME, and the command that resumes playback after a step.
+    void SetMainWindow(WindowHandle window);
+    /// Shows the frame and leaves the play head. False while a job runs, or the device is not free.
+    bool ShowFrameAt(int frame, bool hold = false);
+    /// Asks for the device's playback of whole DV frames; false, since it has none.
+    bool ShowDvFrame(ConstByteSpan dv, bool patchAudio);
+    /// Drops the stills that a drag has queued up, and goes to `frame` if there were any.
+    void FlushQueuedFrames(int frame);
+    /// Plays a frame's worth of that clip alone at the play head, under the same picture.
+    void ScrubExAudioClip(int track, int clip);
+
+    /// The last still and its DV frame, until the next is shown; empty while there is no output.
+    ConstPictureView GetShownFrame() const;
+    ConstByteSpan GetShownDvFrame() const;
+    /// Has the next still show a copy of this picture in place of the timeline's frame.
+    void SetHeldFrame(ConstPictureView picture);
+
+    /// Stops playback and gives the device up; then starts that input channel, if one is given.
+    void EndOutput(std::optional<int> inputChannel = std::nullopt);
+    void ClearAudioRing();
+    void ResumeAudioDma(int frames);
 
     // ---- project: project/project_file.h
 
