@@ -6,15 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "editor/engine/media/media_source.h"
 #include "platform/bytes.h"
 
 namespace vindral {
 
 class CAVIThread;
-
-/// The in point of a new generated clip: the middle of its endless source, so that it can be
-/// lengthened at either end.
-inline constexpr int GENERATED_IN_POINT = 0x1FFFFFFF;
 
 enum class SourceKind {
     Avi,

@@ -45,7 +45,7 @@ bool AviSource::Load() {
 
     const bool hasAudioStream = contents->audioFormat && contents->audioFormat->isDvCompatible();
     if (hasAudioStream) m_audio = PcmStream(contents->audioChunks, m_file.GetLength());
-    m_info = {.kind = SourceKind::Avi,
+    m_info = {.kind = MediaKind::Avi,
               .frameCount = static_cast<int>(m_map.frames.size()),
               .audioRate = hasAudioStream ? static_cast<int>(contents->audioFormat->rate) : kRateWithoutSound,
               .hasAudio = hasAudioStream,

@@ -211,6 +211,8 @@ public:
     int GetFrameAudio(int frame, SampleSpan out, int clipFrames = 0);
     int GetMixAudio(int frame, SampleSpan out, int clipFrames = 0);
     int GetTrackAudio(int track, int frame, SampleSpan out);
+    /// The same through the caller's own cursor, at the rate and in the direction that it asks for.
+    void ReadSound(SoundCursor& cursor, const SoundCursor::Request& request, SampleSpan out);
     /// `GetFrameAudio` has two cursors, one for each side of a transition.
     void SetAudioCacheMode(bool second) { m_frameCursor = second ? 1 : 0; }
     std::int64_t GetAudioCachePos() const;

@@ -62,6 +62,10 @@ int CAVIThread::ReadSound(SoundCursor& cursor, int frame, SampleSpan out, int cl
     return SampleCount(out);
 }
 
+void CAVIThread::ReadSound(SoundCursor& cursor, const SoundCursor::Request& request, SampleSpan out) {
+    cursor.Read(*m_source, m_sampleClock, request, out);
+}
+
 int CAVIThread::GetFrameAudio(int frame, SampleSpan out, int clipFrames) {
     return ReadSound(m_frameCursors[m_frameCursor], frame, out, clipFrames);
 }

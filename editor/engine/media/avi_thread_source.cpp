@@ -89,7 +89,7 @@ void CAVIThread::DeleteTemporaryStill(const fs::path& unless) {
 }
 
 bool CAVIThread::IsGenerated() const {
-    return GetSourceInfo().kind == SourceKind::Still || GetSourceInfo().kind == SourceKind::ToneClip;
+    return GetSourceInfo().kind == MediaKind::Still || GetSourceInfo().kind == MediaKind::ToneClip;
 }
 
 bool CAVIThread::ReadFramePart(int frame, std::size_t offset, ByteSpan out) const {
@@ -107,7 +107,7 @@ bool CAVIThread::ReadFrameDirect(int frame, ByteSpan out) const {
 bool CAVIThread::ReadFrameFrom(int frame, ByteSpan out) {
     const SourceInfo& info = GetSourceInfo();
     if (frame >= info.frameCount || !ReadFrameDirect(frame, out)) return false;
-    const bool isToneClip = info.kind == SourceKind::ToneClip;
+    const bool isToneClip = info.kind == MediaKind::ToneClip;
     if (info.hasAudioStream || isToneClip) GetFramePcm(frame, out);
     if (IsMuted() && !isToneClip) PatchAudioAux(out, 0);
     const bool isMoving = GetMode() == TransportMode::Playing ||

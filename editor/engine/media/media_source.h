@@ -12,7 +12,7 @@ namespace vindral {
 inline constexpr int kGeneratedFrameCount = 0x3FFFFFFF;
 inline constexpr int GENERATED_IN_POINT = 0x1FFFFFFF;
 
-enum class SourceKind {
+enum class MediaKind {
     None,
     Avi,
     Wav,
@@ -22,7 +22,7 @@ enum class SourceKind {
 
 /// What is known about a source once it is open.
 struct SourceInfo {
-    SourceKind kind = SourceKind::None;
+    MediaKind kind = MediaKind::None;
     int frameCount = 0;
     int audioRate = 0;
     /// It has sound that can go into DV frames.
@@ -53,7 +53,7 @@ public:
     /// Lets go of the files, so that other programs may change them, and takes them again.
     virtual void ReleaseFiles() {}
     virtual std::error_code ReopenFiles() { return {}; }
-    virtual bool IsOpen() const { return m_info.kind != SourceKind::None; }
+    virtual bool IsOpen() const { return m_info.kind != MediaKind::None; }
 
 protected:
     /// `ReadFrame` for a frame that is in memory.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -15,6 +16,12 @@ using SampleSpan = std::span<std::int16_t>;
 using ConstSampleSpan = std::span<const std::int16_t>;
 
 constexpr int SampleCount(ConstSampleSpan samples) { return static_cast<int>(samples.size() / 2); }
+
+/// Puts the samples in the opposite order; left stays left.
+inline void ReverseSamples(SampleSpan samples) {
+    std::ranges::reverse(samples);
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) std::swap(samples[i], samples[i + 1]);
+}
 
 /// Files hold samples as memory does.
 inline ByteSpan StoredForm(SampleSpan samples) {

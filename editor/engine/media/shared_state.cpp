@@ -6,6 +6,7 @@ namespace vindral {
 namespace {
 
 std::atomic<int> g_projectAudioRate = 0;
+std::atomic<bool> g_wideEditMode = false;
 
 }  // namespace
 
@@ -13,6 +14,10 @@ std::recursive_mutex& GlobalEngineLock() {
     static std::recursive_mutex lock;
     return lock;
 }
+
+bool IsWideEditMode() { return g_wideEditMode; }
+
+void SetWideEditMode(bool wide) { g_wideEditMode = wide; }
 
 SharedEditorArea& SharedEditorArea::Get() {
     static_assert(sizeof(SharedEditorArea) <= kCommonMemBytes);

@@ -11,6 +11,10 @@ namespace vindral {
 /// Held by every engine's `Stop`, and while parameters are handed to a running compositor.
 std::recursive_mutex& GlobalEngineLock();
 
+/// The 16:9 editing mode: effects and titles are shaped for it, and rendered frames marked with it.
+bool IsWideEditMode();
+void SetWideEditMode(bool wide);
+
 /// The application's layout of the device library's common memory.
 struct SharedEditorArea {
     std::atomic<std::int32_t> instanceRunning;

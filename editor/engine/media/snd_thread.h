@@ -11,7 +11,7 @@ public:
     /// An empty name only closes, and gives true.
     bool OpenSound(const std::filesystem::path& name);
     bool IsSoundOpen() const { return IsOpen(); }
-    bool IsAviSource() const { return GetSourceInfo().kind == SourceKind::Avi; }
+    bool IsAviSource() const { return GetSourceInfo().kind == MediaKind::Avi; }
 
     /// Puts the frame's sound into `out`, a DV frame whose picture stays as the caller made it.
     bool ReadFrame(int frame, ByteSpan out) override;

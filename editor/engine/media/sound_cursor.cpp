@@ -12,11 +12,6 @@ namespace {
 constexpr double kToneHertz = 1000;
 constexpr double kToneAmplitude = 3276.7;  // -20 dB
 
-void ReverseSamples(Samples& samples) {
-    std::ranges::reverse(samples);
-    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) std::swap(samples[i], samples[i + 1]);
-}
-
 }  // namespace
 
 void SoundCursor::Read(MediaSource& source, const SampleClock& clock, const Request& request,
@@ -27,7 +22,7 @@ void SoundCursor::Read(MediaSource& source, const SampleClock& clock, const Requ
     m_expected = request;
     m_expected->frame += request.reversed ? -1 : 1;
 
-    if (source.Info().kind == SourceKind::ToneClip) return PlayTone(request, out);
+    if (source.Info().kind == MediaKind::ToneClip) return PlayTone(request, out);
     while (m_ready.size() < out.size() && Refill(source, clock, request)) continue;
     const std::size_t count = std::min(m_ready.size(), out.size());
     std::fill(std::copy_n(m_ready.begin(), count, out.begin()), out.end(), 0);

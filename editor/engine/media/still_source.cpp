@@ -6,7 +6,7 @@ namespace vindral {
 
 StillSource::StillSource(ConstByteSpan frame, Standard standard, bool withTone)
     : m_frame(frame.begin(), frame.end()) {
-    m_info = {.kind = withTone ? SourceKind::ToneClip : SourceKind::Still,
+    m_info = {.kind = withTone ? MediaKind::ToneClip : MediaKind::Still,
               .frameCount = kGeneratedFrameCount,
               .audioRate = 48000,
               .hasAudio = withTone,

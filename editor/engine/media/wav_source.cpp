@@ -25,7 +25,7 @@ std::unique_ptr<WavSource> WavSource::Open(const std::filesystem::path& path,
     const std::array data{avi::IndexEntry{contents->dataPosition, contents->dataBytes}};
     source->m_audio = PcmStream(data, file.GetLength());
     const int rate = static_cast<int>(contents->format.rate);
-    source->m_info = {.kind = SourceKind::Wav,
+    source->m_info = {.kind = MediaKind::Wav,
                       .frameCount = SampleClock(globals).FrameCount(source->m_audio.Length(), rate),
                       .audioRate = rate,
                       .hasAudio = true,

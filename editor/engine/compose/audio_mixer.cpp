@@ -1,0 +1,124 @@
+#include "editor/engine/compose/audio_mixer.h"
+
+#include <algorithm>
+
+#include "editor/engine/compose/composition.h"
+#include "editor/engine/compose/mixing_rate.h"
+#include "editor/engine/edit/edit_model.h"
+#include "editor/engine/media/avi_thread.h"
+
+namespace vindral {
+namespace {
+
+/// The Ex Audio tracks that are summed with the picture tracks before anything clips.
+constexpr int kFirstPassTracks = 2;
+
+/// The inputs of one pass.
+class MixPass {
+public:
+    void Add(const std::optional<MixInput>& input) {
+        if (input) m_inputs.at(m_count++) = *input;
+    }
+    void MixInto(SampleSpan out) const { MixSamples(std::span(m_inputs).first(m_count), out); }
+
+private:
+    std::array<MixInput, kMaxMixInputs> m_inputs;
+    std::size_t m_count = 0;
+};
+
+CAVIThread& ReaderOf(const ClipHit& hit) { return *hit.clip->source->reader; }
+
+}  // namespace
+
+AudioMixer::AudioMixer(Composition& composition)
+    : m_composition(composition), m_clock(DvStandardGlobals::fromDevice()) {}
+
+int AudioMixer::GetSamplesPerFrame(int frame) const { return m_clock.FrameSamples(frame, MixingRate()); }
+
+SampleSpan AudioMixer::MixAudioAt(int frame, FrameAudioBuffer& buffer, std::optional<int> outputFrame) {
+    const EditList& list = m_composition.model.list;
+    if (frame < 0 || frame >= list.GetTimelineLength()) return {};
+    const SampleSpan out = std::span(buffer).first(2 * GetSamplesPerFrame(outputFrame.value_or(frame)));
+
+    std::optional<MixInput> main = MixMainAvAudio(frame, out.size());
+    std::optional<MixInput> insert = ReadRow(ROW_INSERT_AV, frame, out.size());
+    const ExAudioInputs exAudio = MixExAudioTracks(frame, out.size());
+
+    const auto isHeard = [](const std::optional<MixInput>& input) { return input.has_value(); };
+    if (main && insert && std::ranges::none_of(exAudio, isHeard) && RatesClashAt(frame)) {
+        (insert->level != 0 ? main : insert).reset();
+    }
+
+    MixPass firstPass;
+    for (const auto& input : {main, insert, exAudio[0], exAudio[1]}) firstPass.Add(input);
+    firstPass.MixInto(out);
+    for (const auto& input : std::span(exAudio).subspan(kFirstPassTracks)) {
+        if (input) MixSamples(std::array{MixInput{out}, *input}, out);
+    }
+    return out;
+}
+
+void AudioMixer::MixClip(const ClipHit& hit, SampleSpan out) {
+    MixSamples(std::array{ReadTrack(hit, out.size())}, out);
+}
+
+MixInput AudioMixer::ReadTrack(const ClipHit& hit, std::size_t values) {
+    const Clip& clip = *hit.clip;
+    const FilterPlace place = FilterPlace::of(hit.ref.row, clip, hit.position);
+    Track& track = m_tracks.at(place.trackId);
+    const SampleSpan samples = std::span(track.buffer).first(values);
+
+    track.sound.ReadClipAudio(ReaderOf(hit), SoundStretch::of(clip), hit.position, MixingRate(), samples);
+    if (hit.ref.isExAudio() && clip.attr.playsOneChannel()) {
+        KeepChannel(samples, hit.ref.track() % 2 == 0 ? Channel::Left : Channel::Right);
+    }
+    m_composition.filters.ApplyAudioFilters(clip.audioFilters, place, samples);
+    return {samples, clip.levelAt(hit.position)};
+}
+
+std::optional<MixInput> AudioMixer::ReadRow(int row, int frame, std::size_t values) {
+    const std::optional<ClipHit> hit = m_composition.model.list.MapFrame(row, frame);
+    if (!hit) return std::nullopt;
+    return ReadTrack(*hit, values);
+}
+
+std::optional<MixInput> AudioMixer::MixMainAvAudio(int frame, std::size_t values) {
+    const std::optional<int> transition = m_composition.model.list.FindTransitionAt(frame);
+    return transition ? MixTransitionAudio(*transition, frame, values) : ReadRow(ROW_MAIN_AV, frame, values);
+}
+
+// A crossfade is in the clips' envelopes, if the user has asked for one.
+MixInput AudioMixer::MixTransitionAudio(int transition, int frame, std::size_t values) {
+    const EditList& list = m_composition.model.list;
+    const int index = frame - list.Transitions()[transition].start;
+    MixPass sides;
+    for (const TransitionSide side : {TransitionSide::A, TransitionSide::B}) {
+        if (const auto hit = list.MapTransitionFrame(transition, side, index))
+            sides.Add(ReadTrack(*hit, values));
+    }
+    const SampleSpan sum = std::span(m_transitionBuffer).first(values);
+    sides.MixInto(sum);
+    return {sum};
+}
+
+AudioMixer::ExAudioInputs AudioMixer::MixExAudioTracks(int frame, std::size_t values) {
+    ExAudioInputs inputs;
+    for (int track = 0; track < MAX_EX_AUDIO_TRACKS; ++track) {
+        inputs[track] = ReadRow(ExAudioRow(track), frame, values);
+    }
+    return inputs;
+}
+
+// Without a project rate, the two picture tracks have no rate in common but their own.
+bool AudioMixer::RatesClashAt(int frame) const {
+    if (ProjectAudioRate::current().hertz() != 0) return false;
+    const auto rateOn = [&](int row) {
+        const std::optional<ClipHit> hit = m_composition.model.list.MapFrame(row, frame);
+        return hit && ReaderOf(*hit).HasAudio() ? ReaderOf(*hit).GetFileAudioRate() : 0;
+    };
+    const int main = rateOn(ROW_MAIN_AV);
+    const int insert = rateOn(ROW_INSERT_AV);
+    return main != 0 && insert != 0 && main != insert;
+}
+
+}  // namespace vindral

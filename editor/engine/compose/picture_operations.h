@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dv/picture.h"
+
+// What the compositor does to one picture.
+
+namespace vindral {
+
+class CDecodeCash;
+struct SourceFrame;
+
+/// The field that a one-field picture is made from, by the order in which the two are shown.
+enum class FieldChoice { Earlier = 0, Later = 1 };
+
+/// What lies behind an inset: the pixel pair `colour`, or with `tint` the source's luma in that
+/// colour's chroma. White tints nothing.
+void FillBackground(PictureView target, ConstPictureView source, std::uint32_t colour, bool tint);
+
+/// Makes the other field anew from the chosen one.
+void InterpolateFields(CDecodeCash& worker, PictureView picture, FieldChoice field);
+
+/// Moves the picture down a line, so that its fields change places. The top line becomes black.
+void SwapFieldOrder(PictureView picture);
+
+/// Keeps motion smooth at a changed speed. A frame that is shown twice shows one field each time;
+/// any other has its fields swapped when the clip runs backwards. Normal speed changes nothing.
+void ApplySlowMotion(CDecodeCash& worker, PictureView picture, const SourceFrame& shown);
+
+}  // namespace vindral
