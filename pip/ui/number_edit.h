@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "widgets/stepper.h"
+
+namespace vindral {
+
+/// A box for a whole number. It passes on every number that the user types, however large: limiting is the
+/// model's business. Only its buttons keep to a range.
+class CNumberEdit : public Stepper {
+    Q_OBJECT
+
+public:
+    struct Range {
+        int lowest;
+        int highest;
+        bool takesNegative = true;  ///< Otherwise a negative text is ignored.
+    };
+
+    CNumberEdit(Range range, QWidget* parent);
+
+    /// The number that the text starts with, if it starts with one that this box takes.
+    std::optional<int> GetInt() const;
+
+    /// Shows `value`: at once, or when the user has typed here, as soon as the box loses the focus.
+    void ShowValue(int value);
+
+signals:
+    void ValueEdited(int value);
+
+protected:
+    bool event(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void PassOn();
+
+    Range m_range;
+    int m_value = 0;
+    bool m_typing = false;
+};
+
+}  // namespace vindral
