@@ -15,6 +15,8 @@
 #include "editor/engine/edit/source.h"
 #include "editor/engine/media/avi_thread.h"
 
+class QWidget;
+
 namespace vindral {
 
 class Archive;
@@ -23,12 +25,19 @@ class CEffectEngineDriver;
 class CTitleObj;
 class CVideoFilterEngineDriver;
 class EditList;
+class FilterHostClip;
+class PipPreview;
+class SetupHost;
+enum class KeyKind;
+enum class TransitionSide;
 struct CAviAudioLevel;
 struct CClipFxParam;
 struct Clip;
 struct ClipHit;
+struct Composition;
 struct DraggedClips;
 struct EditModel;
+struct EffectSetup;
 struct EngineSettings;
 struct PlaybackTally;
 struct ProjectSnapshot;
@@ -281,6 +290,65 @@ public:
     std::vector<std::string> ListEffectNames() const;
     bool EffectHasConfig(const std::string& name) const;
 
+    // ---- composing: compose/composition.h, compose/frame_reader.h
+
+    /// Loads the transition and filter libraries. Due once, before any project.
+    void LoadPlugins();
+    void BuildOsdTexts();
+    void SetWideEditMode(bool wide);
+    /// The title that the title sheet draws itself, and that frames are composed without; or kNone.
+    void SetEditedTitle(int title);
+    /// Off while the edge of a Main AV clip is dragged. Playback switches it on again.
+    void SetTitleDrawing(bool on);
+    void BeginClipFilters(bool lock = false);
+    void EndClipFilters(bool force = false);
+    int GetMainAvLevelAt(int frame) const;
+    int GetInsertAvLevelAt(int frame) const;
+
+    /// The DV frame that a track shows at a timeline frame; false when no clip is there.
+    bool ReadMainAvDvFrame(int frame, ByteSpan dv) const;
+    bool ReadInsertAvDvFrame(int frame, ByteSpan dv) const;
+    /// The source frame of the Insert AV clip, or else of the Main AV clip; never a render.
+    bool ReadDvFrameAt(int frame, ByteSpan dv) const;
+    /// That of Insert AV, or else of Main AV, marked with the still field unless the timeline plays.
+    bool GetOutputDvFrameAt(int frame, ByteSpan dv) const;
+    /// `index` counts from the start of the transition.
+    bool ReadTransitionSideFrame(int transition, TransitionSide side, int index, ByteSpan dv) const;
+
+    // ---- setup: compose/filter_host_clip.h, compose/clip_setup.h, compose/effect_setup.h
+    //
+    // A filter dialog selects its clip, changes the one that `GetClip` gives, and calls
+    // `UpdateEffectPreviewParams` whenever the output is to follow: until the selection is cleared,
+    // frames are composed from the engine's copy of that clip's parameters.
+
+    /// A row other than Main AV or Insert AV selects no clip, but makes playback a preview too.
+    void SetFilterHostClip(int row, int index);
+    void ClearFilterHostClip();
+    void UpdateEffectPreviewParams(bool active = true);
+
+    /// Modal. True for OK; otherwise the clip is as it was, but for a default block.
+    bool SetupMainAvPip(int clip, SetupHost& host);
+    bool SetupInsertAvPip(int clip, SetupHost& host);
+    bool SetupMainAvChromaKey(int clip, SetupHost& host);
+    bool SetupInsertAvChromaKey(int clip, SetupHost& host);
+    bool SetupMainAvLuminanceKey(int clip, SetupHost& host);
+    bool SetupInsertAvLuminanceKey(int clip, SetupHost& host);
+
+    /// What a `SetupHost` passes on. The picture is the selected Insert AV clip's before it is
+    /// keyed, as last composed; a point outside it counts as the nearest pixel.
+    void RefreshSetupPreview();
+    ConstPictureView GetPreviewPicture();
+    int GetPreviewLumaAt(Point point) { return GetPreviewChromaAt(point).y; }
+    Yuv GetPreviewChromaAt(Point point);
+    void SetPreviewPickPoint(Point point);
+
+    /// The effect's modal settings dialog; true when it was accepted. With a wipe's `pattern` block
+    /// the effect takes that, and no dialog opens.
+    bool ConfigureEffect(CEffectParam& effect, int duration, const std::string& name, QWidget* owner,
+                         std::optional<ConstByteSpan> pattern = {});
+    bool ConfigureTransitionEffect(int transition, const std::string& name, QWidget* owner,
+                                   std::optional<ConstByteSpan> pattern = {});
+
     // ---- links: edit/links.h, edit/link_sync.h
 
     CAviAudioLevel* GetClipAttr(ClipRef clip);
@@ -465,11 +533,20 @@ private:
         bool m_open;
     };
 
+    std::shared_ptr<Composition> MakeComposition();
+    std::optional<int> FrameForSetup() const;
+    bool SetupPip(ClipRef clip, SetupHost& host);
+    bool SetupKey(KeyKind kind, ClipRef clip, SetupHost& host);
+    bool Configure(CEffectParam& effect, const EffectSetup& setup);
+
     // The drivers come first: the clips' filters need them to the end.
     std::unique_ptr<CEffectEngineDriver> m_effectDriver;
     std::unique_ptr<CVideoFilterEngineDriver> m_videoFilterDriver;
     std::unique_ptr<CAudioFilterEngineDriver> m_audioFilterDriver;
     std::unique_ptr<EditModel> m_model;
+    std::shared_ptr<Composition> m_composition = MakeComposition();
+    std::shared_ptr<FilterHostClip> m_filterHostClip;
+    PipPreview* m_pipPreview = nullptr;  ///< While the picture-in-picture dialog shows pictures.
 
     std::atomic<int> m_nPosition = 0;         ///< The play head.
     std::atomic<int> m_nStatusFrame = 0;      ///< The frame that a running job is putting out.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "dv/picture.h"
+#include "editor/engine/edit/clip_ref.h"
+#include "graphics/key_block.h"
+
+// The modal dialogs for a clip's picture-in-picture and keys. They change the clip as the user goes,
+// and put it back on Cancel. `frame` is the timeline frame that they show: nothing while a job runs.
+
+namespace vindral {
+
+class FilterHostClip;
+class SetupHost;
+struct Clip;
+struct Composition;
+
+/// The two pictures that the picture-in-picture dialog arranges.
+class PipPreview {
+public:
+    PipPreview(const Composition& composition, int row, const Clip& clip);
+
+    /// Rewrites both in place. A track without a clip at that frame is black.
+    void Show(int frame);
+
+    /// Under an Insert AV clip that is Main AV; under a Main AV clip, its background colour.
+    ConstRgbView Background() const { return m_frameA.view(); }
+    ConstRgbView Inset() const { return m_frameB.view(); }
+
+private:
+    const Composition& m_composition;
+    int m_row;
+    RgbPicture m_frameA;
+    RgbPicture m_frameB;
+};
+
+/// True for OK. Without a preview the dialog shows no pictures.
+bool RunPipSetup(Clip& clip, const PipPreview* preview, Standard standard, SetupHost& host);
+
+/// True for OK. With `frames` the user can look through the whole clip.
+bool RunClipKeySetup(KeyKind kind, const Composition& composition, int row, Clip& clip,
+                     std::optional<int> frame, const FilterHostClip* frames, SetupHost& host);
+
+}  // namespace vindral
