@@ -69,6 +69,7 @@ void CPipEffectPage::AddEffectRow(QGridLayout& grid, const EffectControls& contr
 
     auto* details = new QGridLayout(controls.details);
     details->setContentsMargins({});
+    details->setColumnStretch(1, 1);
     details->addWidget(WithUnit(controls.duration, tr("Frames")), 0, 0);
     details->addWidget(controls.fromPosition, 0, 1);
     details->addWidget(label, 1, 0, Qt::AlignRight);

@@ -10,6 +10,7 @@ namespace vindral {
 CPipMotionPage::CPipMotionPage(CPipModel& model)
     : CPipPage(model, tr("Motion Keyframe")), m_graph(new CPipSpeedGraph(model, this)) {
     (new QVBoxLayout(this))->addWidget(m_graph);
+    connect(m_graph, &CPipSpeedGraph::CurveChanged, this, &CPipPage::Edited);
 }
 
 void CPipMotionPage::Refresh() { m_graph->update(); }

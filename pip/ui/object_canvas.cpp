@@ -8,6 +8,7 @@
 #include "pip/ui/object_canvas.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <utility>
@@ -213,6 +214,7 @@ void CObjectCanvas::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void CObjectCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    if (QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) return;  // That press cancelled a drag.
     m_menu->popup(rect().contains(event->pos()) ? event->globalPos() : mapToGlobal(QPoint()));
 }
 

@@ -27,6 +27,7 @@ CNumberEdit* CPipPage::NewNumber(const char* name, CNumberEdit::Range range, Set
 QCheckBox* CPipPage::NewCheckBox(const char* name, const QString& text, Setter setter) {
     auto* box = new QCheckBox(text, this);
     box->setObjectName(name);
+    box->setBackgroundRole(QPalette::Window);
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(box, &QCheckBox::clicked, this, [this, setter](bool on) { Apply(setter, on); });
     return box;
@@ -63,26 +64,25 @@ void CPipPage::FinishLayout(QGridLayout& grid, const QWidgetList& controls) {
     for (qsizetype next = 1; next < controls.size(); ++next) setTabOrder(controls[next - 1], controls[next]);
 }
 
-void CPipPage::MarkUnset(QWidget* control, bool unset) const {
+void CPipPage::MarkUnset(QWidget* control, QPalette::ColorRole background, bool unset) const {
     QPalette marked;
     if (unset) {
-        const QColor grey = palette().color(QPalette::Disabled, QPalette::Text).darker(150);
+        const QColor grey = palette().color(QPalette::Disabled, QPalette::Text).darker(200);
         for (const auto role : {QPalette::Text, QPalette::WindowText}) marked.setColor(role, grey);
-        for (const auto role : {QPalette::Base, QPalette::Window})
-            marked.setBrush(role, UnsetValueBrush(palette()));
+        marked.setBrush(background, UnsetValueBrush(palette()));
     }
     control->setPalette(marked);
-    control->setAutoFillBackground(unset);
 }
 
 void CPipPage::Show(CNumberEdit* number, int value, bool unset) const {
     number->ShowValue(value);
-    MarkUnset(number, unset);
+    MarkUnset(number, QPalette::Base, unset);
 }
 
 void CPipPage::Show(QCheckBox* box, int on, bool unset) const {
     box->setChecked(on != 0);
-    MarkUnset(box, unset);
+    MarkUnset(box, QPalette::Window, unset);
+    box->setAutoFillBackground(unset);
 }
 
 void CPipPage::Show(CColorButton* button, PipColor color, bool unset) const {

@@ -64,7 +64,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void MarkUnset(QWidget* control, bool unset) const;
+    void MarkUnset(QWidget* control, QPalette::ColorRole background, bool unset) const;
 
     CPipModel& m_model;
 };

@@ -76,6 +76,11 @@ void CPipSpeedGraph::SetSegmentKind(SegmentKind kind) {
     OnEditDone();
 }
 
+void CPipSpeedGraph::OnEditDone() {
+    Model().RefreshPages();
+    emit CurveChanged();
+}
+
 void CPipSpeedGraph::InsertObject(std::size_t index, const CanvasObject& object) {
     Points().insert(Points().begin() + index, std::get<PipSpeedPoint>(object));
 }

@@ -18,6 +18,9 @@ public:
 
     QSize minimumSizeHint() const override { return {300, 170}; }
 
+signals:
+    void CurveChanged();
+
 protected:
     std::size_t ObjectCount() const override { return Points().size(); }
     CanvasObject NewObject() const override { return PipSpeedPoint{}; }
@@ -39,7 +42,7 @@ protected:
     void MoveSelectedBy(Point offset) override;
     void ScaleSelected(const Rect& to, const Rect& from) override;
     void OnSelectionDragged(std::size_t pressed) override;
-    void OnEditDone() override { Model().RefreshPages(); }
+    void OnEditDone() override;
 
     void DrawBackground(QPainter& painter) override;
 
