@@ -8,6 +8,7 @@
 #include "dv/frame_audio.h"
 #include "dv/frame_stamp.h"
 #include "platform/settings.h"
+#include "tests/support/sandbox.h"
 
 namespace vindral::test {
 
@@ -47,6 +48,21 @@ std::filesystem::path MakeNumberedTape(const std::filesystem::path& file, int fr
     out.exceptions(std::ios::failbit | std::ios::badbit);
     for (int i = 0; i < frames; ++i) out << AsText(NumberedFrame(firstTimecode + i, standard));
     return file;
+}
+
+int TimecodeFrameOf(ConstByteSpan frame) {
+    const Standard standard = ReadFrameStandard(frame);
+    const auto timecode = ReadFrameTimecode(frame, standard);
+    return timecode ? timecode->frameNumber(standard) : -1;
+}
+
+std::vector<int> TimecodeFramesOn(const std::filesystem::path& tape, Standard standard) {
+    const Bytes bytes = ReadBytes(tape);
+    std::vector<int> numbers;
+    for (ConstByteSpan rest = bytes; rest.size() >= FrameBytes(standard);
+         rest = rest.subspan(FrameBytes(standard)))
+        numbers.push_back(TimecodeFrameOf(rest));
+    return numbers;
 }
 
 }  // namespace vindral::test

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "devlib/halvo32.h"
 #include "tests/support/recorders.h"
@@ -40,5 +41,11 @@ Bytes NumberedFrame(int timecodeFrame, Standard standard = Standard::Ntsc);
 /// Writes a tape of such frames, numbered from `firstTimecode` on. Returns `file`.
 std::filesystem::path MakeNumberedTape(const std::filesystem::path& file, int frames, int firstTimecode = 0,
                                        Standard standard = Standard::Ntsc);
+
+/// The frame number of the frame's time code; -1 when it has none.
+int TimecodeFrameOf(ConstByteSpan frame);
+
+/// The same for every frame of a raw DV file.
+std::vector<int> TimecodeFramesOn(const std::filesystem::path& tape, Standard standard = Standard::Ntsc);
 
 }  // namespace vindral::test
