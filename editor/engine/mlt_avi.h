@@ -30,6 +30,7 @@ class PipPreview;
 class SetupHost;
 enum class KeyKind;
 enum class TransitionSide;
+class RenderListener;
 struct CAviAudioLevel;
 struct CClipFxParam;
 struct Clip;
@@ -71,6 +72,9 @@ public:
     /// The pointer is good until the next edit.
     Clip* GetClip(ClipRef clip);
 
+    /// Who is told of the ranges that edits change; null for nobody.
+    void SetRenderListener(RenderListener* listener);
+
     CEffectEngineDriver& EffectDriver() { return *m_effectDriver; }
     CVideoFilterEngineDriver& VideoFilterDriver() { return *m_videoFilterDriver; }
     CAudioFilterEngineDriver& AudioFilterDriver() { return *m_audioFilterDriver; }
@@ -103,7 +107,10 @@ public:
     void ParkSources();
     void FreeParkedSources();
     std::shared_ptr<Source> FindSourceByName(const std::string& name) const;
-    void PrepareSourcesForJob(int job);
+    void PrepareSourcesForJob(AviJob job);
+    /// Null, and 0, when there is no such clip.
+    CAVIThread* GetClipSource(ClipRef clip) const;
+    int GetClipAudioRate(ClipRef clip) const;
     bool IsMainAvClipGenerated(int clip) const;
     bool IsInsertAvClipGenerated(int clip) const;
     std::string GetMainAvClipPictureName(int clip) const;
@@ -112,6 +119,9 @@ public:
     bool ReplaceInsertAvClipSource(int clip, const SourceId& generated, int length);
 
     std::string GetSourceNameAt(int frame) const;
+    /// Where the frame's source frame lies: the piece of a reference AVI (else null), and the offset.
+    const CNoBufferingFile* GetFrameFileAt(int frame) const;
+    std::uint64_t GetFrameFileOffsetAt(int frame) const;
     bool IsWideSourceAt(int frame) const;
     bool IsWideSourceAtPlayPosition() const;
 
@@ -153,6 +163,9 @@ public:
 
     /// Puts a new clip on its row by its start, unless it would overlap another. Returns its column.
     int PlaceClip(int row, const SourceId& source, int in, int out, int start);
+    int PlaceGeneratedClip(const SourceId& generated, int length, int start);
+    /// Moves a clip to the column that its start calls for, and returns that.
+    int ResortClip(ClipRef clip);
 
     bool AppendInsertAvClip(const std::filesystem::path& file, int in, int out, int start);
     bool AppendInsertAvGeneratedClip(const SourceId& generated, int length, int start);
@@ -295,7 +308,6 @@ public:
     /// Loads the transition and filter libraries. Due once, before any project.
     void LoadPlugins();
     void BuildOsdTexts();
-    void SetWideEditMode(bool wide);
     /// The title that the title sheet draws itself, and that frames are composed without; or kNone.
     void SetEditedTitle(int title);
     /// Off while the edge of a Main AV clip is dragged. Playback switches it on again.
@@ -433,6 +445,8 @@ public:
     void DiscardRendersInRange(FrameRange range, const std::optional<KeptMaterial>& kept = {});
     bool BuildTitleOverlay(int title, bool freeOnly = false, CTitleObj* object = nullptr);
     void BuildMissingTitleOverlays();
+    /// The 16:9 editing mode; a change draws the titles anew.
+    void SetWideEditMode(bool wide);
     void EndTitleEffects() { EndEffectsAndResetCaches(true); }
     /// Titles are always drawn in real time, so this renders nothing.
     bool RenderTitle(int /*title*/) { return false; }
@@ -456,6 +470,8 @@ public:
     bool CurrentClipHasFreeEnd() const;
     bool CurrentClipEndIsFree(bool atStart) const;
     int GetClipEffectMarks(ClipRef clip) const;
+    /// `mode` 0 and 2 give the whole recording time, any other its upper half.
+    std::optional<ClipDisplayInfo> GetClipDisplayInfo(ClipRef clip, int mode = 0) const;
     int FindPrevEditPoint(int frame, const EditPointExclusion& exclusion = {}) const;
     int FindNextEditPoint(int frame, const EditPointExclusion& exclusion = {}) const;
 
@@ -538,6 +554,10 @@ private:
     bool SetupPip(ClipRef clip, SetupHost& host);
     bool SetupKey(KeyKind kind, ClipRef clip, SetupHost& host);
     bool Configure(CEffectParam& effect, const EffectSetup& setup);
+    std::shared_ptr<Source> OpenSourceOfClip(const SourceId& id);
+    void ReportMissingFiles();
+    template <class Change>
+    void ChangeTitle(int title, Change change);
 
     // The drivers come first: the clips' filters need them to the end.
     std::unique_ptr<CEffectEngineDriver> m_effectDriver;
@@ -553,6 +573,7 @@ private:
     std::atomic<int> m_nCachedFrame = kNone;  ///< The frame composed last; every edit forgets it.
     bool m_bSourcesClosed = false;
     bool m_reopenChangedTimeline = false;
+    std::vector<std::string> m_missingFiles;  ///< Of the project being loaded; reported together.
 };
 
 }  // namespace vindral

@@ -73,8 +73,7 @@ bool RunClipKeySetup(KeyKind kind, const Composition& composition, int row, Clip
         subject.getFrame = [frames](int index, RgbView into) { return frames->GetFrame(index, into); };
 
     const bool isChroma = kind == KeyKind::Chroma;
-    clip.fx.EnsureBlock(isChroma ? FxBlock::ChromaKey : FxBlock::LuminanceKey);
-    return RunKeySetup(kind, isChroma ? clip.fx.chromaKey : clip.fx.luminanceKey, subject, &host);
+    return isChroma ? clip.fx.SetupChromaKey(subject, &host) : clip.fx.SetupLuminanceKey(subject, &host);
 }
 
 }  // namespace vindral

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-class QWidget;
-
 namespace vindral {
 
 class Archive;
 class CFilterEngineDriver;
 class CFilterParam;
+class SetupHost;
 
 /// A clip's video or audio filters, in the order in which they run.
 /// An operation on an index that holds no filter does nothing and returns false.
@@ -35,7 +34,7 @@ public:
     bool MoveFilterUp(int index);
     bool MoveFilterDown(int index);
     /// Runs the filter's modal settings window; true when it was accepted.
-    bool SetupFilter(int index, QWidget* parent);
+    bool SetupFilter(int index, SetupHost& host);
 
     /// Both replace the list by copies of `other`'s filters, leaving out any that can't be copied.
     void Copy(const CClipFilterParam& other);

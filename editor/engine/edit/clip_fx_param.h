@@ -7,6 +7,8 @@
 namespace vindral {
 
 class Archive;
+class SetupHost;
+struct KeySetupClip;
 struct PipParameter;
 
 enum class FxBlock { Pip = 1, ChromaKey = 2, LuminanceKey = 3 };
@@ -49,6 +51,10 @@ struct CClipFxParam {
     int EnsureBlock(FxBlock type);
     void FreeBlocks();
     void Copy(const CClipFxParam& other);
+
+    /// Run the key's modal dialog on its block, which they make if need be. True for OK.
+    bool SetupChromaKey(const KeySetupClip& clip, SetupHost* host);
+    bool SetupLuminanceKey(const KeySetupClip& clip, SetupHost* host);
 
     /// The ClipFxParamRecord of projects and filter list files. Loading throws ArchiveError.
     void Store(Archive& archive) const;

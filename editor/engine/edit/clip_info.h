@@ -20,7 +20,7 @@ struct ClipInfo {
 
 /// What a clip's box in the timeline shows, in time code frames.
 struct ClipDisplayInfo {
-    std::int32_t recordingTime = -1;  ///< -1 for none.
+    std::uint32_t recordingTime = 0xFFFFFFFF;  ///< The binary group of the source; all ones for none.
     int in = 0;
     int out = 0;  ///< One past the last frame; a reversed clip has the two the other way round.
     int start = 0;

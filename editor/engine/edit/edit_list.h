@@ -68,6 +68,7 @@ public:
 
     const TrackSwitches& Switches() const { return m_switches; }
     TrackSwitches& Switches() { return m_switches; }
+    const DraggedClips& Dragged() const { return m_dragged; }
     DraggedClips& Dragged() { return m_dragged; }
     bool IsRowOn(int row) const;
 
@@ -84,6 +85,9 @@ public:
     int GetMainAvLength() const { return m_mainLength; }
     /// Also takes the clip count, for which it gives the track's end; 0 for any other index.
     int GetMainAvClipStart(int clip) const;
+
+    /// Where the clip would start without any transition. Also takes the clip count.
+    int MaterialStart(int clip) const { return m_materialStart.at(clip); }
 
     // Clips by frame
 

@@ -13,7 +13,7 @@ namespace vindral {
 
 class CAVIThread;
 
-enum class SourceKind {
+enum class SourceType {
     Avi,
     Wav,
     Generated,  ///< One DV frame repeated: a colour clip or a still image.
@@ -24,7 +24,7 @@ using SharedDvFrame = std::shared_ptr<const Bytes>;
 
 /// Says which source a clip is to show.
 struct SourceId {
-    SourceKind kind = SourceKind::Avi;
+    SourceType type = SourceType::Avi;
     /// The file's path. A colour clip has a made-up name ending in ".clr", a still the image's path.
     std::string name;
     SharedDvFrame frame;  ///< The picture of a generated source.
@@ -34,7 +34,7 @@ struct SourceId {
     static SourceId wav(const std::filesystem::path& file);
     static SourceId generated(std::string name, Bytes dvFrame);
 
-    bool isGenerated() const { return kind == SourceKind::Generated; }
+    bool isGenerated() const { return type == SourceType::Generated; }
     bool isColourClip() const;
     bool isStill() const { return isGenerated() && !isColourClip(); }
 
@@ -51,7 +51,7 @@ struct Source {
     int frameCount = 0;
     /// Reads the frames and the sound; a CSNDThread for a WAV file.
     std::unique_ptr<CAVIThread> reader;
-    /// When the file was last written, as noted when the program went to the background.
+    /// When the file had last been written as it was opened; of a still, when that was last noted.
     std::optional<std::int64_t> fileTime;
     bool closed = false;  ///< The reader has let go of its file.
 };

@@ -4,7 +4,6 @@
 #include "editor/engine/compose/filter_host_clip.h"
 #include "editor/engine/compose/frame_reader.h"
 #include "editor/engine/edit/edit_model.h"
-#include "editor/engine/media/shared_state.h"
 #include "editor/engine/mlt_avi.h"
 
 namespace vindral {
@@ -29,8 +28,6 @@ void CMltAvi::LoadPlugins() {
 void CMltAvi::BuildOsdTexts() {
     m_composition->osd.BuildOsdTexts(GetStandard(), Settings().timecodePosition);
 }
-
-void CMltAvi::SetWideEditMode(bool wide) { vindral::SetWideEditMode(wide); }
 
 void CMltAvi::SetEditedTitle(int title) { m_composition->preview.SetEditedTitle(title); }
 
