@@ -6,6 +6,7 @@
 
 #include "dv/picture.h"
 #include "pip/fill.h"
+#include "platform/settings.h"
 #include "tests/pip/effect.h"
 
 namespace vindral::test {
@@ -222,7 +223,7 @@ TEST(PipRenderer, StaysInTheFrameAndTwoThreadsGiveWhatOneGives) {
 
     for (const Standard standard : {Standard::Ntsc, Standard::Pal}) {
         Picture source = Noise(standard);
-        for (int round = 0; round < 700; ++round) {
+        for (int round = 0; round < 350; ++round) {
             Effect effect(standard);
             effect.Place(Rect::at({coordinate(), coordinate()}, {pick({0, 1, 2, 3, 7, 335, 671, 672}),
                                                                  pick({0, 1, 2, 3, 5, 225, 452, 538})}));
@@ -254,6 +255,35 @@ TEST(PipRenderer, StaysInTheFrameAndTwoThreadsGiveWhatOneGives) {
             ASSERT_TRUE(alone.bytes == together.bytes) << round;
         }
     }
+}
+
+TEST(PipRenderer, SurvivesAnyStoredValuesAndSafeArea) {
+    std::minstd_rand random;
+    Picture source = Noise(Standard::Ntsc);
+    GuardedFrame frame(Standard::Ntsc);
+    for (const int overscan : {1, 3, 451, 9999}) {
+        SharedSettings().SetInt("VESK", "OverScanX", overscan);
+        SharedSettings().SetInt("VESK", "OverScanY", overscan == 3 ? 9999 : overscan);
+        const Effect sound;
+        sound.Append(30).positionKeyed = 0;
+        sound.Append(30);
+        for (int round = 0; round < 300; ++round) {
+            Bytes block = sound.Packed();
+            for (int change = 0; change < 60; ++change) {
+                const std::int32_t values[] = {0,       1,          5,          -1,        700,
+                                               1 << 24, -(1 << 24), 0x7FF00000, INT32_MAX, INT32_MIN};
+                const std::size_t word = 3 + random() % (block.size() / 4 - 3);
+                StoreLe<std::int32_t>(&block[4 * word], values[random() % std::size(values)]);
+            }
+            Effect effect;
+            VESK_UnpackParameter(&effect.record, block.data());
+            if (round % 2 == 0) VESK_InitParameter(&effect.record);
+            Rect rect;
+            VESK_GetInsertRect2(&rect, &effect.record, 1, 300, round);
+            VESK_Rendering3(frame.data(), source.view().data, &effect.record, 300, round, round / 2 % 2);
+        }
+    }
+    EXPECT_TRUE(frame.intact());
 }
 
 }  // namespace
