@@ -27,8 +27,10 @@ class CVideoFilterEngineDriver;
 class EditList;
 class FilterHostClip;
 class PipPreview;
+class ScopeFeed;
 class SetupHost;
 enum class KeyKind;
+enum class StepDirection;
 enum class TransitionSide;
 class RenderListener;
 struct CAviAudioLevel;
@@ -46,6 +48,7 @@ struct SourceFrame;
 struct Title;
 struct TitleEffect;
 struct TrackSwitches;
+struct Transport;
 struct WipeSetupRecord;
 
 /// The edit engine: one project's timeline, and the jobs that play and render it.
@@ -481,12 +484,25 @@ public:
     // after `SetSyncRecord` also onto tape. AVIJOB_SHUTTLE moves at the shuttle speed until stopped.
     // ID_ENGINE_PLAY_DONE and ID_ENGINE_SHUTTLE_DONE are posted once the engine is idle again.
 
+    bool Start(AviJob job, const std::filesystem::path& name, std::uint32_t value,
+               WindowHandle owner) override;
+    void Stop() override;
+    void UpdateStatusText() override;
+
+    void SetLoopPlayback(bool loop) override;
     /// Has the next playback fill the whole queue before it starts.
     void RequestFullPreroll();
     /// From `Start` until the output runs, or the job has given up.
     bool IsPlaybackStarting() const;
     /// For when no job runs.
     PlaybackTally LastPlaybackTally() const;
+    /// For this engine: how many frames playback has queued.
+    std::int64_t GetFileTime() const override;
+
+    bool IsShuttleActive() const override;
+    int GetShuttleSpeed() const override;
+    /// 0 stops and gives 0. Anything else is added to the speed, within -11 to 11, and gives 11.
+    int ChangeShuttleSpeed(int delta) override;
     /// An index of playback/shuttle_speed.h. With `keep` it outlasts a shuttle that is about to end.
     void SetShuttleSpeed(int speed, bool keep = false);
 
@@ -495,8 +511,18 @@ public:
     // `GoToFrame` and the steps stop playback, move the play head and show its frame.
     // `GoToFirstFrame` and `GoToLastFrame` go to the edit point before and after it.
 
+    void GoToFrame(int frame) override;
+    void GoToFirstFrame() override;
+    void GoToLastFrame() override;
+    void StepBackward(int resumeCommand = 0) override;
+    void StepForward(int resumeCommand = 0) override;
+
     /// The window that gets ID_ENGINE_FRAME, and the command that resumes playback after a step.
     void SetMainWindow(WindowHandle window);
+    /// Where the pictures go for the waveform and vectorscope windows; null for nowhere.
+    void SetScope(ScopeFeed* scope);
+    /// Has stills, steps and the shuttle sound the timeline's mix, not the DV frames' own sound.
+    void SetScrubAudio(bool on);
     /// Shows the frame and leaves the play head. False while a job runs, or the device is not free.
     bool ShowFrameAt(int frame, bool hold = false);
     /// Asks for the device's playback of whole DV frames; false, since it has none.
@@ -514,6 +540,11 @@ public:
 
     /// Stops playback and gives the device up; then starts that input channel, if one is given.
     void EndOutput(std::optional<int> inputChannel = std::nullopt);
+    OutputState GetOutputState() const override;
+    void SetOutputState(OutputState state) override;
+    int GetNextOutputFrame() const override;
+    void SetNextOutputFrame(int frame) override;
+    int SyncOutputFrame() override;
     void ClearAudioRing();
     void ResumeAudioDma(int frames);
 
@@ -549,6 +580,25 @@ private:
         bool m_open;
     };
 
+    /// What a job has its owner told.
+    struct JobEnd {
+        Notification id;
+        int value = 0;
+    };
+
+    /// On the caller's thread, with the engine claimed. False calls the job off.
+    bool PrepareJob(AviJob job, const std::filesystem::path& name, std::uint32_t value);
+    std::optional<JobEnd> RunJob(AviJob job);
+    void InitInstance() override;
+    void ExitInstance() override;
+
+    std::shared_ptr<Transport> MakeTransport();
+    void StopPlayOrShuttle();
+    bool CanShowStills();
+    bool PrepareToJump();
+    void JumpTo(int frame);
+    void Step(StepDirection direction, int resumeCommand);
+
     std::shared_ptr<Composition> MakeComposition();
     std::optional<int> FrameForSetup() const;
     bool SetupPip(ClipRef clip, SetupHost& host);
@@ -574,6 +624,9 @@ private:
     bool m_bSourcesClosed = false;
     bool m_reopenChangedTimeline = false;
     std::vector<std::string> m_missingFiles;  ///< Of the project being loaded; reported together.
+
+    std::shared_ptr<Transport> m_transport = MakeTransport();
+    std::optional<JobEnd> m_jobEnd;
 };
 
 }  // namespace vindral

@@ -3,6 +3,8 @@
 #include "editor/engine/edit/edit_model.h"
 #include "editor/engine/edit/links.h"
 #include "editor/engine/mlt_avi.h"
+#include "editor/engine/playback/transport.h"
+#include "graphics/scope_feed.h"
 
 namespace vindral {
 
@@ -38,7 +40,7 @@ bool CMltAvi::ClearTimeline() {
     m_bSourcesClosed = m_bSourcesClosed && !m_model->sources.OpenSources().empty();
     SetPaused(false);
     SetMode(TransportMode::Stopped);
-    m_shuttleActive = false;
+    if (ScopeFeed* scope = m_transport->m_hScope) scope->NoSignal();
     return true;
 }
 

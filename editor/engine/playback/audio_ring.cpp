@@ -11,13 +11,6 @@ constexpr int kChannels = 2;
 constexpr int kSilenceAhead = 1600;
 constexpr int kSeamLength = 200;
 
-/// The gain rises from nothing at the seam by one per cent every second pair.
-void FadeNearSeam(std::int16_t* pair, int distance) {
-    for (int channel = 0; channel < kChannels; ++channel) {
-        pair[channel] = static_cast<std::int16_t>(pair[channel] * (distance / 2) / 100);
-    }
-}
-
 }  // namespace
 
 void AudioRing::SetUp(int rate, int bits) {
@@ -41,33 +34,39 @@ void AudioRing::Write(std::span<const std::int16_t> samples) {
     }
 }
 
-void AudioRing::WriteSilence(int count) {
-    Zero(m_writeIndex, count);
-    m_writeIndex = Wrapped(m_writeIndex + count);
+void AudioRing::WriteSilentFrame(int frame) {
+    Zero(m_writeIndex, FrameSamples(frame));
+    m_writeIndex = Wrapped(m_writeIndex + FrameSamples(frame));
 }
 
-void AudioRing::WriteSilentFrame(int frame) { WriteSilence(LockedFrameSamples(frame, m_rate, m_standard)); }
-
 void AudioRing::SilenceAhead() { Zero(m_writeIndex, kSilenceAhead); }
+
+void AudioRing::MoveTo(int outputFrame) {
+    m_writeIndex = Wrapped(LockedSamplePosition(outputFrame, m_rate, m_standard));
+}
 
 void AudioRing::Resume(int frames) {
     if (m_samples.empty()) return;
     const auto resumeIndex = (RtuGetAudioResumeAddr() - m_samples.data()) / kChannels;
-    m_writeIndex = Wrapped(static_cast<int>(resumeIndex + LockedSamplePosition(frames, m_rate, m_standard)));
+    m_writeIndex = Wrapped(resumeIndex + LockedSamplePosition(frames, m_rate, m_standard));
     SilenceAhead();
 }
 
-void AudioRing::FadeSeam(std::span<std::int16_t> next) {
+void AudioRing::FadeRingSeam() {
+    if (m_samples.empty()) return;
     for (int distance = 0; distance < kSeamLength; ++distance) {
-        if (kChannels * distance < std::ssize(next)) FadeNearSeam(&next[kChannels * distance], distance);
-        if (m_samples.empty()) continue;
-        FadeNearSeam(&m_samples[kChannels * Wrapped(m_writeIndex + Length() - 1 - distance)], distance);
+        const int index = Wrapped(m_writeIndex + Length() - 1 - distance);
+        for (std::int16_t& value : m_samples.subspan(std::size_t{kChannels} * index, kChannels)) {
+            value = static_cast<std::int16_t>(value * distance / kSeamLength);
+        }
     }
 }
 
 int AudioRing::Length() const { return static_cast<int>(m_samples.size()) / kChannels; }
 
-int AudioRing::Wrapped(int index) const { return m_samples.empty() ? 0 : index % Length(); }
+int AudioRing::Wrapped(std::int64_t index) const {
+    return m_samples.empty() ? 0 : static_cast<int>(index % Length());
+}
 
 void AudioRing::Zero(int index, int count) {
     count = std::min(count, Length());

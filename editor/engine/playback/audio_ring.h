@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "dv/standard.h"
+#include "dv/audio_timing.h"
 
 namespace vindral {
 
@@ -18,22 +18,24 @@ public:
     void Clear();
 
     void Write(std::span<const std::int16_t> samples);
-    void WriteSilence(int count);
     /// As much silence as that frame has sound.
     void WriteSilentFrame(int frame);
     /// Keeps the device from playing stale sound if no more follows. The place does not move.
     void SilenceAhead();
 
-    /// Goes to the frame after the one being put out, and then `frames` further.
+    /// Goes to where the device takes that output frame's sound from.
+    void MoveTo(int outputFrame);
+    /// Goes a little into the frame after the one being put out, and then `frames` further.
     void Resume(int frames);
-    /// Fades out what was written last, and fades in `next`, which is to be written after it.
-    void FadeSeam(std::span<std::int16_t> next);
+    /// Fades out what lies just before the place, so that a cut there does not click.
+    void FadeRingSeam();
 
-    int WriteIndex() const { return m_writeIndex; }
+    int Rate() const { return m_rate; }
+    int FrameSamples(int frame) const { return LockedFrameSamples(frame, m_rate, m_standard); }
 
 private:
     int Length() const;
-    int Wrapped(int index) const;
+    int Wrapped(std::int64_t index) const;
     void Zero(int index, int count);
 
     std::span<std::int16_t> m_samples;

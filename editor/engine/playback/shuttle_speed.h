@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include <array>
+#include <string_view>
 
 // A shuttle speed is an index from -11 to 11: 0 stands still, 5 is normal, negative ones go back.
 
@@ -17,13 +18,13 @@ struct ShuttlePace {
     int hold = 0;  ///< Output frames, after the first, for which each of them stays.
 };
 
-constexpr bool IsShuttleIndex(int speed) { return -kMaxShuttleIndex <= speed && speed <= kMaxShuttleIndex; }
-
 /// The speed must be an index.
 ShuttlePace PaceOfShuttleSpeed(int speed);
 
-/// As the status line has it, such as "-x4"; empty for what is no index.
-std::string ShuttleSpeedText(int speed);
+/// For the status line, from the fastest reverse speed on.
+inline constexpr std::array<std::string_view, 2 * kMaxShuttleIndex + 1> kShuttleSpeedNames{
+    "REV",  "-x32", "-x16", "-x8", "-x4", "-x2", "-x1", "-1/2", "-1/4", "-1/10", "-1/20", "STOP",
+    "1/20", "1/10", "1/4",  "1/2", "x1",  "x2",  "x4",  "x8",   "x16",  "x32",   "FF"};
 
 /// What the output shows of a frame. The slow speeds show its fields one after the other.
 enum class ShuttleField { Earlier = 0, Later = 1, Both = 2 };

@@ -1,0 +1,142 @@
+#include "editor/engine/playback/output_queue.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "devlib/halvo32.h"
+#include "dv/codec.h"
+#include "editor/engine/media/samples.h"
+#include "editor/engine/media/shared_state.h"
+
+namespace vindral {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kDefaultRate = 48000;
+constexpr int kMostQueued = 31;
+/// This guards against a device that hangs, so it goes by the wall clock.
+constexpr auto kStandstillLimit = 1s;
+constexpr int kLooksPerFrame = 4;
+
+}  // namespace
+
+bool OutputQueue::Begin() {
+    if (ZekGetDriverState() != DriverState::Idle) return false;
+
+    if (ProjectAudioRate::current().code == 0) ProjectAudioRate{kDefaultRate}.makeCurrent();
+    const ProjectAudioRate rate = ProjectAudioRate::current();
+    m_rateCode = rate.code;
+    m_ring.SetUp(rate.hertz(), rate.isTwelveBitAt(rate.hertz()) ? 12 : 16);
+    if (!RtuBeginPlayback()) return false;
+
+    m_nNextOutputFrame = 0;
+    m_nOutputState = OutputState::Held;
+    return true;
+}
+
+void OutputQueue::End() {
+    if (m_nOutputState.exchange(OutputState::None) == OutputState::None) return;
+    ZekStopPlayback();
+    ZekEndPlayback();
+    m_nNextOutputFrame = 0;
+}
+
+bool OutputQueue::IsUsable() const {
+    return State() != OutputState::None && IsPlaybackBegun(ZekGetDriverState()) &&
+           RtuGetPlaybackError() == 0 && m_rateCode == ProjectAudioRate::current().code;
+}
+
+bool OutputQueue::Run() {
+    switch (ZekGetDriverState()) {
+    case DriverState::PlaybackReady: return RtuStartPlayback();
+    case DriverState::PlaybackPaused: return RtuPausePlayback(0);
+    case DriverState::Playing: return true;
+    default: return false;
+    }
+}
+
+int OutputQueue::Queued() const { return Next() - RtuGetPlaybackFrame(); }
+
+int OutputQueue::Capacity() {
+    int slotBytes = 0;
+    int slotCount = 0;
+    RtuGetVideoDMAInfo(&slotBytes, &slotCount);
+    return std::clamp(slotCount - 1, 1, kMostQueued);
+}
+
+PictureView OutputQueue::PictureOf(int outputFrame) const {
+    return {RtuGetPlaybackFrameAddr(outputFrame), m_standard};
+}
+
+int OutputQueue::TimelineFrameOf(int outputFrame) const {
+    return SlotTrailer(PictureOf(outputFrame)).timelineFrame;
+}
+
+void OutputQueue::WriteSound(int outputFrame, std::span<const std::int16_t> samples) {
+    WriteSilence(outputFrame);
+    m_ring.MoveTo(outputFrame);
+    m_ring.Write(samples);
+    // Frames differ by a few samples; a gap of silence would click.
+    if (samples.empty()) return;
+    for (int count = SampleCount(samples); count < m_ring.FrameSamples(outputFrame); ++count) {
+        m_ring.Write(samples.last(2));
+    }
+}
+
+void OutputQueue::WriteSilence(int outputFrame) {
+    m_ring.MoveTo(outputFrame);
+    m_ring.WriteSilentFrame(outputFrame);
+    m_ring.SilenceAhead();
+}
+
+bool OutputQueue::WaitUntilQueuedAtMost(int frames) const {
+    using Wall = std::chrono::steady_clock;
+    Wall::time_point lastMove = Wall::now();
+    for (int queued = Queued(); queued > frames;) {
+        if (Wall::now() - lastMove > kStandstillLimit) return false;
+        Clock::Process().SleepFor(PlayingTime(m_standard) / kLooksPerFrame);
+        if (const int before = std::exchange(queued, Queued()); queued != before) lastMove = Wall::now();
+    }
+    return true;
+}
+
+void OutputQueue::Label(int timelineFrame, int beginTimecode) {
+    SlotTrailer(PictureOf(Next())) = {.timelineFrame = timelineFrame,
+                                      .timecodeFrame = timelineFrame + beginTimecode};
+}
+
+ByteSpan OutputQueue::SetDvFrame(ConstByteSpan dv) {
+    std::uint8_t* slot = RtuGetPlaybackFrameAddrEncoded(Next());
+    if (!slot || dv.size() < FrameBytes(m_standard)) return {};
+    std::copy_n(dv.begin(), FrameBytes(m_standard), slot);
+    return {slot, FrameBytes(m_standard)};
+}
+
+void OutputQueue::RepeatPicture() {
+    if (Next() == 0) {
+        Fill(PictureOf(0), YUY2_BLACK);
+        SetDvFrame(BlackDvFrame(m_standard));
+        return;
+    }
+    Copy(PictureOf(Next() - 1), PictureOf(Next()));
+    if (const std::uint8_t* dv = RtuGetPlaybackFrameAddrEncoded(Next() - 1)) {
+        SetDvFrame({dv, FrameBytes(m_standard)});
+    }
+}
+
+void OutputQueue::Publish() { RtuSetPlaybackFrame(++m_nNextOutputFrame); }
+
+bool OutputQueue::DropQueued(int keep) {
+    const int end = RtuGetPlaybackFrame() + keep;
+    if (Next() <= end) return false;
+
+    // The device reads the sound that is left anew, so the fade comes first.
+    m_ring.MoveTo(end);
+    m_ring.FadeRingSeam();
+    m_nNextOutputFrame = end;
+    RtuSetPlaybackFrame(end);
+    return true;
+}
+
+}  // namespace vindral

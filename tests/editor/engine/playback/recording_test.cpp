@@ -1,0 +1,77 @@
+#include <cstring>
+
+#include "dv/codec.h"
+#include "dv/frame_audio.h"
+#include "tests/editor/engine/playback/transport_fixture.h"
+#include "tests/support/commands.h"
+
+namespace vindral::test {
+namespace {
+
+/// The deck does not wait for late frames, so these run on the real clock.
+class Recording : public TransportTest, public testing::WithParamInterface<Standard> {
+protected:
+    Recording() : TransportTest(GetParam(), 1) {}
+
+    std::vector<Bytes> FramesOnTape() const {
+        const Bytes tape = ReadBytes(folder / "tape.dv");
+        const auto size = static_cast<std::ptrdiff_t>(FrameBytes(GetParam()));
+        std::vector<Bytes> frames;
+        for (auto at = tape.begin(); tape.end() - at >= size; at += size) frames.emplace_back(at, at + size);
+        return frames;
+    }
+};
+
+TEST_P(Recording, PutsExactlyTheRangeOnTape) {
+    const Standard standard = GetParam();
+    AppendNumberedClip(160);
+    engine.Modes().m_nBeginTimecode = 100;
+    engine.GoToFrame(3);
+    engine.SetInOutRange(50, 149);
+    engine.SetSyncRecord(true);
+
+    EXPECT_EQ(PlayToEnd(), 149);
+    EXPECT_FALSE(engine.IsSyncRecord());
+    engine.EndOutput();
+
+    std::vector<int> pictures;
+    std::vector<int> timecodes;
+    std::vector<std::int16_t> sound;
+    SampleHold hold;
+    Picture picture(standard);
+    for (const Bytes& frame : FramesOnTape()) {
+        SoftCodecDecodeDV(frame, picture.view());
+        pictures.push_back(NumberOf(picture));
+        timecodes.push_back(engine.GetFrameTimecode(frame).frame);
+        FrameAudioBuffer buffer;
+        sound.insert(sound.end(), buffer.begin(),
+                     buffer.begin() + 2 * ExtractDvAudio(frame, buffer, hold).samples);
+    }
+    EXPECT_EQ(pictures, Counting(50, 149));
+    EXPECT_EQ(timecodes, Counting(150, 249));
+
+    const Bytes source = Ffmpeg("-i " + Quoted(folder / "numbered.avi") + " -f s16le -");
+    ASSERT_EQ(std::ssize(sound), 2 * LockedSamplePosition(100, 48000, standard));
+    EXPECT_EQ(
+        std::memcmp(sound.data(), &source.at(AudioBytesForFrame(50, 48000, standard)), 2 * sound.size()), 0);
+}
+
+TEST_P(Recording, AStopEndsTheOutputAndStopsTheDeck) {
+    ZekSetAdjustment(ADJ_SYNC_VTR_MODE, 0);  // Or the device would move the deck itself.
+    AppendNumberedClip(200);
+    engine.SetSyncRecord(true);
+    ASSERT_TRUE(Start(AVIJOB_PLAY));
+    ASSERT_TRUE(Eventually([&] { return engine.GetCurrentFrame() > 5; }));
+
+    engine.StopAndWait();
+    EXPECT_EQ(engine.GetOutputState(), OutputState::None);
+    EXPECT_LT(FramesOnTape().size(), 200U);
+
+    ASSERT_TRUE(ZekSetInputChannel(kInputChannelDv));
+    EXPECT_TRUE(Eventually([] { return ReadDeckStatusBlock().isStableIn(DeckState::Stop); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Standards, Recording, testing::Values(Standard::Ntsc, Standard::Pal));
+
+}  // namespace
+}  // namespace vindral::test
