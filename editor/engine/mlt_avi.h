@@ -463,6 +463,25 @@ public:
     bool IsTitlePlaceFree(int title, int start) const;
     bool IsTitleRangeFree(int title, FrameRange range) const;
 
+    // ---- capture: capture/batch_capture_job.h, capture/deck_cue_job.h
+    //
+    // The DV input must run. `Start` with AVIJOB_DECK_CAPTURE records the list, a file for each entry,
+    // and posts ID_ENGINE_DONE. It heeds `SetStartPaused`, `TogglePause`, `RequestStop` and the
+    // switches for writing; `GetFramesWritten` counts the frames of the current entry.
+    //
+    // AVIJOB_DECK_CUE leaves the deck paused on the frame given as the value, and posts nothing. Its name
+    // may be `kAutoDigitize`. `Start` is false when the deck is there already.
+
+    /// The list is for when no job runs. An `in` of `CaptureEntry::kSeamless` makes the last argument a
+    /// number of frames. False, after a message, for a name that is not an AVI file's.
+    bool AddCaptureEntry(const std::filesystem::path& file, int in, int outOrDuration);
+    void ClearCaptureEntries() { m_batch.entries.clear(); }
+    int GetCaptureEntryIndex() const { return m_batch.currentEntry; }
+    /// Both finish the current entry's file. The first goes on with the next entry.
+    void SkipCaptureEntry() { m_batch.skipRequested = true; }
+    void FinishBatchCapture() { m_batch.finishRequested = true; }
+    CueResult GetCueResult() const { return m_cue.result; }
+
     // ---- queries: edit/model_queries.h, edit/edit_points.h
 
     std::optional<ClipHit> MapMainAvFrame(int frame, bool shownClip = false) const;
@@ -615,6 +634,8 @@ private:
     std::unique_ptr<CAudioFilterEngineDriver> m_audioFilterDriver;
     std::unique_ptr<EditModel> m_model;
     std::shared_ptr<Composition> m_composition = MakeComposition();
+    CaptureBatch m_batch;
+    DeckCue m_cue;
     std::shared_ptr<FilterHostClip> m_filterHostClip;
     PipPreview* m_pipPreview = nullptr;  ///< While the picture-in-picture dialog shows pictures.
 

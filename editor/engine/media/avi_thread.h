@@ -2,16 +2,20 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "devlib/deck_commands.h"
 #include "dv/frame_audio.h"
 #include "dv/subcode.h"
 #include "dv/vaux.h"
+#include "editor/engine/capture/capture_state.h"
 #include "editor/engine/media/engine_job.h"
 #include "editor/engine/media/job_thread.h"
 #include "editor/engine/media/reference_format.h"
@@ -277,6 +281,32 @@ public:
     void ReportProgress(const AviWriter& writer);
     int GetFramesWritten() const { return m_framesWritten; }
 
+    // ---- Capture (capture/avi_thread_capture.cpp)
+    //
+    // The DV input must run. `Start` with AVIJOB_CAPTURE records it into the named file, and with
+    // AVIJOB_DECK_CAPTURE the ranges of the list. At each scene cut "x.avi" goes on in "x_1.avi",
+    // "x_2.avi" and so on. `RequestStop` ends either; ID_ENGINE_DONE is posted with the first file open.
+
+    /// The list, and the files that followed the first, are for when no job runs.
+    void ClearDeckCaptureList() { m_deckCaptureList.clear(); }
+    void AddDeckCaptureRange(int in, std::uint32_t out) { m_deckCaptureList.push_back({in, out}); }
+    const std::vector<std::filesystem::path>& GetCapturedFiles() const { return m_capturedFiles; }
+    int GetCapturedCount() const { return m_ringProgress.capturedCount; }
+    int GetCaptureLag() const { return m_ringProgress.lag; }
+
+    // ---- The deck (capture/avi_thread_deck.cpp): capture/deck_driver.h, capture/deck_seek.h
+    //
+    // These block, and keep the windows alive meanwhile. They give up at a stop request, and when the
+    // mode is `Stopped`: set another around a call that is made outside a job.
+
+    /// Sends the command and waits for the state. Outside mode `Capturing` it looks only once.
+    bool DeckCommandWait(DeckCommand command, DeckState expected, bool waitForMotion);
+    bool DeckCommandRetry(DeckCommand command);
+    bool WaitDeckReady();
+    bool WaitPumping(std::chrono::milliseconds duration);
+    /// Puts the deck into record pause; a paused one is first stepped by `ADJ_SYNCREC_TIMING` frames.
+    bool CueRecordPause(bool skipSettling);
+
 protected:
     /// The two halves of `Start`, between which a derived engine sets its job up. The first makes
     /// the engine busy, or is false while it is; `AbandonJob` undoes it.
@@ -317,6 +347,7 @@ protected:
     std::atomic<int> m_shuttleSpeed = 0;
     std::atomic<int> m_wheelMessage = 0;
     std::atomic<std::uint32_t> m_tag = 0;
+    RingProgress m_ringProgress;
 
 private:
     void SetRange(InOutRange range);
@@ -358,6 +389,8 @@ private:
     std::atomic<std::uint32_t> m_frameLimit = kNoFrameLimit;
     std::atomic<int> m_framesWritten = 0;
     std::atomic<bool> m_convertingSamples = false;
+    std::vector<TapeRange> m_deckCaptureList;
+    std::vector<std::filesystem::path> m_capturedFiles;
 
     mutable std::mutex m_statusMutex;  ///< Guards the next two.
     std::string m_statusText;
