@@ -29,7 +29,7 @@ public:
     bool empty() const { return m_released == m_received; }
     bool full() const { return m_received - m_released == kDepth; }
 
-    void Push(ConstByteSpan frame) { std::ranges::copy(frame, m_buffers[m_received++].begin()); }
+    void Push(ConstByteSpan frame) { CopyBytes(frame, m_buffers[m_received++]); }
     ConstByteSpan Frame(int number) {
         return number >= m_released && number < m_received ? m_buffers[number] : ConstByteSpan{};
     }

@@ -1,7 +1,5 @@
 #include "devlib/capture_ring.h"
 
-#include <algorithm>
-
 namespace vindral {
 
 CaptureRing::CaptureRing(DeviceMemory& memory, Standard standard) {
@@ -14,15 +12,24 @@ CaptureRing::CaptureRing(DeviceMemory& memory, Standard standard) {
     borrow(memory.frameArea());
 }
 
+int CaptureRing::CapturedCount() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_count;
+}
+
+ByteSpan CaptureRing::Frame(int number) const {
+    const std::scoped_lock lock(m_mutex);
+    return PlaceOf(number);
+}
+
 void CaptureRing::Offer(ConstByteSpan inputFrame) {
-    const std::scoped_lock lock(m_copying);
+    const std::scoped_lock lock(m_mutex);
     if (m_state == DriverState::Idle) return;
-    std::ranges::copy(inputFrame, frame(m_count).begin());
-    ++m_count;
+    CopyBytes(inputFrame, PlaceOf(m_count++));
 }
 
 void CaptureRing::Reset(DriverState state) {
-    const std::scoped_lock lock(m_copying);
+    const std::scoped_lock lock(m_mutex);
     m_count = 0;
     m_state = state;
 }

@@ -16,10 +16,12 @@ public:
     CaptureRing(DeviceMemory& memory, Standard standard);
 
     int size() const { return static_cast<int>(m_frames.size()); }
-    ByteSpan frame(int number) const { return m_frames[static_cast<unsigned>(number) % m_frames.size()]; }
-    /// Frames below this number are complete.
-    int capturedCount() const { return m_count; }
     DriverState state() const { return m_state; }
+
+    /// Frames below this number are complete. Asking for this or for a frame also orders the
+    /// caller's earlier reads before the writes that will reuse their places.
+    int CapturedCount() const;
+    ByteSpan Frame(int number) const;
 
     void Begin() { Reset(DriverState::CaptureArmed); }
     bool Start() { return Change(DriverState::CaptureArmed, DriverState::Capturing); }
@@ -30,13 +32,14 @@ public:
     void Offer(ConstByteSpan inputFrame);
 
 private:
+    ByteSpan PlaceOf(int number) const { return m_frames[static_cast<unsigned>(number) % m_frames.size()]; }
     void Reset(DriverState state);
     bool Change(DriverState from, DriverState to) { return m_state.compare_exchange_strong(from, to); }
 
     std::vector<ByteSpan> m_frames;
-    std::mutex m_copying;
+    mutable std::mutex m_mutex;
     std::atomic<DriverState> m_state = DriverState::Idle;
-    std::atomic<int> m_count = 0;
+    int m_count = 0;
 };
 
 }  // namespace vindral

@@ -157,9 +157,9 @@ bool ZekStopCapture() {
 bool ZekEndCapture() {
     return Do([] { device->ring.End(); });
 }
-int ZekGetCapturedFrame() { return device ? device->ring.capturedCount() : 0; }
+int ZekGetCapturedFrame() { return device ? device->ring.CapturedCount() : 0; }
 std::uint8_t* ZekGetCapturedFrameAddr(int frame) {
-    return device ? device->ring.frame(frame).data() : nullptr;
+    return device ? device->ring.Frame(frame).data() : nullptr;
 }
 
 // ---- The deck

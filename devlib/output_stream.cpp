@@ -111,8 +111,7 @@ void OutputStream::FeedOutputFrames() {
     const std::scoped_lock lock(m_mutex);
     if (m_state != State::Running) return;
     const int end = std::min(m_prepared, m_core.link.OutputPosition() + kMostFramesFedAhead);
-    for (; m_fed < end; ++m_fed)
-        std::ranges::copy(m_core.memory.encodedSlot(m_fed), m_core.link.OutputBuffer(m_fed).begin());
+    for (; m_fed < end; ++m_fed) CopyBytes(m_core.memory.encodedSlot(m_fed), m_core.link.OutputBuffer(m_fed));
     // Even with nothing new: only a commit tells of a fault, and the last frames can fail too.
     Commit();
 }

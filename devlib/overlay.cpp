@@ -72,7 +72,7 @@ void Overlay::ShowOverlayFrame(ConstPictureView picture) {
     const std::scoped_lock lock(m_mutex);
     if (m_backBuffer.empty()) return;
     if (m_fullSize) {
-        std::ranges::copy(picture.bytes(), m_backBuffer.begin());
+        CopyBytes(picture.bytes(), m_backBuffer);
     } else {
         Halve(picture, m_backBuffer.data());
     }

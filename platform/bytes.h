@@ -41,6 +41,10 @@ constexpr std::uint32_t FourCc(const char (&code)[5]) {
     return word;
 }
 
+/// Copies all of `from` to the start of `to`. For whole frames: `std::ranges::copy` from constant
+/// bytes goes one byte at a time.
+inline void CopyBytes(ConstByteSpan from, ByteSpan to) { std::memcpy(to.data(), from.data(), from.size()); }
+
 inline ConstByteSpan AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
