@@ -42,6 +42,12 @@ DibHeader ReadHeader(PackedDib dib) {
 
 }  // namespace
 
+PackedDib LoadPackedDib(ConstByteSpan file) {
+    constexpr std::size_t kFileHeaderBytes = 14;
+    const bool isBitmap = file.size() >= kFileHeaderBytes && AsText(file).starts_with("BM");
+    return isBitmap ? file.subspan(kFileHeaderBytes) : PackedDib();
+}
+
 std::uint32_t GetDibColorCount(PackedDib dib) {
     const DibHeader header = ReadHeader(dib);
     if (header.colorsUsed != 0) return header.colorsUsed;

@@ -18,6 +18,9 @@ namespace vindral {
 /// as 0.
 using PackedDib = ConstByteSpan;
 
+/// The bitmap in the bytes of a ".bmp" file; empty when they are no such file.
+PackedDib LoadPackedDib(ConstByteSpan file);
+
 /// The number of entries in the colour table.
 std::uint32_t GetDibColorCount(PackedDib dib);
 /// The size of the colour table in bytes.

@@ -14,6 +14,7 @@
 #include "editor/engine/edit/edit_requests.h"
 #include "editor/engine/edit/source.h"
 #include "editor/engine/media/avi_thread.h"
+#include "editor/engine/render/render_progress.h"
 
 class QWidget;
 
@@ -25,6 +26,8 @@ class CEffectEngineDriver;
 class CTitleObj;
 class CVideoFilterEngineDriver;
 class EditList;
+class RenderCache;
+class TrimSource;
 class FilterHostClip;
 class PipPreview;
 class ScopeFeed;
@@ -44,6 +47,7 @@ struct EffectSetup;
 struct EngineSettings;
 struct PlaybackTally;
 struct ProjectSnapshot;
+struct RenderState;
 struct SourceFrame;
 struct Title;
 struct TitleEffect;
@@ -567,6 +571,55 @@ public:
     void ClearAudioRing();
     void ResumeAudioDma(int frames);
 
+    // ---- renders: render/render_cache.h, render/pre_renderer.h
+    //
+    // To save a file, see render/copy_thread.h. Every `last` is included.
+
+    /// Whether a save, a pre-render or an export has the engine; it then refuses edits and playback.
+    bool IsRendering() const { return m_rendering; }
+    /// The segments, for the timeline to show.
+    const RenderCache& Renders() const;
+
+    /// Renders the transitions that have no render. False too when there is none.
+    bool RenderAllEffects(const RenderProgress& progress = {});
+    bool RenderTransition(int transition, const RenderProgress& progress = {});
+    /// Registers the stretches that have an effect, and returns how many frames are new.
+    int CollectRenderSegments();
+    bool AddRenderSegment(int start, int length);
+    bool RenderSegments(int first, int last, const RenderProgress& progress = {});
+    bool ReadRenderedFrame(int frame, ByteSpan dv) const;
+
+    void InvalidateRenders(int first, int last);
+    void InvalidateRendersAfter(int frame);
+    void InvalidateRendersOfFile(const std::string& name);
+    void ShiftRenderSegments(int from, int delta);
+    void RemoveRenderSegment(int segment);
+    void ClearRenderSegments();
+
+    /// Colour clips and stills are stored in the project itself, so no source needs keeping.
+    void KeepTempSourceFiles() {}
+    /// Due before the project is saved. Returns the number of segments.
+    int KeepRenderFiles();
+    std::vector<std::filesystem::path> ListTempFiles() const;
+    void DiscardTempFiles();
+
+    /// On, the device encodes the composed pictures; off, it sends source and rendered DV frames.
+    void SetDecodedOutput(bool decoded);
+
+    /// See render/trim_source.h.
+    bool OpenTrimSource(const std::filesystem::path& name, int startFrame = 0);
+    void SetTrimSourceSpeed(int speed, int baseLength, int length);
+    TrimSource& GetTrimSource();
+
+    // ---- export: render/export_feed.h. `Exporter::Export` calls these in their order.
+
+    /// The rate is a code of `ProjectAudioRate`, and is the project's until the feed is stopped.
+    bool StartExportFeed(int audioRateCode, int first, int count, bool suspendOutput = false);
+    /// Any one thread may call these two, until the feed is stopped.
+    bool GetExportFrame(PictureView picture);
+    bool GetExportAudio(SampleSpan samples);
+    void StopExportFeed();
+
     // ---- project: project/project_file.h
 
     /// These two tell the user what went wrong. A failed load leaves the timeline as it was.
@@ -628,6 +681,11 @@ private:
     template <class Change>
     void ChangeTitle(int title, Change change);
 
+    friend class RenderSession;
+    std::shared_ptr<RenderState> MakeRenderState();
+    void RunExportFeed();
+    void MirrorFrame(int frame, ConstPictureView picture, ConstByteSpan dv);
+
     // The drivers come first: the clips' filters need them to the end.
     std::unique_ptr<CEffectEngineDriver> m_effectDriver;
     std::unique_ptr<CVideoFilterEngineDriver> m_videoFilterDriver;
@@ -638,6 +696,9 @@ private:
     DeckCue m_cue;
     std::shared_ptr<FilterHostClip> m_filterHostClip;
     PipPreview* m_pipPreview = nullptr;  ///< While the picture-in-picture dialog shows pictures.
+
+    std::atomic<bool> m_rendering = false;
+    std::shared_ptr<RenderState> m_render;
 
     std::atomic<int> m_nPosition = 0;         ///< The play head.
     std::atomic<int> m_nStatusFrame = 0;      ///< The frame that a running job is putting out.

@@ -20,6 +20,12 @@ Bytes InfoDib(int width, int height, int bitCount, std::uint32_t colorsUsed, con
     return dib;
 }
 
+TEST(PackedDib, LiesBehindTheHeaderOfABitmapFile) {
+    EXPECT_EQ(AsText(LoadPackedDib(AsBytes("BM............bitmap"))), "bitmap");
+    EXPECT_TRUE(LoadPackedDib(AsBytes("GIF89a........bitmap")).empty());
+    EXPECT_TRUE(LoadPackedDib(AsBytes("BM")).empty());
+}
+
 TEST(PackedDib, FindsThePartsBehindBothHeaders) {
     const Bytes trueColor = InfoDib(1, -1, 24, 0, {1, 2, 3, 0});
     EXPECT_EQ(GetDibHeight(trueColor), -1);

@@ -41,7 +41,7 @@ void ReadLayer(const Composition& composition, const std::optional<ClipHit>& hit
     layer.holder = HolderOf(slot, index);
     if (layer.holder == index) {
         layer.dv.resize(FrameBytes(composition.standard));
-        hit->clip->source->reader->ReadFrameDirect(layer.shown.frame, layer.dv);
+        slot.readFailed |= !hit->clip->source->reader->ReadFrameDirect(layer.shown.frame, layer.dv);
     }
     layer.timecode = SourceTimecode(composition, layer, slot.dvOf(index));
 }
@@ -78,6 +78,7 @@ void Clear(FrameSlot& slot, int frame) {
     slot.frame = frame;
     slot.base = FrameSlot::Base::Black;
     slot.transition = kNone;
+    slot.readFailed = false;
     slot.peaks = {};
     for (std::size_t index = 0; index < slot.layers.size(); ++index) {
         slot.layers[index].hit = {};

@@ -1,0 +1,145 @@
+#include "editor/engine/render/copy_thread.h"
+
+#include "editor/engine/media/avi_writer.h"
+#include "editor/engine/media/file_messages.h"
+#include "editor/engine/media/file_names.h"
+#include "editor/engine/media/shared_state.h"
+#include "editor/engine/mlt_avi.h"
+#include "editor/engine/render/file_save_source.h"
+#include "editor/engine/render/render_messages.h"
+#include "editor/engine/render/render_session.h"
+#include "editor/engine/render/timeline_save_source.h"
+#include "platform/scoped_value.h"
+
+namespace vindral {
+
+CCopyThread::CCopyThread() = default;
+
+CCopyThread::~CCopyThread() { EndJob(); }
+
+void CCopyThread::SetSource(const std::filesystem::path& name, int first, int last) {
+    m_sourceName = name;
+    m_frames = FrameRange::between(first, last + 1);
+}
+
+bool CCopyThread::Start(AviJob job, const std::filesystem::path& target, std::uint32_t, WindowHandle owner) {
+    if (job != AVIJOB_RENDER && job != AVIJOB_RENDER_REFERENCE) return false;
+    if (!ClaimJob(AVIJOB_RENDER, std::move(owner))) return false;
+
+    // This also opens the timeline's sources, whose locks keep the target from being one of them.
+    CMltAvi* engine = m_options.timeline ? m_options.timeline : m_options.effects;
+    if (engine) m_session = RenderSession::Begin(*engine);
+    if (!m_session && (engine || FileEffectSource::IsNeededFor(m_options))) {
+        AbandonJob();
+        return false;
+    }
+    if (!m_options.timeline) EnsureSource();
+
+    m_target = target;
+    m_outcome = Outcome::Cancelled;
+    SetReferenceCapture(job == AVIJOB_RENDER_REFERENCE);
+    SetCurrentFrame(m_frames.start);
+    if (LaunchJob()) return true;
+    m_session.reset();
+    return false;
+}
+
+void CCopyThread::EnsureSource() {
+    m_file = std::make_unique<CAVIThread>();
+    // Opening tells the user of every trouble but this one.
+    if (!FileExists(m_sourceName)) {
+        ShowLastErrorBox(std::make_error_code(std::errc::no_such_file_or_directory), m_sourceName);
+    }
+    m_file->Open(m_sourceName);
+}
+
+void CCopyThread::Stop() {
+    const std::lock_guard lock(GlobalEngineLock());
+    if (IsBusy()) RequestStop();
+}
+
+void CCopyThread::UpdateStatusText() {
+    if (GetMode() == TransportMode::Rendering) m_statusFrame = GetCurrentFrame();
+}
+
+void CCopyThread::InitInstance() {
+    {
+        const CaptureBusyScope busy;
+        SetMode(TransportMode::Rendering);
+        m_outcome = m_options.timeline ? RenderRealtime() : RenderFromFile();
+        SetMode(TransportMode::Stopped);
+    }
+    m_file.reset();
+    m_session.reset();
+    if (m_outcome != Outcome::Saved) SetCurrentFrame(m_frames.start);
+    PostTo(Owner(), ID_ENGINE_DONE);
+}
+
+CCopyThread::Outcome CCopyThread::RenderFromFile() {
+    if (!m_file->IsOpen()) return Outcome::Failed;
+    if (!FileEffectSource::IsNeededFor(m_options)) {
+        FileCopySource source(*m_file, m_frames);
+        return Save(source);
+    }
+
+    CMltAvi& engine = m_session->Engine();
+    if (!engine.OpenTrimSource(m_sourceName, m_frames.start)) return Outcome::Failed;
+    const ScopeExit closeTrimSource([&] { engine.OpenTrimSource({}); });
+    FileEffectSource source(*m_session, *m_file, m_frames, m_options);
+    return Save(source);
+}
+
+CCopyThread::Outcome CCopyThread::RenderRealtime() {
+    if (!m_options.timeline->IsOpen()) return Outcome::Failed;
+    TimelineSaveSource source(*m_session, m_frames.start);
+    return Save(source);
+}
+
+CCopyThread::Outcome CCopyThread::Save(SaveSource& source) {
+    // Making the file empties an earlier one of its name, so that is not done for nothing.
+    if (m_frames.empty() || m_frames.start < 0) return Outcome::Failed;
+    if (IsStopRequested()) return Outcome::Cancelled;
+
+    AviWriterOptions options = WriterOptions();
+    options.videoOnly = false;
+    options.isCapture = false;
+    const std::unique_ptr<AviWriter> writer = AviWriter::Create(m_target, options);
+    if (!writer) return Outcome::Failed;
+
+    const Outcome outcome = WriteFrames(source, *writer);
+    if (outcome != Outcome::Saved) {
+        writer->Discard();
+        return outcome;
+    }
+    if (writer->Finish(options.reference ? source.ReferenceRuns() : std::vector<ReferenceRun>())) {
+        return Outcome::Saved;
+    }
+    // The writer has kept what it could, as a capture wants it. Here that would pass for the whole.
+    RemoveFile(m_target);
+    if (options.reference) DeleteDataFiles(m_target);
+    ShowFileMessage(FileMessage::WriteFailed, m_target);
+    return Outcome::Failed;
+}
+
+CCopyThread::Outcome CCopyThread::WriteFrames(SaveSource& source, AviWriter& writer) {
+    RenderPipeline pipeline(source.Frames(), GetStandard(), m_frames);
+    while (RenderFrame* frame = pipeline.Next()) {
+        if (IsStopRequested() || IsEscapePressed()) return Outcome::Cancelled;
+        if (frame->kind == RenderFrame::Kind::Lost) {
+            ShowFrameLost(frame->number);
+            return Outcome::Failed;
+        }
+        source.Finish(*frame);
+
+        switch (writer.WriteFrame(frame->dv)) {
+        case WriteResult::Written: break;
+        case WriteResult::AspectChanged: ShowAspectChanged(frame->number, m_target); return Outcome::Failed;
+        case WriteResult::Failed: ShowFileMessage(FileMessage::WriteFailed, m_target); return Outcome::Failed;
+        }
+        ReportProgress(writer);
+        SetCurrentFrame(frame->number + 1);
+    }
+    return Outcome::Saved;
+}
+
+}  // namespace vindral

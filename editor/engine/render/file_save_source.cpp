@@ -1,0 +1,116 @@
+#include "editor/engine/render/file_save_source.h"
+
+#include <limits>
+
+#include "dv/codec.h"
+#include "editor/engine/compose/composition.h"
+#include "editor/engine/compose/mixing_rate.h"
+#include "editor/engine/compose/picture_operations.h"
+#include "editor/engine/media/no_buffering_file.h"
+#include "editor/engine/mlt_avi.h"
+#include "editor/engine/render/render_session.h"
+#include "editor/engine/render/trim_source.h"
+
+namespace vindral {
+namespace {
+
+const CClipFilterParam& OrNone(const CClipFilterParam* filters) {
+    static const CClipFilterParam kNoFilters;
+    return filters ? *filters : kNoFilters;
+}
+
+Clip SpreadOver(FrameRange range, const SaveOptions& options) {
+    Clip clip;
+    clip.in = range.start;
+    clip.length = range.length;
+    clip.attr.speed = options.speed;
+    clip.attr.baseLength = std::abs(options.sourceLength);
+    if (options.sourceLength < 0 && options.speed != kNormalSpeed) clip.attr.speed = -std::abs(options.speed);
+    return clip;
+}
+
+}  // namespace
+
+FileCopySource::FileCopySource(CAVIThread& file, FrameRange range) : m_file(file), m_range(range) {
+    m_file.SetMode(TransportMode::Playing);
+    m_file.ResetAudioState(AVIJOB_PLAY);
+}
+
+bool FileCopySource::Read(int sourceFrame, RenderFrame& frame) const {
+    return sourceFrame < m_file.GetFrameCount() && m_file.ReadFrameDirect(sourceFrame, frame.dv);
+}
+
+RenderFrame::Kind FileCopySource::Fetch(RenderFrame& frame) const {
+    return Read(frame.number, frame) ? RenderFrame::Kind::Copied : RenderFrame::Kind::Lost;
+}
+
+void FileCopySource::Finish(RenderFrame& frame) {
+    if (m_file.GetSourceInfo().hasAudioStream) m_file.GetFramePcm(frame.number, frame.dv);
+}
+
+std::vector<ReferenceRun> FileCopySource::ReferenceRuns() const {
+    std::error_code ignored;
+    const std::filesystem::path ownName = std::filesystem::absolute(m_file.GetFileName(), ignored);
+
+    std::vector<ReferenceRun> runs;
+    for (int frame = m_range.start; frame < m_range.end(); ++frame) {
+        const std::uint64_t position = m_file.GetFramePosition(frame);
+        if (position > std::numeric_limits<std::uint32_t>::max()) return {};
+
+        const CNoBufferingFile* piece = m_file.GetPieceFile(frame);
+        const std::string& name = (piece ? piece->GetFileName() : ownName).native();
+        if (runs.empty() || runs.back().file != name) runs.push_back({name, {}});
+        runs.back().positions.push_back(static_cast<std::uint32_t>(position));
+    }
+    return runs;
+}
+
+bool FileEffectSource::IsNeededFor(const SaveOptions& options) {
+    return options.speed != kNormalSpeed || !OrNone(options.videoFilters).IsEmpty() ||
+           !OrNone(options.audioFilters).IsEmpty();
+}
+
+FileEffectSource::FileEffectSource(RenderSession& session, CAVIThread& file, FrameRange range,
+                                   const SaveOptions& options)
+    : FileCopySource(file, range),
+      m_session(session),
+      m_filters(session.GetComposition().filters),
+      m_clip(SpreadOver(range, options)),
+      m_videoFilters(OrNone(options.videoFilters)),
+      m_audioFilters(OrNone(options.audioFilters)),
+      m_scratch(file.GetStandard()) {
+    m_session.Engine().SetTrimSourceSpeed(m_clip.attr.speed, m_clip.attr.baseLength, range.length);
+    m_session.UseEncodedOutput();
+    m_filters.BeginFilters(m_videoFilters, m_audioFilters, PlaceOf(range.start));
+}
+
+FileEffectSource::~FileEffectSource() {
+    m_filters.EndFilters(m_videoFilters, m_audioFilters, PlaceOf(m_range.start));
+}
+
+RenderFrame::Kind FileEffectSource::Fetch(RenderFrame& frame) const {
+    if (!Read(MapSpeedFrame(frame.number).frame, frame)) return RenderFrame::Kind::Lost;
+    if (m_clip.hasNormalSpeed() && m_videoFilters.IsEmpty()) return RenderFrame::Kind::Copied;
+
+    SoftCodecDecodeDV(frame.dv, frame.pictureOf(m_file.GetStandard()));
+    return RenderFrame::Kind::Drawn;
+}
+
+void FileEffectSource::Draw(RenderFrame& frame, PictureView picture) {
+    ApplySlowMotion(m_worker, picture, MapSpeedFrame(frame.number));
+    m_filters.ApplyVideoFilters(m_worker, m_videoFilters, PlaceOf(frame.number), picture, m_scratch);
+}
+
+void FileEffectSource::Finish(RenderFrame& frame) {
+    const int rate = MixingRate();
+    const int count = m_file.GetSamplesPerFrame(frame.number - m_range.start, rate);
+    const SampleSpan sound = std::span(m_sound).first(2 * count);
+    m_session.Engine().GetTrimSource().ReadClipAudio(frame.number, rate, sound);
+    m_filters.ApplyAudioFilters(m_audioFilters, PlaceOf(frame.number), sound);
+    m_file.GetFramePcm(frame.dv, sound, rate);
+
+    if (frame.kind == RenderFrame::Kind::Drawn && m_file.IsWideScreen()) m_file.SetFrameWide(frame.dv);
+    m_session.Mirror(frame);
+}
+
+}  // namespace vindral

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "dv/frame_range.h"
+#include "dv/picture.h"
+#include "editor/engine/compose/frame_slot.h"
+#include "editor/engine/compose/layer_decoder.h"
+
+namespace vindral {
+
+/// One frame on its way through a render. Its buffers serve again for a later frame.
+struct RenderFrame {
+    enum class Kind {
+        Copied,  ///< `dv` is a stored frame, bit for bit.
+        Drawn,   ///< `dv` is `picture`, encoded: 4:3 and without sound.
+        Lost,    ///< It could not be read or encoded.
+    };
+
+    int number = 0;
+    Kind kind = Kind::Copied;
+    Bytes dv;
+    std::optional<Picture> picture;
+
+    // What a maker keeps between fetching and drawing.
+    FrameSlot slot;
+    DecodedLayers decoded;
+
+    /// The picture is made for the first frame that needs one.
+    PictureView pictureOf(Standard standard) { return picture ? *picture : picture.emplace(standard); }
+};
+
+/// Makes the pictures of a render, in two steps.
+class FrameMaker {
+public:
+    virtual ~FrameMaker() = default;
+
+    /// Reads the frame, and decodes what drawing it will need. Several threads call it at once.
+    virtual RenderFrame::Kind Fetch(RenderFrame& frame) const = 0;
+    /// Fills the picture of a frame that is to be drawn. Calls come one at a time and in the order
+    /// of the frames, since effects and filters may keep state.
+    virtual void Draw(RenderFrame& frame, PictureView picture) = 0;
+};
+
+/// Works on a few frames at once, with a thread for each processor, and hands them out in order.
+///
+///     fetch (side by side) --> draw (in turn) --> encode (side by side) --> Next
+///                         \------------------- copied -------------------/
+class RenderPipeline {
+public:
+    RenderPipeline(FrameMaker& maker, Standard standard, FrameRange range);
+
+    /// Waits for the next frame, which is the caller's until the next call. Null after the last.
+    RenderFrame* Next();
+
+private:
+    enum class Step { Fetch, Draw, Encode, Done };
+
+    struct Place {
+        RenderFrame frame;
+        Step step = Step::Done;
+        bool inHand = false;  ///< A worker is at this step.
+    };
+
+    void Work(const std::stop_token& stop);
+    Place* FindWork();
+    Step Perform(Step step, RenderFrame& frame);
+    Place& PlaceOf(int index) { return m_places[index % m_places.size()]; }
+
+    FrameMaker& m_maker;
+    const Standard m_standard;
+    const FrameRange m_range;
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_workWaits;
+    std::condition_variable m_frameDone;
+    std::vector<Place> m_places;
+    int m_begun = 0;  ///< Frames that have been given a place,
+    int m_taken = 0;  ///< and that the caller has been given.
+    std::vector<std::jthread> m_workers;
+};
+
+}  // namespace vindral

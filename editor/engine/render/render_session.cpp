@@ -1,0 +1,43 @@
+#include "editor/engine/render/render_session.h"
+
+#include "devlib/halvo32.h"
+#include "editor/engine/compose/composition.h"
+#include "editor/engine/mlt_avi.h"
+#include "editor/engine/render/render_pipeline.h"
+
+namespace vindral {
+
+std::unique_ptr<RenderSession> RenderSession::Begin(CMltAvi& engine) {
+    if (engine.IsRendering() || !engine.StopForEdit()) return nullptr;
+    if (engine.AreSourcesClosed()) engine.ReopenSourceFiles();
+    engine.EndEffectsAndResetCaches();
+    engine.BuildMissingTitleOverlays();
+    engine.PrepareSourcesForJob(AVIJOB_PLAY);
+    engine.ClearAudioRing();
+    engine.m_composition->drawsTitles = true;
+    return std::unique_ptr<RenderSession>(new RenderSession(engine));
+}
+
+RenderSession::RenderSession(CMltAvi& engine) : m_engine(engine) { m_engine.m_rendering = true; }
+
+RenderSession::~RenderSession() {
+    if (m_outputModeBefore) ZekSetAdjustment(ADJ_OUTPUT_MODE, *m_outputModeBefore);
+    m_engine.m_rendering = false;
+}
+
+Composition& RenderSession::GetComposition() const { return *m_engine.m_composition; }
+
+void RenderSession::UseEncodedOutput() {
+    if (!m_outputModeBefore) m_outputModeBefore = ZekGetAdjustment(ADJ_OUTPUT_MODE);
+    ZekSetAdjustment(ADJ_OUTPUT_MODE, 1);
+}
+
+void RenderSession::Mirror(int frame, ConstPictureView picture, ConstByteSpan dv) {
+    m_engine.MirrorFrame(frame, picture, dv);
+}
+
+void RenderSession::Mirror(const RenderFrame& frame) {
+    if (frame.kind == RenderFrame::Kind::Drawn) Mirror(frame.number, *frame.picture, frame.dv);
+}
+
+}  // namespace vindral

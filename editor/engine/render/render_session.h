@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "dv/picture.h"
+
+namespace vindral {
+
+class CMltAvi;
+struct Composition;
+struct RenderFrame;
+
+/// Has an engine to itself for a save, a pre-render or an export. While it lives the sources stay
+/// open, and the engine takes no edits, plays nothing and shows no stills.
+class RenderSession {
+public:
+    /// Stops playback and opens whatever the frames need. Null while the engine captures or has
+    /// another session. For the windows' thread; any thread may use and end the session.
+    static std::unique_ptr<RenderSession> Begin(CMltAvi& engine);
+
+    RenderSession(const RenderSession&) = delete;
+    RenderSession& operator=(const RenderSession&) = delete;
+    ~RenderSession();
+
+    CMltAvi& Engine() const { return m_engine; }
+    Composition& GetComposition() const;
+
+    /// Spares the device encoding the mirrored pictures: it sends their DV frames until the end.
+    void UseEncodedOutput();
+    /// Shows the frame on the DV output if that is ready for one, and never waits.
+    void Mirror(int frame, ConstPictureView picture, ConstByteSpan dv);
+    /// The same for a frame that was drawn; a copied one has no picture to show.
+    void Mirror(const RenderFrame& frame);
+
+private:
+    explicit RenderSession(CMltAvi& engine);
+
+    CMltAvi& m_engine;
+    std::optional<int> m_outputModeBefore;
+};
+
+}  // namespace vindral

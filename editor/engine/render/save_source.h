@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "editor/engine/media/reference_format.h"
+#include "editor/engine/render/render_pipeline.h"
+
+namespace vindral {
+
+/// What a file is saved from.
+class SaveSource {
+public:
+    virtual ~SaveSource() = default;
+
+    virtual FrameMaker& Frames() = 0;
+    /// Gives the frame its sound and its aspect. Frames come in order, on the job's thread.
+    virtual void Finish(RenderFrame& frame) = 0;
+    /// Where the very frames that were saved lie in other files; empty unless all of them do.
+    virtual std::vector<ReferenceRun> ReferenceRuns() const { return {}; }
+};
+
+}  // namespace vindral

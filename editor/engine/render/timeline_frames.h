@@ -1,0 +1,35 @@
+#pragma once
+
+#include "editor/engine/compose/compositor.h"
+#include "editor/engine/compose/frame_reader.h"
+#include "editor/engine/render/render_pipeline.h"
+
+namespace vindral {
+
+/// What the frames of the timeline are made for.
+struct TimelineUse {
+    ReadScope scope = ReadScope::Everything;
+    ComposeOptions options = {};
+    bool realTime = false;  ///< What the filters are told.
+};
+
+/// One run over the frames of the timeline; the clips' filters are begun for as long as it lives.
+/// A frame that no effect touches is copied, and never decoded.
+class TimelineFrames final : public FrameMaker {
+public:
+    TimelineFrames(Composition& composition, const TimelineUse& use);
+    ~TimelineFrames() override;
+
+    RenderFrame::Kind Fetch(RenderFrame& frame) const override;
+    void Draw(RenderFrame& frame, PictureView picture) override;
+
+private:
+    Composition& m_composition;
+    const TimelineUse m_use;
+    Compositor m_compositor;
+};
+
+/// Marks a timeline frame 16:9 while the project is edited that way.
+void MarkProjectAspect(ByteSpan dv, Standard standard);
+
+}  // namespace vindral

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "dv/frame_range.h"
+#include "editor/engine/render/render_progress.h"
+
+class QString;
+class QWidget;
+
+// The long commands that have no dialog of their own. Each is modal, shows its progress, can be
+// cancelled, tells the user of a failure, and gives true when it has done all its work.
+namespace vindral {
+
+class CMltAvi;
+
+/// Asks for a file, whose type chooses the plug-in, and exports the range of the timeline to it.
+bool ExportTimeline(QWidget* parent, CMltAvi& engine, FrameRange range);
+
+/// Renders ahead every stretch in the range that has an effect.
+bool PreRenderSegments(QWidget* parent, CMltAvi& engine, FrameRange range);
+
+/// Renders ahead the transitions alone. False too when none was left to render.
+bool PreRenderTransitions(QWidget* parent, CMltAvi& engine);
+
+/// Runs `work` under a progress window with this text, and returns its result.
+bool RunWithProgress(QWidget* parent, const QString& text,
+                     const std::function<bool(const RenderProgress&)>& work);
+
+}  // namespace vindral
