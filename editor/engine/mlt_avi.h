@@ -312,6 +312,8 @@ public:
 
     // ---- composing: compose/composition.h, compose/frame_reader.h
 
+    /// What a reader, a compositor or a mixer for this timeline is made with.
+    Composition& Composing() { return *m_composition; }
     /// Loads the transition and filter libraries. Due once, before any project.
     void LoadPlugins();
     void BuildOsdTexts();

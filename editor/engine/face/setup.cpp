@@ -99,7 +99,7 @@ bool CMltAvi::Configure(CEffectParam& effect, const EffectSetup& setup) {
     if (!StopForEdit() || !RunEffectSetup(*m_composition, *m_effectDriver, effect, setup)) return false;
     if (setup.transition) DiscardTransitionRender(*setup.transition);
     m_nCachedFrame = kNone;
-    if (GetOutputState() != OutputState::None) ShowFrameAt(GetCurrentFrame());
+    if (GetOutputState() != OutputState::None) GoToFrame(GetCurrentFrame());
     return true;
 }
 

@@ -1,0 +1,325 @@
+#include <thread>
+
+#include "dv/codec.h"
+#include "editor/effects/effect_param.h"
+#include "graphics/field_interpolation.h"
+#include "graphics/key_block.h"
+#include "pip/vesk.h"
+#include "platform/settings.h"
+#include "tests/editor/engine/compose/timeline_fixture.h"
+
+namespace vindral::test {
+namespace {
+
+constexpr Rgb kWhite{255, 255, 255};
+
+Picture OneField(Picture picture, int field) {
+    TrevvoUpperHalf(picture, field);
+    TrevvoLowerHalf(picture, field);
+    return picture;
+}
+
+Picture OneLineLower(const Picture& picture) {
+    Picture moved(picture.standard());
+    std::copy_n(picture.view().data, picture.view().size() - kPicturePitch, moved.view().line(1));
+    return moved;
+}
+
+/// A point well inside the clip's inset.
+Point InsetCentre(const Clip& clip) {
+    Rect rect;
+    VESK_GetInsertRect2(&rect, clip.fx.pip.get(), 0, 2 * clip.length, 0);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+class CompositorTest : public TimelineTest {
+protected:
+    /// Red into green, over frames 10 to 19.
+    void AppendDissolve() {
+        AppendColour(kRed, 20);
+        AppendColour(kGreen, 20);
+        ASSERT_EQ(Engine().AddTransition({.clip = 0, .length = 10}), 0);
+    }
+};
+
+TEST_F(CompositorTest, CutsShowTheirSourceFramesUntouched) {
+    for (const Standard standard : {Standard::Ntsc, Standard::Pal}) {
+        Restart(standard);
+        const auto file = Footage({.frames = 12});
+        Engine().AppendMainAvClip(file, 2, 4);
+        Engine().AppendMainAvClip(file, 9, 11);
+        Engine().AppendInsertAvClip(file, 0, 0, 4);
+        Engine().AppendInsertAvClip(file, 7, 7, 7);
+
+        constexpr int kNoClip = -1;
+        int frame = -1;
+        for (const int shown : {2, 2, 3, 4, 9, 0, 11, kNoClip, 7, kNoClip}) {
+            SCOPED_TRACE(frame);
+            const Picture picture = Compose(frame++);
+            const ConstByteSpan black = BlackDvFrame(standard);
+            const Bytes expected =
+                shown == kNoClip ? Bytes(black.begin(), black.end()) : DvFrameOf(file, shown);
+            EXPECT_TRUE(m_composed.untouched);
+            EXPECT_TRUE(SameBytes(m_composed.sourceDv, expected));
+            EXPECT_TRUE(picture == (shown == kNoClip ? Picture(standard) : Decoded(expected)));
+        }
+    }
+}
+
+TEST_F(CompositorTest, ADissolveRunsFromTheOutgoingClipOnEitherLane) {
+    AppendDissolve();
+    AppendColour(kBlue, 20);
+    ASSERT_EQ(Engine().AddTransition({.clip = 1, .length = 6}), 1);
+
+    const auto lumaAt = [this](int frame) { return int{PixelAt(Compose(frame), 0, 0).y}; };
+    for (int frame = 9; frame < 20; ++frame)
+        EXPECT_LT(lumaAt(frame), lumaAt(frame + 1) + (frame == 9)) << frame;
+    for (int frame = 24; frame < 30; ++frame) EXPECT_GT(lumaAt(frame), lumaAt(frame + 1)) << frame;
+    EXPECT_NEAR(lumaAt(15), (ToYuv(kRed).y + ToYuv(kGreen).y) / 2, 4);
+    EXPECT_FALSE(m_composed.untouched);
+
+    EXPECT_TRUE(Shows(Decoded(m_composed.sourceDv), kCentre, kGreen));
+    Engine().SetTransitionSideForClip(0);
+    Compose(15);
+    EXPECT_TRUE(Shows(Decoded(m_composed.sourceDv), kCentre, kRed));
+}
+
+TEST_F(CompositorTest, AnEffectThatIsNotInstalledShowsTheOutgoingClip) {
+    AppendDissolve();
+    EXPECT_FALSE(Shows(Compose(17), kCentre, kRed));
+    Engine().GetTransitionEffect(0)->SetName("Gone");
+    EXPECT_TRUE(Shows(Compose(17), kCentre, kRed));
+}
+
+TEST_F(CompositorTest, APlainInsertClipHidesATransitionRenderedOrNot) {
+    AppendDissolve();
+    InsertColour(kBlue, 12, 3);
+    EXPECT_TRUE(Shows(Compose(13), kCentre, kBlue));
+    EXPECT_TRUE(m_composed.untouched);
+    EXPECT_FALSE(Shows(Compose(13, {}, ReadScope::MainAvSources), kCentre, kBlue));
+
+    Engine().Switches().m_bInsertAvOn = false;
+    EXPECT_FALSE(Shows(Compose(13), kCentre, kBlue));
+}
+
+TEST_F(CompositorTest, RendersReplaceWhatTheyHoldUnlessTheyCannotBeRead) {
+    SharedSettings().SetInt("Reelhaven", "RealtimeTitle", 1);
+    Restart(Standard::Ntsc);
+    AppendDissolve();
+    EnablePip(InsertColour(kBlue, 12, 2));
+    const Point inset = InsetCentre(*Engine().GetClip(InsertAvClip(0)));
+    AddBlockTitle(0, {0, 30}, {20, 400});
+    constexpr Point kOnTitle{40, 420};
+    const Picture composed = Compose(13);
+
+    const_cast<Transition&>(Engine().List().Transitions()[0]).render.rendered = true;
+    m_renders.transitionFrames[12] = *Colour(kGrey).frame;
+    const Picture overRender = Compose(12);
+    EXPECT_TRUE(Shows(overRender, kCorner, kGrey));
+    EXPECT_TRUE(Shows(overRender, inset, kBlue));
+    EXPECT_TRUE(Shows(overRender, kOnTitle, kWhite));
+    EXPECT_TRUE(Compose(13) == composed);
+
+    m_renders.segmentFrames[13] = *Colour(kGrey).frame;
+    EXPECT_TRUE(Compose(13) == Decoded(*Colour(kGrey).frame));
+    EXPECT_TRUE(m_composed.untouched);
+
+    // With decoded output the titles are live, and segments hold none.
+    Engine().Modes().m_bDecodedOutput = true;
+    EXPECT_TRUE(Shows(Compose(13), kOnTitle, kWhite));
+    EXPECT_FALSE(m_composed.untouched);
+}
+
+TEST_F(CompositorTest, AMainClipsInsetLiesOnItsBackground) {
+    Clip& clip = AppendColour(kRed, 10);
+    EnablePip(clip);
+    const Point inset = InsetCentre(clip);
+    clip.fx.backgroundColour = ToYuv(kGreen).pair();
+    EXPECT_TRUE(Shows(Compose(3), inset, kRed));
+    EXPECT_TRUE(Shows(Compose(3), kCorner, kGreen));
+
+    EnablePip(clip, true);
+    EXPECT_TRUE(Shows(Compose(3), inset, kGreen));
+    EXPECT_TRUE(Shows(Compose(3), kCorner, kRed));
+
+    // The video background is the clip before its filters.
+    EnablePip(clip);
+    clip.fx.videoBackground = true;
+    AddVideoProbe(clip, 50);
+    EXPECT_TRUE(Shows(Compose(3), kCorner, Yuv{ToYuv(kRed).y, ToYuv(kGreen).u, ToYuv(kGreen).v}));
+    clip.fx.backgroundColour = YUY2_WHITE;
+    EXPECT_TRUE(Shows(Compose(3), kCorner, kRed));
+    EXPECT_NEAR(PixelAt(Compose(3), inset.x, inset.y).y, ToYuv(kRed).y + 50, 3);
+}
+
+TEST_F(CompositorTest, InsetsAndKeysOfTheInsertClipCombine) {
+    struct Case {
+        const char* name;
+        bool pip;
+        bool reversed;
+        std::optional<Rgb> key;
+        Rgb inside;
+        Rgb outside;
+    };
+    AppendColour(kGreen, 10);
+    Clip& clip = InsertColour(kBlue, 0, 10);
+    EnablePip(clip);
+    const Point inset = InsetCentre(clip);
+
+    for (const Case& test :
+         {Case{"inset", true, false, {}, kBlue, kGreen},
+          Case{"reversed inset", true, true, {}, kGreen, kBlue},
+          Case{"key", false, false, kBlue, kGreen, kGreen},
+          Case{"key on another colour", false, false, kRed, kBlue, kBlue},
+          Case{"keyed inset", true, false, kBlue, kGreen, kGreen},
+          Case{"inset, key on another colour", true, false, kRed, kBlue, kGreen},
+          Case{"keyed reversed inset", true, true, kGreen, kBlue, kBlue},
+          Case{"reversed inset, key on another colour", true, true, kRed, kGreen, kBlue}}) {
+        SCOPED_TRACE(test.name);
+        clip.fx = {};
+        if (test.pip) EnablePip(clip, test.reversed);
+        if (test.key) EnableChromaKey(clip, *test.key);
+        const Picture picture = Compose(4);
+        for (const int line : {0, 1}) {
+            EXPECT_TRUE(Shows(picture, {inset.x, inset.y + line}, test.inside));
+            EXPECT_TRUE(Shows(picture, {kCorner.x, kCorner.y + line}, test.outside));
+        }
+        EXPECT_FALSE(m_composed.untouched);
+    }
+}
+
+TEST_F(CompositorTest, TheLuminanceKeyWinsOverTheChromaKey) {
+    AppendColour(kGreen, 10);
+    Clip& clip = InsertColour(kBlue, 0, 10);
+    EnableChromaKey(clip, kBlue);
+    clip.fx.luminanceKey = MakeKeyBlock(LuminanceKeySettings{.low = 200, .high = 255, .softness = 0});
+    clip.fx.luminanceKeyEnabled = true;
+    EXPECT_TRUE(Shows(Compose(0), kCentre, kBlue));
+}
+
+TEST_F(CompositorTest, TwoLayersOfOneFrameAreReadOnceAndChangedApart) {
+    const auto file = Footage({.frames = 4, .picture = "color=0x808080"});
+    Engine().AppendMainAvClip(file);
+    Engine().AppendInsertAvClip(file, 0, kSourceEnd, 0);
+    AddVideoProbe(*Engine().GetClip(MainAvClip(0)), 40);
+    EnablePip(*Engine().GetClip(InsertAvClip(0)));
+
+    const Picture picture = Compose(2);
+    EXPECT_EQ(m_slot.layers[kInsertLayer].holder, kMainLayer);
+    EXPECT_TRUE(Shows(picture, InsetCentre(*Engine().GetClip(InsertAvClip(0))), kGrey));
+    EXPECT_NEAR(PixelAt(picture, kCorner.x, kCorner.y).y, ToYuv(kGrey).y + 40, 3);
+}
+
+TEST_F(CompositorTest, AChangedSpeedKeepsTheFieldsInTheOrderOfTheMotion) {
+    const auto file = Footage({.frames = 4});
+    Engine().AppendMainAvClip(file);
+    const auto source = [&](int frame) { return Decoded(DvFrameOf(file, frame)); };
+
+    Engine().SetClipSpeed(MainAvClip(0), 50);
+    EXPECT_TRUE(Compose(2) == OneField(source(1), 0));
+    EXPECT_TRUE(Compose(3) == OneField(source(1), 1));
+    Engine().SetClipSpeed(MainAvClip(0), -50);
+    EXPECT_TRUE(Compose(2) == OneField(source(2), 1));
+    EXPECT_TRUE(Compose(3) == OneField(source(2), 0));
+    Engine().SetClipSpeed(MainAvClip(0), -100);
+    EXPECT_TRUE(Compose(0) == OneLineLower(source(3)));
+    EXPECT_FALSE(m_composed.untouched);
+    Engine().SetClipSpeed(MainAvClip(0), 200);
+    EXPECT_TRUE(Compose(1) == source(2));
+}
+
+TEST_F(CompositorTest, StillsAndTheReverseShuttleRetouchTheFinishedPicture) {
+    Engine().AppendMainAvClip(Footage({.frames = 2}));
+    const Picture plain = Compose(1);
+    EXPECT_TRUE(Compose(1, {.oneField = FieldChoice::Later}) == OneField(plain, 1));
+    EXPECT_FALSE(m_composed.untouched);
+    EXPECT_TRUE(Compose(1, {.swapFields = true}) == OneLineLower(plain));
+    EXPECT_FALSE(m_composed.untouched);
+}
+
+TEST_F(CompositorTest, TitlesStackByRowAndFollowEdits) {
+    AppendColour(kGrey, 30);
+    AddBlockTitle(5, {5, 10}, {100, 100}, kRed);
+    AddBlockTitle(2, {0, 20}, {100, 100}, kGreen);
+    Engine().SortTitles();
+    constexpr Point kOnTitles{120, 121};
+
+    EXPECT_TRUE(Shows(Compose(4), kOnTitles, kGreen));
+    EXPECT_FALSE(m_composed.untouched);
+    EXPECT_TRUE(Shows(Compose(5), kOnTitles, kRed));
+    EXPECT_TRUE(Shows(Compose(20), kOnTitles, kGrey));
+    EXPECT_TRUE(m_composed.untouched);
+    EXPECT_TRUE(Shows(Compose(5, {.titles = false}), kOnTitles, kGrey));
+    EXPECT_TRUE(m_composed.untouched);
+
+    const int red = *Engine().FindTitleOnRowAt(5, 5);
+    Compose(5);
+    Engine().GetTitle(red)->inEffect = {8, std::string(kFadeMotion), EffGetParam(kFadeMotion)};
+    EXPECT_FALSE(Shows(Compose(9), kOnTitles, kRed));
+    EXPECT_FALSE(Shows(Compose(9), kOnTitles, kGreen));
+
+    // Segments hold the title that is being edited, so they are passed over.
+    m_renders.segmentFrames[14] = *Colour(kBlue).frame;
+    Engine().SetEditedTitle(red);
+    EXPECT_TRUE(Shows(Compose(14), kOnTitles, kGreen));
+    Engine().SetTitleDrawing(false);
+    EXPECT_TRUE(Shows(Compose(14), kOnTitles, kGrey));
+}
+
+TEST_F(CompositorTest, SkippedFramesRepeatThePictureButNameTheirOwnSource) {
+    const auto file = Footage({.frames = 5});
+    Engine().AppendMainAvClip(file, 0, 3);
+    AppendColour(kRed, 3);
+    m_compositor->SetFrameSkip(2);
+
+    Picture previous(Standard::Ntsc);
+    int frame = 0;
+    for (const int shown : {0, 0, 0, 3}) {
+        previous = Compose(frame, {.previous = previous.view()});
+        EXPECT_TRUE(previous == Decoded(DvFrameOf(file, shown))) << frame;
+        EXPECT_TRUE(SameBytes(m_composed.sourceDv, DvFrameOf(file, frame++)));
+    }
+    EXPECT_TRUE(Shows(Compose(4, {.previous = previous.view()}), kCentre, kRed));
+    EXPECT_TRUE(Compose(5, {.previous = previous.view()}) == previous);
+}
+
+TEST_F(CompositorTest, AColourClipThatIsReplacedIsDecodedAnew) {
+    AppendColour(kRed, 5);
+    EXPECT_TRUE(Shows(Compose(0), kCentre, kRed));
+    Engine().ReplaceMainAvClipSource(0, Colour(kGreen), 5);
+    EXPECT_TRUE(Shows(Compose(1), kCentre, kGreen));
+}
+
+TEST_F(CompositorTest, PicturesAreTheSameHoweverTheWorkIsSpreadOverThreads) {
+    Restart(Standard::Pal);
+    const auto file = Footage({.frames = 12});
+    Engine().AppendMainAvClip(file, 0, 7);
+    Engine().AppendMainAvClip(file, 4, 11);
+    Engine().AddTransition({.clip = 0, .length = 4});
+    Engine().AppendInsertAvClip(file, 5, 11, 2);
+    EnablePip(*Engine().GetClip(InsertAvClip(0)));
+    EnableChromaKey(*Engine().GetClip(InsertAvClip(0)), kBlue);
+    AddVideoProbe(*Engine().GetClip(MainAvClip(1)));
+    AddBlockTitle(0, {3, 6}, {50, 50});
+
+    std::vector<Picture> expected;
+    for (int frame = 0; frame < Engine().GetTimelineLength(); ++frame) expected.push_back(Compose(frame));
+
+    const auto composeAll = [&](bool decodeAhead) {
+        Compositor compositor(Shared(), Compositor::Threads::One);
+        FrameSlot slot;
+        DecodedLayers decoded;
+        Picture picture(Standard::Pal);
+        for (int frame = 0; frame < std::ssize(expected); ++frame) {
+            ReadFrameSources(Shared(), frame, slot);
+            if (decodeAhead) decoded.Decode(slot, Standard::Pal);
+            compositor.ComposeFrame(slot, picture, {.decoded = decodeAhead ? &decoded : nullptr});
+            EXPECT_TRUE(picture == expected[frame]) << frame;
+        }
+    };
+    const std::jthread beside(composeAll, true);
+    composeAll(false);
+}
+
+}  // namespace
+}  // namespace vindral::test
