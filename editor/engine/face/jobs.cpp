@@ -14,7 +14,10 @@ namespace vindral {
 bool CMltAvi::Start(AviJob job, const std::filesystem::path& name, std::uint32_t value, WindowHandle owner) {
     if (IsBusy() || m_transport->stepping) return false;
     // This may edit the timeline, which no engine does while it is busy.
-    if (m_bSourcesClosed && (job == AVIJOB_PLAY || job == AVIJOB_SHUTTLE)) ReopenSourceFiles();
+    if (job == AVIJOB_PLAY || job == AVIJOB_SHUTTLE) {
+        if (m_bSourcesClosed) ReopenSourceFiles();
+        BuildMissingTitleOverlays();
+    }
     if (!ClaimJob(job, std::move(owner))) return false;
 
     m_nPosition = std::clamp<int>(m_nPosition, 0, GetTimelineLength());

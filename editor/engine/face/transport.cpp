@@ -33,6 +33,7 @@ void CMltAvi::StopPlayOrShuttle() {
 bool CMltAvi::CanShowStills() {
     if (IsBusy() || m_transport->stepping) return false;
     if (m_bSourcesClosed) ReopenSourceFiles();
+    BuildMissingTitleOverlays();
     return true;
 }
 

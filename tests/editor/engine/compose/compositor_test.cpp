@@ -266,6 +266,14 @@ TEST_F(CompositorTest, TitlesStackByRowAndFollowEdits) {
     EXPECT_TRUE(Shows(Compose(14), kOnTitles, kGrey));
 }
 
+TEST_F(CompositorTest, ATitleWhoseOverlayWasReleasedIsBackWithTheNextStill) {
+    const int title = AddBlockTitle(0, {0, 5}, {100, 100}, kRed);
+    Engine().BuildTitleOverlay(title, true);
+    EXPECT_TRUE(Shows(Compose(1), {120, 121}, kBlack));
+    Engine().GoToFrame(1);
+    EXPECT_TRUE(Shows(Compose(1), {120, 121}, kRed));
+}
+
 TEST_F(CompositorTest, SkippedFramesRepeatThePictureButNameTheirOwnSource) {
     const auto file = Footage({.frames = 5});
     Engine().AppendMainAvClip(file, 0, 3);
