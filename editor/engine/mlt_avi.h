@@ -105,7 +105,7 @@ public:
 
     // ---- edit_bracket
 
-    /// Stops playback or the shuttle and waits for it. False while a capture runs.
+    /// Stops playback or the shuttle and waits for it. False while a capture or a render runs.
     bool StopForEdit();
     void EndEffectsAndResetCaches(bool keepTransitionEffect = false);
 
@@ -621,6 +621,8 @@ public:
     bool GetExportFrame(PictureView picture);
     bool GetExportAudio(SampleSpan samples);
     void StopExportFeed();
+    /// The feed does not count: it only waits on the exporter. See `IsRendering`.
+    bool IsBusy() const override { return CAVIThread::IsBusy() && GetJob() != AVIJOB_EXPORT_FEED; }
 
     // ---- project: project/project_file.h
 
@@ -700,7 +702,7 @@ private:
     PipPreview* m_pipPreview = nullptr;  ///< While the picture-in-picture dialog shows pictures.
 
     std::atomic<bool> m_rendering = false;
-    std::shared_ptr<RenderState> m_render;
+    std::shared_ptr<RenderState> m_render = MakeRenderState();
 
     std::atomic<int> m_nPosition = 0;         ///< The play head.
     std::atomic<int> m_nStatusFrame = 0;      ///< The frame that a running job is putting out.

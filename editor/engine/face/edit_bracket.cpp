@@ -16,6 +16,7 @@ CMltAvi::EditBracket::~EditBracket() {
 }
 
 bool CMltAvi::StopForEdit() {
+    if (IsRendering()) return false;
     if (!IsBusy()) return true;
     const AviJob job = GetJob();
     if (job == AVIJOB_CAPTURE || job == AVIJOB_DECK_CAPTURE) return false;

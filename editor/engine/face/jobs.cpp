@@ -13,6 +13,7 @@ namespace vindral {
 
 bool CMltAvi::Start(AviJob job, const std::filesystem::path& name, std::uint32_t value, WindowHandle owner) {
     if (IsBusy() || m_transport->stepping) return false;
+    if (IsRendering() != (job == AVIJOB_EXPORT_FEED)) return false;
     // This may edit the timeline, which no engine does while it is busy.
     if (job == AVIJOB_PLAY || job == AVIJOB_SHUTTLE) {
         if (m_bSourcesClosed) ReopenSourceFiles();
@@ -63,6 +64,7 @@ std::optional<CMltAvi::JobEnd> CMltAvi::RunJob(AviJob job) {
         PrepareSourcesForJob(job);
         ShuttleJob(*m_transport).RunShuttle();
         return JobEnd{ID_ENGINE_SHUTTLE_DONE, m_nPosition};
+    case AVIJOB_EXPORT_FEED: RunExportFeed(); return std::nullopt;
     default: return std::nullopt;
     }
 }

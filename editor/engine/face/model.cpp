@@ -15,7 +15,10 @@ CMltAvi::CMltAvi()
       m_model(std::make_unique<EditModel>(EngineSettings::read(GetStandard()),
                                           [this](const SourceId& id) { return OpenSourceOfClip(id); })) {}
 
-CMltAvi::~CMltAvi() { EndJob(); }
+CMltAvi::~CMltAvi() {
+    StopExportFeed();
+    EndJob();
+}
 
 const EditList& CMltAvi::List() const { return m_model->list; }
 

@@ -155,7 +155,7 @@ bool CMltAvi::CheckTitleBitmapsChanged(bool release) {
 }
 
 void CMltAvi::CloseSourceFiles() {
-    if (IsBusy()) return;
+    if (IsBusy() || IsRendering()) return;
     m_bSourcesClosed |= edit::CloseSourceFiles(m_model->sources);
     m_reopenChangedTimeline = false;
 }

@@ -31,7 +31,7 @@ void CMltAvi::StopPlayOrShuttle() {
 }
 
 bool CMltAvi::CanShowStills() {
-    if (IsBusy() || m_transport->stepping) return false;
+    if (IsBusy() || IsRendering() || m_transport->stepping) return false;
     if (m_bSourcesClosed) ReopenSourceFiles();
     BuildMissingTitleOverlays();
     return true;
@@ -96,6 +96,10 @@ bool CMltAvi::ShowDvFrame(ConstByteSpan /*dv*/, bool /*patchAudio*/) {
 
 void CMltAvi::FlushQueuedFrames(int frame) {
     if (CanShowStills() && m_transport->output.DropQueued(kQueuedAfterFlush)) GoToFrame(frame);
+}
+
+void CMltAvi::MirrorFrame(int frame, ConstPictureView picture, ConstByteSpan dv) {
+    vindral::MirrorFrame(*m_transport, frame, picture, dv);
 }
 
 void CMltAvi::ScrubExAudioClip(int track, int clip) {

@@ -92,6 +92,7 @@ RenderFrame::Kind FileEffectSource::Fetch(RenderFrame& frame) const {
     if (!Read(MapSpeedFrame(frame.number).frame, frame)) return RenderFrame::Kind::Lost;
     if (m_clip.hasNormalSpeed() && m_videoFilters.IsEmpty()) return RenderFrame::Kind::Copied;
 
+    frame.wasWide = m_file.ScanFrameWide(frame.dv);
     SoftCodecDecodeDV(frame.dv, frame.pictureOf(m_file.GetStandard()));
     return RenderFrame::Kind::Drawn;
 }
@@ -109,7 +110,7 @@ void FileEffectSource::Finish(RenderFrame& frame) {
     m_filters.ApplyAudioFilters(m_audioFilters, PlaceOf(frame.number), sound);
     m_file.GetFramePcm(frame.dv, sound, rate);
 
-    if (frame.kind == RenderFrame::Kind::Drawn && m_file.IsWideScreen()) m_file.SetFrameWide(frame.dv);
+    if (frame.kind == RenderFrame::Kind::Drawn && frame.wasWide) m_file.SetFrameWide(frame.dv);
     m_session.Mirror(frame);
 }
 

@@ -26,7 +26,8 @@ struct RenderFrame {
     Bytes dv;
     std::optional<Picture> picture;
 
-    // What a maker keeps between fetching and drawing.
+    // What a maker keeps from one step to the next.
+    bool wasWide = false;
     FrameSlot slot;
     DecodedLayers decoded;
 

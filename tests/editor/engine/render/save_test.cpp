@@ -1,0 +1,200 @@
+#include "dv/audio_timing.h"
+#include "dv/codec.h"
+#include "dv/vaux.h"
+#include "editor/effects/filter_engine_driver.h"
+#include "editor/engine/media/no_buffering_file.h"
+#include "editor/engine/render/save_limits.h"
+#include "editor/engine/render/trim_source.h"
+#include "platform/settings.h"
+#include "tests/editor/engine/render/render_fixture.h"
+
+namespace vindral::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+constexpr const char* kWriteFailed = "ファイルの書き込みに失敗しました。";
+
+using Saving = RenderTest;
+
+TEST_F(Saving, CopiesARangeOfAFileWithItsSound) {
+    const fs::path file = MakeClip(m_folder / "a.avi", {.frames = 20});
+    ASSERT_EQ(Save(file, {5, 10}, {}), Outcome::Saved);
+
+    const Movie source(file), saved(m_target);
+    ASSERT_EQ(saved.FrameCount(), 10);
+    for (int frame = 0; frame < 10; ++frame)
+        EXPECT_TRUE(HaveSamePicture(saved.Dv(frame), source.Dv(5 + frame)));
+    EXPECT_TRUE(std::ranges::equal(saved.Left(), std::span(source.Left()).subspan(8008, 16016)));
+}
+
+TEST_F(Saving, ChangesTheSpeedOfAFile) {
+    const fs::path file = MakeCountingClip(m_folder / "count.avi", 12);
+    const struct {
+        int speed;
+        std::vector<int> frames;
+        int pitch;
+    } cases[] = {{50, {8, 8, 9, 9, 10, 10, 11, 11}, 220}, {-100, {11, 10, 9, 8}, 440}, {0, {8, 8, 8}, 0}};
+
+    for (const auto& [speed, frames, pitch] : cases) {
+        const FrameRange range{8, static_cast<int>(frames.size())};
+        ASSERT_EQ(Save(file, range, {.effects = &m_engine, .speed = speed, .sourceLength = 4}),
+                  Outcome::Saved);
+        const Movie saved(m_target);
+        EXPECT_EQ(saved.CountedFrames(), frames) << speed;
+        EXPECT_NEAR(saved.Pitch(), pitch, 12) << speed;
+    }
+    EXPECT_FALSE(IsFileInUse(file));
+}
+
+TEST_F(Saving, RunsFiltersOnAFileAndOnTheTimeline) {
+    const fs::path file = MakeClip(m_folder / "red.avi", {.frames = 4, .picture = "color=red", .wide = true});
+    ASSERT_TRUE(m_engine.AppendMainAvClip(file));
+    Clip& clip = *m_engine.GetClip(MainAvClip(0));
+    ASSERT_TRUE(clip.videoFilters.AddFilter("Monochrome", m_engine.VideoFilterDriver()));
+
+    ASSERT_EQ(Save(file, {0, 4}, {.effects = &m_engine, .videoFilters = &clip.videoFilters}), Outcome::Saved);
+    const Movie fromFile(m_target);
+    EXPECT_EQ(fromFile.ShareOf(3, {81, 128, 128}), 1);
+    EXPECT_TRUE(ScanFrameWide(fromFile.Dv(3), Standard::Ntsc));
+    EXPECT_NEAR(fromFile.Pitch(), 440, 12);
+
+    EXPECT_TRUE(HaveSamePicture(SavedTimeline().Dv(3), fromFile.Dv(3)));
+}
+
+TEST_F(Saving, PointsAReferenceAtTheSourceOnlyWhenThatHoldsTheVeryFrames) {
+    const fs::path file = MakeCountingClip(m_folder / "count.avi", 8);
+    const auto holderOfFrames = [&](const SaveOptions& options) {
+        EXPECT_EQ(Save(file, {2, 6}, options, AVIJOB_RENDER_REFERENCE), Outcome::Saved);
+        CAVIThread reference;
+        const CNoBufferingFile* piece = reference.Open(m_target) ? reference.GetPieceFile(5) : nullptr;
+        return piece ? piece->GetFileName().filename() : fs::path();
+    };
+    EXPECT_EQ(holderOfFrames({}), "count.avi");
+    EXPECT_EQ(holderOfFrames({.effects = &m_engine, .speed = 50, .sourceLength = 3}), "out.000");
+}
+
+TEST_F(Saving, FollowsAnEnvelopeAtTheProjectsRate) {
+    Ffmpeg("-f lavfi -i aevalsrc=0.25\\|0.25:s=44100:d=1 " + Quoted(m_folder / "level.wav"));
+    ASSERT_TRUE(m_engine.AppendExAudioClip(9, m_folder / "level.wav", 0, 20, 0));
+    ASSERT_TRUE(m_engine.SetExAudioEdgeLevels(9, 0, 0, 200));
+
+    for (const int code : {48000, 44100, ProjectAudioRate::k32kHz16Bit, ProjectAudioRate::k32kHz12Bit}) {
+        m_engine.SetProjectAudioRate(code);
+        const int rate = ProjectAudioRate{code}.hertz();
+        const Movie saved = SavedTimeline();
+        EXPECT_THAT(Ffprobe(m_target, "stream=sample_rate"), testing::HasSubstr(std::to_string(rate)));
+        ASSERT_EQ(std::ssize(saved.Left()), LockedSamplePosition(21, rate, Standard::Ntsc)) << code;
+        for (const int frame : {0, 5, 10, 20}) {
+            const int sample = saved.Left()[LockedSamplePosition(frame, rate, Standard::Ntsc) + 500];
+            EXPECT_NEAR(sample, 8192 * frame / 10, 100) << code << " at " << frame;
+        }
+    }
+}
+
+class SavingWide : public RenderTest, public testing::WithParamInterface<Standard> {
+protected:
+    SavingWide() : RenderTest(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, SavingWide, testing::Values(Standard::Ntsc, Standard::Pal));
+
+TEST_P(SavingWide, MarksEveryFrame) {
+    AddDissolvingClips(MakeClip(m_folder / "a.avi", {.standard = GetParam(), .frames = 5}), 2, 2);
+    m_engine.SetWideEditMode(true);
+    const Movie saved = SavedTimeline();
+    ASSERT_EQ(saved.FrameCount(), 8);
+    for (int frame = 0; frame < 8; ++frame) EXPECT_TRUE(ScanFrameWide(saved.Dv(frame), GetParam())) << frame;
+    EXPECT_THAT(Ffprobe(m_target, "frame=sample_aspect_ratio", "-select_streams v"),
+                testing::HasSubstr(IsPal(GetParam()) ? "64:45" : "32:27"));
+}
+
+TEST_F(Saving, MixesNoAspectsInOneFile) {
+    ASSERT_TRUE(m_engine.AppendMainAvClip(MakeClip(m_folder / "wide.avi", {.frames = 2, .wide = true})));
+    ASSERT_TRUE(m_engine.AppendMainAvClip(MakeClip(m_folder / "narrow.avi", {.frames = 2})));
+    EXPECT_EQ(SaveTimeline(), Outcome::Failed);
+    EXPECT_TRUE(m_ui.Showed("16:9"));
+    EXPECT_TRUE(fs::is_empty(m_output.Path()));
+}
+
+TEST_F(Saving, BurnsTheDisplayInOnlyWhenTheSettingAsks) {
+    const Movie source(MakeClip(m_folder / "a.avi", {.frames = 2}));
+    ASSERT_TRUE(m_engine.AppendMainAvClip(m_folder / "a.avi"));
+    m_engine.BuildOsdTexts();
+    m_engine.Modes().m_bDrawLapTimecode = true;
+    EXPECT_TRUE(HaveSamePicture(SavedTimeline().Dv(1), source.Dv(1)));
+    SharedSettings().SetInt("Vindral", "DBGTCout", 1);
+    EXPECT_FALSE(HaveSamePicture(SavedTimeline().Dv(1), source.Dv(1)));
+}
+
+TEST_F(Saving, LeavesNoFileAfterACancelOrAFullDisk) {
+    AddDissolvingClips(MakeClip(m_folder / "a.avi", {.frames = 10}), 2, 4);
+    for (const AviJob job : {AVIJOB_RENDER, AVIJOB_RENDER_REFERENCE}) {
+        m_ui.SetKey(Key::Escape, true);
+        EXPECT_EQ(SaveTimeline(job), Outcome::Cancelled);
+        m_ui.SetKey(Key::Escape, false);
+        EXPECT_TRUE(fs::is_empty(m_output.Path()));
+
+        const FileSizeLimit fullDisk(5 * FrameBytes(Standard::Ntsc));
+        EXPECT_EQ(SaveTimeline(job), Outcome::Failed);
+        EXPECT_TRUE(fs::is_empty(m_output.Path()));
+    }
+    EXPECT_THAT(m_ui.Messages(),
+                ElementsAre(testing::HasSubstr(kWriteFailed), testing::HasSubstr(kWriteFailed)));
+}
+
+TEST_F(Saving, FailsWhenOnlyTheIndexHasNoRoom) {
+    ASSERT_TRUE(m_engine.AppendMainAvClip(MakeClip(m_folder / "a.avi", {.frames = 35})));
+    ASSERT_EQ(SaveTimeline(), Outcome::Saved);
+    const FileSizeLimit fullDisk(fs::file_size(m_target) - 10);
+    EXPECT_EQ(SaveTimeline(), Outcome::Failed);
+    EXPECT_TRUE(fs::is_empty(m_output.Path()));
+}
+
+TEST_F(Saving, FailsWhenTheSourceOrTheTargetCannotBeUsed) {
+    const fs::path file = MakeClip(m_folder / "a.avi", {.frames = 10});
+    EXPECT_EQ(Save(m_folder / "missing.avi", {0, 3}, {}), Outcome::Failed);
+    EXPECT_TRUE(m_ui.Showed("missing.avi"));
+    EXPECT_EQ(Save(file, {8, 3}, {}), Outcome::Failed);
+
+    ASSERT_TRUE(m_engine.AppendMainAvClip(file));
+    fs::resize_file(file, fs::file_size(file) / 2);
+    EXPECT_EQ(SaveTimeline(), Outcome::Failed);
+    EXPECT_TRUE(fs::is_empty(m_output.Path()));
+
+    m_target = m_output / "no folder/out.avi";
+    EXPECT_EQ(SaveTimeline(), Outcome::Failed);
+    EXPECT_EQ(m_ui.Messages().size(), 4u);
+}
+
+TEST_F(Saving, ProtectsASourceThatTheEngineHadLetGoOf) {
+    m_target = MakeClip(m_folder / "a.avi", {.frames = 3});
+    const Bytes before = ReadBytes(m_target);
+    ASSERT_TRUE(m_engine.AppendMainAvClip(m_target));
+    m_engine.CloseSourceFiles();
+    EXPECT_EQ(SaveTimeline(), Outcome::Failed);
+    EXPECT_TRUE(ReadBytes(m_target) == before);
+}
+
+TEST_F(Saving, OpensTheTrimSourceByItsEnding) {
+    Ffmpeg("-f lavfi -i sine=d=1:r=48000 -ac 2 -f wav " + Quoted(m_folder / "a.WAV"));
+    EXPECT_TRUE(m_engine.OpenTrimSource(m_folder / "a.WAV", 7));
+    EXPECT_EQ(m_engine.GetTrimSource().FirstFrame(), 7);
+    EXPECT_TRUE(m_engine.OpenTrimSource(m_folder / "a.WAV", 30));
+    EXPECT_EQ(m_engine.GetTrimSource().FirstFrame(), 0);
+    EXPECT_FALSE(m_engine.OpenTrimSource({}));
+    EXPECT_FALSE(IsFileInUse(m_folder / "a.WAV"));
+}
+
+TEST(SaveLimits, GoByTheRealSizes) {
+    EXPECT_EQ(MaxSavedFrames(SavedForm::Reference, Standard::Ntsc), 319370);
+    EXPECT_EQ(MaxSavedFrames(SavedForm::Avi1, Standard::Ntsc), 16982);
+    EXPECT_EQ(MaxSavedFrames(SavedForm::Avi1, Standard::Pal), 14154);
+    EXPECT_FALSE(MaxSavedFrames(SavedForm::OpenDml, Standard::Pal));
+    EXPECT_EQ(FramesThatFit(1 << 30, SavedForm::Reference, Standard::Ntsc), 8472);
+    EXPECT_EQ(FramesThatFit(60000, SavedForm::OpenDml, Standard::Ntsc), 0);
+}
+
+}  // namespace
+}  // namespace vindral::test
