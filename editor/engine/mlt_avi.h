@@ -514,6 +514,7 @@ public:
     void Stop() override;
     void UpdateStatusText() override;
 
+    void SetPaused(bool paused) override;
     void SetLoopPlayback(bool loop) override;
     /// Has the next playback fill the whole queue before it starts.
     void RequestFullPreroll();

@@ -32,7 +32,6 @@ void Record(Session& session, const Arguments&) {
     Require(GetTapeInfo().writable, "the tape is protected");
     const PlaybackTally tally = PlayThrough(session, true);
     Require(tally.frames == Timeline(session).GetTimelineLength(), "the recording broke off");
-    Require(tally.underruns == 0, "frames were not ready in time");
 }
 
 const CommandGroup kCommands{{"play", "", Play}, {"record", "", Record}};

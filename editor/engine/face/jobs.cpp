@@ -81,9 +81,13 @@ void CMltAvi::ExitInstance() {
 
 void CMltAvi::Stop() {
     const std::lock_guard lock(GlobalEngineLock());
-    if (GetMode() != TransportMode::Playing) return CAVIThread::Stop();
-    // The job sees to the device and the deck itself: it may be filling a frame just now.
-    SetMode(TransportMode::Stopped);
+    if (GetMode() == TransportMode::Playing) {
+        // The job sees to the device and the deck itself: it may be filling a frame just now.
+        SetMode(TransportMode::Stopped);
+    } else {
+        CAVIThread::Stop();
+    }
+    m_transport->rest.Wake();
 }
 
 void CMltAvi::UpdateStatusText() {
@@ -93,6 +97,11 @@ void CMltAvi::UpdateStatusText() {
         m_nStatusFrame = IsRecording(status.mode) ? GetFramesWritten() : GetCurrentFrame();
     }
     SetStatusText(status.text(kShuttleSpeedNames));
+}
+
+void CMltAvi::SetPaused(bool paused) {
+    CAVIThread::SetPaused(paused);
+    m_transport->rest.Wake();
 }
 
 void CMltAvi::SetLoopPlayback(bool loop) { m_transport->m_bLoop = loop; }
@@ -112,6 +121,7 @@ int CMltAvi::GetShuttleSpeed() const { return m_transport->m_nShuttleSpeed; }
 void CMltAvi::SetShuttleSpeed(int speed, bool keep) {
     if (keep) m_transport->m_bKeepShuttleSpeed = true;
     m_transport->m_nShuttleSpeed = std::clamp(speed, -kMaxShuttleIndex, kMaxShuttleIndex);
+    m_transport->rest.Wake();
 }
 
 int CMltAvi::ChangeShuttleSpeed(int delta) {

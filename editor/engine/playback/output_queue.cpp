@@ -39,6 +39,7 @@ void OutputQueue::End() {
     if (m_nOutputState.exchange(OutputState::None) == OutputState::None) return;
     ZekStopPlayback();
     ZekEndPlayback();
+    m_ring = {};
     m_nNextOutputFrame = 0;
 }
 

@@ -148,9 +148,9 @@ bool PlaybackJob::Pass() {
             HoldLastFrame();
             return false;
         }
-        Sleep();
+        Rest();
     } else if (m_output.Queued() >= m_nDeviceBuffers) {
-        Sleep();
+        Rest();
     } else {
         FillFrame();
     }
@@ -256,8 +256,9 @@ void PlaybackJob::AbortRecording() {
     if (m_showingFrame < 0) ShowFrameAt(m_transport, m_range.start);
 }
 
-void PlaybackJob::Sleep() const {
-    Clock::Process().SleepFor(PlayingTime(m_transport.composition.standard) / 2);
+void PlaybackJob::Rest() {
+    if (m_devicePaused) return m_transport.rest.WhileStanding();
+    m_transport.rest.ForHalfAFrame(m_transport.composition.standard);
 }
 
 }  // namespace vindral

@@ -47,7 +47,7 @@ private:
 
     void EndPlaybackCleanup();
     void AbortRecording();
-    void Sleep() const;
+    void Rest();
 
     Transport& m_transport;
     CAVIThread& m_engine;

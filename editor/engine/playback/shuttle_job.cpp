@@ -80,7 +80,7 @@ bool ShuttleJob::Move() {
 
 bool ShuttleJob::StandStill() {
     if (!m_shown) return Show();
-    Idle();
+    Rest();
     return true;
 }
 
@@ -99,7 +99,7 @@ bool ShuttleJob::IsAtEnd() const {
 
 void ShuttleJob::StopOnceEndIsShowing() {
     // A change of speed drops the queue, and would stop short of the end.
-    if (m_output.Queued() > kQueuedAfterSpeedChange) return Idle();
+    if (m_output.Queued() > kQueuedAfterSpeedChange) return Rest();
     int unchanged = m_motion.speed;
     m_transport.m_nShuttleSpeed.compare_exchange_strong(unchanged, 0);
 }
@@ -110,8 +110,9 @@ void ShuttleJob::DropQueued(int keep) {
     }
 }
 
-void ShuttleJob::Idle() const {
-    Clock::Process().SleepFor(PlayingTime(m_transport.composition.standard) / 2);
+void ShuttleJob::Rest() {
+    if (m_output.Queued() <= 1) return m_transport.rest.WhileStanding();
+    m_transport.rest.ForHalfAFrame(m_transport.composition.standard);
 }
 
 }  // namespace vindral

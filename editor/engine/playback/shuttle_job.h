@@ -23,7 +23,7 @@ private:
     bool IsAtEnd() const;
     void StopOnceEndIsShowing();
     void DropQueued(int keep);
-    void Idle() const;
+    void Rest();
 
     Transport& m_transport;
     OutputQueue& m_output;

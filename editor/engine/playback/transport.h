@@ -8,6 +8,7 @@
 #include "editor/engine/compose/compositor.h"
 #include "editor/engine/compose/read_ahead.h"
 #include "editor/engine/compose/shuttle_sound.h"
+#include "editor/engine/playback/job_rest.h"
 #include "editor/engine/playback/output_queue.h"
 #include "platform/notification.h"
 
@@ -76,6 +77,7 @@ struct Transport {
     const PlayHead head;
     OutputQueue output;
     std::unique_ptr<PlaybackBuffers> buffers;
+    JobRest rest;
 
     WindowHandle mainWindow;
     std::atomic<ScopeFeed*> m_hScope = nullptr;

@@ -8,7 +8,7 @@
 namespace vindral::test {
 namespace {
 
-/// The deck does not wait for late frames, so these run on the real clock.
+/// On the real clock, which leaves a test time to break a recording off.
 class Recording : public TransportTest, public testing::WithParamInterface<Standard> {
 protected:
     Recording() : TransportTest(GetParam(), 1) {}

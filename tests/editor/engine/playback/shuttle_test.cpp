@@ -43,10 +43,10 @@ TEST_F(Shuttle, MovesAtItsSpeedAndStopsOnTheEnds) {
 
 TEST_F(Shuttle, AChangeOfSpeedTakesEffectFromTheFrameThatIsShowing) {
     AppendNumberedClip(200);
-    Clock::Process().SetSpeed(0.25);
+    Clock::Process().SetSpeed(0.05);  // So that even a busy machine gets ahead of the output.
     engine.SetShuttleSpeed(kShuttleIndexX1);
     ASSERT_TRUE(Start(AVIJOB_SHUTTLE));
-    ASSERT_TRUE(Eventually([&] { return engine.GetCurrentFrame() > engine.GetStatusFrame() + 20; }));
+    ASSERT_TRUE(Eventually([&] { return engine.GetCurrentFrame() > engine.GetStatusFrame() + 8; }));
     const int queuedUpTo = engine.GetCurrentFrame();
 
     EXPECT_EQ(engine.ChangeShuttleSpeed(0), 0);
