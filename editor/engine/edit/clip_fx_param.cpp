@@ -36,13 +36,8 @@ PipBlock LoadPip(Archive& archive) {
     return pip;
 }
 
-void StoreKey(Archive& archive, ConstByteSpan block) {
-    archive.Write<std::uint32_t>(block.size());
-    archive.WriteBytes(block);
-}
-
 Bytes LoadKey(Archive& archive, KeyKind kind) {
-    return RestoreKeyBlock(kind, archive.ReadBytes(archive.Read<std::uint32_t>()));
+    return RestoreKeyBlock(kind, archive.ReadCountedBytes());
 }
 
 int EnsureKey(Bytes& block, KeyKind kind) {
@@ -102,9 +97,9 @@ void CClipFxParam::Store(Archive& archive) const {
     if (hasPip()) StorePip(archive, *pip);
     if (hasChromaKey()) {
         archive.Write<std::uint32_t>(KeyBlockSize(KeyKind::Chroma));
-        StoreKey(archive, chromaKey);
+        archive.WriteCountedBytes(chromaKey);
     }
-    if (hasLuminanceKey()) StoreKey(archive, luminanceKey);
+    if (hasLuminanceKey()) archive.WriteCountedBytes(luminanceKey);
 }
 
 void CClipFxParam::Load(Archive& archive) {

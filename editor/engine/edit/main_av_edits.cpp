@@ -119,7 +119,10 @@ bool DeleteMainAvClip(EditModel& model, int clip, bool noRipple) {
     clips.erase(clips.begin() + clip);
     FixLinksFromCol(list, ROW_MAIN_AV, clip);
     ShiftTransitionClips(list, clip, noRipple ? 0 : -1);
-    if (!noRipple) SettleTransitions(model);
+    if (noRipple) return true;
+    // The next clip may have slid into a transition whose B side ran through the deleted one.
+    if (!list.IsPlainCut(clip)) RemoveTransitionsAtClip(model, clip, TransitionRemoval::RenderOnly);
+    SettleTransitions(model);
     return true;
 }
 
@@ -145,6 +148,11 @@ bool TrimMainAvClipWithSpeed(EditModel& model, int clip, int in, int out) {
     const ClipTiming before = TimingOf(*trimmed);
     if (!TrimMainAvClip(model, clip, in, out, TrimMode::Ordinary, true)) return false;
     KeepSpeedOverTrim(*trimmed, before);
+    if (!trimmed->hasNormalSpeed()) {
+        // Its material is spread over the frames anew, which rounds differently.
+        DropRendersUnder(model, trimmed->range());
+        RemoveTransitionsAtClip(model, clip, TransitionRemoval::RenderOnly);
+    }
     return true;
 }
 

@@ -22,7 +22,7 @@ bool DeleteMainAvClip(EditModel& model, int clip, bool noRipple = false);
 bool TrimMainAvClip(EditModel& model, int clip, int in, int out, TrimMode mode = TrimMode::Ordinary,
                     bool keepRenders = false);
 
-/// A trim that keeps the clip's speed and its renders, as holding the total length needs.
+/// A trim that keeps the clip's speed and, at normal speed, its renders, as holding the total length needs.
 bool TrimMainAvClipWithSpeed(EditModel& model, int clip, int in, int out);
 
 /// Moves the clip in front of clip `before`, or to kTrackEnd, and returns its new index. Moving it

@@ -75,7 +75,8 @@ void RippleExAudio(EditModel& model, int row, const Ripple& ripple, const std::a
 struct Overlay {
     int start;
     int length;
-    int layer;
+    int row;               ///< Of a title.
+    const void* identity;  ///< Tells an overlay from one of the same length that now has its place.
 
     FrameRange range() const { return {start, length}; }
     auto operator<=>(const Overlay&) const = default;
@@ -83,11 +84,12 @@ struct Overlay {
 
 std::vector<Overlay> ListOverlays(const EditModel& model) {
     std::vector<Overlay> overlays;
-    for (const Clip& clip : model.list.Clips(ROW_INSERT_AV))
-        overlays.push_back({clip.start, clip.length, kNone});
-    if (!model.titlesAreLive()) {
-        for (const Title& title : model.list.Titles())
-            overlays.push_back({title.start, title.length, title.row});
+    for (const Clip& clip : model.list.Clips(ROW_INSERT_AV)) {
+        overlays.push_back({clip.start, clip.length, kNone, &clip});
+    }
+    if (model.titlesAreLive()) return overlays;
+    for (const Title& title : model.list.Titles()) {
+        overlays.push_back({title.start, title.length, title.row, title.object.get()});
     }
     return overlays;
 }
@@ -95,12 +97,13 @@ std::vector<Overlay> ListOverlays(const EditModel& model) {
 /// The shifted segments show the overlays `rendered` as if all had moved with Main AV. Drops the
 /// segments wherever that is not so.
 void InvalidateWhereOverlaysDiffer(EditModel& model, std::vector<Overlay> rendered, int frame, int delta) {
+    // Around the seam, segments that have moved meet overlays that have not, and the other way round.
+    const int seamStart = frame + std::min(delta, 0);
     for (Overlay& overlay : rendered) {
-        if (overlay.range().runsAcross(frame)) {
-            InvalidateRenders(model, FrameRange::between(overlay.start + std::min(delta, 0),
-                                                         overlay.range().end() + std::max(delta, 0)));
-        } else if (overlay.start >= frame) {
-            overlay.start += delta;
+        const int tailEnd = overlay.range().end() + std::max(delta, 0);
+        if (overlay.start >= frame) overlay.start += delta;
+        if (overlay.start < frame && overlay.range().end() > seamStart) {
+            InvalidateRenders(model, FrameRange::between(std::min(overlay.start, seamStart), tailEnd));
         }
     }
     std::vector<Overlay> actual = ListOverlays(model);
@@ -129,7 +132,9 @@ void RippleShift(EditModel& model, int frame, int delta, int keepPartnersOfClip)
 
 void ShiftLaterMaterial(EditModel& model, int frame, int delta, const ShiftOptions& options) {
     if (delta == 0) return;
-    const bool watchRenders = model.renders && !options.keepRenders && !model.modes.m_bLockGroups;
+    // A shift that is taken back leaves all as it was, unless a ripple stops an item on the way.
+    const bool takenBack = options.keepRenders && !model.modes.m_bRipple;
+    const bool watchRenders = model.renders && !takenBack && !model.modes.m_bLockGroups;
     std::vector<Overlay> rendered = watchRenders ? ListOverlays(model) : std::vector<Overlay>{};
 
     if (model.modes.m_bRipple) RippleShift(model, frame, delta, options.keepPartnersOfClip);

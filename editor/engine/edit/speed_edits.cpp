@@ -77,7 +77,7 @@ void CarrySoundSpeedChange(EditModel& model, ClipRef sound, int change, int spee
     AdjustLinkedClipLength(model, video, change, speed);
     if (video.isMainAv()) {
         ShiftLaterMaterial(model, oldEnd, model.list.At(video).length - oldLength);
-        InvalidateAllRendersFrom(model, model.list.At(video).start);
+        InvalidateAllRendersFrom(model, std::min({model.list.At(video).start, oldEnd, oldEnd + change}));
     }
     ResetLinkedClipCache(model);
 }
@@ -151,6 +151,7 @@ bool TrimClip(EditModel& model, ClipRef clip, int in, int out, int start) {
     if (model.modes.m_bKeepOriginalInOut) {
         SetClipBaseAndIn(model, clip, before.baseLength, before.in);
     } else {
+        DiscardPictures(model, clip);
         KeepSpeedOverTrim(*trimmed, before);
         if (before.speed != 0) FitMaterialInSource(*trimmed);
     }

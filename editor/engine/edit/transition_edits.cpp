@@ -142,6 +142,7 @@ int AddTransition(EditModel& model, const NewTransition& request) {
     list.Relayout();
 
     const FrameRange range = transitions[index].range();
+    DropRendersUnder(model, range);  // The A side; the B side's segments have yet to arrive.
     change.ShiftLater(range.last(), -range.length);
     DropRendersUnder(model, range);
     change.Finish();

@@ -77,7 +77,7 @@ int CMltAvi::SerializeClipEffects(Archive& archive) {
 }
 
 void CMltAvi::SerializeTransitions(Archive& archive, int version, int clipBase) {
-    if (archive.IsStoring()) return project::StoreTransitions(archive, List(), version);
+    if (archive.IsStoring()) return project::StoreTransitions(archive, List());
     const EditBracket bracket(*this);
     if (bracket)
         project::LoadTransitions(archive, m_model->list, EffectDriver(), GetStandard(), version, clipBase);

@@ -33,9 +33,16 @@ int FrameInSource(const ClipHit& hit) {
 }  // namespace
 
 std::shared_ptr<Source> CMltAvi::OpenSourceOfClip(const SourceId& id) {
-    if (!Modes().m_bLoadingProject || id.isGenerated() || FileExists(id.name)) return edit::OpenSource(id);
-    m_missingFiles.push_back(id.name);
-    return nullptr;
+    if (Modes().m_bLoadingProject && !id.isGenerated() && !FileExists(id.name)) {
+        m_missingFiles.push_back(id.name);
+        return nullptr;
+    }
+    try {
+        return edit::OpenSource(id);
+    } catch (const std::bad_alloc&) {
+        ShowFileMessage(JapaneseMessage("メモリが確保できません。", "There is not enough memory."), id.name);
+        return nullptr;
+    }
 }
 
 void CMltAvi::ReportMissingFiles() {
@@ -146,9 +153,8 @@ bool CMltAvi::CheckTitleBitmapsChanged(bool release) {
 
     const EditBracket bracket(*this);
     for (int index = 0; bracket && List().HasTitle(index); ++index) {
-        CTitleObj& object = *GetTitleObject(index);
-        if (!object.CheckImagesChanged(true)) continue;
-        object.ReleaseOverlay();
+        if (!GetTitleObject(index)->CheckImagesChanged(true)) continue;
+        BuildTitleOverlay(index);
         edit::DiscardTitleRender(*m_model, index);
     }
     return true;

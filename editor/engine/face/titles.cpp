@@ -62,6 +62,7 @@ void CMltAvi::ReplaceTitleObject(int title, std::shared_ptr<CTitleObj> object) {
     ChangeTitle(title, [&](Title& changed) {
         object->setRow(changed.row);
         changed.object = std::move(object);
+        if (!changed.object->overlay()) BuildTitleOverlay(title);
     });
 }
 

@@ -37,7 +37,7 @@ EditList LoadClipSection(Archive& archive, std::span<const SharedDvFrame> frames
 /// Keys, picture-in-picture and filters of every clip, in the archive's direction.
 void SerializeClipEffects(Archive& archive, EditList& list, const Plugins& plugins);
 
-void StoreTransitions(Archive& archive, const EditList& list, int version = kVersion);
+void StoreTransitions(Archive& archive, const EditList& list);
 /// Appends the transitions, with `clipBase` added to their clips. Drops those that don't fit the
 /// clips or the transitions before them.
 void LoadTransitions(Archive& archive, EditList& list, CEffectEngineDriver& effects, Standard standard,

@@ -11,13 +11,12 @@ constexpr std::size_t kLeastRecordBytes = 27;
 void StoreEffect(Archive& archive, const TitleEffect& effect) {
     archive.Write<std::uint32_t>(effect.duration);
     archive.WriteString(effect.name);
-    archive.Write<std::uint32_t>(effect.params.size());
-    archive.WriteBytes(effect.params);
+    archive.WriteCountedBytes(effect.params);
 }
 
 TitleEffect LoadEffect(Archive& archive) {
     TitleEffect effect{ReadFrames(archive), archive.ReadString()};
-    const ConstByteSpan block = archive.ReadBytes(archive.Read<std::uint32_t>());
+    const ConstByteSpan block = archive.ReadCountedBytes();
     effect.params.assign(block.begin(), block.end());
     return effect;
 }

@@ -38,7 +38,7 @@ bool Place(Transition& transition, const StoredPlace& place, const EditList& lis
 
 }  // namespace
 
-void StoreTransitions(Archive& archive, const EditList& list, int version) {
+void StoreTransitions(Archive& archive, const EditList& list) {
     archive.Write<std::uint32_t>(list.Transitions().size());
     for (const Transition& transition : list.Transitions()) {
         archive.Write<std::uint32_t>(transition.firstClip);
@@ -46,9 +46,9 @@ void StoreTransitions(Archive& archive, const EditList& list, int version) {
         archive.Write<std::uint32_t>(transition.bClip);
         archive.Write<std::uint16_t>(transition.shownSide == TransitionSide::A);
         if (transition.effect) {
-            transition.effect->SerializeVersioned(archive, version);
+            transition.effect->SerializeVersioned(archive, kVersion);
         } else {
-            CEffectParam().SerializeVersioned(archive, version);
+            CEffectParam().SerializeVersioned(archive, kVersion);
         }
         archive.WriteString(transition.render.name.native());
     }

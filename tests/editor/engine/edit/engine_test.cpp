@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "dv/codec.h"
+#include "editor/effects/effect_param.h"
+#include "editor/effects/title/title_obj.h"
+#include "editor/engine/edit/edit_list.h"
+#include "editor/engine/edit/engine_settings.h"
+#include "editor/engine/edit/generated_clips.h"
+#include "editor/engine/mlt_avi.h"
+#include "editor/engine/project/snapshot.h"
+#include "graphics/image_file.h"
+#include "platform/file.h"
+#include "platform/settings.h"
+#include "tests/support/commands.h"
+#include "tests/support/recorders.h"
+#include "tests/support/sandbox.h"
+
+// The edit engine as a whole, on real files.
+
+namespace vindral::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EditEngine : public testing::Test {
+protected:
+    EditEngine() { engine.LoadPlugins(); }
+
+    fs::path Clip(const std::string& name, int frames) { return MakeClip(folder / name, {.frames = frames}); }
+
+    Yuv PixelOf(int frame, Point at) {
+        Bytes dv(FrameBytes(Standard::Ntsc));
+        Picture picture(Standard::Ntsc);
+        EXPECT_TRUE(engine.ReadDvFrameAt(frame, dv) && SoftCodecDecodeDV(dv, picture));
+        return PixelAt(picture, at.x, at.y);
+    }
+
+    TempFolder folder;
+    RecordingUi ui;
+    CMltAvi engine;
+};
+
+MATCHER_P(IsCloseTo, rgb, "") {
+    const Yuv wanted = ToYuv(rgb);
+    return std::abs(arg.y - wanted.y) <= 3 && std::abs(arg.u - wanted.u) <= 3 && std::abs(arg.v - wanted.v) <= 3;
+}
+
+TEST_F(EditEngine, ReportsAMissingFileAndKeepsThePlayHeadInside) {
+    EXPECT_FALSE(engine.AppendMainAvClip(folder / "gone.avi"));
+    EXPECT_TRUE(ui.Showed("gone.avi"));
+    EXPECT_FALSE(engine.IsOpen());
+
+    const fs::path file = Clip("a.avi", 10);
+    ASSERT_TRUE(engine.AppendMainAvClip(file) && engine.AppendMainAvClip(folder / "." / "a.avi"));
+    EXPECT_EQ(engine.GetMainAvClipSource(0), engine.GetMainAvClipSource(1));
+    EXPECT_EQ(engine.AddTransition({.clip = 1, .length = 4}, true), kNone);
+    EXPECT_EQ(ui.Beeps(), 1);
+    ASSERT_EQ(engine.AddTransition({.clip = 0, .length = 4}), 0);
+    EXPECT_EQ(engine.GetTransitionEffectName(0), "Basic - Dissolve");
+    EXPECT_FALSE(engine.GetTransitionEffect(0)->block().empty());
+
+    engine.SetCurrentFrame(15);
+    engine.DeleteMainAvClip(1);
+    EXPECT_EQ(engine.GetCurrentFrame(), 9);
+    ASSERT_TRUE(engine.ClearTimeline());
+    EXPECT_FALSE(IsFileInUse(file));
+}
+
+TEST_F(EditEngine, AProjectOpensWithoutItsMissingFilesButNotWhenDamaged) {
+    for (const char* name : {"a.avi", "b.avi", "c.avi"}) ASSERT_TRUE(engine.AppendMainAvClip(Clip(name, 5)));
+    const fs::path project = folder / "cut.qlt";
+    ASSERT_TRUE(engine.SaveProject(project));
+    EXPECT_FALSE(engine.SaveProject(folder / "a.avi")) << "a source is never replaced";
+    engine.ClearTimeline();
+    fs::remove(folder / "b.avi");
+
+    ASSERT_TRUE(engine.LoadProject(project));
+    EXPECT_TRUE(ui.Showed("見つかりません") && ui.Showed("b.avi"));
+    EXPECT_EQ(engine.GetFrameCount(), 10);
+
+    const ProjectSnapshot before = engine.TakeSnapshot();
+    fs::resize_file(project, fs::file_size(project) - 1);
+    EXPECT_FALSE(engine.LoadProject(project));
+    EXPECT_TRUE(ui.Showed("cut.qlt"));
+    EXPECT_TRUE(engine.TakeSnapshot() == before);
+}
+
+TEST_F(EditEngine, FollowsFilesThatChangedInTheBackground) {
+    for (const char* name : {"same.avi", "gone.avi", "changed.avi", "gone.avi"}) {
+        ASSERT_TRUE(engine.AppendMainAvClip(fs::exists(folder / name) ? folder / name : Clip(name, 5), 1, 2));
+    }
+    engine.CloseSourceFiles();
+    EXPECT_FALSE(engine.ReopenSourceFiles());
+
+    engine.CloseSourceFiles();
+    EXPECT_FALSE(IsFileInUse(folder / "same.avi"));
+    fs::remove(folder / "gone.avi");
+    fs::rename(Clip("longer.avi", 8), folder / "changed.avi");
+    EXPECT_TRUE(engine.ReopenSourceFiles());
+    EXPECT_EQ(engine.List().ClipCount(ROW_MAIN_AV), 2);
+    EXPECT_EQ(engine.GetFrameCount(), 2 + 8);
+    EXPECT_EQ(ui.Messages().size(), 1u);
+    Bytes dv(FrameBytes(Standard::Ntsc));
+    EXPECT_TRUE(engine.ReadDvFrameAt(0, dv) && engine.ReadDvFrameAt(9, dv));
+}
+
+TEST_F(EditEngine, ColourClipsAndStillsLiveInTheProject) {
+    constexpr Rgb kOrange{255, 128, 0};
+    constexpr Rgb kGreen{0, 200, 0};
+    const fs::path image = folder / "tall.png";
+    ASSERT_FALSE(IMG_Save_RGB(image, ArgbImage(100, 200, ArgbPixel::Opaque(kGreen))));
+    ASSERT_TRUE(engine.AppendMainAvGeneratedClip(MakeColourSource({kOrange, true}, {})));
+    ASSERT_TRUE(engine.AppendMainAvGeneratedClip(*MakeStillSource(image, {}), 5));
+    EXPECT_EQ(ColorClipName::parse(engine.GetMainAvClipPictureName(0))->colour, kOrange);
+    EXPECT_TRUE(engine.GetMainAvClipSource(0)->HasAudio());
+
+    engine.StoreSourceFileTimes();
+    EXPECT_FALSE(engine.IsSourceFileChanged(1));
+    fs::last_write_time(image, fs::last_write_time(image) + std::chrono::seconds(5));
+    EXPECT_TRUE(engine.IsSourceFileChanged(1));
+
+    ASSERT_TRUE(engine.SaveProject(folder / "p.qlt") && engine.ClearTimeline() && fs::remove(image));
+    ASSERT_TRUE(engine.LoadProject(folder / "p.qlt"));
+    EXPECT_THAT(PixelOf(29, {100, 100}), IsCloseTo(kOrange));
+    EXPECT_THAT(PixelOf(30, {250, 240}), IsCloseTo(kGreen));
+    EXPECT_THAT(PixelOf(30, {200, 240}), IsCloseTo(Rgb{}));
+}
+
+TEST_F(EditEngine, UndoDrawsNoUnchangedTitleAgain) {
+    auto object = std::make_shared<CTitleObj>();
+    object->AddTextObj().text = "Title";
+    ASSERT_EQ(engine.InsertTitle({10, 5}, {}, {}, object), 0);
+    ASSERT_TRUE(object->overlay());
+    const ProjectSnapshot before = engine.TakeSnapshot();
+    engine.SetTitleRange(0, {20, 5});
+    ASSERT_TRUE(engine.RestoreSnapshot(before));
+    EXPECT_EQ(engine.GetFrameCount(), 15);
+    EXPECT_EQ(engine.GetTitleObject(0)->overlay(), object->overlay());
+}
+
+TEST(EngineSettings, TheSafeAreaStaysInsideTheFrame) {
+    SharedSettings().SetInt("Vindral", "OverScanX", 800);
+    SharedSettings().SetInt("Vindral", "OverScanY", 600);
+    EXPECT_EQ(EngineSettings::read(Standard::Pal).m_nOverScanX, 716);
+    EXPECT_EQ(EngineSettings::read(Standard::Pal).m_nOverScanY, 572);
+    EXPECT_EQ(EngineSettings::read(Standard::Ntsc).m_nOverScanY, 476);
+}
+
+}  // namespace
+}  // namespace vindral::test

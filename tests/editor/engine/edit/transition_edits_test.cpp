@@ -1,0 +1,153 @@
+#include "editor/engine/edit/transition_edits.h"
+
+#include "editor/engine/edit/crossfade.h"
+#include "editor/engine/edit/groups.h"
+#include "editor/engine/edit/link_sync.h"
+#include "editor/engine/edit/main_av_edits.h"
+#include "editor/engine/edit/transition_queries.h"
+#include "tests/editor/engine/edit/timeline_fixture.h"
+
+namespace vindral::test {
+namespace {
+
+using namespace edit;
+using Transitions = TimelineFixture;
+
+TEST_F(Transitions, OverlapTheirClips) {
+    Append({100, 50, 30});
+    ASSERT_EQ(Join(0, 10), 0);
+    EXPECT_EQ(Ranges(ROW_MAIN_AV), (FrameRanges{{0, 100}, {90, 50}, {140, 30}}));
+    EXPECT_EQ((std::vector{Main(0).roll, Main(1).roll, Main(2).roll}), (std::vector{0, 1, 1}));
+    EXPECT_EQ(list.GetMainAvClipStart(3), 170);
+    EXPECT_EQ(GetMaxTransitionLength(list, 1, 2), 30);
+
+    EXPECT_EQ(list.MapMainAvFrame(95, true)->position, 205);
+    EXPECT_TRUE(SetTransitionSideForClip(list, 0));
+    EXPECT_EQ(list.MapMainAvFrame(95, true)->position, 295);
+    EXPECT_EQ(list.MapMainAvFrame(95)->ref.col, 1);
+    EXPECT_EQ(list.MapMainAvFrame(9999)->position, 229);
+}
+
+TEST_F(Transitions, AreRefusedWhereTheyCannotBe) {
+    Append({100, 10, 30, 30, 30});
+    Join(0, 10);
+    AddGroup(list, Main(4).range());
+    const ProjectSnapshot before = Snapshot();
+    for (const int clip : {-1, 0, 1, 3, 4}) EXPECT_EQ(Join(clip, 5), kNone) << clip;
+    EXPECT_EQ(Join(2, 0), kNone);
+    EXPECT_FALSE(SetTransitionDuration(model, 0, 0));
+    EXPECT_EQ(Snapshot(), before);
+    ASSERT_EQ(AddTransition(model, {.clip = 2, .offset = 31}), 1);
+    EXPECT_EQ(list.Transitions()[1].duration, 30);
+}
+
+TEST_F(Transitions, KeepLinkedSoundInSync) {
+    Append({100, 50});
+    const ClipRef sound = SplitSound(MainAvClip(1), 0);
+    modes.m_bRipple = false;
+    Join(0, 10);
+    EXPECT_EQ(list.At(sound).range(), (FrameRange{100, 50}));
+    EXPECT_EQ(list.At(sound).in, 210);
+    SetTransitionDuration(model, 0, 30);
+    EXPECT_EQ(list.Transitions()[0].range(), (FrameRange{70, 30}));
+    EXPECT_TRUE(IsLinkedAudioInSync(list, sound));
+    DeleteTransition(model, 0);
+    EXPECT_EQ(list.At(sound).in, 200);
+}
+
+TEST_F(Transitions, ShrinkWithTheirClips) {
+    Append({100, 50, 100});
+    Join(0, 20);
+    Join(1, 20);
+    TrimMainAvClip(model, 1, 200, 229);
+    EXPECT_EQ(GetTransitionRange(list, 1), (FrameRange{100, 10}));
+    TrimMainAvClip(model, 1, 200, 214);
+    ASSERT_EQ(list.Transitions().size(), 1u);
+    EXPECT_EQ(GetTransitionRange(list, 0), (FrameRange{85, 15}));
+    InsertMainAvClip(model, 1, Video(0, 4));
+    EXPECT_EQ(GetTransitionRange(list, 0), (FrameRange{96, 4}));
+}
+
+TEST_F(Transitions, ACrossfadeFollowsTheDurationAndGoesWithIt) {
+    Append({100, 50});
+    Join(0, 2);
+    SetTransitionAudioFade(list, 0, {});
+    EXPECT_TRUE(Main(0).attr.points.empty());
+
+    SetTransitionDuration(model, 0, 10);
+    SetTransitionAudioFade(list, 0, {.bLevel = 70});
+    SetTransitionOffset(model, 0, 80);
+    EXPECT_EQ(Main(0).attr, (CAviAudioLevel{.lastLevel = 0, .points = {{280, 100}}}));
+    EXPECT_EQ(Main(1).attr, (CAviAudioLevel{.firstLevel = 0, .points = {{220, 70}}}));
+
+    list.At(MainAvClip(1)).attr.lastLevel = 0;
+    DeleteTransition(model, 0);
+    EXPECT_EQ(Main(0).attr, CAviAudioLevel{});
+    EXPECT_EQ(Main(1).attr, (CAviAudioLevel{.firstLevel = 0, .lastLevel = 0})) << "silent apart from its fade";
+}
+
+TEST_F(Transitions, AHeldLengthTakesTheFramesFromTheSources) {
+    struct Case {
+        HoldType type;
+        int spareTail, spareHead;
+        FrameRange transition;  // Empty when refused.
+    };
+    modes.m_bHoldTotalFrames = true;
+    for (const Case& c : {Case{HoldType::FromA, 50, 50, {100, 10}}, Case{HoldType::ToB, 50, 4, {96, 4}},
+                          Case{HoldType::ToB, 50, 0, {}}, Case{HoldType::Both, 3, 20, {97, 6}}}) {
+        list = {};
+        modes.m_nHoldType = c.type;
+        AppendMainAvClip(model, Video(900 - c.spareTail, 100));
+        AppendMainAvClip(model, Video(c.spareHead, 100));
+        Append({20});
+        Place(ROW_INSERT_AV, {150, 10});
+        AddGroup(list, {200, 20});
+        const ProjectSnapshot before = Snapshot();
+
+        Join(0, 10);
+        EXPECT_EQ(GetTransitionRange(list, 0), c.transition);
+        EXPECT_EQ(Main(2).start, 200);
+        EXPECT_EQ(Ranges(ROW_INSERT_AV), (FrameRanges{{150, 10}}));
+        EXPECT_EQ(list.Groups(), (FrameRanges{{200, 20}}));
+        DeleteTransition(model, 0);
+        EXPECT_EQ(Snapshot(), before);
+    }
+}
+
+TEST_F(Transitions, AHeldResizeKeepsTheEndThatItsTypeSays) {
+    Append({100, 100, 20});
+    Join(0, 10);
+    modes.m_bHoldTotalFrames = true;
+    const ProjectSnapshot before = Snapshot();
+    struct Case {
+        HoldType type;
+        int duration;
+        FrameRange transition;
+    };
+    for (const Case& c : {Case{HoldType::FromA, 15, {90, 15}}, Case{HoldType::ToB, 15, {85, 15}},
+                          Case{HoldType::Both, 15, {87, 15}}, Case{HoldType::Both, 5, {92, 5}},
+                          Case{HoldType::FromA, 500, {90, 100}}}) {
+        Restore(before);
+        modes.m_nHoldType = c.type;
+        ASSERT_TRUE(SetTransitionDuration(model, 0, c.duration));
+        EXPECT_EQ(GetTransitionRange(list, 0), c.transition);
+        EXPECT_EQ(Main(2).start, 190);
+    }
+}
+
+TEST_F(Transitions, MayRunOverSeveralClips) {
+    Append({50, 5, 5, 50});
+    list.Transitions().push_back({.bClip = 2, .duration = 12});
+    list.Relayout();
+    EXPECT_TRUE(FindTransitionByClips(list, 0, 2));
+    EXPECT_EQ(list.Transitions()[0].offset, 43);
+    EXPECT_EQ(list.MapTransitionFrame(0, TransitionSide::A, 7)->ref.col, 1);
+    EXPECT_EQ(list.MapTransitionFrame(0, TransitionSide::B, 7)->ref.col, 3);
+    EXPECT_EQ(list.MapMainAvFrame(55)->position, 207);
+
+    DeleteMainAvClip(model, 3);
+    EXPECT_EQ(GetTransitionRange(list, 0), (FrameRange{50, 5}));
+}
+
+}  // namespace
+}  // namespace vindral::test
