@@ -14,7 +14,8 @@ namespace {
 constexpr int kClips = 2000;
 constexpr int kClipLength = 60;
 
-/// Main AV clips with a transition after every fourth, and an Insert AV clip and a title over every twentieth.
+/// Main AV clips with a transition after every fourth, and an Insert AV clip and a title over every
+/// twentieth.
 struct LongTimeline {
     explicit LongTimeline(int clips) {
         engine.LoadPlugins();
@@ -44,7 +45,8 @@ BENCHMARK(InsertAndDeleteClip);
 
 void MoveClipThereAndBack(benchmark::State& state) {
     LongTimeline timeline(kClips);
-    MeasureInD(state, 2 * 2, [&] { timeline.engine.MoveMainAvClip(timeline.engine.MoveMainAvClip(2, kTrackEnd), 2); });
+    MeasureInD(state, 2 * 2,
+               [&] { timeline.engine.MoveMainAvClip(timeline.engine.MoveMainAvClip(2, kTrackEnd), 2); });
 }
 BENCHMARK(MoveClipThereAndBack);
 
@@ -53,7 +55,8 @@ void AddAndDeleteHeldTransition(benchmark::State& state) {
     CMltAvi& engine = timeline.engine;
     engine.Modes().m_bHoldTotalFrames = true;
     engine.Modes().m_nHoldType = HoldType::Both;
-    MeasureInD(state, 2 * 2, [&] { engine.DeleteTransition(engine.AddTransition({.clip = 2, .length = 10})); });
+    MeasureInD(state, 2 * 2,
+               [&] { engine.DeleteTransition(engine.AddTransition({.clip = 2, .length = 10})); });
 }
 BENCHMARK(AddAndDeleteHeldTransition);
 
@@ -70,7 +73,8 @@ void RestoreUndoSnapshot(benchmark::State& state) {
 }
 BENCHMARK(RestoreUndoSnapshot);
 
-/// The time for lookups of random frames in the list, over that for one bare binary search of its clip starts.
+/// The time for lookups of random frames in the list, over that for one bare binary search of its clip
+/// starts.
 double LookupCostInSearches(const EditList& list) {
     std::minstd_rand random;
     std::vector<int> frames(100'000);

@@ -28,7 +28,8 @@ save first.qlt
     EXPECT_EQ(RunHost(folder, "load first.qlt\nlength\nsave second.qlt\n").output, "55\n");
     EXPECT_TRUE(ReadBytes(folder / "first.qlt") == ReadBytes(folder / "second.qlt"));
 
-    for (const char* refused : {"transition 1 4", "insert a.avi 0", "pip 1", "audio 10 tone.wav 0", "load a.avi"}) {
+    for (const char* refused :
+         {"transition 1 4", "insert a.avi 0", "pip 1", "audio 10 tone.wav 0", "load a.avi"}) {
         EXPECT_EQ(RunHost(folder, std::string("load first.qlt\n") + refused).status, 1) << refused;
     }
 }

@@ -36,9 +36,7 @@ PipBlock LoadPip(Archive& archive) {
     return pip;
 }
 
-Bytes LoadKey(Archive& archive, KeyKind kind) {
-    return RestoreKeyBlock(kind, archive.ReadCountedBytes());
-}
+Bytes LoadKey(Archive& archive, KeyKind kind) { return RestoreKeyBlock(kind, archive.ReadCountedBytes()); }
 
 int EnsureKey(Bytes& block, KeyKind kind) {
     if (block.empty()) block = DefaultKeyBlock(kind);

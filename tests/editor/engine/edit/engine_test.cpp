@@ -42,7 +42,8 @@ protected:
 
 MATCHER_P(IsCloseTo, rgb, "") {
     const Yuv wanted = ToYuv(rgb);
-    return std::abs(arg.y - wanted.y) <= 3 && std::abs(arg.u - wanted.u) <= 3 && std::abs(arg.v - wanted.v) <= 3;
+    return std::abs(arg.y - wanted.y) <= 3 && std::abs(arg.u - wanted.u) <= 3 &&
+           std::abs(arg.v - wanted.v) <= 3;
 }
 
 TEST_F(EditEngine, ReportsAMissingFileAndKeepsThePlayHeadInside) {

@@ -69,9 +69,10 @@ TEST_F(Speed, ATrimKeepsTheMaterialOrTheSpeed) {
         int speed, in, out;
         std::vector<int> inSpeedBase;
     };
-    for (const Case& c : {Case{true, 200, 200, 224, {200, 400, 100}}, Case{false, 200, 200, 224, {200, 200, 50}},
-                          Case{false, 200, 210, 249, {220, 200, 80}}, Case{false, -200, 210, 249, {200, -200, 80}},
-                          Case{false, -200, 200, 239, {220, -200, 80}}, Case{false, 200, 200, 649, {100, 200, 900}}}) {
+    for (const Case& c :
+         {Case{true, 200, 200, 224, {200, 400, 100}}, Case{false, 200, 200, 224, {200, 200, 50}},
+          Case{false, 200, 210, 249, {220, 200, 80}}, Case{false, -200, 210, 249, {200, -200, 80}},
+          Case{false, -200, 200, 239, {220, -200, 80}}, Case{false, 200, 200, 649, {100, 200, 900}}}) {
         list = {};
         Append({100});
         modes.m_bKeepOriginalInOut = c.keepMaterial;
@@ -154,7 +155,8 @@ TEST_F(Groups, MoveWithEverythingInThem) {
         EXPECT_EQ(Main(c.firstClip).range(), (FrameRange{c.start, 20}));
         EXPECT_EQ(list.Transitions()[0].range(), (FrameRange{c.start + 15, 5}));
         EXPECT_EQ(list.Titles()[0].start, c.start + 2);
-        EXPECT_TRUE(IsLinkedAudioInSync(list, ExAudioClip(0, 0)) && IsLinkedAudioInSync(list, ExAudioClip(0, 1)));
+        EXPECT_TRUE(IsLinkedAudioInSync(list, ExAudioClip(0, 0)) &&
+                    IsLinkedAudioInSync(list, ExAudioClip(0, 1)));
         EXPECT_EQ(list.GetTimelineLength(), 120);
     }
 }

@@ -76,7 +76,8 @@ protected:
 
 TEST_F(Project, SavesAndLoadsToTheSameBytes) {
     BuildRichTimeline();
-    edit::AppendMainAvClip(model, edit::GeneratedMaterial(model, SourceId::generated("1.clr", Bytes(120000, 7)), 9));
+    edit::AppendMainAvClip(model,
+                           edit::GeneratedMaterial(model, SourceId::generated("1.clr", Bytes(120000, 7)), 9));
     const Bytes file = Save();
     list = {};
     Load(file);
@@ -136,7 +137,8 @@ TEST_F(Project, AForgedFileIsRefusedOrSound) {
     int refused = 0;
     for (std::size_t at = 0; at + 4 <= file.size(); ++at) {
         Bytes forged = file;
-        StoreLe<std::uint32_t>(&forged[at], std::array<std::uint32_t, 4>{0, 2, 0x7FFFFFFF, 0xFFFFFFFF}[random() % 4]);
+        StoreLe<std::uint32_t>(&forged[at],
+                               std::array<std::uint32_t, 4>{0, 2, 0x7FFFFFFF, 0xFFFFFFFF}[random() % 4]);
         try {
             Load(forged);
         } catch (const ArchiveError&) {
@@ -152,7 +154,9 @@ TEST_F(Project, AForgedFileIsRefusedOrSound) {
 
 TEST_F(Project, TransitionsThatDoNotFitAreDropped) {
     Append({50, 50, 50, 50, 5});
-    LoadRecords({{0, 40, 5}, {1, 0, 1}, {0, 50, 1}, {0, 20, 1}, {1, 29, 2}, {1, 30, 2}, {0, 45, 1}, {3, 44, 4}}, CEffectParam::kVersionWithWipe - 1);
+    LoadRecords(
+        {{0, 40, 5}, {1, 0, 1}, {0, 50, 1}, {0, 20, 1}, {1, 29, 2}, {1, 30, 2}, {0, 45, 1}, {3, 44, 4}},
+        CEffectParam::kVersionWithWipe - 1);
     ASSERT_EQ(list.Transitions().size(), 2u);
     EXPECT_EQ(list.Transitions()[0].range(), (FrameRange{20, 30}));
     EXPECT_EQ(list.Transitions()[1].range(), (FrameRange{50, 20}));
@@ -210,8 +214,10 @@ TEST_F(Project, FilterListsKeepTheirOrderAndDropWhatIsNotInstalled) {
     videoFilters.GetFilterNames(names);
     audioFilters.GetFilterNames(names);
     CClipFilterParam filters;
-    ASSERT_TRUE(filters.AddFilter(names.front(), videoFilters) && filters.AddFilter(names.back(), audioFilters));
-    EXPECT_FALSE(filters.AddFilter("No such filter", videoFilters) || filters.MoveFilterUp(0) || filters.MoveFilterDown(1));
+    ASSERT_TRUE(filters.AddFilter(names.front(), videoFilters) &&
+                filters.AddFilter(names.back(), audioFilters));
+    EXPECT_FALSE(filters.AddFilter("No such filter", videoFilters) || filters.MoveFilterUp(0) ||
+                 filters.MoveFilterDown(1));
     EXPECT_TRUE(filters.MoveFilterUp(1));
     EXPECT_FALSE(filters.CopyFilter(0, CClipFilterParam()));
 

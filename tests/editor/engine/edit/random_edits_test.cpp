@@ -91,7 +91,9 @@ protected:
         std::function<bool()> run;
     };
 
-    int Pick(int least, int most) { return std::uniform_int_distribution(least, std::max(least, most))(m_random); }
+    int Pick(int least, int most) {
+        return std::uniform_int_distribution(least, std::max(least, most))(m_random);
+    }
     /// Now and then one that does not exist.
     int AnyIndex(std::size_t count) { return Pick(0, 30) == 0 ? -1 : Pick(0, static_cast<int>(count)); }
     int AnyMainClip() { return AnyIndex(list.ClipCount(ROW_MAIN_AV)); }
@@ -105,7 +107,8 @@ protected:
     bool TrimSomething() {
         const ClipRef ref = AnyClip();
         const Clip* clip = list.FindClip(ref);
-        return clip && TrimClip(model, ref, clip->in + Pick(-9, 9) * Pick(0, 1), clip->out() + Pick(-25, 9) * Pick(0, 1));
+        return clip && TrimClip(model, ref, clip->in + Pick(-9, 9) * Pick(0, 1),
+                                clip->out() + Pick(-25, 9) * Pick(0, 1));
     }
 
     bool LinkSomething() {
@@ -144,26 +147,47 @@ protected:
             {"append", [=, this] { return AppendMainAvClip(model, video()); }},
             {"insert", [=, this] { return InsertMainAvClip(model, AnyMainClip(), video()); }},
             {"delete", [this] { return DeleteMainAvClip(model, AnyMainClip()); }},
-            {"move", [this] { return MoveMainAvClip(model, AnyMainClip(), AnyMainClip(), Pick(0, 1), Pick(0, 20)) != kNone; }},
+            {"move",
+             [this] {
+                 return MoveMainAvClip(model, AnyMainClip(), AnyMainClip(), Pick(0, 1), Pick(0, 20)) != kNone;
+             }},
             {"trim", [this] { return TrimSomething(); }},
-            {"place", [this] { return Place(Pick(1, 3), {AnyFrame(), Pick(1, 15)}).col != kNone; }},
+            {"place",
+             [this] {
+                 return Place(Pick(1, 3), {AnyFrame(), Pick(1, 15)}).col != kNone;
+             }},
             {"remove", [this] { return DeletePlacedClip(model, AnyClip()); }},
             {"join", [this] { return Join(AnyMainClip(), Pick(0, 25)) != kNone; }},
-            {"join at", [this] { return AddTransition(model, {.clip = AnyMainClip(), .offset = Pick(-30, 30)}) != kNone; }},
+            {"join at",
+             [this] {
+                 return AddTransition(model, {.clip = AnyMainClip(), .offset = Pick(-30, 30)}) != kNone;
+             }},
             {"duration", [this] { return SetTransitionDuration(model, AnyTransition(), Pick(0, 60)); }},
             {"offset", [this] { return SetTransitionOffset(model, AnyTransition(), Pick(0, 30)); }},
             {"unjoin", [this] { return DeleteTransition(model, AnyTransition()); }},
             {"fade", [this] { return SetTransitionAudioFade(list, AnyTransition(), {}), true; }},
             {"level", [this] { return SetLevelAt(list, ROW_MAIN_AV, AnyFrame(), Pick(0, 200)) != kNone; }},
             {"speed", [=, this] { return SetClipSpeed(model, AnyClip(), speed()); }},
-            {"speed for length", [=, this] { return SetClipSpeedForLength(model, AnyClip(), speed(), SpeedLinks::Both, Pick(1, 30)); }},
+            {"speed for length",
+             [=, this] {
+                 return SetClipSpeedForLength(model, AnyClip(), speed(), SpeedLinks::Both, Pick(1, 30));
+             }},
             {"link", [this] { return LinkSomething(); }},
             {"drop links", [this] { return DropLinkedClips(model, AnyClip()), true; }},
-            {"title", [this] { return AddTitle(Pick(0, 1), {AnyFrame(), Pick(1, 15)}) != kNone; }},
+            {"title",
+             [this] {
+                 return AddTitle(Pick(0, 1), {AnyFrame(), Pick(1, 15)}) != kNone;
+             }},
             {"untitle", [this] { return DeleteTitle(model, AnyIndex(list.Titles().size())); }},
-            {"group", [this] { return AddGroup(list, WidenToGroupRange(list, {AnyFrame(), Pick(1, 30)}).value_or(FrameRange{})), true; }},
+            {"group",
+             [this] {
+                 return AddGroup(list,
+                                 WidenToGroupRange(list, {AnyFrame(), Pick(1, 30)}).value_or(FrameRange{})),
+                        true;
+             }},
             {"ungroup", [this] { return RemoveGroup(list, AnyIndex(list.Groups().size())), true; }},
-            {"move group", [this] { return MoveGroup(model, 0, AnyFrame()).outcome == GroupMove::Outcome::Moved; }},
+            {"move group",
+             [this] { return MoveGroup(model, 0, AnyFrame()).outcome == GroupMove::Outcome::Moved; }},
             {"modes", [this] { return ChangeModes(); }},
             {"reload", [this] { return Reload(); }},
         };
@@ -224,7 +248,8 @@ TEST_P(RandomEdits, KeepEveryInvariant) {
             ASSERT_TRUE(Snapshot() == before) << "undo did not restore the timeline";
         }
         for (const SegmentList::Segment& segment : renders.segments) {
-            ASSERT_EQ(Pictures(segment.range), segment.pictures) << "a stale render at " << segment.range.start;
+            ASSERT_EQ(Pictures(segment.range), segment.pictures)
+                << "a stale render at " << segment.range.start;
         }
     }
 }

@@ -12,7 +12,9 @@
 
 namespace vindral {
 
-inline void PrintTo(const FrameRange& range, std::ostream* out) { *out << range.start << "+" << range.length; }
+inline void PrintTo(const FrameRange& range, std::ostream* out) {
+    *out << range.start << "+" << range.length;
+}
 
 }  // namespace vindral
 

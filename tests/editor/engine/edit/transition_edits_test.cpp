@@ -83,7 +83,8 @@ TEST_F(Transitions, ACrossfadeFollowsTheDurationAndGoesWithIt) {
     list.At(MainAvClip(1)).attr.lastLevel = 0;
     DeleteTransition(model, 0);
     EXPECT_EQ(Main(0).attr, CAviAudioLevel{});
-    EXPECT_EQ(Main(1).attr, (CAviAudioLevel{.firstLevel = 0, .lastLevel = 0})) << "silent apart from its fade";
+    EXPECT_EQ(Main(1).attr, (CAviAudioLevel{.firstLevel = 0, .lastLevel = 0}))
+        << "silent apart from its fade";
 }
 
 TEST_F(Transitions, AHeldLengthTakesTheFramesFromTheSources) {
