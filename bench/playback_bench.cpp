@@ -6,6 +6,7 @@
 
 #include "bench/measure.h"
 #include "editor/engine/mlt_avi.h"
+#include "editor/engine/playback/output_queue.h"
 #include "platform/places.h"
 #include "platform/text.h"
 #include "tests/device_support/test_device.h"
@@ -125,7 +126,7 @@ void IdleEngine(benchmark::State& state, void (*comeToRest)(CMltAvi&)) {
     CMltAvi engine;
     if (!engine.AppendMainAvClip(Footage::get().video)) return state.SkipWithError("The clip did not open.");
     comeToRest(engine);
-    std::this_thread::sleep_for(1s);  // A paused playback goes on until its queue is full.
+    std::this_thread::sleep_for(1s);
 
     for ([[maybe_unused]] const auto iteration : state) {
         const double before = ProcessorSeconds();
@@ -139,6 +140,8 @@ void StandInShuttle(CMltAvi& engine) { engine.Start(AVIJOB_SHUTTLE, {}, 0, nullp
 void PausePlayback(CMltAvi& engine) {
     engine.Start(AVIJOB_PLAY, {}, 0, nullptr);
     engine.SetPaused(true);
+    // A paused playback works on until its queue is full.
+    test::Eventually([&] { return engine.GetNextOutputFrame() >= OutputQueue::Capacity(); });
 }
 
 BENCHMARK_CAPTURE(IdleEngine, still, ShowStill)->Iterations(1);
