@@ -1,0 +1,36 @@
+#include "editor/shell/commands/command_groups.h"
+
+#include "editor/shell/commands/application_commands.h"
+#include "editor/shell/commands/display_commands.h"
+#include "editor/shell/commands/output_commands.h"
+#include "editor/shell/commands/project_commands.h"
+#include "editor/shell/commands/scope_commands.h"
+#include "editor/shell/commands/source_watch.h"
+#include "editor/shell/commands/timeline_commands.h"
+#include "editor/shell/commands/transport_commands.h"
+#include "editor/shell/commands/transport_display.h"
+#include "editor/shell/commands/voice_over_command.h"
+#include "editor/shell/main_frame.h"
+
+namespace vindral {
+
+// The order here is the order in the menus and in the tool bar.
+std::vector<std::unique_ptr<CommandGroup>> MakeCommandGroups(CMainFrame& frame) {
+    CCutdeckView& view = frame.View();
+    Menus& menus = frame.GetMenus();
+
+    std::vector<std::unique_ptr<CommandGroup>> groups;
+    groups.push_back(std::make_unique<ProjectCommands>(frame));
+    groups.push_back(std::make_unique<TimelineCommands>(view.Timeline(), menus));
+    groups.push_back(std::make_unique<TransportCommands>(view, menus));
+    groups.push_back(std::make_unique<TransportDisplay>(view));
+    groups.push_back(std::make_unique<VoiceOverCommand>(frame));
+    groups.push_back(std::make_unique<OutputCommands>(frame));
+    groups.push_back(std::make_unique<DisplayCommands>(view, menus));
+    groups.push_back(std::make_unique<ScopeCommands>(view, menus));
+    groups.push_back(std::make_unique<SourceWatch>(view));
+    groups.push_back(std::make_unique<ApplicationCommands>(frame));
+    return groups;
+}
+
+}  // namespace vindral

@@ -1,0 +1,60 @@
+#include "editor/shell/cutdeck_app.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "devlib/halvo32.h"
+#include "editor/engine/media/shared_state.h"
+#include "editor/engine/media/temp_files.h"
+#include "editor/shell/main_frame.h"
+#include "editor/shell/settings/preferences.h"
+#include "editor/shell/theme.h"
+#include "platform/language.h"
+#include "widgets/translations.h"
+
+namespace vindral {
+
+CCutdeckApp::CCutdeckApp() {
+    QApplication::setApplicationName("Vindral");
+    QApplication::setApplicationVersion(VINDRAL_VERSION);
+    QApplication::setDesktopFileName("vindral");
+    QApplication::setWindowIcon(QIcon(":/vindral.png"));
+    InstallTranslations();
+}
+
+CCutdeckApp::~CCutdeckApp() {
+    if (m_frame) {
+        m_frame.reset();
+        // Renders that a saved project names have another extension, and stay.
+        DeleteOldTempFiles("tmp");
+    }
+    if (m_deviceIsOpen) VPClose();
+    UnloadDeviceLibrary();
+}
+
+QString CCutdeckApp::Description() { return tr("Captures, edits and records DV video."); }
+
+bool CCutdeckApp::InitInstance(const std::filesystem::path& file) {
+    if (!OpenDevice() || SharedEditorArea::Get().instanceRunning.exchange(1) != 0) return false;
+    ApplyTheme(SavedTheme());
+    m_frame = std::make_unique<CMainFrame>();
+    m_frame->show();
+    if (!file.empty()) m_frame->OpenOnceShown(file);
+    return true;
+}
+
+bool CCutdeckApp::OpenDevice() {
+    LoadDeviceLibrary();
+    if (ZekGetAdjustment(ADJ_DEVICE_READY) == 0) return false;
+    ZekSetAdjustment(ADJ_OVERLAY_SIZE,
+                     Preferences::read().fullSizeOverlay ? kOverlayFullSize : kOverlayHalfSize);
+    m_deviceIsOpen = VPOpen();
+    if (!m_deviceIsOpen) {
+        ShowMessage(JapaneseMessage("ハードウェアに正しくアクセスできません。\nプログラムを強制終了します。",
+                                    "The hardware can't be reached. The program ends."),
+                    MessageKind::Error);
+    }
+    return m_deviceIsOpen;
+}
+
+}  // namespace vindral

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <memory>
+
+#include "editor/shell/qt_user_interface.h"
+
+namespace vindral {
+
+class CMainFrame;
+
+/// The editor, from start-up to shutdown: it holds the device and the main window.
+/// The `QApplication` must outlive it.
+class CCutdeckApp {
+    Q_DECLARE_TR_FUNCTIONS(vindral::CCutdeckApp)
+
+public:
+    CCutdeckApp();
+    ~CCutdeckApp();
+
+    static QString Description();
+
+    /// Opens the device and shows the main window, which then opens `file`, if one is named.
+    /// False when the program can't run.
+    bool InitInstance(const std::filesystem::path& file = {});
+    /// Once `InitInstance` has succeeded.
+    CMainFrame& MainFrame() const { return *m_frame; }
+
+private:
+    bool OpenDevice();
+
+    QtUserInterface m_ui;
+    ScopedUserInterface m_installedUi{m_ui};
+    bool m_deviceIsOpen = false;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+}  // namespace vindral

@@ -1,0 +1,61 @@
+#include "editor/shell/cutdeck_doc.h"
+
+#include "editor/engine/media/file_names.h"
+#include "editor/engine/mlt_avi.h"
+#include "editor/shell/file_choice.h"
+#include "editor/timeline/timeline_wnd.h"
+#include "platform/user_interface.h"
+#include "widgets/qt_conversions.h"
+
+namespace vindral {
+
+namespace fs = std::filesystem;
+
+bool CCutdeckDoc::IsProjectName(const fs::path& file) { return HasEnding(file, kExtension); }
+
+CCutdeckDoc::CCutdeckDoc(CTimelineWnd& timeline) : m_timeline(timeline) {
+    connect(&timeline, &CTimelineWnd::ModifiedChanged, this, &CCutdeckDoc::Changed);
+}
+
+QString CCutdeckDoc::Title() const { return m_path.empty() ? tr("Untitled") : PathText(m_path.stem()); }
+
+fs::path CCutdeckDoc::Folder() const { return m_path.empty() ? LastChosenFolder() : m_path.parent_path(); }
+
+bool CCutdeckDoc::IsModified() const { return m_timeline.IsModified(); }
+
+bool CCutdeckDoc::New() {
+    m_timeline.StopPlaybackAndWait(false);
+    if (!m_timeline.Engine().ClearTimeline()) return false;
+    m_timeline.ResetForProject();
+    SetPath({});
+    return true;
+}
+
+bool CCutdeckDoc::Open(const fs::path& file) {
+    m_timeline.StopPlaybackAndWait();
+    const WaitCursor wait;
+    if (!m_timeline.Engine().LoadProject(file)) return false;
+    m_timeline.ResetForProject();
+    SetPath(file);
+    return true;
+}
+
+bool CCutdeckDoc::Save(const fs::path& file) {
+    m_timeline.StopPlaybackAndWait();
+    CMltAvi& engine = m_timeline.Engine();
+    // What the project is about to name must outlast the cleaning of temporary files.
+    engine.KeepTempSourceFiles();
+    engine.KeepRenderFiles();
+    if (!engine.SaveProject(file)) return false;
+    m_timeline.MarkSaved();
+    SetPath(file);
+    return true;
+}
+
+void CCutdeckDoc::SetPath(const fs::path& file) {
+    std::error_code ignored;
+    m_path = file.empty() ? file : fs::absolute(file, ignored).lexically_normal();
+    emit Changed();
+}
+
+}  // namespace vindral

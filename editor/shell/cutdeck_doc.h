@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <filesystem>
+
+namespace vindral {
+
+class CTimelineWnd;
+
+/// The project that is open, and its file. What fails has been told to the user, and changed nothing.
+class CCutdeckDoc : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kExtension = ".qlt";
+    static bool IsProjectName(const std::filesystem::path& file);
+
+    explicit CCutdeckDoc(CTimelineWnd& timeline);
+
+    /// Empty until the project has been saved.
+    const std::filesystem::path& Path() const { return m_path; }
+    QString Title() const;
+    /// Where files that belong to the project go: beside it, or else where the user last chose one.
+    std::filesystem::path Folder() const;
+    bool IsModified() const;
+
+    bool New();
+    bool Open(const std::filesystem::path& file);
+    bool Save(const std::filesystem::path& file);
+
+signals:
+    /// The path has changed, or whether there are unsaved edits.
+    void Changed();
+
+private:
+    void SetPath(const std::filesystem::path& file);
+
+    CTimelineWnd& m_timeline;
+    std::filesystem::path m_path;
+};
+
+}  // namespace vindral

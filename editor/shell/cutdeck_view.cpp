@@ -1,0 +1,122 @@
+#include "editor/shell/cutdeck_view.h"
+
+#include <QBoxLayout>
+#include <QStackedWidget>
+
+#include "editor/engine/media/shared_state.h"
+#include "editor/engine/mlt_avi.h"
+#include "editor/shell/preview_wnd.h"
+#include "editor/shell/settings/preferences.h"
+#include "editor/shell/transport_bar.h"
+#include "editor/shell/window_state.h"
+#include "editor/timeline/timeline_wnd.h"
+#include "platform/scoped_value.h"
+#include "platform/settings.h"
+
+namespace vindral {
+namespace {
+
+constexpr const char* kSplitKey = "SplitPositions";
+/// The splitter takes these as proportions.
+constexpr int kMonitorShare = 4600;
+constexpr int kTimelineShare = 5400;
+
+}  // namespace
+
+CCutdeckView::CCutdeckView(QWidget* parent)
+    : QSplitter(Qt::Vertical, parent),
+      m_preview(new CPreviewWnd),
+      m_bar(new TransportBar),
+      m_bars(new QStackedWidget),
+      m_timeline(new CTimelineWnd) {
+    auto* monitor = new QWidget;
+    auto* column = new QVBoxLayout(monitor);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(m_preview, 1);
+    column->addWidget(m_bars);
+    m_bars->addWidget(m_bar);
+
+    addWidget(monitor);
+    addWidget(m_timeline);
+    setChildrenCollapsible(false);
+    if (!restoreState(LoadWindowState(kConfigSection, kSplitKey))) setSizes({kMonitorShare, kTimelineShare});
+    setFocusProxy(m_timeline);
+    connect(m_timeline, &CTimelineWnd::FullPreviewSizeRequested, this, &CCutdeckView::ShowFullPreviewSize);
+
+    Engine().LoadPlugins();
+    Engine().BuildOsdTexts();
+    Preferences::read().applyTo(Engine());
+}
+
+CCutdeckView::~CCutdeckView() { SaveWindowState(kConfigSection, kSplitKey, saveState()); }
+
+CMltAvi& CCutdeckView::Engine() const { return m_timeline->Engine(); }
+
+void CCutdeckView::ShowBar(QWidget* bar) {
+    if (bar && m_bars->indexOf(bar) < 0) m_bars->addWidget(bar);
+    m_bars->setCurrentWidget(bar ? bar : m_bar);
+}
+
+void CCutdeckView::ShowFullPreviewSize() {
+    const int growth = DisplaySize(Engine().GetStandard(), m_preview->IsWide()).height - m_preview->height();
+    moveSplitter(sizes().front() + growth, 1);
+}
+
+bool CCutdeckView::TakesCommands() const {
+    return !m_timeline->IsViewLocked() && !m_timeline->IsDriverBusy() && !Engine().IsSyncRecord();
+}
+
+bool CCutdeckView::CanPlay() const {
+    return TakesCommands() && !m_timeline->IsHardwareBusy() && Engine().GetTimelineLength() > 0;
+}
+
+void CCutdeckView::Play(bool marked) {
+    if (Engine().GetJob() != AVIJOB_PLAY) m_playsMarked = marked;
+    m_timeline->StartPlayback(m_playsLoop, marked);
+}
+
+void CCutdeckView::SetLoop(bool loop) {
+    m_playsLoop = loop;
+    if (Engine().GetJob() == AVIJOB_PLAY && TakesCommands()) Engine().SetLoopPlayback(loop);
+}
+
+void CCutdeckView::ChangeEngine(const std::function<void()>& change) {
+    const bool wasPlaying = Engine().GetJob() == AVIJOB_PLAY && !Engine().IsPaused();
+    m_timeline->StopPlaybackAndWait(false);
+    change();
+    m_timeline->Refresh();
+    if (wasPlaying) {
+        m_timeline->StartPlayback(m_playsLoop, m_playsMarked);
+    } else {
+        ShowCurrentFrame();
+    }
+}
+
+void CCutdeckView::ShowCurrentFrame() {
+    if (CanPlay()) m_timeline->JumpToFrame(Engine().GetCurrentFrame(), true);
+}
+
+std::optional<Picture> CCutdeckView::GrabFrameYuy2() {
+    m_timeline->StopPlaybackAndWait();
+    const ScopeExit showAsUsual([this] { ShowCurrentFrame(); });
+    const ScopedValue grabbing(Engine().Modes().m_bGrabbingFrame, true);
+    ShowCurrentFrame();
+
+    const ConstPictureView shown = Engine().GetShownFrame();
+    if (!shown.data) return std::nullopt;
+    Picture picture(shown.standard);
+    Copy(shown, picture);
+    return picture;
+}
+
+void CCutdeckView::UpdatePreview() {
+    const bool showsDeck = m_timeline->IsHardwareBusy();
+    m_preview->SetWide(showsDeck ? Engine().IsFrameWide() : IsWideEditMode() || Engine().IsWideScreen());
+    const bool showsNothing = !showsDeck && Engine().GetTimelineLength() == 0;
+    m_preview->SetHint(showsNothing ? tr("Add DV AVI files, images or sound (Ctrl+I), drop them on this "
+                                         "window,\nor capture from tape.")
+                                    : QString());
+}
+
+}  // namespace vindral

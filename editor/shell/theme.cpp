@@ -1,0 +1,61 @@
+#include "editor/shell/theme.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include "platform/settings.h"
+
+namespace vindral {
+namespace {
+
+constexpr const char* kThemeKey = "Theme";
+
+struct Colours {
+    QRgb window;
+    QRgb base;
+    QRgb button;
+    QRgb text;
+    QRgb faintText;
+    QRgb accent;
+};
+
+constexpr Colours kDark{0x2a2d34, 0x1d1f24, 0x383c45, 0xe4e7ec, 0x767c88, 0x3d7eef};
+constexpr Colours kLight{0xeff0f3, 0xffffff, 0xf6f7f9, 0x23262c, 0x9a9fa9, 0x2f6fdc};
+
+QPalette PaletteOf(const Colours& colours) {
+    QPalette palette(colours.button, colours.window);
+    palette.setColor(QPalette::Base, colours.base);
+    palette.setColor(QPalette::AlternateBase, colours.window);
+    palette.setColor(QPalette::Highlight, colours.accent);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, colours.accent);
+    palette.setColor(QPalette::PlaceholderText, colours.faintText);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, colours.text);
+        palette.setColor(QPalette::Disabled, role, colours.faintText);
+    }
+    // Disabled text is embossed in this colour.
+    palette.setColor(QPalette::Disabled, QPalette::Light, colours.window);
+    return palette;
+}
+
+}  // namespace
+
+Theme SavedTheme() {
+    const auto theme = static_cast<Theme>(ApplicationProfile().GetInt(kConfigSection, kThemeKey, 0));
+    return theme == Theme::Light || theme == Theme::Desktop ? theme : Theme::Dark;
+}
+
+void SaveTheme(Theme theme) {
+    ApplicationProfile().SetInt(kConfigSection, kThemeKey, static_cast<int>(theme));
+}
+
+void ApplyTheme(Theme theme) {
+    // A palette that sets no colour leaves them all to the desktop.
+    QPalette desktop;
+    desktop.setResolveMask(0);
+    QApplication::setPalette(theme == Theme::Desktop ? desktop
+                                                     : PaletteOf(theme == Theme::Dark ? kDark : kLight));
+}
+
+}  // namespace vindral
