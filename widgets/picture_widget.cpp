@@ -33,9 +33,14 @@ void PictureWidget::SetWide(bool wide) {
     if (std::exchange(m_wide, wide) != wide) update();
 }
 
+void PictureWidget::SetAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment;
+    update();
+}
+
 QRect PictureWidget::PictureRect() const {
     const QSize shape = m_wide ? QSize(16, 9) : QSize(4, 3);
-    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, shape.scaled(size(), Qt::KeepAspectRatio),
+    return QStyle::alignedRect(Qt::LeftToRight, m_alignment, shape.scaled(size(), Qt::KeepAspectRatio),
                                rect());
 }
 

@@ -26,6 +26,8 @@ public:
     void SetWide(bool wide);
     bool IsWide() const { return m_wide; }
 
+    /// Where the picture goes when there is room to spare; at first in the centre.
+    void SetAlignment(Qt::Alignment alignment);
     /// Where the picture lies in the widget.
     QRect PictureRect() const;
     /// The picture's pixel under a point of the widget.
@@ -47,6 +49,7 @@ private:
 
     QImage m_image;
     bool m_wide = false;
+    Qt::Alignment m_alignment = Qt::AlignCenter;
 };
 
 }  // namespace vindral

@@ -41,6 +41,10 @@ int WholePixels(double size) {
 
 }  // namespace
 
+double TabWidth(const QFontMetricsF& metrics) {
+    return std::max(metrics.horizontalAdvance(u' ') * kSpacesPerTab, 1.0);
+}
+
 TextLayout::TextLayout(const QStringList& lines, const QFont& font, const TextFlow& flow)
     : m_font(font), m_metrics(font), m_flow(flow) {
     for (const QString& text : lines) {
@@ -79,7 +83,7 @@ TextLayout::Line TextLayout::MeasureLine(const QString& text) const {
     for (const QString& character : SplitIntoGraphemes(text)) {
         if (character == u'\t') {
             AppendRun(line, std::exchange(pending, {}), false);
-            const double tabWidth = std::max(m_metrics.horizontalAdvance(u' ') * kSpacesPerTab, 1.0);
+            const double tabWidth = TabWidth(m_metrics);
             line.length = (std::floor(line.length / tabWidth) + 1) * tabWidth;
         } else if (m_flow.vertical && StandsUpright(character.toUcs4().first())) {
             AppendRun(line, std::exchange(pending, {}), false);

@@ -14,6 +14,9 @@ struct TextFlow {
     double horizontalScale = 1;  ///< frame pixels across for each square pixel
 };
 
+/// The distance between tab stops.
+double TabWidth(const QFontMetricsF& metrics);
+
 /// Lines of text measured and placed in frame pixels, with the top left corner at (0, 0).
 /// Tabs are expanded, and an empty line is as long as a space.
 class TextLayout {
