@@ -639,6 +639,7 @@ public:
     int SerializeClipEffects(Archive& archive);
     void SerializeTransitions(Archive& archive, int version, int clipBase = 0);
     void SerializeTitles(Archive& archive, bool buildOverlays, int base = 0);
+    void SerializeRenderSegments(Archive& archive);
 
 private:
     /// Stands around every edit: stops playback before it, and forgets what it made stale after it.
@@ -689,6 +690,8 @@ private:
     friend class RenderSession;
     std::shared_ptr<RenderState> MakeRenderState();
     void RunExportFeed();
+    void SuspendOutputForEncoder();
+    void ResumeOutputAfterEncoder();
     void MirrorFrame(int frame, ConstPictureView picture, ConstByteSpan dv);
 
     // The drivers come first: the clips' filters need them to the end.

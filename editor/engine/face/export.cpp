@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "editor/engine/mlt_avi.h"
 #include "editor/engine/render/render_state.h"
 
@@ -9,8 +11,7 @@ bool CMltAvi::StartExportFeed(int audioRateCode, int first, int count, bool susp
 
     m_render->audioRateBeforeExport = GetProjectAudioRate();
     SetProjectAudioRate(audioRateCode);
-    m_render->outputSuspended = suspendOutput && GetOutputState() != OutputState::None;
-    if (m_render->outputSuspended) EndOutput();
+    if (suspendOutput) SuspendOutputForEncoder();
     m_render->feed =
         std::make_unique<ExportFeed>(std::move(session), FrameRange{first, count}, !suspendOutput);
 
@@ -38,7 +39,16 @@ void CMltAvi::StopExportFeed() {
     m_render->feed.reset();
 
     SetProjectAudioRate(m_render->audioRateBeforeExport);
-    if (m_render->outputSuspended) ShowFrameAt(m_nPosition);
+    ResumeOutputAfterEncoder();
+}
+
+void CMltAvi::SuspendOutputForEncoder() {
+    m_render->outputSuspended = GetOutputState() != OutputState::None;
+    EndOutput();
+}
+
+void CMltAvi::ResumeOutputAfterEncoder() {
+    if (std::exchange(m_render->outputSuspended, false)) ShowFrameAt(m_nPosition);
 }
 
 }  // namespace vindral

@@ -90,4 +90,11 @@ void CMltAvi::SerializeTitles(Archive& archive, bool buildOverlays, int base) {
     if (bracket && buildOverlays) BuildMissingTitleOverlays();
 }
 
+void CMltAvi::SerializeRenderSegments(Archive& archive) {
+    RenderListener& renders = *m_model->renders;
+    if (archive.IsStoring()) return project::StoreSegments(archive, renders.ListRenderSegments());
+    const EditBracket bracket(*this);
+    if (bracket) renders.RestoreRenders(project::LoadSegments(archive, GetStandard()));
+}
+
 }  // namespace vindral

@@ -2,6 +2,7 @@
 #include "editor/effects/title/title_obj.h"
 #include "editor/engine/media/temp_files.h"
 #include "editor/engine/render/render_cache.h"
+#include "platform/archive.h"
 #include "platform/settings.h"
 #include "tests/editor/engine/render/render_fixture.h"
 
@@ -136,6 +137,13 @@ TEST_F(PreRendering, IsKeptWithTheProjectAndDroppedByAnEdit) {
     EXPECT_TRUE(m_engine.Renders().ReadTransitionRenderFrame(0, 11, dv));
     EXPECT_TRUE(m_engine.ReadRenderedFrame(19, dv));
     EXPECT_FALSE(m_engine.ReadRenderedFrame(20, dv));
+
+    Archive stored = Archive::Storing();
+    m_engine.SerializeRenderSegments(stored);
+    m_engine.ClearRenderSegments();
+    Archive section = Archive::Loading(stored.Stored());
+    m_engine.SerializeRenderSegments(section);
+    EXPECT_THAT(SegmentsOf(m_engine), ElementsAre(FrameRange{16, 4}));
 
     ASSERT_TRUE(m_engine.SetTransitionDuration(1, 3));
     EXPECT_THAT(m_engine.ListTempFiles(), ElementsAre(files.at(0)));
