@@ -1,0 +1,37 @@
+#pragma once
+
+#include "editor/engine/mlt_avi.h"
+#include "editor/timeline/edit_defaults.h"
+#include "editor/timeline/edits/outcome.h"
+
+// Making, resizing and deleting transitions, and fades. New ones get the user's default effect.
+
+namespace vindral::timeline {
+
+/// How many frames the transitions at the Main AV clip with that range take.
+int FramesInTransitions(const EditList& list, FrameRange clip);
+
+/// On the cut nearest to `frame` that has none, of the two at the ends of Main AV clip `clip`.
+Outcome AddTransitionNear(CMltAvi& engine, int clip, int frame, const EditDefaults& defaults);
+/// From `frame` to the end of its clip; at a cut, one of the default length that starts there.
+Outcome StartTransitionAt(CMltAvi& engine, int frame, const EditDefaults& defaults);
+/// From the start of the clip to `frame`; at its last frame, one of the default length that ends there.
+Outcome EndTransitionAt(CMltAvi& engine, int frame, const EditDefaults& defaults);
+/// On every cut that can take one.
+Outcome AddAllTransitions(CMltAvi& engine, const EditDefaults& defaults);
+
+Outcome MoveTransitionEdge(CMltAvi& engine, int transition, Edge edge, int delta);
+Outcome RemoveTransition(CMltAvi& engine, int transition);
+
+/// A fade is a black clip that a dissolve covers whole, so that nothing moves.
+///
+///     |   clip   |   ->   |k|
+///                         |x|clip    |
+Outcome AddFade(CMltAvi& engine, int clip, Edge edge, const EditDefaults& defaults);
+
+/// The Main AV clip that this one fades, if it is such a colour clip; otherwise kNone.
+int ClipFadedBy(const EditList& list, int clip);
+/// Deletes such a colour clip with its transition.
+Outcome RemoveFade(CMltAvi& engine, int colourClip);
+
+}  // namespace vindral::timeline
