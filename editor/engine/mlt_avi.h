@@ -114,6 +114,8 @@ public:
     void ParkSources();
     void FreeParkedSources();
     std::shared_ptr<Source> FindSourceByName(const std::string& name) const;
+    /// Finds or opens the source; null, after a message, when it cannot be opened.
+    std::shared_ptr<Source> AcquireSource(const SourceId& id);
     void PrepareSourcesForJob(AviJob job);
     /// Null, and 0, when there is no such clip.
     CAVIThread* GetClipSource(ClipRef clip) const;
@@ -277,6 +279,8 @@ public:
     void RemoveTransitionsAtClip(int clip, bool remove);
     void ShiftTransitionClips(int fromClip, int change);
     void SetTransitionAudioFade(int transition, const Crossfade& fade = {});
+    /// Takes the fades out of the envelopes, and returns them to be laid again.
+    Crossfade LiftTransitionAudioFade(int transition);
     bool SetTransitionSideForClip(int clip);
     void DiscardTransitionRender(int transition);
 

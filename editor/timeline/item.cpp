@@ -49,9 +49,13 @@ Item GroupOf(const EditList& list, Item item) {
     return group ? GroupItem(*group) : Item{};
 }
 
+bool IsSwitchedOff(const EditList& list, Track track) {
+    if (track.isTitleRow()) return list.Switches().m_titleRowLocked[track.row];
+    return track.kind == ItemKind::Clip && !list.IsRowOn(track.row);
+}
+
 bool IsLocked(const EditList& list, Item item) {
-    return item.kind == ItemKind::Title && list.HasTitle(item.index) &&
-           list.Switches().m_titleRowLocked[list.Titles()[item.index].row];
+    return item.kind == ItemKind::Title && Exists(list, item) && IsSwitchedOff(list, TrackOf(list, item));
 }
 
 std::vector<Item> ItemsIn(const EditList& list, Track track, FrameRange frames) {

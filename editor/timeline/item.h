@@ -36,7 +36,9 @@ struct Item {
     constexpr bool operator==(const Item&) const = default;
 };
 
-constexpr Item ClipItem(ClipRef clip) { return clip.isSet() ? Item{ItemKind::Clip, clip.col, clip.row} : Item{}; }
+constexpr Item ClipItem(ClipRef clip) {
+    return clip.isSet() ? Item{ItemKind::Clip, clip.col, clip.row} : Item{};
+}
 constexpr Item TransitionItem(int transition) { return {ItemKind::Transition, transition}; }
 constexpr Item TitleItem(int title) { return {ItemKind::Title, title}; }
 constexpr Item GroupItem(int group) { return {ItemKind::Group, group}; }
@@ -53,6 +55,8 @@ inline bool Exists(const EditList& list, Item item) { return !RangeOf(list, item
 Track TrackOf(const EditList& list, Item item);
 /// The group that holds the item, if one does.
 Item GroupOf(const EditList& list, Item item);
+/// Whether its header has switched the track off or, for a title row, locked it.
+bool IsSwitchedOff(const EditList& list, Track track);
 /// Whether it lies on a locked title row.
 bool IsLocked(const EditList& list, Item item);
 

@@ -106,7 +106,7 @@ public:
     void Step(int direction);
     void EnsureFrameVisible(int frame);
     /// Moves the play head to where the engine is. Due on every tick and when a job has ended;
-    /// costs nothing while the position stands. With `stopped`, the device says where playback broke off.
+    /// costs nothing while the position stands. With `stopped`, after playback broke off, scrolls there.
     void UpdateStripDuringPlayback(bool stopped = false);
     /// The frame at which the play head is drawn.
     int PlayHead() const;
@@ -122,7 +122,7 @@ signals:
     void ModifiedChanged(bool modified);
     void PositionChanged(int frame);
     void MarksChanged();
-    /// A line for the status bar: why an edit was refused, or how far a drag has come.
+    /// A line for the status bar: why an edit was refused.
     void StatusMessage(const QString& text);
     /// A project file was dropped on the pane.
     void ProjectDropped(const QString& file);
@@ -134,8 +134,8 @@ signals:
     void EditTitleRequested(int title);
     void VideoFiltersRequested(vindral::ClipRef clip);
     void AudioFiltersRequested(vindral::ClipRef clip);
-    /// These two are for Insert AV clips.
     void PictureInPictureRequested(vindral::ClipRef clip);
+    /// For an Insert AV clip.
     void KeyRequested(vindral::ClipRef clip);
     void SaveClipRequested(vindral::ClipRef clip);
 

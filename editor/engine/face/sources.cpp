@@ -67,6 +67,8 @@ std::shared_ptr<Source> CMltAvi::FindSourceByName(const std::string& name) const
     return m_model->sources.FindSourceByName(name);
 }
 
+std::shared_ptr<Source> CMltAvi::AcquireSource(const SourceId& id) { return m_model->sources.Acquire(id); }
+
 void CMltAvi::PrepareSourcesForJob(AviJob job) {
     for (const auto& source : m_model->sources.OpenSources()) {
         // The modes carry the numbers of the jobs that set them.

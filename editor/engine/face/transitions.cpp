@@ -57,6 +57,12 @@ void CMltAvi::SetTransitionAudioFade(int transition, const Crossfade& fade) {
     if (const EditBracket bracket{*this}) edit::SetTransitionAudioFade(m_model->list, transition, fade);
 }
 
+Crossfade CMltAvi::LiftTransitionAudioFade(int transition) {
+    const EditBracket bracket(*this);
+    if (!bracket || !List().HasTransition(transition)) return {std::nullopt, std::nullopt};
+    return edit::LiftCrossfade(m_model->list, transition);
+}
+
 bool CMltAvi::SetTransitionSideForClip(int clip) {
     const EditBracket bracket(*this);
     return bracket && edit::SetTransitionSideForClip(m_model->list, clip);

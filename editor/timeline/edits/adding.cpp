@@ -2,13 +2,14 @@
 
 #include "editor/engine/media/file_messages.h"
 #include "editor/engine/media/file_names.h"
+#include "editor/engine/media/shared_state.h"
 #include "editor/timeline/edits/room.h"
 #include "platform/language.h"
 
 namespace vindral::timeline {
 namespace {
 
-GeneratedFormat FormatOf(CMltAvi& engine) { return {engine.GetStandard(), engine.Modes().m_bWideEdit}; }
+GeneratedFormat FormatOf(CMltAvi& engine) { return {engine.GetStandard(), IsWideEditMode()}; }
 
 /// A new clip's source, and the frames of it that the clip shows.
 struct Footage {
@@ -16,7 +17,9 @@ struct Footage {
     FrameRange frames;
 };
 
-Footage GeneratedFootage(SourceId source, int length) { return {std::move(source), {GENERATED_IN_POINT, length}}; }
+Footage GeneratedFootage(SourceId source, int length) {
+    return {std::move(source), {GENERATED_IN_POINT, length}};
+}
 
 Outcome Place(CMltAvi& engine, int row, const Footage& footage, int start) {
     const int col = engine.PlaceClip(row, footage.source, footage.frames.start, footage.frames.last(), start);
@@ -37,7 +40,8 @@ Outcome AddPicture(CMltAvi& engine, const Footage& footage, Placement place) {
         return Place(engine, ROW_INSERT_AV, footage, start);
     }
     const int end = list.ClipCount(ROW_MAIN_AV);
-    return AddToMainAv(engine, footage, place.track.isMainAv() ? NearestInsertionPoint(list, place.frame) : end);
+    return AddToMainAv(engine, footage,
+                       place.track.isMainAv() ? NearestInsertionPoint(list, place.frame) : end);
 }
 
 Outcome AddSound(CMltAvi& engine, const Footage& footage, Placement place) {
@@ -56,7 +60,7 @@ Outcome AddMediaFile(CMltAvi& engine, const SourceId& id, Placement place) {
     const std::shared_ptr<Source> source = engine.AcquireSource(id);
     if (!source) return Refusal::Silent;
     const Footage footage{id, {0, source->frameCount}};
-    return id.kind == SourceKind::Wav ? AddSound(engine, footage, place) : AddPicture(engine, footage, place);
+    return id.type == SourceType::Wav ? AddSound(engine, footage, place) : AddPicture(engine, footage, place);
 }
 
 Outcome AddImage(CMltAvi& engine, const std::filesystem::path& file, Placement place, int length) {

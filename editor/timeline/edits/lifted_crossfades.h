@@ -10,7 +10,8 @@ namespace vindral::timeline {
 class LiftedCrossfades {
 public:
     /// Does nothing for a clip of another row.
-    LiftedCrossfades(CMltAvi& engine, ClipRef clip) : m_engine(engine), m_clip(clip.isMainAv() ? clip.col : kNone) {
+    LiftedCrossfades(CMltAvi& engine, ClipRef clip)
+        : m_engine(engine), m_clip(clip.isMainAv() ? clip.col : kNone) {
         if (m_clip == kNone) return;
         m_incoming = engine.LiftTransitionAudioFade(TransitionInto(m_clip));
         m_outgoing = engine.LiftTransitionAudioFade(TransitionInto(m_clip + 1));

@@ -23,7 +23,8 @@ int FindFreeRows(const EditList& list, FrameRange range, int count) {
 }
 
 ClipRef PlaceSoundOf(CMltAvi& engine, const Clip& video, int row, int channelWord) {
-    const int col = engine.PlaceClip(row, SourceId::wav(video.source->id.name), video.in, video.out(), video.start);
+    const int col =
+        engine.PlaceClip(row, SourceId::wav(video.source->id.name), video.in, video.out(), video.start);
     if (col == kNone) return {};
     Clip& sound = *engine.GetClip({row, col});
     sound.attr = video.attr;
@@ -43,7 +44,8 @@ Outcome ResyncSound(CMltAvi& engine, ClipRef sound) {
     if (video.range().overlaps(list.At(sound).range())) engine.SyncLinkedAudio(sound);
     if (!IsOutOfSync(list, sound)) return sound;
 
-    const Outcome moved = MoveTo(engine, ClipItem(sound), ClipTrack(sound.row), video.timelineFrameOf(list.At(sound).in));
+    const Outcome moved =
+        MoveTo(engine, ClipItem(sound), ClipTrack(sound.row), video.timelineFrameOf(list.At(sound).in));
     return moved && !IsOutOfSync(list, moved.selection.clip()) ? moved : Refusal::CannotSync;
 }
 
@@ -51,7 +53,8 @@ Outcome ResyncSound(CMltAvi& engine, ClipRef sound) {
 
 bool CanSplitSound(const EditList& list, ClipRef clip) {
     const Clip* video = clip.isVideo() ? list.FindClip(clip) : nullptr;
-    return video && !video->source->id.isGenerated() && video->source->reader->HasAudio() && !IsLinked(list, clip);
+    return video && !video->source->id.isGenerated() && video->source->reader->HasAudio() &&
+           !IsLinked(list, clip);
 }
 
 Outcome SplitSound(CMltAvi& engine, ClipRef video, SoundSplit split) {

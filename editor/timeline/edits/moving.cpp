@@ -61,12 +61,14 @@ Outcome ChangeVideoTrack(CMltAvi& engine, ClipRef clip, Put put) {
     const auto [sound, secondSound] = engine.GetClipLinks(clip);
 
     engine.CacheClipLinks(clip);
-    const bool taken = clip.isMainAv() ? engine.DeleteMainAvClip(clip.col) : engine.DeleteInsertAvClip(clip.col);
+    const bool taken =
+        clip.isMainAv() ? engine.DeleteMainAvClip(clip.col) : engine.DeleteInsertAvClip(clip.col);
     const ClipRef moved = taken ? put(std::move(copy)) : ClipRef{};
     engine.ResetLinkedClipCache();
     if (!moved.isSet()) return Refusal::NoRoom;
 
-    if (engine.LinkAudio(moved, sound.isSet() ? sound : secondSound, sound.isSet() ? secondSound : ClipRef{})) {
+    if (engine.LinkAudio(moved, sound.isSet() ? sound : secondSound,
+                         sound.isSet() ? secondSound : ClipRef{})) {
         ShiftLinkedSound(engine, moved, engine.List().At(moved).start - oldStart);
     }
     return moved;
@@ -91,7 +93,8 @@ Outcome MoveGroup(CMltAvi& engine, int group, int before) {
 }  // namespace
 
 bool CanMoveTo(const EditList& list, Item item, Track track) {
-    if (item.kind == ItemKind::Title) return track.isTitleRow() && !list.Switches().m_titleRowLocked[track.row];
+    if (item.kind == ItemKind::Title)
+        return track.isTitleRow() && !list.Switches().m_titleRowLocked[track.row];
     if (item.kind == ItemKind::Group) return track.isMainAv();
     const Clip* clip = list.FindClip(item.clip());
     if (!clip) return false;
@@ -118,10 +121,12 @@ Outcome MoveInFrontOf(CMltAvi& engine, Item item, int before) {
 
     const ClipRef clip = item.clip();
     if (clip.isInsertAv()) {
-        return ChangeVideoTrack(engine, clip, [&](Clip copy) { return InsertCopy(engine, before, std::move(copy)); });
+        return ChangeVideoTrack(engine, clip,
+                                [&](Clip copy) { return InsertCopy(engine, before, std::move(copy)); });
     }
     if (before == clip.col || before == clip.col + 1) return clip;
-    const int moved = engine.MoveMainAvClip(clip.col, before == engine.List().ClipCount(ROW_MAIN_AV) ? kTrackEnd : before);
+    const int moved =
+        engine.MoveMainAvClip(clip.col, before == engine.List().ClipCount(ROW_MAIN_AV) ? kTrackEnd : before);
     return moved == kNone ? Outcome(Refusal::Silent) : MainAvClip(moved);
 }
 

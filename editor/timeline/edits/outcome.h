@@ -21,6 +21,7 @@ enum class Refusal {
     NoSound,
     CannotGroup,
     CannotSync,
+    Invalid,  ///< The result did not pass ValidateTimeline.
 };
 
 /// How an edit went: the item to select afterwards, or why it did not take place.

@@ -24,7 +24,8 @@ bool IsFreeCutAfter(const EditList& list, int clip) {
 
 std::shared_ptr<CEffectParam> DefaultEffect(CMltAvi& engine, int length) {
     const EngineSettings& settings = engine.Settings();
-    const TransitionFormat format{engine.GetStandard(), length, {settings.m_nOverScanX, settings.m_nOverScanY}};
+    const TransitionFormat format{
+        engine.GetStandard(), length, {settings.m_nOverScanX, settings.m_nOverScanY}};
     return std::make_shared<CEffectParam>(LoadDefaultTransition(engine.EffectDriver(), format));
 }
 
@@ -36,13 +37,15 @@ Outcome Add(CMltAvi& engine, const NewTransition& request, bool crossfade) {
     }
     const auto ripple = NoRippleWhileHeld(engine.Modes());
     const int transition = engine.AddTransition(request);
-    if (transition == kNone) return engine.Modes().m_bHoldTotalFrames ? Refusal::NoSpareFrames : Refusal::NoRoom;
+    if (transition == kNone)
+        return engine.Modes().m_bHoldTotalFrames ? Refusal::NoSpareFrames : Refusal::NoRoom;
     if (crossfade) engine.SetTransitionAudioFade(transition);
     return TransitionItem(transition);
 }
 
 Outcome AddAfter(CMltAvi& engine, int clip, int length, const EditDefaults& defaults) {
-    return Add(engine, {.clip = clip, .length = length, .effect = DefaultEffect(engine, length)}, defaults.crossfade);
+    return Add(engine, {.clip = clip, .length = length, .effect = DefaultEffect(engine, length)},
+               defaults.crossfade);
 }
 
 /// The transition reaches out from the cut with its edge `moving`; its other edge stays on the cut.
@@ -75,7 +78,8 @@ Outcome StartTransitionAt(CMltAvi& engine, int frame, const EditDefaults& defaul
     if (!hit) return Refusal::NotInsideClip;
     if (engine.FindTransitionAt(frame)) return Refusal::InsideTransition;
     const FrameRange range = hit->clip->range();
-    if (frame == range.start) return AddReaching(engine, hit->ref.col - 1, defaults.transitionFrames, Edge::End, defaults);
+    if (frame == range.start)
+        return AddReaching(engine, hit->ref.col - 1, defaults.transitionFrames, Edge::End, defaults);
     return AddReaching(engine, hit->ref.col, range.end() - frame, Edge::Start, defaults);
 }
 
@@ -84,7 +88,8 @@ Outcome EndTransitionAt(CMltAvi& engine, int frame, const EditDefaults& defaults
     if (!hit) return Refusal::NotInsideClip;
     if (engine.FindTransitionAt(frame)) return Refusal::InsideTransition;
     const FrameRange range = hit->clip->range();
-    if (frame == range.last()) return AddReaching(engine, hit->ref.col, defaults.transitionFrames, Edge::Start, defaults);
+    if (frame == range.last())
+        return AddReaching(engine, hit->ref.col, defaults.transitionFrames, Edge::Start, defaults);
     return AddReaching(engine, hit->ref.col - 1, frame - range.start + 1, Edge::End, defaults);
 }
 
@@ -96,7 +101,8 @@ Outcome AddAllTransitions(CMltAvi& engine, const EditDefaults& defaults) {
         // Half of a short clip is left for the transition at its other end.
         const int length = std::min({defaults.transitionFrames, list.At(MainAvClip(clip)).length / 2,
                                      list.At(MainAvClip(clip + 1)).length / 2});
-        const NewTransition request{.clip = clip, .length = length, .effect = std::make_shared<CEffectParam>(*effect)};
+        const NewTransition request{
+            .clip = clip, .length = length, .effect = std::make_shared<CEffectParam>(*effect)};
         if (Add(engine, request, defaults.crossfade)) outcome = Item{};
     }
     return outcome;

@@ -40,14 +40,15 @@ Slack SlackOfTransition(const CMltAvi& engine, int index) {
     const EditList& list = engine.List();
     const Transition& transition = list.Transitions()[index];
     if (!engine.Model().modes.m_bHoldTotalFrames) {
-        const int growth =
-            engine.GetMaxTransitionLength(transition.firstClip, transition.bClip, index) - transition.duration;
+        const int growth = engine.GetMaxTransitionLength(transition.firstClip, transition.bClip, index) -
+                           transition.duration;
         return {transition.duration - 1, growth, growth};
     }
     // With the total length held, it grows into frames that its clips have left unused.
     const FrameRange limits = engine.GetTransitionLimits(index);
     return {transition.duration - 1,
-            std::min(transition.start - limits.start, SlackOfClip(engine, MainAvClip(transition.bClip)).beforeStart),
+            std::min(transition.start - limits.start,
+                     SlackOfClip(engine, MainAvClip(transition.bClip)).beforeStart),
             std::min(limits.end() - transition.range().end(),
                      SlackOfClip(engine, MainAvClip(transition.firstClip)).afterEnd)};
 }
@@ -55,8 +56,8 @@ Slack SlackOfTransition(const CMltAvi& engine, int index) {
 Slack SlackOf(const CMltAvi& engine, Item item) {
     const EditList& list = engine.List();
     if (item.kind == ItemKind::Transition) return SlackOfTransition(engine, item.index);
-    Slack slack =
-        item.kind == ItemKind::Title ? SlackOfTitle(list.Titles()[item.index]) : SlackOfClip(engine, item.clip());
+    Slack slack = item.kind == ItemKind::Title ? SlackOfTitle(list.Titles()[item.index])
+                                               : SlackOfClip(engine, item.clip());
     if (item.clip().isMainAv()) return slack;
 
     const FrameRange range = RangeOf(list, item);
@@ -88,9 +89,9 @@ Outcome TrimClip(CMltAvi& engine, ClipRef ref, Edge edge, int delta) {
 
 Outcome TrimTitle(CMltAvi& engine, int title, Edge edge, int delta) {
     const FrameRange old = engine.GetTitleRange(title);
-    const int index = engine.SetTitleRange(title, edge == Edge::Start
-                                                      ? FrameRange::between(old.start + delta, old.end())
-                                                      : FrameRange{old.start, old.length + delta});
+    const int index =
+        engine.SetTitleRange(title, edge == Edge::Start ? FrameRange::between(old.start + delta, old.end())
+                                                        : FrameRange{old.start, old.length + delta});
     return index == kNone ? Outcome(Refusal::NoRoom) : TitleItem(index);
 }
 
@@ -99,8 +100,9 @@ Outcome TrimTitle(CMltAvi& engine, int title, Edge edge, int delta) {
 EdgeLimits LimitsOfEdge(const CMltAvi& engine, Item item, Edge edge) {
     if (item.kind == ItemKind::Group || WhyFixed(engine.List(), item) != Refusal::None) return {};
     const Slack slack = SlackOf(engine, item);
-    if (edge == Edge::Start) return {-slack.beforeStart, slack.shrink};
-    return {-slack.shrink, slack.afterEnd};
+    const int shrink = std::max(slack.shrink, 0);
+    if (edge == Edge::Start) return {-std::max(slack.beforeStart, 0), shrink};
+    return {-shrink, std::max(slack.afterEnd, 0)};
 }
 
 Outcome MoveEdge(CMltAvi& engine, Item item, Edge edge, int delta) {

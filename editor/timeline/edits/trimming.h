@@ -9,12 +9,12 @@
 
 namespace vindral::timeline {
 
-/// How far an edge can move, both included.
+/// How far an edge can move, both included. It can always stay.
 struct EdgeLimits {
     int least = 0;
     int most = 0;
 
-    int clamp(int delta) const { return std::clamp(delta, std::min(least, 0), std::max(most, 0)); }
+    int clamp(int delta) const { return std::clamp(delta, least, most); }
 };
 
 /// By the source, the neighbours, and the transitions or title effects that the item has to hold.
