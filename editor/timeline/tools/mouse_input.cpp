@@ -80,11 +80,13 @@ bool MouseInput::HandleViewportEvent(QEvent& event) {
     case QEvent::MouseButtonPress:
         if (IsLeftButton(event)) Press(PointerOf(event));
         return true;
-    case QEvent::MouseMove: Move(PointerOf(event)); return true;
-    case QEvent::MouseButtonRelease:
-        if (!IsLeftButton(event) || m_toolIsMoving) return true;
-        if (const auto tool = TakeTool()) m_document.IsLocked() ? tool->Cancel() : tool->Finish();
+    case QEvent::MouseMove:
+        // The release is lost when it comes while the program waits for the engine.
+        if (m_press && !(static_cast<QMouseEvent&>(event).buttons() & Qt::LeftButton)) Release();
         Move(PointerOf(event));
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (IsLeftButton(event)) Release();
         return true;
     case QEvent::MouseButtonDblClick:
         if (IsLeftButton(event)) DoubleClick(PointerOf(event));
@@ -114,6 +116,7 @@ Hit MouseInput::HitAt(QPoint point) const { return HitTest(m_document, m_view.Ge
 
 void MouseInput::Press(const Pointer& pointer) {
     if (m_toolIsMoving) return;
+    if (m_press) Release();
     const Hit hit = HitAt(pointer.position);
     if (hit.zone == Zone::Heading) return m_view.ToggleSection(hit.lane.heading);
     if (m_document.IsLocked() || hit.zone == Zone::Nothing) return;
@@ -138,6 +141,12 @@ void MouseInput::Move(const Pointer& pointer) {
     } else if ((pointer.position - m_press->pointer.position).manhattanLength() >= kDragThreshold) {
         BeginDrag();
     }
+}
+
+void MouseInput::Release() {
+    if (m_toolIsMoving) return QTimer::singleShot(kEdgeScrollPeriod, this, &MouseInput::Release);
+    if (const auto tool = TakeTool()) m_document.IsLocked() ? tool->Cancel() : tool->Finish();
+    Move(m_pointer);
 }
 
 void MouseInput::DoubleClick(const Pointer& pointer) {

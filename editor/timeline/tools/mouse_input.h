@@ -34,6 +34,7 @@ private:
 
     void Press(const Pointer& pointer);
     void Move(const Pointer& pointer);
+    void Release();
     void DoubleClick(const Pointer& pointer);
     void RequestMenu(QPoint point, QPoint globalPosition);
     void ShowToolTip(const QHelpEvent& event) const;

@@ -102,9 +102,10 @@ public:
 
     QIconEngine* clone() const override { return new GlyphEngine(m_glyph); }
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         const auto group = mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
-        DrawGlyph(*painter, m_glyph, rect, QGuiApplication::palette().color(group, QPalette::ButtonText));
+        const auto role = state == QIcon::On ? QPalette::Highlight : QPalette::ButtonText;
+        DrawGlyph(*painter, m_glyph, rect, QGuiApplication::palette().color(group, role));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {

@@ -34,7 +34,7 @@ enum class Glyph {
 /// As large as fits, in the middle of `rect`.
 void DrawGlyph(QPainter& painter, Glyph glyph, const QRectF& rect, const QColor& colour);
 
-/// Follows the application's palette.
+/// Follows the application's palette; on a checked button it has the highlight colour.
 QIcon GlyphIcon(Glyph glyph);
 
 }  // namespace vindral::timeline

@@ -1,0 +1,155 @@
+#include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include "editor/timeline/timeline_wnd.h"
+#include "editor/timeline/view/timeline_view.h"
+#include "tests/editor/timeline/timeline_fixture.h"
+#include "tests/support/modal_dialog.h"
+#include "widgets/qt_conversions.h"
+
+namespace vindral::test {
+namespace {
+
+class Pane : public TimelineFixture {
+protected:
+    Pane() {
+        AppendThreeClips(engine);
+        pane.SetJobOwner(device.Window());
+        pane.resize(1280, 420);
+        pane.show();
+        pane.ResetForProject();
+        QCoreApplication::processEvents();
+    }
+
+    /// `depth` pixels into the row's lane, at the cut in front of `frame`.
+    QPoint At(int row, int frame, int depth = 25) const {
+        return {layout.scale.x(frame), layout.RectOf(layout.LaneOf(timeline::ClipTrack(row))).top() + depth};
+    }
+    QPoint OnRuler(int frame) const { return {layout.scale.x(frame) + 1, 5}; }
+
+    void Hold(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mousePress(view.viewport(), Qt::LeftButton, modifiers, from);
+        QMouseEvent move(QEvent::MouseMove, to, to, Qt::NoButton, Qt::LeftButton, modifiers);
+        QCoreApplication::sendEvent(view.viewport(), &move);
+    }
+    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {}) {
+        Hold(from, to, modifiers);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, modifiers, to);
+    }
+    void Trigger(TimelineCommand command) { pane.Action(command)->trigger(); }
+
+    CTimelineWnd pane;
+    CMltAvi& engine = pane.Engine();
+    const EditList& list = engine.List();
+    timeline::TimelineView& view = *pane.findChild<timeline::TimelineView*>();
+    const timeline::Layout& layout = view.GetLayout();
+};
+
+TEST_F(Pane, DraggingAnEdgeTrimsSnapsAndCanBeCancelled) {
+    const QPoint inside(-2, 0);
+    pane.JumpToFrame(30);
+    Drag(At(ROW_MAIN_AV, 40) + inside, At(ROW_MAIN_AV, 31) + inside);
+    EXPECT_EQ(list.At(MainAvClip(0)).length, 30) << "snapped to the play head";
+    Trigger(TimelineCommand::Undo);
+    Drag(At(ROW_MAIN_AV, 40) + inside, At(ROW_MAIN_AV, 31) + inside, Qt::AltModifier);
+    EXPECT_EQ(list.At(MainAvClip(0)).length, 31);
+
+    pane.MarkSaved();
+    Hold(At(ROW_MAIN_AV, 31) + inside, At(ROW_MAIN_AV, 10));
+    QTest::keyClick(&view, Qt::Key_Escape);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, At(ROW_MAIN_AV, 10));
+    EXPECT_FALSE(pane.IsModified());
+    EXPECT_EQ(list.At(MainAvClip(0)).in, 10) << "the preview leaves no trace";
+}
+
+TEST_F(Pane, ClipsAndLevelsAreDraggedUnlessTheViewIsLocked) {
+    pane.LockView();
+    Drag(At(ROW_MAIN_AV, 20), At(ROW_MAIN_AV, 78));
+    EXPECT_FALSE(pane.IsModified() || pane.Action(TimelineCommand::AddFiles)->isEnabled());
+    pane.UnlockView();
+
+    Drag(At(ROW_MAIN_AV, 20), At(ROW_MAIN_AV, 78));
+    EXPECT_EQ(list.At(MainAvClip(1)).in, 10);
+    Drag(At(ROW_MAIN_AV, 100), At(ROW_INSERT_AV, 40));
+    EXPECT_EQ(RangesOn(list, ROW_INSERT_AV), (Ranges{{20, 40}}));
+
+    constexpr int kLevelLine = 46;
+    Drag(At(ROW_MAIN_AV, 20, kLevelLine), At(ROW_MAIN_AV, 20, kLevelLine + 20));
+    EXPECT_EQ(engine.GetEdgeLevels(MainAvClip(0)), std::pair(60, 60));
+    Trigger(TimelineCommand::Undo);
+    EXPECT_EQ(engine.GetEdgeLevels(MainAvClip(0)), std::pair(100, 100));
+
+    const QRect eye = layout.SwitchOf(layout.LaneOf(timeline::ClipTrack(ROW_INSERT_AV)));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, eye.center());
+    EXPECT_FALSE(list.IsRowOn(ROW_INSERT_AV));
+}
+
+TEST_F(Pane, CommandsWorkAtThePlayHeadAndOnTheMarks) {
+    Drag(OnRuler(5), OnRuler(60));
+    Trigger(TimelineCommand::Separate);
+    EXPECT_EQ(RangesOn(list, ROW_MAIN_AV), (Ranges{{0, 40}, {40, 20}, {60, 20}, {80, 40}}));
+
+    OnNextDialog([](QDialog& dialog) {
+        dialog.findChild<QSpinBox*>()->setValue(50);
+        dialog.accept();
+    });
+    Trigger(TimelineCommand::Speed);
+    EXPECT_EQ(list.At(MainAvClip(2)).length, 40);
+
+    QSignalSpy titleRequests(&pane, &CTimelineWnd::AddTitleRequested);
+    Trigger(TimelineCommand::AddTitle);
+    ASSERT_EQ(titleRequests.size(), 1);
+    EXPECT_EQ(titleRequests[0][1].value<FrameRange>(), (FrameRange{60, 150}));
+
+    Drag(OnRuler(45), OnRuler(70), Qt::ShiftModifier);
+    EXPECT_EQ(pane.MarkedRange(), (FrameRange{45, 25}));
+    Trigger(TimelineCommand::Group);
+    EXPECT_EQ(list.Groups(), (Ranges{{40, 60}}));
+}
+
+TEST_F(Pane, DroppedFilesGoWhereTheyFallAndGetThumbnails) {
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(PathText(footage))});
+    QDragEnterEvent enter(At(ROW_INSERT_AV, 15), Qt::CopyAction | Qt::MoveAction, &files, {},
+                          Qt::ShiftModifier);
+    QDropEvent drop(enter.position(), enter.possibleActions(), &files, {}, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(view.viewport(), &enter);
+    QCoreApplication::sendEvent(view.viewport(), &drop);
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+
+    EXPECT_TRUE(Eventually([&] {
+        QCoreApplication::processEvents();
+        const QColor shown = view.viewport()->grab().toImage().pixelColor(At(ROW_INSERT_AV, 60, 30));
+        return shown.red() > 200 && shown.green() < 60;
+    }));
+    EXPECT_EQ(RangesOn(list, ROW_INSERT_AV), (Ranges{{15, 100}}));
+}
+
+TEST_F(Pane, PlaysTheMarkedRangeAndStopsForAnEdit) {
+    engine.Modes().m_bStopPlayback = false;
+    pane.SetMarkedRange(FrameRange{20, 10});
+    ASSERT_TRUE(pane.StartPlayback(false, true));
+    EXPECT_EQ(device.Window()->WaitFor(ID_ENGINE_PLAY_DONE), 29);
+    pane.UpdateStripDuringPlayback();
+    EXPECT_EQ(pane.PlayHead(), 29);
+
+    ASSERT_TRUE(pane.StartPlayback(true));
+    pane.StartPlayback();
+    EXPECT_TRUE(engine.IsPaused());
+    EXPECT_FALSE(pane.Edit("Taken back", [&] { return !engine.ClearTimeline(); }));
+    EXPECT_FALSE(engine.IsBusy());
+    EXPECT_EQ(list.GetTimelineLength(), 120);
+
+    pane.ToggleShuttle();
+    EXPECT_TRUE(engine.IsShuttleActive());
+    pane.ToggleShuttle();
+    pane.SetHardwareBusy(true);
+    EXPECT_FALSE(pane.StartPlayback() || engine.IsBusy());
+}
+
+}  // namespace
+}  // namespace vindral::test
