@@ -224,6 +224,12 @@ std::error_code ReplaceFileWith(const fs::path& target, const fs::path& finished
     return error;
 }
 
+std::error_code SyncFile(const fs::path& path) {
+    const std::error_code error = SyncByName(path);
+    if (!error) SyncByName(Resolved(path).parent_path());
+    return error;
+}
+
 std::error_code RemoveFile(const fs::path& path) {
     return WhileUnused(path, [&] { return ErrorUnless(unlink(path.c_str()) == 0 || errno == ENOENT); });
 }

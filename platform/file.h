@@ -67,6 +67,9 @@ std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target);
 [[nodiscard]] std::error_code ReplaceFileWith(const std::filesystem::path& target,
                                               const std::filesystem::path& finished);
 
+/// Returns when a closed file is on the disk, and its name too. It takes no lock.
+[[nodiscard]] std::error_code SyncFile(const std::filesystem::path& path);
+
 /// Deletes a file that is not in use. A missing file is no error.
 std::error_code RemoveFile(const std::filesystem::path& path);
 

@@ -674,6 +674,11 @@ private:
     void InitInstance() override;
     void ExitInstance() override;
 
+    void PrepareBatchCapture();
+    void RunBatchCapture();
+    bool PrepareDeckCue(const std::filesystem::path& name, std::uint32_t target);
+    void RunDeckCue();
+
     std::shared_ptr<Transport> MakeTransport();
     void StopPlayOrShuttle();
     bool CanShowStills();

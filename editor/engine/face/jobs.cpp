@@ -35,7 +35,7 @@ bool CMltAvi::Start(AviJob job, const std::filesystem::path& name, std::uint32_t
     return false;
 }
 
-bool CMltAvi::PrepareJob(AviJob job, const std::filesystem::path& /*name*/, std::uint32_t /*value*/) {
+bool CMltAvi::PrepareJob(AviJob job, const std::filesystem::path& name, std::uint32_t value) {
     // The modes are set here, so that a stop or a pause right after the start is not lost.
     switch (job) {
     case AVIJOB_PLAY:
@@ -49,6 +49,8 @@ bool CMltAvi::PrepareJob(AviJob job, const std::filesystem::path& /*name*/, std:
         m_transport->m_bKeepShuttleSpeed = false;
         m_transport->m_bShuttle = true;
         break;
+    case AVIJOB_DECK_CAPTURE: PrepareBatchCapture(); break;
+    case AVIJOB_DECK_CUE: return PrepareDeckCue(name, value);
     default: break;
     }
     return true;
@@ -65,6 +67,8 @@ std::optional<CMltAvi::JobEnd> CMltAvi::RunJob(AviJob job) {
         ShuttleJob(*m_transport).RunShuttle();
         return JobEnd{ID_ENGINE_SHUTTLE_DONE, m_nPosition};
     case AVIJOB_EXPORT_FEED: RunExportFeed(); return std::nullopt;
+    case AVIJOB_DECK_CAPTURE: RunBatchCapture(); return JobEnd{ID_ENGINE_DONE};
+    case AVIJOB_DECK_CUE: RunDeckCue(); return std::nullopt;
     default: return std::nullopt;
     }
 }
@@ -81,8 +85,8 @@ void CMltAvi::ExitInstance() {
 
 void CMltAvi::Stop() {
     const std::lock_guard lock(GlobalEngineLock());
-    if (GetMode() == TransportMode::Playing) {
-        // The job sees to the device and the deck itself: it may be filling a frame just now.
+    if (GetMode() == TransportMode::Playing || GetJob() == AVIJOB_DECK_CUE) {
+        // The job sees to the device and the deck itself: it may be using them just now.
         SetMode(TransportMode::Stopped);
     } else {
         CAVIThread::Stop();

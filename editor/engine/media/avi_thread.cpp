@@ -34,6 +34,7 @@ CAVIThread::~CAVIThread() { EndJob(); }
 
 bool CAVIThread::Start(AviJob job, const std::filesystem::path& name, std::uint32_t, WindowHandle owner) {
     if (!ClaimJob(job, std::move(owner))) return false;
+    if (job == AVIJOB_CAPTURE || job == AVIJOB_DECK_CAPTURE) PrepareCaptureJob(name);
     m_fileName = name;
     return LaunchJob();
 }
@@ -45,8 +46,7 @@ bool CAVIThread::ClaimJob(AviJob job, WindowHandle owner) {
     m_mode = TransportMode::Stopped;
     m_stopRequested = false;
     m_statusFrame = GetCurrentFrame();
-    m_framesWritten = 0;
-    m_convertingSamples = false;
+    ResetProgress();
     m_owner = std::move(owner);
     return true;
 }
@@ -67,8 +67,10 @@ bool CAVIThread::LaunchJob(std::function<void()> whenIdle) {
 }
 
 void CAVIThread::InitInstance() {
-    // A plain source never gets the DV output, so playing and shuttling end at once.
     switch (GetJob()) {
+    case AVIJOB_CAPTURE:
+    case AVIJOB_DECK_CAPTURE: RunCaptureJob(); return PostTo(m_owner, ID_ENGINE_DONE);
+    // A plain source never gets the DV output, so playing and shuttling end at once.
     case AVIJOB_PLAY: return PostTo(m_owner, ID_ENGINE_PLAY_DONE, GetCurrentFrame());
     case AVIJOB_SHUTTLE: return PostTo(m_owner, ID_ENGINE_SHUTTLE_DONE, GetCurrentFrame());
     default: return;
@@ -198,6 +200,11 @@ AviWriterOptions CAVIThread::WriterOptions() const {
             .videoOnly = m_videoOnly,
             .companionWav = m_writeWav,
             .reference = m_referenceCapture};
+}
+
+void CAVIThread::ResetProgress() {
+    m_framesWritten = 0;
+    m_convertingSamples = false;
 }
 
 void CAVIThread::ReportProgress(const AviWriter& writer) {

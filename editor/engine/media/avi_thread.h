@@ -279,6 +279,7 @@ public:
     AviWriterOptions WriterOptions() const;
     /// Has the status show how far the writer has come. For the thread that writes.
     void ReportProgress(const AviWriter& writer);
+    void ResetProgress();
     int GetFramesWritten() const { return m_framesWritten; }
 
     // ---- Capture (capture/avi_thread_capture.cpp)
@@ -350,6 +351,8 @@ protected:
     RingProgress m_ringProgress;
 
 private:
+    void PrepareCaptureJob(const std::filesystem::path& firstFile);
+    void RunCaptureJob();
     void SetRange(InOutRange range);
     void StopPlaying();
     bool PrepareToMove();

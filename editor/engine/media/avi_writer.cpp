@@ -64,6 +64,15 @@ bool AviWriter::BeginWrite() {
     return true;
 }
 
+std::vector<fs::path> AviWriter::Files() const {
+    if (FrameCount() == 0) return {};
+    std::vector<fs::path> files = m_dataFiles ? m_dataFiles->Names() : std::vector<fs::path>();
+    files.push_back(m_path);
+    const fs::path wav = CompanionName(m_path, "wav");
+    if (m_options.companionWav && FileExists(wav)) files.push_back(wav);
+    return files;
+}
+
 AviStreams AviWriter::Streams() const {
     const bool lostItsSound = FrameCount() > 0 && m_container.AudioChunkCount() == 0;
     return {.isWide = m_wide.value_or(false),

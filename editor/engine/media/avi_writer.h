@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "editor/engine/media/avi_container.h"
 #include "editor/engine/media/data_file_writer.h"
@@ -56,6 +57,8 @@ public:
     void Discard();
 
     const std::filesystem::path& Path() const { return m_path; }
+    /// After `Finish`: the AVI file and those that belong to it.
+    std::vector<std::filesystem::path> Files() const;
     AviLayout Layout() const { return m_container.Layout(); }
     /// The frames that the file holds; still valid after `Finish`.
     int FrameCount() const { return static_cast<int>(m_container.FrameCount()); }

@@ -113,6 +113,12 @@ bool DataFileWriter::Finish() {
     return closed;
 }
 
+std::vector<fs::path> DataFileWriter::Names() const {
+    std::vector<fs::path> names;
+    for (const DataFile& file : m_files) names.push_back(file.name);
+    return names;
+}
+
 void DeleteDataFiles(const fs::path& avi) {
     for (int number = 0; number < kMaxDataFiles && FileExists(DataFileName(avi, number)); ++number) {
         RemoveFile(DataFileName(avi, number));

@@ -29,6 +29,7 @@ public:
     bool KeepFrames(std::size_t frames);
     /// Closes the last file, and deletes it when it is empty.
     bool Finish();
+    std::vector<std::filesystem::path> Names() const;
 
 private:
     struct DataFile {

@@ -1,0 +1,189 @@
+#include "editor/engine/capture/capture_job.h"
+
+#include <algorithm>
+
+#include "devlib/halvo32.h"
+#include "editor/engine/capture/capture_messages.h"
+#include "editor/engine/capture/in_point.h"
+#include "editor/engine/media/avi_thread.h"
+#include "editor/engine/media/file_messages.h"
+#include "editor/engine/media/temp_files.h"
+
+namespace vindral {
+namespace {
+
+/// What is still written of the ring after the stop.
+constexpr int kMostFramesDrained = 32;
+
+}  // namespace
+
+CaptureJob::CaptureJob(CAVIThread& engine, RingProgress& progress, std::filesystem::path firstFile)
+    : m_engine(engine),
+      m_firstFile(std::move(firstFile)),
+      m_ring(engine, progress),
+      m_output(engine),
+      m_settings(SceneCutSettings::load(m_ring.RingFrames() / 2)) {}
+
+// ---- The two jobs
+
+void CaptureJob::RunCapture() {
+    if (!Begin()) return;
+    CaptureLoop(kEndless);
+    m_ring.Stop();
+    DrainRing();
+    End();
+}
+
+void CaptureJob::RunDeckCapture(std::span<const TapeRange> ranges) {
+    if (!ZekIsConnectedDV()) return ShowCaptureMessage(CaptureMessage::NotConnected);
+    if (!Begin()) return;
+    const DeckDriver deck(m_engine);
+    SteadyDeck(deck);
+    for (const TapeRange& range : ranges) {
+        if (!CaptureRange(range)) break;
+    }
+    m_ring.Stop();
+    if (m_wasCut) {
+        DrainRing();
+    } else {
+        deck.StopDeck();
+    }
+    End();
+}
+
+/// False when no other range is to follow.
+bool CaptureJob::CaptureRange(const TapeRange& range) {
+    const DeckDriver deck(m_engine);
+    if (deck.IsCalledOff() || !CueDeck(deck, m_ring, range.in)) return false;
+    const RingEvent event = FindInPoint(m_ring, m_engine.GetStandard(), range.in);
+    if (event == RingEvent::Frame) CaptureLoop(range.frames());
+    if (event == RingEvent::Overrun) m_problem = Problem::Overrun;
+    if (m_wasCut) return false;
+    ZekStopCapture();
+    return !IsFileFull();
+}
+
+bool CaptureJob::Begin() {
+    if (m_firstFile.empty() || !CaptureOutput::CanWrite(m_firstFile) || !m_ring.Arm()) return false;
+    m_output.Begin(m_firstFile);
+    return true;
+}
+
+/// The messages come last, when the device is stopped and the files are safe.
+void CaptureJob::End() {
+    FinishFile();
+    if (!m_output.WaitForDisk()) Fail(Problem::WriteFailed);
+    const int frames = m_output.FrameCount();
+    switch (m_problem) {
+    case Problem::None: return;
+    case Problem::Overrun: return ShowCaptureTotal(m_engine.FrameToTimecode(frames), frames, true);
+    case Problem::WriteFailed: return ShowFileMessage(FileMessage::WriteFailed);
+    case Problem::DiskFull: return ShowFileMessage(FileMessage::DiskFull);
+    }
+}
+
+// ---- Frames
+
+void CaptureJob::CaptureLoop(std::int64_t frames) {
+    ZekStartCapture();
+    m_remaining = frames;
+    BeginScene(false);
+    while (m_remaining > 0 && !IsFileFull()) {
+        switch (m_ring.Await()) {
+        case RingEvent::Frame: TakeFrame(); break;
+        case RingEvent::Idle: break;
+        case RingEvent::Overrun: m_problem = Problem::Overrun; return;
+        case RingEvent::Stopped: return;
+        }
+    }
+}
+
+void CaptureJob::TakeFrame() {
+    if (const std::optional<SceneCut> cut = m_detector->Check(m_ring.Frame(), m_ring.CapturedCount())) {
+        Cut(*cut);
+    } else if (StoreFrame() == WriteResult::AspectChanged) {
+        Cut({});
+    }
+}
+
+void CaptureJob::DrainRing() {
+    if (m_problem != Problem::None && m_problem != Problem::Overrun) return;
+    // Frames that a cut has just taken back come on top.
+    const int end = std::max<int>(m_ring.ReadIndex(), m_kept.size()) + kMostFramesDrained;
+    while (m_ring.ReadIndex() < end && !IsFileFull() && m_ring.TakeLeftover()) {
+        if (StoreFrame() != WriteResult::Written) return;
+    }
+}
+
+bool CaptureJob::IsFileFull() const {
+    return static_cast<std::uint32_t>(m_output.FrameCount()) >= m_engine.GetFrameLimit();
+}
+
+bool CaptureJob::KeepsFrame() {
+    const auto number = static_cast<std::size_t>(m_ring.ReadIndex());
+    if (number >= m_kept.size()) m_kept.resize(number + 1, !m_engine.IsPaused());
+    return m_kept[number];
+}
+
+/// Moves on to the next frame, unless this one was refused.
+WriteResult CaptureJob::StoreFrame() {
+    if (KeepsFrame()) {
+        if (m_stamp && m_ring.ReadIndex() == m_sceneStart) {
+            m_engine.StampTimecodePacks(m_ring.Frame(), m_stamp->timecode, m_stamp->binaryGroup);
+        }
+        const WriteResult result = m_output.Write(m_ring.Frame());
+        if (result == WriteResult::Failed) Fail(Problem::WriteFailed);
+        if (result != WriteResult::Written) return result;
+        --m_remaining;
+    }
+    m_ring.Advance();
+    return WriteResult::Written;
+}
+
+void CaptureJob::Fail(Problem problem) {
+    m_problem = problem;
+    m_ring.Stop();
+}
+
+// ---- Scenes
+
+void CaptureJob::BeginScene(bool followsCut) {
+    m_detector.emplace(m_settings, m_engine.GetStandard(), followsCut);
+    m_sceneStart = m_ring.ReadIndex();
+    m_stamp.reset();
+}
+
+// The new scene's first frames are in the old file by now. They are taken out of it and read from
+// the ring again, while the device goes on capturing.
+void CaptureJob::Cut(const SceneCut& cut) {
+    if (!HasRoomForNextSceneFile(m_engine.GetStandard(), m_firstFile)) return Fail(Problem::DiskFull);
+    const int deciding = m_ring.ReadIndex();
+    const int earliest = std::max(deciding - cut.rewind, m_sceneStart);
+    const int start = m_ring.Holds(earliest) ? earliest : deciding;
+    m_output.TakeBack(static_cast<int>(std::count(m_kept.begin() + start, m_kept.begin() + deciding, true)));
+    FinishFile();
+
+    // A scene of which nothing was kept has left no file, and passes its name on.
+    m_output.Begin(FileName(m_files.size()));
+    m_ring.MoveTo(start);
+    BeginScene(true);
+    if (cut.firstTimecode && start == deciding - cut.rewind) {
+        m_stamp = {*cut.firstTimecode, CAVIThread::GetBinaryGroup(m_ring.Frame())};
+    }
+    m_remaining = kEndless;
+    m_wasCut = true;
+}
+
+void CaptureJob::FinishFile() {
+    if (!m_output.Finish()) Fail(Problem::WriteFailed);
+    if (m_output.FrameCount() > 0) m_files.push_back(FileName(m_files.size()));
+}
+
+std::filesystem::path CaptureJob::FileName(std::size_t scene) const {
+    if (scene == 0) return m_firstFile;
+    const std::string name =
+        m_firstFile.stem().native() + "_" + std::to_string(scene) + m_firstFile.extension().native();
+    return m_firstFile.parent_path() / name;
+}
+
+}  // namespace vindral

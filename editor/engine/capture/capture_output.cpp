@@ -1,0 +1,54 @@
+#include "editor/engine/capture/capture_output.h"
+
+#include "editor/engine/media/avi_thread.h"
+#include "editor/engine/media/file_messages.h"
+#include "editor/engine/media/file_names.h"
+
+namespace vindral {
+
+bool CaptureOutput::CanWrite(const std::filesystem::path& file) {
+    const bool exists = FileExists(file);
+    const std::error_code error = File().Open(file, exists ? File::Mode::Update : File::Mode::CreateNew);
+    if (error) {
+        ShowLastErrorBox(error, file);
+    } else if (!exists) {
+        RemoveFile(file);
+    }
+    return !error;
+}
+
+void CaptureOutput::Begin(const std::filesystem::path& file) {
+    m_file = file;
+    m_writer.reset();
+    m_engine.ResetProgress();
+}
+
+WriteResult CaptureOutput::Write(ConstByteSpan frame) {
+    if (!m_writer) m_writer = AviWriter::Create(m_file, m_engine.WriterOptions());
+    if (!m_writer) return WriteResult::Failed;
+    const WriteResult result = m_writer->WriteFrame(frame);
+    m_engine.ReportProgress(*m_writer);
+    return result;
+}
+
+void CaptureOutput::TakeBack(int frames) {
+    // The writer remembers a failure, and `Finish` reports it.
+    if (m_writer) m_writer->TakeBack(frames);
+}
+
+bool CaptureOutput::Finish() {
+    if (!m_writer) return true;
+    const bool complete = m_writer->Finish();
+    m_engine.ReportProgress(*m_writer);
+    m_synced = std::async(std::launch::async | std::launch::deferred,
+                          [earlier = std::move(m_synced), files = m_writer->Files()]() mutable {
+                              bool synced = !earlier.valid() || earlier.get();
+                              for (const std::filesystem::path& file : files) synced &= !SyncFile(file);
+                              return synced;
+                          });
+    return complete;
+}
+
+bool CaptureOutput::WaitForDisk() { return !m_synced.valid() || m_synced.get(); }
+
+}  // namespace vindral

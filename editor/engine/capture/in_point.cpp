@@ -1,0 +1,78 @@
+#include "editor/engine/capture/in_point.h"
+
+#include <algorithm>
+
+#include "devlib/halvo32.h"
+#include "editor/engine/capture/capture_messages.h"
+#include "editor/engine/capture/deck_seek.h"
+
+namespace vindral {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kPrerollFrames = 150;
+constexpr int kSearchSeconds = 20;
+constexpr auto kPlayingPositionLimit = 4s;
+
+bool IsDeckStopped() { return ReadDeckStatusBlock().isStableIn(DeckState::Stop); }
+
+bool GiveUp(const DeckDriver& deck, CaptureMessage reason) {
+    deck.StopDeck();
+    if (!deck.IsCalledOff()) ShowCaptureMessage(reason);
+    return false;
+}
+
+}  // namespace
+
+void SteadyDeck(const DeckDriver& deck) {
+    const DeckState state = ReadDeckStatusBlock().state;
+    if (state != DeckState::Play && !IsPaused(state)) deck.DeckCommandWait(DECK_CMD_STOP, DeckState::Stop);
+}
+
+bool CueDeck(const DeckDriver& deck, RingReader& ring, int in) {
+    const int preroll = std::max(in - kPrerollFrames, 0);
+    if (!SeekDeck(deck, preroll)) return GiveUp(deck, CaptureMessage::InFrameNotFound);
+    // Where the tape has no room for a pre-roll, being a second late would lose frames.
+    const bool startsExactly = in < kPrerollFrames || IsDeckStopped();
+    if (startsExactly && StepDeckToFrame(deck, preroll) == StepOutcome::Failed) {
+        return GiveUp(deck, CaptureMessage::InFrameNotFound);
+    }
+    // Before the play command, since the very first frame that it brings may be wanted.
+    ring.SkipToNewest();
+    const bool plays = deck.DeckCommandWait(DECK_CMD_PLAY, DeckState::Play,
+                                            startsExactly ? Confirm::State : Confirm::Motion);
+    if (!plays && !startsExactly) return GiveUp(deck, CaptureMessage::NotConnected);
+    deck.WaitForPosition(kPlayingPositionLimit);
+    return !deck.IsCalledOff();
+}
+
+// A paused deck repeats its frame, so only a change of the time code shows that the tape runs.
+//
+//   in = 7:   5 5 5 6 [7] 8       7 7 [7] 8
+RingEvent FindInPoint(RingReader& ring, Standard standard, int in, const std::function<bool()>& interrupted) {
+    const auto isWanted = [&](const RecordedTimecode& timecode) {
+        return TapeDistance(in, timecode.frameNumber(standard), {standard, timecode.dropFrame}) >= 0;
+    };
+    std::optional<RecordedTimecode> previous;
+    const int searchEnd = ring.ReadIndex() + kSearchSeconds * FramesPerSecond(standard);
+    while (ring.ReadIndex() <= searchEnd) {
+        if (interrupted && interrupted()) return RingEvent::Idle;
+        const RingEvent event = ring.Await();
+        if (event == RingEvent::Idle && IsDeckStopped()) break;
+        if (event == RingEvent::Idle) continue;
+        if (event != RingEvent::Frame) return event;
+
+        const std::optional<RecordedTimecode> timecode = ReadFrameTimecode(ring.Frame(), standard);
+        if (previous && timecode && timecode != previous && (isWanted(*previous) || isWanted(*timecode))) {
+            if (isWanted(*previous)) ring.MoveTo(ring.ReadIndex() - 1);
+            return RingEvent::Frame;
+        }
+        previous = timecode;
+        ring.Advance();
+    }
+    ShowCaptureMessage(CaptureMessage::InFrameNotFound);
+    return RingEvent::Idle;
+}
+
+}  // namespace vindral

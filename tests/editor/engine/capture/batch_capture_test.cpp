@@ -1,0 +1,120 @@
+#include "editor/engine/capture/lag_threshold.h"
+#include "editor/engine/mlt_avi.h"
+#include "tests/editor/engine/capture/capture_fixture.h"
+
+namespace vindral::test {
+namespace {
+
+class BatchTest : public CaptureTest {
+protected:
+    struct Line {
+        const char* name;
+        int in;
+        int outOrDuration;
+    };
+
+    void Load(int tapeFrames, std::initializer_list<Line> lines) {
+        LoadTape(Span(0, tapeFrames - 1));
+        m_engine.emplace();
+        for (const Line& line : lines) {
+            ASSERT_TRUE(m_engine->AddCaptureEntry(m_folder / line.name, line.in, line.outOrDuration));
+        }
+    }
+
+    /// Acts once, when the entry has so many frames and the job is about to take the next.
+    void At(int entry, int frames, std::function<void()> action) {
+        m_ui.beforeFrame = [=, this]() mutable {
+            const bool due =
+                m_engine->GetCaptureEntryIndex() == entry && m_engine->GetFramesWritten() == frames;
+            if (!due || !action) return;
+            const int readIndex = m_engine->GetCapturedCount() - m_engine->GetCaptureLag();
+            Eventually([=] { return ZekGetCapturedFrame() > readIndex; });
+            std::exchange(action, nullptr)();
+        };
+    }
+
+    std::optional<CMltAvi> m_engine;
+};
+
+constexpr int kSeamless = CaptureEntry::kSeamless;
+
+TEST_F(BatchTest, EachLineGivesItsFrames) {
+    Load(330, {{"a.avi", 200, 229}, {"b.avi", 20, 20}, {"c.avi", 280, 319}});
+    EXPECT_FALSE(m_engine->AddCaptureEntry(m_folder / "d.mov", 0, 9));
+    RunDeckCapture(*m_engine);
+    EXPECT_EQ(NumbersIn("a.avi"), Span(200, 229));
+    EXPECT_EQ(NumbersIn("b.avi"), Span(20, 20));
+    EXPECT_EQ(NumbersIn("c.avi"), Span(280, 319));
+    EXPECT_THAT(m_ui.Messages(), testing::ElementsAre(testing::HasSubstr("ＡＶＩファイルではありません。"),
+                                                      "Total Time : 00:00:02:11 [Frame : 71] captured"));
+    EXPECT_TRUE(ReadDeckStatusBlock().isStableIn(DeckState::Stop));
+}
+
+TEST_F(BatchTest, StopInTheSecondLeavesTwoFilesAndAnOlderThird) {
+    Load(260, {{"a.avi", 160, 179}, {"b.avi", 200, 229}, {"c.avi", 240, 249}, {"d.avi", 250, 259}});
+    WriteBytes(m_folder / "d.avi", AsBytes("yesterday's clip"));
+    At(1, 12, [&] { m_engine->FinishBatchCapture(); });
+    RunDeckCapture(*m_engine);
+    EXPECT_EQ(NumbersIn("a.avi"), Span(160, 179));
+    EXPECT_EQ(NumbersIn("b.avi"), Span(200, 212));
+    EXPECT_FALSE(Exists("c.avi"));
+    EXPECT_EQ(AsText(ReadBytes(m_folder / "d.avi")), "yesterday's clip");
+}
+
+TEST_F(BatchTest, ASeamlessListHasNoHoleEvenAtASkipOrABadName) {
+    Load(100, {{"no folder/a.avi", kSeamless, 10},
+               {"b.avi", kSeamless, 25},
+               {"c.avi", kSeamless, 50},
+               {"d.avi", kSeamless, 30}});
+    At(2, 9, [&] { m_engine->SkipCaptureEntry(); });
+    RunDeckCapture(*m_engine);
+    EXPECT_TRUE(m_ui.Showed("no folder/a.avi"));
+    EXPECT_EQ(NumbersIn("b.avi"), Span(0, 24));
+    EXPECT_EQ(NumbersIn("c.avi"), Span(25, 34));
+    EXPECT_EQ(NumbersIn("d.avi"), Span(35, 64));
+}
+
+TEST_F(BatchTest, ASeamlessClipEndsEarlyWhenTheDiskLags) {
+    Load(220, {{"a.avi", kSeamless, 100}, {"b.avi", kSeamless, 100}});
+    ASSERT_EQ(ZekGetAdjustment(ADJ_RING_FRAMES), 220);
+    At(0, 10, [] { Eventually([] { return ZekGetCapturedFrame() == 220; }); });
+    RunDeckCapture(*m_engine);
+    EXPECT_EQ(NumbersIn("a.avi"), Span(0, 9));
+    EXPECT_EQ(NumbersIn("b.avi"), Span(10, 109));
+    EXPECT_FALSE(m_ui.Showed(kDiskTooSlow));
+}
+
+TEST_F(BatchTest, StartsPausedAndKeepsACancelThatFallsBetweenEntries) {
+    Load(60, {{"a.avi", kSeamless, 10}, {"b.avi", kSeamless, 10}});
+    m_engine->SetStartPaused();
+    m_ui.beforeFrame = [&] {
+        if (m_engine->GetCapturedCount() - m_engine->GetCaptureLag() == 20) m_engine->SetPaused(false);
+        if (m_engine->GetFramesWritten() == 9 && m_engine->GetCaptureLag() > 0) m_engine->RequestStop();
+        if (m_engine->GetFramesWritten() == 8) Eventually([] { return ZekGetCapturedFrame() > 35; });
+    };
+    RunDeckCapture(*m_engine);
+    EXPECT_EQ(NumbersIn("a.avi"), Span(20, 29));
+    EXPECT_FALSE(Exists("b.avi"));
+}
+
+TEST_F(BatchTest, AWriteErrorEndsTheList) {
+    Load(100, {{"a.avi", kSeamless, 80}, {"b.avi", kSeamless, 10}});
+    {
+        const FileSizeLimit limit(5'000'000);
+        RunDeckCapture(*m_engine);
+    }
+    EXPECT_TRUE(m_ui.Showed("書き込みエラーが発生しました。キャプチャを中止します。"));
+    EXPECT_EQ(NumbersIn("a.avi").front(), 0);
+    EXPECT_FALSE(Exists("b.avi"));
+}
+
+TEST(LagThreshold, RisesWithEachEarlyEndAndSinksWithAMargin) {
+    LagThreshold threshold(100);
+    const std::pair<int, bool> readings[] = {{85, false}, {86, true},  {95, false}, {96, true},
+                                             {97, false}, {90, false}, {97, false}, {89, false},
+                                             {96, true},  {10, false}, {10, false}, {86, true}};
+    for (const auto& [lag, ends] : readings) EXPECT_EQ(threshold.IsExceededBy(lag), ends) << lag;
+}
+
+}  // namespace
+}  // namespace vindral::test

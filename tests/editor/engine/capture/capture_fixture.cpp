@@ -1,0 +1,78 @@
+#include "tests/editor/engine/capture/capture_fixture.h"
+
+#include <fstream>
+#include <numeric>
+
+namespace vindral::test {
+
+Numbers Span(int first, int last) {
+    Numbers numbers(last - first + 1);
+    std::iota(numbers.begin(), numbers.end(), first);
+    return numbers;
+}
+
+Numbers operator+(Numbers left, const Numbers& right) {
+    left.insert(left.end(), right.begin(), right.end());
+    return left;
+}
+
+void CaptureTest::LoadTape(const Numbers& numbers, const FrameEdit& edit, Standard standard) {
+    std::ofstream tape(m_folder / "tape.dv", std::ios::binary);
+    for (const int number : numbers) {
+        Bytes frame = NumberedFrame(number, standard);
+        if (edit) edit(number, frame);
+        tape << AsText(frame);
+    }
+    tape.close();
+    m_device.emplace(DeviceSetup{.standard = standard, .tape = m_folder / "tape.dv"});
+    ZekSetAdjustment(ADJ_SYNC_VTR_MODE, 0);
+    ASSERT_TRUE(ZekSetInputChannel(kInputChannelDv));
+    ASSERT_TRUE(RunDeck(DECK_CMD_STOP, DeckState::Stop));
+}
+
+void CaptureTest::StartCapture(CAVIThread& engine, const std::string& name) {
+    ASSERT_TRUE(engine.Start(AVIJOB_CAPTURE, m_folder / name, 0, m_owner));
+    ASSERT_TRUE(Eventually([] { return ZekGetDriverState() == DriverState::Capturing; }));
+    ASSERT_TRUE(Eventually([] { return ZekDeckControl(DECK_CMD_PLAY); }));
+}
+
+void CaptureTest::CaptureWholeTape(CAVIThread& engine, const std::string& name) {
+    StartCapture(engine, name);
+    StopAtTapeEnd(engine);
+}
+
+void CaptureTest::StopAtTapeEnd(CAVIThread& engine) {
+    const auto caughtUp = [&] {
+        return ReadDeckStatusBlock().isStableIn(DeckState::Stop) &&
+               engine.GetCapturedCount() == ZekGetCapturedFrame() && engine.GetCaptureLag() == 0;
+    };
+    EXPECT_TRUE(Eventually([&] { return !engine.IsBusy() || caughtUp(); }));
+    engine.RequestStop();
+    WaitForEnd(engine);
+}
+
+void CaptureTest::RunDeckCapture(CAVIThread& engine, const std::string& name) {
+    ASSERT_TRUE(engine.Start(AVIJOB_DECK_CAPTURE, m_folder / name, 0, m_owner));
+    WaitForEnd(engine);
+}
+
+void CaptureTest::WaitForEnd(CAVIThread& engine) {
+    EXPECT_TRUE(m_owner->WaitFor(ID_ENGINE_DONE));
+    engine.StopAndWait();
+    EXPECT_EQ(ZekGetDriverState(), DriverState::Idle) << "the device is left capturing";
+}
+
+Bytes CaptureTest::FramesIn(const std::string& name) const {
+    return Ffmpeg("-i " + Quoted(m_folder / name) + " -map 0:v -c copy -f rawvideo -");
+}
+
+Bytes CaptureTest::SoundIn(const std::string& name) const {
+    return Ffmpeg("-i " + Quoted(m_folder / name) + " -map 0:a:0 -f s16le -");
+}
+
+Numbers CaptureTest::NumbersIn(const std::string& name) const {
+    WriteBytes(m_folder / "frames.dv", FramesIn(name));
+    return TimecodeFramesOn(m_folder / "frames.dv", DeviceStandard());
+}
+
+}  // namespace vindral::test

@@ -1,0 +1,222 @@
+#include "editor/engine/media/shared_state.h"
+#include "platform/settings.h"
+#include "tests/editor/engine/capture/capture_fixture.h"
+
+namespace vindral::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Bytes operator+(Bytes left, const Bytes& right) {
+    left.insert(left.end(), right.begin(), right.end());
+    return left;
+}
+using test::operator+;
+
+TEST_F(CaptureTest, KeepsTheTapesBytesAndSound) {
+    LoadTape(Span(0, 69), {}, Standard::Pal);
+    CAVIThread engine;
+    engine.SetWriteWav(true);
+    m_ui.beforeFrame = [] { EXPECT_EQ(SharedEditorArea::Get().captureBusy, 1); };
+    CaptureWholeTape(engine, "x.avi");
+
+    EXPECT_TRUE(FramesIn("x.avi") == ReadBytes(m_folder / "tape.dv"));
+    EXPECT_TRUE(SoundIn("x.avi") == SoundIn("tape.dv"));
+    EXPECT_TRUE(SoundIn("x.wav") == SoundIn("tape.dv"));
+    EXPECT_EQ(engine.GetFrameCount(), 70) << "the file is open again";
+    EXPECT_EQ(SharedEditorArea::Get().captureBusy, 0);
+    EXPECT_THAT(m_ui.Messages(), IsEmpty());
+}
+
+TEST_F(CaptureTest, CutsScenesWithoutLosingOrDoublingAFrameOrASample) {
+    // The time code jumps just before a second's sound is written, then the date, then the aspect.
+    LoadTape(Span(0, 54) + Span(9000, 9099), [](int number, Bytes& frame) {
+        StampRecordingTime(frame, Standard::Ntsc, {2003, 4, 5, number < 9040 ? 6 : 18, 0, 0});
+        if (number >= 9070) SetFrameWide(frame, Standard::Ntsc);
+    });
+    CAVIThread engine;
+    engine.SetWriteWav(true);
+    CaptureWholeTape(engine, "x.avi");
+
+    EXPECT_EQ(NumbersIn("x.avi"), Span(0, 54));
+    EXPECT_EQ(NumbersIn("x_1.avi"), Span(9000, 9039));
+    EXPECT_EQ(NumbersIn("x_2.avi"), Span(9040, 9069));
+    EXPECT_EQ(NumbersIn("x_3.avi"), Span(9070, 9099));
+    for (const std::string type : {".avi", ".wav"}) {
+        const Bytes sound =
+            SoundIn("x" + type) + SoundIn("x_1" + type) + SoundIn("x_2" + type) + SoundIn("x_3" + type);
+        EXPECT_TRUE(sound == SoundIn("tape.dv")) << type;
+    }
+    EXPECT_THAT(engine.GetCapturedFiles(),
+                ElementsAre(m_folder / "x_1.avi", m_folder / "x_2.avi", m_folder / "x_3.avi"));
+    EXPECT_EQ(engine.GetFileName(), m_folder / "x.avi");
+    EXPECT_EQ(engine.GetFrameCount(), 55);
+}
+
+TEST_F(CaptureTest, AnOffsetMovesFramesIntoTheNewSceneAndStampsTheFirst) {
+    SharedSettings().SetInt("Vindral", "TCBOffset", 3);
+    LoadTape(Span(0, 29) + Span(900, 929));
+    CAVIThread engine;
+    CaptureWholeTape(engine, "x.avi");
+    EXPECT_EQ(NumbersIn("x.avi"), Span(0, 26));
+    EXPECT_EQ(NumbersIn("x_1.avi"), (Numbers{897, 28, 29}) + Span(900, 929));
+}
+
+TEST_F(CaptureTest, CutsCanBeSwitchedOff) {
+    ApplicationProfile().SetInt(kConfigSection, "NoSeparateCap", 1);
+    LoadTape(Span(0, 29) + Span(900, 929));
+    CAVIThread engine;
+    CaptureWholeTape(engine, "x.avi");
+    EXPECT_EQ(NumbersIn("x.avi"), Span(0, 29) + Span(900, 929));
+}
+
+TEST_F(CaptureTest, ACutWhilePausedMovesJustTheFramesThatWereStored) {
+    LoadTape(Span(0, 29) + Span(900, 939));
+    CAVIThread engine;
+    m_ui.beforeFrame = [&] {
+        const int readIndex = engine.GetCapturedCount() - engine.GetCaptureLag();
+        if (readIndex == 34) engine.SetPaused(true);
+        if (readIndex == 60) engine.SetPaused(false);
+    };
+    CaptureWholeTape(engine, "x.avi");
+    EXPECT_EQ(NumbersIn("x.avi"), Span(0, 29));
+    EXPECT_EQ(NumbersIn("x_1.avi"), Span(900, 903) + Span(930, 939));
+}
+
+TEST_F(CaptureTest, EndsAtTheFrameLimit) {
+    LoadTape(Span(0, 59));
+    CAVIThread engine;
+    engine.SetFrameLimit(25);
+    StartCapture(engine, "x.avi");
+    WaitForEnd(engine);
+    EXPECT_EQ(NumbersIn("x.avi"), Span(0, 24));
+}
+
+TEST_F(CaptureTest, EscapeStillWritesWhatWaitsInTheRing) {
+    LoadTape(Span(0, 29));
+    CAVIThread engine;
+    m_ui.beforeFrame = [&] {
+        if (engine.GetFramesWritten() < 5) return;
+        Eventually([] { return ZekGetCapturedFrame() == 30; });
+        m_ui.SetKey(Key::Escape, true);
+    };
+    StartCapture(engine, "x.avi");
+    WaitForEnd(engine);
+    EXPECT_EQ(NumbersIn("x.avi"), Span(0, 29));
+}
+
+TEST_F(CaptureTest, AStalledDiskGivesAWarningAndNoOverwrittenFrame) {
+    LoadTape(Span(0, 299));
+    CAVIThread engine;
+    m_ui.beforeFrame = [&] {
+        if (engine.GetFramesWritten() == 20) Eventually([] { return ZekGetCapturedFrame() == 300; });
+    };
+    StartCapture(engine, "x.avi");
+    WaitForEnd(engine);
+    EXPECT_EQ(NumbersIn("x.avi"), Span(0, 19));
+    EXPECT_TRUE(m_ui.Showed(kDiskTooSlow));
+    EXPECT_TRUE(m_ui.Showed("Total Time : 00:00:00:20 [Frame : 20] captured"));
+}
+
+TEST_F(CaptureTest, AFullDiskLeavesAMessageAndAPlayableFile) {
+    LoadTape(Span(0, 99));
+    CAVIThread engine;
+    {
+        const FileSizeLimit limit(9'000'000);
+        StartCapture(engine, "x.avi");
+        WaitForEnd(engine);
+    }
+    EXPECT_TRUE(m_ui.Showed("ファイルの書き込みに失敗しました。"));
+    ASSERT_GE(engine.GetFrameCount(), 60);
+    EXPECT_EQ(NumbersIn("x.avi"), Span(0, engine.GetFrameCount() - 1));
+}
+
+TEST_F(CaptureTest, AReferenceCaptureCanBeMovedWithItsDataFile) {
+    LoadTape(Span(0, 29) + Span(900, 929));
+    CAVIThread engine;
+    engine.SetReferenceCapture(true);
+    CaptureWholeTape(engine, "x.avi");
+
+    const TempFolder elsewhere;
+    for (const char* name : {"x_1.avi", "x_1.000"})
+        std::filesystem::rename(m_folder / name, elsewhere / name);
+    ASSERT_TRUE(engine.Open(elsewhere / "x_1.avi"));
+    ASSERT_EQ(engine.GetFrameCount(), 30);
+    Bytes frame(FrameBytes(Standard::Ntsc));
+    EXPECT_TRUE(engine.ReadFrameDirect(0, frame) && frame == NumberedFrame(900));
+}
+
+TEST_F(CaptureTest, ACaptureWithoutFramesLeavesTheFolderAsItWas) {
+    LoadTape(Span(0, 29));
+    CAVIThread source;
+    CaptureWholeTape(source, "old.avi");
+    CAVIThread engine;
+    const auto attempt = [&](AviJob job, const char* name) {
+        ASSERT_TRUE(engine.Start(job, m_folder / name, 0, m_owner));
+        engine.RequestStop();
+        WaitForEnd(engine);
+        EXPECT_FALSE(engine.IsOpen());
+    };
+
+    attempt(AVIJOB_CAPTURE, "new.avi");
+    EXPECT_FALSE(Exists("new.avi"));
+    attempt(AVIJOB_CAPTURE, "old.avi");
+    EXPECT_TRUE(m_ui.Showed("in use"));
+    source.Open({});
+    ZekSetInputChannel(kInputChannelNone);
+    attempt(AVIJOB_CAPTURE, "old.avi");
+    EXPECT_TRUE(m_ui.Showed("他のアプリケーションでハードウェアが使用されています。"));
+    attempt(AVIJOB_DECK_CAPTURE, "old.avi");
+    EXPECT_TRUE(m_ui.Showed("機器が接続されていません。"));
+    EXPECT_EQ(NumbersIn("old.avi"), Span(0, 29));
+}
+
+// ---- Driven by the deck
+
+TEST_F(CaptureTest, RangesGoIntoOneFileFrameForFrame) {
+    LoadTape(Span(0, 449));
+    CAVIThread engine;
+    engine.AddDeckCaptureRange(300, 399);
+    engine.AddDeckCaptureRange(0, 19);
+    RunDeckCapture(engine, "x.avi");
+    EXPECT_EQ(NumbersIn("x.avi"), Span(300, 399) + Span(0, 19));
+    EXPECT_TRUE(ReadDeckStatusBlock().isStableIn(DeckState::Stop));
+    EXPECT_THAT(m_ui.Messages(), IsEmpty());
+}
+
+TEST_F(CaptureTest, FindsAnInThatHasNoPrerollOfItsOwn) {
+    LoadTape(Span(1000, 1099) + Span(1500, 1699));
+    CAVIThread engine;
+    engine.AddDeckCaptureRange(1000, 1009);  // The tape's first frame.
+    engine.AddDeckCaptureRange(1500, 1509);  // A scene's first frame.
+    RunDeckCapture(engine, "x.avi");
+    EXPECT_EQ(NumbersIn("x.avi"), Span(1000, 1009) + Span(1500, 1509));
+}
+
+TEST_F(CaptureTest, AfterACutADeckCaptureGoesOnPastOut) {
+    LoadTape(Span(0, 39) + Span(900, 959));
+    CAVIThread engine;
+    engine.AddDeckCaptureRange(10, 69);
+    ASSERT_TRUE(engine.Start(AVIJOB_DECK_CAPTURE, m_folder / "x.avi", 0, m_owner));
+    ASSERT_TRUE(Eventually([&] { return engine.GetFramesWritten() > 0; }));
+    StopAtTapeEnd(engine);
+    EXPECT_EQ(NumbersIn("x.avi"), Span(10, 39));
+    EXPECT_EQ(NumbersIn("x_1.avi"), Span(900, 959));
+}
+
+TEST_F(CaptureTest, SaysSoWhenTheTapeEndsBeforeIn) {
+    LoadTape(Span(0, 99));
+    CAVIThread engine;
+    for (const int in : {160, 5000}) {
+        engine.ClearDeckCaptureList();
+        engine.AddDeckCaptureRange(in, in + 10);
+        RunDeckCapture(engine, "x.avi");
+    }
+    EXPECT_THAT(m_ui.Messages(),
+                ElementsAre(testing::HasSubstr(kInNotFound), testing::HasSubstr(kInNotFound)));
+    EXPECT_FALSE(Exists("x.avi"));
+}
+
+}  // namespace
+}  // namespace vindral::test

@@ -1,0 +1,93 @@
+#include <set>
+
+#include "editor/engine/mlt_avi.h"
+#include "tests/editor/engine/capture/capture_fixture.h"
+
+namespace vindral::test {
+namespace {
+
+class CueTest : public CaptureTest {
+protected:
+    void Load(const Numbers& numbers) {
+        LoadTape(numbers);
+        m_engine.emplace();
+    }
+
+    /// Returns whether it succeeded, and notes the states that the deck went through.
+    bool Cue(int target, const char* name = "") {
+        m_states.clear();
+        EXPECT_TRUE(m_engine->Start(AVIJOB_DECK_CUE, name, target, m_owner));
+        EXPECT_TRUE(Eventually([&] {
+            m_states.insert(ReadDeckStatusBlock().state);
+            return !m_engine->IsBusy();
+        }));
+        return m_engine->GetCueResult() == CueResult::OnTarget;
+    }
+
+    void ExpectCues(int target, int position) {
+        EXPECT_TRUE(Cue(target));
+        EXPECT_TRUE(ReadDeckStatusBlock().isStableIn(DeckState::PlayPause));
+        EXPECT_EQ(m_engine->GetDeckFrame(), position);
+    }
+
+    std::optional<CMltAvi> m_engine;
+    std::set<DeckState> m_states;
+};
+
+TEST_F(CueTest, WindsOnlyForALongWay) {
+    Load(Span(0, 2199));
+    ExpectCues(2100, 2100);
+    EXPECT_THAT(m_states, testing::IsSupersetOf({DeckState::FastForward, DeckState::FastForward6}));
+    ExpectCues(1950, 1950);
+    EXPECT_FALSE(m_states.contains(DeckState::Rewind) || m_states.contains(DeckState::FastReverse6));
+
+    EXPECT_FALSE(m_engine->Start(AVIJOB_DECK_CUE, {}, 1950, m_owner)) << "it is there already";
+    EXPECT_TRUE(Cue(1955, kAutoDigitize));
+    EXPECT_EQ(m_engine->GetDeckFrame(), 1950) << "near enough";
+}
+
+TEST_F(CueTest, CrossesMidnightBothWays) {
+    Load(Span(kDay - 300, kDay - 1) + Span(0, 399));
+    ExpectCues(kDay + 300, 300);
+    ExpectCues(kDay - 5, kDay - 5);
+    ExpectCues(2, 2);
+}
+
+TEST_F(CueTest, FailsForAFrameThatTheTapeDoesNotHave) {
+    Load(Span(100, 139) + Span(160, 199));
+    for (const int target : {90, 150, 400}) EXPECT_FALSE(Cue(target)) << target;
+}
+
+TEST_F(CueTest, FailsOnABlankTape) {
+    Load({});
+    EXPECT_FALSE(Cue(100));
+}
+
+TEST_F(CueTest, AStopRequestStopsTheTape) {
+    Load(Span(0, 599));
+    ASSERT_TRUE(m_engine->Start(AVIJOB_DECK_CUE, {}, 280, m_owner));
+    EXPECT_EQ(m_engine->GetCueResult(), CueResult::Running);
+    ASSERT_TRUE(Eventually([] { return ReadDeckStatusBlock().state == DeckState::FastForward1; }));
+    m_engine->RequestStop();
+    m_engine->WaitUntilIdle();
+    EXPECT_EQ(m_engine->GetCueResult(), CueResult::Failed);
+    EXPECT_TRUE(ReadDeckStatusBlock().isStableIn(DeckState::Stop));
+}
+
+TEST_F(CueTest, RecordPauseIsSteppedByTheTiming) {
+    Load(Span(0, 199));
+    ExpectCues(60, 60);
+    int position = 60;
+    for (const int timing : {3, -2}) {
+        ZekSetAdjustment(ADJ_SYNCREC_TIMING, timing);
+        m_engine->SetMode(TransportMode::Playing);
+        EXPECT_TRUE(m_engine->CueRecordPause(false));
+        m_engine->SetMode(TransportMode::Stopped);
+        EXPECT_EQ(ReadDeckStatusBlock().state, DeckState::RecordPause);
+        ASSERT_TRUE(RunDeck(DECK_CMD_PAUSE, DeckState::PlayPause));
+        EXPECT_EQ(m_engine->GetDeckFrame(), position += timing);
+    }
+}
+
+}  // namespace
+}  // namespace vindral::test
