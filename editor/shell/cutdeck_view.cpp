@@ -67,8 +67,12 @@ bool CCutdeckView::TakesCommands() const {
     return !m_timeline->IsViewLocked() && !m_timeline->IsDriverBusy() && !Engine().IsSyncRecord();
 }
 
-bool CCutdeckView::CanPlay() const {
-    return TakesCommands() && !m_timeline->IsHardwareBusy() && Engine().GetTimelineLength() > 0;
+bool CCutdeckView::CanPlay() const { return TakesCommands() && CanMovePlayHead(); }
+
+bool CCutdeckView::CanMovePlayHead() const {
+    const bool outputIsTaken =
+        m_timeline->IsHardwareBusy() || m_timeline->IsDriverBusy() || Engine().IsSyncRecord();
+    return !outputIsTaken && !m_timeline->IsPlayHeadLocked() && Engine().GetTimelineLength() > 0;
 }
 
 void CCutdeckView::Play(bool marked) {
@@ -94,7 +98,7 @@ void CCutdeckView::ChangeEngine(const std::function<void()>& change) {
 }
 
 void CCutdeckView::ShowCurrentFrame() {
-    if (CanPlay()) m_timeline->JumpToFrame(Engine().GetCurrentFrame(), true);
+    if (CanMovePlayHead()) m_timeline->JumpToFrame(Engine().GetCurrentFrame(), true);
 }
 
 std::optional<Picture> CCutdeckView::GrabFrameYuy2() {

@@ -38,6 +38,8 @@ public:
     bool TakesCommands() const;
     /// The same, while the timeline has frames and the output to show them on.
     bool CanPlay() const;
+    /// The transport also works for a tool that has only locked the edits.
+    bool CanMovePlayHead() const;
 
     /// The timeline's Play command. Playback that `ChangeEngine` interrupts goes on as asked here.
     void Play(bool marked);

@@ -483,6 +483,17 @@ or capture from tape.</source>
     </message>
 </context>
 <context>
+    <name>vindral::TitleCommands</name>
+    <message>
+        <source>Edit Title</source>
+        <translation>タイトルの編集</translation>
+    </message>
+    <message>
+        <source>Add Title</source>
+        <translation>タイトルの追加</translation>
+    </message>
+</context>
+<context>
     <name>vindral::TransportBar</name>
     <message>
         <source>Position</source>

@@ -183,6 +183,11 @@ void Document::Lock(bool lock) {
     emit Changed();
 }
 
+void Document::LockEdits(bool lock) {
+    m_editsLocked = lock;
+    emit Changed();
+}
+
 QString Document::PositionText(int frame) const {
     return LengthText(frame + m_engine.Model().modes.m_nBeginTimecode);
 }

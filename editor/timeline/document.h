@@ -69,7 +69,10 @@ public:
     std::optional<FrameRange> MarkedRange() const;
 
     void Lock(bool lock);
-    bool IsLocked() const { return m_locks > 0; }
+    /// A lighter lock, under which the user may still move the play head.
+    void LockEdits(bool lock);
+    bool IsLocked() const { return IsPlayHeadLocked() || m_editsLocked; }
+    bool IsPlayHeadLocked() const { return m_locks > 0; }
     bool Snaps() const { return m_snaps; }
     bool& SnapMode() { return m_snaps; }
 
@@ -98,6 +101,7 @@ private:
     Item m_selection;
     Marks m_marks;
     int m_locks = 0;
+    bool m_editsLocked = false;
     bool m_snaps = true;
     bool m_announcedModified = false;
 };

@@ -429,6 +429,10 @@
         <source>Show thumbnails in timeline</source>
         <translation>タイムラインにサムネイルを表示</translation>
     </message>
+    <message>
+        <source>Title Motion...</source>
+        <translation>タイトルのモーション...</translation>
+    </message>
 </context>
 <context>
     <name>vindral::timeline::Document</name>

@@ -39,6 +39,7 @@ enum class TimelineCommand {
     FadeOut,
     AddTitle,
     EditTitle,
+    EditTitleMotion,
     VideoFilters,
     AudioFilters,
     PictureInPicture,

@@ -62,6 +62,12 @@ void CTimelineWnd::LockView() { m_parts->document.Lock(true); }
 
 void CTimelineWnd::UnlockView() { m_parts->document.Lock(false); }
 
+void CTimelineWnd::LockEdits() { m_parts->document.LockEdits(true); }
+
+void CTimelineWnd::UnlockEdits() { m_parts->document.LockEdits(false); }
+
+bool CTimelineWnd::IsPlayHeadLocked() const { return m_parts->document.IsPlayHeadLocked(); }
+
 bool CTimelineWnd::IsViewLocked() const { return m_parts->document.IsLocked(); }
 
 void CTimelineWnd::SetHardwareBusy(bool busy) { m_parts->transport.SetHardwareBusy(busy); }

@@ -48,7 +48,12 @@ public:
     /// edits nor scrubs. The transport operations below still work. Calls nest.
     void LockView();
     void UnlockView();
+    /// The same for one tool that needs the user to find frames: the ruler still scrubs.
+    void LockEdits();
+    void UnlockEdits();
+    /// By either kind of lock.
     bool IsViewLocked() const;
+    bool IsPlayHeadLocked() const;
     /// The output is taken by something else, such as the deck. Editing goes on, but the pane
     /// neither plays nor shows frames.
     void SetHardwareBusy(bool busy);
@@ -132,6 +137,7 @@ signals:
     /// The range is free on that row.
     void AddTitleRequested(int row, vindral::FrameRange range);
     void EditTitleRequested(int title);
+    void TitleMotionRequested(int title);
     void VideoFiltersRequested(vindral::ClipRef clip);
     void AudioFiltersRequested(vindral::ClipRef clip);
     void PictureInPictureRequested(vindral::ClipRef clip);

@@ -7,6 +7,7 @@
 #include "editor/shell/commands/scope_commands.h"
 #include "editor/shell/commands/source_watch.h"
 #include "editor/shell/commands/timeline_commands.h"
+#include "editor/shell/commands/title_commands.h"
 #include "editor/shell/commands/transport_commands.h"
 #include "editor/shell/commands/transport_display.h"
 #include "editor/shell/commands/voice_over_command.h"
@@ -20,6 +21,8 @@ std::vector<std::unique_ptr<CommandGroup>> MakeCommandGroups(CMainFrame& frame) 
     Menus& menus = frame.GetMenus();
 
     std::vector<std::unique_ptr<CommandGroup>> groups;
+    // First, so that an open title editor has closed before the project asks about unsaved edits.
+    groups.push_back(std::make_unique<TitleCommands>(view));
     groups.push_back(std::make_unique<ProjectCommands>(frame));
     groups.push_back(std::make_unique<TimelineCommands>(view.Timeline(), menus));
     groups.push_back(std::make_unique<TransportCommands>(view, menus));

@@ -33,7 +33,7 @@ TransportCommands::TransportCommands(CCutdeckView& view, Menus& menus)
 }
 
 QAction* TransportCommands::AddTransport(QMenu& menu, Command command) {
-    command.enabled = [this] { return m_view.CanPlay(); };
+    command.enabled = [this] { return m_view.CanMovePlayHead(); };
     return Add(menu, std::move(command));
 }
 
@@ -47,7 +47,7 @@ QList<QAction*> TransportCommands::AddPlaying(QMenu& menu) {
     Add(menu, {.name = "playMarked",
                .text = tr("Play &marked range"),
                .keys = {Qt::CTRL | Qt::Key_Space},
-               .enabled = [this] { return m_view.CanPlay() && m_timeline.MarkedRange(); },
+               .enabled = [this] { return m_view.CanMovePlayHead() && m_timeline.MarkedRange(); },
                .run = [this] { Play(true); }});
     QAction* stop = AddTransport(menu, {.name = "stop",
                                         .text = tr("&Stop"),
@@ -99,7 +99,8 @@ void TransportCommands::Update() {
     const bool playing = m_engine.GetJob() == AVIJOB_PLAY && !m_engine.IsPaused();
     if (std::exchange(m_showsPause, playing) != playing)
         m_play->setIcon(MakeIcon(playing ? Icon::Pause : Icon::Play));
-    m_view.Bar().ShowShuttle(m_engine.IsShuttleActive() ? m_engine.GetShuttleSpeed() : 0, m_view.CanPlay());
+    m_view.Bar().ShowShuttle(m_engine.IsShuttleActive() ? m_engine.GetShuttleSpeed() : 0,
+                             m_view.CanMovePlayHead());
 }
 
 void TransportCommands::Play(bool marked) {

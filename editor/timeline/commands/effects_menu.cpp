@@ -39,6 +39,9 @@ void Commands::DefineEffectDialogs() {
             if (enabled()) request();
         });
     };
+    const auto hasTitle = [this] {
+        return CurrentTitle() != kNone && !IsLocked(m_list, TitleItem(CurrentTitle()));
+    };
     const auto hasVideo = [this] { return CurrentClip().isVideo(); };
 
     defineRequest(
@@ -47,10 +50,10 @@ void Commands::DefineEffectDialogs() {
     defineRequest(
         AddTitle, {tr("Add Title..."), "T", Glyph::Title}, [this] { return m_list.GetTimelineLength() > 0; },
         [this] { RequestNewTitle(); });
-    defineRequest(
-        EditTitle, {tr("Edit Title...")},
-        [this] { return CurrentTitle() != kNone && !IsLocked(m_list, TitleItem(CurrentTitle())); },
-        [this] { emit m_window.EditTitleRequested(CurrentTitle()); });
+    defineRequest(EditTitle, {tr("Edit Title...")}, hasTitle,
+                  [this] { emit m_window.EditTitleRequested(CurrentTitle()); });
+    defineRequest(EditTitleMotion, {tr("Title Motion...")}, hasTitle,
+                  [this] { emit m_window.TitleMotionRequested(CurrentTitle()); });
     defineRequest(VideoFilters, {tr("Video Filters...")}, hasVideo,
                   [this] { emit m_window.VideoFiltersRequested(CurrentClip()); });
     defineRequest(

@@ -51,7 +51,7 @@ MenuPlan PlanOf(TimelineMenu menu) {
     case TimelineMenu::Effects:
         return {{AddTransition, StartTransitionHere, EndTransitionHere, AddAllTransitions, EditTransition},
                 {FadeIn, FadeOut},
-                {AddTitle, EditTitle},
+                {AddTitle, EditTitle, EditTitleMotion},
                 {VideoFilters, AudioFilters, PictureInPicture, Key}};
     case TimelineMenu::Marks:
         return {{MarkIn, MarkOut, MarkSelection, ClearMarks},
@@ -69,7 +69,7 @@ MenuPlan ContextMenuFor(const Hit& hit) {
     switch (hit.item.kind) {
     case ItemKind::Clip: return ClipMenu(hit.item.clip());
     case ItemKind::Transition: return {{EditTransition, Duration}, {Delete}};
-    case ItemKind::Title: return {{EditTitle, Duration}, {Delete}};
+    case ItemKind::Title: return {{EditTitle, EditTitleMotion, Duration}, {Delete}};
     case ItemKind::Group: return {{Ungroup, MarkSelection}, {Delete, DeleteLeavingSpace}};
     case ItemKind::None: break;
     }

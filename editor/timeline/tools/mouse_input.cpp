@@ -119,7 +119,9 @@ void MouseInput::Press(const Pointer& pointer) {
     if (m_press) Release();
     const Hit hit = HitAt(pointer.position);
     if (hit.zone == Zone::Heading) return m_view.ToggleSection(hit.lane.heading);
-    if (m_document.IsLocked() || hit.zone == Zone::Nothing) return;
+    const bool scrubs = hit.zone == Zone::Ruler && !(pointer.modifiers & Qt::ShiftModifier);
+    const bool locked = scrubs ? m_document.IsPlayHeadLocked() : m_document.IsLocked();
+    if (locked || hit.zone == Zone::Nothing) return;
     if (hit.zone == Zone::Switch) return ToggleSwitch(hit.lane.track);
     if (hit.zone == Zone::Body && pointer.modifiers & Qt::ShiftModifier) return MarkUpTo(hit.item);
 
@@ -145,7 +147,7 @@ void MouseInput::Move(const Pointer& pointer) {
 
 void MouseInput::Release() {
     if (m_toolIsMoving) return QTimer::singleShot(kEdgeScrollPeriod, this, &MouseInput::Release);
-    if (const auto tool = TakeTool()) m_document.IsLocked() ? tool->Cancel() : tool->Finish();
+    if (const auto tool = TakeTool()) m_document.IsPlayHeadLocked() ? tool->Cancel() : tool->Finish();
     Move(m_pointer);
 }
 

@@ -55,6 +55,7 @@ bool TitleCanvas::HandleKey(const QKeyEvent& key) {
 
 std::optional<Point> TitleCanvas::BeginClick(const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton) return std::nullopt;
+    m_drag.reset();
     QGuiApplication::inputMethod()->commit();
     emit Touched();
     return ClientToCanvas(event.position().toPoint());

@@ -1,0 +1,188 @@
+// The title editor in the main window, on the real engine.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTextEdit>
+
+#include "editor/effects/ui/title/text_setting.h"
+#include "editor/effects/ui/title/title_canvas.h"
+#include "editor/engine/edit/edit_list.h"
+#include "editor/engine/mlt_avi.h"
+#include "editor/engine/project/snapshot.h"
+#include "editor/engine/render/copy_thread.h"
+#include "editor/shell/main_frame.h"
+#include "editor/shell/preview_wnd.h"
+#include "editor/timeline/edit_defaults.h"
+#include "editor/timeline/timeline_wnd.h"
+#include "tests/device_support/test_device.h"
+#include "tests/support/commands.h"
+#include "tests/support/controls.h"
+#include "tests/support/movie.h"
+#include "tests/support/sandbox.h"
+
+namespace vindral::test {
+namespace {
+
+constexpr int kClipFrames = 40;
+constexpr int kBright = 200;
+
+class TitleCommandsTest : public testing::Test {
+protected:
+    TitleCommandsTest() {
+        EditDefaults{.titleFrames = 10}.write();
+        engine.Modes().m_bStopPlayback = false;
+        frame.show();
+        const auto clip = MakeClip(folder / "black.avi", {.frames = kClipFrames, .picture = "color=black"});
+        timeline.AddFiles({&clip, 1});
+        timeline.JumpToFrame(5);
+    }
+
+    CTextSetting& Open(TimelineCommand command) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        timeline.Action(command)->trigger();
+        QCoreApplication::processEvents();
+        return ControlNamed<CTextSetting>(frame);
+    }
+
+    /// A white block, which is easy to find in a picture.
+    CTextSetting& OpenNewBlock() {
+        CTextSetting& sheet = Open(TimelineCommand::AddTitle);
+        QTest::keyClicks(&ControlNamed<QTextEdit>(preview), "Block");
+        if (!ButtonSaying(sheet, "&Fill square").isChecked()) ButtonSaying(sheet, "&Fill square").click();
+        return sheet;
+    }
+
+    /// Whether the preview's picture, under the canvas, comes to have the block or to be without it.
+    bool PictureComesToShowBlock(bool shown) {
+        return Eventually([&] {
+            QCoreApplication::processEvents();
+            return !preview.Image().isNull() && (qGray(preview.Image().pixel(90, 70)) > kBright) == shown;
+        });
+    }
+
+    Movie Render() {
+        CCopyThread job;
+        job.SetSource({}, 0, engine.GetTimelineLength() - 1);
+        job.SetOptions({.timeline = &engine});
+        EXPECT_TRUE(job.Start(AVIJOB_RENDER, folder / "out.avi", 0, device.Window()));
+        job.WaitUntilIdle();
+        return Movie(folder / "out.avi");
+    }
+
+    TempFolder folder;
+    RecordingUi ui;
+    TestDevice device{{.tape = folder / "tape.dv", .speed = 2}};
+    CMainFrame frame;
+    CPreviewWnd& preview = frame.View().Preview();
+    CTimelineWnd& timeline = frame.View().Timeline();
+    CMltAvi& engine = timeline.Engine();
+};
+
+TEST_F(TitleCommandsTest, ASavedTitleIsRenderedWhereTheCanvasHadItForExactlyItsFrames) {
+    CTextSetting& sheet = OpenNewBlock();
+    auto& canvas = ControlNamed<TitleCanvas>(preview);
+    const QRect picture = preview.GetPictureRect();
+    const QPoint grip = picture.topLeft() + QPoint(picture.width() * 90 / 720, picture.height() * 70 / 480);
+    const QPoint goal = picture.center();
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(&canvas, goal);
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, goal);
+    const Rect box = sheet.EditedTitle().element(0).box;
+    EXPECT_TRUE(box.contains(Point{360, 240}));
+
+    ChooseFrom(ControlNamed<QComboBox>(ControlNamed(sheet, "in")), "Fade");
+    EnterInto(ControlNamed(sheet, "in"), "time", "4");
+    EnterInto(ControlNamed(sheet, "out"), "time", "3");
+    EnterInto(sheet, "inPoint", "8");
+    sheet.accept();
+    ASSERT_TRUE(frame.Document().Save(folder / "titled.qlt"));
+    ASSERT_TRUE(frame.Document().New());
+    ASSERT_TRUE(frame.Document().Open(folder / "titled.qlt"));
+
+    const Movie movie = Render();
+    const FrameRange expected{8, 4 + 10 + 3};
+    for (int number = 0; number < kClipFrames; ++number) {
+        EXPECT_EQ(movie.Pixel(number, box.center()).y > 30, expected.contains(number)) << number;
+    }
+    EXPECT_LT(movie.Pixel(8, box.center()).y, 128) << "the fade has only begun";
+    EXPECT_GT(movie.Pixel(15, {box.left + 1, box.top + 1}).y, kBright);
+    EXPECT_GT(movie.Pixel(15, {box.right - 2, box.bottom - 2}).y, kBright);
+    EXPECT_LT(movie.Pixel(15, {box.left - 2, box.top - 2}).y, 40);
+}
+
+TEST_F(TitleCommandsTest, OkIsOneUndoStepAndCancelOrAnEmptyTitleLeavesNoTrace) {
+    const ProjectSnapshot untitled = engine.TakeSnapshot();
+    Open(TimelineCommand::AddTitle).accept();
+    EXPECT_TRUE(engine.TakeSnapshot() == untitled);
+
+    CTextSetting& added = OpenNewBlock();
+    EnterInto(added, "hold", "12");
+    added.accept();
+    const ProjectSnapshot titled = engine.TakeSnapshot();
+
+    CTextSetting& cancelled = Open(TimelineCommand::EditTitleMotion);
+    EnterInto(cancelled, "inPoint", "35");
+    ButtonSaying(cancelled, "Center (H)").click();
+    ButtonSaying(cancelled, "Loop play").click();
+    EXPECT_EQ(engine.GetTitleRange(0), (FrameRange{35, 12}));
+    cancelled.reject();
+    EXPECT_TRUE(engine.TakeSnapshot() == titled);
+    EXPECT_FALSE(engine.IsBusy());
+    EXPECT_FALSE(engine.GetInOutRange().isSet);
+
+    timeline.Action(TimelineCommand::Undo)->trigger();
+    EXPECT_TRUE(engine.TakeSnapshot() == untitled);
+}
+
+TEST_F(TitleCommandsTest, TheEditedTitleIsInThePictureOnlyForPreviewAndLoop) {
+    OpenNewBlock().accept();
+    EXPECT_TRUE(PictureComesToShowBlock(true));
+    CTextSetting& sheet = Open(TimelineCommand::EditTitle);
+    EXPECT_TRUE(PictureComesToShowBlock(false));
+
+    ButtonSaying(sheet, "&Preview").click();
+    EXPECT_TRUE(PictureComesToShowBlock(true));
+    timeline.JumpToFrame(7);
+    EXPECT_TRUE(PictureComesToShowBlock(false));
+
+    ButtonSaying(sheet, "Loop play").click();
+    EXPECT_TRUE(PictureComesToShowBlock(true));
+    frame.UpdateCommands();
+    EXPECT_FALSE(timeline.Action(TimelineCommand::Delete)->isEnabled());
+    EXPECT_FALSE(ControlNamed<QAction>(frame, "new").isEnabled());
+    ControlNamed<QAction>(frame, "stop").trigger();
+    EXPECT_TRUE(PictureComesToShowBlock(false));
+    // The window goes with the editor still open.
+}
+
+TEST_F(TitleCommandsTest, ATitleMovedPastAnotherKeepsItsOwnElementsAndCannotOverlapIt) {
+    timeline.JumpToFrame(15);
+    OpenNewBlock().accept();
+    timeline.JumpToFrame(0);
+    CTextSetting& sheet = Open(TimelineCommand::AddTitle);
+    QTest::keyClicks(&ControlNamed<QTextEdit>(preview), "Moved");
+
+    EXPECT_EQ(EnterInto(sheet, "hold", "16"), TimecodeText(10, DeviceTimecodeFormat()));
+    EnterInto(sheet, "inPoint", "25");
+    sheet.accept();
+    EXPECT_EQ(engine.GetTitleObject(0)->element(0).text, "Block");
+    EXPECT_EQ(engine.GetTitleObject(1)->element(0).text, "Moved");
+    EXPECT_EQ(engine.GetTitleRange(1), (FrameRange{25, 10}));
+}
+
+TEST_F(TitleCommandsTest, OkDropsTheRendersUnderTheTitle) {
+    OpenNewBlock().accept();
+    engine.CollectRenderSegments();
+    ASSERT_TRUE(engine.RenderSegments(0, kClipFrames - 1));
+    Bytes dv(kMaxFrameBytes);
+    ASSERT_TRUE(engine.ReadRenderedFrame(8, dv));
+
+    CTextSetting& sheet = Open(TimelineCommand::EditTitle);
+    ButtonSaying(sheet, "Center (V)").click();
+    sheet.accept();
+    EXPECT_FALSE(engine.ReadRenderedFrame(8, dv));
+}
+
+}  // namespace
+}  // namespace vindral::test
