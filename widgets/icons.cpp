@@ -25,23 +25,8 @@ Drawing DrawingOf(Icon icon) {
     case Icon::Open: return {"M19 10 L19 7 L11 7 L9 5 L3 5 L3 19 L19 19 L22 11 L6 11 L3 19"};
     case Icon::Save:
         return {"M4 4 L17 4 L20 7 L20 20 L4 20 Z M8 4 L8 9 L15 9 L15 4 M8 20 L8 14 L16 14 L16 20"};
-    case Icon::AddFiles: return {"M3 5 L21 5 L21 19 L3 19 Z M12 8.5 L12 15.5 M8.5 12 L15.5 12"};
     case Icon::Undo: return {"M9 5 L4 10 L9 15 M4 10 L14 10 Q20 10 20 15 Q20 20 14 20"};
     case Icon::Redo: return {"M15 5 L20 10 L15 15 M20 10 L10 10 Q4 10 4 15 Q4 20 10 20"};
-    case Icon::Separate: return {"O7 18 2.7 O17 18 2.7 M8.5 15.5 L17 3.5 M15.5 15.5 L7 3.5"};
-    case Icon::Delete:
-        return {"M4 7 L20 7 M9 7 L9 4 L15 4 L15 7 M6 7 L7 20 L17 20 L18 7 M10 11 L10 16 M14 11 L14 16"};
-    case Icon::Transition: return {"M3 5 L21 5 L21 19 L3 19 Z", "M3 19 L21 5 L21 19 Z"};
-    case Icon::Title: return {"M5 8 L5 5 L19 5 L19 8 M12 5 L12 19 M9 19 L15 19"};
-    case Icon::Ripple: return {"M3 7 L9 7 L9 17 L3 17 Z M12 12 L21 12 M17 8 L21 12 L17 16"};
-    case Icon::Snap:
-        return {
-            "M5 4 L5 13 Q5 20 12 20 Q19 20 19 13 L19 4 L15 4 L15 13 Q15 16 12 16 Q9 16 9 13 L9 4 Z "
-            "M5 8 L9 8 M15 8 L19 8"};
-    case Icon::ZoomIn: return {"O10.5 10.5 6.5 M15.5 15.5 L20.5 20.5 M8 10.5 L13 10.5 M10.5 8 L10.5 13"};
-    case Icon::ZoomOut: return {"O10.5 10.5 6.5 M15.5 15.5 L20.5 20.5 M8 10.5 L13 10.5"};
-    case Icon::ZoomToFit:
-        return {"M3 6 L3 18 M21 6 L21 18 M6 12 L18 12 M9 9 L6 12 L9 15 M15 9 L18 12 L15 15"};
     case Icon::Microphone:
         return {
             "M9 6 Q9 3 12 3 Q15 3 15 6 L15 11 Q15 14 12 14 Q9 14 9 11 Z "
@@ -63,8 +48,6 @@ Drawing DrawingOf(Icon icon) {
     case Icon::FastForward: return {.solids = "M12 6 L21 12 L12 18 Z M3 6 L12 12 L3 18 Z"};
     case Icon::ToStart: return {"M6 6 L6 18", "M18 6 L8 12 L18 18 Z"};
     case Icon::ToEnd: return {"M18 6 L18 18", "M6 6 L16 12 L6 18 Z"};
-    case Icon::MarkIn: return {"M15 5 L9 5 L9 19 L15 19", "M12 9 L16 12 L12 15 Z"};
-    case Icon::MarkOut: return {"M9 5 L15 5 L15 19 L9 19", "M12 9 L8 12 L12 15 Z"};
     }
     return {};
 }
@@ -96,23 +79,26 @@ QPainterPath ParsePath(const char* text) {
     return path;
 }
 
-class DrawingEngine : public QIconEngine {
-public:
-    explicit DrawingEngine(Drawing drawing)
-        : m_lines(ParsePath(drawing.lines)), m_solids(ParsePath(drawing.solids)) {}
+void Draw(const Drawing& drawing, QPainter& painter, const QRectF& area, const QColor& ink) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(area.topLeft());
+    painter.scale(area.width() / kGrid, area.height() / kGrid);
+    painter.strokePath(ParsePath(drawing.lines),
+                       QPen(ink, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(ParsePath(drawing.solids), ink);
+    painter.restore();
+}
 
-    QIconEngine* clone() const override { return new DrawingEngine(*this); }
+class InkEngine : public QIconEngine {
+public:
+    explicit InkEngine(IconPainter draw) : m_draw(std::move(draw)) {}
+
+    QIconEngine* clone() const override { return new InkEngine(m_draw); }
 
     void paint(QPainter* painter, const QRect& area, QIcon::Mode mode, QIcon::State) override {
         const auto group = mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
-        const QColor ink = QGuiApplication::palette().color(group, QPalette::ButtonText);
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->translate(area.topLeft());
-        painter->scale(area.width() / kGrid, area.height() / kGrid);
-        painter->strokePath(m_lines, QPen(ink, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter->fillPath(m_solids, ink);
-        painter->restore();
+        m_draw(*painter, area, QGuiApplication::palette().color(group, QPalette::ButtonText));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -124,12 +110,13 @@ public:
     }
 
 private:
-    QPainterPath m_lines;
-    QPainterPath m_solids;
+    IconPainter m_draw;
 };
 
 }  // namespace
 
-QIcon MakeIcon(Icon icon) { return QIcon(new DrawingEngine(DrawingOf(icon))); }
+QIcon MakeIcon(Icon icon) { return MakeIcon(std::bind_front(Draw, DrawingOf(icon))); }
+
+QIcon MakeIcon(IconPainter draw) { return QIcon(new InkEngine(std::move(draw))); }
 
 }  // namespace vindral

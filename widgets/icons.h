@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <functional>
 
 namespace vindral {
 
@@ -8,18 +9,8 @@ enum class Icon {
     New,
     Open,
     Save,
-    AddFiles,
     Undo,
     Redo,
-    Separate,
-    Delete,
-    Transition,
-    Title,
-    Ripple,
-    Snap,
-    ZoomIn,
-    ZoomOut,
-    ZoomToFit,
     Microphone,
     Camera,
     Film,
@@ -34,11 +25,13 @@ enum class Icon {
     FastForward,
     ToStart,
     ToEnd,
-    MarkIn,
-    MarkOut,
 };
 
 /// Drawn at whatever size is asked for, in the text colour of the palette in effect.
 QIcon MakeIcon(Icon icon);
+
+/// The same for a drawing of the caller's own.
+using IconPainter = std::function<void(QPainter& painter, const QRectF& area, const QColor& ink)>;
+QIcon MakeIcon(IconPainter draw);
 
 }  // namespace vindral

@@ -104,7 +104,10 @@ void CCutdeckView::ShowCurrentFrame() {
 std::optional<Picture> CCutdeckView::GrabFrameYuy2() {
     m_timeline->StopPlaybackAndWait();
     const ScopeExit showAsUsual([this] { ShowCurrentFrame(); });
-    const ScopedValue grabbing(Engine().Modes().m_bGrabbingFrame, true);
+    EditModes& modes = Engine().Modes();
+    const ScopedValue grabbing(modes.m_bGrabbingFrame, true);
+    const ScopedValue noTimecode(modes.m_bDrawLapTimecode, false);
+    const ScopedValue noField(modes.m_bDrawField, false);
     ShowCurrentFrame();
 
     const ConstPictureView shown = Engine().GetShownFrame();
@@ -117,10 +120,8 @@ std::optional<Picture> CCutdeckView::GrabFrameYuy2() {
 void CCutdeckView::UpdatePreview() {
     const bool showsDeck = m_timeline->IsHardwareBusy();
     m_preview->SetWide(showsDeck ? Engine().IsFrameWide() : IsWideEditMode() || Engine().IsWideScreen());
-    const bool showsNothing = !showsDeck && Engine().GetTimelineLength() == 0;
-    m_preview->SetHint(showsNothing ? tr("Add DV AVI files, images or sound (Ctrl+I), drop them on this "
-                                         "window,\nor capture from tape.")
-                                    : QString());
+    // An empty timeline has no frame with which to replace the last one shown.
+    m_preview->SetBlank(!showsDeck && Engine().GetTimelineLength() == 0);
 }
 
 }  // namespace vindral

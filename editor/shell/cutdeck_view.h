@@ -52,7 +52,7 @@ public:
     /// The play head's frame without the on-screen display; nothing when there is no output.
     std::optional<Picture> GrabFrameYuy2();
 
-    /// Brings the preview's shape and hint up to date.
+    /// Brings the preview's shape up to date, and blanks it while there is nothing to show.
     void UpdatePreview();
 
 private:

@@ -59,15 +59,6 @@
     </message>
 </context>
 <context>
-    <name>vindral::CCutdeckView</name>
-    <message>
-        <source>Add DV AVI files, images or sound (Ctrl+I), drop them on this window,
-or capture from tape.</source>
-        <translation>DV AVI、画像、音声のファイルを追加（Ctrl+I）するか、ここにドロップしてください。
-テープから取り込むこともできます。</translation>
-    </message>
-</context>
-<context>
     <name>vindral::CPreviewWnd</name>
     <message>
         <source>Preview</source>

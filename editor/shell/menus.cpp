@@ -8,7 +8,7 @@
 namespace vindral {
 namespace {
 
-constexpr QSize kToolIconSize{22, 22};
+constexpr QSize kToolIconSize{20, 20};
 
 QMenu& AddMenu(QMainWindow& window, const QString& title) { return *window.menuBar()->addMenu(title); }
 

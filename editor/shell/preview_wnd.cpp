@@ -1,16 +1,9 @@
 #include "editor/shell/preview_wnd.h"
 
-#include <QPainter>
-
 #include "devlib/halvo32.h"
 #include "dv/codec.h"
 
 namespace vindral {
-namespace {
-
-constexpr QRgb kHintColour = 0x9aa1ad;
-
-}  // namespace
 
 CPreviewWnd::CPreviewWnd(QWidget* parent)
     : PictureWidget(parent), m_overlay(DeviceStandard(), [this] {
@@ -31,21 +24,14 @@ void CPreviewWnd::ReleaseFrame() {
     ShowOverlay();
 }
 
-void CPreviewWnd::SetHint(const QString& hint) {
-    if (std::exchange(m_hint, hint) != hint) update();
+void CPreviewWnd::SetBlank(bool blank) {
+    if (std::exchange(m_blank, blank) != blank) ShowOverlay();
 }
 
 void CPreviewWnd::ShowOverlay() {
     const ConstPictureView picture = m_overlay.TakePicture();
-    if (!m_holdsFrame) SetPicture(picture);
-}
-
-void CPreviewWnd::paintEvent(QPaintEvent* event) {
-    if (m_hint.isEmpty() || m_holdsFrame) return PictureWidget::paintEvent(event);
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    painter.setPen(kHintColour);
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_hint);
+    if (m_holdsFrame) return;
+    m_blank ? Clear() : SetPicture(picture);
 }
 
 }  // namespace vindral

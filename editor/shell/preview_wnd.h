@@ -20,18 +20,14 @@ public:
     /// Shows this frame in place of the device's pictures, until `ReleaseFrame`.
     void ShowDvFrame(ConstByteSpan dv);
     void ReleaseFrame();
-
-    /// A text that stands in place of the device's pictures, unless it is empty.
-    void SetHint(const QString& hint);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    /// Shows black in place of the device's pictures.
+    void SetBlank(bool blank);
 
 private:
     void ShowOverlay();
 
     bool m_holdsFrame = false;
-    QString m_hint;
+    bool m_blank = false;
     OverlayFeed m_overlay;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
 
 #include "platform/settings.h"
 
@@ -39,6 +40,17 @@ QPalette PaletteOf(const Colours& colours) {
     return palette;
 }
 
+/// The desktop's style, without the pictures on OK and Cancel that suit neither palette.
+class PlainButtonStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                   ? 0
+                   : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 }  // namespace
 
 Theme SavedTheme() {
@@ -51,6 +63,7 @@ void SaveTheme(Theme theme) {
 }
 
 void ApplyTheme(Theme theme) {
+    if (!dynamic_cast<PlainButtonStyle*>(QApplication::style())) QApplication::setStyle(new PlainButtonStyle);
     // A palette that sets no colour leaves them all to the desktop.
     QPalette desktop;
     desktop.setResolveMask(0);

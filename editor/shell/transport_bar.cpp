@@ -33,8 +33,8 @@ QWidget* MakeSide(std::initializer_list<QWidget*> widgets, Qt::Alignment alignme
     auto* row = new QHBoxLayout(side);
     row->setContentsMargins({});
     row->setSpacing(kGroupGap);
-    row->setAlignment(alignment);
     for (QWidget* widget : widgets) row->addWidget(widget);
+    row->insertStretch(alignment == Qt::AlignRight ? 0 : row->count());
     return side;
 }
 

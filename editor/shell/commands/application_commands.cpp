@@ -33,6 +33,7 @@ ApplicationCommands::ApplicationCommands(CMainFrame& frame) : m_frame(frame), m_
     Add(menus.help, {.name = "about", .text = tr("&About Vindral"), .run = [this] { ShowAbout(); }});
 
     m_format->setObjectName("format");
+    m_format->setContentsMargins(0, 0, m_format->fontMetrics().averageCharWidth(), 0);
     frame.statusBar()->addPermanentWidget(m_format);
     ShowFormat();
 }

@@ -14,6 +14,7 @@ QAction* CommandGroup::Add(QMenu& menu, Command command) {
     action->setObjectName(command.name);
     action->setShortcuts(command.keys);
     action->setAutoRepeat(false);
+    action->setIconVisibleInMenu(false);
     if (command.icon) action->setIcon(MakeIcon(*command.icon));
     if (command.enabled) m_rules.push_back({action, command.enabled});
     if (!command.run) return action;
@@ -29,7 +30,6 @@ QAction* CommandGroup::AddSwitch(QMenu& menu, bool checked, Command command) {
     QAction* action = Add(menu, std::move(command));
     action->setCheckable(true);
     action->setChecked(checked);
-    action->setIconVisibleInMenu(false);
     return action;
 }
 

@@ -19,13 +19,7 @@ constexpr int kForward = 1;
 
 TransportCommands::TransportCommands(CCutdeckView& view, Menus& menus)
     : m_view(view), m_timeline(view.Timeline()), m_engine(view.Engine()) {
-    QAction* markIn = m_timeline.Action(TimelineCommand::MarkIn);
-    QAction* markOut = m_timeline.Action(TimelineCommand::MarkOut);
-    markIn->setIcon(MakeIcon(Icon::MarkIn));
-    markOut->setIcon(MakeIcon(Icon::MarkOut));
-
     TransportBar& bar = view.Bar();
-    bar.AddButtons({markIn, markOut});
     AddMoving(menus.playback, AddPlaying(menus.playback));
     bar.AddButtons({m_loop});
     connect(&bar, &TransportBar::ShuttleMoved, this, &TransportCommands::ShuttleAt);
@@ -104,7 +98,7 @@ void TransportCommands::Update() {
 }
 
 void TransportCommands::Play(bool marked) {
-    if (marked || m_engine.IsShuttleActive()) m_timeline.StopPlaybackAndWait(false);
+    if (marked) m_timeline.StopPlaybackAndWait(false);
     m_view.Play(marked);
 }
 

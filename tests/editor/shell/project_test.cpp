@@ -1,0 +1,86 @@
+#include <QMenu>
+#include <QMessageBox>
+
+#include "editor/shell/recent_files.h"
+#include "tests/editor/shell/editor_fixture.h"
+
+namespace vindral {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Project = test::EditorTest;
+
+TEST_F(Project, IsSavedAndComesBackFromTheCommandLineAndTheRecentList) {
+    AddClip({.frames = 12});
+    EXPECT_TRUE(Frame().isWindowModified());
+    Expect(Choosing(folder / "holiday 1.5"));
+    Press(QKeySequence::Save);
+    const std::filesystem::path file = folder / "holiday 1.5.qlt";
+    EXPECT_FALSE(Frame().isWindowModified());
+    EXPECT_TRUE(Frame().windowTitle().startsWith("holiday 1.5["));
+
+    Start(file);
+    EXPECT_TRUE(test::Soon([&] { return Engine().GetTimelineLength() == 12; }));
+    Run("new");
+    EXPECT_EQ(Engine().GetTimelineLength(), 0);
+    EXPECT_TRUE(Frame().Document().Path().empty());
+
+    emit Frame().GetMenus().file.aboutToShow();
+    Frame().findChild<QMenu*>("recent")->actions().at(0)->trigger();
+    EXPECT_TRUE(test::Soon([&] { return Frame().Document().Path() == file; }));
+    EXPECT_THAT(messages, IsEmpty());
+}
+
+TEST_F(Project, ABadFileIsNamedAndLeavesTheOpenProjectAlone) {
+    AddClip({.frames = 12});
+    Expect(Choosing(folder / "good.qlt"));
+    Run("save");
+    Bytes stored = test::ReadBytes(folder / "good.qlt");
+    stored.resize(stored.size() / 2);
+    test::WriteBytes(folder / "cut.qlt", stored);
+    test::WriteBytes(folder / "junk.avi", stored);
+
+    for (const char* name : {"cut.qlt", "missing.qlt", "junk.avi", "missing.wav"}) {
+        messages.clear();
+        Drop(folder / name);
+        EXPECT_THAT(messages, ElementsAre(HasSubstr(name)));
+        EXPECT_EQ(Engine().GetTimelineLength(), 12) << name;
+        EXPECT_EQ(Frame().Document().Path(), folder / "good.qlt");
+        EXPECT_FALSE(Frame().isWindowModified());
+    }
+}
+
+TEST_F(Project, UnsavedEditsGoOnlyWhenTheUserSaysSo) {
+    AddClip();
+    Expect(Clicking(QMessageBox::Cancel));
+    Run("new");
+    EXPECT_EQ(Engine().GetTimelineLength(), 30);
+
+    Expect(Clicking(QMessageBox::Save));
+    Expect(&QDialog::reject);
+    EXPECT_FALSE(Frame().close()) << "no file was chosen";
+
+    {
+        const test::FileSizeLimit fullDisk(16);
+        Expect(Clicking(QMessageBox::Save));
+        Expect(Choosing(folder / "full.qlt"));
+        EXPECT_FALSE(Frame().close());
+    }
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("full.qlt")));
+    EXPECT_TRUE(Frame().isWindowModified());
+
+    Expect(Clicking(QMessageBox::Discard));
+    EXPECT_TRUE(Frame().close());
+}
+
+TEST_F(Project, TheRecentListHoldsTheLatestEightOnce) {
+    for (const char name : std::string("abcdefghijc")) AddRecentFile(std::string("/") + name);
+    RemoveRecentFile("/i");
+    EXPECT_THAT(RecentFiles(), ElementsAre("/c", "/j", "/h", "/g", "/f", "/e", "/d"));
+}
+
+}  // namespace
+}  // namespace vindral
