@@ -26,6 +26,10 @@ private:
     std::size_t m_count = 0;
 };
 
+bool HasExAudioOutput(std::span<const std::optional<MixInput>> tracks) {
+    return std::ranges::any_of(tracks, [](const auto& track) { return track.has_value(); });
+}
+
 CAVIThread& ReaderOf(const ClipHit& hit) { return *hit.clip->source->reader; }
 
 }  // namespace
@@ -44,8 +48,7 @@ SampleSpan AudioMixer::MixAudioAt(int frame, FrameAudioBuffer& buffer, std::opti
     std::optional<MixInput> insert = ReadRow(ROW_INSERT_AV, frame, out.size());
     const ExAudioInputs exAudio = MixExAudioTracks(frame, out.size());
 
-    const auto isHeard = [](const std::optional<MixInput>& input) { return input.has_value(); };
-    if (main && insert && std::ranges::none_of(exAudio, isHeard) && RatesClashAt(frame)) {
+    if (main && insert && !HasExAudioOutput(exAudio) && RatesClashAt(frame)) {
         (insert->level != 0 ? main : insert).reset();
     }
 

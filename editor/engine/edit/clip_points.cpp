@@ -8,11 +8,14 @@
 namespace vindral::edit {
 namespace {
 
-/// Frames `in` to `out` of the source. An in point outside it means its start.
-FrameRange PositionsIn(const Source& source, int in, int out) {
-    if (in < 0 || in >= source.frameCount) in = 0;
+FrameRange Positions(int in, int out) {
     const std::int64_t length = std::int64_t{out} - in + 1;
     return {in, static_cast<int>(std::clamp<std::int64_t>(length, 1, kMaxTimelineFrames))};
+}
+
+/// Frames `in` to `out` of the source. An in point outside it means its start.
+FrameRange PositionsIn(const Source& source, int in, int out) {
+    return Positions(in < 0 || in >= source.frameCount ? 0 : in, out);
 }
 
 }  // namespace
@@ -45,16 +48,22 @@ std::optional<Trim> PlanTrim(const EditModel& model, const Clip& clip, int in, i
     if (out == kSourceEnd) out = std::max(lastFrame, in);
     if (in < 0 || out < in) return std::nullopt;
     if (model.modes.m_bLimitTrimToSource && clip.hasNormalSpeed()) out = std::min(out, lastFrame);
+    // The positions of a slowed clip run on past its source, and its head may be cut at any of them.
+    if (!clip.hasNormalSpeed() && in <= clip.out()) return Trim{Positions(in, out)};
     return Trim{PositionsIn(source, in, out)};
 }
 
 void ApplyTrim(const EditModel& model, Clip& clip, const Trim& trim) {
-    clip.in = trim.positions.start;
+    clip.in = NearestSourceFrame(clip, trim.positions.start);
     clip.length = trim.positions.length;
     if (trim.resetsSpeed) clip.attr.baseLength = 0;
     if (trim.resetsSpeed || model.modes.m_bLimitTrimToSource) RecomputeClipSpeed(clip);
     std::erase_if(clip.attr.points,
                   [&](LevelPoint point) { return !trim.positions.contains(point.position); });
+}
+
+int NearestSourceFrame(const Clip& clip, std::int64_t frame) {
+    return static_cast<int>(std::clamp<std::int64_t>(frame, 0, std::max(clip.source->frameCount - 1, 0)));
 }
 
 bool MainAvCanGrow(const EditList& list, int frames) {

@@ -33,6 +33,9 @@ std::optional<Trim> PlanTrim(const EditModel& model, const Clip& clip, int in, i
 /// Stores the points, derives the speed and removes the level points that fell outside.
 void ApplyTrim(const EditModel& model, Clip& clip, const Trim& trim);
 
+/// The frame itself, or the end of the clip's source that it lies beyond.
+int NearestSourceFrame(const Clip& clip, std::int64_t frame);
+
 /// Whether Main AV may get that much longer.
 bool MainAvCanGrow(const EditList& list, int frames);
 

@@ -36,7 +36,9 @@ bool SyncEach(EditModel& model, bool onlySpeedChanged) {
     for (int row = ROW_EX_AUDIO_BASE; row < kClipRows; ++row) {
         for (int col = 0; col < list.ClipCount(row); ++col) {
             const Clip& sound = list.At({row, col});
-            if (!sound.attr.links[0].isSet() || (onlySpeedChanged && sound.hasNormalSpeed())) continue;
+            const Clip* video = list.FindClip(sound.attr.links[0]);
+            // A trim changes a stretched sound's speed, and may happen to make it the normal one.
+            if (!video || (onlySpeedChanged && sound.hasNormalSpeed() && video->hasNormalSpeed())) continue;
             if (IsLinkedAudioInSync(list, {row, col})) continue;
             SyncLinkedAudio(model, {row, col});
             changed = true;

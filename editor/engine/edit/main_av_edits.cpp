@@ -147,7 +147,7 @@ bool TrimMainAvClipWithSpeed(EditModel& model, int clip, int in, int out) {
     if (!trimmed || out < 0) return false;
     const ClipTiming before = TimingOf(*trimmed);
     if (!TrimMainAvClip(model, clip, in, out, TrimMode::Ordinary, true)) return false;
-    KeepSpeedOverTrim(*trimmed, before);
+    KeepSpeedOverTrim(*trimmed, before, in);
     if (!trimmed->hasNormalSpeed()) {
         // Its material is spread over the frames anew, which rounds differently.
         DropRendersUnder(model, trimmed->range());

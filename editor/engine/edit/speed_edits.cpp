@@ -27,11 +27,18 @@ int BaseLengthAt(int speed, int length) {
     return speed == 0 ? length : AsLength(std::int64_t{length} * std::abs(speed) / kNormalSpeed);
 }
 
+/// Halves round upwards.
+int NearestSpeed(int baseLength, int length) {
+    const std::int64_t halfPercents = std::int64_t{baseLength} * 2 * kNormalSpeed / length;
+    return static_cast<int>(std::min<std::int64_t>((halfPercents + 1) / 2, kMaxSpeed));
+}
+
 /// The clip's length at normal speed.
 int MaterialLength(const Clip& clip) {
     return clip.attr.baseLength == 0 || clip.hasNormalSpeed() ? clip.length : clip.attr.baseLength;
 }
 
+/// A base length left on a clip at normal speed would make its next trim change the speed.
 void StoreSpeed(Clip& clip, int speed, int baseLength) {
     clip.attr.speed = speed;
     clip.attr.baseLength = speed == kNormalSpeed ? 0 : baseLength;
@@ -152,7 +159,7 @@ bool TrimClip(EditModel& model, ClipRef clip, int in, int out, int start) {
         SetClipBaseAndIn(model, clip, before.baseLength, before.in);
     } else {
         DiscardPictures(model, clip);
-        KeepSpeedOverTrim(*trimmed, before);
+        KeepSpeedOverTrim(*trimmed, before, in);
         if (before.speed != 0) FitMaterialInSource(*trimmed);
     }
     return true;
@@ -163,8 +170,8 @@ int RecomputeClipSpeed(Clip& clip) {
     if (attr.baseLength == 0) {
         attr.speed = kNormalSpeed;
     } else if (attr.speed != 0) {
-        const std::int64_t percent = (std::int64_t{attr.baseLength} * 1000 / clip.length + 5) / 10;
-        attr.speed = static_cast<int>(std::min<std::int64_t>(percent, kMaxSpeed)) * (attr.speed < 0 ? -1 : 1);
+        const int speed = NearestSpeed(attr.baseLength, clip.length);
+        StoreSpeed(clip, attr.speed < 0 ? -speed : speed, attr.baseLength);
     }
     return attr.speed;
 }
@@ -174,7 +181,7 @@ int SetClipBaseAndIn(EditModel& model, ClipRef clip, int baseLength, int in) {
     if (!changed) return 0;
     DiscardPictures(model, clip);
     changed->attr.baseLength = std::clamp(baseLength, 0, kMaxTimelineFrames);
-    changed->in = std::clamp(in, 0, std::max(changed->source->frameCount - 1, 0));
+    changed->in = NearestSourceFrame(*changed, in);
     return RecomputeClipSpeed(*changed);
 }
 
@@ -226,10 +233,10 @@ ClipTiming TimingOf(const Clip& clip) {
     return {clip.in, clip.length, clip.attr.speed, clip.attr.baseLength};
 }
 
-void KeepSpeedOverTrim(Clip& clip, const ClipTiming& before) {
+void KeepSpeedOverTrim(Clip& clip, const ClipTiming& before, int trimmedIn) {
     if (before.speed == kNormalSpeed) return;
-    const bool startMoved = clip.in != before.in;
-    const int moved = startMoved ? clip.in - before.in : clip.length - before.length;
+    const bool startMoved = trimmedIn != before.in;
+    const int moved = startMoved ? trimmedIn - before.in : clip.length - before.length;
     const int material =
         ScaleFrameIndex(before.length, before.baseLength, std::abs(moved)) * (moved < 0 ? -1 : 1);
 
@@ -237,7 +244,7 @@ void KeepSpeedOverTrim(Clip& clip, const ClipTiming& before) {
     std::int64_t in = before.in;
     if (before.speed > 0 && startMoved) in += material;
     if (before.speed < 0 && !startMoved) in -= material;
-    clip.in = static_cast<int>(std::clamp<std::int64_t>(in, 0, std::max(clip.source->frameCount - 1, 0)));
+    clip.in = NearestSourceFrame(clip, in);
     StoreSpeed(clip, before.speed, BaseLengthAt(before.speed, clip.length));
 }
 

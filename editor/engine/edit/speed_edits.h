@@ -47,7 +47,8 @@ struct ClipTiming {
 };
 ClipTiming TimingOf(const Clip& clip);
 
-/// After a trim: restores the speed, so that the clip shows more or less material instead.
-void KeepSpeedOverTrim(Clip& clip, const ClipTiming& before);
+/// After a trim to the in point `trimmedIn`: restores the speed, so that the clip shows more or
+/// less material instead.
+void KeepSpeedOverTrim(Clip& clip, const ClipTiming& before, int trimmedIn);
 
 }  // namespace vindral::edit

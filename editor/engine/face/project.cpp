@@ -71,8 +71,10 @@ void CMltAvi::SerializeClipFxParam(Archive& archive, CClipFxParam& fx) {
 }
 
 int CMltAvi::SerializeClipEffects(Archive& archive) {
-    if (const EditBracket bracket{*this})
+    std::optional<EditBracket> bracket;
+    if (archive.IsStoring() || bracket.emplace(*this)) {
         project::SerializeClipEffects(archive, m_model->list, PluginsOf(*this));
+    }
     return GetTimelineLength();
 }
 

@@ -3,6 +3,17 @@
 #include "editor/engine/mlt_avi.h"
 
 namespace vindral {
+namespace {
+
+std::uint32_t RecordingTimeFor(int mode, std::uint32_t binaryGroup) {
+    constexpr int kAsRecorded = 0;
+    constexpr int kWholeIfValid = 2;
+    if (mode == kAsRecorded) return binaryGroup;
+    if (binaryGroup == kNoPackData) return 0;
+    return mode == kWholeIfValid ? binaryGroup : binaryGroup >> 16;
+}
+
+}  // namespace
 
 std::optional<ClipHit> CMltAvi::MapMainAvFrame(int frame, bool shownClip) const {
     return List().MapMainAvFrame(frame, shownClip);
@@ -41,12 +52,7 @@ std::optional<ClipDisplayInfo> CMltAvi::GetClipDisplayInfo(ClipRef clip, int mod
     if (found->source->id.isGenerated()) return info;
 
     info.dropFrame = timecode.dropFrame;
-    info.recordingTime = timecode.binaryGroup;
-    if (mode != 0 && info.recordingTime == kNoPackData) {
-        info.recordingTime = 0;
-    } else if (mode != 0 && mode != 2) {
-        info.recordingTime >>= 16;
-    }
+    info.recordingTime = RecordingTimeFor(mode, timecode.binaryGroup);
     return info;
 }
 

@@ -1,4 +1,5 @@
 #include "editor/effects/title/title_obj.h"
+#include "editor/engine/edit/clip_points.h"
 #include "editor/engine/edit/render_drops.h"
 #include "editor/engine/edit/source_files.h"
 #include "editor/engine/media/file_messages.h"
@@ -26,8 +27,7 @@ std::string PictureName(const EditList& list, ClipRef ref) {
 
 /// A slowed clip's positions reach past its source.
 int FrameInSource(const ClipHit& hit) {
-    return std::clamp(MapClipFrameToSource(*hit.clip, hit.position).frame, 0,
-                      std::max(hit.clip->source->frameCount - 1, 0));
+    return edit::NearestSourceFrame(*hit.clip, MapClipFrameToSource(*hit.clip, hit.position).frame);
 }
 
 }  // namespace

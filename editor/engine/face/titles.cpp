@@ -119,6 +119,7 @@ void CMltAvi::BuildMissingTitleOverlays() {
 void CMltAvi::SetWideEditMode(bool wide) {
     if (wide == IsWideEditMode()) return;
     const EditBracket bracket(*this);
+    if (!bracket) return;
     vindral::SetWideEditMode(wide);
     // Letters keep their shape on the screen, and so change it in the frame.
     for (int index = 0; List().HasTitle(index); ++index) {

@@ -99,6 +99,12 @@ bool RenderCache::ReadTransitionRenderFrame(int transition, int frame, ByteSpan 
     return rendered.range().contains(frame) && ReadFrameOf(rendered.render, frame - rendered.start, dv);
 }
 
+bool RenderCache::ReadTitleRenderFrame(int title, int frame, ByteSpan dv) const {
+    if (!m_model.list.HasTitle(title)) return false;
+    const Title& rendered = m_model.list.Titles()[title];
+    return rendered.range().contains(frame) && ReadFrameOf(rendered.render, frame - rendered.start, dv);
+}
+
 int RenderCache::KeepRenderFiles() {
     // An open file goes on being read under its new name.
     ForEachRender(m_model.list, m_segments, [](KeptRender& render, int) {

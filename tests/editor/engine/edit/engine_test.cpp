@@ -8,7 +8,9 @@
 #include "editor/engine/edit/generated_clips.h"
 #include "editor/engine/mlt_avi.h"
 #include "editor/engine/project/snapshot.h"
+#include "editor/engine/render/render_cache.h"
 #include "graphics/image_file.h"
+#include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/settings.h"
 #include "tests/support/commands.h"
@@ -137,6 +139,23 @@ TEST_F(EditEngine, UndoDrawsNoUnchangedTitleAgain) {
     ASSERT_TRUE(engine.RestoreSnapshot(before));
     EXPECT_EQ(engine.GetFrameCount(), 15);
     EXPECT_EQ(engine.GetTitleObject(0)->overlay(), object->overlay());
+}
+
+TEST_F(EditEngine, ALoadedTitleKeepsItsRender) {
+    const Bytes frame(FrameBytes(Standard::Ntsc), 7);
+    Archive chunk = Archive::Storing();
+    chunk.Write<std::uint32_t>(FourCc("00db"));
+    chunk.WriteCountedBytes(frame);
+    WriteBytes(folder / "Vindral1.dvf", chunk.Stored());
+    ASSERT_EQ(engine.InsertTitle({10, 1}, {}, {}, std::make_shared<CTitleObj>()), 0);
+    engine.GetTitle(0)->render = {folder / "Vindral1.dvf", true};
+    ASSERT_TRUE(engine.RestoreSnapshot(engine.TakeSnapshot()));
+
+    Bytes dv(frame.size());
+    EXPECT_FALSE(engine.Renders().ReadTitleRenderFrame(0, 11, dv));
+    EXPECT_TRUE(engine.Renders().ReadTitleRenderFrame(0, 10, dv) && dv == frame);
+    engine.SetTitleRange(0, {11, 1});
+    EXPECT_FALSE(engine.Renders().ReadTitleRenderFrame(0, 11, dv));
 }
 
 TEST(EngineSettings, TheSafeAreaStaysInsideTheFrame) {

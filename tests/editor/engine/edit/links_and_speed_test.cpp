@@ -82,6 +82,36 @@ TEST_F(Speed, ATrimKeepsTheMaterialOrTheSpeed) {
     }
 }
 
+TEST_F(Speed, AClipStretchedBackToNormalIsTrimmedLikeAnyOther) {
+    Append({100});
+    SetClipSpeed(model, MainAvClip(0), 200);
+    ASSERT_TRUE(TrimClip(model, MainAvClip(0), 200, 299));
+    ASSERT_TRUE(TrimClip(model, MainAvClip(0), 250, 299));
+    EXPECT_EQ(Main(0).attr, CAviAudioLevel{});
+    EXPECT_EQ(MapClipFrameToSource(Main(0), Main(0).out()).frame, 299);
+}
+
+TEST_F(Speed, ASlowedClipAndItsSoundLoseTheirHeadsAnywhere) {
+    modes.m_bKeepOriginalInOut = false;
+    // Half of it leaves the sound at normal speed for a moment; both cuts lie past the source's end.
+    for (const int cut : {100, 150}) {
+        SCOPED_TRACE(cut);
+        list = {};
+        AppendMainAvClip(model, Video(900, 100));
+        const ClipRef sound = SplitSound(MainAvClip(0), 0);
+        SetClipSpeed(model, MainAvClip(0), 50);
+
+        ApplyEditToLinkedAudio(model, MainAvClip(0), {.in = cut}, false);
+        ASSERT_TRUE(TrimClip(model, MainAvClip(0), 900 + cut, 1099));
+        ResetLinkedClipCache(model);
+        ASSERT_TRUE(ValidateTimeline(model, true).valid);
+        for (const Clip* clip : std::array<const Clip*, 2>{&Main(0), &list.At(sound)}) {
+            EXPECT_EQ((std::vector{clip->in, clip->length, clip->attr.speed}),
+                      (std::vector{900 + cut / 2, 200 - cut, 50}));
+        }
+    }
+}
+
 TEST_F(Links, SyncOffsetsTellATrimFromASlide) {
     Append({100});
     const ClipRef sound = SplitSound(MainAvClip(0), 4);
