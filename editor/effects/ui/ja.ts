@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>&amp;Fill square</source>
-        <translation>四角で塗りつぶす(&amp;F)</translation>
+        <translation>四角で塗りつぶす(&amp;Q)</translation>
     </message>
     <message>
         <source>Inside</source>

@@ -114,7 +114,11 @@ QWidget& TitleSession::Window() const { return m_view.Preview(); }
 
 QRect TitleSession::PictureRect() const { return m_view.Preview().GetPictureRect(); }
 
-void TitleSession::RequestFullPreviewSize() { m_timeline.RequestFullPreviewSize(); }
+void TitleSession::RequestFullPreviewSize() {
+    m_timeline.RequestFullPreviewSize();
+    // The timeline has become lower, which may have hidden the title's row.
+    m_timeline.SelectTitle(m_title);
+}
 
 std::optional<Picture> TitleSession::PlainFrame() { return m_view.GrabFrameYuy2(); }
 

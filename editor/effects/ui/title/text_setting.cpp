@@ -53,7 +53,6 @@ CTextSetting::CTextSetting(const CTitleObj& title, const TitleMotion& motion, co
 
 CTextSetting::~CTextSetting() {
     if (!m_closed) Close();
-    delete m_canvas;
 }
 
 void CTextSetting::BuildPages(const Setup& setup) {
@@ -143,7 +142,8 @@ void CTextSetting::Close() {
 
     ReturnToCanvas();
     m_timeline.StopPlaybackAndWait();
-    if (m_canvas) m_canvas->hide();
+    // At once: the timeline and the preview that it was given need not outlast the closing.
+    delete m_canvas;
 }
 
 void CTextSetting::AcceptDropsOn(QWidget& window) {

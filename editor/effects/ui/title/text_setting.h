@@ -82,7 +82,7 @@ private:
     Stage m_stage = Stage::Canvas;
     bool m_closed = false;
 
-    QPointer<TitleCanvas> m_canvas;  ///< A child of the preview window.
+    QPointer<TitleCanvas> m_canvas;  ///< A child of the preview window, until the sheet closes.
     CTextAttributePage* m_attributes;
     CTextColors* m_colors;
     ElementPanel* m_panel;

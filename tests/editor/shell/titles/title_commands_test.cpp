@@ -119,6 +119,7 @@ TEST_F(TitleCommandsTest, OkIsOneUndoStepAndCancelOrAnEmptyTitleLeavesNoTrace) {
     CTextSetting& added = OpenNewBlock();
     EnterInto(added, "hold", "12");
     added.accept();
+    EXPECT_FALSE(preview.findChild<TitleCanvas*>());
     const ProjectSnapshot titled = engine.TakeSnapshot();
 
     CTextSetting& cancelled = Open(TimelineCommand::EditTitleMotion);
