@@ -17,6 +17,7 @@ namespace vindral {
 namespace {
 
 constexpr const char* kSplitKey = "SplitPositions";
+constexpr const char* kKeepInOutKey = "KeepOrginalInOut";
 /// The splitter takes these as proportions.
 constexpr int kMonitorShare = 4600;
 constexpr int kTimelineShare = 5400;
@@ -46,6 +47,8 @@ CCutdeckView::CCutdeckView(QWidget* parent)
 
     Engine().LoadPlugins();
     Engine().BuildOsdTexts();
+    Engine().Modes().m_bKeepOriginalInOut =
+        ApplicationProfile().GetInt(kConfigSection, kKeepInOutKey, 1) != 0;
     Preferences::read().applyTo(Engine());
 }
 

@@ -39,6 +39,10 @@
         <source>About Vindral</source>
         <translation>Vindral について</translation>
     </message>
+    <message>
+        <source>Capture all scenes into &amp;one file</source>
+        <translation>シーンごとにファイルを分けない(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>vindral::CCutdeckApp</name>

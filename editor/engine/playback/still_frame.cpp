@@ -81,7 +81,8 @@ void ComposeNext(Transport& transport, int frame, const Motion& motion) {
     // At normal speed the queue is long, and the scopes keep to what is showing.
     const bool normalSpeed =
         motion.kind == Motion::Kind::Shuttle && std::abs(motion.speed) == kShuttleIndexX1;
-    transport.ProbeScope(normalSpeed ? transport.output.PictureOf(RtuGetPlaybackFrame()) : picture);
+    const bool keepsToOutput = normalSpeed || transport.Modes().m_bGrabbingFrame;
+    transport.ProbeScope(keepsToOutput ? transport.output.PictureOf(RtuGetPlaybackFrame()) : picture);
 }
 
 void CopySuppliedPicture(Transport& transport) {

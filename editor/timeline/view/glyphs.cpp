@@ -1,10 +1,9 @@
 #include "editor/timeline/view/glyphs.h"
 
-#include <QGuiApplication>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPalette>
+
+#include "widgets/icons.h"
 
 namespace vindral::timeline {
 namespace {
@@ -96,30 +95,6 @@ QPainterPath PathOf(Glyph glyph) {
     return {};
 }
 
-class GlyphEngine : public QIconEngine {
-public:
-    explicit GlyphEngine(Glyph glyph) : m_glyph(glyph) {}
-
-    QIconEngine* clone() const override { return new GlyphEngine(m_glyph); }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        const auto group = mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
-        const auto role = state == QIcon::On ? QPalette::Highlight : QPalette::ButtonText;
-        DrawGlyph(*painter, m_glyph, rect, QGuiApplication::palette().color(group, role));
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QPixmap drawn(size);
-        drawn.fill(Qt::transparent);
-        QPainter painter(&drawn);
-        paint(&painter, drawn.rect(), mode, state);
-        return drawn;
-    }
-
-private:
-    Glyph m_glyph;
-};
-
 }  // namespace
 
 void DrawGlyph(QPainter& painter, Glyph glyph, const QRectF& rect, const QColor& colour) {
@@ -133,6 +108,10 @@ void DrawGlyph(QPainter& painter, Glyph glyph, const QRectF& rect, const QColor&
     painter.restore();
 }
 
-QIcon GlyphIcon(Glyph glyph) { return QIcon(new GlyphEngine(glyph)); }
+QIcon GlyphIcon(Glyph glyph) {
+    return MakeIcon([glyph](QPainter& painter, const QRectF& area, const QColor& ink) {
+        DrawGlyph(painter, glyph, area, ink);
+    });
+}
 
 }  // namespace vindral::timeline
