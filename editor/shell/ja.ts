@@ -109,6 +109,37 @@
     </message>
 </context>
 <context>
+    <name>vindral::EffectCommands</name>
+    <message>
+        <source>Video Filter</source>
+        <translation>ビデオフィルタ</translation>
+    </message>
+    <message>
+        <source>Audio Filter</source>
+        <translation>オーディオフィルタ</translation>
+    </message>
+    <message>
+        <source>Picture in Picture</source>
+        <translation>ピクチャー・イン・ピクチャー</translation>
+    </message>
+    <message>
+        <source>&amp;Default Transition...</source>
+        <translation>既定のトランジション(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>トランジション</translation>
+    </message>
+    <message>
+        <source>There is no room for that duration. The transition has %1 frames.</source>
+        <translation>その長さにする余裕がありません。トランジションは %1 フレームです。</translation>
+    </message>
+</context>
+<context>
     <name>vindral::Menus</name>
     <message>
         <source>&amp;File</source>

@@ -350,14 +350,6 @@
         <translation>タイトルを編集...</translation>
     </message>
     <message>
-        <source>Video Filters...</source>
-        <translation>ビデオフィルタ...</translation>
-    </message>
-    <message>
-        <source>Audio Filters...</source>
-        <translation>オーディオフィルタ...</translation>
-    </message>
-    <message>
         <source>Picture in Picture...</source>
         <translation>ピクチャー・イン・ピクチャー...</translation>
     </message>
@@ -432,6 +424,14 @@
     <message>
         <source>Title Motion...</source>
         <translation>タイトルのモーション...</translation>
+    </message>
+    <message>
+        <source>Video Filter(&amp;1)...</source>
+        <translation>ビデオフィルタ(&amp;1)...</translation>
+    </message>
+    <message>
+        <source>Audio Filter(&amp;2)...</source>
+        <translation>オーディオフィルタ(&amp;2)...</translation>
     </message>
 </context>
 <context>

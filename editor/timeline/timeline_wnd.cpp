@@ -151,6 +151,11 @@ void CTimelineWnd::JumpToFrame(int frame, bool quiet) {
     if (!quiet) EnsureFrameVisible(PlayHead());
 }
 
+void CTimelineWnd::JumpToFramePaced(int frame) {
+    m_parts->transport.JumpToFramePaced(frame);
+    EnsureFrameVisible(PlayHead());
+}
+
 void CTimelineWnd::Step(int direction) {
     m_parts->transport.Step(direction);
     EnsureFrameVisible(PlayHead());

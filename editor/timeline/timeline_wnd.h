@@ -107,6 +107,8 @@ public:
     void ToggleShuttle();
     /// Stops playback and shows the frame, limited to the timeline. Unless `quiet`, scrolls to it.
     void JumpToFrame(int frame, bool quiet = false);
+    /// The same for one who may call on every mouse move: at most one picture a frame period is shown.
+    void JumpToFramePaced(int frame);
     /// One frame forward or back, by the sign, with its sound.
     void Step(int direction);
     void EnsureFrameVisible(int frame);

@@ -127,6 +127,14 @@ void TimelineTransport::JumpToFrame(int frame) {
 
 void TimelineTransport::ShowCurrentFrame() { JumpToFrame(m_engine.GetCurrentFrame()); }
 
+void TimelineTransport::JumpToFramePaced(int frame) {
+    StopPlaybackAndWait(false);
+    if (m_engine.IsBusy()) return;
+    m_engine.SetCurrentFrame(Clamped(frame));
+    FollowEngine();
+    ShowPaced([this] { ShowCurrentFrame(); });
+}
+
 void TimelineTransport::Step(int direction) {
     StopPlaybackAndWait(false);
     if (!CanUseOutput()) return JumpToFrame(m_engine.GetCurrentFrame() + (direction < 0 ? -1 : 1));

@@ -39,6 +39,8 @@ public:
     /// In silence.
     void JumpToFrame(int frame);
     void ShowCurrentFrame();
+    /// The play head moves at once; its picture goes through ShowPaced.
+    void JumpToFramePaced(int frame);
     /// With the frame's sound.
     void Step(int direction);
     void Scrub(int frame);

@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>vindral::CAudioFilterDlg</name>
+    <message>
+        <source>Audio Filter</source>
+        <translation>オーディオフィルタ</translation>
+    </message>
+    <message>
+        <source>&amp;Filter List</source>
+        <translation>使用可能なフィルタ(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Us&amp;ed Filter</source>
+        <translation>設定されているフィルタ(&amp;E)</translation>
+    </message>
+</context>
+<context>
     <name>vindral::CTextAttributePage</name>
     <message>
         <source>&amp;Font face</source>
@@ -241,6 +256,103 @@
     </message>
 </context>
 <context>
+    <name>vindral::CTransitionDlg</name>
+    <message>
+        <source>&amp;Config.</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>トランジションの設定</translation>
+    </message>
+    <message>
+        <source>&amp;Types:</source>
+        <translation>種類(&amp;T) :</translation>
+    </message>
+    <message>
+        <source>Duration :</source>
+        <translation>時間 :</translation>
+    </message>
+</context>
+<context>
+    <name>vindral::CVideoFilterDlg</name>
+    <message>
+        <source>&amp;Filter list</source>
+        <translation>使用可能なフィルタ(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Us&amp;ed filter</source>
+        <translation>設定されているフィルタ(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Video Filter</source>
+        <translation>ビデオフィルタ</translation>
+    </message>
+    <message>
+        <source>Save(&amp;H)</source>
+        <translation>保存(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Load(&amp;Y)</source>
+        <translation>読込(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Filter Data File (*.fdf)</source>
+        <translation>Filter Data File (*.fdf)</translation>
+    </message>
+    <message>
+        <source>Filter  Data File (*.fdf)</source>
+        <translation>Filter  Data File (*.fdf)</translation>
+    </message>
+    <message>
+        <source>This File is not Data File</source>
+        <translation>データファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Apply this settings?</source>
+        <translation>この設定を適用しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>vindral::EffectSwitches</name>
+    <message>
+        <source>Effect</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <source>&amp;Video background</source>
+        <translation>映像を背景にする(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Luminance key</source>
+        <translation>&amp;Luminance key</translation>
+    </message>
+    <message>
+        <source>Setup(&amp;1)</source>
+        <translation>Setup(&amp;1)</translation>
+    </message>
+    <message>
+        <source>&amp;Chromakey</source>
+        <translation>&amp;Chromakey</translation>
+    </message>
+    <message>
+        <source>Setup(&amp;2)</source>
+        <translation>Setup(&amp;2)</translation>
+    </message>
+    <message>
+        <source>&amp;P in P</source>
+        <translation>&amp;P in P</translation>
+    </message>
+    <message>
+        <source>Setup(&amp;3)</source>
+        <translation>Setup(&amp;3)</translation>
+    </message>
+    <message>
+        <source>&amp;Background colour</source>
+        <translation>背景色(&amp;B)</translation>
+    </message>
+</context>
+<context>
     <name>vindral::ElementPanel</name>
     <message>
         <source>&amp;Text</source>
@@ -305,6 +417,29 @@
     <message>
         <source>Title Back</source>
         <translation>入力欄の背景</translation>
+    </message>
+</context>
+<context>
+    <name>vindral::FilterListPanel</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>↑(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation>↓(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "editor/engine/compose/composition.h"
 #include "editor/engine/compose/filter_host_clip.h"
 #include "editor/engine/compose/frame_reader.h"
+#include "editor/engine/edit/background_colour.h"
 #include "editor/engine/media/shared_state.h"
 #include "graphics/ui/key_setup.h"
 #include "pip/vesk.h"
@@ -25,14 +26,6 @@ void DecodeTrack(const Composition& composition, int row, int frame, RgbView pic
     }
 }
 
-/// Unlike `ToRgb` this keeps the studio range: black is 16, 16, 16.
-Rgb BackgroundRgb(Yuv colour) {
-    const int u = colour.u - 128;
-    const int v = colour.v - 128;
-    return {ClampToByte(colour.y + 88 * v / 64), ClampToByte(colour.y - (45 * v + 22 * u) / 64),
-            ClampToByte(colour.y + 111 * u / 64)};
-}
-
 void FillRgb(RgbView picture, Rgb colour) {
     for (std::size_t at = 0; at < picture.size(); at += Bgr24::kBytesPerPixel) {
         picture.data[at] = colour.b;
@@ -45,7 +38,7 @@ void FillRgb(RgbView picture, Rgb colour) {
 
 PipPreview::PipPreview(const Composition& composition, int row, const Clip& clip)
     : m_composition(composition), m_row(row), m_frameA(composition.standard), m_frameB(composition.standard) {
-    if (row == ROW_MAIN_AV) FillRgb(m_frameA, BackgroundRgb(Yuv::fromPair(clip.fx.backgroundColour)));
+    if (row == ROW_MAIN_AV) FillRgb(m_frameA, YuyvToColorRef(clip.fx.backgroundColour));
 }
 
 void PipPreview::Show(int frame) {

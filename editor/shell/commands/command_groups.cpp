@@ -2,6 +2,7 @@
 
 #include "editor/shell/commands/application_commands.h"
 #include "editor/shell/commands/display_commands.h"
+#include "editor/shell/commands/effect_commands.h"
 #include "editor/shell/commands/output_commands.h"
 #include "editor/shell/commands/project_commands.h"
 #include "editor/shell/commands/scope_commands.h"
@@ -25,6 +26,7 @@ std::vector<std::unique_ptr<CommandGroup>> MakeCommandGroups(CMainFrame& frame) 
     groups.push_back(std::make_unique<TitleCommands>(view));
     groups.push_back(std::make_unique<ProjectCommands>(frame));
     groups.push_back(std::make_unique<TimelineCommands>(view.Timeline(), menus));
+    groups.push_back(std::make_unique<EffectCommands>(frame));
     groups.push_back(std::make_unique<TransportCommands>(view, menus));
     groups.push_back(std::make_unique<TransportDisplay>(view));
     groups.push_back(std::make_unique<VoiceOverCommand>(frame));

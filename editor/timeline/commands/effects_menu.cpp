@@ -54,10 +54,10 @@ void Commands::DefineEffectDialogs() {
                   [this] { emit m_window.EditTitleRequested(CurrentTitle()); });
     defineRequest(EditTitleMotion, {tr("Title Motion...")}, hasTitle,
                   [this] { emit m_window.TitleMotionRequested(CurrentTitle()); });
-    defineRequest(VideoFilters, {tr("Video Filters...")}, hasVideo,
+    defineRequest(VideoFilters, {tr("Video Filter(&1)...")}, hasVideo,
                   [this] { emit m_window.VideoFiltersRequested(CurrentClip()); });
     defineRequest(
-        AudioFilters, {tr("Audio Filters...")}, [this] { return CurrentClip().isSet(); },
+        AudioFilters, {tr("Audio Filter(&2)...")}, [this] { return CurrentClip().isSet(); },
         [this] { emit m_window.AudioFiltersRequested(CurrentClip()); });
     defineRequest(PictureInPicture, {tr("Picture in Picture...")}, hasVideo,
                   [this] { emit m_window.PictureInPictureRequested(CurrentClip()); });

@@ -22,13 +22,6 @@ bool IsFreeCutAfter(const EditList& list, int clip) {
     return clip >= 0 && clip + 1 < list.ClipCount(ROW_MAIN_AV) && list.IsPlainCut(clip + 1);
 }
 
-std::shared_ptr<CEffectParam> DefaultEffect(CMltAvi& engine, int length) {
-    const EngineSettings& settings = engine.Settings();
-    const TransitionFormat format{
-        engine.GetStandard(), length, {settings.m_nOverScanX, settings.m_nOverScanY}};
-    return std::make_shared<CEffectParam>(LoadDefaultTransition(engine.EffectDriver(), format));
-}
-
 Outcome Add(CMltAvi& engine, const NewTransition& request, bool crossfade) {
     const EditList& list = engine.List();
     if (!IsFreeCutAfter(list, request.clip)) return Refusal::NoFreeCut;
@@ -56,6 +49,13 @@ Outcome AddReaching(CMltAvi& engine, int clip, int length, Edge moving, const Ed
 }
 
 }  // namespace
+
+std::shared_ptr<CEffectParam> DefaultEffect(CMltAvi& engine, int length) {
+    const EngineSettings& settings = engine.Settings();
+    const TransitionFormat format{
+        engine.GetStandard(), length, {settings.m_nOverScanX, settings.m_nOverScanY}};
+    return std::make_shared<CEffectParam>(LoadDefaultTransition(engine.EffectDriver(), format));
+}
 
 int FramesInTransitions(const EditList& list, FrameRange clip) {
     int frames = 0;

@@ -8,6 +8,9 @@
 
 namespace vindral::timeline {
 
+/// What a new transition of that length starts with.
+std::shared_ptr<CEffectParam> DefaultEffect(CMltAvi& engine, int length);
+
 /// How many frames the transitions at the Main AV clip with that range take.
 int FramesInTransitions(const EditList& list, FrameRange clip);
 

@@ -1,0 +1,77 @@
+#include "editor/effects/effect_param.h"
+#include "editor/engine/render/render_cache.h"
+#include "tests/editor/effects/ui/dialog_user.h"
+#include "tests/editor/shell/editor_fixture.h"
+#include "tests/support/movie.h"
+#include "widgets/stepper.h"
+
+namespace vindral::test {
+namespace {
+
+class Effects : public EditorTest {
+protected:
+    Effects() {
+        AddClip({.frames = 12, .picture = "color=red"}, "red.avi");
+        AddClip({.frames = 12, .picture = "color=blue"}, "blue.avi");
+    }
+
+    void Choose(TimelineCommand command) { Timeline().Action(command)->trigger(); }
+
+    void PickBoxWipe(const QString& duration) {
+        Expect([duration](QDialog& picker) {
+            picker.findChild<Stepper*>("number")->SetNumber(5);
+            picker.findChild<TimecodeStepper*>()->SetText(duration);
+            picker.accept();
+        });
+    }
+};
+
+TEST_F(Effects, APickedWipeIsSavedAndRendered) {
+    ASSERT_TRUE(Timeline().Edit({}, [&] { return Engine().AddTransition({.clip = 0, .length = 4}) == 0; }));
+    PickBoxWipe("8");
+    emit Timeline().EditTransitionRequested(0);
+    ASSERT_TRUE(Frame().Document().Save(folder / "wipe.qlt"));
+    ASSERT_TRUE(Frame().Document().New());
+    ASSERT_TRUE(Frame().Document().Open(folder / "wipe.qlt"));
+    EXPECT_EQ(Engine().GetTransitionWipeParams(0)->wipeNumber, 5);
+
+    Expect(Choosing(folder / "out.avi"));
+    Run("saveTimeline");
+    const Movie movie(folder / "out.avi");
+    ASSERT_EQ(movie.FrameCount(), 16);
+    // A wipe shows both clips pure, where a dissolve would show neither.
+    const double red = movie.ShareOf(8, ToYuv({255, 0, 0}));
+    const double blue = movie.ShareOf(8, ToYuv({0, 0, 255}));
+    EXPECT_GT(std::min(red, blue), 0.1);
+    EXPECT_GT(red + blue, 0.9);
+}
+
+TEST_F(Effects, NewTransitionsStartAsTheDefault) {
+    PickBoxWipe("6");
+    Run("defaultTransition");
+    Choose(TimelineCommand::AddAllTransitions);
+    EXPECT_EQ(Engine().GetTransitionEffectName(0), "Basic - Box");
+    EXPECT_EQ(Engine().GetTransitionDuration(0), 6);
+}
+
+TEST_F(Effects, OnlyOkMakesAnUndoStepAndDropsTheClipsRenders) {
+    Timeline().Edit({}, [&] { return Engine().AddRenderSegment(2, 2) && Engine().AddRenderSegment(14, 2); });
+    Timeline().MarkSaved();
+    for (const int answer : {QDialog::Rejected, QDialog::Accepted}) {
+        Timeline().StartPlayback(true);
+        Expect([answer](QDialog& dialog) {
+            Click(dialog, "add");
+            dialog.done(answer);
+        });
+        emit Timeline().VideoFiltersRequested(MainAvClip(0));
+        EXPECT_EQ(Timeline().IsModified(), answer == QDialog::Accepted);
+    }
+    ASSERT_EQ(Engine().Renders().Segments().size(), 1u);
+    EXPECT_EQ(Engine().Renders().Segments()[0].range.start, 14);
+
+    Choose(TimelineCommand::Undo);
+    EXPECT_TRUE(Engine().GetClip(MainAvClip(0))->videoFilters.IsEmpty());
+}
+
+}  // namespace
+}  // namespace vindral::test
