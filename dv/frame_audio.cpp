@@ -77,8 +77,15 @@ void Write12(ByteSpan frame, std::size_t offset, SamplePair pair) {
     frame[offset + 2] = static_cast<std::uint8_t>(left << 4 | (right & 0x0F));
 }
 
+/// In a frame the lowest value means "no sample", so real sound stops one short of it.
+std::int16_t Storable(std::int64_t sample) {
+    return static_cast<std::int16_t>(
+        std::clamp<std::int64_t>(sample, kNoSample + 1, std::numeric_limits<std::int16_t>::max()));
+}
+
 SamplePair PairAt(std::span<const std::int16_t> samples, std::size_t index) {
-    return index < samples.size() / 2 ? SamplePair{samples[2 * index], samples[2 * index + 1]} : SamplePair{};
+    if (index >= samples.size() / 2) return {};
+    return {Storable(samples[2 * index]), Storable(samples[2 * index + 1])};
 }
 
 std::int16_t Conceal(std::int16_t sample, std::int16_t& held) {
@@ -87,10 +94,7 @@ std::int16_t Conceal(std::int16_t sample, std::int16_t& held) {
 }
 
 std::int16_t Scale(std::int16_t sample, int percent) {
-    using Limits = std::numeric_limits<std::int16_t>;
-    if (sample == kNoSample) return sample;
-    return static_cast<std::int16_t>(
-        std::clamp<std::int64_t>(std::int64_t{sample} * percent / 100, Limits::min(), Limits::max()));
+    return sample == kNoSample ? sample : Storable(std::int64_t{sample} * percent / 100);
 }
 
 /// `half` is where the pair lies if the frame has 12-bit sound.

@@ -1,5 +1,7 @@
 #include "dv/vaux.h"
 
+#include "dv/frame_stamp.h"
+
 namespace vindral {
 namespace {
 
@@ -7,9 +9,14 @@ constexpr std::uint8_t kFiftyFields = 0x20;          // source pack, PC3
 constexpr std::uint8_t kDisplayModeMask = 0x07;      // control pack, PC2
 constexpr std::uint8_t kWideCompanionBits = 0x48;    // control pack, PC2
 constexpr std::uint8_t kBroadcastSystemMask = 0x03;  // control pack, PC3
+constexpr std::uint8_t kBroadcastSystem625 = 0x01;
+constexpr std::uint8_t kWideMode = 2;
+constexpr std::uint8_t kWideMode625 = 7;
 constexpr int kLastYearOfThisCentury = 90;
 
-constexpr std::uint8_t WideDisplayMode(Standard standard) { return IsPal(standard) ? 7 : 2; }
+constexpr std::uint8_t WideDisplayMode(Standard standard) {
+    return IsPal(standard) ? kWideMode625 : kWideMode;
+}
 
 template <class Change>
 void ChangeControlPacks(ByteSpan frame, Standard standard, Change change) {
@@ -31,11 +38,18 @@ constexpr std::uint8_t ReservedBcd(int value, int tensBits) {
 
 Standard ReadFrameStandard(ConstByteSpan frame) {
     const Pack source = ReadPack(frame, VauxPackOffset(0, MainPack::Source));
+    // After a drop-out the pack is all ones, which would read as 625 lines.
+    if (source.id == PackId::None) return ReadHeaderStandard(frame).value_or(Standard::Pal);
     return source.pc3 & kFiftyFields ? Standard::Pal : Standard::Ntsc;
 }
 
+// The broadcast system says which table the display mode is from. Some 625-line recordings use the
+// 525-line one; in their own, its 16:9 mode is a letterbox within a 4:3 picture.
 bool IsWideControlPack(Pack pack, Standard standard) {
-    return pack.id == PackId::VideoControl && (pack.pc2 & kDisplayModeMask) == WideDisplayMode(standard);
+    if (pack.id != PackId::VideoControl) return false;
+    const std::uint8_t mode = pack.pc2 & kDisplayModeMask;
+    return mode == WideDisplayMode(standard) ||
+           (mode == kWideMode && (pack.pc3 & kBroadcastSystemMask) != kBroadcastSystem625);
 }
 
 std::optional<Pack> FindVideoControlPack(ConstByteSpan frame, Standard standard) {
@@ -51,14 +65,15 @@ bool ScanFrameWide(ConstByteSpan frame, Standard standard) {
 }
 
 void SetFrameWide(ByteSpan frame, Standard standard) {
-    ChangeControlPacks(frame, standard,
-                       [&](Pack& pack) { pack.pc2 |= kWideCompanionBits | WideDisplayMode(standard); });
+    ChangeControlPacks(frame, standard, [&](Pack& pack) {
+        pack.pc2 = (pack.pc2 & ~kDisplayModeMask) | kWideCompanionBits | WideDisplayMode(standard);
+    });
 }
 
 void StampDisplayMode(ByteSpan frame, Standard standard, bool wide) {
     ChangeControlPacks(frame, standard, [&](Pack& pack) {
         pack.pc2 = (pack.pc2 & ~kDisplayModeMask) | (wide ? WideDisplayMode(standard) : 0);
-        pack.pc3 = (pack.pc3 & ~kBroadcastSystemMask) | (IsPal(standard) ? 1 : 0);
+        pack.pc3 = (pack.pc3 & ~kBroadcastSystemMask) | (IsPal(standard) ? kBroadcastSystem625 : 0);
     });
 }
 

@@ -33,6 +33,17 @@ Bytes FrameWith(const Samples& samples, DvAudioFormat format = {}, Standard stan
     return frame;
 }
 
+/// Turns the lowest 16-bit samples into the mark that a deck writes where it has none.
+Bytes WithDropOuts(Bytes frame) {
+    for (int block = 0; block < DifSequences(Standard::Ntsc) * kAudioBlocks; ++block) {
+        std::uint8_t* bytes = &frame[AudioBlockOffset(block / kAudioBlocks, block % kAudioBlocks)];
+        for (std::size_t at = kDifBlockIdBytes + kPackBytes; at < kDifBlockBytes; at += 2) {
+            if (bytes[at] == 0x80 && bytes[at + 1] == 0x01) bytes[at + 1] = 0;
+        }
+    }
+    return frame;
+}
+
 Samples Extracted(ConstByteSpan frame, decltype(ExtractDvAudio) extract = ExtractDvAudio,
                   SampleHold hold = {}) {
     FrameAudioBuffer out;
@@ -122,8 +133,26 @@ TEST(FrameAudio, ConcealsMissingSamplesAcrossFrames) {
     Samples samples(2 * 1600, 7);
     samples[0] = samples[5] = kNoSample;
     samples[3] = 9;
-    const Samples heard = Extracted(FrameWith(samples), ExtractDvAudio, {.left = 5});
+    const Samples heard = Extracted(WithDropOuts(FrameWith(samples)), ExtractDvAudio, {.left = 5});
     EXPECT_THAT(Samples(heard.begin(), heard.begin() + 6), ElementsAre(5, 7, 7, 9, 7, 9));
+}
+
+TEST(FrameAudio, ClippedPeaksAreNotTakenForMissingSamples) {
+    EXPECT_EQ(Extracted(FrameWith(Samples(2 * 1600, -32768))), Samples(2 * 1600, -32767));
+    EXPECT_EQ(Extracted(FrameWith(Samples(2 * 1068, -32768), kTwelveBit)), Samples(2 * 1068, -32704));
+
+    Bytes frame = FrameWith(Samples(2 * 1600, -30000));
+    ScaleDvAudio(frame, Standard::Ntsc, 200);
+    EXPECT_EQ(Extracted(frame), Samples(2 * 1600, -32767));
+}
+
+TEST(FrameAudio, OutlivesTheLossOfTheVideoSourcePack) {
+    for (const Standard standard : {Standard::Ntsc, Standard::Pal}) {
+        const Samples sound = Noise(LockedFrameSamples(0, 48000, standard));
+        Bytes frame = FrameWith(sound, {}, standard);
+        WritePack(frame, VauxPackOffset(0, MainPack::Source), Pack{});
+        EXPECT_EQ(Extracted(frame), sound);
+    }
 }
 
 TEST(FrameAudio, DamagedPacksNeverReadPastTheSound) {
@@ -148,7 +177,7 @@ TEST(FrameAudio, ScalesAndClips) {
     Samples samples(2 * 1600, 30000);
     samples[1] = -300;
     samples[2] = kNoSample;
-    Bytes frame = FrameWith(samples);
+    Bytes frame = WithDropOuts(FrameWith(samples));
     ScaleDvAudio(frame, Standard::Ntsc, 50);
     const Samples halved = Extracted(frame);
     EXPECT_THAT(Samples(halved.begin(), halved.begin() + 3), ElementsAre(15000, -150, 15000));

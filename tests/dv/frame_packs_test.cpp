@@ -58,6 +58,21 @@ TEST(FrameStamp, WritesHeaderSubcodeAndBlockIds) {
     EXPECT_THAT(BytesAt(frame, 453, 5), testing::Each(0)) << "there is no control pack to mark";
 }
 
+TEST(Vaux, ReadsTheDisplayModeByItsBroadcastSystem) {
+    const auto isWide = [](Standard standard, std::uint8_t mode, std::uint8_t system) {
+        return IsWideControlPack({.id = PackId::VideoControl, .pc2 = mode, .pc3 = system}, standard);
+    };
+    EXPECT_TRUE(isWide(Standard::Pal, 7, 1));
+    EXPECT_TRUE(isWide(Standard::Pal, 2, 0));
+    EXPECT_FALSE(isWide(Standard::Pal, 2, 1)) << "a letterbox";
+    EXPECT_FALSE(isWide(Standard::Ntsc, 7, 0));
+
+    Bytes letterbox = BlackFrame(Standard::Ntsc);
+    letterbox[455] |= 1;
+    SetFrameWide(letterbox, Standard::Ntsc);
+    EXPECT_TRUE(ScanFrameWide(letterbox, Standard::Ntsc));
+}
+
 TEST(Vaux, MarksAspectStillnessAndTime) {
     for (const Standard standard : {Standard::Ntsc, Standard::Pal}) {
         Bytes frame = BlackFrame(standard);
