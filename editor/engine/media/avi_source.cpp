@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dv/vaux.h"
 #include "editor/engine/media/file_messages.h"
 #include "platform/user_interface.h"
 
@@ -51,11 +52,12 @@ bool AviSource::Load() {
               .hasAudio = hasAudioStream,
               .hasAudioStream = hasAudioStream,
               .audioSamples = m_audio.Length(),
-              .isWide = contents->width == avi::WideWidth(m_standard),
               .isCaptureFile = contents->isCaptureFile,
               .isOpenDml = contents->isOpenDml,
               .isReference = !m_map.pieces.empty()};
     if (!HoldsDv(*contents)) return false;
+    // Other programs give 16:9 files the usual width, and leave it to the frames to tell.
+    m_info.isWide = contents->width == avi::WideWidth(m_standard) || StartsWide();
     if (contents->isInterleaved && !hasAudioStream) IgnoreAudioStream();
     if (m_info.isReference) m_records = std::move(contents->frames);
     return true;
@@ -74,6 +76,11 @@ bool AviSource::HoldsDv(const AviContents& contents) const {
     std::array<std::uint8_t, 4> start{};
     return ReadFrame(static_cast<int>(first - contents.frames.begin()), 0, start) &&
            StartsDvFrame(start, m_standard);
+}
+
+bool AviSource::StartsWide() const {
+    Bytes frame(FrameBytes(m_standard));
+    return ReadFrame(0, 0, frame) && ScanFrameWide(frame, m_standard);
 }
 
 bool AviSource::ReadFrame(int frame, std::size_t offset, ByteSpan out) const {

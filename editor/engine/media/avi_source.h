@@ -44,6 +44,7 @@ private:
     bool Load();
     bool Has(int frame) const { return frame >= 0 && frame < m_info.frameCount; }
     bool HoldsDv(const AviContents& contents) const;
+    bool StartsWide() const;
     int ReadFrameSound(int frame, const SampleClock& clock, Samples& out);
 
     Standard m_standard;

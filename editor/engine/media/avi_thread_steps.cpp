@@ -18,6 +18,12 @@ int HeldStepFrames(int pass) {
     return pass > kPassesBeforeSpeedingUp ? 10 : 4;
 }
 
+/// A held step only interrupts playback; a single one ends it.
+bool ResumesAfterStep(const CAVIThread& engine, int resumeCommand) {
+    return resumeCommand != 0 && Ui().IsKeyDown(Key::Shift) && engine.GetMode() == TransportMode::Playing &&
+           !engine.IsPaused();
+}
+
 }  // namespace
 
 bool CAVIThread::PrepareToMove() {
@@ -44,9 +50,17 @@ void CAVIThread::Step(int direction) {
     EnableCallbackWindowHandle();
 }
 
-void CAVIThread::StepBackward(int) { Step(-1); }
+void CAVIThread::StepBackward(int resumeCommand) {
+    const bool resumes = ResumesAfterStep(*this, resumeCommand);
+    Step(-1);
+    if (resumes) PostTo(m_owner, static_cast<Notification>(resumeCommand));
+}
 
-void CAVIThread::StepForward(int) { Step(1); }
+void CAVIThread::StepForward(int resumeCommand) {
+    const bool resumes = ResumesAfterStep(*this, resumeCommand);
+    Step(1);
+    if (resumes) PostTo(m_owner, static_cast<Notification>(resumeCommand));
+}
 
 void CAVIThread::GoToFirstFrame() { GoToFrame(0); }
 

@@ -18,7 +18,8 @@ bool CSNDThread::OpenSound(const std::filesystem::path& name) {
     return false;
 }
 
-bool CSNDThread::ReadFrame(int frame, ByteSpan out) {
+bool CSNDThread::BuildOutputFrame(int frame, ByteSpan out) {
+    PutBackgroundFrame(out);
     FillFrameAudio(frame, out);
     return true;
 }
@@ -33,9 +34,14 @@ int CSNDThread::FillFrameAudio(int frame, ByteSpan out) {
     }
     FrameAudioBuffer buffer{};
     const SampleSpan samples = std::span(buffer).first(2 * count);
-    if (!IsMuted()) GetFrameAudio(frame, samples);
+    FrameAudioBuffer secondPair{};
+    if (!IsMuted()) {
+        GetFrameAudio(frame, samples);
+        SampleHold hold;
+        ExtractSecondAudioPair(out, secondPair, hold);
+    }
     InsertDvAudio(out, GetStandard(), {.rate = rate, .twelveBit = true, .locked = Globals().lockedAudio},
-                  samples);
+                  samples, secondPair);
     return SampleCount(samples) * kStereoSampleBytes;
 }
 

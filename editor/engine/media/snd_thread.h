@@ -13,10 +13,21 @@ public:
     bool IsSoundOpen() const { return IsOpen(); }
     bool IsAviSource() const { return GetSourceInfo().kind == MediaKind::Avi; }
 
-    /// Puts the frame's sound into `out`, a DV frame whose picture stays as the caller made it.
-    bool ReadFrame(int frame, ByteSpan out) override;
-    /// The same, giving the bytes of that sound. Past the sound's end, 0 and an untouched frame.
+    /// Makes `out` a DV frame of the background picture and the frame's sound.
+    bool ReadFrame(int frame, ByteSpan out) override { return BuildOutputFrame(frame, out); }
+    bool BuildOutputFrame(int frame, ByteSpan out);
+    /// The picture that goes with the sound. Here it stays as the caller made it.
+    virtual void PutBackgroundFrame(ByteSpan) {}
+    /// Puts in the sound alone, and gives its bytes; past the sound's end, 0 and an untouched frame.
+    /// At 32 kHz the frame keeps its channels 3 and 4.
     int FillFrameAudio(int frame, ByteSpan out);
+
+    /// A word that is kept for the caller.
+    void SetSecondChannelPair(int mode) { m_secondChannelPair = mode; }
+    int GetSecondChannelPair() const { return m_secondChannelPair; }
+
+private:
+    std::atomic<int> m_secondChannelPair = 0;
 };
 
 }  // namespace vindral

@@ -83,6 +83,27 @@ TEST_F(Job, MovesAndRangesStayWithinTheSource) {
     EXPECT_TRUE(range.isSet && range.in == 0 && range.out == 11 && engine.GetCurrentFrame() == 10);
 }
 
+TEST_F(Job, HeldStepRunsOnAndThenAsksForPlaybackAgain) {
+    /// Holds Shift until frame 8 is reached.
+    struct ShortHold : UserInterface {
+        const CAVIThread* engine = nullptr;
+        bool IsKeyDown(Key key) const override { return key == Key::Shift && engine->GetCurrentFrame() < 8; }
+    } keys;
+    EndlessPlayer engine;
+    keys.engine = &engine;
+    const ScopedUserInterface installed(keys);
+    const auto owner = std::make_shared<RecordingWindow>();
+    ASSERT_TRUE(engine.Open(MakeClip(m_folder / "clip.avi", {.frames = 12})));
+    ASSERT_TRUE(engine.Start(AVIJOB_PLAY, engine.GetFileName(), 0, owner));
+    ASSERT_TRUE(Eventually([&] { return engine.GetMode() == TransportMode::Playing; }));
+
+    engine.StepForward(ID_ENGINE_REFRESH);
+    EXPECT_EQ(engine.GetCurrentFrame(), 8);
+    engine.StepBackward(ID_ENGINE_REFRESH);
+    EXPECT_EQ(engine.GetCurrentFrame(), 7);
+    EXPECT_EQ(owner->Count(ID_ENGINE_REFRESH), 1);
+}
+
 TEST(ScaleFrameIndex, SpreadsTheSourceOverTheOutput) {
     const auto all = [](int output, int source) {
         std::vector<int> frames;

@@ -80,6 +80,18 @@ TEST_F(Reading, VideoOnlyFileIsSilentUnlessItsStreamIsInterleaved) {
     EXPECT_THAT(m_ui.Messages(), testing::IsEmpty());
 }
 
+TEST_F(Reading, FfmpegsFilesTellTheirAspectByTheirFrames) {
+    for (const Standard standard : {Standard::Ntsc, Standard::Pal}) {
+        UseStandard(standard);
+        for (const bool wide : {false, true}) {
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(
+                MakeClip(m_folder / "clip.avi", {.standard = standard, .frames = 1, .wide = wide})));
+            EXPECT_EQ(engine.IsWideScreen(), wide);
+        }
+    }
+}
+
 TEST_F(Reading, FfmpegsOpenDmlFileIsReadToItsEnd) {
     const Frames frames = MakeFrames({.frames = 30, .sound = kStereoSound});
     const fs::path avi = m_folder / "long.avi";

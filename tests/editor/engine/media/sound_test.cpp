@@ -80,6 +80,20 @@ TEST_F(Sound, SoundClipPutsItsSamplesIntoTheCallersFrame) {
     EXPECT_THAT(SoundIn(frame), Each(0));
 }
 
+TEST_F(Sound, SoundClipLeavesTheFramesOtherChannels) {
+    OpenCounter(32000, 2000);
+    const ConstByteSpan black = BlackDvFrame(Standard::Ntsc);
+    Bytes frame(black.begin(), black.end());
+    const Samples other(2 * 1066, 300);
+    InsertDvAudio(frame, Standard::Ntsc, {.rate = 32000, .twelveBit = true}, other, other);
+    ASSERT_TRUE(m_engine.ReadFrame(0, frame));
+
+    Samples heard(other.size());
+    SampleHold hold;
+    ExtractSecondAudioPair(frame, heard, hold);
+    EXPECT_EQ(heard, other);
+}
+
 TEST_F(Sound, PlayedFramesCarryTheStreamsSoundInTheProjectsFormat) {
     MakeFrames({.frames = 6, .sound = ""});
     const std::filesystem::path avi = m_folder / "dubbed.avi";
