@@ -33,13 +33,6 @@ void ShowName(QLabel& label, const fs::path& name) {
     label.setToolTip(PathText(name).toHtmlEscaped());
 }
 
-/// A file that is there already gives its room back.
-std::uint64_t RoomFor(const fs::path& target) {
-    std::error_code missing;
-    const std::uintmax_t size = fs::file_size(target, missing);
-    return GetDiskFreeBytes(target) + (missing ? 0 : size);
-}
-
 }  // namespace
 
 CSaveClipDlg::CSaveClipDlg(QWidget* parent)
@@ -88,7 +81,8 @@ bool CSaveClipDlg::Setup(const fs::path& source, int first, int last, const fs::
     if (const std::optional<int> most = MaxSavedFrames(form, standard)) {
         m_range.length = std::min(m_range.length, *most);
     }
-    if (FramesThatFit(RoomFor(target), form, standard) >= m_range.length) return true;
+    // An earlier file of the name keeps its room until this one is complete.
+    if (FramesThatFit(GetDiskFreeBytes(target), form, standard) >= m_range.length) return true;
     ShowFileMessage(FileMessage::DiskFull, target);
     return false;
 }

@@ -33,7 +33,7 @@ public:
     FrameRange Range() const { return m_range; }
     void SetOptions(const SaveOptions& options) { m_options = options; }
 
-    /// Accepted only when the whole file was written; otherwise there is none.
+    /// Accepted only when the whole file was written; otherwise the folder is as it was.
     int exec() override;
     /// Cancels the job. The dialog closes once that has ended.
     void reject() override;

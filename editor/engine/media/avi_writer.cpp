@@ -35,10 +35,17 @@ AviWriter::AviWriter(const fs::path& path, const AviWriterOptions& options)
       m_standard(options.globals.standard),
       m_container(ChooseLayout(path, options), m_standard, options.riffLimit),
       m_sound(m_container, options.globals, !options.isCapture) {
-    if (options.reference) m_dataFiles.emplace(path, m_standard);
+    if (options.wholeOrNothing) m_staging.emplace();
+    if (options.reference) m_dataFiles.emplace(path, m_standard, m_staging ? &*m_staging : nullptr);
 }
 
-AviWriter::~AviWriter() { Finish(); }
+AviWriter::~AviWriter() {
+    if (m_staging) {
+        Discard();
+    } else {
+        Finish();
+    }
+}
 
 std::unique_ptr<AviWriter> AviWriter::Create(const fs::path& path, const AviWriterOptions& options) {
     std::unique_ptr<AviWriter> writer(new AviWriter(path, options));
@@ -53,8 +60,8 @@ bool AviWriter::BeginWrite() {
     // What can be foreseen is refused before an earlier file of this name is emptied.
     const fs::path firstDataFile = DataFileName(m_path, 0);
     if (m_dataFiles && !succeeded(m_dataFiles->CheckName(), firstDataFile)) return false;
-    if (!m_container.Create(m_path, Streams())) return succeeded(m_container.GetFile().LastError(), m_path);
-    DeleteDataFiles(m_path);
+    if (!succeeded(CreateAvi(), m_path)) return false;
+    if (!m_staging) DeleteDataFiles(m_path);
     if (m_dataFiles && !succeeded(m_dataFiles->Create(), firstDataFile)) return false;
     if (m_options.companionWav && !m_options.videoOnly) {
         // The AVI file holds the sound too, so it is worth going on without this one.
@@ -71,6 +78,14 @@ std::vector<fs::path> AviWriter::Files() const {
     const fs::path wav = CompanionName(m_path, "wav");
     if (m_options.companionWav && FileExists(wav)) files.push_back(wav);
     return files;
+}
+
+std::error_code AviWriter::CreateAvi() {
+    fs::path storedAs = m_path;
+    if (m_staging) {
+        if (const std::error_code error = m_staging->Add(m_path, storedAs)) return error;
+    }
+    return m_container.Create(storedAs, Streams()) ? std::error_code() : m_container.GetFile().LastError();
 }
 
 AviStreams AviWriter::Streams() const {
@@ -123,19 +138,39 @@ bool AviWriter::TakeBack(int frames) {
 
 bool AviWriter::Finish(std::span<const ReferenceRun> runs) {
     if (!m_container.GetFile().IsOpen()) return !m_failed;
+    if (m_staging) {
+        m_failed = !FinishWhole(runs);
+    } else {
+        FinishWhatFits(runs);
+    }
+    return !m_failed;
+}
+
+bool AviWriter::FinishWhole(std::span<const ReferenceRun> runs) {
+    if (m_failed || FrameCount() == 0 || !GiveSilenceToWaitingFrames() || !WriteIndexes(runs)) {
+        Discard();
+        return false;
+    }
+    if (!CloseFiles() || m_staging->Commit()) return false;
+    if (m_staging->ReplacesFiles()) DeleteDataFiles(m_path, m_dataFiles ? m_dataFiles->FileCount() : 0);
+    return true;
+}
+
+void AviWriter::FinishWhatFits(std::span<const ReferenceRun> runs) {
     if (FrameCount() > 0) {
         // An OpenDML file stops while there is room, so it can usually keep every frame.
         const bool mayKeepAll = !m_failed || Layout() == AviLayout::OpenDml;
-        const bool silenceWritten =
-            mayKeepAll && (m_options.videoOnly || m_sound.WriteSilentAudio(m_container.FrameCount()));
-        if (!silenceWritten || !WriteIndexes(runs)) TrimAfterWriteError();
+        if (!mayKeepAll || !GiveSilenceToWaitingFrames() || !WriteIndexes(runs)) TrimAfterWriteError();
     }
     if (FrameCount() == 0) {
         Discard();
     } else if (!CloseFiles()) {
         m_failed = true;
     }
-    return !m_failed;
+}
+
+bool AviWriter::GiveSilenceToWaitingFrames() {
+    return m_options.videoOnly || m_sound.WriteSilentAudio(m_container.FrameCount());
 }
 
 bool AviWriter::WriteIndexes(std::span<const ReferenceRun> runs) {
@@ -168,7 +203,7 @@ void AviWriter::Discard() {
     if (!m_container.GetFile().IsOpen()) return;
     TakeBack(FrameCount());
     CloseFiles();
-    RemoveFile(m_path);
+    RemoveFile(m_container.GetFile().GetFileName());
 }
 
 }  // namespace vindral

@@ -7,6 +7,7 @@
 #include "editor/engine/media/avi_container.h"
 #include "editor/engine/media/data_file_writer.h"
 #include "editor/engine/media/sound_track_writer.h"
+#include "editor/engine/media/staged_files.h"
 
 namespace vindral {
 
@@ -19,6 +20,10 @@ struct AviWriterOptions {
     bool reference = false;
     /// False for a render: the header says so, and the sound's sample counts are left as they are.
     bool isCapture = true;
+    /// The file and its data files appear only when `Finish` succeeds, and an earlier file of the name
+    /// stays until then. Otherwise that is emptied at once, and a failure keeps what was written.
+    /// Not for use with `companionWav`.
+    bool wholeOrNothing = false;
     /// The size at which a RIFF chunk is full.
     std::uint64_t riffLimit = kMaxRiffBytes;
 };
@@ -36,12 +41,12 @@ enum class WriteResult {
 class AviWriter {
 public:
     /// Null, after a message, when the file can't be made or is in use. Data files that an earlier
-    /// file of this name has left are deleted.
+    /// file of this name has left go with it.
     static std::unique_ptr<AviWriter> Create(const std::filesystem::path& path,
                                              const AviWriterOptions& options);
     AviWriter(const AviWriter&) = delete;
     AviWriter& operator=(const AviWriter&) = delete;
-    /// Finishes a file that is still open.
+    /// Finishes a file that is still open, or discards one that is to be whole or nothing.
     ~AviWriter();
 
     WriteResult WriteFrame(ConstByteSpan frame);
@@ -49,8 +54,9 @@ public:
     /// been written.
     bool TakeBack(int frames);
 
-    /// Completes and closes the file; one without frames is deleted. After a failed write it keeps
-    /// as many frames as there is room to index, and gives false. It shows no message.
+    /// Completes and closes the file; one without frames is deleted. After a failed write it gives
+    /// false, and keeps as many frames as there is room to index, or none if it is to be whole or
+    /// nothing. It shows no message.
     /// `runs` can say of a reference AVI that its frames also lie in other files.
     bool Finish(std::span<const ReferenceRun> runs = {});
     /// Closes and deletes the file with all that belongs to it.
@@ -71,10 +77,14 @@ private:
     AviWriter(const std::filesystem::path& path, const AviWriterOptions& options);
 
     bool BeginWrite();
+    std::error_code CreateAvi();
     AviStreams Streams() const;
     bool KeepsAspect(ConstByteSpan frame);
     bool WriteVideoFrame(ConstByteSpan frame);
     bool WriteReference(ConstByteSpan frame);
+    bool FinishWhole(std::span<const ReferenceRun> runs);
+    void FinishWhatFits(std::span<const ReferenceRun> runs);
+    bool GiveSilenceToWaitingFrames();
     bool WriteIndexes(std::span<const ReferenceRun> runs);
     void TrimAfterWriteError();
     bool CloseFiles();
@@ -82,6 +92,7 @@ private:
     std::filesystem::path m_path;
     AviWriterOptions m_options;
     Standard m_standard;
+    std::optional<StagedFiles> m_staging;
     AviContainer m_container;
     SoundTrackWriter m_sound;
     std::optional<DataFileWriter> m_dataFiles;

@@ -6,6 +6,7 @@
 #include "editor/engine/media/avi_format.h"
 #include "editor/engine/media/drive_list.h"
 #include "editor/engine/media/file_names.h"
+#include "editor/engine/media/staged_files.h"
 #include "editor/engine/media/temp_files.h"
 
 namespace vindral {
@@ -26,8 +27,8 @@ std::vector<fs::path> TempDrivesFrom(const fs::path& first) {
 
 }  // namespace
 
-DataFileWriter::DataFileWriter(const fs::path& avi, Standard standard)
-    : m_standard(standard), m_stride(FrameBytes(standard) + kChunkHeaderBytes) {
+DataFileWriter::DataFileWriter(const fs::path& avi, Standard standard, StagedFiles* staging)
+    : m_standard(standard), m_stride(FrameBytes(standard) + kChunkHeaderBytes), m_staging(staging) {
     std::error_code ignored;
     m_avi = fs::absolute(avi, ignored);
 }
@@ -41,18 +42,22 @@ std::error_code DataFileWriter::Create() { return StartFile(DataFileName(m_avi, 
 
 std::error_code DataFileWriter::StartFile(const fs::path& name) {
     if (name.native().size() > kMaxReferenceName) return std::make_error_code(std::errc::filename_too_long);
+    fs::path storedAs = name;
+    if (m_staging) {
+        if (const std::error_code error = m_staging->Add(name, storedAs)) return error;
+    }
     CNoBufferingFile next;
-    if (!next.Open(name, File::Mode::Create)) return next.LastError();
+    if (!next.Open(storedAs, File::Mode::Create)) return next.LastError();
     if (!Finish()) return m_file.LastError();
     m_file = std::move(next);
-    m_files.push_back({name});
+    m_files.push_back({name, storedAs});
     return {};
 }
 
 bool DataFileWriter::StartFileBeside(const fs::path& other) {
     for (int number = m_number + 1; number < kMaxDataFiles; ++number) {
         const fs::path name = DataFileName(other, number);
-        if (FileExists(name)) continue;
+        if (!m_staging && FileExists(name)) continue;
         if (StartFile(name)) return false;
         m_number = number;
         return true;
@@ -97,17 +102,17 @@ bool DataFileWriter::KeepFrames(std::size_t frames) {
     if (kept == 0) return true;
     if (kept < m_files.size()) {
         m_file.Close();
-        for (const DataFile& dropped : std::span(m_files).subspan(kept)) RemoveFile(dropped.name);
+        for (const DataFile& dropped : std::span(m_files).subspan(kept)) RemoveFile(dropped.storedAs);
         m_files.resize(kept);
     }
-    if (!m_file.IsOpen() && !m_file.Open(m_files.back().name, File::Mode::Update)) return false;
+    if (!m_file.IsOpen() && !m_file.Open(m_files.back().storedAs, File::Mode::Update)) return false;
     return m_file.SetLength(std::uint64_t{m_files.back().frames} * m_stride);
 }
 
 bool DataFileWriter::Finish() {
     const bool closed = m_file.Close();
     if (!m_files.empty() && m_files.back().frames == 0) {
-        RemoveFile(m_files.back().name);
+        RemoveFile(m_files.back().storedAs);
         m_files.pop_back();
     }
     return closed;
@@ -119,8 +124,8 @@ std::vector<fs::path> DataFileWriter::Names() const {
     return names;
 }
 
-void DeleteDataFiles(const fs::path& avi) {
-    for (int number = 0; number < kMaxDataFiles && FileExists(DataFileName(avi, number)); ++number) {
+void DeleteDataFiles(const fs::path& avi, int first) {
+    for (int number = first; number < kMaxDataFiles && FileExists(DataFileName(avi, number)); ++number) {
         RemoveFile(DataFileName(avi, number));
     }
 }

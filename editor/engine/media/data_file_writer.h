@@ -10,10 +10,13 @@
 
 namespace vindral {
 
+class StagedFiles;
+
 /// Stores the frames of a reference AVI in numbered data files beside it.
 class DataFileWriter {
 public:
-    DataFileWriter(const std::filesystem::path& avi, Standard standard);
+    /// With `staging` the files are written there; the references name the places that they will take.
+    DataFileWriter(const std::filesystem::path& avi, Standard standard, StagedFiles* staging);
 
     /// An error when the name is too long for a record, or an earlier data file of that name is in use.
     std::error_code CheckName() const;
@@ -29,11 +32,13 @@ public:
     bool KeepFrames(std::size_t frames);
     /// Closes the last file, and deletes it when it is empty.
     bool Finish();
+    int FileCount() const { return static_cast<int>(m_files.size()); }
     std::vector<std::filesystem::path> Names() const;
 
 private:
     struct DataFile {
         std::filesystem::path name;
+        std::filesystem::path storedAs;  ///< The same, unless it is staged.
         std::uint32_t frames = 0;
     };
 
@@ -43,12 +48,13 @@ private:
     std::filesystem::path m_avi;
     Standard m_standard;
     std::uint32_t m_stride;
+    StagedFiles* m_staging;
     int m_number = 0;
     std::vector<DataFile> m_files;
     CNoBufferingFile m_file;  ///< The last of them.
 };
 
-/// Deletes the data files of `avi`, up to the first number that is missing. Those in use stay.
-void DeleteDataFiles(const std::filesystem::path& avi);
+/// Deletes the data files of `avi`, from number `first` up to one that is missing. Those in use stay.
+void DeleteDataFiles(const std::filesystem::path& avi, int first = 0);
 
 }  // namespace vindral

@@ -96,27 +96,21 @@ CCopyThread::Outcome CCopyThread::RenderRealtime() {
 }
 
 CCopyThread::Outcome CCopyThread::Save(SaveSource& source) {
-    // Making the file empties an earlier one of its name, so that is not done for nothing.
     if (m_frames.empty() || m_frames.start < 0) return Outcome::Failed;
-    if (IsStopRequested()) return Outcome::Cancelled;
 
     AviWriterOptions options = WriterOptions();
     options.videoOnly = false;
+    options.companionWav = false;
     options.isCapture = false;
+    options.wholeOrNothing = true;
     const std::unique_ptr<AviWriter> writer = AviWriter::Create(m_target, options);
     if (!writer) return Outcome::Failed;
 
     const Outcome outcome = WriteFrames(source, *writer);
-    if (outcome != Outcome::Saved) {
-        writer->Discard();
-        return outcome;
-    }
+    if (outcome != Outcome::Saved) return outcome;
     if (writer->Finish(options.reference ? source.ReferenceRuns() : std::vector<ReferenceRun>())) {
         return Outcome::Saved;
     }
-    // The writer has kept what it could, as a capture wants it. Here that would pass for the whole.
-    RemoveFile(m_target);
-    if (options.reference) DeleteDataFiles(m_target);
     ShowFileMessage(FileMessage::WriteFailed, m_target);
     return Outcome::Failed;
 }

@@ -17,8 +17,9 @@ class SaveSource;
 /// AVI (`AVIJOB_RENDER_REFERENCE`), on a thread of its own.
 ///
 /// Frames that no effect touches keep their picture bit for bit. The job leaves the whole file or
-/// none, tells the user of a failure, and ends with `ID_ENGINE_DONE`. `Stop`, `RequestStop` and Esc
-/// in the owner window cancel it. `GetCurrentFrame` is the next frame to be written.
+/// the earlier one of its name, tells the user of a failure, and ends with `ID_ENGINE_DONE`. `Stop`,
+/// `RequestStop` and Esc in the owner window cancel it. `GetCurrentFrame` is the next frame to be
+/// written.
 class CCopyThread final : public CAVIThread {
 public:
     enum class Outcome { Saved, Cancelled, Failed };

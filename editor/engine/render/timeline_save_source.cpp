@@ -27,7 +27,9 @@ TimelineSaveSource::TimelineSaveSource(RenderSession& session, int firstFrame)
     : m_session(session),
       m_firstFrame(firstFrame),
       m_frames(session.GetComposition(), {.options = {.osd = BurntInDisplay(session.Engine().Modes())}}),
-      m_mixer(session.GetComposition()) {}
+      m_mixer(session.GetComposition()) {
+    m_session.UseEncodedOutput();
+}
 
 void TimelineSaveSource::Finish(RenderFrame& frame) {
     const CMltAvi& engine = m_session.Engine();

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "dv/audio_timing.h"
 #include "dv/codec.h"
 #include "dv/vaux.h"
@@ -17,6 +19,13 @@ using testing::ElementsAre;
 constexpr const char* kWriteFailed = "ファイルの書き込みに失敗しました。";
 
 using Saving = RenderTest;
+using Files = std::map<fs::path, Bytes>;
+
+Files FilesIn(const fs::path& folder) {
+    Files files;
+    for (const fs::path& file : fs::directory_iterator(folder)) files[file] = ReadBytes(file);
+    return files;
+}
 
 TEST_F(Saving, CopiesARangeOfAFileWithItsSound) {
     const fs::path file = MakeClip(m_folder / "a.avi", {.frames = 20});
@@ -144,12 +153,39 @@ TEST_F(Saving, LeavesNoFileAfterACancelOrAFullDisk) {
                 ElementsAre(testing::HasSubstr(kWriteFailed), testing::HasSubstr(kWriteFailed)));
 }
 
+TEST_F(Saving, ReplacesAnEarlierFileOnlyWhenItSucceeds) {
+    const fs::path file = MakeCountingClip(m_folder / "count.avi", 12);
+    ASSERT_TRUE(m_engine.AppendMainAvClip(file));
+    for (const AviJob job : {AVIJOB_RENDER, AVIJOB_RENDER_REFERENCE}) {
+        ASSERT_EQ(Save({}, {9, 3}, {.timeline = &m_engine}, AVIJOB_RENDER_REFERENCE), Outcome::Saved);
+        WriteBytes(m_output / "out.001", AsBytes("more of the earlier frames"));
+        const Files earlier = FilesIn(m_output.Path());
+
+        m_ui.SetKey(Key::Escape, true);
+        EXPECT_EQ(SaveTimeline(job), Outcome::Cancelled);
+        m_ui.SetKey(Key::Escape, false);
+        {
+            const FileSizeLimit fullDisk(5 * FrameBytes(Standard::Ntsc));
+            EXPECT_EQ(SaveTimeline(job), Outcome::Failed);
+        }
+        EXPECT_TRUE(FilesIn(m_output.Path()) == earlier);
+
+        ASSERT_EQ(SaveTimeline(job), Outcome::Saved);
+        EXPECT_EQ(FilesIn(m_output.Path()).size(), job == AVIJOB_RENDER ? 1u : 2u);
+        CAVIThread saved;
+        Bytes frame(FrameBytes(Standard::Ntsc));
+        ASSERT_TRUE(saved.Open(m_target) && saved.ReadFrameFrom(11, frame));
+        EXPECT_TRUE(HaveSamePicture(frame, Movie(file).Dv(11)));
+    }
+}
+
 TEST_F(Saving, FailsWhenOnlyTheIndexHasNoRoom) {
     ASSERT_TRUE(m_engine.AppendMainAvClip(MakeClip(m_folder / "a.avi", {.frames = 35})));
     ASSERT_EQ(SaveTimeline(), Outcome::Saved);
+    const Files earlier = FilesIn(m_output.Path());
     const FileSizeLimit fullDisk(fs::file_size(m_target) - 10);
     EXPECT_EQ(SaveTimeline(), Outcome::Failed);
-    EXPECT_TRUE(fs::is_empty(m_output.Path()));
+    EXPECT_TRUE(FilesIn(m_output.Path()) == earlier);
 }
 
 TEST_F(Saving, FailsWhenTheSourceOrTheTargetCannotBeUsed) {

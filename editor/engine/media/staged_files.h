@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/file.h"
+
+namespace vindral {
+
+/// Files that are written under temporary names, and get their real ones together once all are
+/// complete. Until then the earlier files of those names stay as they are, and locked.
+class StagedFiles {
+public:
+    StagedFiles() = default;
+    StagedFiles(const StagedFiles&) = delete;
+    StagedFiles& operator=(const StagedFiles&) = delete;
+    /// Deletes what was not committed. The files must be closed by then.
+    ~StagedFiles();
+
+    /// Sets `staged` to the name under which to write `target`. It is an error when an earlier
+    /// file of that name is in use or write-protected.
+    [[nodiscard]] std::error_code Add(const std::filesystem::path& target, std::filesystem::path& staged);
+    /// Whether an earlier file is to give way.
+    bool ReplacesFiles() const { return m_replacesFiles; }
+
+    /// Gives the closed files their names, the one added first at the end, so that it may refer to
+    /// the others. No earlier file is given up before all of them are on the disk.
+    [[nodiscard]] std::error_code Commit();
+
+private:
+    struct Entry {
+        std::filesystem::path target;
+        std::filesystem::path staged;
+        File predecessor;  ///< Open only for its lock.
+    };
+
+    std::error_code SyncAll() const;
+
+    std::vector<Entry> m_entries;
+    bool m_replacesFiles = false;
+};
+
+}  // namespace vindral
