@@ -1,7 +1,7 @@
 # The outside libraries; packages.txt names the Debian packages that hold them.
 
 find_package(Threads REQUIRED)
-find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Widgets Test LinguistTools)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Widgets DBus Test LinguistTools)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 

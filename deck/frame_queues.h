@@ -64,11 +64,12 @@ public:
     /// The frame at the position; empty while none is committed.
     ConstByteSpan Current() { return m_position < m_committed ? m_buffers[m_position] : ConstByteSpan{}; }
 
+    bool hasUnsentFrame() const { return NextToSend() < m_committed; }
+
     /// Moves on to a frame that has not gone out yet. False when there is none.
     bool Advance() {
-        const int next = m_position + (m_positionSent ? 1 : 0);
-        if (next >= m_committed) return false;
-        m_position = next;
+        if (!hasUnsentFrame()) return false;
+        m_position = NextToSend();
         m_positionSent = true;
         return true;
     }
@@ -79,6 +80,8 @@ public:
 private:
     /// Twice what a writer may fill ahead, so that frames just sent are still there to go back to.
     static constexpr int kDepth = 64;
+
+    int NextToSend() const { return m_position + (m_positionSent ? 1 : 0); }
 
     FrameBuffers m_buffers;
     int m_position = 0;

@@ -31,6 +31,9 @@ public:
     bool isRecording() const { return m_writing || !m_headSwitches.empty(); }
     bool writeFailed() const { return m_writeFailed; }
 
+    /// Nothing would change, however many periods passed.
+    bool IsAtRest() const;
+
     /// Carries out a control command, and gives the response code.
     std::uint8_t Control(avc::TransportMode mode);
 

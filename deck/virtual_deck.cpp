@@ -33,12 +33,13 @@ bool VirtualDeck::Open(Standard standard) {
     if (m_standard || !m_transport.tape().Suits(standard)) return false;
     m_standard = standard;
     m_transport.Reload();
-    m_timer.emplace(m_clock, PlayingTime(standard), [this] { Tick(); });
+    m_thread =
+        std::jthread([this, standard](const std::stop_token& stop) { Run(PlayingTime(standard), stop); });
     return true;
 }
 
 bool VirtualDeck::Close() {
-    m_timer.reset();
+    m_thread = {};
     StopInput();
     StopOutput();
     const Lock lock(m_mutex);
@@ -59,6 +60,7 @@ bool VirtualDeck::MirelSendAVCCommand(avc::Frame& frame) {
     const Lock lock(m_mutex);
     if (!m_standard) return false;
     frame = Respond(frame);
+    WakeIfNeeded();
     return true;
 }
 
@@ -87,6 +89,7 @@ bool VirtualDeck::PrepareInput() {
     if (!m_standard || m_input || m_output) return false;
     m_input.emplace(*m_standard);
     m_streamRunning = false;
+    WakeIfNeeded();
     return true;
 }
 
@@ -141,6 +144,7 @@ bool VirtualDeck::StopOutput() {
     m_schedule.reset();
     m_output.reset();
     m_transport.EndRecording();
+    WakeIfNeeded();
     return true;
 }
 
@@ -152,6 +156,7 @@ ByteSpan VirtualDeck::OutputBuffer(int number) {
 bool VirtualDeck::CommitOutput(int end) {
     const Lock lock(m_mutex);
     if (m_output) m_output->Commit(end);
+    WakeIfNeeded();
     return !m_transport.writeFailed();
 }
 
@@ -165,6 +170,7 @@ bool VirtualDeck::StartTimedRecording(TimedRecording recording) {
     if (!m_output || m_schedule || !m_transport.canRecord()) return false;
     m_output->Cue();
     m_schedule.emplace(std::move(recording), m_output->position());
+    WakeIfNeeded();
     return true;
 }
 
@@ -178,6 +184,34 @@ bool VirtualDeck::AbortTimedRecording() {
     lock.unlock();
     recordPause();
     return true;
+}
+
+// ---- The deck's thread
+
+/// A tick in each period, except at rest: a still may stay on show for hours.
+void VirtualDeck::Run(Clock::Duration period, const std::stop_token& stop) {
+    constexpr int kMostTicksMadeUp = 4;
+    for (Clock::Time due = m_clock.Now() + period; m_clock.SleepUntil(due, stop);) {
+        Tick();
+        const int ticksMadeUp = WaitWhileAtRest(stop) ? 0 : kMostTicksMadeUp;
+        due = std::max(due + period, m_clock.Now() - ticksMadeUp * period);
+    }
+}
+
+bool VirtualDeck::IsAtRest() const {
+    return m_transport.IsAtRest() && !m_input && !m_schedule && !(m_output && m_output->hasUnsentFrame());
+}
+
+/// False when there was no rest to wait out.
+bool VirtualDeck::WaitWhileAtRest(const std::stop_token& stop) {
+    Lock lock(m_mutex);
+    if (!IsAtRest()) return false;
+    m_woken.wait(lock, stop, [this] { return !IsAtRest(); });
+    return true;
+}
+
+void VirtualDeck::WakeIfNeeded() {
+    if (!IsAtRest()) m_woken.notify_one();
 }
 
 // ---- One frame period

@@ -57,6 +57,12 @@ private:
     avc::Frame TimecodeResponse();
     bool SetInputRunning(bool running);
 
+    void Run(Clock::Duration period, const std::stop_token& stop);
+    bool IsAtRest() const;
+    bool WaitWhileAtRest(const std::stop_token& stop);
+    /// For every change that can end a rest.
+    void WakeIfNeeded();
+
     void Tick();
     bool TapeWaitsForReader() const;
     void PlayOnePeriod();
@@ -67,6 +73,7 @@ private:
     const Clock& m_clock;
     mutable std::mutex m_mutex;
     std::condition_variable_any m_changed;
+    std::condition_variable_any m_woken;
 
     TapeTransport m_transport;
     std::optional<Standard> m_standard;  ///< While open.
@@ -79,7 +86,7 @@ private:
     std::optional<RecordingSchedule> m_schedule;
     bool m_inRoutine = false;
 
-    std::optional<PeriodicTimer> m_timer;
+    std::jthread m_thread;
 };
 
 }  // namespace vindral

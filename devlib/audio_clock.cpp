@@ -75,6 +75,11 @@ void AudioClock::ShowCurrent() {
     Show();
 }
 
+void AudioClock::SetActivityListener(ActivityListener listener) {
+    const std::scoped_lock lock(m_mutex);
+    m_activityListener = std::move(listener);
+}
+
 bool AudioClock::Refill(std::optional<int> from) {
     m_monitor.Open(m_ring.format().rate);
 
@@ -97,6 +102,7 @@ void AudioClock::OnBufferPlayed() {
     if (!m_running) return;
     ++m_pendingTicks;
     CatchUp();
+    if (m_activityListener) m_activityListener();
 }
 
 void AudioClock::CatchUp() {

@@ -5,13 +5,15 @@
 #include "devlib/audio_monitor.h"
 #include "devlib/audio_ring.h"
 #include "devlib/device_core.h"
+#include "devlib/playback_activity.h"
 
 namespace vindral {
 
 /// Playback's frame clock. The monitor holds the sound of the frames from the current one up to the
 /// published end; each buffer that finishes makes the next frame current, and shows it.
 ///
-/// `Run` and `Current` are for any thread at any time; the rest is for one thread at a time.
+/// `Run`, `Current` and `SetActivityListener` are for any thread at any time; the rest is for one
+/// thread at a time.
 class AudioClock {
 public:
     AudioClock(DeviceCore& core, const AudioRing& ring);
@@ -35,6 +37,8 @@ public:
 
     void ShowCurrent();
 
+    void SetActivityListener(ActivityListener listener);
+
 private:
     /// True when the clock runs.
     bool Refill(std::optional<int> from);
@@ -53,6 +57,7 @@ private:
     int m_current = 0;
     int m_end = 0;
     int m_pendingTicks = 0;  ///< Buffers that finished before the next frame was published.
+    ActivityListener m_activityListener;
 
     AudioMonitor m_monitor;
 };

@@ -12,11 +12,11 @@ using namespace std::chrono_literals;
 constexpr auto kPollInterval = 100ms;
 constexpr auto kRetryInterval = 100ms;
 constexpr int kTries = 10;
-constexpr auto kSettlingLimit = 4s;
 constexpr int kMuteSeconds = 5;
 
-/// On the wall clock: it guards against a link that hangs.
+// On the wall clock: they guard against a link or a deck that hangs.
 constexpr auto kAnswerLimit = 1s;
+constexpr auto kSettlingLimit = 4s;
 
 std::optional<std::uint32_t> TimecodeIn(const avc::Frame& response) {
     if (response.code() != avc::kStable || response.bcdTimecode() == kNoPackData) return std::nullopt;
@@ -67,7 +67,7 @@ bool DeckController::RetryDeckCommand(avc::TransportMode mode) {
     return false;
 }
 
-bool DeckController::WaitDeckStable() const { return m_status.WaitUntilStable(m_clock, kSettlingLimit); }
+bool DeckController::WaitDeckStable() const { return m_status.WaitUntilStable(kSettlingLimit); }
 
 void DeckController::RequestDeckTimecode() { SendDeckCommand(avc::kTimecodeQuery); }
 

@@ -90,9 +90,9 @@ void DeckStatus::MarkUnstable() {
     m_block.flags = DeckStatusBlock::kValid;
 }
 
-bool DeckStatus::WaitUntilStable(const Clock& clock, Clock::Duration limit) const {
+bool DeckStatus::WaitUntilStable(std::chrono::milliseconds limit) const {
     std::unique_lock lock(m_mutex);
-    return clock.WaitFor(m_stateChanged, lock, limit, [this] { return m_block.isStable(); });
+    return m_stateChanged.wait_for(lock, limit, [this] { return m_block.isStable(); });
 }
 
 }  // namespace vindral

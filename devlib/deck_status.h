@@ -28,7 +28,7 @@ public:
     /// True when the deck has just become stable.
     bool SetState(DeckState state, bool stable);
     void MarkUnstable();
-    bool WaitUntilStable(const Clock& clock, Clock::Duration limit) const;
+    bool WaitUntilStable(std::chrono::milliseconds limit) const;
 
 private:
     /// Frames without a time code refresh the block only once in this many, so that a short

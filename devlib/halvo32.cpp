@@ -4,6 +4,7 @@
 
 #include "devlib/device.h"
 #include "devlib/overlay_surface.h"
+#include "devlib/playback_activity.h"
 #include "devlib/setting_adjustments.h"
 
 namespace vindral {
@@ -253,6 +254,10 @@ bool RtuGetAudioDMAInfo(int* halfRingBytes, int* channels) {
     if (halfRingBytes) *halfRingBytes = device->playback.audioRing().halfSizeInBytes();
     if (channels) *channels = 2;
     return true;
+}
+
+void SetPlaybackActivityListener(ActivityListener listener) {
+    if (device) device->playback.SetActivityListener(std::move(listener));
 }
 
 // ---- Recording to tape

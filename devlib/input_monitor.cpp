@@ -7,12 +7,13 @@
 namespace vindral {
 
 void InputMonitor::PlaySound(ConstByteSpan frame) {
+    if (IsPaused(m_core.status.State())) return;
     const ExtractedAudio audio = ExtractDvAudio(frame, m_sound, m_hold);
     if (audio.samples == 0) return;
     if (m_core.deck.TakeResync() || audio.rate != m_monitor.Rate()) RestartSound(audio.rate);
 
     const auto sound = std::span(m_sound).first(2 * audio.samples);
-    if (IsPaused(m_core.status.State()) || m_core.deck.TakeMutedFrame()) std::ranges::fill(sound, 0);
+    if (m_core.deck.TakeMutedFrame()) std::ranges::fill(sound, 0);
     m_monitor.Write(sound);
 }
 
@@ -28,11 +29,10 @@ void InputMonitor::ShowPicture(ConstByteSpan frame) {
     if (m_framesToSkip-- > 0) return;
     m_framesToSkip = std::max<int>(m_core.settings.frameSkip, 0);
 
-    // A paused deck sends one frame for hours.
-    if (!std::ranges::equal(frame, m_decodedFrame)) {
-        m_decodedFrame.assign(frame.begin(), frame.end());
-        SoftCodecDecodeDV(frame, m_picture);
-    }
+    // A paused deck sends one frame for hours, and the overlay keeps its picture.
+    if (std::ranges::equal(frame, m_decodedFrame)) return;
+    m_decodedFrame.assign(frame.begin(), frame.end());
+    SoftCodecDecodeDV(frame, m_picture);
     m_core.overlay.ShowOverlayFrame(m_picture);
 }
 

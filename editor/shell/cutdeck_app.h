@@ -9,6 +9,7 @@
 namespace vindral {
 
 class CMainFrame;
+class DisplayKeeper;
 
 /// The editor, from start-up to shutdown: it holds the device and the main window.
 /// The `QApplication` must outlive it.
@@ -33,6 +34,7 @@ private:
     QtUserInterface m_ui;
     ScopedUserInterface m_installedUi{m_ui};
     bool m_deviceIsOpen = false;
+    std::unique_ptr<DisplayKeeper> m_displayKeeper;
     std::unique_ptr<CMainFrame> m_frame;
 };
 

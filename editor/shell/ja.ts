@@ -109,6 +109,13 @@
     </message>
 </context>
 <context>
+    <name>vindral::DisplayKeeper</name>
+    <message>
+        <source>Playing video</source>
+        <translation>ビデオを再生中</translation>
+    </message>
+</context>
+<context>
     <name>vindral::EffectCommands</name>
     <message>
         <source>Video Filter</source>

@@ -89,6 +89,7 @@ TEST_F(Overlay, PreviewsEveryThirdInputFrameWithASkipOfTwo) {
 TEST_F(Overlay, MayGoAwayWhileInputIsShown) {
     const test::TestDevice device;
     ASSERT_TRUE(ZekSetInputChannel(kInputChannelDv));
+    ASSERT_TRUE(test::RunDeck(DECK_CMD_SLOW_FORWARD_6, DeckState::SlowForward6));
     for (int round = 0; round < 20; ++round) {
         const std::size_t before = Tops().size();
         StartOverlay();
@@ -96,7 +97,7 @@ TEST_F(Overlay, MayGoAwayWhileInputIsShown) {
         DDDestroyOverlay();
     }
     const std::size_t shown = Tops().size();
-    Clock::Process().SleepFor(PlayingTime(Standard::Ntsc, 5));
+    Clock::Process().SleepFor(PlayingTime(Standard::Ntsc, 30));
     EXPECT_EQ(Tops().size(), shown);
 }
 

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "devlib/playback_activity.h"
 #include "tests/device_support/test_device.h"
 #include "tests/support/commands.h"
 #include "tests/support/sandbox.h"
@@ -95,6 +96,17 @@ TEST_F(Playback, PausedWithEverythingPublishedStillReachesTheEnd) {
 
     ASSERT_TRUE(RtuPausePlayback(0));
     EXPECT_TRUE(Reaches(kQueueDepth - 1));
+}
+
+TEST_F(Playback, TellsOfActivityOnlyWhileFramesPlay) {
+    const auto reports = std::make_shared<std::atomic<int>>(0);
+    SetPlaybackActivityListener([reports] { ++*reports; });
+    Begin({});
+    PublishUpTo(5);
+    ASSERT_TRUE(RtuStartPlayback());
+    ASSERT_TRUE(Eventually([&] { return *reports >= 5; }));
+    WaitFrames(10);
+    EXPECT_EQ(*reports, 5) << "a still lets the display sleep";
 }
 
 TEST_F(Playback, ShowsStillsOneByOneAndTakesFramesBack) {

@@ -7,6 +7,7 @@
 #include "editor/engine/capture/in_point.h"
 #include "editor/engine/media/avi_thread.h"
 #include "editor/engine/media/file_messages.h"
+#include "editor/engine/media/file_names.h"
 #include "editor/engine/media/temp_files.h"
 
 namespace vindral {
@@ -14,6 +15,11 @@ namespace {
 
 /// What is still written of the ring after the stop.
 constexpr int kMostFramesDrained = 32;
+
+/// Whether writing this AVI file would replace anything: itself, its WAV file or its data files.
+bool IsNameTaken(const std::filesystem::path& avi) {
+    return FileExists(avi) || FileExists(CompanionName(avi, "wav")) || FileExists(DataFileName(avi, 0));
+}
 
 }  // namespace
 
@@ -163,8 +169,7 @@ void CaptureJob::Cut(const SceneCut& cut) {
     m_output.TakeBack(static_cast<int>(std::count(m_kept.begin() + start, m_kept.begin() + deciding, true)));
     FinishFile();
 
-    // A scene of which nothing was kept has left no file, and passes its name on.
-    m_output.Begin(FileName(m_files.size()));
+    m_output.Begin(NextFileName());
     m_ring.MoveTo(start);
     BeginScene(true);
     if (cut.firstTimecode && start == deciding - cut.rewind) {
@@ -176,14 +181,19 @@ void CaptureJob::Cut(const SceneCut& cut) {
 
 void CaptureJob::FinishFile() {
     if (!m_output.Finish()) Fail(Problem::WriteFailed);
-    if (m_output.FrameCount() > 0) m_files.push_back(FileName(m_files.size()));
+    if (m_output.FrameCount() > 0) m_files.push_back(m_output.Path());
 }
 
-std::filesystem::path CaptureJob::FileName(std::size_t scene) const {
-    if (scene == 0) return m_firstFile;
-    const std::string name =
-        m_firstFile.stem().native() + "_" + std::to_string(scene) + m_firstFile.extension().native();
-    return m_firstFile.parent_path() / name;
+/// The user chose the first name, and no other, so only that one may replace a file. A scene of
+/// which nothing was kept has left no file, and passes its name on.
+std::filesystem::path CaptureJob::NextFileName() const {
+    if (m_files.empty()) return m_firstFile;
+    for (std::size_t number = m_files.size();; ++number) {
+        const std::string name =
+            m_firstFile.stem().native() + "_" + std::to_string(number) + m_firstFile.extension().native();
+        std::filesystem::path file = m_firstFile.parent_path() / name;
+        if (!IsNameTaken(file)) return file;
+    }
 }
 
 }  // namespace vindral

@@ -44,7 +44,7 @@ private:
     void BeginScene(bool followsCut);
     void Cut(const SceneCut& cut);
     void FinishFile();
-    std::filesystem::path FileName(std::size_t scene) const;
+    std::filesystem::path NextFileName() const;
 
     CAVIThread& m_engine;
     const std::filesystem::path m_firstFile;

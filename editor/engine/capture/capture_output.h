@@ -29,6 +29,7 @@ public:
     /// Completes the file; one without frames is deleted. False when not all of it was written.
     bool Finish();
 
+    const std::filesystem::path& Path() const { return m_file; }
     /// The frames in the current file; still valid after `Finish`.
     int FrameCount() const { return m_writer ? m_writer->FrameCount() : 0; }
     /// Returns when all finished files are on the disk. False when one did not get there.

@@ -17,6 +17,8 @@ constexpr auto kCommandLimit = 20s;
 constexpr auto kStandingTime = 500ms;
 constexpr int kRunningChanges = 10;
 
+bool IsDeckStable() { return ReadDeckStatusBlock().isStable(); }
+
 bool BringsTapeToRest(DeckCommand command) {
     constexpr DeckCommand kStopping[] = {DECK_KEY_STOP,           DECK_KEY_PAUSE,         DECK_KEY_NEXT_FRAME,
                                          DECK_KEY_PREVIOUS_FRAME, DECK_KEY_STEP,          DECK_CMD_STOP,
@@ -25,16 +27,35 @@ bool BringsTapeToRest(DeckCommand command) {
     return std::ranges::find(kStopping, command) != std::end(kStopping);
 }
 
+/// The end of a wait. A change of mode is work for the device's threads, which takes no less time
+/// on a fast clock. So a deck that is still at it gets the whole limit on the wall clock too.
+class Deadline {
+public:
+    explicit Deadline(Clock::Duration limit)
+        : m_time(Clock::Process().Now() + limit), m_wallTime(std::chrono::steady_clock::now() + limit) {}
+
+    bool HasPassed() const {
+        if (Clock::Process().Now() < m_time) return false;
+        const bool changingMode = ZekIsConnectedDV() && !IsDeckStable();
+        return !changingMode || std::chrono::steady_clock::now() >= m_wallTime;
+    }
+
+private:
+    Clock::Time m_time;
+    std::chrono::steady_clock::time_point m_wallTime;
+};
+
 /// Asks at least once, so that what is done already counts even after giving up.
 bool Poll(Clock::Duration limit, const std::function<bool()>& done, const std::function<bool()>& givenUp) {
-    const Clock& clock = Clock::Process();
-    const Clock::Time deadline = clock.Now() + limit;
-    while (!done()) {
-        if (givenUp() || clock.Now() >= deadline) return false;
-        clock.SleepFor(DeckDriver::kPollInterval);
+    const Deadline deadline(limit);
+    for (;;) {
+        // Read first: a thread that is held up between the two must not miss what happened meanwhile.
+        const bool isLastLook = deadline.HasPassed();
+        if (done()) return true;
+        if (isLastLook || givenUp()) return false;
+        Clock::Process().SleepFor(DeckDriver::kPollInterval);
         Ui().ProcessEvents();
     }
-    return true;
 }
 
 }  // namespace
@@ -87,20 +108,14 @@ bool DeckDriver::DeckCommandWait(DeckCommand command, DeckState expected, Confir
 
 void DeckDriver::StopDeck() const {
     const auto disconnected = [] { return !ZekIsConnectedDV(); };
-    if (!Poll(
-            kRetryLimit, [] { return ZekDeckControl(DECK_CMD_STOP); }, disconnected))
-        return;
-    Poll(
-        kReadyLimit, [] { return ReadDeckStatusBlock().isStable(); }, disconnected);
+    const auto stopIsTaken = [] { return ZekDeckControl(DECK_CMD_STOP); };
+    if (Poll(kRetryLimit, stopIsTaken, disconnected)) Poll(kReadyLimit, IsDeckStable, disconnected);
 }
 
-bool DeckDriver::WaitDeckReady(Clock::Duration limit) const {
-    return WaitUntil(limit, [] { return ReadDeckStatusBlock().isStable(); });
-}
+bool DeckDriver::WaitDeckReady(Clock::Duration limit) const { return WaitUntil(limit, IsDeckStable); }
 
 bool DeckDriver::WaitForPosition(Clock::Duration limit) const {
-    return WaitUntil(limit,
-                     [this] { return ReadDeckStatusBlock().isStable() && Position() != kUnknownPosition; });
+    return WaitUntil(limit, [this] { return IsDeckStable() && Position() != kUnknownPosition; });
 }
 
 bool DeckDriver::WaitUntil(Clock::Duration limit, const std::function<bool()>& done) const {

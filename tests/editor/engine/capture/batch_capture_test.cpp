@@ -39,6 +39,7 @@ protected:
 constexpr int kSeamless = CaptureEntry::kSeamless;
 
 TEST_F(BatchTest, EachLineGivesItsFrames) {
+    EnlargeRing();
     Load(330, {{"a.avi", 200, 229}, {"b.avi", 20, 20}, {"c.avi", 280, 319}});
     EXPECT_FALSE(m_engine->AddCaptureEntry(m_folder / "d.mov", 0, 9));
     RunDeckCapture(*m_engine);
@@ -51,6 +52,7 @@ TEST_F(BatchTest, EachLineGivesItsFrames) {
 }
 
 TEST_F(BatchTest, StopInTheSecondLeavesTwoFilesAndAnOlderThird) {
+    EnlargeRing();
     Load(260, {{"a.avi", 160, 179}, {"b.avi", 200, 229}, {"c.avi", 240, 249}, {"d.avi", 250, 259}});
     WriteBytes(m_folder / "d.avi", AsBytes("yesterday's clip"));
     At(1, 12, [&] { m_engine->FinishBatchCapture(); });

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <numeric>
 
+#include "platform/settings.h"
+
 namespace vindral::test {
 
 Numbers Span(int first, int last) {
@@ -14,6 +16,11 @@ Numbers Span(int first, int last) {
 Numbers operator+(Numbers left, const Numbers& right) {
     left.insert(left.end(), right.begin(), right.end());
     return left;
+}
+
+void CaptureTest::EnlargeRing() {
+    constexpr int kSlotsFor500Frames = 80;
+    ASSERT_FALSE(SharedSettings().SetInt("HalvoRTUK\\Parameters", "AllocDMA", kSlotsFor500Frames));
 }
 
 void CaptureTest::LoadTape(const Numbers& numbers, const FrameEdit& edit, Standard standard) {
@@ -66,8 +73,11 @@ Bytes CaptureTest::FramesIn(const std::string& name) const {
     return Ffmpeg("-i " + Quoted(m_folder / name) + " -map 0:v -c copy -f rawvideo -");
 }
 
-Bytes CaptureTest::SoundIn(const std::string& name) const {
-    return Ffmpeg("-i " + Quoted(m_folder / name) + " -map 0:a:0 -f s16le -");
+Bytes CaptureTest::SoundIn(const std::vector<std::string>& names) const {
+    std::string inputs;
+    for (const std::string& name : names) inputs += "-i " + Quoted(m_folder / name) + ' ';
+    return Ffmpeg(inputs + "-filter_complex concat=v=0:a=1:n=" + std::to_string(names.size()) +
+                  " -f s16le -");
 }
 
 Numbers CaptureTest::NumbersIn(const std::string& name) const {

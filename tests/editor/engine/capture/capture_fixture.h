@@ -21,8 +21,9 @@ using Numbers = std::vector<int>;
 Numbers Span(int first, int last);
 Numbers operator+(Numbers left, const Numbers& right);
 
-/// A job asks for Esc before every frame. This acts just then, on the job's thread, so that a test
-/// can press a button at an exact frame or play a disk that stalls.
+/// A job asks for Esc before every frame, and lets the windows work while it waits for the deck. This
+/// acts just then, on the job's thread, so that a test can press a button at an exact moment or play
+/// a disk that stalls.
 class InterferingUi : public RecordingUi {
 public:
     bool IsKeyDown(Key key) const override {
@@ -30,13 +31,21 @@ public:
         return RecordingUi::IsKeyDown(key);
     }
 
+    void ProcessEvents() override {
+        if (whileWaiting) whileWaiting();
+    }
+
     std::function<void()> beforeFrame;
+    std::function<void()> whileWaiting;
 };
 
 class CaptureTest : public testing::Test {
 protected:
     using FrameEdit = std::function<void(int number, Bytes& frame)>;
 
+    /// Before `LoadTape`, for a tape that is longer than the usual ring. On the fast clock that ring
+    /// lasts under a second, which is less than a busy machine may keep a writer waiting.
+    static void EnlargeRing();
     /// Loads the device with a tape of these numbered frames, stopped at its start, and starts the input.
     void LoadTape(const Numbers& numbers, const FrameEdit& edit = {}, Standard standard = Standard::Ntsc);
     /// Starts a plain capture, and then the tape.
@@ -51,7 +60,8 @@ protected:
     /// The time codes of the frames that ffmpeg finds in the file.
     Numbers NumbersIn(const std::string& name) const;
     Bytes FramesIn(const std::string& name) const;
-    Bytes SoundIn(const std::string& name) const;
+    /// One after the other.
+    Bytes SoundIn(const std::vector<std::string>& names) const;
     bool Exists(const std::string& name) const { return std::filesystem::exists(m_folder / name); }
 
     TempFolder m_folder;

@@ -8,12 +8,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-Bytes operator+(Bytes left, const Bytes& right) {
-    left.insert(left.end(), right.begin(), right.end());
-    return left;
-}
-using test::operator+;
-
 TEST_F(CaptureTest, KeepsTheTapesBytesAndSound) {
     LoadTape(Span(0, 69), {}, Standard::Pal);
     CAVIThread engine;
@@ -22,8 +16,10 @@ TEST_F(CaptureTest, KeepsTheTapesBytesAndSound) {
     CaptureWholeTape(engine, "x.avi");
 
     EXPECT_TRUE(FramesIn("x.avi") == ReadBytes(m_folder / "tape.dv"));
-    EXPECT_TRUE(SoundIn("x.avi") == SoundIn("tape.dv"));
-    EXPECT_TRUE(SoundIn("x.wav") == SoundIn("tape.dv"));
+    const Bytes sound = SoundIn({"tape.dv"});
+    EXPECT_EQ(std::ssize(sound), AudioBytesForFrame(70, 48000, Standard::Pal));
+    EXPECT_TRUE(SoundIn({"x.avi"}) == sound);
+    EXPECT_TRUE(SoundIn({"x.wav"}) == sound);
     EXPECT_EQ(engine.GetFrameCount(), 70) << "the file is open again";
     EXPECT_EQ(SharedEditorArea::Get().captureBusy, 0);
     EXPECT_THAT(m_ui.Messages(), IsEmpty());
@@ -43,15 +39,26 @@ TEST_F(CaptureTest, CutsScenesWithoutLosingOrDoublingAFrameOrASample) {
     EXPECT_EQ(NumbersIn("x_1.avi"), Span(9000, 9039));
     EXPECT_EQ(NumbersIn("x_2.avi"), Span(9040, 9069));
     EXPECT_EQ(NumbersIn("x_3.avi"), Span(9070, 9099));
-    for (const std::string type : {".avi", ".wav"}) {
-        const Bytes sound =
-            SoundIn("x" + type) + SoundIn("x_1" + type) + SoundIn("x_2" + type) + SoundIn("x_3" + type);
-        EXPECT_TRUE(sound == SoundIn("tape.dv")) << type;
-    }
+    const Bytes sound = SoundIn({"tape.dv"});
+    EXPECT_TRUE(SoundIn({"x.avi", "x_1.avi", "x_2.avi", "x_3.avi"}) == sound);
+    EXPECT_TRUE(SoundIn({"x.wav", "x_1.wav", "x_2.wav", "x_3.wav"}) == sound);
     EXPECT_THAT(engine.GetCapturedFiles(),
                 ElementsAre(m_folder / "x_1.avi", m_folder / "x_2.avi", m_folder / "x_3.avi"));
     EXPECT_EQ(engine.GetFileName(), m_folder / "x.avi");
     EXPECT_EQ(engine.GetFrameCount(), 55);
+}
+
+TEST_F(CaptureTest, SceneFilesPassOverTheNamesOfAnEarlierCapture) {
+    LoadTape(Span(0, 19) + Span(900, 919) + Span(1800, 1819));
+    const char* const earlier[] = {"x_1.avi", "x_2.wav", "x_4.000"};
+    for (const char* name : earlier) WriteBytes(m_folder / name, AsBytes(name));
+    CAVIThread engine;
+    engine.SetWriteWav(true);
+    CaptureWholeTape(engine, "x.avi");
+
+    EXPECT_THAT(engine.GetCapturedFiles(), ElementsAre(m_folder / "x_3.avi", m_folder / "x_5.avi"));
+    EXPECT_EQ(NumbersIn("x_5.avi"), Span(1800, 1819));
+    for (const char* name : earlier) EXPECT_TRUE(AsText(ReadBytes(m_folder / name)) == name) << name;
 }
 
 TEST_F(CaptureTest, AnOffsetMovesFramesIntoTheNewSceneAndStampsTheFirst) {
@@ -175,6 +182,7 @@ TEST_F(CaptureTest, ACaptureWithoutFramesLeavesTheFolderAsItWas) {
 // ---- Driven by the deck
 
 TEST_F(CaptureTest, RangesGoIntoOneFileFrameForFrame) {
+    EnlargeRing();
     LoadTape(Span(0, 449));
     CAVIThread engine;
     engine.AddDeckCaptureRange(300, 399);
@@ -186,6 +194,7 @@ TEST_F(CaptureTest, RangesGoIntoOneFileFrameForFrame) {
 }
 
 TEST_F(CaptureTest, FindsAnInThatHasNoPrerollOfItsOwn) {
+    EnlargeRing();
     LoadTape(Span(1000, 1099) + Span(1500, 1699));
     CAVIThread engine;
     engine.AddDeckCaptureRange(1000, 1009);  // The tape's first frame.

@@ -13,14 +13,10 @@ protected:
         m_engine.emplace();
     }
 
-    /// Returns whether it succeeded, and notes the states that the deck went through.
+    /// Returns whether it succeeded.
     bool Cue(int target, const char* name = "") {
-        m_states.clear();
         EXPECT_TRUE(m_engine->Start(AVIJOB_DECK_CUE, name, target, m_owner));
-        EXPECT_TRUE(Eventually([&] {
-            m_states.insert(ReadDeckStatusBlock().state);
-            return !m_engine->IsBusy();
-        }));
+        EXPECT_TRUE(Eventually([&] { return !m_engine->IsBusy(); }));
         return m_engine->GetCueResult() == CueResult::OnTarget;
     }
 
@@ -30,14 +26,22 @@ protected:
         EXPECT_EQ(m_engine->GetDeckFrame(), position);
     }
 
-    std::optional<CMltAvi> m_engine;
     std::set<DeckState> m_states;
+    std::optional<CMltAvi> m_engine;
 };
 
 TEST_F(CueTest, WindsOnlyForALongWay) {
     Load(Span(0, 2199));
+    // On the fast clock the whole tape would wind past in a seventh of a second.
+    Clock::Process().SetSpeed(1);
+    m_ui.whileWaiting = [this] {
+        const DeckState state = ReadDeckStatusBlock().state;
+        m_states.insert(state);
+        if (state == DeckState::FastForward6) Clock::Process().SetSpeed(DeviceSetup().speed);
+    };
     ExpectCues(2100, 2100);
     EXPECT_THAT(m_states, testing::IsSupersetOf({DeckState::FastForward, DeckState::FastForward6}));
+    m_states.clear();
     ExpectCues(1950, 1950);
     EXPECT_FALSE(m_states.contains(DeckState::Rewind) || m_states.contains(DeckState::FastReverse6));
 
@@ -65,11 +69,12 @@ TEST_F(CueTest, FailsOnABlankTape) {
 
 TEST_F(CueTest, AStopRequestStopsTheTape) {
     Load(Span(0, 599));
-    ASSERT_TRUE(m_engine->Start(AVIJOB_DECK_CUE, {}, 280, m_owner));
-    EXPECT_EQ(m_engine->GetCueResult(), CueResult::Running);
-    ASSERT_TRUE(Eventually([] { return ReadDeckStatusBlock().state == DeckState::FastForward1; }));
-    m_engine->RequestStop();
-    m_engine->WaitUntilIdle();
+    m_ui.whileWaiting = [this] {
+        EXPECT_EQ(m_engine->GetCueResult(), CueResult::Running);
+        if (ReadDeckStatusBlock().state == DeckState::FastForward1) m_engine->RequestStop();
+    };
+    EXPECT_FALSE(Cue(280));
+    m_ui.whileWaiting = {};
     EXPECT_EQ(m_engine->GetCueResult(), CueResult::Failed);
     EXPECT_TRUE(ReadDeckStatusBlock().isStableIn(DeckState::Stop));
 }

@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "deck/sample_tape.h"
+#include "deck/virtual_deck.h"
+#include "devlib/input_stream.h"
+#include "devlib/playback.h"
+#include "tests/support/recorders.h"
+
+namespace vindral {
+namespace {
+
+using test::Eventually;
+
+/// The virtual deck with the faults of a real link. Each count is of the calls that are yet to fail.
+class FaultyDeck : public VirtualDeck {
+public:
+    explicit FaultyDeck(const Clock& clock)
+        : VirtualDeck(clock, std::make_unique<SampleTape>(Standard::Ntsc)) {}
+
+    bool Open(Standard standard) override { return !Fails(openFailures) && VirtualDeck::Open(standard); }
+    bool PrepareInput() override { return !Fails(prepareFailures) && VirtualDeck::PrepareInput(); }
+    bool RunInput() override { return !Fails(runFailures) && VirtualDeck::RunInput(); }
+    bool StartOutput() override { return !Fails(outputFailures) && VirtualDeck::StartOutput(); }
+
+    bool MirelSendAVCCommand(avc::Frame& frame) override {
+        if (frame == avc::kTimecodeQuery) {
+            ++timecodeQueries;
+            answersLate.wait(true);
+        }
+        return !unplugged && VirtualDeck::MirelSendAVCCommand(frame);
+    }
+
+    int openFailures = 0;
+    int prepareFailures = 0;
+    int runFailures = 0;
+    int outputFailures = 0;
+    std::atomic<bool> unplugged = false;
+    std::atomic<bool> answersLate = false;  ///< Time code queries hang for as long as it is set.
+    std::atomic<int> timecodeQueries = 0;
+
+private:
+    static bool Fails(int& failures) { return failures > 0 && failures-- > 0; }
+};
+
+class LinkFailure : public testing::Test {
+protected:
+    /// Repeats the query until the deck thread, which may be polling, has taken it.
+    void AskForTimecode() {
+        const int before = m_link.timecodeQueries;
+        EXPECT_TRUE(Eventually([&] {
+            m_core.deck.RequestDeckTimecode();
+            return m_link.timecodeQueries > before;
+        }));
+    }
+
+    const Clock m_clock{8};
+    DeviceSettings m_settings;
+    FaultyDeck m_link{m_clock};
+    DeviceCore m_core{m_clock, m_settings, m_link, Standard::Ntsc};
+};
+
+TEST_F(LinkFailure, InputThatCannotStartShowsBlueAndLeavesNothingTaken) {
+    CaptureRing ring(m_core.memory, m_core.standard);
+    InputStream input(m_core, ring);
+    for (int* failures : {&m_link.openFailures, &m_link.prepareFailures, &m_link.runFailures}) {
+        Bytes shown;
+        const auto keepFirstPair = [&](const OverlayBand& band) {
+            shown.assign(band.pixels, band.pixels + 4);
+        };
+        ASSERT_TRUE(m_core.overlay.SetupOverlay(kOverlayFullSize));
+        m_core.overlay.Start(m_core.overlay.CreateSurface(keepFirstPair), {});
+
+        *failures = 1;
+        EXPECT_FALSE(input.StartInput());
+        m_core.overlay.DestroySurface();
+        EXPECT_THAT(shown, testing::ElementsAre(0x36, 0xF0, 0x36, 0x80));
+        EXPECT_FALSE(m_core.streamLock.isHeld());
+        EXPECT_FALSE(m_core.deck.IsRunning());
+
+        EXPECT_TRUE(input.StartInput());
+        input.EndInput();
+    }
+}
+
+TEST_F(LinkFailure, OutputIsTriedTwiceAndPlaybackGoesOnWithoutIt) {
+    const struct {
+        int openFailures, outputFailures;
+        bool hasOutput;
+    } cases[] = {{0, 1, true}, {0, 2, false}, {1, 0, false}, {0, 0, true}};
+    Playback playback(m_core);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.openFailures << " opens, " << c.outputFailures << " starts fail");
+        m_link.openFailures = c.openFailures;
+        m_link.outputFailures = c.outputFailures;
+        ASSERT_TRUE(playback.Begin());
+        EXPECT_EQ(m_core.streamLock.isHeld(), c.hasOutput);
+        EXPECT_EQ(m_core.deck.IsRunning(), c.hasOutput);
+
+        playback.Publish(3);
+        ASSERT_TRUE(playback.Start());
+        EXPECT_TRUE(Eventually([&] { return playback.ShownFrame() == 2; }));
+        EXPECT_EQ(m_link.OutputPosition(), c.hasOutput ? 2 : 0);
+        playback.End();
+    }
+}
+
+TEST_F(LinkFailure, AnAnswerThatComesAfterItsCallerGaveUpStillCounts) {
+    ASSERT_TRUE(m_link.Open(m_core.standard));
+    m_core.deck.StartDeckThread();
+    m_link.answersLate = true;
+    AskForTimecode();
+    EXPECT_EQ(m_core.status.Remembered().timecode, kNoPackData);
+    EXPECT_FALSE(m_core.deck.Control(DECK_CMD_PAUSE)) << "the thread is still busy";
+
+    m_link.answersLate = false;
+    m_link.answersLate.notify_all();
+    EXPECT_TRUE(Eventually([&] { return m_core.deck.Control(DECK_CMD_PAUSE); }));
+    EXPECT_EQ(TimecodeFromBcd(m_core.status.Remembered().timecode), Timecode{});
+}
+
+TEST_F(LinkFailure, NoAnswerChangesNothing) {
+    ASSERT_TRUE(m_link.Open(m_core.standard));
+    m_link.unplugged = true;
+    m_core.status.SetState(DeckState::PlayPause, true);
+    m_core.status.SetTimecode(TimecodeToBcd({1, 2, 3, 4}, false));
+    m_core.deck.StartDeckThread();
+    AskForTimecode();
+    EXPECT_TRUE(Eventually([&] { return m_core.deck.Control(DECK_CMD_PLAY); }));
+    m_core.deck.StopDeckThread();
+    EXPECT_EQ(TimecodeFromBcd(m_core.status.Remembered().timecode), (Timecode{1, 2, 3, 4}));
+    EXPECT_EQ(m_core.status.State(), DeckState::PlayPause);
+}
+
+}  // namespace
+}  // namespace vindral
