@@ -36,6 +36,8 @@ Drawing DrawingOf(Icon icon) {
         return {
             "M4 4 L20 4 L20 20 L4 20 Z M8 4 L8 20 M16 4 L16 20 M4 9.3 L8 9.3 M4 14.7 L8 14.7 "
             "M16 9.3 L20 9.3 M16 14.7 L20 14.7"};
+    case Icon::Tape: return {"M2.5 5 L21.5 5 L21.5 19 L2.5 19 Z O8 12 2.5 O16 12 2.5 M8 14.5 L16 14.5"};
+    case Icon::Target: return {"O12 12 6 M12 3 L12 8 M12 16 L12 21 M3 12 L8 12 M16 12 L21 12"};
     case Icon::Play: return {.solids = "M7 4 L20 12 L7 20 Z"};
     case Icon::Pause: return {.solids = "M6 5 L10 5 L10 19 L6 19 Z M14 5 L18 5 L18 19 L14 19 Z"};
     case Icon::Stop: return {.solids = "M6 6 L18 6 L18 18 L6 18 Z"};

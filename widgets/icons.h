@@ -14,6 +14,8 @@ enum class Icon {
     Microphone,
     Camera,
     Film,
+    Tape,
+    Target,
     Play,
     Pause,
     Stop,

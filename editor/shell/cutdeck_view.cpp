@@ -27,7 +27,7 @@ constexpr int kTimelineShare = 5400;
 CCutdeckView::CCutdeckView(QWidget* parent)
     : QSplitter(Qt::Vertical, parent),
       m_preview(new CPreviewWnd),
-      m_bar(new TransportBar),
+      m_bar(new TransportBar(tr("Length of the timeline"))),
       m_bars(new QStackedWidget),
       m_timeline(new CTimelineWnd) {
     auto* monitor = new QWidget;
@@ -44,6 +44,15 @@ CCutdeckView::CCutdeckView(QWidget* parent)
     if (!restoreState(LoadWindowState(kConfigSection, kSplitKey))) setSizes({kMonitorShare, kTimelineShare});
     setFocusProxy(m_timeline);
     connect(m_timeline, &CTimelineWnd::FullPreviewSizeRequested, this, &CCutdeckView::ShowFullPreviewSize);
+    // Connected before any command group is, and so heard before the dialog opens.
+    const auto needOutput = [this](auto... requests) {
+        (connect(m_timeline, requests, this, &CCutdeckView::OutputNeeded), ...);
+    };
+    needOutput(&CTimelineWnd::EditTransitionRequested, &CTimelineWnd::AddTitleRequested,
+               &CTimelineWnd::EditTitleRequested, &CTimelineWnd::TitleMotionRequested,
+               &CTimelineWnd::VideoFiltersRequested, &CTimelineWnd::AudioFiltersRequested,
+               &CTimelineWnd::PictureInPictureRequested, &CTimelineWnd::KeyRequested,
+               &CTimelineWnd::SaveClipRequested);
 
     Engine().LoadPlugins();
     Engine().BuildOsdTexts();

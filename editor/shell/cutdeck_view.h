@@ -55,6 +55,10 @@ public:
     /// Brings the preview's shape up to date, and blanks it while there is nothing to show.
     void UpdatePreview();
 
+signals:
+    /// A dialog that shows the timeline's pictures is about to open.
+    void OutputNeeded();
+
 private:
     CPreviewWnd* m_preview;
     TransportBar* m_bar;

@@ -39,10 +39,6 @@
         <source>About Vindral</source>
         <translation>Vindral について</translation>
     </message>
-    <message>
-        <source>Capture all scenes into &amp;one file</source>
-        <translation>シーンごとにファイルを分けない(&amp;O)</translation>
-    </message>
 </context>
 <context>
     <name>vindral::CCutdeckApp</name>
@@ -63,10 +59,151 @@
     </message>
 </context>
 <context>
+    <name>vindral::CCutdeckView</name>
+    <message>
+        <source>Length of the timeline</source>
+        <translation>タイムラインの長さ</translation>
+    </message>
+</context>
+<context>
     <name>vindral::CPreviewWnd</name>
     <message>
         <source>Preview</source>
         <translation>プレビュー</translation>
+    </message>
+</context>
+<context>
+    <name>vindral::CaptureCommands</name>
+    <message>
+        <source>&amp;Capture...</source>
+        <translation>キャプチャ(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>キャプチャ</translation>
+    </message>
+    <message>
+        <source>Capture clips from the tape</source>
+        <translation>テープからクリップをキャプチャ</translation>
+    </message>
+    <message>
+        <source>Capture from a &amp;list...</source>
+        <translation>リストからキャプチャ(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Capture o&amp;ptions</source>
+        <translation>キャプチャのオプション(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep all scenes in one file</source>
+        <translation>シーンごとにファイルを分けない(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Write a &amp;WAV file too</source>
+        <translation>WAV ファイルも作成する(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Capture as &amp;reference AVI</source>
+        <translation>参照 AVI でキャプチャ(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Video only</source>
+        <translation>映像のみ(&amp;V)</translation>
+    </message>
+    <message>
+        <source>The tape is blank. Choose another in the Tape menu.</source>
+        <translation>テープに何も記録されていません。テープメニューで別のテープを選んでください。</translation>
+    </message>
+    <message>
+        <source>Clips captured: %1</source>
+        <translation>キャプチャしたクリップ: %1</translation>
+    </message>
+    <message>
+        <source>DV AVI file</source>
+        <translation>DV AVI ファイル</translation>
+    </message>
+    <message>
+        <source>Capture to</source>
+        <translation>キャプチャの保存先</translation>
+    </message>
+</context>
+<context>
+    <name>vindral::DeckCommands</name>
+    <message>
+        <source>Length of the tape</source>
+        <translation>テープの長さ</translation>
+    </message>
+    <message>
+        <source>&amp;Deck</source>
+        <translation>デッキ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>デッキ</translation>
+    </message>
+    <message>
+        <source>Show the deck in place of the timeline</source>
+        <translation>タイムラインの代わりにデッキの映像を表示</translation>
+    </message>
+    <message>
+        <source>Deck c&amp;ontrol</source>
+        <translation>デッキ操作(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Play / Pause</source>
+        <translation>再生／一時停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious frame</source>
+        <translation>前のフレーム(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Next frame</source>
+        <translation>次のフレーム(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Wind to s&amp;tart</source>
+        <translation>先頭まで巻き戻す(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Wind to &amp;end</source>
+        <translation>末尾まで早送り(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Rewind</source>
+        <translation>巻き戻し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Fast forward</source>
+        <translation>早送り(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Shuttle &amp;backward</source>
+        <translation>逆方向にシャトル(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Shuttle f&amp;orward</source>
+        <translation>順方向にシャトル(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cue...</source>
+        <translation>頭出し(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Deck: %1</source>
+        <translation>デッキ: %1</translation>
+    </message>
+    <message>
+        <source>Winding the tape to %1</source>
+        <translation>%1 を頭出ししています</translation>
+    </message>
+    <message>
+        <source>The tape has no frame with the time code %1.</source>
+        <translation>タイムコード %1 のフレームはテープにありません。</translation>
     </message>
 </context>
 <context>
@@ -489,6 +626,85 @@
     </message>
 </context>
 <context>
+    <name>vindral::TapeCommands</name>
+    <message>
+        <source>Raw DV tape</source>
+        <translation>DV テープファイル</translation>
+    </message>
+    <message>
+        <source>&amp;Record timeline to tape</source>
+        <translation>タイムラインをテープに録画(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Record &amp;marked range to tape</source>
+        <translation>マーク範囲をテープに録画(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Choose tape</source>
+        <translation>テープの選択</translation>
+    </message>
+    <message>
+        <source>Choose &amp;tape file...</source>
+        <translation>テープファイルを選択(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;New blank tape...</source>
+        <translation>新しい空のテープ(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Sample tape</source>
+        <translation>サンプルテープ(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The deck has the sample tape, since %1 can&apos;t be used.</source>
+        <translation>%1 は使用できないため、デッキにはサンプルテープが入っています。</translation>
+    </message>
+    <message>
+        <source>New blank tape</source>
+        <translation>新しい空のテープ</translation>
+    </message>
+    <message>
+        <source>Sample tape</source>
+        <translation>サンプルテープ</translation>
+    </message>
+    <message>
+        <source>The tape in the deck</source>
+        <translation>デッキに入っているテープ</translation>
+    </message>
+    <message>
+        <source>The tape in the deck is protected. Record onto a new blank tape?</source>
+        <translation>デッキのテープは録画禁止です。新しい空のテープに録画しますか？</translation>
+    </message>
+    <message>
+        <source>%1 already holds video, %2 long. The recording begins where the tape stands, and erases what is there.
+
+Record all the same?</source>
+        <translation>%1 には長さ %2 の映像が記録されています。録画はテープの現在位置から始まり、そこにある映像を消去します。
+
+録画しますか？</translation>
+    </message>
+    <message>
+        <source>Render</source>
+        <translation>レンダリング</translation>
+    </message>
+    <message>
+        <source>Recording to tape</source>
+        <translation>テープに録画しています</translation>
+    </message>
+    <message>
+        <source>The recording was stopped.</source>
+        <translation>録画を中止しました。</translation>
+    </message>
+    <message>
+        <source>Recorded to %1</source>
+        <translation>%1 に録画しました</translation>
+    </message>
+    <message>
+        <source>The recording broke off, and the tape does not hold all of it.</source>
+        <translation>録画が中断されました。テープには一部しか記録されていません。</translation>
+    </message>
+</context>
+<context>
     <name>vindral::TempFoldersPage</name>
     <message>
         <source>Renders go to the first of these folders that has room, and otherwise to %1.</source>
@@ -531,10 +747,6 @@
     <message>
         <source>Position</source>
         <translation>現在位置</translation>
-    </message>
-    <message>
-        <source>Length of the timeline</source>
-        <translation>タイムラインの長さ</translation>
     </message>
     <message>
         <source>Shuttle: drag to play faster, slower or backwards</source>

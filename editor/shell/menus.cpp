@@ -38,6 +38,16 @@ Menus::Menus(QMainWindow& window)
     toolBar.toggleViewAction()->setVisible(false);
 }
 
+void Menus::AddLabelledTool(QAction* action) const {
+    auto* button = new QToolButton;
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIconSize(kToolIconSize);
+    toolBar.addWidget(button);
+}
+
 void Menus::Finish(QMainWindow& window) const {
     for (QAction* title : window.menuBar()->actions()) title->setVisible(!title->menu()->isEmpty());
     for (const QToolButton* button : window.findChildren<QToolButton*>()) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+class QAction;
 class QMainWindow;
 class QMenu;
 class QToolBar;
@@ -12,6 +13,8 @@ namespace vindral {
 struct Menus {
     explicit Menus(QMainWindow& window);
 
+    /// Appends a button that shows its text too, for a command that a newcomer must find.
+    void AddLabelledTool(QAction* action) const;
     /// Once all groups are in: hides the menus that stayed empty, and names the keys in the tool tips.
     void Finish(QMainWindow& window) const;
 

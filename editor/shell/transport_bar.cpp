@@ -40,10 +40,10 @@ QWidget* MakeSide(std::initializer_list<QWidget*> widgets, Qt::Alignment alignme
 
 }  // namespace
 
-TransportBar::TransportBar(QWidget* parent)
+TransportBar::TransportBar(const QString& lengthTip, QWidget* parent)
     : QWidget(parent),
       m_time(MakeTimeLabel("time", tr("Position"), kTimeFontScale)),
-      m_length(MakeTimeLabel("length", tr("Length of the timeline"), 1)),
+      m_length(MakeTimeLabel("length", lengthTip, 1)),
       m_status(new QLabel),
       m_buttons(new QHBoxLayout),
       m_shuttle(new QSlider(Qt::Horizontal)) {

@@ -14,7 +14,8 @@ class TransportBar : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TransportBar(QWidget* parent = nullptr);
+    /// `lengthTip` says of what the length is shown.
+    explicit TransportBar(const QString& lengthTip, QWidget* parent = nullptr);
 
     /// Appends a group of buttons.
     void AddButtons(const QList<QAction*>& actions);

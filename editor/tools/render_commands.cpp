@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QProgressDialog>
+#include <algorithm>
+#include <thread>
 
 #include "editor/engine/mlt_avi.h"
 #include "editor/engine/render/exporter.h"
@@ -88,6 +90,17 @@ bool RunWithProgress(QWidget* parent, const QString& text,
         dialog.setValue(done);
         QCoreApplication::processEvents();
         return !dialog.wasCanceled();
+    });
+}
+
+bool WatchJob(QWidget* parent, const QString& text, const CMltAvi& engine, FrameRange range) {
+    constexpr std::chrono::milliseconds kRest{10};
+    return RunWithProgress(parent, text, [&](const RenderProgress& progress) {
+        for (; engine.IsBusy(); std::this_thread::sleep_for(kRest)) {
+            const int done = std::clamp(engine.GetCurrentFrame() - range.start, 0, range.length);
+            if (!progress(done, range.length)) return false;
+        }
+        return true;
     });
 }
 

@@ -27,4 +27,8 @@ bool PreRenderTransitions(QWidget* parent, CMltAvi& engine);
 bool RunWithProgress(QWidget* parent, const QString& text,
                      const std::function<bool(const RenderProgress&)>& work);
 
+/// Keeps such a window up until the engine's job has ended, and shows how far its play head is
+/// through `range`, if one is given. False when the user cancels; the job is then still running.
+bool WatchJob(QWidget* parent, const QString& text, const CMltAvi& engine, FrameRange range = {});
+
 }  // namespace vindral

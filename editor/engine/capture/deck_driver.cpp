@@ -60,6 +60,12 @@ bool Poll(Clock::Duration limit, const std::function<bool()>& done, const std::f
 
 }  // namespace
 
+TimecodeFormat TapeTimecodeFormat() {
+    const Standard standard = DeviceStandard();
+    const std::optional<RecordedTimecode> seen = ReadDeckStatusBlock().timecode(standard);
+    return seen ? TimecodeFormat{standard, seen->dropFrame} : DeviceTimecodeFormat();
+}
+
 bool MotionWatch::Changed(int position) {
     if (position == m_position) return false;
     m_position = position;
@@ -73,17 +79,11 @@ bool DeckDriver::IsCalledOff() const {
 
 int DeckDriver::FramesPerSecond() const { return vindral::FramesPerSecond(m_engine.GetStandard()); }
 
-TimecodeFormat DeckDriver::Format() const {
-    const Standard standard = m_engine.GetStandard();
-    const std::optional<RecordedTimecode> seen = ReadDeckStatusBlock().timecode(standard);
-    return seen ? TimecodeFormat{standard, seen->dropFrame} : DeviceTimecodeFormat();
-}
-
 int DeckDriver::Position() const { return m_engine.GetFrameTimecode().frame; }
 
 int DeckDriver::AskPosition() const {
     const std::int32_t packed = ZekGetTimecode();
-    return packed < 0 ? kUnknownPosition : ToFrameNumber(UnpackTimecode(packed), Format());
+    return packed < 0 ? kUnknownPosition : ToFrameNumber(UnpackTimecode(packed), TapeTimecodeFormat());
 }
 
 bool DeckDriver::DeckCommandRetry(DeckCommand command) const {

@@ -11,6 +11,9 @@ namespace vindral {
 
 class CAVIThread;
 
+/// How the frame that came in last is counted; until one has, as the settings say.
+TimecodeFormat TapeTimecodeFormat();
+
 /// Whether a command is done once the deck reports its state, or only when the time code bears
 /// that out by running or by standing still.
 enum class Confirm { State, Motion };
@@ -34,7 +37,7 @@ public:
     /// The deck's own, which is also right while it winds without a picture.
     int AskPosition() const;
     /// `TapeDistance` as this tape counts its frames.
-    int Distance(int from, int to) const { return TapeDistance(from, to, Format()); }
+    int Distance(int from, int to) const { return TapeDistance(from, to, TapeTimecodeFormat()); }
 
     /// Repeats the command until the deck thread takes it.
     bool DeckCommandRetry(DeckCommand command) const;
@@ -52,8 +55,6 @@ public:
     bool WaitPumping(Clock::Duration duration) const;
 
 private:
-    TimecodeFormat Format() const;
-
     const CAVIThread& m_engine;
 };
 

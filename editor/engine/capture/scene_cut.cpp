@@ -37,7 +37,7 @@ SceneCutSettings SceneCutSettings::load(int mostRewind) {
     settings.tcbOffset = std::clamp(shared.GetInt(kSection, "TCBOffset", settings.tcbOffset), 0,
                                     mostRewind - settings.continueTc);
     settings.tcbGap = shared.GetInt(kSection, "TCBGap", settings.tcbGap);
-    settings.noSeparateCap = ApplicationProfile().GetInt(kConfigSection, "NoSeparateCap", 0) != 0;
+    settings.noSeparateCap = ApplicationProfile().GetInt(kConfigSection, kNoSeparateCapKey, 0) != 0;
     return settings;
 }
 

@@ -20,6 +20,9 @@ struct SceneCutSettings {
     int tcbGap = 2;       ///< The smallest jump of the time code that is a break.
     bool noSeparateCap = false;
 
+    /// That switch's key in the profile.
+    static constexpr const char* kNoSeparateCapKey = "NoSeparateCap";
+
     /// From the settings files, limited so that no cut reaches back further than `mostRewind`.
     static SceneCutSettings load(int mostRewind);
 };

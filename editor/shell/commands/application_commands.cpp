@@ -14,7 +14,6 @@
 #include "editor/shell/settings/settings_sheet.h"
 #include "editor/shell/theme.h"
 #include "platform/places.h"
-#include "platform/settings.h"
 
 namespace vindral {
 
@@ -30,7 +29,6 @@ ApplicationCommands::ApplicationCommands(CMainFrame& frame) : m_frame(frame), m_
                      .keys = {Qt::CTRL | Qt::Key_Comma},
                      .enabled = [&frame] { return frame.View().TakesCommands(); },
                      .run = [this] { EditSettings(); }});
-    AddSceneSwitch(menus.tape);
     AddThemes(menus.view);
     Add(menus.help, {.name = "about", .text = tr("&About Vindral"), .run = [this] { ShowAbout(); }});
 
@@ -38,16 +36,6 @@ ApplicationCommands::ApplicationCommands(CMainFrame& frame) : m_frame(frame), m_
     m_format->setContentsMargins(0, 0, m_format->fontMetrics().averageCharWidth(), 0);
     frame.statusBar()->addPermanentWidget(m_format);
     ShowFormat();
-}
-
-/// Each capture reads this from the profile when it starts.
-void ApplicationCommands::AddSceneSwitch(QMenu& menu) {
-    static constexpr const char* kKey = "NoSeparateCap";
-    menu.addSeparator();
-    QAction* action = AddSwitch(menu, ApplicationProfile().GetInt(kConfigSection, kKey, 0) != 0,
-                                {.name = kKey, .text = tr("Capture all scenes into &one file")});
-    connect(action, &QAction::toggled,
-            [](bool on) { ApplicationProfile().SetInt(kConfigSection, kKey, on); });
 }
 
 void ApplicationCommands::AddThemes(QMenu& menu) {

@@ -8,7 +8,7 @@ namespace vindral {
 
 class CMainFrame;
 
-/// The settings, in their sheet and in the menus, and the line that sums them up; About and Quit.
+/// The settings sheet and the line that sums it up, the colours of the windows, About and Quit.
 class ApplicationCommands : public CommandGroup {
     Q_OBJECT
 
@@ -16,7 +16,6 @@ public:
     explicit ApplicationCommands(CMainFrame& frame);
 
 private:
-    void AddSceneSwitch(QMenu& menu);
     void AddThemes(QMenu& menu);
     void EditSettings();
     void ShowFormat();

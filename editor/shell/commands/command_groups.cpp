@@ -1,12 +1,15 @@
 #include "editor/shell/commands/command_groups.h"
 
 #include "editor/shell/commands/application_commands.h"
+#include "editor/shell/commands/capture_commands.h"
+#include "editor/shell/commands/deck_commands.h"
 #include "editor/shell/commands/display_commands.h"
 #include "editor/shell/commands/effect_commands.h"
 #include "editor/shell/commands/output_commands.h"
 #include "editor/shell/commands/project_commands.h"
 #include "editor/shell/commands/scope_commands.h"
 #include "editor/shell/commands/source_watch.h"
+#include "editor/shell/commands/tape_commands.h"
 #include "editor/shell/commands/timeline_commands.h"
 #include "editor/shell/commands/title_commands.h"
 #include "editor/shell/commands/transport_commands.h"
@@ -31,6 +34,11 @@ std::vector<std::unique_ptr<CommandGroup>> MakeCommandGroups(CMainFrame& frame) 
     groups.push_back(std::make_unique<TransportDisplay>(view));
     groups.push_back(std::make_unique<VoiceOverCommand>(frame));
     groups.push_back(std::make_unique<OutputCommands>(frame));
+    auto deckCommands = std::make_unique<DeckCommands>(frame);
+    DeckCommands& deck = *deckCommands;
+    groups.push_back(std::move(deckCommands));
+    groups.push_back(std::make_unique<CaptureCommands>(frame, deck));
+    groups.push_back(std::make_unique<TapeCommands>(frame, deck));
     groups.push_back(std::make_unique<DisplayCommands>(view, menus));
     groups.push_back(std::make_unique<ScopeCommands>(view, menus));
     groups.push_back(std::make_unique<SourceWatch>(view));

@@ -9,7 +9,7 @@
 #include <QSpinBox>
 
 #include "devlib/halvo32.h"
-#include "editor/timeline/dialogs/duration_field.h"
+#include "editor/effects/ui/duration_field.h"
 #include "graphics/image_file.h"
 #include "platform/settings.h"
 #include "widgets/color_button.h"

@@ -3,10 +3,10 @@
 #include "dv/timecode.h"
 #include "widgets/stepper.h"
 
-namespace vindral::timeline {
+namespace vindral {
 
-/// A length in frames, shown as a time code. Typed fields count from the right: "45" is 45 frames,
-/// and "2:00" two seconds.
+/// A length or a position in frames, shown as a time code. Typed fields count from the right: "45" is 45
+/// frames, and "2:00" two seconds.
 class DurationField : public TimecodeStepper {
 public:
     DurationField(TimecodeFormat format, int frames, int least, int most, QWidget* parent = nullptr);
@@ -22,4 +22,4 @@ private:
     int m_most;
 };
 
-}  // namespace vindral::timeline
+}  // namespace vindral

@@ -1,11 +1,11 @@
-#include "editor/timeline/dialogs/duration_field.h"
+#include "editor/effects/ui/duration_field.h"
 
 #include <algorithm>
 
 #include "editor/effects/ui/timecode_entry.h"
 #include "widgets/qt_conversions.h"
 
-namespace vindral::timeline {
+namespace vindral {
 
 DurationField::DurationField(TimecodeFormat format, int frames, int least, int most, QWidget* parent)
     : TimecodeStepper(format.standard, parent), m_format(format), m_least(least), m_most(most) {
@@ -22,4 +22,4 @@ void DurationField::Show(int frames) {
     SetText(ToQString(TimecodeText(std::clamp(frames, m_least, m_most), m_format)));
 }
 
-}  // namespace vindral::timeline
+}  // namespace vindral

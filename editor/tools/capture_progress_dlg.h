@@ -1,0 +1,38 @@
+#pragma once
+
+#include "editor/engine/mlt_avi.h"
+#include "editor/tools/capture_job_dlg.h"
+#include "editor/tools/capture_list.h"
+#include "editor/tools/capture_options.h"
+
+namespace vindral {
+
+/// Captures a batch or seamless list, which must not be empty, on an edit engine of its own.
+class CCaptureProgressDlg : public CaptureJobDialog {
+    Q_OBJECT
+
+public:
+    CCaptureProgressDlg(const CaptureList& list, const CaptureOptions& options, QWidget* parent = nullptr);
+
+    std::vector<std::filesystem::path> CapturedFiles() const override;
+
+private:
+    struct Line {
+        CaptureEntry entry;
+        /// Tells a file that was captured from an older one that the job did not get to.
+        std::filesystem::file_time_type writtenBefore;
+    };
+
+    CAVIThread& Engine() override { return m_engine; }
+    bool StartJob(WindowHandle owner) override;
+    void Follow(const DeckReading& deck) override;
+
+    void ShowLine(int index, int framesWritten);
+
+    std::vector<Line> m_lines;
+    const bool m_isSeamless;
+    QProgressBar* m_progress;
+    CMltAvi m_engine;
+};
+
+}  // namespace vindral

@@ -1,0 +1,50 @@
+#include "editor/tools/deck_reading.h"
+
+#include "devlib/halvo32.h"
+#include "editor/engine/capture/deck_driver.h"
+#include "widgets/qt_conversions.h"
+
+namespace vindral {
+
+DeckReading DeckReading::now() {
+    const DeckStatusBlock status = ReadDeckStatusBlock();
+    DeckReading reading{.state = status.state, .stable = status.isStable(), .format = TapeTimecodeFormat()};
+    if (const std::int32_t packed = ZekGetTimecodeNoWait(); packed >= 0) {
+        reading.position = ToFrameNumber(UnpackTimecode(packed), reading.format);
+    }
+    return reading;
+}
+
+QString DeckReading::stateText() const {
+    switch (state) {
+    case DeckState::Unknown: break;
+    case DeckState::NoTape: return tr("NO TAPE");
+    case DeckState::Stop: return tr("STOP");
+    case DeckState::FastForward: return tr("FAST FORWARD");
+    case DeckState::Rewind: return tr("REWIND");
+    case DeckState::Record: return tr("RECORD");
+    case DeckState::RecordPause: return tr("RECORD PAUSE");
+    case DeckState::Play:
+    case DeckState::PlayX1: return tr("PLAY");
+    case DeckState::PlayX1Reverse: return tr("REVERSE");
+    case DeckState::PlayPause:
+    case DeckState::ReversePause: return tr("PAUSE");
+    case DeckState::SlowForward3:
+    case DeckState::SlowForward6: return tr("SLOW");
+    case DeckState::SlowReverse3:
+    case DeckState::SlowReverse6: return tr("SLOW REVERSE");
+    case DeckState::FastForward1:
+    case DeckState::FastForward6:
+    case DeckState::FastestForward: return tr("SEARCH");
+    case DeckState::FastReverse1:
+    case DeckState::FastReverse6:
+    case DeckState::FastestReverse: return tr("SEARCH BACK");
+    }
+    return {};
+}
+
+QString DeckReading::timecodeText() const {
+    return position ? ToQString(TimecodeText(*position, format)) : "--:--:--:--";
+}
+
+}  // namespace vindral
