@@ -46,6 +46,11 @@ void DrawDecorations(const TargetField& target, const Rect& inset, const PipFiel
 
 }  // namespace
 
+Rect FittedToSafeArea(const Rect& inset, const PipGeometry& geometry) {
+    return ShrunkToFit(inset.divided(kFixedToSubPixel), geometry.safe().scaled(kSubPixel))
+        .scaled(kFixedToSubPixel);
+}
+
 void RenderField(std::uint8_t* frameA, std::uint8_t* frameB, const CPipModel& model,
                  const PipGeometry& geometry, PipFieldTime time, const PipRenderOptions& options) {
     if (model.GetKeyframes().empty() || model.GetSpeedPoints().empty()) return;
@@ -57,8 +62,8 @@ void RenderField(std::uint8_t* frameA, std::uint8_t* frameB, const CPipModel& mo
     const PipFieldState state =
         model.Evaluate(FieldPosition(time), static_cast<unsigned>(time.length), geometry);
     const Rect safe = geometry.safe().scaled(kSubPixel);
-    Rect inset = state.rect.divided(kFixedToSubPixel);
-    if (options.fitSafeArea) inset = ShrunkToFit(inset, safe);
+    const Rect placed = options.fitSafeArea ? FittedToSafeArea(state.rect, geometry) : state.rect;
+    const Rect inset = placed.divided(kFixedToSubPixel);
 
     DrawDecorations(target, inset, state, options);
     const int opacity = ScaledOpacity(state.opacity, options);

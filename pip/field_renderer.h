@@ -20,10 +20,13 @@ struct PipFieldTime {
 struct PipRenderOptions {
     bool fitSafeArea = false;    ///< An inset larger than the safe area shrinks about its centre.
     bool ignoreOpacity = false;  ///< Everything is drawn opaque.
-    bool maskDecorations =
-        false;  ///< Edge and shadow are drawn with all bits set, in place of their colours.
+    /// Edge and shadow are drawn with all bits set, in place of their colours.
+    bool maskDecorations = false;
     int opacityScale = kOpaque;
 };
+
+/// Where `fitSafeArea` puts an inset. Both rectangles are 16.16.
+Rect FittedToSafeArea(const Rect& inset, const PipGeometry& geometry);
 
 /// Draws the shadow, the edge and the inset of one field: from `frameB` into `frameA`, or the other way round
 /// when the model is reversed. Two threads may draw the two fields of a frame at once.

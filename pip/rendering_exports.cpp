@@ -83,4 +83,13 @@ int VESK_GetInsertRect3(Rect* rect, const PipParameter* parameter, int underscan
     return VESK_GetInsertRect2(rect, parameter, underscan, lengthFields, positionFields);
 }
 
+int VESK_GetDrawnRect(Rect* rect, const PipParameter* parameter, int lengthFields, int positionFields) {
+    *rect = {};
+    if (!parameter->model) return 0;
+    const PipGeometry geometry = CurrentPipGeometry();
+    const Rect inset = parameter->model->Evaluate(positionFields, lengthFields, geometry).rect;
+    *rect = WholePairsWithin(FittedToSafeArea(inset, geometry));
+    return 1;
+}
+
 }  // namespace vindral

@@ -86,6 +86,9 @@ VINDRAL_EXPORT int VESK_GetInsertRect2(Rect* rect, const PipParameter* parameter
                                        int lengthFields, int positionFields);
 VINDRAL_EXPORT int VESK_GetInsertRect3(Rect* rect, const PipParameter* parameter, int underscan,
                                        int lengthFields, int positionFields);
+/// The same without underscan, for the inset as `VESK_Rendering8` shrinks it. 0 for a record without a model.
+VINDRAL_EXPORT int VESK_GetDrawnRect(Rect* rect, const PipParameter* parameter, int lengthFields,
+                                     int positionFields);
 
 // The modal setup dialog, on the windows' thread. It edits the record in place, also when it is cancelled,
 // and tells `parent` of every change. The host and the preview pictures may be null; the host may rewrite the

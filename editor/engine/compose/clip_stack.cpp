@@ -36,8 +36,8 @@ public:
     /// The even lines are the later field.
     KeyInsets Rectangles() const {
         KeyInsets insets;
-        VESK_GetInsertRect2(&insets.odd, m_parameter, 0, m_length, m_position);
-        VESK_GetInsertRect2(&insets.even, m_parameter, 0, m_length, m_position + 1);
+        VESK_GetDrawnRect(&insets.odd, m_parameter, m_length, m_position);
+        VESK_GetDrawnRect(&insets.even, m_parameter, m_length, m_position + 1);
         return insets;
     }
 

@@ -4,6 +4,7 @@
 #include "editor/effects/effect_param.h"
 #include "graphics/field_interpolation.h"
 #include "graphics/key_block.h"
+#include "pip/model.h"
 #include "pip/vesk.h"
 #include "platform/settings.h"
 #include "tests/editor/engine/compose/timeline_fixture.h"
@@ -185,6 +186,24 @@ TEST_F(CompositorTest, InsetsAndKeysOfTheInsertClipCombine) {
             EXPECT_TRUE(Shows(picture, {kCorner.x, kCorner.y + line}, test.outside));
         }
         EXPECT_FALSE(m_composed.untouched);
+    }
+}
+
+TEST_F(CompositorTest, AKeyedInsetOfAnySizeLeavesNoRimOfItsCanvas) {
+    AppendColour(kGreen, 10);
+    Clip& clip = InsertColour(kBlue, 0, 10);
+    EnablePip(clip);
+    EnableChromaKey(clip, kBlue);
+    PipKeyframe& keyframe = clip.fx.pip->model->GetKeyframes().front();
+    keyframe.fixAspect = 0;
+
+    const Rect largerThanTheSafeArea{4, 3, 715, 478};
+    for (const Rect& rect : {Rect{101, 51, 402, 252}, largerThanTheSafeArea}) {
+        SCOPED_TRACE(rect.width());
+        keyframe.rect = rect;
+        const Picture picture = Compose(4);
+        for (int x = 0; x < kFrameWidth; ++x) ASSERT_TRUE(Shows(picture, {x, 200}, kGreen));
+        for (int y = 0; y < picture.view().lines(); ++y) ASSERT_TRUE(Shows(picture, {200, y}, kGreen));
     }
 }
 
