@@ -6,6 +6,11 @@ std::optional<CaptureEngine::Failure> CaptureEngine::InitCapture(const std::stri
                                                                  const std::filesystem::path& wavPath,
                                                                  bool startBuffer) {
     ShutdownCapture();
+    if (!OpenCaptureDevice(source)) return Failure::NoSoundSystem;
+    return PrepareRecording(wavPath, startBuffer);
+}
+
+bool CaptureEngine::OpenCaptureDevice(const std::string& source) {
     m_source = source;
     const auto onSamples = [this](ConstByteSpan samples) {
         const std::scoped_lock lock(m_mutex);
@@ -18,9 +23,13 @@ std::optional<CaptureEngine::Failure> CaptureEngine::InitCapture(const std::stri
         m_arrived.notify_one();
     };
     m_input = SoundInput::Connect({onSamples, onLost});
-    if (!m_input) return Failure::NoSoundSystem;
-    if (!(startBuffer ? StartBuffer() : m_input->Supports(source, kRecordingFormat)))
-        return Failure::NoCapture;
+    return m_input != nullptr;
+}
+
+std::optional<CaptureEngine::Failure> CaptureEngine::PrepareRecording(const std::filesystem::path& wavPath,
+                                                                      bool startBuffer) {
+    const bool canCapture = startBuffer ? StartBuffer() : m_input->Supports(m_source, kRecordingFormat);
+    if (!canCapture) return Failure::NoCapture;
     if (Failed(m_file.Open(wavPath, WaveFormat::of(kRecordingFormat), CRiffWaveFile::Mode::Write)))
         return Failure::NoFile;
 

@@ -29,7 +29,8 @@ class CaptureEngine {
 public:
     enum class Failure { NoSoundSystem, NoCapture, NoFile, SoundLost, WriteFailed };
 
-    /// Both run on the engine's thread. After a failure that thread has ended; the take so far is kept.
+    /// Both run on the engine's thread, or for the last samples inside `ShutdownCapture`. After a failure
+    /// the engine's thread has ended; the take so far is kept.
     struct Listener {
         std::function<void(MeterReading)> onLevels;
         std::function<void(Failure)> onFailure;
@@ -61,6 +62,8 @@ public:
     std::error_code FileError() const { return m_file.Error(); }
 
 private:
+    bool OpenCaptureDevice(const std::string& source);
+    std::optional<Failure> PrepareRecording(const std::filesystem::path& wavPath, bool startBuffer);
     bool StartBuffer();
     void StopThread();
     void CaptureNotifyThreadProc(const std::stop_token& stop);

@@ -149,6 +149,8 @@ void CVoiceRecordDlg::End(MrmResult result) {
     if (const MixerLine* speakers = m_mixer.Line(MixerLine::Kind::Speakers); speakers && speakers->muted) {
         m_mixer.SetSpeakersMuted(false);
     }
+    // The capture thread's last report may still be queued, and would vanish with the dialog.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     if (result == kMrmRecorded && !complete) {
         Report(Failure::WriteFailed);
         m_result = kMrmCaptureFailed;

@@ -170,6 +170,19 @@ TEST_F(VoiceOver, ADyingServerIsReportedAndTheTakeKept) {
     EXPECT_GT(test::UnbrokenCount(Samples()), kSecond / 2);
 }
 
+TEST_F(VoiceOver, ADiskThatFillsAsTheTakeEndsIsStillReported) {
+    Run([&] {
+        Click("start");
+        const test::FileSizeLimit fullDisk(CaptureEngine::kBlockBytes / 2);
+        MrmRecStart();
+        // No events are handled meanwhile, so the report is still on its way when the take ends.
+        EXPECT_TRUE(test::Eventually([&] { return file_size(path) > kHeaderBytes; }));
+        MrmRecEnd();
+        EXPECT_TRUE(ui.Showed(path.string()));
+    });
+    EXPECT_EQ(file_size(path), kHeaderBytes) << "the torn block is cut off";
+}
+
 TEST_F(VoiceOver, SaysWhyItCannotBegin) {
     path = folder / "missing" / "take.wav";
     EXPECT_EQ(Run([] { ADD_FAILURE(); }), kMrmCaptureFailed);
