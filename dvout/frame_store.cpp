@@ -38,8 +38,8 @@ ByteSpan CDvFrameStore::Slot(std::uint32_t index) const {
     return m_block ? ByteSpan(&m_block[index % kSlots * kMaxFrameBytes], kMaxFrameBytes) : ByteSpan();
 }
 
-MediaType CDvFrameStore::GetMediaType() const {
-    return {.majorType = MEDIATYPE_Interleaved,
+void CDvFrameStore::FillMediaType(MediaType& type) const {
+    type = {.majorType = MEDIATYPE_Interleaved,
             .subtype = MEDIASUBTYPE_dvsd,
             .fixedSizeSamples = true,
             .temporalCompression = true,

@@ -20,7 +20,8 @@ public:
     /// Room for a frame of either standard; empty until the store has been allocated.
     ByteSpan Slot(std::uint32_t index) const;
 
-    MediaType GetMediaType() const;
+    /// Describes frames of the standard that is set; without one their size is 0.
+    void FillMediaType(MediaType& type) const;
 
 private:
     std::optional<Standard> m_standard;

@@ -69,7 +69,7 @@ StatusCode CDvOutFilter::CreateInstance(IUnknown* outer, const Guid& id, void** 
     }
 }
 
-StatusCode CDvOutFilter::QueryInterface(const Guid& id, void** result) {
+StatusCode CDvOutFilter::NonDelegatingQueryInterface(const Guid& id, void** result) {
     if (result && id == IDvOutControl::kId) return HandOut<IDvOutControl>(m_control.get(), result);
     if (result && id == IBaseFilter::kId) return HandOut<IBaseFilter>(&m_source, result);
     return CountedObject::QueryInterface(id, result);

@@ -10,13 +10,18 @@ class CDvOutFilter final : public CountedObject<IUnknown> {
 public:
     static StatusCode CreateInstance(IUnknown* outer, const Guid& id, void** result);
 
-    StatusCode QueryInterface(const Guid& id, void** result) override;
+    StatusCode QueryInterface(const Guid& id, void** result) override {
+        return NonDelegatingQueryInterface(id, result);
+    }
 
 private:
     class Control;
 
     explicit CDvOutFilter(IUnknown* outer);
     ~CDvOutFilter() override;
+
+    /// Hands out the filter's own interfaces, and never asks the outer object.
+    StatusCode NonDelegatingQueryInterface(const Guid& id, void** result);
 
     CSource m_source;
     CDvOutStream m_pin;

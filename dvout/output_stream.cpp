@@ -42,7 +42,7 @@ CDvOutStream::CDvOutStream(CSource& filter)
 StatusCode CDvOutStream::GetMediaType(MediaType* type) {
     if (!type) return E_POINTER;
     const std::scoped_lock lock(m_mutex);
-    *type = m_store.GetMediaType();
+    m_store.FillMediaType(*type);
     return S_OK;
 }
 

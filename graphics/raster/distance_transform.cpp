@@ -47,8 +47,8 @@ void SweepColumns(const ShapeMask& mask, int margin, Sweep sweep, Plane<float>& 
 struct Parabola {
     double column = 0;
     double squaredHeight = 0;
-    double lowestFrom =
-        -std::numeric_limits<double>::infinity();  ///< where it takes over from the one before
+    /// Where it takes over from the one before.
+    double lowestFrom = -std::numeric_limits<double>::infinity();
 
     double at(double x) const { return (x - column) * (x - column) + squaredHeight; }
     double crossing(const Parabola& left) const {
