@@ -3,12 +3,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
 #include "platform/setup_host.h"
+#include "widgets/icons.h"
 
 namespace vindral {
 
@@ -39,23 +39,22 @@ PlaybackCtrl::~PlaybackCtrl() {
 void PlaybackCtrl::CreateControls() {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins({});
-    const auto addButton = [&](const char* name, QStyle::StandardPixmap icon, const QString& tip,
-                               auto action) {
+    const auto addButton = [&](const char* name, Icon icon, const QString& tip, auto action) {
         auto* button = new QToolButton(this);
         button->setObjectName(name);
-        button->setIcon(style()->standardIcon(icon));
+        button->setIcon(MakeIcon(icon));
         button->setToolTip(tip);
         button->setAccessibleName(tip);
         connect(button, &QToolButton::clicked, this, action);
         row->addWidget(button);
         return button;
     };
-    addButton("play", QStyle::SP_MediaPlay, tr("Play"), [this] { Play(); });
-    addButton("stop", QStyle::SP_MediaStop, tr("Stop"), [this] { m_host->Stop(); });
-    addButton("back", QStyle::SP_MediaSeekBackward, tr("Previous Frame"), [this] {
+    addButton("play", Icon::Play, tr("Play"), [this] { Play(); });
+    addButton("stop", Icon::Stop, tr("Stop"), [this] { m_host->Stop(); });
+    addButton("back", Icon::StepBack, tr("Previous Frame"), [this] {
         Seek(m_frame - 1);
     })->setAutoRepeat(true);
-    addButton("forward", QStyle::SP_MediaSeekForward, tr("Next Frame"), [this] {
+    addButton("forward", Icon::StepForward, tr("Next Frame"), [this] {
         Seek(m_frame + 1);
     })->setAutoRepeat(true);
 

@@ -23,11 +23,13 @@ void Remember(const std::function<void(Settings&)>& change) {
 
 }  // namespace
 
-void WindowPlace::restore(QWidget& window) const {
+bool WindowPlace::restore(QWidget& window) const {
     const auto profile = ApplicationProfile().Read();
     const QPoint corner(profile->GetInt(kConfigSection, leftKey, kNoPosition),
                         profile->GetInt(kConfigSection, topKey, kNoPosition));
-    if (corner.x() != kNoPosition && QGuiApplication::screenAt(corner)) window.move(corner);
+    if (corner.x() == kNoPosition || !QGuiApplication::screenAt(corner)) return false;
+    window.move(corner);
+    return true;
 }
 
 void WindowPlace::save(const QWidget& window) const {

@@ -11,8 +11,8 @@ struct WindowPlace {
     const char* leftKey;
     const char* topKey;
 
-    /// Leaves the window alone when nothing is stored, or the place is on no screen.
-    void restore(QWidget& window) const;
+    /// False, with the window left alone, when nothing is stored or the place is on no screen.
+    bool restore(QWidget& window) const;
     /// Does nothing for a window that is not up.
     void save(const QWidget& window) const;
 };

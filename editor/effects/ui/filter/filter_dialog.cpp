@@ -14,7 +14,6 @@ FilterDialog::FilterDialog(FilterTimeline& timeline, ClipRef clip, WindowPlace p
       m_clip(*m_engine.GetClip(clip)),
       m_place(place) {
     m_timeline.StopPlaybackAndWait();
-    m_place.restore(*this);
 }
 
 FilterDialog::~FilterDialog() { ReleaseEngine(); }
@@ -57,6 +56,16 @@ int FilterDialog::GetPosition() {
 }
 
 int FilterDialog::GetLength() { return m_clip.length; }
+
+int FilterDialog::exec() {
+    if (!m_place.restore(*this) && parentWidget()) {
+        // Centred, it and its settings windows would hide the preview.
+        constexpr QPoint kFromCorner(40, -60);
+        move(parentWidget()->window()->geometry().bottomLeft() + kFromCorner -
+             QPoint(0, sizeHint().height()));
+    }
+    return QDialog::exec();
+}
 
 void FilterDialog::done(int result) {
     m_place.save(*this);

@@ -33,6 +33,7 @@ public:
     int GetPosition() override;
     int GetLength() override;
 
+    int exec() override;
     void done(int result) override;
 
 protected:

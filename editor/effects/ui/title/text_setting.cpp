@@ -1,7 +1,6 @@
 #include "editor/effects/ui/title/text_setting.h"
 
 #include <QBoxLayout>
-#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -23,6 +22,7 @@
 namespace vindral {
 namespace {
 
+constexpr WindowPlace kPlace{"TtlWindowLeft", "TtlWindowTop"};
 /// From the preview window's left edge: just clear of a picture at its normal size.
 constexpr int kDefaultOffset = 644;
 constexpr int kGap = 5;
@@ -41,9 +41,6 @@ CTextSetting::CTextSetting(const CTitleObj& title, const TitleMotion& motion, co
       m_colors(new CTextColors(m_draft)),
       m_panel(new ElementPanel(m_options)) {
     if (Ui().IsKeyDown(Key::Shift)) m_draft.AddDefaultText();
-    for (int index = 0; index < TitleOptions::kCustomColors; ++index) {
-        QColorDialog::setCustomColor(index, ToQColor(m_options.customColors[index]));
-    }
     AcceptDropsOn(*this);
     AcceptDropsOn(*parentWidget());
     setAttribute(Qt::WA_ShowWithoutActivating, m_draft.IsEditing());
@@ -108,10 +105,7 @@ void CTextSetting::Open() {
 }
 
 void CTextSetting::PlaceWindow() {
-    if (const std::optional<Point> stored = m_options.windowPosition) {
-        if (QGuiApplication::screenAt({stored->x, stored->y})) move(stored->x, stored->y);
-        return;
-    }
+    if (kPlace.restore(*this)) return;
     // Beside the picture, as far as the screen allows.
     const QWidget& window = m_preview.Window();
     const QPoint beside =
@@ -134,10 +128,7 @@ void CTextSetting::Close() {
     if (QWidget* field = focusWidget()) field->clearFocus();
 
     SaveDefaultText(m_draft.Current());
-    m_options.windowPosition = {x(), y()};
-    for (int index = 0; index < TitleOptions::kCustomColors; ++index) {
-        m_options.customColors[index] = ToRgb(QColorDialog::customColor(index));
-    }
+    kPlace.save(*this);
     m_options.write();
 
     ReturnToCanvas();

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "editor/effects/ui/dialog_memory.h"
 #include "editor/effects/ui/title/title_draft.h"
 #include "editor/effects/ui/title/title_host.h"
 #include "editor/effects/ui/title/title_options.h"
@@ -78,6 +79,7 @@ private:
     TitleDraft m_draft;
     TitleMotion m_motion;
     TitleOptions m_options = TitleOptions::read();
+    CustomColorScope m_customColors;
     int m_supersampling = kNormalSupersampling;
     Stage m_stage = Stage::Canvas;
     bool m_closed = false;

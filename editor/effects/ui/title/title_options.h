@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <optional>
-
 #include "dv/color.h"
 #include "editor/effects/title/title_obj.h"
 
@@ -13,10 +10,6 @@ enum class CanvasBackground { Image = 0, Black = 1, White = 2 };
 
 /// The title editor's choices that last from one title to the next.
 struct TitleOptions {
-    static constexpr int kCustomColors = 16;
-
-    std::optional<Point> windowPosition;
-    std::array<Rgb, kCustomColors> customColors{};  ///< Of the colour dialog.
     bool guideLines = true;
     CanvasBackground background = CanvasBackground::Image;
     bool opaqueEntry = false;  ///< The text being typed has a background of its own.
