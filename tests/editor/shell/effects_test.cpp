@@ -1,4 +1,5 @@
 #include "editor/effects/effect_param.h"
+#include "editor/engine/edit/clip.h"
 #include "editor/engine/render/render_cache.h"
 #include "tests/editor/effects/ui/dialog_user.h"
 #include "tests/editor/shell/editor_fixture.h"
