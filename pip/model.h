@@ -115,6 +115,7 @@ public:
     const PipSwitches& GetSwitches() const { return m_switches; }
     int GetReverse() const { return m_switches.reverse; }
     int GetFastMode() const { return m_switches.fastMode; }
+    int GetEffectEnable() const { return m_switches.effectEnable; }
     void SetReverse(int on) { m_switches.reverse = on; }
     void SetFastMode(int on);
     void SetEffectEnable(int on);

@@ -97,8 +97,8 @@ constexpr PresetKey kKeys[] = {
     {kShadow, "COLOR", Item::ShadowColor, KeyframeValue<&PipKeyframe::shadowColor>,
      Through<&Model::SetShadowColor>},
 
-    {kEffect, "ENABLE", Item::EffectEnable,
-     [](const Model& model) { return model.GetSwitches().effectEnable; }, Through<&Model::SetEffectEnable>},
+    {kEffect, "ENABLE", Item::EffectEnable, [](const Model& model) { return model.GetEffectEnable(); },
+     Through<&Model::SetEffectEnable>},
     {kEffect, "ENABLE-IN", Item::InEnable, EffectValue<kIn, &PipEffectSetting::enable>,
      Through<&Model::SetInEnable>},
     {kEffect, "IN-DURATION", Item::InDuration, EffectValue<kIn, &PipEffectSetting::duration>,

@@ -4,8 +4,7 @@
 #include <string>
 
 // A preset is five sections of a settings file, one for each page of the dialog: its name followed by
-// "-BODY",
-// "-EDGE", "-SHADOW", "-EFFECT" or "-SPEED". Every key is optional.
+// "-BODY", "-EDGE", "-SHADOW", "-EFFECT" or "-SPEED". Every key is optional.
 
 namespace vindral {
 

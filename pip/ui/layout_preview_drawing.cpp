@@ -8,6 +8,10 @@
 namespace vindral {
 namespace {
 
+/// Pixels from a keyframe's centre, in both directions.
+constexpr int kStartLabelOffset = -12;
+constexpr int kEndLabelOffset = 4;
+
 bool KeysBody(const PipKeyframe& keyframe) {
     return keyframe.sizeKeyed || keyframe.transparent.keyed || keyframe.transparentRatio.keyed;
 }
@@ -121,8 +125,8 @@ void CPipLayoutPreview::DrawObjects(QPainter& painter, bool selected) {
         painter.drawText(center.x + offset, center.y + offset + painter.fontMetrics().capHeight(), text);
     };
     painter.setPen(selected ? Qt::white : Qt::black);
-    drawLabel(0, "S", -12);
-    drawLabel(ObjectCount() - 1, "E", 4);
+    drawLabel(0, "S", kStartLabelOffset);
+    drawLabel(ObjectCount() - 1, "E", kEndLabelOffset);
 }
 
 /// An outline is black when the keyframe defines a value of that part, and grey when it only inherits them.

@@ -20,10 +20,12 @@ public:
 
     CNumberEdit(Range range, QWidget* parent);
 
-    /// The number that the text starts with, if it starts with one that this box takes.
+    /// The number that the text starts with, if there is one.
     std::optional<int> GetInt() const;
+    std::optional<int> GetNonNegativeInt() const;
 
-    /// Shows `value`: at once, or when the user has typed here, as soon as the box loses the focus.
+    /// Shows `value`. When that is the model's answer to what the user typed or stepped here, the user's text
+    /// stays until the box loses the focus.
     void ShowValue(int value);
 
 signals:
@@ -34,11 +36,14 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    std::optional<int> TakenNumber() const { return m_range.takesNegative ? GetInt() : GetNonNegativeInt(); }
+    void Step(int amount);
     void PassOn();
 
     Range m_range;
     int m_value = 0;
-    bool m_typing = false;
+    bool m_showsUsersText = false;
+    bool m_passingOn = false;
 };
 
 }  // namespace vindral

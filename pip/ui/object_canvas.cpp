@@ -55,14 +55,14 @@ CObjectCanvas::CObjectCanvas(QWidget* parent) : CZoomScrollView(parent), m_menu(
 void CObjectCanvas::OnPress(Qt::MouseButton button, Qt::KeyboardModifiers keys, Point point) {
     m_press = HitTestObjects(point);
     if (button == Qt::LeftButton) {
-        OnLeftPress(keys, point);
+        OnMouseDownAction(keys, point);
     } else if (button == Qt::RightButton && IsUnselected(m_press)) {
         SelectHit(keys);
     }
     update();
 }
 
-void CObjectCanvas::OnLeftPress(Qt::KeyboardModifiers keys, Point point) {
+void CObjectCanvas::OnMouseDownAction(Qt::KeyboardModifiers keys, Point point) {
     const bool onNothing = m_press.kind == Kind::Nothing;
     if (m_tool == CanvasTool::Add && (onNothing || IsOnSegment(m_press))) {
         CreateObjectAtPress(Mapping().DeviceToDoc(point));
@@ -79,7 +79,7 @@ void CObjectCanvas::CreateObjectAtPress(Point position) {
     const std::optional<std::size_t> index = IsOnSegment(m_press)
                                                  ? InsertObjectOnSegment(m_press.objects.front(), position)
                                                  : AddObjectAt(position);
-    m_hover = {};
+    StopHighlight();
     if (index) {
         m_press = {Kind::Object, {*index}};
         PushUndo(std::move(before));
@@ -102,19 +102,18 @@ void CObjectCanvas::OnClick(Qt::KeyboardModifiers keys) {
     update();
 }
 
+void CObjectCanvas::StartHighlight(CanvasHit hit) {
+    if (hit == m_hover) return;
+    m_hover = std::move(hit);
+    update();
+}
+
 void CObjectCanvas::OnHover(Point point) {
-    CanvasHit hit = HitTestObjects(point);
-    if (hit != m_hover) {
-        m_hover = std::move(hit);
-        update();
-    }
+    StartHighlight(HitTestObjects(point));
     setCursor(CursorFor(m_hover.handle));
 }
 
-void CObjectCanvas::leaveEvent(QEvent*) {
-    m_hover = {};
-    update();
-}
+void CObjectCanvas::leaveEvent(QEvent*) { StopHighlight(); }
 
 void CObjectCanvas::OnBeginDrag() {
     m_beforeDrag = Snapshot();

@@ -136,10 +136,13 @@ private:
     CanvasObjects Snapshot() const;
     void PushUndo(CanvasObjects before);
     void Restore(std::vector<CanvasObjects>& from, std::vector<CanvasObjects>& to);
-    CanvasObjects RemoveSelected();
+    CanvasObjects DeleteSelected();
     void FinishEdit();
 
-    void OnLeftPress(Qt::KeyboardModifiers keys, Point point);
+    void StartHighlight(CanvasHit hit);
+    void StopHighlight() { StartHighlight({}); }
+    /// What the left button does with the current tool.
+    void OnMouseDownAction(Qt::KeyboardModifiers keys, Point point);
     void SelectHit(Qt::KeyboardModifiers keys);
     void CreateObjectAtPress(Point position);
     void RestorePositions();

@@ -94,7 +94,7 @@ void CObjectCanvas::Deselect() { SetAllSelected(Selection(), false); }
 void CObjectCanvas::ForgetObjects() {
     CancelCapture();
     m_press = {};
-    m_hover = {};
+    StopHighlight();
 }
 
 void CObjectCanvas::ResetSelection() {
@@ -184,7 +184,7 @@ void CObjectCanvas::AddAtMouse() {
 }
 
 /// An undoable edit, unless nothing in the selection may go. Returns what went.
-CanvasObjects CObjectCanvas::RemoveSelected() {
+CanvasObjects CObjectCanvas::DeleteSelected() {
     std::vector<std::size_t> doomed = Selection();
     std::erase_if(doomed, [this](std::size_t index) { return !CanDelete(index); });
     CanvasObjects removed;
@@ -197,9 +197,9 @@ CanvasObjects CObjectCanvas::RemoveSelected() {
     return removed;
 }
 
-void CObjectCanvas::Delete() { RemoveSelected(); }
+void CObjectCanvas::Delete() { DeleteSelected(); }
 
-void CObjectCanvas::Cut() { m_clipboard = RemoveSelected(); }
+void CObjectCanvas::Cut() { m_clipboard = DeleteSelected(); }
 
 void CObjectCanvas::Copy() {
     m_clipboard.clear();

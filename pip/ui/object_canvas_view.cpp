@@ -18,6 +18,11 @@ Rect SquareAround(Point center, int radius) {
     return Rect::at({center.x, center.y}, {0, 0}).inflated(radius, radius);
 }
 
+void ExtendBounds(Rect& bounds, Point point) {
+    bounds = {std::min(bounds.left, point.x), std::min(bounds.top, point.y), std::max(bounds.right, point.x),
+              std::max(bounds.bottom, point.y)};
+}
+
 /// Whether the line or curve from `from` to `to` passes through `box`.
 bool MeetsCurve(const Rect& box, SegmentKind kind, Point from, Point to) {
     const int left = std::max(box.left, std::min(from.x, to.x));
@@ -79,11 +84,7 @@ std::optional<Rect> CObjectCanvas::GetSelectionBounds() const {
     const std::vector<std::size_t> selection = Selection();
     if (selection.size() < kSmallestGroup) return std::nullopt;
     Rect bounds = SquareAround(GetPosition(selection.front()), 0);
-    for (const std::size_t index : selection) {
-        const auto [x, y] = GetPosition(index);
-        bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x),
-                  std::max(bounds.bottom, y)};
-    }
+    for (const std::size_t index : selection) ExtendBounds(bounds, GetPosition(index));
     return bounds;
 }
 

@@ -64,6 +64,19 @@ TEST_F(SetupDialog, BoxesPassOnWhatIsTypedAndShowTheResultOnLeaving) {
     EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(SetupDialog, HeightStepsUpThoughTheFixedAspectRoundsItDown) {
+    const int before = effect.keyframe().rect.height();
+    for (int step = 0; step < 5; ++step) Press(Find("height"), Qt::Key_Up);
+    EXPECT_EQ(effect.keyframe().rect.height(), before + 5);
+}
+
+TEST_F(SetupDialog, TypedTextGoesWhenAnotherKeyframeBecomesCurrent) {
+    Click(Preview(), At(Preview(), {500, 350}));
+    Type("left", "130");
+    host.report(1);
+    EXPECT_EQ(Find<CNumberEdit>("left").text(), "100");
+}
+
 TEST_F(SetupDialog, ShowingAKeyframeKeysNothingAndEditingItRetimes) {
     Press(Find("left"), Qt::Key_E, Qt::ControlModifier);
     ASSERT_TRUE(effect.keyframe().edgeEnable.value);
