@@ -191,7 +191,8 @@ VINDRAL_EXPORT bool RtuEndPlayback();
 VINDRAL_EXPORT bool ZekEndPlayback();
 
 /// Publishes the frames below `end`; a smaller one than before takes frames back. Before playback
-/// starts, even before it begins, the number is kept for the start.
+/// starts, even before it begins, the number is kept for the start. In a pause, the same number as
+/// before shows the current slot again.
 VINDRAL_EXPORT bool RtuSetPlaybackFrame(int end);
 /// The frame being shown.
 VINDRAL_EXPORT int RtuGetPlaybackFrame();

@@ -84,7 +84,9 @@ void Playback::RunClockIfDue() {
 
 void Playback::Publish(int end) {
     const std::scoped_lock lock(m_operation);
-    if (IsStarted()) {
+    if (m_state == DriverState::PlaybackPaused && end == m_clock.PublishedEnd()) {
+        m_clock.ShowCurrent();
+    } else if (IsStarted()) {
         PublishNow(std::max(end, 0));
     } else {
         m_pendingEnd = end;

@@ -8,8 +8,8 @@ namespace vindral {
 
 /// The words behind the picture in a decoded output slot.
 struct PlaybackSlotTrailer {
-    std::int32_t reserved;
-    std::int32_t timelineFrame;  ///< The program's own.
+    std::int32_t sourceTimecode;  ///< The program's own, as is the next.
+    std::int32_t timelineFrame;
     std::int32_t timecodeFrame;  ///< The frame number whose time code goes to tape.
 };
 

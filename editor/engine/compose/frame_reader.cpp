@@ -41,7 +41,8 @@ void ReadLayer(const Composition& composition, const std::optional<ClipHit>& hit
     layer.holder = HolderOf(slot, index);
     if (layer.holder == index) {
         layer.dv.resize(FrameBytes(composition.standard));
-        slot.readFailed |= !hit->clip->source->reader->ReadFrameDirect(layer.shown.frame, layer.dv);
+        const Source& source = *hit->clip->source;
+        if (!source.reader->ReadFrameDirect(layer.shown.frame, layer.dv)) slot.unreadable = &source;
     }
     layer.timecode = SourceTimecode(composition, layer, slot.dvOf(index));
 }
@@ -74,11 +75,22 @@ FrameSlot::Base ReadMainAv(const Composition& composition, ReadScope scope, Fram
     return slot.layers[kIncomingLayer].present() ? FrameSlot::Base::Transition : FrameSlot::Base::Clip;
 }
 
+/// The mixer takes silence for what it cannot read, so the loss is looked for here.
+void CheckSoundFiles(const EditList& list, FrameSlot& slot) {
+    for (int track = 0; track < MAX_EX_AUDIO_TRACKS; ++track) {
+        const std::optional<ClipHit> hit = list.MapFrame(ExAudioRow(track), slot.frame);
+        if (!hit || hit->clip->source->id.type != SourceType::Wav) continue;
+        const Source& source = *hit->clip->source;
+        const int frame = MapClipFrameToSource(*hit->clip, hit->position).frame;
+        if (!source.reader->ReadFramePart(frame, 0, {})) slot.unreadable = &source;
+    }
+}
+
 void Clear(FrameSlot& slot, int frame) {
     slot.frame = frame;
     slot.base = FrameSlot::Base::Black;
     slot.transition = kNone;
-    slot.readFailed = false;
+    slot.unreadable = nullptr;
     slot.peaks = {};
     for (std::size_t index = 0; index < slot.layers.size(); ++index) {
         slot.layers[index].hit = {};
@@ -98,6 +110,8 @@ void ReadFrameSources(const Composition& composition, int frame, FrameSlot& slot
         slot.base = ReadMainAv(composition, scope, slot);
         return;
     }
+
+    CheckSoundFiles(list, slot);
 
     // While a dialog edits a clip, any clip's switches may be changing, and segments are out of date.
     const bool isSettled = !composition.preview.IsActive();

@@ -15,7 +15,7 @@ enum class ReadScope {
 };
 
 /// Fills the slot. A negative frame is frame 0, one past the end is black, and so is a source frame
-/// that can't be read.
+/// that can't be read; the slot then names the source.
 void ReadFrameSources(const Composition& composition, int frame, FrameSlot& slot,
                       ReadScope scope = ReadScope::Everything);
 

@@ -47,9 +47,10 @@ struct FrameSlot {
     Base base = Base::Black;
     int transition = kNone;
     std::array<ClipLayer, kLayerCount> layers;
-    Bytes rendered;           ///< The DV frame of the two rendered bases.
-    bool readFailed = false;  ///< A layer is black because its source could not be read.
-    PeakLevels peaks;         ///< For the level meter; whoever mixes the frame's sound sets them.
+    Bytes rendered;  ///< The DV frame of the two rendered bases.
+    /// A source that could not be read, so that its layer is black or its track silent.
+    const Source* unreadable = nullptr;
+    PeakLevels peaks;  ///< For the level meter; whoever mixes the frame's sound sets them.
 
     bool isRendered() const { return base == Base::RenderedTransition || base == Base::RenderedSegment; }
     ConstByteSpan dvOf(LayerIndex layer) const { return layers[layers[layer].holder].dv; }

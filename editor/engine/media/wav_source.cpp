@@ -23,7 +23,8 @@ std::unique_ptr<WavSource> WavSource::Open(const std::filesystem::path& path,
         return nullptr;
     }
     const std::array data{avi::IndexEntry{contents->dataPosition, contents->dataBytes}};
-    source->m_audio = PcmStream(data, file.GetLength());
+    source->m_bytesWhenOpened = file.GetLength();
+    source->m_audio = PcmStream(data, source->m_bytesWhenOpened);
     const int rate = static_cast<int>(contents->format.rate);
     source->m_info = {.kind = MediaKind::Wav,
                       .frameCount = SampleClock(globals).FrameCount(source->m_audio.Length(), rate),
@@ -35,7 +36,7 @@ std::unique_ptr<WavSource> WavSource::Open(const std::filesystem::path& path,
 }
 
 bool WavSource::ReadFrame(int, std::size_t offset, ByteSpan out) const {
-    return CopyFramePart(BlackDvFrame(m_standard), offset, out);
+    return m_file.GetLength() >= m_bytesWhenOpened && CopyFramePart(BlackDvFrame(m_standard), offset, out);
 }
 
 int WavSource::ReadSound(int frame, const SampleClock& clock, Samples& out) {

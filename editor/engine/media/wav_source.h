@@ -7,7 +7,7 @@
 
 namespace vindral {
 
-/// Reads a WAV file. Its frames are black.
+/// Reads a WAV file. Its frames are black; once the file has been cut short, it has none.
 class WavSource final : public MediaSource {
 public:
     /// Null, after a message, for a file that is not 16-bit stereo at a DV rate or can't be read.
@@ -22,6 +22,7 @@ private:
 
     Standard m_standard;
     CNoBufferingFile m_file;
+    std::uint64_t m_bytesWhenOpened = 0;
     PcmStream m_audio;
 };
 

@@ -5,6 +5,7 @@
 
 #include "devlib/halvo32.h"
 #include "dv/codec.h"
+#include "editor/engine/compose/mixing_rate.h"
 #include "editor/engine/media/samples.h"
 #include "editor/engine/media/shared_state.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kDefaultRate = 48000;
 constexpr int kMostQueued = 31;
 /// This guards against a device that hangs, so it goes by the wall clock.
 constexpr auto kStandstillLimit = 1s;
@@ -24,10 +24,10 @@ constexpr int kLooksPerFrame = 4;
 bool OutputQueue::Begin() {
     if (ZekGetDriverState() != DriverState::Idle) return false;
 
-    if (ProjectAudioRate::current().code == 0) ProjectAudioRate{kDefaultRate}.makeCurrent();
+    if (ProjectAudioRate::current().code == 0) ProjectAudioRate{MixingRate()}.makeCurrent();
     const ProjectAudioRate rate = ProjectAudioRate::current();
     m_rateCode = rate.code;
-    m_ring.SetUp(rate.hertz(), rate.isTwelveBitAt(rate.hertz()) ? 12 : 16);
+    m_ring.SetupAudioOutput(rate.hertz(), rate.isTwelveBitAt(rate.hertz()) ? 12 : 16);
     if (!RtuBeginPlayback()) return false;
 
     m_nNextOutputFrame = 0;
@@ -77,18 +77,18 @@ int OutputQueue::TimelineFrameOf(int outputFrame) const {
 void OutputQueue::WriteSound(int outputFrame, std::span<const std::int16_t> samples) {
     WriteSilence(outputFrame);
     m_ring.MoveTo(outputFrame);
-    m_ring.Write(samples);
+    m_ring.WriteAudioRing(samples);
     // Frames differ by a few samples; a gap of silence would click.
     if (samples.empty()) return;
     for (int count = SampleCount(samples); count < m_ring.FrameSamples(outputFrame); ++count) {
-        m_ring.Write(samples.last(2));
+        m_ring.WriteAudioRing(samples.last(2));
     }
 }
 
 void OutputQueue::WriteSilence(int outputFrame) {
     m_ring.MoveTo(outputFrame);
-    m_ring.WriteSilentFrame(outputFrame);
-    m_ring.SilenceAhead();
+    m_ring.WriteFrameAudio(outputFrame);
+    m_ring.SilenceAudioAhead();
 }
 
 bool OutputQueue::WaitUntilQueuedAtMost(int frames) const {
@@ -102,8 +102,10 @@ bool OutputQueue::WaitUntilQueuedAtMost(int frames) const {
     return true;
 }
 
-void OutputQueue::Label(int timelineFrame, int beginTimecode) {
-    SlotTrailer(PictureOf(Next())) = {.timelineFrame = timelineFrame,
+void OutputQueue::RecordOutputFrame(int timelineFrame, int beginTimecode,
+                                    const std::optional<Timecode>& source) {
+    SlotTrailer(PictureOf(Next())) = {.sourceTimecode = source ? PackTimecode(*source) : 0,
+                                      .timelineFrame = timelineFrame,
                                       .timecodeFrame = timelineFrame + beginTimecode};
 }
 
@@ -127,6 +129,8 @@ void OutputQueue::RepeatPicture() {
 }
 
 void OutputQueue::Publish() { RtuSetPlaybackFrame(++m_nNextOutputFrame); }
+
+void OutputQueue::ShowAgain() const { RtuSetPlaybackFrame(Next()); }
 
 bool OutputQueue::DropQueued(int keep) {
     const int end = RtuGetPlaybackFrame() + keep;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 
 #include "dv/picture.h"
+#include "dv/timecode.h"
 #include "editor/engine/media/engine_job.h"
-#include "editor/engine/playback/audio_ring.h"
+#include "editor/engine/playback/audio_ring_writer.h"
 
 namespace vindral {
 
@@ -41,7 +43,7 @@ public:
     PictureView PictureOf(int outputFrame) const;
     /// Which frame of the timeline a published frame shows.
     int TimelineFrameOf(int outputFrame) const;
-    AudioRing& Ring() { return m_ring; }
+    AudioRingWriter& Ring() { return m_ring; }
 
     /// Gives an output frame its sound, and silence after it. This may run ahead of the pictures,
     /// on a thread of its own.
@@ -50,14 +52,16 @@ public:
 
     /// False when the device has stood still for a second.
     bool WaitUntilQueuedAtMost(int frames) const;
-    /// Notes behind the next picture what it shows.
-    void Label(int timelineFrame, int beginTimecode);
+    /// Notes behind the next picture what it shows. Without a source time code, that word is 0.
+    void RecordOutputFrame(int timelineFrame, int beginTimecode, const std::optional<Timecode>& source);
     /// Where the device takes DV frames rather than pictures, this is what it sends for the next
     /// frame. Returns the device's copy, or nothing.
     ByteSpan SetDvFrame(ConstByteSpan dv);
     /// Fills the next picture and DV frame with the ones before; black when there are none.
     void RepeatPicture();
     void Publish();
+    /// Has a paused device show its picture again, after that was changed in place.
+    void ShowAgain() const;
     /// Takes back all but that many of the queued frames, and says whether there were more.
     bool DropQueued(int keep);
 
@@ -65,7 +69,7 @@ private:
     const Standard m_standard;
     std::atomic<OutputState> m_nOutputState = OutputState::None;
     std::atomic<int> m_nNextOutputFrame = 0;
-    AudioRing m_ring;
+    AudioRingWriter m_ring;
     int m_rateCode = 0;
 };
 

@@ -7,9 +7,11 @@
 #include "editor/engine/compose/composition.h"
 #include "editor/engine/edit/edit_model.h"
 #include "editor/engine/media/avi_thread.h"
+#include "editor/engine/media/file_messages.h"
 #include "editor/engine/playback/still_frame.h"
 #include "editor/engine/playback/tape_recording.h"
 #include "editor/engine/playback/transport.h"
+#include "platform/language.h"
 #include "platform/user_interface.h"
 
 namespace vindral {
@@ -28,6 +30,14 @@ constexpr auto kHoldAtEnd = 200ms;
 /// The values of ID_ENGINE_DEVICE_ERROR.
 constexpr int kErrorWhilePlaying = 0;
 constexpr int kErrorWhileRecording = 1;
+
+void ShowSourceUnreadable(const std::filesystem::path& file) {
+    ShowFileMessage(Localized("Playback has stopped, because this file can no longer be read. "
+                              "It may have been shortened, or its disk removed.",
+                              "ファイルを読み込めないため、再生を停止しました。"
+                              "ファイルが短くなったか、ディスクが取り外された可能性があります。"),
+                    file);
+}
 
 }  // namespace
 
@@ -71,6 +81,7 @@ void PlaybackJob::RunTimelinePlayback() {
     m_transport.head.statusFrame = m_transport.head.position.load();
     m_transport.m_bFullPreroll = false;
     m_transport.m_bPlaybackStarting = false;
+    if (m_unreadableFile) ShowSourceUnreadable(*m_unreadableFile);
 }
 
 // ---- Getting under way
@@ -118,7 +129,8 @@ bool PlaybackJob::PreRoll() {
         if (IsStopped()) return false;
         FillFrame();
     }
-    return true;
+    // No tape is recorded over for a range that is known to break off.
+    return m_output.Next() > m_firstFrame && !(m_recording && m_unreadableFile);
 }
 
 bool PlaybackJob::StartOutput() {
@@ -145,7 +157,7 @@ bool PlaybackJob::Pass() {
 
     if (!HasFrameToFill()) {
         if (m_showingFrame == m_output.Next() - 1) {
-            HoldLastFrame();
+            if (!m_unreadableFile) HoldLastFrame();
             return false;
         }
         Rest();
@@ -189,16 +201,22 @@ bool PlaybackJob::KeepsUp() {
 
 void PlaybackJob::ApplyPause() {
     const bool paused = m_engine.IsPaused();
-    if (paused == std::exchange(m_devicePaused, paused)) return;
-    RtuPausePlayback(paused);
-    if (const auto field = Transport::PauseField(); paused && field) {
-        InterpolateFields(m_transport.buffers->compositor.Worker(), m_output.PictureOf(RtuGetPlaybackFrame()),
-                          *field);
-    }
+    if (paused != std::exchange(m_devicePaused, paused)) RtuPausePlayback(paused);
+    if (paused) HoldOneField();
+}
+
+/// The DV output may be a frame or two behind the pause, so the frame that stays can still change.
+void PlaybackJob::HoldOneField() {
+    const std::optional<FieldChoice> field = Transport::PauseField();
+    const int showing = RtuGetPlaybackFrame();
+    if (!field || std::exchange(m_oneFieldFrame, showing) == showing) return;
+    InterpolateFields(m_transport.buffers->compositor.Worker(), m_output.PictureOf(showing), *field);
+    m_output.ShowAgain();
 }
 
 /// A loop goes back to the start of the range here.
 bool PlaybackJob::HasFrameToFill() {
+    if (m_unreadableFile) return false;
     if (m_nextFrame == m_range.end() && m_transport.m_bLoop && !m_recording) {
         m_transport.buffers->readAhead.SetLoop(true);
         m_nextFrame = m_range.start;
@@ -208,7 +226,12 @@ bool PlaybackJob::HasFrameToFill() {
 
 void PlaybackJob::FillFrame() {
     PlaybackBuffers& buffers = *m_transport.buffers;
-    if (const FrameSlot* slot = buffers.readAhead.WaitReadAheadSlot()) {
+    const FrameSlot* slot = buffers.readAhead.WaitReadAheadSlot();
+    if (slot && slot->unreadable) {
+        m_unreadableFile = slot->unreadable->id.name;
+        return;
+    }
+    if (slot) {
         ComposeOptions options{.osd = m_transport.Osd(OsdState::Transport::Play)};
         if (m_output.Next() > m_firstFrame) options.previous = m_output.PictureOf(m_output.Next() - 1);
         const PictureView picture = m_output.PictureOf(m_output.Next());
@@ -216,7 +239,8 @@ void PlaybackJob::FillFrame() {
     } else {
         m_output.RepeatPicture();
     }
-    m_output.Label(m_nextFrame++, m_transport.Modes().m_nBeginTimecode);
+    m_output.RecordOutputFrame(m_nextFrame++, m_transport.Modes().m_nBeginTimecode,
+                               slot ? slot->sourceTimecode() : std::nullopt);
     m_output.Publish();
 }
 
@@ -230,6 +254,10 @@ void PlaybackJob::HoldLastFrame() {
         RtuPausePlayback(1);
     }
     Clock::Process().SleepFor(kHoldAtEnd);
+    // The last frames can fail too, and a deck that never ends has not taken them.
+    if (m_recording && (!m_recorded || RtuGetPlaybackError() != 0)) {
+        PostTo(m_owner, ID_ENGINE_DEVICE_ERROR, kErrorWhileRecording);
+    }
 }
 
 void PlaybackJob::EndPlaybackCleanup() {

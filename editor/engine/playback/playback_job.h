@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 #include "dv/frame_range.h"
 #include "platform/notification.h"
 
@@ -20,7 +23,8 @@ FrameRange PlayRangeOf(const Transport& transport);
 ///     device              puts them out; the play head follows it
 ///
 /// Other threads only change the engine's switches, and the job acts on them within a frame. It
-/// leaves the output standing on the last frame that was shown.
+/// leaves the output standing on the last frame that was shown. A source that can no longer be read
+/// ends it, with a message, on the last whole frame: nothing black or silent is played in its place.
 class PlaybackJob {
 public:
     /// `owner` is told of an underrun or a device error that ends the job.
@@ -41,6 +45,7 @@ private:
     bool FollowDevice();
     bool KeepsUp();
     void ApplyPause();
+    void HoldOneField();
     bool HasFrameToFill();
     void FillFrame();
     void HoldLastFrame();
@@ -61,6 +66,8 @@ private:
     int m_firstFrame = 0;      ///< Of the output: the first that this job fills,
     int m_showingFrame = -1;   ///< and the last of those that was seen showing.
     int m_nDeviceBuffers = 0;  ///< How many to keep queued.
+    int m_oneFieldFrame = -1;  ///< The output frame that a pause has last made of one field.
+    std::optional<std::filesystem::path> m_unreadableFile;
     bool m_devicePaused = false;
     bool m_queueLow = false;
     bool m_recorded = false;  ///< The deck has taken the whole range.

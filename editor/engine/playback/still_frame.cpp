@@ -25,8 +25,8 @@ bool MakeRoom(Transport& transport) {
     return transport.BeginOutput();
 }
 
-void Send(Transport& transport, int frame) {
-    transport.output.Label(frame, transport.Modes().m_nBeginTimecode);
+void Send(Transport& transport, int frame, const std::optional<Timecode>& source = {}) {
+    transport.output.RecordOutputFrame(frame, transport.Modes().m_nBeginTimecode, source);
     transport.output.Publish();
     transport.output.Run();
     transport.output.SetState(OutputState::Held);
@@ -109,7 +109,7 @@ bool QueueStillFrame(Transport& transport, int frame, const Motion& motion) {
     if (!FillNext(transport, frame, motion)) return false;
     const ByteSpan dv = transport.output.SetDvFrame(transport.buffers->stillDv);
     if (!dv.empty()) transport.engine.StampVauxControl(dv);
-    Send(transport, frame);
+    Send(transport, frame, transport.buffers->stillSlot.sourceTimecode());
     return true;
 }
 
@@ -144,7 +144,8 @@ void ScrubClip(Transport& transport, ClipRef ref) {
     transport.buffers->mixer.MixClip({ref, clip, clip->positionAt(frame)}, block);
     output.WriteSound(output.Next(), block);
     output.RepeatPicture();
-    Send(transport, output.TimelineFrameOf(output.Next() - 1));
+    const PlaybackSlotTrailer& before = SlotTrailer(output.PictureOf(output.Next() - 1));
+    Send(transport, before.timelineFrame, UnpackTimecode(before.sourceTimecode));
 }
 
 }  // namespace vindral

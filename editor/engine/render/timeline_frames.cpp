@@ -23,7 +23,7 @@ TimelineFrames::~TimelineFrames() {
 
 RenderFrame::Kind TimelineFrames::Fetch(RenderFrame& frame) const {
     ReadFrameSources(m_composition, frame.number, frame.slot, m_use.scope);
-    if (frame.slot.readFailed) return RenderFrame::Kind::Lost;
+    if (frame.slot.unreadable) return RenderFrame::Kind::Lost;
 
     const ComposedFrame described = m_compositor.Describe(frame.slot, m_use.options);
     std::ranges::copy(described.sourceDv, frame.dv.begin());

@@ -1,35 +1,29 @@
 #include <algorithm>
 
 #include "editor/engine/playback/transport.h"
+#include "graphics/scope_feed.h"
 #include "tests/editor/engine/playback/transport_fixture.h"
+#include "tests/support/commands.h"
 
 namespace vindral::test {
 namespace {
 
 class Playback : public TransportTest {
 protected:
-    /// Collects the pictures that the job queues, in order.
-    void WatchQueue() {
-        window->eachRound = [this] {
-            for (; m_watched < engine.GetNextOutputFrame(); ++m_watched) {
-                const PictureView slot{RtuGetPlaybackFrameAddr(m_watched), Standard::Ntsc};
-                queued.push_back(NumberOf(slot));
-                if (keepPictures) Copy(slot, pictures.emplace_back(Standard::Ntsc));
-            }
-        };
+    /// Returns once the device has paused, and the job has gone on from that. Needs `CountRounds`.
+    void PauseAndSettle() {
+        EXPECT_TRUE(engine.TogglePause());
+        ASSERT_TRUE(Eventually([] { return ZekGetDriverState() == DriverState::PlaybackPaused; }));
+        const int seen = m_rounds;
+        ASSERT_TRUE(Eventually([&] { return m_rounds > seen; }));
     }
 
-    void StopAndWaitForDone() {
-        engine.Stop();
-        ASSERT_TRUE(window->WaitFor(ID_ENGINE_PLAY_DONE));
+    void CountRounds() {
+        window->eachRound = [this] { ++m_rounds; };
     }
-
-    std::vector<int> queued;
-    bool keepPictures = false;
-    std::vector<Picture> pictures;
 
 private:
-    int m_watched = 0;
+    std::atomic<int> m_rounds = 0;
 };
 
 TEST_F(Playback, PlaysEveryFrameInOrderAndStandsOnTheLast) {
@@ -76,23 +70,6 @@ TEST_F(Playback, CoversTheRangeFromThePlayHead) {
     }
 }
 
-TEST_F(Playback, GivesThePicturesOfStills) {
-    AppendNumberedClip(20);
-    ASSERT_TRUE(engine.AppendMainAvClip(folder / "numbered.avi"));
-    ASSERT_EQ(engine.AddTransition({.clip = 0, .length = 10}), 0);
-    keepPictures = true;
-    WatchQueue();
-    ASSERT_EQ(PlayToEnd(), 29);
-
-    ASSERT_EQ(pictures.size(), 30U);
-    EXPECT_NEAR(NumberOf(pictures[15]), 10, 2) << "half of 15 and half of 5";
-    for (int frame = 0; frame < 30; ++frame) {
-        engine.GoToFrame(frame);
-        EXPECT_TRUE(std::ranges::equal(engine.GetShownFrame().bytes(), pictures[frame].view().bytes()))
-            << frame;
-    }
-}
-
 TEST_F(Playback, AStalledJobIsAnUnderrunThatStopsOnlyWhenAsked) {
     AppendNumberedClip(120);
     bool stalled = false;
@@ -135,22 +112,78 @@ TEST_F(Playback, LoopsARangeShorterThanTheQueue) {
 TEST_F(Playback, PausesGoesOnAndStopsWhereItIsShowing) {
     AppendNumberedClip(100);
     engine.SetLoopPlayback(true);
+    CountRounds();
     ASSERT_TRUE(Start(AVIJOB_PLAY));
     ASSERT_TRUE(Eventually([&] { return RtuGetPlaybackFrame() > 5; }));
 
-    EXPECT_TRUE(engine.TogglePause());
-    ASSERT_TRUE(Eventually([] { return ZekGetDriverState() == DriverState::PlaybackPaused; }));
+    PauseAndSettle();
     engine.UpdateStatusText();
     EXPECT_EQ(engine.GetStatusText(), "PLAY PAUSE");
-    const int pausedAt = RtuGetPlaybackFrame();
+    const std::vector<int> shown = Previewed();
     Clock::Process().SleepFor(PlayingTime(Standard::Ntsc, 10));
-    EXPECT_LE(RtuGetPlaybackFrame(), pausedAt + 1);
+    EXPECT_EQ(Previewed(), shown);
+    EXPECT_TRUE(Eventually([&] { return engine.GetCurrentFrame() == shown.back(); }));
 
+    const int pausedAt = RtuGetPlaybackFrame();
     EXPECT_FALSE(engine.TogglePause());
     ASSERT_TRUE(Eventually([&] { return RtuGetPlaybackFrame() > pausedAt + 5; }));
-    StopAndWaitForDone();
+    engine.Stop();
+    ASSERT_TRUE(window->WaitFor(ID_ENGINE_PLAY_DONE));
     EXPECT_TRUE(WaitForPreview(engine.GetCurrentFrame()));
     EXPECT_EQ(engine.GetNextOutputFrame(), RtuGetPlaybackFrame() + 1);
+}
+
+TEST_F(Playback, APauseShowsTheChosenFieldAlone) {
+    // The earlier field, on the odd lines, reads as 130 and the later one as 30.
+    const ClipRecipe stripes{.frames = 10,
+                             .picture = "color=black",
+                             .filter = "scale=720:480,geq=cb=128:cr=128:lum='50+100*mod(Y,2)'"};
+    ASSERT_TRUE(engine.AppendMainAvClip(MakeClip(folder / "stripes.avi", stripes)));
+    engine.SetLoopPlayback(true);
+    CountRounds();
+    ASSERT_TRUE(Start(AVIJOB_PLAY));
+    const auto previewShows = [&](int number) {
+        return Eventually([&] { return !Previewed().empty() && std::abs(Previewed().back() - number) < 10; });
+    };
+    ASSERT_TRUE(previewShows(30));
+
+    ZekSetAdjustment(ADJ_PAUSE_FIELD, 1);
+    PauseAndSettle();
+    EXPECT_TRUE(previewShows(130));
+
+    EXPECT_FALSE(engine.TogglePause());
+    EXPECT_TRUE(previewShows(30));
+    engine.StopAndWait();
+}
+
+TEST_F(Playback, GivesTheScopesWhatIsShowingAndNotWhatIsQueued) {
+    AppendNumberedClip(100);
+    ScopeFeed scope;
+    engine.SetScope(&scope);
+    engine.GoToFrame(7);
+    ASSERT_TRUE(scope.LatestPicture());
+    EXPECT_EQ(NumberOf(*scope.LatestPicture()), 7);
+
+    window->eachRound = [&] { EXPECT_EQ(NumberOf(*scope.LatestPicture()), engine.GetCurrentFrame()); };
+    EXPECT_EQ(PlayToEnd(), 99);
+    EXPECT_EQ(NumberOf(*scope.LatestPicture()), 99);
+    engine.SetScope(nullptr);
+}
+
+TEST_F(Playback, LabelsEachSlotWithItsFrameAndTimeCodes) {
+    AppendNumberedClip(40);
+    ASSERT_TRUE(engine.TrimMainAvClip(0, 30, 39));
+    engine.Modes().m_nBeginTimecode = 100;
+    const auto lastLabel = [&] {
+        const PlaybackSlotTrailer& trailer =
+            SlotTrailer({RtuGetPlaybackFrameAddr(engine.GetNextOutputFrame() - 1), Standard::Ntsc});
+        return std::tuple(trailer.sourceTimecode, trailer.timelineFrame, trailer.timecodeFrame);
+    };
+
+    engine.GoToFrame(2);
+    EXPECT_EQ(lastLabel(), std::tuple(PackTimecode({0, 0, 1, 2}), 2, 102));
+    PlayToEnd();
+    EXPECT_EQ(lastLabel(), std::tuple(PackTimecode({0, 0, 1, 9}), 9, 109));
 }
 
 TEST_F(Playback, EndsOnEscapeOnARequestOnAnEditAndAtOnce) {

@@ -34,20 +34,20 @@ TEST_P(Recording, PutsExactlyTheRangeOnTape) {
     EXPECT_FALSE(engine.IsSyncRecord());
     engine.EndOutput();
 
-    std::vector<int> pictures;
+    std::vector<int> numbers;
     std::vector<int> timecodes;
     std::vector<std::int16_t> sound;
     SampleHold hold;
     Picture picture(standard);
     for (const Bytes& frame : FramesOnTape()) {
         SoftCodecDecodeDV(frame, picture.view());
-        pictures.push_back(NumberOf(picture));
+        numbers.push_back(NumberOf(picture));
         timecodes.push_back(engine.GetFrameTimecode(frame).frame);
         FrameAudioBuffer buffer;
         sound.insert(sound.end(), buffer.begin(),
                      buffer.begin() + 2 * ExtractDvAudio(frame, buffer, hold).samples);
     }
-    EXPECT_EQ(pictures, Counting(50, 149));
+    EXPECT_EQ(numbers, Counting(50, 149));
     EXPECT_EQ(timecodes, Counting(150, 249));
 
     const Bytes source = Ffmpeg("-i " + Quoted(folder / "numbered.avi") + " -f s16le -");

@@ -73,6 +73,17 @@ int TransportTest::PlayToEnd() {
     return window->WaitFor(ID_ENGINE_PLAY_DONE).value_or(-1);
 }
 
+void TransportTest::WatchQueue() {
+    m_watched = engine.GetNextOutputFrame();
+    window->eachRound = [this] {
+        for (; m_watched < engine.GetNextOutputFrame(); ++m_watched) {
+            const PictureView slot{RtuGetPlaybackFrameAddr(m_watched), DeviceStandard()};
+            queued.push_back(NumberOf(slot));
+            if (keepPictures) Copy(slot, pictures.emplace_back(slot.standard));
+        }
+    };
+}
+
 std::vector<int> TransportTest::Previewed() const {
     const std::lock_guard lock(m_mutex);
     return m_previewed;

@@ -50,6 +50,13 @@ protected:
     std::vector<int> Previewed() const;
     bool WaitForPreview(int number) const;
 
+    /// Collects what the next playback queues, in order: the numbers, and with `keepPictures` the pictures.
+    void WatchQueue();
+
+    std::vector<int> queued;
+    bool keepPictures = false;
+    std::vector<Picture> pictures;
+
     TempFolder folder;
     RecordingUi ui;
     TestDevice device;
@@ -59,6 +66,7 @@ protected:
 private:
     mutable std::mutex m_mutex;
     std::vector<int> m_previewed;
+    int m_watched = 0;
 };
 
 }  // namespace vindral::test

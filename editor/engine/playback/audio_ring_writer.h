@@ -10,18 +10,18 @@ namespace vindral {
 /// The engine's end of the device's audio ring: where the sound of the next output frame goes.
 ///
 /// Samples are 16-bit, left and right in turn; counts and places are in pairs. One thread writes at
-/// a time. Until `SetUp` there is no ring, and nothing is written.
-class AudioRing {
+/// a time. Until `SetupAudioOutput` there is no ring, and nothing is written.
+class AudioRingWriter {
 public:
     /// Tells the device the format, clears the ring and goes to its start.
-    void SetUp(int rate, int bits);
+    void SetupAudioOutput(int rate, int bits);
     void Clear();
 
-    void Write(std::span<const std::int16_t> samples);
+    void WriteAudioRing(std::span<const std::int16_t> samples);
     /// As much silence as that frame has sound.
-    void WriteSilentFrame(int frame);
+    void WriteFrameAudio(int frame);
     /// Keeps the device from playing stale sound if no more follows. The place does not move.
-    void SilenceAhead();
+    void SilenceAudioAhead();
 
     /// Goes to where the device takes that output frame's sound from.
     void MoveTo(int outputFrame);
@@ -30,7 +30,6 @@ public:
     /// Fades out what lies just before the place, so that a cut there does not click.
     void FadeRingSeam();
 
-    int Rate() const { return m_rate; }
     int FrameSamples(int frame) const { return LockedFrameSamples(frame, m_rate, m_standard); }
 
 private:

@@ -1,19 +1,19 @@
-#include "editor/engine/playback/audio_ring.h"
+#include "editor/engine/playback/audio_ring_writer.h"
 
 #include <algorithm>
 
 #include "devlib/halvo32.h"
+#include "editor/engine/compose/mix_kernels.h"
 
 namespace vindral {
 namespace {
 
 constexpr int kChannels = 2;
 constexpr int kSilenceAhead = 1600;
-constexpr int kSeamLength = 200;
 
 }  // namespace
 
-void AudioRing::SetUp(int rate, int bits) {
+void AudioRingWriter::SetupAudioOutput(int rate, int bits) {
     const int halfRingBytes = RtuSetupAudioEx(rate, bits);
     m_samples = {RtuGetAudioDMAAddr(), 2 * halfRingBytes / sizeof(std::int16_t)};
     m_writeIndex = 0;
@@ -22,9 +22,9 @@ void AudioRing::SetUp(int rate, int bits) {
     Clear();
 }
 
-void AudioRing::Clear() { std::ranges::fill(m_samples, 0); }
+void AudioRingWriter::Clear() { std::ranges::fill(m_samples, 0); }
 
-void AudioRing::Write(std::span<const std::int16_t> samples) {
+void AudioRingWriter::WriteAudioRing(std::span<const std::int16_t> samples) {
     while (!m_samples.empty() && std::ssize(samples) >= kChannels) {
         const auto room = m_samples.subspan(std::size_t{kChannels} * m_writeIndex);
         const auto part = samples.first(std::min(samples.size(), room.size()));
@@ -34,41 +34,41 @@ void AudioRing::Write(std::span<const std::int16_t> samples) {
     }
 }
 
-void AudioRing::WriteSilentFrame(int frame) {
+void AudioRingWriter::WriteFrameAudio(int frame) {
     Zero(m_writeIndex, FrameSamples(frame));
     m_writeIndex = Wrapped(m_writeIndex + FrameSamples(frame));
 }
 
-void AudioRing::SilenceAhead() { Zero(m_writeIndex, kSilenceAhead); }
+void AudioRingWriter::SilenceAudioAhead() { Zero(m_writeIndex, kSilenceAhead); }
 
-void AudioRing::MoveTo(int outputFrame) {
+void AudioRingWriter::MoveTo(int outputFrame) {
     m_writeIndex = Wrapped(LockedSamplePosition(outputFrame, m_rate, m_standard));
 }
 
-void AudioRing::Resume(int frames) {
+void AudioRingWriter::Resume(int frames) {
     if (m_samples.empty()) return;
     const auto resumeIndex = (RtuGetAudioResumeAddr() - m_samples.data()) / kChannels;
     m_writeIndex = Wrapped(resumeIndex + LockedSamplePosition(frames, m_rate, m_standard));
-    SilenceAhead();
+    SilenceAudioAhead();
 }
 
-void AudioRing::FadeRingSeam() {
+void AudioRingWriter::FadeRingSeam() {
     if (m_samples.empty()) return;
-    for (int distance = 0; distance < kSeamLength; ++distance) {
+    for (int distance = 0; distance < kFadeSamples; ++distance) {
         const int index = Wrapped(m_writeIndex + Length() - 1 - distance);
         for (std::int16_t& value : m_samples.subspan(std::size_t{kChannels} * index, kChannels)) {
-            value = static_cast<std::int16_t>(value * distance / kSeamLength);
+            value = static_cast<std::int16_t>(value * distance / kFadeSamples);
         }
     }
 }
 
-int AudioRing::Length() const { return static_cast<int>(m_samples.size()) / kChannels; }
+int AudioRingWriter::Length() const { return static_cast<int>(m_samples.size()) / kChannels; }
 
-int AudioRing::Wrapped(std::int64_t index) const {
+int AudioRingWriter::Wrapped(std::int64_t index) const {
     return m_samples.empty() ? 0 : static_cast<int>(index % Length());
 }
 
-void AudioRing::Zero(int index, int count) {
+void AudioRingWriter::Zero(int index, int count) {
     count = std::min(count, Length());
     const int beforeEnd = std::min(count, Length() - index);
     std::fill_n(m_samples.begin() + kChannels * index, kChannels * beforeEnd, 0);
