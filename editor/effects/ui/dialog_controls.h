@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// Controls that the filter and transition dialogs have in common.
+// Controls that the filter, transition and title dialogs have in common.
 
 namespace vindral {
 

@@ -49,10 +49,9 @@ TitleMotion TitleSession::Motion() const {
 }
 
 void TitleSession::Store(const CTitleObj& title, const TitleMotion& motion) {
-    m_engine.ReplaceTitleObject(m_title, std::make_shared<CTitleObj>(title));
     m_engine.GetTitle(m_title)->inEffect = motion.in;
     m_engine.GetTitle(m_title)->outEffect = motion.out;
-    m_engine.BuildTitleOverlay(m_title);
+    m_engine.ReplaceTitleObject(m_title, std::make_shared<CTitleObj>(title));
 }
 
 // ---- The timeline

@@ -1,8 +1,11 @@
 #include "editor/effects/effect_param.h"
+#include "editor/effects/ui/title/text_setting.h"
 #include "editor/engine/edit/clip.h"
+#include "editor/engine/project/snapshot.h"
 #include "editor/engine/render/render_cache.h"
 #include "tests/editor/effects/ui/dialog_user.h"
 #include "tests/editor/shell/editor_fixture.h"
+#include "tests/support/controls.h"
 #include "tests/support/movie.h"
 #include "widgets/stepper.h"
 
@@ -72,6 +75,42 @@ TEST_F(Effects, OnlyOkMakesAnUndoStepAndDropsTheClipsRenders) {
 
     Choose(TimelineCommand::Undo);
     EXPECT_TRUE(Engine().GetClip(MainAvClip(0))->videoFilters.IsEmpty());
+}
+
+TEST_F(Effects, EveryDialogOpensAndClosesDuringPlayback) {
+    CTimelineWnd& timeline = Timeline();
+    ASSERT_TRUE(timeline.Edit({}, [&] {
+        Engine().AppendInsertAvClip(folder / "blue.avi", 0, 5, 2);
+        return Engine().AddTransition({.clip = 0, .length = 4}) == 0;
+    }));
+    const std::function<void()> modalDialogs[] = {
+        [&] { emit timeline.VideoFiltersRequested(MainAvClip(1)); },
+        [&] { emit timeline.AudioFiltersRequested(MainAvClip(0)); },
+        [&] { emit timeline.PictureInPictureRequested(InsertAvClip(0)); },
+        [&] { emit timeline.KeyRequested(InsertAvClip(0)); },
+        [&] { emit timeline.EditTransitionRequested(0); },
+        [&] { Run("defaultTransition"); },
+    };
+
+    const ProjectSnapshot before = Engine().TakeSnapshot();
+    for (const int answer : {QDialog::Rejected, QDialog::Accepted}) {
+        for (const auto& open : modalDialogs) {
+            ASSERT_TRUE(timeline.StartPlayback(true));
+            Expect([answer](QDialog& dialog) {
+                answer == QDialog::Accepted ? dialog.accept() : dialog.reject();
+            });
+            open();
+            ASSERT_FALSE(Engine().IsBusy());
+        }
+
+        ASSERT_TRUE(timeline.StartPlayback(true));
+        emit timeline.AddTitleRequested(0, {0, 10});
+        ASSERT_TRUE(timeline.StartPlayback(true));
+        ControlNamed<CTextSetting>(Frame()).done(answer);
+        ASSERT_TRUE(Soon([&] { return !Frame().findChild<CTextSetting*>(); }));
+        EXPECT_FALSE(Engine().IsBusy());
+        EXPECT_EQ(Engine().TakeSnapshot() == before, answer == QDialog::Rejected);
+    }
 }
 
 }  // namespace

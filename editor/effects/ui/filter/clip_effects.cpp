@@ -50,6 +50,8 @@ std::optional<ClipEffects> LoadFilterList(const std::filesystem::path& file,
         Archive archive = Archive::Loading(stored);
         ClipEffects effects;
         if (!SerializeFilterData(archive, effects, driver)) return std::nullopt;
+        // On a clip it would show nothing now, and halve the speed when the project is next opened.
+        effects.fx.legacySlowMotion = false;
         return effects;
     } catch (const ArchiveError&) {
         return std::nullopt;

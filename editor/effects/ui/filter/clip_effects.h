@@ -22,7 +22,7 @@ struct ClipEffects {
                                              const CFilterEngineDriver& driver);
 
 /// Nothing for a file that is unreadable, damaged, too old or of another kind. Filters that are not
-/// installed are left out.
+/// installed are left out, and so is the slow motion switch of older files.
 std::optional<ClipEffects> LoadFilterList(const std::filesystem::path& file,
                                           const CFilterEngineDriver& driver);
 

@@ -83,6 +83,8 @@ void EffectSwitches::ShowSwitches() {
 void EffectSwitches::Switch(FxBlock effect, bool on) {
     if (effect == FxBlock::Pip) {
         m_fx.pipEnabled = on;
+        // A file can have both keys on. The one that is ticked stays.
+        if (m_fx.chromaKeyEnabled) m_fx.luminanceKeyEnabled = false;
     } else {
         m_fx.chromaKeyEnabled = on && effect == FxBlock::ChromaKey;
         m_fx.luminanceKeyEnabled = on && effect == FxBlock::LuminanceKey;

@@ -93,7 +93,9 @@ void FilterDialog::ShowCurrentFrame() {
 
 int FilterDialog::TimelineFrame(int frameInClip) const {
     const std::int64_t frame = std::int64_t{m_clip.start} + frameInClip;
-    return static_cast<int>(std::clamp<std::int64_t>(frame, 0, m_engine.GetFrameCount() - 1));
+    // Sound can lie on a timeline that has no frames.
+    const int last = std::max(m_engine.GetFrameCount() - 1, 0);
+    return static_cast<int>(std::clamp<std::int64_t>(frame, 0, last));
 }
 
 void FilterDialog::ReleaseEngine() {

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <initializer_list>
 
+#include "editor/effects/ui/dialog_controls.h"
+
 namespace vindral {
 
 struct LabelledControl {
@@ -16,9 +18,7 @@ inline void AddControlRow(QGridLayout& grid, std::initializer_list<LabelledContr
     const int row = grid.count() == 0 ? 0 : grid.rowCount();
     int column = 0;
     for (const auto& [text, control] : controls) {
-        auto* label = new QLabel(text);
-        label->setBuddy(control);
-        grid.addWidget(label, row, column++, Qt::AlignRight);
+        grid.addWidget(MakeLabel(text, control), row, column++, Qt::AlignRight);
         grid.addWidget(control, row, column++);
     }
 }

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "editor/effects/ui/dialog_controls.h"
 #include "editor/effects/ui/timecode_entry.h"
 #include "editor/effects/ui/title/control_grid.h"
 #include "editor/effects/ui/title/number_field.h"
@@ -68,9 +69,9 @@ QString CTextFxPage::TimeText(int frames) const { return ToQString(TimecodeText(
 QLayout* CTextFxPage::MakeInPointRow() {
     auto* row = new QGridLayout;
     AddControlRow(*row, {{tr("In point:"), MakeTimeField("inPoint", &TitleMotion::inPoint)}});
-    row->addWidget(MakeButton(tr("Set In point"), [this] { SetInPoint(); }), 0, 2);
+    row->addWidget(MakeButton("setInPoint", tr("Set In point"), [this] { SetInPoint(); }), 0, 2);
     row->setColumnStretch(3, 1);
-    row->addWidget(MakeButton(tr("Loop play"), [this] { emit LoopPlayRequested(); }), 0, 4);
+    row->addWidget(MakeButton("loop", tr("Loop play"), [this] { emit LoopPlayRequested(); }), 0, 4);
     return row;
 }
 
@@ -103,7 +104,7 @@ void CTextFxPage::AddEffectChoice(QGridLayout& grid, MotionEnd end) {
     names->setCurrentIndex(names->findText(ToQString(effect->name)));
 
     QWidget* time = MakeTimeField("time", [=](TitleMotion& m) -> int& { return EffectAt(m, end).duration; });
-    QWidget* config = MakeButton(tr("Config."), [=, this] { EffSetup(this, *effect, end); });
+    QWidget* config = MakeButton("config", tr("Config."), [=, this] { EffSetup(this, *effect, end); });
     auto* description = new QLabel(this);
     m_showSteps.emplace_back([=] {
         config->setEnabled(EffSetupQuery(effect->name));
@@ -126,10 +127,10 @@ void CTextFxPage::AddBoundaryButtons(QGridLayout& grid, MotionEnd end) {
     auto* row = new QHBoxLayout;
     const auto add = [&](MotionBoundary boundary, const QString& setText, const QString& goText) {
         auto* column = new QVBoxLayout;
-        column->addWidget(MakeButton(setText, [=, this] {
+        column->addWidget(MakeButton("set", setText, [=, this] {
             ApplyTiming(WithBoundaryAt(m_motion, boundary, m_timeline.CurrentFrame()));
         }));
-        column->addWidget(MakeButton(goText, [=, this] { JumpTo(boundary); }));
+        column->addWidget(MakeButton("go", goText, [=, this] { JumpTo(boundary); }));
         row->addLayout(column);
     };
     if (end == MotionEnd::In) {
@@ -155,13 +156,6 @@ QWidget* CTextFxPage::MakeTimeField(const char* name, const TimeOf& time) {
     connect(field, &Stepper::editingFinished, this, [=] { enter(0); });
     connect(field, &Stepper::Stepped, this, enter);
     return field;
-}
-
-QWidget* CTextFxPage::MakeButton(const QString& text, const std::function<void()>& action) {
-    auto* button = new QPushButton(text, this);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, action);
-    return button;
 }
 
 }  // namespace vindral

@@ -37,7 +37,6 @@ private:
     void AddBoundaryButtons(QGridLayout& grid, MotionEnd end);
     QLayout* MakeHoldRow();
     QWidget* MakeTimeField(const char* name, const TimeOf& time);
-    QWidget* MakeButton(const QString& text, const std::function<void()>& action);
 
     void ShowTimes();
     void ApplyTiming(const TitleMotion& motion);

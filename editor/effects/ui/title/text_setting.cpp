@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "editor/effects/title/title_defaults.h"
+#include "editor/effects/ui/dialog_controls.h"
 #include "editor/effects/ui/title/element_panel.h"
 #include "editor/effects/ui/title/image_choice.h"
 #include "editor/effects/ui/title/text_attribute_page.h"
@@ -63,15 +64,11 @@ void CTextSetting::BuildPages(const Setup& setup) {
     pages->addTab(motion, tr("Motion"));
     if (setup.firstPage == FirstPage::Motion) pages->setCurrentWidget(motion);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto* sheet = new QVBoxLayout(this);
     sheet->setSizeConstraint(QLayout::SetFixedSize);
     sheet->addWidget(pages);
     sheet->addWidget(m_panel);
-    sheet->addWidget(buttons);
+    sheet->addWidget(MakeOkCancel(*this));
 }
 
 void CTextSetting::ConnectCanvas() {
@@ -155,9 +152,9 @@ bool CTextSetting::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CTextSetting::ShowSelection() {
-    const Size normal = DisplaySize(m_draft.Format().standard, false);
-    const QSize picture = m_preview.PictureRect().size();
-    if (m_draft.IsEditing() && picture.width() < normal.width) m_preview.RequestFullPreviewSize();
+    const Size full = DisplaySize(m_draft.Format().standard, m_draft.Format().wide);
+    if (m_draft.IsEditing() && m_preview.PictureRect().height() < full.height)
+        m_preview.RequestFullPreviewSize();
 
     m_attributes->FillControls();
     m_colors->FillControls();

@@ -250,5 +250,13 @@ TEST_F(FilterDialogs, AFilterListFileSurvivesAFailedSaveAndIsRefusedWhenCutOrOld
     EXPECT_FALSE(LoadFilterList(file, driver));
 }
 
+TEST_F(FilterDialogs, AnOldFilterListBringsNoSlowMotion) {
+    ClipEffects old;
+    old.fx.legacySlowMotion = true;
+    ASSERT_FALSE(SaveFilterList(m_output / "old.fdf", std::move(old), m_engine.VideoFilterDriver()));
+    EXPECT_FALSE(
+        LoadFilterList(m_output / "old.fdf", m_engine.VideoFilterDriver()).value().fx.legacySlowMotion);
+}
+
 }  // namespace
 }  // namespace vindral::test

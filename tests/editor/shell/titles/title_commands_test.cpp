@@ -8,6 +8,7 @@
 #include "editor/effects/ui/title/text_setting.h"
 #include "editor/effects/ui/title/title_canvas.h"
 #include "editor/engine/edit/edit_list.h"
+#include "editor/engine/media/shared_state.h"
 #include "editor/engine/mlt_avi.h"
 #include "editor/engine/project/snapshot.h"
 #include "editor/engine/render/copy_thread.h"
@@ -29,14 +30,19 @@ constexpr int kBright = 200;
 
 class TitleCommandsTest : public testing::Test {
 protected:
-    TitleCommandsTest() {
+    explicit TitleCommandsTest(TitleFormat frameFormat = {}) : format(frameFormat) {
+        engine.SetWideEditMode(format.wide);
         EditDefaults{.titleFrames = 10}.write();
         engine.Modes().m_bStopPlayback = false;
         frame.show();
-        const auto clip = MakeClip(folder / "black.avi", {.frames = kClipFrames, .picture = "color=black"});
+        const auto clip = MakeClip(folder / "black.avi", {.standard = format.standard,
+                                                          .frames = kClipFrames,
+                                                          .picture = "color=black",
+                                                          .wide = format.wide});
         timeline.AddFiles({&clip, 1});
         timeline.JumpToFrame(5);
     }
+    ~TitleCommandsTest() override { SetWideEditMode(false); }
 
     CTextSetting& Open(TimelineCommand command) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -67,29 +73,49 @@ protected:
         job.SetOptions({.timeline = &engine});
         EXPECT_TRUE(job.Start(AVIJOB_RENDER, folder / "out.avi", 0, device.Window()));
         job.WaitUntilIdle();
-        return Movie(folder / "out.avi");
+        return Movie(folder / "out.avi", format.standard);
     }
 
+    const TitleFormat format;
     TempFolder folder;
     RecordingUi ui;
-    TestDevice device{{.tape = folder / "tape.dv", .speed = 2}};
+    TestDevice device{{.standard = format.standard, .tape = folder / "tape.dv", .speed = 2}};
     CMainFrame frame;
     CPreviewWnd& preview = frame.View().Preview();
     CTimelineWnd& timeline = frame.View().Timeline();
     CMltAvi& engine = timeline.Engine();
 };
 
-TEST_F(TitleCommandsTest, ASavedTitleIsRenderedWhereTheCanvasHadItForExactlyItsFrames) {
+struct TitleInEveryFormat : TitleCommandsTest, testing::WithParamInterface<TitleFormat> {
+    TitleInEveryFormat() : TitleCommandsTest(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, TitleInEveryFormat,
+                         testing::Values(TitleFormat{Standard::Ntsc, false},
+                                         TitleFormat{Standard::Ntsc, true}, TitleFormat{Standard::Pal, false},
+                                         TitleFormat{Standard::Pal, true}),
+                         [](const auto& test) {
+                             return std::string(IsPal(test.param.standard) ? "Pal" : "Ntsc") +
+                                    (test.param.wide ? "Wide" : "");
+                         });
+
+TEST_P(TitleInEveryFormat, ASavedTitleIsRenderedWhereTheCanvasHadItForExactlyItsFrames) {
     CTextSetting& sheet = OpenNewBlock();
     auto& canvas = ControlNamed<TitleCanvas>(preview);
     const QRect picture = preview.GetPictureRect();
-    const QPoint grip = picture.topLeft() + QPoint(picture.width() * 90 / 720, picture.height() * 70 / 480);
+    const int lines = Lines(format.standard);
+    const QPoint grip =
+        picture.topLeft() + QPoint(picture.width() * 90 / kFrameWidth, picture.height() * 70 / lines);
     const QPoint goal = picture.center();
     QTest::mousePress(&canvas, Qt::LeftButton, {}, grip);
     QTest::mouseMove(&canvas, goal);
     QTest::mouseRelease(&canvas, Qt::LeftButton, {}, goal);
     const Rect box = sheet.EditedTitle().element(0).box;
-    EXPECT_TRUE(box.contains(Point{360, 240}));
+    EXPECT_TRUE(box.contains(Point{kFrameWidth / 2, lines / 2}));
+
+    // The letters being typed are as wide on the screen as the element is.
+    const double typedWidth = ControlNamed<QTextEdit>(preview).document()->idealWidth();
+    EXPECT_NEAR(typedWidth, 1.0 * box.width() * picture.width() / kFrameWidth, 3);
 
     ChooseFrom(ControlNamed<QComboBox>(ControlNamed(sheet, "in")), "Fade");
     EnterInto(ControlNamed(sheet, "in"), "time", "4");
@@ -109,6 +135,7 @@ TEST_F(TitleCommandsTest, ASavedTitleIsRenderedWhereTheCanvasHadItForExactlyItsF
     EXPECT_GT(movie.Pixel(15, {box.left + 1, box.top + 1}).y, kBright);
     EXPECT_GT(movie.Pixel(15, {box.right - 2, box.bottom - 2}).y, kBright);
     EXPECT_LT(movie.Pixel(15, {box.left - 2, box.top - 2}).y, 40);
+    EXPECT_LT(movie.Pixel(15, {box.right + 5, box.center().y}).y, 40);
 }
 
 TEST_F(TitleCommandsTest, OkIsOneUndoStepAndCancelOrAnEmptyTitleLeavesNoTrace) {
@@ -179,7 +206,9 @@ TEST_F(TitleCommandsTest, OkDropsTheRendersUnderTheTitle) {
     Bytes dv(kMaxFrameBytes);
     ASSERT_TRUE(engine.ReadRenderedFrame(8, dv));
 
+    ASSERT_TRUE(PictureComesToShowBlock(true));
     CTextSetting& sheet = Open(TimelineCommand::EditTitle);
+    EXPECT_TRUE(PictureComesToShowBlock(false)) << "the render must not show under the canvas";
     ButtonSaying(sheet, "Center (V)").click();
     sheet.accept();
     EXPECT_FALSE(engine.ReadRenderedFrame(8, dv));
