@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* kSection = "Prelvox";
 constexpr const char* kCodecSection = "Harnwell\\codec";
+constexpr const char* kCodecRangeKey = "CodecRange";
+constexpr const char* kStandardKey = "VideoStandard";
 constexpr const char* kCaptureMemorySection = "HalvoKrnl\\Parameters";
 constexpr const char* kOutputMemorySection = "HalvoRTUK\\Parameters";
 
@@ -34,7 +36,7 @@ struct Key {
 
 /// In the order in which they are written.
 constexpr Key kKeys[] = {
-    {"VideoStandard", &DeviceSettings::savedStandard},
+    {kStandardKey, &DeviceSettings::savedStandard},
     {"DropFrame", &DeviceSettings::dropFrame},
     {"PauseField", &DeviceSettings::pauseField},
     {"TrackPitch", &DeviceSettings::trackPitch},
@@ -76,28 +78,45 @@ void Store(Settings& file, const Key& key, int value) {
     }
 }
 
-void StoreCodecRange(Settings& file, int value) { file.SetInt(kCodecSection, "CodecRange", value != 0); }
+void StoreCodecRange(Settings& file, int value) { file.SetInt(kCodecSection, kCodecRangeKey, value != 0); }
+
+std::map<std::string, int> ValuesByKey(const DeviceSettings& settings) {
+    std::map<std::string, int> values{{kCodecRangeKey, settings.codecRange}};
+    for (const Key& key : kKeys) values[key.name] = settings.*key.value;
+    return values;
+}
 
 }  // namespace
 
 bool DeviceSettings::Load() {
     const auto file = SharedSettings().Read();
     const DeviceSettings defaults;
-    codecRange = file->GetInt(kCodecSection, "CodecRange", defaults.codecRange);
+    codecRange = file->GetInt(kCodecSection, kCodecRangeKey, defaults.codecRange);
     bool lastWasTaken = false;
     for (const Key& key : kKeys)
         lastWasTaken = Take(*this, key, file->GetInt(kSection, key.name, defaults.*key.value));
+    m_unchanged = ValuesByKey(*this);
     return lastWasTaken;
 }
 
-bool DeviceSettings::Save() const {
-    return !SharedSettings().Update([this](Settings& file) {
-        const int reservedBytes = savedStandard != 0 ? 0x500000 : 0x400000;
+bool DeviceSettings::Save() {
+    const std::map<std::string, int> values = ValuesByKey(*this);
+    const std::error_code error = SharedSettings().Update([&](Settings& file) {
+        const auto isDue = [&](const char* section, const char* key) {
+            return !file.Find(section, key) || !m_unchanged.contains(key) ||
+                   m_unchanged.at(key) != values.at(key);
+        };
+        for (const Key& key : kKeys) {
+            if (isDue(kSection, key.name)) Store(file, key, values.at(key.name));
+        }
+        if (isDue(kCodecSection, kCodecRangeKey)) StoreCodecRange(file, values.at(kCodecRangeKey));
+
+        const int reservedBytes = file.GetInt(kSection, kStandardKey, 0) != 0 ? 0x500000 : 0x400000;
         file.SetInt(kCaptureMemorySection, "Allocate", reservedBytes);
         file.SetInt(kOutputMemorySection, "Allocate", reservedBytes);
-        for (const Key& key : kKeys) Store(file, key, this->*key.value);
-        StoreCodecRange(file, codecRange);
     });
+    if (!error) m_unchanged = values;
+    return !error;
 }
 
 void DeviceSettings::SaveCodecRange() const {

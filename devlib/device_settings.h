@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <map>
+#include <string>
 
 #include "devlib/adjustments.h"
 
@@ -33,12 +35,16 @@ struct DeviceSettings {
 
     /// False when "OutputModeEx" could not be taken.
     bool Load();
-    bool Save() const;
+    /// Leaves a stored value alone unless it was changed here: another program may have set it since.
+    bool Save();
     void SaveCodecRange() const;
 
     /// These take only the values that mean something, and say whether they did.
     bool SetDvOut(int value);
     bool SetSlotsAreEncoded(int value);
+
+private:
+    std::map<std::string, int> m_unchanged;  ///< By key: the values at the last load or save.
 };
 
 /// How many output slots the settings file asks for, within what the library allows.

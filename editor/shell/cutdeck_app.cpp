@@ -5,7 +5,6 @@
 
 #include "devlib/halvo32.h"
 #include "editor/engine/media/shared_state.h"
-#include "editor/engine/media/temp_files.h"
 #include "editor/shell/display_keeper.h"
 #include "editor/shell/main_frame.h"
 #include "editor/shell/settings/preferences.h"
@@ -24,11 +23,8 @@ CCutdeckApp::CCutdeckApp() {
 }
 
 CCutdeckApp::~CCutdeckApp() {
-    if (m_frame) {
-        m_frame.reset();
-        // Renders that a saved project names have another extension, and stay.
-        DeleteOldTempFiles("tmp");
-    }
+    m_frame.reset();
+    m_tempFiles.reset();
     m_displayKeeper.reset();
     if (m_deviceIsOpen) VPClose();
     UnloadDeviceLibrary();
@@ -39,6 +35,7 @@ QString CCutdeckApp::Description() { return tr("Captures, edits and records DV v
 bool CCutdeckApp::InitInstance(const std::filesystem::path& file) {
     if (!OpenDevice() || SharedEditorArea::Get().instanceRunning.exchange(1) != 0) return false;
     ApplyTheme(SavedTheme());
+    m_tempFiles.emplace();
     m_displayKeeper = std::make_unique<DisplayKeeper>();
     m_frame = std::make_unique<CMainFrame>();
     m_frame->show();

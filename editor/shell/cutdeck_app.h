@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "editor/shell/qt_user_interface.h"
+#include "editor/shell/temp_file_claim.h"
 
 namespace vindral {
 
@@ -35,6 +37,7 @@ private:
     ScopedUserInterface m_installedUi{m_ui};
     bool m_deviceIsOpen = false;
     std::unique_ptr<DisplayKeeper> m_displayKeeper;
+    std::optional<TempFileClaim> m_tempFiles;
     std::unique_ptr<CMainFrame> m_frame;
 };
 

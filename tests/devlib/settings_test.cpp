@@ -40,6 +40,16 @@ TEST(DeviceSettings, LoadTakesOnlyWhatMeansSomethingAndSaveKeepsTheRest) {
     UnloadDeviceLibrary();
 }
 
+TEST(DeviceSettings, SaveKeepsWhatAnotherProgramHasSetMeanwhile) {
+    LoadDeviceLibrary();
+    SharedSettings().SetInt("Prelvox", "VideoStandard", 1);
+    SharedSettings().SetInt("Prelvox", "PauseField", 1);
+    ZekSetAdjustment(ADJ_PAUSE_FIELD, 2);
+    UnloadDeviceLibrary();
+    EXPECT_EQ(Stored("VideoStandard"), "1");
+    EXPECT_EQ(Stored("PauseField"), "0x0002");
+}
+
 TEST(DeviceSettings, AdjustmentsFollowTheirRules) {
     const test::TestDevice device;
     const struct {

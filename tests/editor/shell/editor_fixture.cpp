@@ -51,7 +51,13 @@ QAction& EditorTest::Action(const char* name) {
     return *action;
 }
 
-QString EditorTest::Text(const char* label) { return Frame().findChild<QLabel*>(label)->text(); }
+/// The timeline's bar and the deck's have labels of the same names, and one of them is hidden.
+QString EditorTest::Text(const char* label) {
+    for (const QLabel* candidate : Frame().findChildren<QLabel*>(label)) {
+        if (candidate->isVisibleTo(&Frame())) return candidate->text();
+    }
+    return {};
+}
 
 void EditorTest::Run(const char* name) {
     ASSERT_TRUE(Action(name).isEnabled()) << name;

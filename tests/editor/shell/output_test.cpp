@@ -79,6 +79,11 @@ TEST_F(Output, RendersOutlastQuittingOnlyWhenTheProjectWasSaved) {
     };
     test::MakeClip(folder / "clip.avi", {.frames = 90});
     renderFade();
+    {
+        const TempFileClaim otherEditor;
+        Start();
+        EXPECT_FALSE(fs::is_empty(DefaultTempFolder())) << "they may be the other editor's";
+    }
     Start();
     EXPECT_TRUE(fs::is_empty(DefaultTempFolder()));
 
