@@ -97,6 +97,13 @@ void CCutdeckView::SetLoop(bool loop) {
     if (Engine().GetJob() == AVIJOB_PLAY && TakesCommands()) Engine().SetLoopPlayback(loop);
 }
 
+void CCutdeckView::ShuttleAt(int speed) {
+    if (Engine().IsShuttleActive()) return Engine().SetShuttleSpeed(speed);
+    m_timeline->StopPlaybackAndWait(false);
+    Engine().SetShuttleSpeed(speed, true);
+    m_timeline->ToggleShuttle();
+}
+
 void CCutdeckView::ChangeEngine(const std::function<void()>& change) {
     const bool wasPlaying = Engine().GetJob() == AVIJOB_PLAY && !Engine().IsPaused();
     m_timeline->StopPlaybackAndWait(false);

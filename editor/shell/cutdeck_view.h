@@ -45,6 +45,8 @@ public:
     void Play(bool marked);
     /// Holds for the playback that is running too.
     void SetLoop(bool loop);
+    /// Starts the shuttle at an index of shuttle_speed.h, or gives the running one that speed.
+    void ShuttleAt(int speed);
     /// Jobs read the engine's modes without a lock, so playback rests while `change` writes them.
     void ChangeEngine(const std::function<void()>& change);
     /// Shows the play head's frame again, without its sound.

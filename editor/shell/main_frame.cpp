@@ -18,7 +18,7 @@ namespace vindral {
 namespace {
 
 constexpr const char* kPlacementKey = "WindowPlacement";
-constexpr QSize kSmallestSize{900, 560};
+constexpr QSize kSmallestSize{900, 480};
 constexpr QSize kLargestFirstSize{1600, 1000};
 constexpr int kStatusMilliseconds = 6000;
 

@@ -64,11 +64,17 @@ void SaveTheme(Theme theme) {
 
 void ApplyTheme(Theme theme) {
     if (!dynamic_cast<PlainButtonStyle*>(QApplication::style())) QApplication::setStyle(new PlainButtonStyle);
-    // A palette that sets no colour leaves them all to the desktop.
-    QPalette desktop;
-    desktop.setResolveMask(0);
-    QApplication::setPalette(theme == Theme::Desktop ? desktop
-                                                     : PaletteOf(theme == Theme::Dark ? kDark : kLight));
+    if (theme == Theme::Desktop) {
+        // A palette that sets no colour leaves them all to the desktop.
+        QPalette desktop;
+        desktop.setResolveMask(0);
+        return QApplication::setPalette(desktop);
+    }
+    QPalette palette = PaletteOf(theme == Theme::Dark ? kDark : kLight);
+    QApplication::setPalette(palette);
+    // In the base colour a menu could not be told from the lanes under it.
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    QApplication::setPalette(palette, "QMenu");
 }
 
 }  // namespace vindral

@@ -15,6 +15,7 @@
 #include "editor/shell/commands/transport_commands.h"
 #include "editor/shell/commands/transport_display.h"
 #include "editor/shell/commands/voice_over_command.h"
+#include "editor/shell/commands/wheel_shuttle.h"
 #include "editor/shell/main_frame.h"
 
 namespace vindral {
@@ -31,6 +32,7 @@ std::vector<std::unique_ptr<CommandGroup>> MakeCommandGroups(CMainFrame& frame) 
     groups.push_back(std::make_unique<TimelineCommands>(view.Timeline(), menus));
     groups.push_back(std::make_unique<EffectCommands>(frame));
     groups.push_back(std::make_unique<TransportCommands>(view, menus));
+    groups.push_back(std::make_unique<WheelShuttle>(view));
     groups.push_back(std::make_unique<TransportDisplay>(view));
     groups.push_back(std::make_unique<VoiceOverCommand>(frame));
     groups.push_back(std::make_unique<OutputCommands>(frame));

@@ -1,6 +1,7 @@
 #include "editor/shell/commands/scope_commands.h"
 
 #include <QMenu>
+#include <QStyle>
 
 #include "editor/engine/mlt_avi.h"
 #include "editor/shell/cutdeck_view.h"
@@ -43,7 +44,8 @@ void ScopeCommands::Show(Scope& scope, bool visible) {
         // Left and right of the picture, where the preview has room to spare.
         const QWidget& preview = m_view.Preview();
         const int left = &scope == &m_waveform ? 0 : preview.width() - window.sizeHint().width();
-        window.move(preview.mapToGlobal(QPoint(left, 0)));
+        const int underTitleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        window.move(preview.mapToGlobal(QPoint(left, underTitleBar)));
     }
     window.setVisible(visible);
 

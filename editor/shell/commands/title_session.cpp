@@ -15,7 +15,11 @@
 namespace vindral {
 
 TitleSession::TitleSession(CCutdeckView& view, int title)
-    : m_view(view), m_timeline(view.Timeline()), m_engine(view.Engine()), m_title(title) {
+    : m_view(view),
+      m_timeline(view.Timeline()),
+      m_engine(view.Engine()),
+      m_title(title),
+      m_paneSizes(view.sizes()) {
     m_timeline.LockEdits();
     // This leaves room for the sheet beside the picture.
     m_view.Preview().SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -27,6 +31,7 @@ TitleSession::TitleSession(CCutdeckView& view, int title)
 TitleSession::~TitleSession() {
     m_engine.SetEditedTitle(kNone);
     m_view.Preview().SetAlignment(Qt::AlignCenter);
+    m_view.setSizes(m_paneSizes);
     m_timeline.UnlockEdits();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include "editor/effects/title/title_obj.h"
 #include "editor/effects/ui/title/title_host.h"
 
@@ -54,6 +56,7 @@ private:
     CTimelineWnd& m_timeline;
     CMltAvi& m_engine;
     int m_title;
+    QList<int> m_paneSizes;  ///< As they were before the canvas took its room.
     bool m_looping = false;
     bool m_holdsFrame = false;
 };

@@ -22,7 +22,7 @@ TransportCommands::TransportCommands(CCutdeckView& view, Menus& menus)
     TransportBar& bar = view.Bar();
     AddMoving(menus.playback, AddPlaying(menus.playback));
     bar.AddButtons({m_loop});
-    connect(&bar, &TransportBar::ShuttleMoved, this, &TransportCommands::ShuttleAt);
+    connect(&bar, &TransportBar::ShuttleMoved, &view, &CCutdeckView::ShuttleAt);
     connect(&bar, &TransportBar::ShuttleReleased, this, [this] { m_timeline.StopPlaybackAndWait(); });
 }
 
@@ -107,21 +107,14 @@ void TransportCommands::Wind(int direction) {
     if (m_engine.IsShuttleActive() && m_engine.GetShuttleSpeed() * direction > 0) {
         m_timeline.ToggleShuttle();
     } else {
-        ShuttleAt(direction * kShuttleIndexX8);
+        m_view.ShuttleAt(direction * kShuttleIndexX8);
     }
 }
 
 /// Normal speed at first, and a step faster with each call.
 void TransportCommands::ShuttleFaster(int direction) {
     const int present = m_engine.IsShuttleActive() ? m_engine.GetShuttleSpeed() * direction : 0;
-    ShuttleAt(direction * std::max(present + 1, kShuttleIndexX1));
-}
-
-void TransportCommands::ShuttleAt(int speed) {
-    if (m_engine.IsShuttleActive()) return m_engine.SetShuttleSpeed(speed);
-    m_timeline.StopPlaybackAndWait(false);
-    m_engine.SetShuttleSpeed(speed, true);
-    m_timeline.ToggleShuttle();
+    m_view.ShuttleAt(direction * std::max(present + 1, kShuttleIndexX1));
 }
 
 }  // namespace vindral

@@ -27,7 +27,6 @@ private:
     void Play(bool marked);
     void Wind(int direction);
     void ShuttleFaster(int direction);
-    void ShuttleAt(int speed);
 
     CCutdeckView& m_view;
     CTimelineWnd& m_timeline;

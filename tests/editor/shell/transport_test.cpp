@@ -74,6 +74,25 @@ TEST_F(EditorTransport, TheWindKeysTurnAndStopTheShuttle) {
     EXPECT_FALSE(Engine().IsBusy());
 }
 
+TEST_F(EditorTransport, TheWheelStartsTheShuttleOverThePictureAndThenSteersItAnywhere) {
+    const auto turn = [](QWidget& over, int angle) {
+        QWheelEvent event({5, 5}, over.mapToGlobal(QPointF(5, 5)), {}, {0, angle}, {}, {}, Qt::NoScrollPhase,
+                          false);
+        QCoreApplication::sendEvent(&over, &event);
+    };
+    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+    AddLongClip();
+    Timeline().JumpToFrame(3000);
+    turn(Timeline(), -kNotch);
+    EXPECT_FALSE(Engine().IsBusy());
+
+    turn(Preview(), -kNotch);
+    EXPECT_TRUE(Engine().IsShuttleActive());
+    EXPECT_EQ(Engine().GetShuttleSpeed(), 1);
+    for (int third = 0; third < 9; ++third) turn(Timeline(), kNotch / 3);
+    EXPECT_EQ(Engine().GetShuttleSpeed(), -2);
+}
+
 TEST_F(EditorTransport, ASwitchLetsPlaybackGoOnAndQuittingEndsIt) {
     AddClip();
     Run("loop");
