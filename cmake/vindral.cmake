@@ -77,9 +77,10 @@ endfunction()
 
 # tests/<name>, a GoogleTest program; CTest runs each of its tests in a process of its own.
 # With QT it has an offscreen QApplication. THREADED adds it to what ThreadSanitizer runs.
+# With SERIAL no other test runs beside its tests.
 add_custom_target(threaded_tests)
 function(vindral_test name)
-    _vindral_parse("QT;THREADED" "" ${ARGN})
+    _vindral_parse("QT;THREADED;SERIAL" "" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
     _vindral_configure(${name})
     target_link_libraries(${name} PRIVATE $<IF:$<BOOL:${arg_QT}>,test_main_qt,test_main>)
@@ -91,7 +92,7 @@ function(vindral_test name)
         add_dependencies(threaded_tests ${name})
     endif()
     gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 LABELS ${label})
+                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 LABELS ${label} RUN_SERIAL ${arg_SERIAL})
 endfunction()
 
 # Embeds the calling folder's ja.ts in the target, where InstallTranslations() finds it.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "editor/shell/cutdeck_app.h"
+#include "editor/shell/quit_signals.h"
 #include "widgets/qt_conversions.h"
 
 int main(int argc, char** argv) {
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
 
     if (!editor.InitInstance(vindral::ToPath(commandLine.positionalArguments().value(0))))
         return EXIT_FAILURE;
+    vindral::QuitOnSignals();
     return QApplication::exec();
 }

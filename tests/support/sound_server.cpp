@@ -56,6 +56,18 @@ void BackgroundProcess::Kill() {
     m_process = 0;
 }
 
+void BackgroundProcess::Terminate() const {
+    if (m_process > 0) kill(m_process, SIGTERM);
+}
+
+std::optional<int> BackgroundProcess::ExitStatus() {
+    if (int status = 0; m_process > 0 && waitpid(m_process, &status, WNOHANG) == m_process) {
+        m_process = 0;
+        m_exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return m_exitStatus;
+}
+
 SoundServer::SoundServer()
     : m_address("PULSE_SERVER", "unix:" + (m_folder / "socket").string()), m_daemon(DaemonCommand(m_folder)) {
     const auto answers = [this] {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,9 +21,14 @@ public:
     ~BackgroundProcess() { Kill(); }
 
     void Kill();
+    /// Asks it to end, as the system does when the user logs out.
+    void Terminate() const;
+    /// Nothing while it runs, and -1 when a signal has ended it.
+    std::optional<int> ExitStatus();
 
 private:
     pid_t m_process = 0;
+    std::optional<int> m_exitStatus;
 };
 
 /// A sound server of the test's own, which this process and its children use while it lives.

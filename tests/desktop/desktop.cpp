@@ -1,0 +1,88 @@
+#include "tests/desktop/desktop.h"
+
+#include <thread>
+
+#include "platform/text.h"
+#include "tests/support/commands.h"
+#include "tests/support/recorders.h"
+
+namespace vindral::test {
+namespace {
+
+/// Each look at the desktop starts a program, which would else take the editor's processor time.
+constexpr std::chrono::milliseconds kRestBetweenLooks{40};
+
+std::string Xdotool(const std::string& arguments) {
+    return RunCommand("xdotool " + arguments + " 2>/dev/null").output;
+}
+
+std::string Search(const std::string& title) { return "search --onlyvisible --name " + Quoted(title); }
+
+std::string MoveTo(Point at) { return Format("mousemove %d %d ", at.x, at.y); }
+
+}  // namespace
+
+Desktop::Desktop(Size screen)
+    : m_server(Format("Xvfb -displayfd 1 -noreset -nolisten tcp -dpi 96 -screen 0 %dx%dx24 2>/dev/null >",
+                      screen.width, screen.height) +
+               Quoted(m_folder / "display")),
+      m_display("DISPLAY", AwaitDisplay()),
+      m_windowManager("openbox --sm-disable --startup " + Quoted("touch " + Quoted(m_folder / "managed")) +
+                      " >/dev/null 2>&1") {
+    WaitUntil("the window manager", [this] { return exists(m_folder / "managed"); });
+}
+
+/// The server writes the number of a free display once it takes clients.
+std::string Desktop::AwaitDisplay() const {
+    std::string line;
+    const auto isWritten = [&] {
+        if (exists(m_folder / "display")) line = AsText(ReadBytes(m_folder / "display"));
+        return line.ends_with('\n');
+    };
+    if (!Eventually(isWritten)) throw std::runtime_error("Xvfb doesn't start.");
+    return ":" + std::to_string(std::stoi(line));
+}
+
+void Desktop::WaitUntil(const std::string& what, const std::function<bool()>& done) const {
+    const auto look = [&] {
+        std::this_thread::sleep_for(kRestBetweenLooks);
+        return done();
+    };
+    if (Eventually(look)) return;
+    throw std::runtime_error("Waited in vain for " + what + ". The windows are:\n" +
+                             Xdotool(Search(".") + " getwindowname %@"));
+}
+
+void Desktop::WaitForFocus(const std::string& title) const {
+    WaitUntil("the focus in " + title, [&] {
+        const std::string active = Xdotool("getactivewindow");
+        return !active.empty() && ("\n" + Xdotool(Search(title))).find("\n" + active) != std::string::npos;
+    });
+}
+
+void Desktop::WaitForWindow(const std::string& title) const {
+    WaitUntil("the window " + title, [&] { return !Xdotool(Search(title)).empty(); });
+}
+
+void Desktop::Activate(const std::string& title) const {
+    Xdotool(Search(title) + " windowactivate");
+    WaitForFocus(title);
+}
+
+void Desktop::Press(const std::string& keys) const { Xdotool("key --delay 0 " + keys); }
+
+void Desktop::Type(const std::string& text) const { Xdotool("type --delay 0 " + Quoted(text)); }
+
+void Desktop::Click(Point at) const { Xdotool(MoveTo(at) + "click 1"); }
+
+void Desktop::Drag(Point from, Point to) const {
+    Xdotool(MoveTo(from) + "mousedown 1 " + MoveTo(to) + "mouseup 1");
+}
+
+Bytes Desktop::Look(Point corner, Size size) const {
+    return Ffmpeg(
+        Format("-f x11grab -draw_mouse 0 -video_size %dx%d -i $DISPLAY+%d,%d -frames:v 1 -f rawvideo -",
+               size.width, size.height, corner.x, corner.y));
+}
+
+}  // namespace vindral::test

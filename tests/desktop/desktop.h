@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/geometry.h"
+#include "tests/support/sandbox.h"
+#include "tests/support/sound_server.h"
+
+namespace vindral::test {
+
+/// An X display of the test's own with a window manager, and the hands and eyes of a user at it.
+/// The programs that the test starts while it lives open their windows there.
+///
+/// Every wait is for something that can be seen. One that runs out of patience throws, naming the
+/// windows that are up. Titles are regular expressions.
+class Desktop {
+public:
+    explicit Desktop(Size screen);
+
+    void WaitUntil(const std::string& what, const std::function<bool()>& done) const;
+    /// Until the window that gets the keys has this title.
+    void WaitForFocus(const std::string& title) const;
+    void WaitForWindow(const std::string& title) const;
+    void Activate(const std::string& title) const;
+
+    /// Keys such as "ctrl+s", with blanks between them.
+    void Press(const std::string& keys) const;
+    void Type(const std::string& text) const;
+    void Click(Point at) const;
+    void Drag(Point from, Point to) const;
+
+    /// The pixels of a part of the screen.
+    Bytes Look(Point corner, Size size) const;
+
+private:
+    std::string AwaitDisplay() const;
+
+    TempFolder m_folder;
+    BackgroundProcess m_server;
+    ScopedEnvironment m_display;
+    ScopedEnvironment m_platform{"QT_QPA_PLATFORM", "xcb"};
+    BackgroundProcess m_windowManager;
+};
+
+}  // namespace vindral::test
