@@ -6,6 +6,7 @@
 
 #include "devlib/halvo32.h"
 #include "editor/effects/ui/duration_field.h"
+#include "editor/engine/capture/deck_driver.h"
 #include "editor/engine/capture/tape_distance.h"
 #include "widgets/qt_conversions.h"
 
@@ -49,6 +50,7 @@ bool CCaptureDlg::StartJob(WindowHandle owner) {
     const DeckReading deck = DeckReading::now();
     m_isCueing = deck.isPaused() && deck.position;
     m_playIsDue = !m_isCueing && deck.state != DeckState::Play;
+    if (m_playIsDue) DeckDriver(m_engine).StopIfPaused();
     m_engine.ClearDeckCaptureList();
     if (m_isCueing) m_engine.AddDeckCaptureRange(*deck.position, TapeRange::kOpenEnd);
     return m_engine.Start(m_isCueing ? AVIJOB_DECK_CAPTURE : AVIJOB_CAPTURE, m_file, 0, std::move(owner));

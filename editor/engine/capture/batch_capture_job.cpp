@@ -21,7 +21,9 @@ void BatchCaptureJob::RunBatchCapture(bool reportTotal) {
         return ShowCaptureMessage(CaptureMessage::NotConnected);
     }
     const std::vector<int> entries = WritableEntries();
-    if (entries.empty() || !m_ring.Arm()) return;
+    if (entries.empty()) return;
+    if (m_batch.entries[entries.front()].isSeamless()) m_deck.StopIfPaused();
+    if (!m_ring.Arm()) return;
 
     PrepareDeck(m_batch.entries[entries.front()]);
     for (const int index : entries) {

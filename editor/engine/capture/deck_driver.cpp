@@ -112,6 +112,10 @@ void DeckDriver::StopDeck() const {
     if (Poll(kRetryLimit, stopIsTaken, disconnected)) Poll(kReadyLimit, IsDeckStable, disconnected);
 }
 
+void DeckDriver::StopIfPaused() const {
+    if (IsPaused(ReadDeckStatusBlock().state)) StopDeck();
+}
+
 bool DeckDriver::WaitDeckReady(Clock::Duration limit) const { return WaitUntil(limit, IsDeckStable); }
 
 bool DeckDriver::WaitForPosition(Clock::Duration limit) const {

@@ -45,6 +45,8 @@ public:
     bool DeckCommandWait(DeckCommand command, DeckState expected, Confirm confirm = Confirm::Motion) const;
     /// Stops the tape even for an engine that is called off.
     void StopDeck() const;
+    /// Due before a capture from where the tape stands: a paused deck sends its frame over and over.
+    void StopIfPaused() const;
 
     bool WaitDeckReady(Clock::Duration limit = kReadyLimit) const;
     /// Waits until the deck is ready and its position known.

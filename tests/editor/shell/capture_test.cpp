@@ -3,7 +3,9 @@
 #include <QMessageBox>
 #include <QTableWidget>
 
+#include "dv/subcode.h"
 #include "editor/engine/edit/clip.h"
+#include "platform/clock.h"
 #include "tests/editor/shell/deck_fixture.h"
 #include "widgets/stepper.h"
 
@@ -129,6 +131,24 @@ TEST_F(Capture, ABatchListIsCheckedAndThenCapturedUpToTheTapesEnd) {
     Run("captureList");
     EXPECT_THAT(Clips(), ElementsAre(Numbers(30, 10), Numbers(5, 8)));
     EXPECT_THAT(messages, ElementsAre(HasSubstr("[Frame : 18] captured")));
+}
+
+TEST_F(Capture, APausedTapeWithoutTimeCodeGivesItsFirstFrameOnce) {
+    constexpr int kFrames = 20;
+    constexpr std::uint32_t kNoTimecode = 0xFFFFFFFF;
+    Bytes frames = test::ReadBytes(test::MakeNumberedTape(tape, kFrames));
+    for (std::size_t offset = 0; offset < frames.size(); offset += FrameBytes(Standard::Ntsc))
+        StampTimecodePacks(ByteSpan(frames).subspan(offset), Standard::Ntsc, kNoTimecode, 0);
+    test::WriteBytes(tape, frames);
+    Choose(tape);
+    Run("showDeck");
+    ASSERT_TRUE(DeckComesTo(DeckState::PlayPause));
+
+    Expect(Choosing(file));
+    // The windows' thread is busy, and late with its Play.
+    Expect([](QDialog&) { Clock::Process().SleepFor(PlayingTime(Standard::Ntsc) * 5); });
+    Run("capture");
+    EXPECT_THAT(Clips(), ElementsAre(std::vector(kFrames, -1)));
 }
 
 TEST_F(Capture, ASeamlessListWaitsForResumeAndAnOlderFileThatItDidNotReachStaysOut) {
