@@ -53,7 +53,9 @@ bool CMltAvi::ReadDvFrameAt(int frame, ByteSpan dv) const { return Read(List().M
 
 bool CMltAvi::GetOutputDvFrameAt(int frame, ByteSpan dv) const {
     if (!ReadInsertAvDvFrame(frame, dv) && !ReadMainAvDvFrame(frame, dv)) return false;
-    if (GetMode() != TransportMode::Playing) StampVauxControl(dv);
+    if (GetMode() == TransportMode::Playing) return true;
+    if (IsMuted()) PatchAudioAux(dv, 0);
+    StampVauxControl(dv);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "dv/frame_audio.h"
 #include "dv/codec.h"
 #include "editor/effects/effect_param.h"
 #include "graphics/field_interpolation.h"
@@ -346,6 +347,25 @@ TEST_F(CompositorTest, PicturesAreTheSameHoweverTheWorkIsSpreadOverThreads) {
     };
     const std::jthread beside(composeAll, true);
     composeAll(false);
+}
+
+using OutputFrame = test::TimelineTest;
+
+TEST_F(OutputFrame, IsSilentWhileTheEngineIsMutedUnlessTheTimelinePlays) {
+    Engine().AppendMainAvClip(Footage({.frames = 4}));
+    const auto isSilent = [&] {
+        Bytes dv(FrameBytes(Standard::Ntsc));
+        EXPECT_TRUE(Engine().GetOutputDvFrameAt(2, dv));
+        Bytes silenced = dv;
+        ScaleDvAudio(silenced, Standard::Ntsc, 0);
+        return dv == silenced;
+    };
+    EXPECT_FALSE(isSilent());
+    Engine().SetMute(true);
+    EXPECT_TRUE(isSilent());
+    Engine().SetMode(TransportMode::Playing);
+    EXPECT_FALSE(isSilent());
+    Engine().SetMode(TransportMode::Stopped);
 }
 
 }  // namespace
