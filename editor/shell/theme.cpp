@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 #include "platform/settings.h"
 
@@ -48,6 +49,19 @@ public:
         return hint == SH_DialogButtonBox_ButtonsHaveIcons
                    ? 0
                    : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    /// The rim of a check box or radio button is a shade of the window's colour, lost in a dark one.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const bool isIndicator = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
+        if (!button || !isIndicator || button->palette.window().color() != QColor(kDark.window))
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+
+        QStyleOptionButton rimmed = *button;
+        rimmed.palette.setColor(QPalette::Window, button->palette.text().color());
+        QProxyStyle::drawPrimitive(element, &rimmed, painter, widget);
     }
 };
 
