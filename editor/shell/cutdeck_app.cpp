@@ -8,7 +8,9 @@
 #include "editor/shell/display_keeper.h"
 #include "editor/shell/main_frame.h"
 #include "editor/shell/settings/preferences.h"
+#include "editor/shell/stop_signals.h"
 #include "editor/shell/theme.h"
+#include "editor/shell/unattended_exit.h"
 #include "platform/language.h"
 #include "widgets/translations.h"
 
@@ -41,6 +43,13 @@ bool CCutdeckApp::InitInstance(const std::filesystem::path& file) {
     m_frame->show();
     if (!file.empty()) m_frame->OpenOnceShown(file);
     return true;
+}
+
+int CCutdeckApp::Run() {
+    UnattendedExit unattended(*m_frame, m_ui);
+    const StopSignals stopSignals([&] { unattended.Begin(); });
+    const int status = QApplication::exec();
+    return unattended.HasBegun() && !unattended.Finish() ? EXIT_FAILURE : status;
 }
 
 bool CCutdeckApp::OpenDevice() {

@@ -27,6 +27,8 @@ public:
     /// Opens the device and shows the main window, which then opens `file`, if one is named.
     /// False when the program can't run.
     bool InitInstance(const std::filesystem::path& file = {});
+    /// Runs the event loop until the user quits or a signal asks the program to. Returns the exit status.
+    int Run();
     /// Once `InitInstance` has succeeded.
     CMainFrame& MainFrame() const { return *m_frame; }
 

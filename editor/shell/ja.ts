@@ -805,6 +805,13 @@ Record all the same?</source>
     </message>
 </context>
 <context>
+    <name>vindral::UnattendedExit</name>
+    <message>
+        <source>The unsaved edits are in %1</source>
+        <translation>未保存の編集内容を %1 に保存しました</translation>
+    </message>
+</context>
+<context>
     <name>vindral::VoiceOverCommand</name>
     <message>
         <source>&amp;Voice over</source>

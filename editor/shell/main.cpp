@@ -3,10 +3,11 @@
 #include <cstdlib>
 
 #include "editor/shell/cutdeck_app.h"
-#include "editor/shell/quit_signals.h"
+#include "editor/shell/stop_signals.h"
 #include "widgets/qt_conversions.h"
 
 int main(int argc, char** argv) {
+    vindral::IgnoreWriteSignals();
     const QApplication application(argc, argv);
     vindral::CCutdeckApp editor;
 
@@ -20,6 +21,5 @@ int main(int argc, char** argv) {
 
     if (!editor.InitInstance(vindral::ToPath(commandLine.positionalArguments().value(0))))
         return EXIT_FAILURE;
-    vindral::QuitOnSignals();
-    return QApplication::exec();
+    return editor.Run();
 }

@@ -42,10 +42,12 @@ int RunBox(QMessageBox::Icon icon, const std::string& caption, const std::string
 }  // namespace
 
 void QtUserInterface::ShowMessage(const std::string& text, MessageKind kind, const std::string& caption) {
+    if (!m_isAttended) return UserInterface::ShowMessage(text, kind, caption);
     RunOnWindowsThread([&] { RunBox(IconOf(kind), caption, text, QMessageBox::Ok); });
 }
 
 bool QtUserInterface::AskYesNo(const std::string& question, const std::string& caption) {
+    if (!m_isAttended) return UserInterface::AskYesNo(question, caption);
     int answer = QMessageBox::No;
     RunOnWindowsThread([&] {
         answer = RunBox(QMessageBox::Question, caption, question, QMessageBox::Yes | QMessageBox::No);

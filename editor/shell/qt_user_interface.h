@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
 #include <functional>
 
 #include "editor/shell/event_pump.h"
@@ -21,6 +22,9 @@ public:
     bool IsActive() const override { return m_keys.IsApplicationActive(); }
     void ProcessEvents() override;
 
+    /// From now on messages go to standard error, and questions are answered with no.
+    void StopAsking() { m_isAttended = false; }
+
 private:
     bool IsWindowsThread() const;
     void RunOnWindowsThread(const std::function<void()>& work);
@@ -28,6 +32,7 @@ private:
     // The filter that is installed last sees an event first, and key state must see what the pump holds.
     EventPump m_pump;
     KeyState m_keys;
+    std::atomic<bool> m_isAttended = true;
 };
 
 }  // namespace vindral

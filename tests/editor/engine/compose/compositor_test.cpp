@@ -1,7 +1,7 @@
 #include <thread>
 
-#include "dv/frame_audio.h"
 #include "dv/codec.h"
+#include "dv/frame_audio.h"
 #include "editor/effects/effect_param.h"
 #include "graphics/field_interpolation.h"
 #include "graphics/key_block.h"
