@@ -408,6 +408,14 @@
         <source>Grab frame</source>
         <translation>フレームを静止画に保存</translation>
     </message>
+    <message>
+        <source>No export plug-in is installed.</source>
+        <translation>エクスポートプラグインがインストールされていません。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
 </context>
 <context>
     <name>vindral::ProjectCommands</name>

@@ -55,11 +55,13 @@ bool CCaptureProgressDlg::StartJob(WindowHandle owner) {
 void CCaptureProgressDlg::Follow(const DeckReading& deck) {
     const int index = m_engine.GetCaptureEntryIndex();
     const int written = m_engine.GetFramesWritten();
-    ShowLine(index, written);
+    Line& line = m_lines[index];
+    line.mostWritten = std::max(line.mostWritten, written);
+    ShowLine(index, line.mostWritten);
     if (!HasTapeRunOut(deck)) return;
 
     // A deck also stops while it is being cued, and later lines may lie further back on the tape.
-    if (m_lines[index].entry.isSeamless()) {
+    if (line.entry.isSeamless()) {
         m_engine.FinishBatchCapture();
     } else if (written > 0) {
         m_engine.SkipCaptureEntry();
@@ -76,8 +78,9 @@ void CCaptureProgressDlg::ShowLine(int index, int framesWritten) {
 
 std::vector<fs::path> CCaptureProgressDlg::CapturedFiles() const {
     std::vector<fs::path> files;
-    for (const auto& [entry, writtenBefore] : m_lines) {
-        if (LastWritten(entry.file) != writtenBefore && FileExists(entry.file)) files.push_back(entry.file);
+    for (const Line& line : m_lines) {
+        const fs::path& file = line.entry.file;
+        if (LastWritten(file) != line.writtenBefore && FileExists(file)) files.push_back(file);
     }
     return files;
 }

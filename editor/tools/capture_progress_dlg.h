@@ -21,6 +21,8 @@ private:
         CaptureEntry entry;
         /// Tells a file that was captured from an older one that the job did not get to.
         std::filesystem::file_time_type writtenBefore;
+        /// The engine's count is back at 0 once the file is closed.
+        int mostWritten = 0;
     };
 
     CAVIThread& Engine() override { return m_engine; }

@@ -291,14 +291,6 @@ Capture all the same?</source>
 <context>
     <name>vindral::RenderCommands</name>
     <message>
-        <source>Export</source>
-        <translation>エクスポート</translation>
-    </message>
-    <message>
-        <source>No export plug-in is installed.</source>
-        <translation>エクスポートプラグインがインストールされていません。</translation>
-    </message>
-    <message>
         <source>Exporting %1</source>
         <translation>%1 をエクスポートしています</translation>
     </message>

@@ -1,14 +1,12 @@
 #include "editor/tools/render_commands.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QProgressDialog>
 #include <algorithm>
 #include <thread>
 
 #include "editor/engine/mlt_avi.h"
 #include "editor/engine/render/exporter.h"
-#include "platform/user_interface.h"
 #include "widgets/qt_conversions.h"
 
 namespace vindral {
@@ -18,45 +16,12 @@ struct RenderCommands {
     Q_DECLARE_TR_FUNCTIONS(vindral::RenderCommands)
 };
 
-struct ExportChoice {
-    const Exporter* exporter = nullptr;
-    std::filesystem::path file;
-};
-
-std::optional<ExportChoice> AskForExportFile(QWidget* parent, const std::vector<Exporter>& exporters) {
-    QStringList filters;
-    for (const Exporter& exporter : exporters) {
-        filters << ToQString(exporter.Name() + " (*." + exporter.Extension() + ")");
-    }
-    QFileDialog dialog(parent, RenderCommands::tr("Export"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-
-    const auto chosen = [&]() -> const Exporter& {
-        return exporters[std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0)];
-    };
-    const auto followFilter = [&] { dialog.setDefaultSuffix(ToQString(chosen().Extension())); };
-    followFilter();
-    QObject::connect(&dialog, &QFileDialog::filterSelected, followFilter);
-
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return ExportChoice{&chosen(), ToPath(dialog.selectedFiles().value(0))};
-}
-
 }  // namespace
 
-bool ExportTimeline(QWidget* parent, CMltAvi& engine, FrameRange range) {
-    const std::vector<Exporter> exporters = Exporter::LoadAll();
-    if (exporters.empty()) {
-        ShowMessage(RenderCommands::tr("No export plug-in is installed.").toStdString());
-        return false;
-    }
-    const std::optional<ExportChoice> choice = AskForExportFile(parent, exporters);
-    if (!choice) return false;
-
-    const QString text = RenderCommands::tr("Exporting %1").arg(PathText(choice->file.filename()));
+bool ExportTimeline(QWidget* parent, CMltAvi& engine, FrameRange range, const Exporter& exporter, const std::filesystem::path& file) {
+    const QString text = RenderCommands::tr("Exporting %1").arg(PathText(file.filename()));
     return RunWithProgress(parent, text, [&](const RenderProgress& progress) {
-        return choice->exporter->Export(engine, range, choice->file, progress) == ExportStatus::Done;
+        return exporter.Export(engine, range, file, progress) == ExportStatus::Done;
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "dv/frame_range.h"
@@ -13,9 +14,10 @@ class QWidget;
 namespace vindral {
 
 class CMltAvi;
+class Exporter;
 
-/// Asks for a file, whose type chooses the plug-in, and exports the range of the timeline to it.
-bool ExportTimeline(QWidget* parent, CMltAvi& engine, FrameRange range);
+/// Has the plug-in write the range of the timeline to the file.
+bool ExportTimeline(QWidget* parent, CMltAvi& engine, FrameRange range, const Exporter& exporter, const std::filesystem::path& file);
 
 /// Renders ahead every stretch in the range that has an effect.
 bool PreRenderSegments(QWidget* parent, CMltAvi& engine, FrameRange range);

@@ -7,6 +7,7 @@
 #include "editor/engine/edit/clip.h"
 #include "editor/engine/media/file_messages.h"
 #include "editor/engine/mlt_avi.h"
+#include "editor/engine/render/exporter.h"
 #include "editor/shell/file_choice.h"
 #include "editor/shell/main_frame.h"
 #include "editor/shell/preview_wnd.h"
@@ -157,8 +158,15 @@ void OutputCommands::SaveAvi(const fs::path& source, FrameRange range, const Sav
 }
 
 void OutputCommands::Export(FrameRange range) {
+    const std::vector<Exporter> exporters = Exporter::LoadAll();
+    if (exporters.empty()) return ShowMessage(tr("No export plug-in is installed.").toStdString());
+    std::vector<FileType> types;
+    for (const Exporter& exporter : exporters) types.push_back({ToQString(exporter.Name()), ToQString(exporter.Extension())});
+
     RunLongCommand([&] {
-        if (ExportTimeline(&m_frame, m_engine, range)) m_frame.ShowStatus(tr("The export is finished."));
+        const auto target = AskForFileToSave(m_frame, tr("Export"), types, Suggestion("." + types.front().extension));
+        if (target && ExportTimeline(&m_frame, m_engine, range, exporters[target->type], target->file))
+            m_frame.ShowStatus(tr("The export is finished."));
     });
 }
 

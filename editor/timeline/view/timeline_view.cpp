@@ -178,8 +178,10 @@ void TimelineView::scrollContentsBy(int /*dx*/, int /*dy*/) {
 }
 
 void TimelineView::resizeEvent(QResizeEvent* /*event*/) {
-    const int oldWidth = std::exchange(m_layout.size, viewport()->size()).width();
-    if (m_fitting && oldWidth != m_layout.size.width()) m_layout.scale.pixelsPerFrame = LeastScale();
+    const QSize growth = viewport()->size() - std::exchange(m_layout.size, viewport()->size());
+    if (m_fitting && growth.width() != 0) m_layout.scale.pixelsPerFrame = LeastScale();
+    // More height goes first to the lanes that are scrolled out at the top, where Main AV is.
+    if (growth.height() > 0) verticalScrollBar()->setValue(m_layout.scrollY - growth.height());
     Refresh();
 }
 

@@ -1,7 +1,7 @@
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 
+#include "editor/engine/render/exporter.h"
 #include "editor/tools/render_commands.h"
 #include "editor/tools/save_clip_dlg.h"
 #include "tests/editor/engine/render/render_fixture.h"
@@ -65,12 +65,8 @@ TEST_F(SaveDialogs, ChecksTheRangeAgainstFileAndDrive) {
     EXPECT_EQ(dialog.Range(), (FrameRange{10, 319370}));
 }
 
-TEST_F(SaveDialogs, ExportsToTheChosenFileAndPreRenders) {
-    OnNextDialog([&](QDialog& dialog) {
-        static_cast<QFileDialog&>(dialog).selectFile(PathText(m_output / "movie"));
-        dialog.accept();
-    });
-    EXPECT_TRUE(ExportTimeline(nullptr, m_engine, {1, 8}));
+TEST_F(SaveDialogs, ExportsAndPreRenders) {
+    EXPECT_TRUE(ExportTimeline(nullptr, m_engine, {1, 8}, Exporter::LoadAll().at(0), m_output / "movie.mp4"));
     EXPECT_EQ(Movie(m_output / "movie.mp4").FrameCount(), 8);
 
     OnNextDialog([](QDialog& dialog) { dialog.findChild<QPushButton*>()->click(); });
