@@ -18,7 +18,8 @@ struct RenderCommands {
 
 }  // namespace
 
-bool ExportTimeline(QWidget* parent, CMltAvi& engine, FrameRange range, const Exporter& exporter, const std::filesystem::path& file) {
+bool ExportTimeline(QWidget* parent, CMltAvi& engine, FrameRange range, const Exporter& exporter,
+                    const std::filesystem::path& file) {
     const QString text = RenderCommands::tr("Exporting %1").arg(PathText(file.filename()));
     return RunWithProgress(parent, text, [&](const RenderProgress& progress) {
         return exporter.Export(engine, range, file, progress) == ExportStatus::Done;

@@ -17,7 +17,8 @@ class CMltAvi;
 class Exporter;
 
 /// Has the plug-in write the range of the timeline to the file.
-bool ExportTimeline(QWidget* parent, CMltAvi& engine, FrameRange range, const Exporter& exporter, const std::filesystem::path& file);
+bool ExportTimeline(QWidget* parent, CMltAvi& engine, FrameRange range, const Exporter& exporter,
+                    const std::filesystem::path& file);
 
 /// Renders ahead every stretch in the range that has an effect.
 bool PreRenderSegments(QWidget* parent, CMltAvi& engine, FrameRange range);

@@ -108,6 +108,8 @@ protected:
     const test::TempFolder folder;
     const fs::path tape = folder / "Tape.avi";
     const test::Desktop desktop{kScreen};
+    /// For a build with the sanitizer: the font libraries keep their caches until the editor ends.
+    const test::ScopedEnvironment leaks{"LSAN_OPTIONS", "detect_leaks=0"};
     std::optional<test::BackgroundProcess> editor;
 };
 

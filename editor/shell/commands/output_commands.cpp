@@ -161,10 +161,12 @@ void OutputCommands::Export(FrameRange range) {
     const std::vector<Exporter> exporters = Exporter::LoadAll();
     if (exporters.empty()) return ShowMessage(tr("No export plug-in is installed.").toStdString());
     std::vector<FileType> types;
-    for (const Exporter& exporter : exporters) types.push_back({ToQString(exporter.Name()), ToQString(exporter.Extension())});
+    for (const Exporter& exporter : exporters)
+        types.push_back({ToQString(exporter.Name()), ToQString(exporter.Extension())});
 
     RunLongCommand([&] {
-        const auto target = AskForFileToSave(m_frame, tr("Export"), types, Suggestion("." + types.front().extension));
+        const auto target =
+            AskForFileToSave(m_frame, tr("Export"), types, Suggestion("." + types.front().extension));
         if (target && ExportTimeline(&m_frame, m_engine, range, exporters[target->type], target->file))
             m_frame.ShowStatus(tr("The export is finished."));
     });

@@ -121,6 +121,10 @@ void TapeCommands::ShowTape() {
 
 // ---- Recording
 
+void TapeCommands::OnNotification(Notification id, int) {
+    if (id == ID_ENGINE_DEVICE_ERROR) m_deviceFailed = true;
+}
+
 void TapeCommands::Record(bool marked) {
     CTimelineWnd& timeline = m_view.Timeline();
     timeline.StopPlaybackAndWait();
@@ -172,10 +176,12 @@ bool TapeCommands::RenderMissingEffects(FrameRange range) {
 void TapeCommands::PlayOntoTape(FrameRange range, bool marked) {
     CMltAvi& engine = m_view.Engine();
     CTimelineWnd& timeline = m_view.Timeline();
+    m_deviceFailed = false;
     engine.SetSyncRecord(true);
     const bool started = timeline.StartPlayback(false, marked);
     const bool cancelled = started && !WatchJob(&m_frame, tr("Recording to tape"), engine, range);
-    const bool failed = RtuGetPlaybackError() != 0;
+    Ui().ProcessEvents();  // What the job posted as it ended.
+    const bool failed = m_deviceFailed || RtuGetPlaybackError() != 0;
     timeline.StopPlaybackAndWait();
     engine.SetSyncRecord(false);
     m_view.ShowCurrentFrame();

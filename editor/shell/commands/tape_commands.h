@@ -20,6 +20,8 @@ class TapeCommands : public CommandGroup {
 public:
     TapeCommands(CMainFrame& frame, DeckCommands& deck);
 
+    void OnNotification(Notification id, int value) override;
+
 private:
     void AddRecording(QMenu& menu);
     void AddChoosing(QMenu& menu);
@@ -40,6 +42,7 @@ private:
     CCutdeckView& m_view;
     DeckCommands& m_deck;
     QLabel* m_label;
+    bool m_deviceFailed = false;  ///< During the present recording.
 };
 
 }  // namespace vindral

@@ -39,13 +39,10 @@ void TransportDisplay::OnNotification(Notification id, int value) {
                                     "Playback stops, because its frames are not ready in time."));
         break;
     case ID_ENGINE_DEVICE_ERROR:
+        // Any other value is a failed recording, which the tape's commands report.
         if (value == 0) {
             ShowMessage(JapaneseMessage("ＰＣＩバスの負荷が大きいので再生が間に合いません",
                                         "Playback can't keep up, because the PCI bus is too busy."));
-        } else {
-            ShowMessage(Localized("The recording has failed. The tape does not hold all of it.",
-                                  "テープへの録画に失敗しました。最後まで記録されていません。"),
-                        MessageKind::Error);
         }
         m_timeline.UpdateStripDuringPlayback(true);
         break;
