@@ -22,6 +22,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     add_compile_options(-fvect-cost-model=dynamic)
     # g++ 12 reports these falsely inside std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # Exports have C linkage for the sake of plain names; their callers are C++.
+    add_compile_options(-Wno-return-type-c-linkage)
 endif()
 
 set(VINDRAL_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize= takes them")

@@ -1,0 +1,261 @@
+#include "tests/fuzz/targets.h"
+
+#include "dv/codec.h"
+#include "dv/dif.h"
+#include "editor/effects/filter_engine_driver.h"
+#include "editor/effects/title/title_defaults.h"
+#include "editor/effects/title/title_obj.h"
+#include "editor/effects/ui/filter/clip_effects.h"
+#include "editor/engine/capture/scene_cut.h"
+#include "editor/engine/compose/audio_mixer.h"
+#include "editor/engine/compose/compositor.h"
+#include "editor/engine/compose/frame_reader.h"
+#include "editor/engine/edit/clip.h"
+#include "pip/vesk.h"
+#include "platform/archive.h"
+#include "platform/scoped_value.h"
+#include "tests/device_support/test_device.h"
+#include "wipe/catalogue.h"
+
+namespace vindral::fuzz {
+namespace {
+
+using Seeds = std::vector<Bytes>;
+
+constexpr Standard kStandard = Standard::Ntsc;
+
+/// Where a file or a timeline of that length is sampled.
+std::array<int, 3> SomeFrames(int count) { return {0, count / 2, std::max(count - 1, 0)}; }
+
+// ---- Media files
+
+void ReadAround(CAVIThread& source) {
+    Bytes frame(FrameBytes(kStandard));
+    FrameAudioBuffer sound;
+    source.ResetAudioState(AVIJOB_PLAY);
+    for (const int number : SomeFrames(source.GetFrameCount())) {
+        source.ReadFrame(number, frame);
+        source.GetFrameAudio(number, sound);
+    }
+}
+
+Seeds AviSeeds(Workbench& bench) {
+    constexpr std::uint64_t kTwoFramesARiff = 400'000;
+    return {bench.InputFrom(bench.WriteClip("plain.avi", 3)),
+            bench.InputFrom(bench.WriteClip("mute.avi", 2, {.videoOnly = true})),
+            bench.InputFrom(bench.WriteClip("long.avi", 5, {.riffLimit = kTwoFramesARiff}))};
+}
+
+Seeds ReferenceSeeds(Workbench& bench) {
+    CAVIThread clip;
+    clip.Open(bench.PathOf("clip.avi"));
+    ReferenceRun run{bench.PathOf("clip.avi"), {}};
+    for (int frame = 0; frame < 3; ++frame) run.positions.push_back(clip.GetFramePosition(frame));
+    return {bench.InputFrom(bench.WriteClip("data.avi", 3, {.reference = true})),
+            bench.InputFrom(bench.WriteClip("runs.avi", 3, {.reference = true}, {&run, 1}))};
+}
+
+void RunAvi(Workbench& bench, ConstByteSpan input) {
+    CAVIThread source;
+    if (source.Open(bench.FileFrom(input, "input.avi"))) ReadAround(source);
+}
+
+Seeds WavSeeds(Workbench& bench) { return {bench.InputFrom(bench.PathOf("sound.wav"))}; }
+
+void RunWav(Workbench& bench, ConstByteSpan input) {
+    CAVIThread source;
+    if (source.OpenWav(bench.FileFrom(input, "input.wav"))) ReadAround(source);
+}
+
+// ---- Projects and filter lists
+
+void PlayAround(CMltAvi& engine) {
+    Compositor compositor(engine.Composing(), Compositor::Threads::One);
+    AudioMixer mixer(engine.Composing());
+    FrameSlot slot;
+    Picture picture(kStandard);
+    FrameAudioBuffer sound;
+    for (const int frame : SomeFrames(engine.GetTimelineLength())) {
+        ReadFrameSources(engine.Composing(), frame, slot);
+        compositor.ComposeFrame(slot, picture);
+        mixer.MixAudioAt(frame, sound);
+    }
+}
+
+void GiveEveryEffect(CMltAvi& engine, Clip& clip) {
+    for (const FxBlock block : {FxBlock::Pip, FxBlock::ChromaKey, FxBlock::LuminanceKey})
+        clip.fx.EnsureBlock(block);
+    clip.fx.pipEnabled = clip.fx.chromaKeyEnabled = clip.fx.luminanceKeyEnabled = true;
+    clip.videoFilters.AddFilter("Monochrome", engine.VideoFilterDriver());
+    clip.audioFilters.AddFilter("Gain", engine.AudioFilterDriver());
+}
+
+Seeds ProjectSeeds(Workbench& bench) {
+    CMltAvi& engine = bench.Engine();
+    const ScopeExit clear([&] { engine.ClearTimeline(); });
+    Seeds seeds;
+    const auto keep = [&] {
+        engine.SaveProject(bench.PathOf("seed.qlt"));
+        seeds.push_back(bench.InputFrom(bench.PathOf("seed.qlt")));
+    };
+
+    engine.AppendMainAvClip(bench.PathOf("clip.avi"));
+    engine.AppendMainAvClip(bench.PathOf("clip.avi"));
+    engine.AddTransition({.clip = 0, .length = 6});
+    engine.PlaceClip(ExAudioRow(0), SourceId::wav(bench.PathOf("sound.wav")), 0, kSourceEnd, 0);
+    engine.LinkAudio(MainAvClip(0), {ExAudioRow(0), 0});
+    engine.SetMainAvLevelAt(3, 50);
+    engine.AddGroup({0, engine.GetTimelineLength()});
+    keep();
+
+    engine.PlaceClip(ROW_INSERT_AV, SourceId::avi(bench.PathOf("clip.avi")), 0, 2, 8);
+    engine.SetClipSpeed(InsertAvClip(0), 50);
+    GiveEveryEffect(engine, *engine.GetClip(InsertAvClip(0)));
+    keep();
+
+    auto title = std::make_shared<CTitleObj>();
+    title->AddTextObj().text = "A";
+    engine.InsertTitle({0, 5}, {}, {}, std::move(title));
+    keep();
+    return seeds;
+}
+
+void RunProject(Workbench& bench, ConstByteSpan input) {
+    CMltAvi& engine = bench.Engine();
+    if (!engine.LoadProject(bench.FileFrom(input, "input.qlt"))) return;
+    PlayAround(engine);
+    engine.MoveMainAvClip(0, 2);
+    engine.DeleteMainAvClip(0);
+    engine.ValidateTimeline();
+    engine.ClearTimeline();
+}
+
+Seeds FilterListSeeds(Workbench& bench) {
+    Clip clip;
+    GiveEveryEffect(bench.Engine(), clip);
+    if (SaveFilterList(bench.PathOf("seed.fdf"), ClipEffects::of(clip), bench.Engine().VideoFilterDriver()))
+        return {};
+    return {bench.InputFrom(bench.PathOf("seed.fdf"))};
+}
+
+void RunFilterList(Workbench& bench, ConstByteSpan input) {
+    CMltAvi& engine = bench.Engine();
+    const std::optional<ClipEffects> effects =
+        LoadFilterList(bench.FileFrom(input, "input.fdf"), engine.VideoFilterDriver());
+    if (!effects) return;
+    engine.PlaceClip(ROW_INSERT_AV, SourceId::avi(bench.PathOf("clip.avi")), 0, kSourceEnd, 0);
+    effects->applyTo(*engine.GetClip(InsertAvClip(0)));
+    PlayAround(engine);
+    engine.ClearTimeline();
+}
+
+// ---- Titles, insets and wipe lists
+
+Seeds TitleSeeds(Workbench& bench) {
+    CTextObj element;
+    element.text = "A\r\n字";
+    element.SetEdgeEnabled(true);
+    SaveDefaultText(element);
+    return {bench.InputFrom(TitleDefaultsPath())};
+}
+
+void RunTitleDefaults(Workbench& bench, ConstByteSpan input) {
+    bench.FileFrom(input, TitleDefaultsPath());
+    CTitleObj title;
+    if (LoadDefaultText(title.AddTextObj())) title.BuildOverlay({kStandard, false});
+}
+
+Seeds PipSeeds(Workbench&) {
+    PipParameter pip;
+    VESK_InitParameter(&pip);
+    Bytes packed(VESK_CalcPackedParameterSize(&pip));
+    VESK_PackParameter(packed.data(), &pip);
+    VESK_DeleteParameter(&pip);
+
+    Bytes legacy(156, 0);
+    for (std::size_t word = 0; word < legacy.size(); word += 4) legacy[word] = 1;
+    return {packed, legacy};
+}
+
+void RunPip(Workbench&, ConstByteSpan input) {
+    if (input.size() < sizeof(std::uint32_t)) return;
+    // The caller's duty: the block is as long as it says.
+    Bytes block(input.begin(), input.end());
+    StoreLe<std::uint32_t>(block.data(), block.size());
+
+    PipParameter pip;
+    VESK_UnpackParameter(&pip, block.data());
+    Picture background(kStandard);
+    Picture inset(kStandard);
+    constexpr int kFields = 160;
+    for (const int field : {3, kFields / 2, kFields - 4}) {
+        VESK_Rendering8(background.view().data, inset.view().data, &pip, kFields, field, field % 2, 0);
+        Rect place;
+        VESK_GetInsertRect2(&place, &pip, field % 2, kFields, field);
+    }
+    VESK_DeleteParameter(&pip);
+}
+
+Seeds WipeListSeeds(Workbench&) {
+    const ConstByteSpan list = AsBytes(
+        "[ListNum]\r\nA\r\nB\r\n[TabNum]\r\nOne\r\n@\r\n\x95\x5C\r\n[Data]\r\n0:5=7,,0:24=8\r\n1:5=9\r\n[End]"
+        "\r\n");
+    return {Bytes(list.begin(), list.end())};
+}
+
+void RunWipeList(Workbench&, ConstByteSpan input) {
+    for (const WipeList& list : BuildCatalogue(ParseListFile(AsText(input)))) {
+        if (const std::optional<int> entry = list.FindNumber(7)) list.NextVisible(*entry, 1);
+    }
+}
+
+// ---- Tape frames. For each frame the input holds the start of the first sequence: header, subcode,
+// VAUX, the audio blocks with the main packs, and the picture between them.
+
+constexpr std::size_t kTapeBytesPerFrame = AudioBlockOffset(0, 5);
+
+Seeds TapeSeeds(Workbench&) {
+    Bytes tape;
+    for (const int timecode : {0, 1, 500, 501}) {
+        const Bytes frame = test::NumberedFrame(timecode);
+        tape.insert(tape.end(), frame.begin(), frame.begin() + kTapeBytesPerFrame);
+    }
+    return {tape};
+}
+
+void RunTape(Workbench& bench, ConstByteSpan input) {
+    const std::unique_ptr<AviWriter> writer =
+        AviWriter::Create(bench.PathOf("capture.avi"), {.companionWav = true});
+    SceneCutDetector scenes({.continueTc = 1}, kStandard, false);
+    Picture picture(kStandard);
+    Bytes frame = bench.Frame();
+    for (int count = 100; input.size() >= kTapeBytesPerFrame;
+         ++count, input = input.subspan(kTapeBytesPerFrame)) {
+        for (int sequence = 0; sequence < DifSequences(kStandard); sequence += 2) {
+            std::copy_n(input.begin(), kTapeBytesPerFrame, &frame[DifBlockOffset(sequence, 0)]);
+        }
+        if (const std::optional<SceneCut> cut = scenes.Check(frame, count)) writer->TakeBack(cut->rewind);
+        writer->WriteFrame(frame);
+        bench.Engine().PatchAudioAux(frame, 150);
+    }
+    SoftCodecDecodeDV(frame, picture);
+    writer->Finish();
+}
+
+constexpr Target kTargets[] = {
+    {"avi", AviSeeds, RunAvi},
+    {"reference_avi", ReferenceSeeds, RunAvi},
+    {"wav", WavSeeds, RunWav},
+    {"project", ProjectSeeds, RunProject},
+    {"filter_list", FilterListSeeds, RunFilterList},
+    {"title_defaults", TitleSeeds, RunTitleDefaults},
+    {"packed_pip", PipSeeds, RunPip},
+    {"wipe_list", WipeListSeeds, RunWipeList},
+    {"tape", TapeSeeds, RunTape},
+};
+
+}  // namespace
+
+std::span<const Target> Targets() { return kTargets; }
+
+}  // namespace vindral::fuzz

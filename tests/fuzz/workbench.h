@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "editor/engine/media/avi_writer.h"
+#include "editor/engine/mlt_avi.h"
+#include "platform/user_interface.h"
+#include "tests/support/sandbox.h"
+
+namespace vindral::fuzz {
+
+/// What the targets share: an NTSC engine, a folder with "clip.avi" and "sound.wav", and a user who
+/// says nothing.
+class Workbench {
+public:
+    Workbench();
+    ~Workbench();
+
+    CMltAvi& Engine() { return *m_engine; }
+    std::filesystem::path PathOf(const std::filesystem::path& name) const { return m_folder / name; }
+    /// A black frame with time code and silent sound.
+    const Bytes& Frame() const { return m_frame; }
+
+    /// Writes so many of those frames, and returns the file.
+    std::filesystem::path WriteClip(const std::filesystem::path& name, int frames,
+                                    AviWriterOptions options = {},
+                                    std::span<const ReferenceRun> runs = {}) const;
+
+    // An input is a file with its long, dull runs (whole frames, zeros, this folder's name) replaced
+    // by short tokens, so that nearly every mutation lands on structure.
+
+    Bytes InputFrom(const std::filesystem::path& file) const;
+    /// Writes the file that the input stands for, and returns it.
+    std::filesystem::path FileFrom(ConstByteSpan input, const std::filesystem::path& name) const;
+
+private:
+    class SilentUser : public UserInterface {
+        void ShowMessage(const std::string&, MessageKind, const std::string&) override {}
+    };
+    struct Token {
+        std::string name;
+        std::string meaning;
+    };
+
+    SilentUser m_user;
+    ScopedUserInterface m_installed{m_user};
+    test::TempFolder m_folder;
+    Bytes m_frame;
+    std::vector<Token> m_tokens;
+    std::unique_ptr<CMltAvi> m_engine;
+};
+
+}  // namespace vindral::fuzz
