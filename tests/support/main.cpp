@@ -1,4 +1,5 @@
 #include "tests/support/main.h"
+#include "tests/support/sanitizer_defaults.h"
 
 int main(int argc, char** argv) {
     const vindral::test::Sandbox sandbox;
