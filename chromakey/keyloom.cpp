@@ -6,9 +6,32 @@
 #include "chromakey/probe/feature_probe.h"
 #include "platform/attributes.h"
 
-// Callers that load the library by name bring their own copy of the records.
-static_assert(sizeof(KeyFrameInfo) == 104 && offsetof(KeyFrameInfo, rcArea) == 88);
-static_assert(sizeof(ChromaKeyParam) == 56 && offsetof(ChromaKeyParam, byKeyY) == 52);
+// Callers that load the library by name bring their own copy of the records, so every field that
+// the library reads keeps its place.
+static_assert(sizeof(KeyFrameInfo) == 104);
+static_assert(offsetof(KeyFrameInfo, pSrcBits) == 8);
+static_assert(offsetof(KeyFrameInfo, nBytesPerPixel) == 24);
+static_assert(offsetof(KeyFrameInfo, nPitch) == 28);
+static_assert(offsetof(KeyFrameInfo, nFieldSelect) == 36);
+static_assert(offsetof(KeyFrameInfo, pDstBits) == 48);
+static_assert(offsetof(KeyFrameInfo, rcArea) == 88);
+static_assert(sizeof(KeyRect) == 16 && offsetof(KeyRect, bottom) == 12);
+
+static_assert(sizeof(ChromaKeyParam) == 56);
+static_assert(offsetof(ChromaKeyParam, wAlphaOffset) == 0);
+static_assert(offsetof(ChromaKeyParam, nKeyRange) == 4);
+static_assert(offsetof(ChromaKeyParam, wLumaDeadZone) == 8);
+static_assert(offsetof(ChromaKeyParam, nLumaRange) == 12);
+static_assert(offsetof(ChromaKeyParam, nCancelRange) == 16);
+static_assert(offsetof(ChromaKeyParam, wCancelStrength) == 20);
+static_assert(offsetof(ChromaKeyParam, pChromaTable) == 24);
+static_assert(offsetof(ChromaKeyParam, pLumaTable) == 32);
+static_assert(offsetof(ChromaKeyParam, bKeyEuclid) == 40);
+static_assert(offsetof(ChromaKeyParam, bCancelEuclid) == 44);
+static_assert(offsetof(ChromaKeyParam, bNoCancel) == 48);
+static_assert(offsetof(ChromaKeyParam, byKeyY) == 52);
+static_assert(offsetof(ChromaKeyParam, byKeyU) == 53);
+static_assert(offsetof(ChromaKeyParam, byKeyV) == 54);
 
 using namespace vindral::keyloom;
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "chromakey/kernel_table.h"
 #include "chromakey/probe/capability_library.h"
 #include "chromakey/probe/feature_probe.h"
 #include "chromakey/probe/plugin_manager_client.h"
@@ -165,6 +166,26 @@ TEST_F(KeyFeatureProbe, ConfiguredNameIsTriedFirstAndAHeldFactoryKeepsTheLibrary
     EXPECT_EQ(held, &factory);
     EXPECT_EQ(factory.references, 1u);
     EXPECT_EQ(loaded, 1);
+}
+
+// The look-up that the library loads with opens no file: it knows the capability library alone,
+// by its exact name, and that one asks the processor.
+TEST(KeyBuiltInProbe, AsksTheProcessorThroughTheOnlyModuleItKnows) {
+    for (const char* name : {"Vantrel.DLL", "./Zorvic.dll", "zorvic.dll", "Zorvic.dll.so", ""}) {
+        EXPECT_FALSE(LoadBuiltInModule(name)) << name;
+    }
+    const std::unique_ptr<Module> capabilities = LoadBuiltInModule("Zorvic.dll");
+    ASSERT_TRUE(capabilities);
+    EXPECT_FALSE(capabilities->Find<void()>("DllGetClassObject"));
+    ASSERT_TRUE(capabilities->Find<GetCapsFunction>("Zorvic_GetCaps2"));
+
+    const ProcessorFeatures features = QueryProcessorFeatures();
+#ifdef __x86_64__
+    EXPECT_EQ((features & kFeatureMmx) != 0, __builtin_cpu_supports("mmx") != 0);
+    EXPECT_EQ((features & kFeatureSse) != 0, __builtin_cpu_supports("sse") != 0);
+    EXPECT_EQ((features & kFeatureSse2) != 0, __builtin_cpu_supports("sse2") != 0);
+#endif
+    EXPECT_EQ(ChooseKernelTable(features), &kSseTable);
 }
 
 }  // namespace

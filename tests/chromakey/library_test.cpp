@@ -3,9 +3,13 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "tests/chromakey/random_scene.h"
 #include "tests/chromakey/reference_keyer.h"
 #include "tests/support/commands.h"
+#include "tests/support/sandbox.h"
 
 namespace vindral::keyloom {
 namespace {
@@ -108,6 +112,45 @@ TEST_F(KeyloomLibrary, ExportsNothingElseAndNeedsNoLibraryOfOurs) {
     const std::string needed = test::RunCommand("objdump -p " + library + " | grep NEEDED").output;
     EXPECT_NE(needed.find("libc.so"), std::string::npos);
     EXPECT_EQ(needed.find("vindral"), std::string::npos) << needed;
+}
+
+// A copy of the library alone in a folder, opened from another folder in which files lie under the
+// names that the processor probe asks for. They are never opened: the probe's look-up is built in,
+// and the SSE table, whose Euclidean key gives the key colour an alpha of 1, is the one in use.
+TEST(KeyloomLibraryCopy, OpensFromAnyFolderAndIgnoresWhatLiesThere) {
+    const test::TempFolder alone;
+    const test::TempFolder working;
+    std::filesystem::copy_file(KEYLOOM_LIBRARY, alone / "libKeyloom.so");
+    for (const char* planted : {"Vantrel.DLL", "Zorvic.dll"}) {
+        std::ofstream(working / planted) << "not a library";
+    }
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(working.Path());
+    void* library = dlopen((alone / "libKeyloom.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::filesystem::current_path(previous);
+    ASSERT_TRUE(library) << dlerror();
+    const auto render = reinterpret_cast<decltype(&ChromaKeyRender)>(dlsym(library, "ChromaKeyRender"));
+    ASSERT_TRUE(render);
+
+    const std::vector<uint8_t> source{100, 60, 100, 200, 100, 60, 100, 200};
+    std::vector<uint8_t> matte(source.size());
+    KeyFrameInfo info{};
+    info.pSrcBits = source.data();
+    info.pDstBits = matte.data();
+    info.nBytesPerPixel = 2;
+    info.nPitch = static_cast<int32_t>(source.size());
+    info.rcArea = {0, 0, 3, 0};
+    ChromaKeyParam param{};
+    param.nKeyRange = 32;
+    param.nLumaRange = 16;
+    param.bKeyEuclid = param.bNoCancel = 1;
+    param.byKeyY = 100;
+    param.byKeyU = 60;
+    param.byKeyV = 200;
+    EXPECT_EQ(render(&info, &param, 0, 0), 10);
+    render(&info, &param, 0, kKeyUnitLevel);
+    EXPECT_EQ(matte, (std::vector<uint8_t>{1, 128, 1, 128, 1, 128, 1, 128}));
+    dlclose(library);
 }
 
 }  // namespace

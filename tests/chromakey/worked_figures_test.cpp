@@ -85,6 +85,10 @@ TEST(KeyFigures, ChromaReconstruction) {
         {ChromaForm::QuadShift, {100, 200, 7, 40}, {137, 162, 187, 180, 140, 100, 60, 40}},
         {ChromaForm::Pair, {100, 200}, {131, 137, 162, 168}},
         {ChromaForm::Pair, {100, 200, 40}, {131, 107, 112, 108, 81, 90}},
+        // One sample of 255 among zeros, which these tables show as 255 too.
+        {ChromaForm::Pair, {255, 0, 0, 0}, {175, 159, 95, 79, 47, 255, 255, 255}},
+        {ChromaForm::Quad, {0, 9, 255, 9, 0, 9}, {255, 31, 95, 159, 223, 223, 159, 95, 31, 255, 255, 255}},
+        {ChromaForm::QuadShift, {255, 0, 9}, {159, 95, 31, 255, 255, 255}},
     };
     const TablesThatShowU tables;
     for (const auto& [form, uOfPairs, uOfPixels] : cases) {
