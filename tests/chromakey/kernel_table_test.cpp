@@ -45,13 +45,43 @@ TEST(KeyKernels, EmptyAreaTouchesNeitherKeyNorFramesNorMask) {
     for (const KeyRect& area : {noEvenRow, upsideDown, onePixelWide, backToFront}) {
         KeyFrameInfo info{};
         info.rcArea = area;
-        for (KernelFunction kernel : kSseTable) {
-            kernel(&info, nullptr, 0);  // Any access crashes.
+        for (const KernelTable* table : {&kMmxTable, &kSseTable, &k3dNowTable}) {
+            for (KernelFunction kernel : *table) {
+                kernel(&info, nullptr, 0);  // Any access crashes.
+            }
         }
     }
 }
 
+// The variant that a slot's kernel really is: the table key ignores the Euclidean key, and without
+// a cancel its metric is moot. Kernels that take no root are the same in every table.
 TEST(KeyKernels, SlotsThatMeanTheSameShareOneKernel) {
+    const auto meaning = [](Slot slot) {
+        int index = slot.variant.index;
+        if (slot.variant.has(Variant::kTableKey)) {
+            index &= ~Variant::kEuclideanKey;
+        }
+        if (slot.variant.has(Variant::kNoCancel)) {
+            index &= ~Variant::kEuclideanCancel;
+        }
+        const SlotFamily family = slot.family == SlotFamily::Unit ? SlotFamily::Level : slot.family;
+        return Slot{family, {index}, slot.form};
+    };
+    // Once aliases are resolved, a Euclidean bit that is left means a square root.
+    const auto takesRoots = [](Variant variant) {
+        return variant.has(Variant::kEuclideanKey | Variant::kEuclideanCancel);
+    };
+    for (int number = 0; number < Slot::kCount; ++number) {
+        const Slot same = meaning(Slot::at(number));
+        for (const KernelTable* table : {&kMmxTable, &kSseTable, &k3dNowTable}) {
+            EXPECT_EQ((*table)[number], (*table)[same.number()]) << number;
+        }
+        if (!takesRoots(same.variant)) {
+            EXPECT_EQ(kMmxTable[number], kSseTable[number]) << number;
+            EXPECT_EQ(kMmxTable[number], k3dNowTable[number]) << number;
+        }
+    }
+
     std::set<KernelFunction> all;
     for (const KernelTable* table : {&kMmxTable, &kSseTable, &k3dNowTable}) {
         EXPECT_EQ(std::set(table->begin(), table->end()).size(), 45u);
