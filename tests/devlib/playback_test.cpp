@@ -82,6 +82,16 @@ TEST_F(Playback, KeepsTimeWithOrWithoutDvOutput) {
     }
 }
 
+TEST_F(Playback, WithoutASoundServerTheSilentOutputKeepsRealTime) {
+    Clock::Process().SetSpeed(1);  // A fast clock never asks for the server.
+    Begin({});
+    PublishUpTo(kQueueDepth);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(RtuStartPlayback());
+    ASSERT_TRUE(Reaches(kQueueDepth - 1));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, PlayingTime(Standard::Ntsc, kQueueDepth - 2));
+}
+
 TEST_F(Playback, PausedWithEverythingPublishedStillReachesTheEnd) {
     Begin({});
     PublishUpTo(kQueueDepth);
