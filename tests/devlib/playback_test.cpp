@@ -151,8 +151,9 @@ TEST_F(Playback, RecordsEachFrameOnceAsOthersReadIt) {
 
     EXPECT_EQ(std::filesystem::file_size(m_tape), 36'000'000u);
     EXPECT_EQ(test::TimecodeFramesOn(m_tape), Counting(1800, 300));
-    EXPECT_THAT(test::Ffprobe(m_tape, "format_tags=timecode:stream=display_aspect_ratio"),
-                testing::AllOf(testing::HasSubstr("00:01:00;02"), testing::HasSubstr("16:9")));
+    EXPECT_THAT(test::Ffprobe(m_tape, "format_tags=timecode:stream=display_aspect_ratio,sample_rate"),
+                testing::AllOf(testing::HasSubstr("00:01:00;02"), testing::HasSubstr("16:9"),
+                               testing::HasSubstr("48000")));
 
     const Bytes sound = test::Ffmpeg("-i " + test::Quoted(m_tape) + " -f s16le -");
     ASSERT_EQ(std::ssize(sound), AudioBytesForFrame(300, 48000, Standard::Ntsc));
