@@ -133,10 +133,6 @@ void ScrubClip(Transport& transport, ClipRef ref) {
     const int frame = transport.head.position;
     const Clip* clip = transport.composition.model.list.FindClip(ref);
     if (output.Next() == 0 || !clip || !clip->range().contains(frame) || !MakeRoom(transport)) return;
-    if (output.Next() == 0) {
-        ShowFrameAt(transport, frame);
-        return;
-    }
 
     FrameAudioBuffer buffer{};
     const SampleSpan block =

@@ -97,6 +97,18 @@ TEST_F(Stills, AnOutputThatSomeoneEndedIsBegunAgain) {
     EXPECT_TRUE(WaitForPreview(5));
 }
 
+TEST_F(Stills, AGivenDvFrameLeavesTheOutputToTheEngine) {
+    AppendNumberedClip(10);
+    engine.GoToFrame(4);
+    const OutputState before = engine.GetOutputState();
+    ASSERT_NE(before, OutputState::None);
+
+    EXPECT_FALSE(engine.ShowDvFrame(BlackDvFrame(Standard::Ntsc), true));
+    EXPECT_EQ(engine.GetOutputState(), before);
+    EXPECT_EQ(Shown(), 4);
+    EXPECT_EQ(PlayToEnd(), 9) << "no other playback holds the output";
+}
+
 TEST_F(Stills, ScrubbingPlaysOneClipAtItsLevelUnderTheSamePicture) {
     AppendNumberedClip(30);
     Ffmpeg("-f lavfi -i aevalsrc=0.25:s=48000:d=0.5 -ac 2 " + Quoted(folder / "level.wav"));
