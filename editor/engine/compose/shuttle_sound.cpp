@@ -55,7 +55,7 @@ void ShuttleSound::GatherMixes(int frame, const Motion& motion) {
     for (int at = first; at < first + motion.frames; ++at) {
         const SampleSpan mixed = m_mixer.MixAudioAt(at, m_block);
         m_gathered.insert(m_gathered.end(), mixed.begin(), mixed.end());
-        if (mixed.empty()) m_gathered.resize(m_gathered.size() + 2 * m_mixer.GetSamplesPerFrame(frame));
+        if (mixed.empty()) m_gathered.resize(m_gathered.size() + 2 * m_mixer.GetSamplesPerFrame(at));
     }
     if (motion.backwards) ReverseSamples(m_gathered);
 }
