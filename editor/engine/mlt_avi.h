@@ -189,6 +189,7 @@ public:
 
     std::optional<ClipInfo> GetInsertAvClipAt(int frame) const;
     std::optional<ClipInfo> GetInsertAvClipInfo(int clip) const;
+    /// These, and their Ex Audio twins, give kNone and an empty range when there is no such clip.
     int GetInsertAvClipStart(int clip) const;
     int GetInsertAvClipEnd(int clip) const;
     FrameRange GetInsertAvClipStartAndLength(int clip) const;

@@ -110,6 +110,18 @@ TEST_F(BatchTest, AWriteErrorEndsTheList) {
     EXPECT_FALSE(Exists("b.avi"));
 }
 
+TEST_F(BatchTest, AnEngineThatGoesAwayEndsItsCaptureFirst) {
+    Load(100, {{"a.avi", kSeamless, 80}, {"b.avi", kSeamless, 10}});
+    ASSERT_TRUE(m_engine->Start(AVIJOB_DECK_CAPTURE, {}, 0, m_owner));
+    ASSERT_TRUE(Eventually([&] { return m_engine->GetFramesWritten() >= 10; }));
+    m_engine.reset();
+    EXPECT_EQ(ZekGetDriverState(), DriverState::Idle) << "the device is left capturing";
+    const Numbers written = NumbersIn("a.avi");
+    ASSERT_GE(written.size(), 10u);
+    EXPECT_EQ(written, Span(0, static_cast<int>(written.size()) - 1));
+    EXPECT_FALSE(Exists("b.avi"));
+}
+
 TEST(LagThreshold, RisesWithEachEarlyEndAndSinksWithAMargin) {
     LagThreshold threshold(100);
     const std::pair<int, bool> readings[] = {{85, false}, {86, true},  {95, false}, {96, true},

@@ -88,6 +88,37 @@ TEST_F(EditEngine, AProjectOpensWithoutItsMissingFilesButNotWhenDamaged) {
     EXPECT_TRUE(engine.TakeSnapshot() == before);
 }
 
+TEST_F(EditEngine, AClipThatIsNotThereIsNeitherReadNorChanged) {
+    ASSERT_TRUE(engine.AppendMainAvClip(Clip("a.avi", 10)));
+    const ProjectSnapshot before = engine.TakeSnapshot();
+    EXPECT_EQ(engine.GetMainAvClipStart(1), 10) << "the track's end, where an insert goes";
+    for (const int clip : {-1, 2, 1 << 30}) {
+        SCOPED_TRACE(clip);
+        EXPECT_EQ(engine.GetMainAvClipStart(clip), 0);
+        EXPECT_EQ(engine.GetInsertAvClipStart(clip), kNone);
+        EXPECT_EQ(engine.GetInsertAvClipEnd(clip), kNone);
+        EXPECT_EQ(engine.GetInsertAvClipStartAndLength(clip), FrameRange{});
+        EXPECT_EQ(engine.GetMainAvLevelValue(clip, kFirstLevelPoint), 0);
+        EXPECT_EQ(engine.GetInsertAvLevelPointCount(clip), 0);
+        EXPECT_FALSE(engine.GetMainAvClipSource(clip));
+        EXPECT_FALSE(engine.SetMainAvLevelPoint(clip, kLastLevelPoint, 0, 50) ||
+                     engine.SetInsertAvEdgeLevels(clip, 10, 20) || engine.SetMainAvAllLevels(clip, 0) ||
+                     engine.ResetInsertAvLevels(clip) || engine.DeleteMainAvLevelPoint(clip, 0) ||
+                     engine.OffsetMainAvLevels(clip, 5, std::vector{100, 100}) ||
+                     engine.TrimMainAvClip(clip, 0, 5));
+    }
+    for (const int track : {-1, 0, 9, 10, 11}) {
+        SCOPED_TRACE(track);
+        EXPECT_EQ(engine.GetExAudioClipStart(track, 0), kNone);
+        EXPECT_EQ(engine.GetExAudioClipStartAndLength(track, 0), FrameRange{});
+        EXPECT_EQ(engine.GetExAudioLevelValue(track, 0, kLastLevelPoint), 0);
+        EXPECT_EQ(engine.SetExAudioLevelAt(track, 5, 50), kNone);
+        EXPECT_FALSE(engine.SetExAudioAllLevels(track, 0, 50) || engine.DeleteExAudioClip(track, 0));
+    }
+    EXPECT_EQ(engine.SetMainAvLevelAt(10, 50), kNone) << "past the timeline's end";
+    EXPECT_TRUE(engine.TakeSnapshot() == before);
+}
+
 TEST_F(EditEngine, FollowsFilesThatChangedInTheBackground) {
     for (const char* name : {"same.avi", "gone.avi", "changed.avi", "gone.avi"}) {
         ASSERT_TRUE(engine.AppendMainAvClip(fs::exists(folder / name) ? folder / name : Clip(name, 5), 1, 2));
