@@ -33,7 +33,8 @@ bool IsRenderFile(const std::filesystem::path& file, Standard standard) {
     std::array<std::uint8_t, 8> header{};
     if (!HasRenderName(file) || render.Open(file, File::Mode::Read) || !render.ReadExactlyAt(0, header))
         return false;
-    return header[2] == 'd' && LoadLe<std::uint32_t>(&header[4]) == FrameBytes(standard);
+    return LoadLe<std::uint32_t>(&header[0]) == FourCc("00db") &&
+           LoadLe<std::uint32_t>(&header[4]) == FrameBytes(standard);
 }
 
 KeptRender ReadRenderName(Archive& archive, Standard standard) {

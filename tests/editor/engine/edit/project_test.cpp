@@ -196,6 +196,7 @@ TEST_F(Project, AdoptsOnlyItsOwnRenderFiles) {
     EXPECT_FALSE(adopts("Vindral3.avi", header));
     EXPECT_FALSE(adopts("VindralNotes.tmp", header));
     EXPECT_FALSE(adopts("Vindral4.tmp", Words({FourCc("00db"), 144000})));
+    EXPECT_FALSE(adopts("Vindral5.tmp", Words({FourCc("01dc"), 120000})));
 
     Append({50, 50, 50});
     Join(0, 10);
