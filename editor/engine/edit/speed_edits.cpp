@@ -218,12 +218,19 @@ void ResetClipSpeeds(EditModel& model, ClipRef clip) {
 void ConvertLegacySlowMotion(EditList& list) {
     constexpr int kHalfSpeed = 50;
     for (const int row : {ROW_MAIN_AV, ROW_INSERT_AV}) {
-        for (Clip& clip : list.Row(row)) {
+        std::vector<Clip>& clips = list.Row(row);
+        for (std::size_t col = 0; col < clips.size(); ++col) {
+            Clip& clip = clips[col];
             if (!std::exchange(clip.fx.legacySlowMotion, false) || !MainAvCanGrow(list, clip.length))
                 continue;
             StoreSpeed(clip, kHalfSpeed, clip.length);
             clip.attr.Reset(0, 0);
             clip.length = LengthAt(kHalfSpeed, clip.length);
+            // An Insert AV clip that now runs into the next one ends before it, a little faster.
+            if (row == ROW_INSERT_AV && col + 1 < clips.size() && clips[col + 1].start < clip.range().end()) {
+                clip.length = AsLength(std::int64_t{clips[col + 1].start} - clip.start);
+                RecomputeClipSpeed(clip);
+            }
             list.Relayout();
         }
     }

@@ -178,10 +178,14 @@ TEST_F(Project, OldEffectsGetTheirPresentNames) {
 TEST_F(Project, OldSlowMotionBecomesHalfSpeed) {
     Append({50, 50});
     Join(0, 10);
-    list.At(MainAvClip(0)).fx.legacySlowMotion = true;
+    const ClipRef insert = Place(ROW_INSERT_AV, {0, 40});
+    Place(ROW_INSERT_AV, {60, 10});
+    for (const ClipRef ref : {MainAvClip(0), insert}) list.At(ref).fx.legacySlowMotion = true;
     Load(Save());
     EXPECT_EQ(Main(0).attr, (CAviAudioLevel{.firstLevel = 0, .lastLevel = 0, .speed = 50, .baseLength = 50}));
     EXPECT_EQ(list.Transitions().at(0).range(), (FrameRange{90, 10}));
+    EXPECT_EQ(Ranges(ROW_INSERT_AV), (FrameRanges{{0, 60}, {60, 10}})) << "it stops at the next";
+    EXPECT_EQ(list.At(insert).attr.speed, 67);
 }
 
 TEST_F(Project, AdoptsOnlyItsOwnRenderFiles) {
