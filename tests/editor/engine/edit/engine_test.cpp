@@ -119,6 +119,23 @@ TEST_F(EditEngine, AClipThatIsNotThereIsNeitherReadNorChanged) {
     EXPECT_TRUE(engine.TakeSnapshot() == before);
 }
 
+TEST_F(EditEngine, AGroupGoesOnlyWhereNothingIsCutAndTakesThePlayHead) {
+    const fs::path file = Clip("a.avi", 10);
+    for (int clip = 0; clip < 4; ++clip) ASSERT_TRUE(engine.AppendMainAvClip(file));
+    ASSERT_NE(engine.PlaceClip(ROW_INSERT_AV, SourceId::avi(file), 0, 9, 15), kNone);
+    engine.AddGroup({0, 10});
+    const ProjectSnapshot before = engine.TakeSnapshot();
+
+    EXPECT_FALSE(engine.MoveGroup(0, 20)) << "the Insert AV clip runs across that cut";
+    EXPECT_TRUE(ui.Showed("Can't move group clip"));
+    EXPECT_TRUE(engine.TakeSnapshot() == before);
+
+    ASSERT_TRUE(engine.MoveGroup(0, 30)) << "in front of the last clip";
+    EXPECT_EQ(engine.GetGroupRange(0), (FrameRange{20, 10}));
+    EXPECT_EQ(engine.GetCurrentFrame(), 20);
+    EXPECT_EQ(engine.GetInsertAvClipStartAndLength(0), (FrameRange{5, 10}));
+}
+
 TEST_F(EditEngine, FollowsFilesThatChangedInTheBackground) {
     for (const char* name : {"same.avi", "gone.avi", "changed.avi", "gone.avi"}) {
         ASSERT_TRUE(engine.AppendMainAvClip(fs::exists(folder / name) ? folder / name : Clip(name, 5), 1, 2));

@@ -205,6 +205,21 @@ TEST_F(Groups, AMoveThatWouldDivideSomethingIsRefused) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+TEST_F(Groups, StayWithTheirSegmentsWhileLocked) {
+    Append({10, 20, 30});
+    AddGroup(list, {30, 30});
+    renders.segments = {{{30, 30}}};
+    modes.m_bLockGroups = true;
+    ASSERT_TRUE(DeleteMainAvClip(model, 0));
+    EXPECT_EQ(list.Groups(), (FrameRanges{{30, 30}}));
+    EXPECT_EQ(renders.Ranges(), (FrameRanges{{30, 30}}));
+
+    modes.m_bLockGroups = false;
+    ASSERT_TRUE(DeleteMainAvClip(model, 0));
+    EXPECT_EQ(list.Groups(), (FrameRanges{{10, 30}}));
+    EXPECT_EQ(renders.Ranges(), (FrameRanges{{10, 30}}));
+}
+
 TEST_F(Groups, DeletingOneClosesUpTheOtherTracksOrNot) {
     Append({10, 20, 25, 30});
     Join(1, 5);
