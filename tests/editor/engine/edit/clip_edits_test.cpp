@@ -1,6 +1,7 @@
 #include "editor/engine/edit/edit_points.h"
 #include "editor/engine/edit/level_edits.h"
 #include "editor/engine/edit/link_sync.h"
+#include "editor/engine/edit/links.h"
 #include "editor/engine/edit/main_av_edits.h"
 #include "editor/engine/edit/model_queries.h"
 #include "editor/engine/edit/placed_clip_edits.h"
@@ -135,6 +136,27 @@ TEST_F(ClipEdits, LookupsSkipTheDraggedClipAndTracksThatAreOff) {
     EXPECT_EQ(list.MapInsertAvFrame(505)->ref.col, 2);
     list.Switches().m_bInsertAvOn = false;
     EXPECT_FALSE(list.MapInsertAvFrame(505));
+}
+
+TEST_F(ClipEdits, AMovedPlacedClipTakesItsLinksToItsNewColumn) {
+    struct Case {
+        int clip, before, lands;
+        std::vector<int> starts;
+    };
+    Append({100});
+    for (const Case& c : {Case{2, 0, 0, {40, 0, 20, 60}}, Case{2, 3, 2, {0, 20, 40, 60}},
+                          Case{0, kTrackEnd, 3, {20, 40, 60, 0}}, Case{1, 3, 2, {0, 40, 20, 60}}}) {
+        SCOPED_TRACE(c.clip);
+        list.Row(ExAudioRow(0)).clear();
+        for (const int start : {0, 20, 40, 60}) Place(ExAudioRow(0), {start, 10});
+        ASSERT_TRUE(LinkAudio(list, MainAvClip(0), ExAudioClip(0, c.clip)));
+        EXPECT_EQ(MovePlacedClip(model, ExAudioClip(0, c.clip), c.before), c.lands);
+        std::vector<int> starts;
+        for (const Clip& clip : list.Clips(ExAudioRow(0))) starts.push_back(clip.start);
+        EXPECT_EQ(starts, c.starts);
+        EXPECT_EQ(Main(0).attr.links[0], ExAudioClip(0, c.lands));
+        EXPECT_EQ(list.At(ExAudioClip(0, c.lands)).attr.links[0], MainAvClip(0));
+    }
 }
 
 TEST_F(ClipEdits, ANewColourLeavesClipsThatSharedTheOldOne) {
