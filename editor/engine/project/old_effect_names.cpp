@@ -57,9 +57,13 @@ std::string PresentEffectName(std::string_view oldName, bool japanese) {
 
 void UpdateOldEffect(CEffectParam& effect, CEffectEngineDriver& driver) {
     const std::string name = PresentEffectName(effect.name(), IsJapaneseLocale());
-    if (driver.GetParamSize(name) == 0) return;
-    driver.SetParam(name, effect.block());  // Refused when its size is another; the effect keeps its own.
-    effect.SetParamBlock(driver.GetParam(name));
+    int index = 0;
+    const CEffectEngine* engine = driver.FindEffect(name, index);
+    if (!engine || driver.GetParamSize(name) == 0) return;
+    // A block of another size is refused. The effect's current block may then be another
+    // transition's, so this one starts from the effect's own.
+    effect.SetParamBlock(driver.SetParam(name, effect.block()) ? driver.GetParam(name)
+                                                               : engine->effects()[index].initialBlock);
     effect.SetName(name);
 }
 

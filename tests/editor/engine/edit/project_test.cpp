@@ -175,6 +175,19 @@ TEST_F(Project, OldEffectsGetTheirPresentNames) {
     EXPECT_EQ(PresentEffectName("プッシュ", true), "Basic - ﾌﾞﾗｲﾝﾄﾞ･ﾌﾟｯｼｭ");
 }
 
+TEST_F(Project, AnOldBlockThatDoesNotFitGivesWayToTheEffectsOwn) {
+    effects.LoadPlugins();
+    Append({50, 50});
+    const std::string stripe = "Basic - Stripe";
+    const Bytes own = effects.GetParam(stripe);
+    Bytes played = own;
+    constexpr std::size_t kAngle = 8;               // The first setting, behind the block's header.
+    StoreLe<std::int32_t>(&played.at(kAngle), 45);  // As the transition played last had it.
+    ASSERT_TRUE(effects.SetParam(stripe, played) && effects.GetParam(stripe) == played);
+    LoadRecords({{0, 45, 1, "Stripe/Reveal"}}, 623);
+    EXPECT_EQ(list.Transitions().at(0).effect->block(), own);
+}
+
 TEST_F(Project, OldSlowMotionBecomesHalfSpeed) {
     Append({50, 50});
     Join(0, 10);
