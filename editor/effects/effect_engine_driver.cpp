@@ -100,7 +100,7 @@ bool CEffectEngineDriver::ConfigureParam(CEffectParam& param, std::string_view n
                                          const EffectFrameContext& context) {
     const auto lock = LockCurrentBlocks();
     const Bytes backup = GetParam(name);
-    SetParam(name, param.block());
+    SetBlockOrInitial(name, param.block());
     if (!Configure(name, context)) {
         SetParam(name, backup);
         return false;
@@ -128,12 +128,16 @@ bool CEffectEngineDriver::BeginRender(std::string_view name, EffectFrameContext&
 
 bool CEffectEngineDriver::BeginTransition(const CEffectParam& param, EffectFrameContext& context) {
     const auto lock = LockCurrentBlocks();
-    const EffectRef effect = Find(param.name());
-    if (effect && !SetParam(param.name(), param.block())) {
-        // Not the current block, which is that of whichever transition came before.
-        SetParam(param.name(), effect.engine->effects()[effect.index].initialBlock);
-    }
+    SetBlockOrInitial(param.name(), param.block());
     return BeginRender(param.name(), context);
+}
+
+void CEffectEngineDriver::SetBlockOrInitial(std::string_view name, ConstByteSpan block) {
+    const EffectRef effect = Find(name);
+    if (effect && !SetParam(name, block)) {
+        // Not the current block, which is that of whichever transition came before.
+        SetParam(name, effect.engine->effects()[effect.index].initialBlock);
+    }
 }
 
 bool CEffectEngineDriver::RenderFrame(EffectFrameContext& context) {

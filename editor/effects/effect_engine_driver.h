@@ -40,7 +40,8 @@ public:
     /// Refuses a block that is empty or not of the effect's size.
     bool SetParam(std::string_view name, ConstByteSpan block);
 
-    /// Runs the dialog of effect `name`, starting from the record's block. When it is accepted the
+    /// Runs the dialog of effect `name`, starting from the record's block, or from the effect's initial one
+    /// when the record's does not fit. When it is accepted the
     /// record takes the name and the new block; otherwise the record and the effect stay as they were.
     bool ConfigureParam(CEffectParam& param, std::string_view name, const EffectFrameContext& context);
 
@@ -71,6 +72,8 @@ private:
 
     EffectRef Find(std::string_view name) const;
     bool Fits(std::string_view name, ConstByteSpan block) const;
+    /// Makes `block` the effect's current one, or its initial block when `block` does not fit.
+    void SetBlockOrInitial(std::string_view name, ConstByteSpan block);
 
     std::vector<std::unique_ptr<CEffectEngine>> m_engines;
     EffectRef m_rendering;

@@ -84,6 +84,13 @@ TEST_F(EffectDriver, ACancelledDialogChangesNothingAndAnAcceptedOneTheRecord) {
     EXPECT_TRUE(driver.ConfigureParam(param, "Paint", context));
     EXPECT_EQ(param.name(), "Paint");
     EXPECT_THAT(param.block(), ElementsAre(21, 0, 0, 0));
+
+    // A block from a file that does not fit opens the dialog on the effect's own, not on whatever
+    // transition set the current block last.
+    ASSERT_TRUE(driver.SetParam("Paint", Bytes{30, 0, 0, 0}));
+    CEffectParam unfit = Transition("Paint", {40, 0});
+    EXPECT_TRUE(driver.ConfigureParam(unfit, "Paint", context));
+    EXPECT_THAT(unfit.block(), ElementsAre(2, 2, 3, 4));
 }
 
 TEST_F(EffectDriver, APatternIsTakenOnlyWhenItFitsAnInstalledEffect) {
