@@ -1,4 +1,5 @@
 #include "editor/effects/default_transition.h"
+#include "editor/effects/effect_engine.h"
 #include "editor/engine/edit/render_drops.h"
 #include "editor/engine/mlt_avi.h"
 
@@ -12,7 +13,10 @@ bool CMltAvi::SetTransitionEffect(int transition, const std::string& name) {
         GetStandard(), changed.duration, {Settings().m_nOverScanX, Settings().m_nOverScanY}};
     changed.effect = std::make_shared<CEffectParam>(MakeDissolve(*m_effectDriver, format));
     changed.effect->SetName(name);
-    changed.effect->SetParamBlock(m_effectDriver->GetParam(name));
+    // The effect's own block: its current one may be what another transition played last.
+    int index = 0;
+    const CEffectEngine* engine = m_effectDriver->FindEffect(name, index);
+    changed.effect->SetParamBlock(engine ? engine->effects()[index].initialBlock : Bytes{});
     edit::DiscardTransitionRender(*m_model, transition);
     return true;
 }

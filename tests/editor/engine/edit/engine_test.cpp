@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "dv/codec.h"
+#include "editor/effects/effect_engine_driver.h"
 #include "editor/effects/effect_param.h"
 #include "editor/effects/title/title_obj.h"
 #include "editor/engine/edit/edit_list.h"
@@ -58,9 +59,15 @@ TEST_F(EditEngine, ReportsAMissingFileAndKeepsThePlayHeadInside) {
     EXPECT_EQ(engine.GetMainAvClipSource(0), engine.GetMainAvClipSource(1));
     EXPECT_EQ(engine.AddTransition({.clip = 1, .length = 4}, true), kNone);
     EXPECT_EQ(ui.Beeps(), 1);
+    // What another transition played last stays its own: a new one starts from the effect's block.
+    CEffectEngineDriver& effects = engine.EffectDriver();
+    const Bytes initial = effects.GetParam("Basic - Dissolve");
+    Bytes played = initial;
+    played.back() ^= 0x5A;
+    ASSERT_TRUE(effects.SetParam("Basic - Dissolve", played));
     ASSERT_EQ(engine.AddTransition({.clip = 0, .length = 4}), 0);
     EXPECT_EQ(engine.GetTransitionEffectName(0), "Basic - Dissolve");
-    EXPECT_FALSE(engine.GetTransitionEffect(0)->block().empty());
+    EXPECT_EQ(engine.GetTransitionEffect(0)->block(), initial);
 
     engine.SetCurrentFrame(15);
     engine.DeleteMainAvClip(1);
