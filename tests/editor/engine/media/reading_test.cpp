@@ -224,6 +224,20 @@ TEST_F(Reading, OnlyStereoWavOf16BitsAtADvRateIsTaken) {
     }
 }
 
+TEST_F(Reading, AviSoundOfAnotherLayoutIsNotPlayedAsStereo) {
+    const Frames frames = MakeFrames({.frames = 10, .sound = ""});
+    for (const char* options : {"-c:a pcm_s16le -ac 6", "-c:a pcm_s16le -ac 1", "-c:a pcm_u8"}) {
+        const fs::path avi = m_folder / "other.avi";
+        Ffmpeg("-i " + Quoted(m_folder / "frames.dv") + " -f lavfi -i '" + kStereoSound +
+               "' -map 0:v -map 1:a -shortest -c:v copy " + options + " " + Quoted(avi));
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(avi)) << options;
+        EXPECT_FALSE(engine.GetSourceInfo().hasAudioStream) << options;
+        EXPECT_TRUE(FramesOf(engine) == frames) << options;
+        EXPECT_THAT(SoundOf(engine), testing::Each(0)) << options;
+    }
+}
+
 TEST_F(Reading, GeneratedClipShowsItsPresentPictureAtEveryFrame) {
     const Frames frames = MakeFrames({.frames = 2, .wide = true});
     const fs::path still = m_folder / "still.tmp";
