@@ -41,13 +41,20 @@ TEST_P(WritingEachLayout, OtherProgramsTakeTheFileWithoutAWarning) {
         const Frames frames = MakeFrames({.standard = standard, .frames = 90, .sound = kStereoSound});
         const fs::path avi = WriteAvi("out.avi", frames, {.globals = {standard}, .companionWav = true});
         ExpectHolds(avi, frames);
-        EXPECT_EQ(AudioSamples(avi), IsPal(standard) ? 172800 : 144144);
+        const std::string samples = IsPal(standard) ? "172800" : "144144";
+        EXPECT_EQ(std::to_string(AudioSamples(avi)), samples);
         EXPECT_TRUE(SoundByFfmpeg(m_folder / "out.wav") == SoundByFfmpeg(m_folder / "frames.dv"));
 
         EXPECT_EQ(Ffprobe(avi, "stream=codec_name,sample_rate"), "dvvideo\npcm_s16le\n48000\n");
         const std::string report = RunCommand("mediainfo --Full " + Quoted(avi)).output;
         EXPECT_THAT(report, testing::ContainsRegex("Frame count +: 90\n"));
         EXPECT_THAT(report, testing::Not(testing::ContainsRegex("Truncated|Conformance|Error")));
+
+        const fs::path wav = m_folder / "out.wav";
+        EXPECT_EQ(Ffprobe(wav, "stream=codec_name,sample_rate,channels"), "pcm_s16le\n48000\n2\n");
+        const std::string wavReport = RunCommand("mediainfo --Full " + Quoted(wav)).output;
+        EXPECT_THAT(wavReport, testing::ContainsRegex("Samples count +: " + samples + "\n"));
+        EXPECT_THAT(wavReport, testing::Not(testing::ContainsRegex("Truncated|Conformance|Error")));
     }
 }
 
