@@ -1,3 +1,5 @@
+#include <sys/mount.h>
+
 #include "editor/engine/media/shared_state.h"
 #include "platform/settings.h"
 #include "tests/editor/engine/capture/capture_fixture.h"
@@ -7,6 +9,28 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// A volume of this size of its own, at `folder`, while it lives. Not every system lets a test mount one.
+class SmallVolume {
+public:
+    SmallVolume(std::filesystem::path folder, std::uint64_t bytes) : m_folder(std::move(folder)) {
+        std::filesystem::create_directory(m_folder);
+        const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
+        m_isMounted =
+            mount("vindral-test", m_folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+    }
+    ~SmallVolume() {
+        if (m_isMounted) umount2(m_folder.c_str(), MNT_DETACH);
+    }
+    SmallVolume(const SmallVolume&) = delete;
+    SmallVolume& operator=(const SmallVolume&) = delete;
+
+    bool IsMounted() const { return m_isMounted; }
+
+private:
+    std::filesystem::path m_folder;
+    bool m_isMounted = false;
+};
 
 TEST_F(CaptureTest, KeepsTheTapesBytesAndSound) {
     LoadTape(Span(0, 69), {}, Standard::Pal);
@@ -137,6 +161,22 @@ TEST_F(CaptureTest, AFullDiskLeavesAMessageAndAPlayableFile) {
     EXPECT_TRUE(m_ui.Showed("ファイルの書き込みに失敗しました。"));
     ASSERT_GE(engine.GetFrameCount(), 60);
     EXPECT_EQ(NumbersIn("x.avi"), Span(0, engine.GetFrameCount() - 1));
+}
+
+TEST_F(CaptureTest, NoRoomForTheNextSceneEndsTheCaptureWithAMessage) {
+    // Room for the first scene, but not for a second of the next one.
+    const SmallVolume volume(m_folder / "small", 54 << 20);
+    if (!volume.IsMounted()) GTEST_SKIP() << "no volume can be mounted here";
+    LoadTape(Span(0, 29) + Span(900, 929));
+    CAVIThread engine;
+    StartCapture(engine, "small/x.avi");
+    WaitForEnd(engine);  // Without a stop request.
+
+    EXPECT_TRUE(m_ui.Showed("ディスクの空き容量が足りません。"));
+    // The frames that would have begun the next file are not given up.
+    EXPECT_EQ(NumbersIn("small/x.avi"), Span(0, 29) + Span(900, 909));
+    EXPECT_FALSE(Exists("small/x_1.avi"));
+    EXPECT_THAT(engine.GetCapturedFiles(), IsEmpty());
 }
 
 TEST_F(CaptureTest, AReferenceCaptureCanBeMovedWithItsDataFile) {
