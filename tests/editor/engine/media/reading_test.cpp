@@ -235,7 +235,9 @@ TEST_F(Reading, AviSoundOfAnotherLayoutIsNotPlayedAsStereo) {
         EXPECT_FALSE(engine.GetSourceInfo().hasAudioStream) << options;
         EXPECT_TRUE(FramesOf(engine) == frames) << options;
         EXPECT_THAT(SoundOf(engine), testing::Each(0)) << options;
+        EXPECT_FALSE(CSNDThread().OpenSound(avi)) << options;
     }
+    EXPECT_THAT(m_ui.Messages(), testing::IsEmpty());
 }
 
 TEST_F(Reading, GeneratedClipShowsItsPresentPictureAtEveryFrame) {
