@@ -54,19 +54,21 @@ TEST(PipRenderer, SafeAreaInsetCopiesExactlyItsPixelsOfOneField) {
                                                  {Standard::Pal, 0, 1}}) {
         Effect effect(standard);
         const Rect safe = CurrentPipGeometry().safe();
-        effect.Place(safe.inflated(14, 0));  // Too wide, so it is shrunk to the safe area.
-        effect->SetFastMode(fast);
         Picture source = Noise(standard);
-        Picture frame = Flat(kBackground, standard);
-        DrawField(frame, source, effect, parity);
-
         Picture expected = Flat(kBackground, standard);
         for (int y = safe.top; y < safe.bottom; ++y) {
             if (y % 2 != parity) continue;
             std::copy_n(source.view().line(y) + 2 * safe.left, 2 * safe.width(),
                         expected.view().line(y) + 2 * safe.left);
         }
-        EXPECT_TRUE(frame == expected) << IsPal(standard) << fast << parity;
+        // The second is too wide, so it is shrunk to the safe area.
+        for (const Rect& inset : {safe, safe.inflated(14, 0)}) {
+            effect.Place(inset);
+            effect->SetFastMode(fast);
+            Picture frame = Flat(kBackground, standard);
+            DrawField(frame, source, effect, parity);
+            EXPECT_TRUE(frame == expected) << IsPal(standard) << fast << parity << inset.left;
+        }
     }
 }
 
@@ -225,8 +227,8 @@ TEST(PipRenderer, StaysInTheFrameAndTwoThreadsGiveWhatOneGives) {
         Picture source = Noise(standard);
         for (int round = 0; round < 350; ++round) {
             Effect effect(standard);
-            effect.Place(Rect::at({coordinate(), coordinate()}, {pick({0, 1, 2, 3, 7, 335, 671, 672}),
-                                                                 pick({0, 1, 2, 3, 5, 225, 452, 538})}));
+            effect.Place(Rect::at({coordinate(), coordinate()}, {pick({0, 1, 2, 3, 7, 335, 671, 672, 720}),
+                                                                 pick({0, 1, 2, 3, 5, 225, 452, 538, 576})}));
             effect->SetEdgeEnable(pick({0, 1}));
             effect->SetEdgeWidth(pick({0, 1, 5, 9999}));
             effect->SetShadowEnable(pick({0, 1}));
