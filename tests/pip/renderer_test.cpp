@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "dv/picture.h"
+#include "pip/field_renderer.h"
 #include "pip/fill.h"
 #include "platform/settings.h"
 #include "tests/pip/effect.h"
@@ -213,8 +214,41 @@ struct GuardedFrame {
                std::equal(band.begin(), band.end(), bytes.rbegin());
     }
 
+    /// Whether every pixel outside `drawn` keeps the fill; a line that overruns would spill into the next.
+    bool untouchedOutside(const Rect& drawn) const {
+        for (std::size_t offset = 0; offset + 2 * kBand < bytes.size(); ++offset) {
+            const Point pixel{static_cast<int>(offset % kPicturePitch / 2),
+                              static_cast<int>(offset / kPicturePitch)};
+            if (bytes[kBand + offset] != kFill && !drawn.contains(pixel)) return false;
+        }
+        return true;
+    }
+
     Bytes bytes;
 };
+
+/// The whole pixel pairs and lines that the shadow, edge and inset of both fields of a frame may cover.
+Rect Drawable(const CPipModel& model, int length, int position, const PipGeometry& geometry) {
+    const auto floorTo = [](std::int64_t value, std::int64_t step) {
+        return static_cast<int>((value >= 0 ? value : value - step + 1) / step * step / kFixedOne);
+    };
+    const auto ceilTo = [&](std::int64_t value, std::int64_t step) { return -floorTo(-value, step); };
+    Rect drawn;
+    for (const unsigned time : {static_cast<unsigned>(position | 1), static_cast<unsigned>(position & ~1)}) {
+        const PipFieldState state = model.Evaluate(time, static_cast<unsigned>(length), geometry);
+        const Rect inset = FittedToSafeArea(state.rect, geometry);
+        const std::int64_t edge = state.edgeEnable ? state.edgeWidth : 0;
+        const Point shadow = state.shadowEnable ? state.shadowOffset : Point{};
+        const std::int64_t left = std::int64_t{inset.left} - edge + std::min(shadow.x, 0);
+        const std::int64_t top = std::int64_t{inset.top} - edge + std::min(shadow.y, 0);
+        const std::int64_t right = std::int64_t{inset.right} + edge + std::max(shadow.x, 0);
+        const std::int64_t bottom = std::int64_t{inset.bottom} + edge + std::max(shadow.y, 0);
+        const Rect field{floorTo(left, 2 * kFixedOne), floorTo(top, kFixedOne), ceilTo(right, 2 * kFixedOne),
+                         ceilTo(bottom, kFixedOne)};
+        drawn = drawn.empty() ? field : drawn.united(field);
+    }
+    return drawn;
+}
 
 TEST(PipRenderer, StaysInTheFrameAndTwoThreadsGiveWhatOneGives) {
     std::minstd_rand random;
@@ -233,6 +267,7 @@ TEST(PipRenderer, StaysInTheFrameAndTwoThreadsGiveWhatOneGives) {
             effect->SetEdgeWidth(pick({0, 1, 5, 9999}));
             effect->SetShadowEnable(pick({0, 1}));
             effect->SetShadowLeft(coordinate());
+            effect->SetShadowTop(coordinate());
             effect->SetTransparent(pick({0, 1}));
             effect->SetFastMode(round % 2);
             effect->SetEffectEnable(1);
@@ -254,6 +289,9 @@ TEST(PipRenderer, StaysInTheFrameAndTwoThreadsGiveWhatOneGives) {
             draw(together, 0);
             oddField.join();
             ASSERT_TRUE(alone.intact()) << round;
+            ASSERT_TRUE(
+                alone.untouchedOutside(Drawable(effect.model(), length, position, CurrentPipGeometry())))
+                << round;
             ASSERT_TRUE(alone.bytes == together.bytes) << round;
         }
     }
