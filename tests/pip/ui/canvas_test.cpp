@@ -1,3 +1,4 @@
+#include <QMenu>
 #include <algorithm>
 
 #include "pip/ui/zoom_scroll_bar.h"
@@ -59,6 +60,43 @@ TEST_F(LayoutPreview, PagesEditALivingKeyframeAfterCutPasteUndoAndRedo) {
     Control(Qt::Key_A);
     Press(Preview(), Qt::Key_Delete);
     EXPECT_EQ(Count(), 1u) << "the first keyframe stays";
+}
+
+TEST_F(LayoutPreview, ContextMenuOffersOnlyWhatCanBeDone) {
+    ClickAt({500, 350});
+    // Clicks the item of the menu that a right click opens, and tells whether it could be chosen.
+    const auto choose = [&](const QString& text) {
+        const QPoint at = At(Preview(), {500, 350});
+        QTest::mouseClick(&Preview(), Qt::RightButton, {}, at);
+        if (!QApplication::activePopupWidget()) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, Preview().mapToGlobal(at));
+            QApplication::sendEvent(&Preview(), &event);
+        }
+        Settle();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) throw std::logic_error("no menu");
+        const QList<QAction*> actions = menu->actions();
+        const auto item = std::ranges::find_if(
+            actions, [&](const QAction* action) { return QString(action->text()).remove('&') == text; });
+        if (item == actions.end()) throw std::logic_error("no such item");
+        const bool enabled = (*item)->isEnabled();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*item).center());
+        menu->close();
+        Settle();
+        return enabled;
+    };
+    EXPECT_FALSE(choose("Redo"));
+    EXPECT_FALSE(choose("Paste"));
+    const std::pair<const char*, std::size_t> steps[] = {{"Cut", 1},  {"Paste", 2}, {"Undo", 1}, {"Redo", 2},
+                                                         {"Undo", 1}, {"Undo", 2},  {"Undo", 1}};
+    for (const auto& [text, count] : steps) {
+        EXPECT_TRUE(choose(text)) << text;
+        ASSERT_EQ(Count(), count) << text;
+    }
+    EXPECT_FALSE(choose("Undo"));
+    EXPECT_EQ(Count(), 1u);
+    Type("left", "42");
+    EXPECT_EQ(effect.keyframe().rect.left, 42);
 }
 
 TEST_F(LayoutPreview, EscapeCancelsTheDragButNotTheDialog) {
