@@ -2,8 +2,11 @@
 #include <QPushButton>
 
 #include "editor/engine/render/exporter.h"
+#include "editor/engine/render/save_limits.h"
 #include "editor/tools/render_commands.h"
 #include "editor/tools/save_clip_dlg.h"
+#include "platform/scoped_value.h"
+#include "platform/settings.h"
 #include "tests/editor/engine/render/render_fixture.h"
 #include "tests/support/modal_dialog.h"
 #include "widgets/qt_conversions.h"
@@ -63,6 +66,14 @@ TEST_F(SaveDialogs, ChecksTheRangeAgainstFileAndDrive) {
     EXPECT_TRUE(m_ui.Showed("ディスクの空き容量が足りません。"));
     dialog.Setup(m_clip, 10, 400'000, m_target, true);
     EXPECT_EQ(dialog.Range(), (FrameRange{10, 319370}));
+
+    // Without OpenDML a file ends at 2 GB, which comes long before the drive is full.
+    dialog.Setup(m_clip, 10, 40'009, m_target, false);
+    EXPECT_EQ(dialog.Range(), (FrameRange{10, 40'000}));
+    const ScopeExit permitAgain([] { SharedSettings().SetInt("Reelhaven", "AVI1", 0); });
+    SharedSettings().SetInt("Reelhaven", "AVI1", 1);
+    dialog.Setup(m_clip, 10, 40'009, m_target, false);
+    EXPECT_EQ(dialog.Range(), (FrameRange{10, *MaxSavedFrames(SavedForm::Avi1, Standard::Ntsc)}));
 }
 
 TEST_F(SaveDialogs, ExportsAndPreRenders) {
