@@ -13,6 +13,7 @@
 #include "tests/editor/effects/ui/dialog_user.h"
 #include "tests/editor/engine/render/render_fixture.h"
 #include "widgets/color_button.h"
+#include "widgets/picture_widget.h"
 #include "widgets/qt_conversions.h"
 
 namespace vindral::test {
@@ -105,6 +106,47 @@ TEST_F(FilterDialogs, ASetupWindowOpensInsideTheClipAndMayBeClosedWhilePlaying) 
     dialog.accept();
     EXPECT_TRUE(m_engine.GetClip(InsertAvClip(0))->fx.hasPip());
     EXPECT_FALSE(m_engine.GetInOutRange().isSet);
+}
+
+TEST_F(FilterDialogs, TheInsetAndKeySetupsMoveAndShowWithinTheClipAndCancelRestoresItsBytes) {
+    Clip& clip = *m_engine.GetClip(InsertAvClip(0));
+    clip.fx.luminanceKeyEnabled = true;
+    clip.fx.EnsureBlock(FxBlock::LuminanceKey);
+    const ProjectSnapshot before = m_engine.TakeSnapshot();
+    m_engine.GoToFrame(kInsertStart + 3);
+    CVideoFilterDlg dialog(*this, InsertAvClip(0));
+    Click<QCheckBox>(dialog, "pip");
+    Click<QCheckBox>(dialog, "chromaKey");
+
+    OnNextDialog([&](QDialog& setup) {
+        Click<QAbstractButton>(setup, "forward");
+        EXPECT_EQ(m_engine.GetCurrentFrame(), kInsertStart + 4);
+        Click<QAbstractButton>(setup, "play");
+        EXPECT_TRUE(m_engine.IsBusy());
+        const InOutRange range = m_engine.GetInOutRange();
+        EXPECT_EQ(range.in, kInsertStart);
+        EXPECT_EQ(range.out, kInsertStart + kClipFrames - 1);
+        setup.accept();
+    });
+    Click(dialog, "pip");
+    EXPECT_THAT(m_playedFrom, testing::ElementsAre(kInsertStart + 4));
+
+    OnNextDialog([&](QDialog& setup) {
+        EXPECT_FALSE(m_engine.IsBusy());
+        for (QSlider* slider : setup.findChildren<QSlider*>()) {
+            if (slider->toolTip() == "Frame of the clip") slider->setValue(slider->maximum());
+        }
+        EXPECT_EQ(m_engine.GetCurrentFrame(), kInsertStart + kClipFrames - 1);
+        EXPECT_TRUE(ShowsColour({0, 255, 0}, kCentre));
+        emit setup.findChild<PictureWidget*>()->PixelPicked(QPoint(kCentre.x, kCentre.y));
+        EXPECT_TRUE(ShowsColour({255, 0, 0}, kCentre)) << "the inset is keyed out at once";
+        setup.accept();
+    });
+    Click(dialog, "chromaKey");
+    EXPECT_TRUE(ShowsColour({255, 0, 0}, kCentre));
+
+    dialog.reject();
+    EXPECT_TRUE(m_engine.TakeSnapshot() == before);
 }
 
 TEST_F(FilterDialogs, ASetupOnItsOwnLeavesTheEffectOnOnlyAfterOk) {
