@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMimeData>
 #include <QTextEdit>
 
 #include "editor/effects/ui/title/text_setting.h"
@@ -16,11 +17,13 @@
 #include "editor/shell/preview_wnd.h"
 #include "editor/timeline/edit_defaults.h"
 #include "editor/timeline/timeline_wnd.h"
+#include "graphics/image_file.h"
 #include "tests/device_support/test_device.h"
 #include "tests/support/commands.h"
 #include "tests/support/controls.h"
 #include "tests/support/movie.h"
 #include "tests/support/sandbox.h"
+#include "widgets/qt_conversions.h"
 
 namespace vindral::test {
 namespace {
@@ -136,6 +139,80 @@ TEST_P(TitleInEveryFormat, ASavedTitleIsRenderedWhereTheCanvasHadItForExactlyIts
     EXPECT_GT(movie.Pixel(15, {box.right - 2, box.bottom - 2}).y, kBright);
     EXPECT_LT(movie.Pixel(15, {box.left - 2, box.top - 2}).y, 40);
     EXPECT_LT(movie.Pixel(15, {box.right + 5, box.center().y}).y, 40);
+}
+
+TEST_F(TitleCommandsTest, TwoComposedLinesWithEveryLayerAndAnImageComeBackFromTheFileAsTheyWereShown) {
+    CTextSetting& sheet = Open(TimelineCommand::AddTitle);
+    auto& entry = ControlNamed<QTextEdit>(preview);
+    QInputMethodEvent composing("にほん", {});
+    QCoreApplication::sendEvent(&entry, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString("日本");
+    QCoreApplication::sendEvent(&entry, &committed);
+    QTest::keyClick(&entry, Qt::Key_Return);
+    QTest::keyClicks(&entry, "Two");
+    ButtonSaying(sheet, "&Fill square").click();
+
+    const QRect picture = preview.GetPictureRect();
+    const auto onScreen = [&](Point inFrame) {
+        return picture.topLeft() + QPoint(inFrame.x * picture.width() / kFrameWidth,
+                                          inFrame.y * picture.height() / Lines(format.standard));
+    };
+    auto& canvas = ControlNamed<TitleCanvas>(preview);
+    const Point grip = sheet.EditedTitle().element(0).box.center();
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, onScreen(grip));
+    QTest::mouseMove(&canvas, onScreen({grip.x + 100, grip.y + 50}));
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, onScreen({grip.x + 100, grip.y + 50}));
+
+    EnterInto(ControlNamed(sheet, "edge"), "hard", "3");
+    EnterInto(ControlNamed(sheet, "body"), "colors", "2");
+    ChooseFrom(ControlNamed<QComboBox>(sheet, "shadowType"), "Projection");
+    const TextElementRecord text = sheet.EditedTitle().element(0);
+    EXPECT_EQ(text.text, "日本\nTwo");
+    EXPECT_NEAR(text.box.center().x, grip.x + 100, 1);
+    EXPECT_NEAR(text.box.center().y, grip.y + 50, 1);
+
+    const Point imageCorner{600, 380};
+    ASSERT_FALSE(IMG_Save_RGB(folder / "red.png", ArgbImage(40, 30, ArgbPixel::Opaque({255, 0, 0}))));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(PathText(folder / "red.png"))});
+    const QPoint dropPoint = preview.mapTo(&frame, onScreen(imageCorner));
+    QDragEnterEvent enter(dropPoint, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QDropEvent drop(dropPoint, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&frame, &enter);
+    QCoreApplication::sendEvent(&frame, &drop);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sheet.EditedTitle().elementCount(), 2) << testing::PrintToString(ui.Messages());
+
+    ChooseFrom(ControlNamed<QComboBox>(ControlNamed(sheet, "in")), "Fade");
+    EnterInto(ControlNamed(sheet, "in"), "time", "4");
+    EnterInto(ControlNamed(sheet, "out"), "time", "3");
+    ButtonSaying(sheet, "Loop play").click();
+    EXPECT_TRUE(engine.IsBusy());
+    sheet.accept();
+    EXPECT_FALSE(engine.IsBusy() || engine.GetInOutRange().isSet);
+
+    ASSERT_TRUE(frame.Document().Save(folder / "titled.qlt"));
+    ASSERT_TRUE(frame.Document().New());
+    ASSERT_TRUE(frame.Document().Open(folder / "titled.qlt"));
+    const CTitleObj& stored = *engine.GetTitleObject(0);
+    ASSERT_EQ(stored.elementCount(), 2);
+    EXPECT_EQ(QString::fromStdString(stored.element(0).text).remove(u'\r'), "日本\nTwo");
+    EXPECT_TRUE(stored.element(0).style.edge.on && stored.element(0).style.face.fill.useGradient &&
+                stored.element(0).style.shadow.on);
+    // The screen has fewer pixels than the frame.
+    EXPECT_NEAR(stored.element(1).position.x, imageCorner.x, 1);
+    EXPECT_NEAR(stored.element(1).position.y, imageCorner.y, 1);
+
+    const Movie movie = Render();
+    const FrameRange expected{5, 4 + 10 + 3};
+    const Point inImage{imageCorner.x + 20, imageCorner.y + 15};
+    for (int number = 0; number < kClipFrames; ++number) {
+        EXPECT_EQ(movie.Pixel(number, inImage).v > 132, expected.contains(number)) << number;
+    }
+    EXPECT_GT(movie.Pixel(10, inImage).v, 200) << "red";
+    EXPECT_GT(movie.Pixel(10, text.box.center()).y, 30);
+    EXPECT_LT(movie.Pixel(10, {text.box.left - 12, text.box.top - 12}).y, 30);
 }
 
 TEST_F(TitleCommandsTest, OkIsOneUndoStepAndCancelOrAnEmptyTitleLeavesNoTrace) {
