@@ -50,6 +50,46 @@ TEST_F(Effects, APickedWipeIsSavedAndRendered) {
     EXPECT_GT(red + blue, 0.9);
 }
 
+TEST_F(Effects, AWipeWithItsOwnSettingsKeepsThemInTheFile) {
+    ASSERT_TRUE(Timeline().Edit({}, [&] { return Engine().AddTransition({.clip = 0, .length = 4}) == 0; }));
+    Bytes asPicked;
+    Expect([](QDialog& picker) {
+        auto& number = *picker.findChild<Stepper*>("number");
+        number.SetNumber(5);
+        emit number.editingFinished();
+        Click(picker, "customSetting");
+    });
+    Expect([&](QDialog& dialog) {
+        asPicked = Engine().GetTransitionEffect(0)->block();
+        dialog.findChild<Stepper*>()->SetText("6");
+        Click(dialog, "config");
+        dialog.accept();
+    });
+    Expect([](QDialog& settings) {
+        ButtonSaying(settings, "&Reverse").click();
+        settings.accept();
+    });
+    emit Timeline().EditTransitionRequested(0);
+    const Bytes reversed = Engine().GetTransitionEffect(0)->block();
+    EXPECT_NE(reversed, asPicked);
+    EXPECT_EQ(Engine().GetTransitionDuration(0), 6);
+
+    ASSERT_TRUE(Frame().Document().Save(folder / "wipe.qlt"));
+    ASSERT_TRUE(Frame().Document().New());
+    ASSERT_TRUE(Frame().Document().Open(folder / "wipe.qlt"));
+    EXPECT_EQ(Engine().GetTransitionEffectName(0), "Basic - Box");
+    EXPECT_EQ(Engine().GetTransitionEffect(0)->block(), reversed);
+
+    Expect(Choosing(folder / "out.avi"));
+    Run("saveTimeline");
+    const Movie movie(folder / "out.avi");
+    ASSERT_EQ(movie.FrameCount(), 18);
+    const double red = movie.ShareOf(8, ToYuv({255, 0, 0}));
+    const double blue = movie.ShareOf(8, ToYuv({0, 0, 255}));
+    EXPECT_GT(std::min(red, blue), 0.1);
+    EXPECT_GT(red + blue, 0.9);
+}
+
 TEST_F(Effects, NewTransitionsStartAsTheDefault) {
     PickBoxWipe("6");
     Run("defaultTransition");
