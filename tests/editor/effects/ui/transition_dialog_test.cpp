@@ -1,3 +1,4 @@
+#include <QTest>
 #include <climits>
 
 #include "devlib/halvo32.h"
@@ -66,6 +67,23 @@ TEST_F(PalTransitionDialog, DurationsAreTypedAndSteppedWithinTheirLimits) {
     EXPECT_EQ(m_dialog.Duration(), 54001);
     emit m_duration.Stepped(INT_MAX);
     EXPECT_EQ(m_dialog.Duration(), INT_MAX);
+}
+
+/// Tells what a step of the duration's spin is worth once it has been held for a while.
+struct HeldSpin : TimecodeStepper {
+    using TimecodeStepper::StepSize;
+    using TimecodeStepper::TimecodeStepper;
+};
+
+TEST(TransitionSpin, StepsOfThirtyMinutesKeepTheirFullWidth) {
+    HeldSpin spin(Standard::Ntsc);
+    spin.show();
+    QTest::keyPress(spin.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(spin.StepSize(3), 30 * 1800);
+    EXPECT_EQ(spin.StepSize(9), 1800 * 1800);
+    QTest::keyRelease(spin.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyRelease(spin.windowHandle(), Qt::Key_Control);
+    EXPECT_EQ(spin.StepSize(6), 300);
 }
 
 TEST_F(TransitionDialog, OkTakesADropFrameTimeThatIsStillBeingTyped) {
