@@ -280,8 +280,13 @@ TEST_F(FilterDialogs, AFilterListFileSurvivesAFailedSaveAndIsRefusedWhenCutOrOld
     {
         const FileSizeLimit full(10);
         EXPECT_TRUE(SaveFilterList(file, {}, driver));
+        CVideoFilterDlg dialog(*this, MainAvClip(0));
+        OnNextDialog(Choosing(m_output / "new.fdf"));
+        Click(dialog, "save");
     }
     EXPECT_EQ(ReadBytes(file), whole);
+    EXPECT_EQ(m_ui.Messages().size(), 1u) << "the user hears of the failed save";
+    EXPECT_FALSE(std::filesystem::exists(m_output / "new.fdf"));
 
     for (std::size_t size = 0; size < whole.size(); ++size) {
         WriteBytes(file, ConstByteSpan(whole).first(size));
