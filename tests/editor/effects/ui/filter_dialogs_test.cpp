@@ -9,7 +9,9 @@
 #include "editor/effects/ui/filter/video_filter_dlg.h"
 #include "editor/engine/edit/background_colour.h"
 #include "editor/engine/project/snapshot.h"
+#include "platform/module.h"
 #include "platform/settings.h"
+#include "plugins/api/filter_api.h"
 #include "tests/editor/effects/ui/dialog_user.h"
 #include "tests/editor/engine/render/render_fixture.h"
 #include "widgets/color_button.h"
@@ -195,6 +197,33 @@ TEST_F(FilterDialogs, TheAudioHostSeeksPastItsClipAndStartsPlaybackOver) {
     EXPECT_TRUE(m_engine.IsBusy());
     EXPECT_THAT(m_playedFrom, testing::ElementsAre(11, 12));
     host.accept();
+}
+
+TEST_F(FilterDialogs, ASettingsWindowThatStartedPlaybackStopsItBeforeTheFiltersAreClosed) {
+    static const FilterHostCallbacks host{.QueryConstant = [] { return 3; }};
+    const TempFolder plugins;
+    std::filesystem::copy(ODD_PLUGIN, plugins / "odd.so");
+    m_engine.VideoFilterDriver().ScanFolder(plugins.Path(), kVideoFilterExports.query, &host, false);
+    Clip& clip = *m_engine.GetClip(MainAvClip(0));
+    ASSERT_TRUE(clip.videoFilters.AddFilter("Raw", m_engine.VideoFilterDriver()));
+    ASSERT_TRUE(clip.audioFilters.AddFilter("Gain", m_engine.AudioFilterDriver()));
+    const auto calls = [&] {
+        return std::string(Module(plugins / "odd.so").Find<const char*()>("RecordedCalls")());
+    };
+
+    CAudioFilterDlg dialog(*this, MainAvClip(0));
+    OnNextDialog([&](QDialog& setup) {
+        EXPECT_TRUE(dialog.PlayRange(0, kClipFrames - 1));
+        EXPECT_TRUE(Eventually([&] { return calls().find("process") != std::string::npos; }));
+        setup.accept();
+    });
+    Click(dialog, "setup");
+    EXPECT_FALSE(m_engine.IsBusy());
+    const std::string made = calls();
+    // Playback and the settings window each open and close the filters once.
+    ASSERT_NE(made.find("close"), std::string::npos);
+    EXPECT_EQ(made.find("process", made.find("close")), std::string::npos) << made;
+    dialog.accept();
 }
 
 TEST_F(FilterDialogs, FiltersAreOrderedSetUpAndRestored) {
