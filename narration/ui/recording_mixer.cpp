@@ -5,9 +5,9 @@
 namespace vindral {
 
 RecordingMixer::RecordingMixer(SourceSwitch switchSource) : m_switchSource(std::move(switchSource)) {
+    connect(this, &RecordingMixer::ServerChanged, this, &RecordingMixer::Refresh, Qt::QueuedConnection);
     m_mixer = SoundMixer::Connect([this] {
-        if (!m_refreshQueued.exchange(true))
-            QMetaObject::invokeMethod(this, &RecordingMixer::Refresh, Qt::QueuedConnection);
+        if (!m_refreshQueued.exchange(true)) emit ServerChanged();
     });
     Refresh();
     if (m_state.sources.empty()) return;

@@ -31,6 +31,8 @@ public:
 
 signals:
     void Changed();
+    /// Emitted on the server's thread.
+    void ServerChanged();
 
 private:
     const MixerLine* FindSource(const std::string& name) const;

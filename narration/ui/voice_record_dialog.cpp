@@ -28,10 +28,7 @@ CVoiceRecordDlg::CVoiceRecordDlg(const MrmOwner& owner, std::filesystem::path wa
       m_host(owner.host),
       m_wavPath(std::move(wavPath)),
       m_capture(
-          {[this](MeterReading reading) {
-               QMetaObject::invokeMethod(this, [=, this] { ShowLevels(reading); });
-           },
-           [this](Failure failure) { QMetaObject::invokeMethod(this, [=, this] { Report(failure); }); }}),
+          {[this](MeterReading reading) { Post(reading); }, [this](Failure failure) { Post(failure); }}),
       m_mixer([this](const std::string& source) { return m_capture.MoveTo(source); }) {
     setWindowTitle(tr("Voice Over Dialog"));
     auto* column = new QVBoxLayout(this);
@@ -43,6 +40,7 @@ CVoiceRecordDlg::CVoiceRecordDlg(const MrmOwner& owner, std::filesystem::path wa
     column->addLayout(BuildPlacing(trackCount, trackIndex));
     column->addLayout(BuildButtons());
 
+    connect(this, &CVoiceRecordDlg::NewsArrived, this, &CVoiceRecordDlg::TakeNews, Qt::QueuedConnection);
     SetInOffset(m_choices.inOffset);
     m_capture.SetMono(m_choices.monaural);
     ListCaptureDevices();
@@ -83,6 +81,26 @@ void CVoiceRecordDlg::ListSupportedFormats() {
     for (const PcmFormat format : m_capture.ProbeCaptureFormats()) {
         m_formats->addItem(QString::asprintf("%d Hz, %d-bit %s", format.sampleRate, format.bits,
                                              format.channels == 1 ? "Mono" : "Stereo"));
+    }
+}
+
+void CVoiceRecordDlg::Post(News news) {
+    std::unique_lock lock(m_newsMutex);
+    m_news.push_back(news);
+    const bool announce = m_news.size() == 1;
+    lock.unlock();
+    if (announce) emit NewsArrived();
+}
+
+void CVoiceRecordDlg::TakeNews() {
+    std::vector<News> news;
+    {
+        const std::scoped_lock lock(m_newsMutex);
+        news.swap(m_news);
+    }
+    for (const News& item : news) {
+        if (const auto* reading = std::get_if<MeterReading>(&item)) ShowLevels(*reading);
+        if (const auto* failure = std::get_if<Failure>(&item)) Report(*failure);
     }
 }
 
@@ -149,8 +167,8 @@ void CVoiceRecordDlg::End(MrmResult result) {
     if (const MixerLine* speakers = m_mixer.Line(MixerLine::Kind::Speakers); speakers && speakers->muted) {
         m_mixer.SetSpeakersMuted(false);
     }
-    // The capture thread's last report may still be queued, and would vanish with the dialog.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // The capture thread has ended, and its last news would vanish with the dialog.
+    TakeNews();
     if (result == kMrmRecorded && !complete) {
         Report(Failure::WriteFailed);
         m_result = kMrmCaptureFailed;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <mutex>
+#include <variant>
 
 #include "narration/capture_engine.h"
 #include "narration/dialog_settings.h"
@@ -34,7 +36,13 @@ public:
 
     void reject() override;
 
+signals:
+    /// Emitted on the capture thread when news waits where there was none.
+    void NewsArrived();
+
 private:
+    using News = std::variant<MeterReading, CaptureEngine::Failure>;
+
     QLayout* BuildDeviceAndMeters();
     QWidget* BuildSourceGroup(MixerLine::Kind line, const QString& name, const QString& title);
     QLayout* BuildSwitches();
@@ -43,6 +51,9 @@ private:
 
     void ListCaptureDevices();
     void ListSupportedFormats();
+    /// From the capture thread.
+    void Post(News news);
+    void TakeNews();
     void ShowLevels(MeterReading reading);
     void SetInOffset(int frames);
     void OnInOffsetTyped(const QString& text);
@@ -59,6 +70,10 @@ private:
     VoiceOverChoices m_choices = LoadVoiceOverChoices();
     bool m_armed = false;
     std::optional<MrmResult> m_result;
+
+    // The capture thread's news goes through our own lock, which the queued signal only announces.
+    std::mutex m_newsMutex;
+    std::vector<News> m_news;
 
     CaptureEngine m_capture;
     RecordingMixer m_mixer;
