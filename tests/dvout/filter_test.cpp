@@ -1,5 +1,9 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "dvout/quorsink.h"
 #include "platform/clock.h"
@@ -161,6 +165,31 @@ TEST_F(OutputFilter, PausedItGetsNoFurtherThanItsLeadAndRefusesChanges) {
     filter->Run();
     EXPECT_TRUE(test::Eventually([&] { return sink.count > 10; }));
     EXPECT_EQ(filter->Stop(), S_OK);
+}
+
+TEST_F(OutputFilter, AStoreThatCannotBeHadIsReportedAndALaterTryGetsIt) {
+#ifdef VINDRAL_SANITIZED
+    GTEST_SKIP() << "the sanitizers' allocators end the process rather than fail";
+#endif
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlimit before = [] {
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        return limit;
+    }();
+    const rlimit scarce{pages * sysconf(_SC_PAGESIZE) + (1 << 20), before.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &scarce), 0);
+    const StatusCode status = control->SetVideoStandard(IDvOutControl::k625);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
+    EXPECT_EQ(status, E_OUTOFMEMORY);
+    void* slot = &slot;
+    control->GetFrameBuffer(0, &slot);
+    EXPECT_EQ(slot, nullptr);
+
+    EXPECT_EQ(control->SetVideoStandard(IDvOutControl::k625), S_OK);
+    control->GetFrameBuffer(0, &slot);
+    EXPECT_NE(slot, nullptr);
 }
 
 TEST_F(OutputFilter, RegistersAndUnloadsOnceTheLastSampleIsBack) {
