@@ -7,6 +7,7 @@
 #include "editor/engine/compose/filter_host_clip.h"
 #include "editor/engine/compose/frame_reader.h"
 #include "editor/engine/edit/background_colour.h"
+#include "editor/engine/edit/edit_model.h"
 #include "editor/engine/media/shared_state.h"
 #include "graphics/ui/key_setup.h"
 #include "pip/vesk.h"
@@ -16,14 +17,25 @@ namespace {
 
 constexpr int kPipWideAspect = 2;
 
-void DecodeTrack(const Composition& composition, int row, int frame, RgbView picture) {
-    Bytes dv(FrameBytes(picture.standard));
-    const auto read = row == ROW_INSERT_AV ? ReadInsertAvDvFrame : ReadMainAvDvFrame;
-    if (read(composition, frame, dv)) {
+void DecodeOrBlack(bool read, ConstByteSpan dv, RgbView picture) {
+    if (read) {
         SoftCodecDecodeDV(dv, picture);
     } else {
         std::ranges::fill(picture.bytes(), 0);
     }
+}
+
+void DecodeTrack(const Composition& composition, int row, int frame, RgbView picture) {
+    Bytes dv(FrameBytes(picture.standard));
+    const auto read = row == ROW_INSERT_AV ? ReadInsertAvDvFrame : ReadMainAvDvFrame;
+    DecodeOrBlack(read(composition, frame, dv), dv, picture);
+}
+
+void DecodeClip(const Composition& composition, ClipRef ref, int frame, RgbView picture) {
+    const Clip* clip = composition.model.list.FindClip(ref);
+    Bytes dv(FrameBytes(picture.standard));
+    const bool isThere = clip && clip->range().contains(frame);
+    DecodeOrBlack(isThere && ReadClipDvFrame({ref, clip, clip->in + frame - clip->start}, dv), dv, picture);
 }
 
 void FillRgb(RgbView picture, Rgb colour) {
@@ -36,14 +48,15 @@ void FillRgb(RgbView picture, Rgb colour) {
 
 }  // namespace
 
-PipPreview::PipPreview(const Composition& composition, int row, const Clip& clip)
-    : m_composition(composition), m_row(row), m_frameA(composition.standard), m_frameB(composition.standard) {
-    if (row == ROW_MAIN_AV) FillRgb(m_frameA, YuyvToColorRef(clip.fx.backgroundColour));
+PipPreview::PipPreview(const Composition& composition, ClipRef ref, const Clip& clip)
+    : m_composition(composition), m_ref(ref), m_frameA(composition.standard), m_frameB(composition.standard) {
+    if (ref.row == ROW_MAIN_AV) FillRgb(m_frameA, YuyvToColorRef(clip.fx.backgroundColour));
 }
 
 void PipPreview::Show(int frame) {
-    DecodeTrack(m_composition, m_row, frame, m_frameB);
-    if (m_row == ROW_INSERT_AV) DecodeTrack(m_composition, ROW_MAIN_AV, frame, m_frameA);
+    if (m_ref.row == ROW_MAIN_AV) return DecodeClip(m_composition, m_ref, frame, m_frameB);
+    DecodeTrack(m_composition, ROW_INSERT_AV, frame, m_frameB);
+    DecodeTrack(m_composition, ROW_MAIN_AV, frame, m_frameA);
 }
 
 bool RunPipSetup(Clip& clip, const PipPreview* preview, Standard standard, SetupHost& host) {

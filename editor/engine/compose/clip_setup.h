@@ -19,9 +19,10 @@ struct Composition;
 /// The two pictures that the picture-in-picture dialog arranges.
 class PipPreview {
 public:
-    PipPreview(const Composition& composition, int row, const Clip& clip);
+    PipPreview(const Composition& composition, ClipRef ref, const Clip& clip);
 
-    /// Rewrites both in place. A track without a clip at that frame is black.
+    /// Rewrites both in place. A track without a clip at that frame is black, and so is a Main AV
+    /// clip's inset where that clip is not: a neighbour's picture would pass for the clip's own.
     void Show(int frame);
 
     /// Under an Insert AV clip that is Main AV; under a Main AV clip, its background colour.
@@ -30,7 +31,7 @@ public:
 
 private:
     const Composition& m_composition;
-    int m_row;
+    ClipRef m_ref;
     RgbPicture m_frameA;
     RgbPicture m_frameB;
 };

@@ -55,7 +55,7 @@ bool CMltAvi::SetupPip(ClipRef ref, SetupHost& host) {
     Clip* clip = GetClip(ref);
     if (!clip) return false;
     std::optional<PipPreview> preview;
-    if (FrameForSetup()) preview.emplace(*m_composition, ref.row, *clip);
+    if (FrameForSetup()) preview.emplace(*m_composition, ref, *clip);
 
     const ScopedValue shown(m_pipPreview, preview ? &*preview : nullptr);
     RefreshSetupPreview();

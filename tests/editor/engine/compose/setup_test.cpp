@@ -102,20 +102,25 @@ TEST_F(SetupTest, FilterWindowsGetTheSelectedClipsFrames) {
 }
 
 TEST_F(SetupTest, TheInsetDialogShowsTheClipAndWhatLiesUnderIt) {
-    Clip& main = AppendColour(kRed, 5);
+    AppendColour(kRed, 5);
+    AppendColour(kGreen, 5);
     const Clip& insert = InsertColour(kBlue, 3, 5);
+    Clip& main = *Engine().GetClip(MainAvClip(0));
     main.fx.backgroundColour = YUY2_BLACK;
 
-    PipPreview ofMain(Shared(), ROW_MAIN_AV, main);
+    PipPreview ofMain(Shared(), MainAvClip(0), main);
     ofMain.Show(4);
     EXPECT_TRUE(std::ranges::all_of(ofMain.Background().bytes(), [](int value) { return value == 16; }));
     EXPECT_TRUE(SameBytes(ofMain.Inset().bytes(), RgbOf(*Colour(kRed).frame)));
+    // Past its own end a Main AV clip has no picture, though the next one has.
+    ofMain.Show(6);
+    EXPECT_TRUE(std::ranges::all_of(ofMain.Inset().bytes(), [](int value) { return value == 0; }));
 
-    PipPreview ofInsert(Shared(), ROW_INSERT_AV, insert);
+    PipPreview ofInsert(Shared(), InsertAvClip(0), insert);
     ofInsert.Show(4);
     EXPECT_TRUE(SameBytes(ofInsert.Background().bytes(), RgbOf(*Colour(kRed).frame)));
     EXPECT_TRUE(SameBytes(ofInsert.Inset().bytes(), RgbOf(*Colour(kBlue).frame)));
-    ofInsert.Show(6);
+    ofInsert.Show(12);
     EXPECT_TRUE(std::ranges::all_of(ofInsert.Background().bytes(), [](int value) { return value == 0; }));
 }
 
