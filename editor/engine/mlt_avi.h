@@ -336,8 +336,10 @@ public:
     bool ReadInsertAvDvFrame(int frame, ByteSpan dv) const;
     /// The source frame of the Insert AV clip, or else of the Main AV clip; never a render.
     bool ReadDvFrameAt(int frame, ByteSpan dv) const;
-    /// That of Insert AV, or else of Main AV, marked with the still field unless the timeline plays.
+    /// That of Insert AV, or else of Main AV, marked with the still field unless it moves at normal speed.
     bool GetOutputDvFrameAt(int frame, ByteSpan dv) const;
+    /// The timeline plays, or shuttles at x1 either way.
+    bool IsPlayingAtNormalSpeed() const;
     /// `index` counts from the start of the transition.
     bool ReadTransitionSideFrame(int transition, TransitionSide side, int index, ByteSpan dv) const;
 

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "editor/effects/effect_engine_driver.h"
 #include "editor/effects/filter_engine_driver.h"
 #include "editor/engine/compose/composition.h"
@@ -5,6 +7,7 @@
 #include "editor/engine/compose/frame_reader.h"
 #include "editor/engine/edit/edit_model.h"
 #include "editor/engine/mlt_avi.h"
+#include "editor/engine/playback/shuttle_speed.h"
 
 namespace vindral {
 namespace {
@@ -53,10 +56,15 @@ bool CMltAvi::ReadDvFrameAt(int frame, ByteSpan dv) const { return Read(List().M
 
 bool CMltAvi::GetOutputDvFrameAt(int frame, ByteSpan dv) const {
     if (!ReadInsertAvDvFrame(frame, dv) && !ReadMainAvDvFrame(frame, dv)) return false;
-    if (GetMode() == TransportMode::Playing) return true;
+    if (IsPlayingAtNormalSpeed()) return true;
     if (IsMuted()) PatchAudioAux(dv, 0);
     StampVauxControl(dv);
     return true;
+}
+
+bool CMltAvi::IsPlayingAtNormalSpeed() const {
+    return GetMode() == TransportMode::Playing ||
+           (GetMode() == TransportMode::Shuttling && std::abs(GetShuttleSpeed()) == kShuttleIndexX1);
 }
 
 bool CMltAvi::ReadTransitionSideFrame(int transition, TransitionSide side, int index, ByteSpan dv) const {

@@ -351,7 +351,7 @@ TEST_F(CompositorTest, PicturesAreTheSameHoweverTheWorkIsSpreadOverThreads) {
 
 using OutputFrame = test::TimelineTest;
 
-TEST_F(OutputFrame, IsSilentWhileTheEngineIsMutedUnlessTheTimelinePlays) {
+TEST_F(OutputFrame, IsSilentWhileTheEngineIsMutedUnlessItMovesAtNormalSpeed) {
     Engine().AppendMainAvClip(Footage({.frames = 4}));
     const auto isSilent = [&] {
         Bytes dv(FrameBytes(Standard::Ntsc));
@@ -365,6 +365,12 @@ TEST_F(OutputFrame, IsSilentWhileTheEngineIsMutedUnlessTheTimelinePlays) {
     EXPECT_TRUE(isSilent());
     Engine().SetMode(TransportMode::Playing);
     EXPECT_FALSE(isSilent());
+    Engine().SetMode(TransportMode::Shuttling);
+    for (const auto& [speed, silent] : std::map<int, bool>{{-5, false}, {5, false}, {4, true}, {6, true}}) {
+        Engine().SetShuttleSpeed(speed);
+        EXPECT_EQ(isSilent(), silent) << speed;
+    }
+    Engine().SetShuttleSpeed(0);
     Engine().SetMode(TransportMode::Stopped);
 }
 
