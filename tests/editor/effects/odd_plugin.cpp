@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <mutex>
 #include <string>
 
 #include "platform/attributes.h"
@@ -17,9 +18,14 @@ constexpr int kBrokenEffect = 2;
 constexpr int kBlockSize = 4;
 
 std::uint8_t currentBlock[kBlockSize] = {1, 2, 3, 4};
+// Filters run on the playback job's threads while a test reads what they did.
+std::mutex callsLock;
 std::string calls;
 
-void Record(const std::string& call) { calls += call + ' '; }
+void Record(const std::string& call) {
+    const std::scoped_lock lock(callsLock);
+    calls += call + ' ';
+}
 
 int FillDefaults(void* param) {
     std::memset(param, 7, kBlockSize);
@@ -104,6 +110,12 @@ VINDRAL_EXPORT void FLTInitInstance(const FilterHostCallbacks* host) {
     Record("init" + std::to_string(host->QueryConstant()));
 }
 
-VINDRAL_EXPORT const char* RecordedCalls() { return calls.c_str(); }
+/// What has been called so far; the text stays until this thread asks again.
+VINDRAL_EXPORT const char* RecordedCalls() {
+    static thread_local std::string snapshot;
+    const std::scoped_lock lock(callsLock);
+    snapshot = calls;
+    return snapshot.c_str();
+}
 
 }  // namespace vindral
