@@ -48,7 +48,7 @@ void TitleCommands::OpenEditor(int title, const QString& editName, FirstPage pag
                                              *m_session);
     connect(m_sheet.get(), &QDialog::finished, this,
             [this, editName](int result) { Finish(result == QDialog::Accepted, editName); });
-    m_sheet->Open();
+    m_sheet->ShowSheet();
 }
 
 void TitleCommands::Finish(bool accepted, const QString& editName) {

@@ -94,7 +94,7 @@ void CTextSetting::ConnectCanvas() {
     connect(m_panel, &ElementPanel::PreviewRequested, this, &CTextSetting::UpdateLivePreview);
 }
 
-void CTextSetting::Open() {
+void CTextSetting::ShowSheet() {
     if (m_draft.HasUnreadableImage()) ShowImageFileError();
     ShowSelection();
     PlaceWindow();

@@ -39,7 +39,7 @@ public:
     ~CTextSetting() override;
 
     /// Shows the sheet, and leaves the keyboard with the text on the canvas.
-    void Open();
+    void ShowSheet();
 
     /// Without elements when there is nothing to show. An OK with Ctrl held has it rendered more finely.
     CTitleObj EditedTitle() const { return m_draft.Finished(m_supersampling); }

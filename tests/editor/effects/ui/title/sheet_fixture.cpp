@@ -24,7 +24,7 @@ void TitleSheetTest::Open(const CTitleObj& title, const TitleMotion& motion) {
     preview.Window().resize(800, 520);
     preview.Window().show();
     sheet = std::make_unique<CTextSetting>(title, motion, CTextSetting::Setup{}, timeline, preview);
-    sheet->Open();
+    sheet->ShowSheet();
     QCoreApplication::processEvents();
 }
 
