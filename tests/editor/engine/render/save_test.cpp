@@ -153,6 +153,18 @@ TEST_F(Saving, LeavesNoFileAfterACancelOrAFullDisk) {
                 ElementsAre(testing::HasSubstr(kWriteFailed), testing::HasSubstr(kWriteFailed)));
 }
 
+TEST_F(Saving, TakesEscapeOnlyFromItsOwnWindow) {
+    class InactiveWindow : public RecordingWindow {
+        bool IsActive() const override { return false; }
+    };
+    AddDissolvingClips(MakeClip(m_folder / "a.avi", {.frames = 10}), 2, 4);
+    m_owner = std::make_shared<InactiveWindow>();
+    m_ui.SetKey(Key::Escape, true);
+    EXPECT_EQ(SaveTimeline(), Outcome::Saved);
+    m_ui.SetKey(Key::Escape, false);
+    EXPECT_EQ(Movie(m_target).FrameCount(), m_engine.GetTimelineLength());
+}
+
 TEST_F(Saving, ReplacesAnEarlierFileOnlyWhenItSucceeds) {
     const fs::path file = MakeCountingClip(m_folder / "count.avi", 12);
     ASSERT_TRUE(m_engine.AppendMainAvClip(file));
