@@ -63,8 +63,8 @@ WipeShape ShapeOf(const Circle& circle, float aspect) {
 }
 
 WipeShape ShapeOf(const Clock& clock, float aspect) {
-    return [clock, aspect, pivot = SpotOf(clock.pivot)](Spot spot) {
-        const float start = static_cast<float>(clock.startAngle) / kDegreesPerTurn;
+    const float start = static_cast<float>(clock.startAngle) / kDegreesPerTurn;
+    return [clock, aspect, start, pivot = SpotOf(clock.pivot)](Spot spot) {
         const float bearing = ScreenBearing(pivot, spot, aspect) - start;
         const float pastHand = Fraction(bearing * static_cast<float>(clock.hands));
         if (clock.turn == Turn::BothWays) {
@@ -87,12 +87,15 @@ WipeShape ShapeOf(const Block& block, float /*aspect*/) {
 }
 
 std::vector<float> SampleShape(const WipeShape& shape, int width, int height) {
+    // The centres of the columns are the same on every line: dividing once for each column, not
+    // once for each pixel, gives the same values.
+    std::vector<float> columns(width);
+    for (int column = 0; column < width; ++column) columns[column] = PixelCentre(column, 0, width, height).x;
     std::vector<float> values;
     values.reserve(static_cast<std::size_t>(width) * height);
     for (int line = 0; line < height; ++line) {
-        for (int column = 0; column < width; ++column) {
-            values.push_back(shape(PixelCentre(column, line, width, height)));
-        }
+        const float y = PixelCentre(0, line, width, height).y;
+        for (const float x : columns) values.push_back(shape({x, y}));
     }
     const auto [first, last] = std::ranges::minmax(values);
     for (float& value : values) {
