@@ -41,9 +41,23 @@ public:
         return static_cast<int>(std::min(samples, m_blocks * (kSampleAreaBytes / m_sampleBytes)));
     }
 
-    std::size_t Offset(Half half, int sample) const {
-        const std::size_t halfOffset = half == Half::Second ? m_sequences * kDifSequenceBytes : 0;
-        return halfOffset + m_firstOffsets[sample % m_blocks] + sample / m_blocks * m_sampleBytes;
+    /// Calls `visit(sample, offset)` for the first `count` samples, with each one's offset in the
+    /// first half. The samples go round the blocks, one sample further into each at every round.
+    template <class Visit>
+    void ForEach(int count, Visit visit) const {
+        std::size_t intoBlock = 0;
+        for (int round = 0; round < count; round += m_blocks, intoBlock += m_sampleBytes) {
+            const int end = std::min(count, round + m_blocks);
+            for (int sample = round; sample < end; ++sample)
+                visit(sample, m_firstOffsets[sample - round] + intoBlock);
+        }
+    }
+
+    /// What takes a sample's offset from the first half to the same place in the second.
+    std::size_t SecondHalf() const { return m_sequences * kDifSequenceBytes; }
+
+    std::size_t Offset(Half half, std::size_t firstHalfOffset) const {
+        return firstHalfOffset + (half == Half::Second ? SecondHalf() : 0);
     }
 
 private:
@@ -107,14 +121,19 @@ ExtractedAudio ExtractPair(ConstByteSpan frame, Half half, std::span<std::int16_
 
     const Shuffle shuffle(standard, source->format);
     const int count = shuffle.Limit(std::min<std::size_t>(source->samples, out.size() / 2));
-    for (int sample = 0; sample < count; ++sample) {
-        const SamplePair pair = source->format.twelveBit
-                                    ? Read12(frame, shuffle.Offset(half, sample))
-                                    : SamplePair{Read16(frame, shuffle.Offset(Half::First, sample)),
-                                                 Read16(frame, shuffle.Offset(Half::Second, sample))};
-        out[2 * sample] = Conceal(pair.left, hold.left);
-        out[2 * sample + 1] = Conceal(source->mono ? pair.left : pair.right, hold.right);
-    }
+    const bool twelveBit = source->format.twelveBit;
+    const bool mono = source->mono;
+    const std::size_t halfOffset = shuffle.Offset(half, 0);
+    const std::size_t rightOffset = shuffle.SecondHalf();
+    SampleHold held = hold;  // A copy that the samples written can't alias.
+    shuffle.ForEach(count, [&](int sample, std::size_t offset) {
+        const SamplePair pair = twelveBit
+                                    ? Read12(frame, offset + halfOffset)
+                                    : SamplePair{Read16(frame, offset), Read16(frame, offset + rightOffset)};
+        out[2 * sample] = Conceal(pair.left, held.left);
+        out[2 * sample + 1] = Conceal(mono ? pair.left : pair.right, held.right);
+    });
+    hold = held;
     return {count, source->format.rate};
 }
 
@@ -133,16 +152,18 @@ void InsertDvAudio(ByteSpan frame, Standard standard, DvAudioFormat format,
     const Shuffle shuffle(standard, format);
     const int count = shuffle.Limit(samples.size() / 2);
     WriteAudioPacks(frame, standard, format, count);
-    for (int sample = 0; sample < count; ++sample) {
+    const bool twelveBit = format.usesTwelveBits();
+    const std::size_t secondHalf = shuffle.SecondHalf();
+    shuffle.ForEach(count, [&](int sample, std::size_t offset) {
         const SamplePair pair = PairAt(samples, sample);
-        if (format.usesTwelveBits()) {
-            Write12(frame, shuffle.Offset(Half::First, sample), pair);
-            Write12(frame, shuffle.Offset(Half::Second, sample), PairAt(secondPair, sample));
+        if (twelveBit) {
+            Write12(frame, offset, pair);
+            Write12(frame, offset + secondHalf, PairAt(secondPair, sample));
         } else {
-            Write16(frame, shuffle.Offset(Half::First, sample), pair.left);
-            Write16(frame, shuffle.Offset(Half::Second, sample), pair.right);
+            Write16(frame, offset, pair.left);
+            Write16(frame, offset + secondHalf, pair.right);
         }
-    }
+    });
 }
 
 void ClearDvAudio(ByteSpan frame, Standard standard) {
@@ -160,15 +181,15 @@ void ScaleDvAudio(ByteSpan frame, Standard standard, int percent) {
     const Shuffle shuffle(standard, source->format);
     const int count = shuffle.Limit(source->samples);
     for (const Half half : {Half::First, Half::Second}) {
-        for (int sample = 0; sample < count; ++sample) {
-            const std::size_t offset = shuffle.Offset(half, sample);
+        shuffle.ForEach(count, [&](int /*sample*/, std::size_t firstHalfOffset) {
+            const std::size_t offset = shuffle.Offset(half, firstHalfOffset);
             if (source->format.twelveBit) {
                 const SamplePair pair = Read12(frame, offset);
                 Write12(frame, offset, {Scale(pair.left, percent), Scale(pair.right, percent)});
             } else {
                 Write16(frame, offset, Scale(Read16(frame, offset), percent));
             }
-        }
+        });
     }
 }
 
