@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "platform/file.h"
 #include "tests/end_to_end/run_host.h"
@@ -14,6 +16,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+/// The names and sizes of the files in a folder.
+using Files = std::map<std::string, std::uintmax_t>;
+
+Files FilesIn(const fs::path& folder) {
+    Files files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        files[entry.path().filename()] = entry.file_size();
+    return files;
+}
 
 class Faults : public testing::Test {
 protected:
@@ -56,17 +68,51 @@ TEST_F(Faults, KilledWhileSavingTheProjectIsTheOldOrTheNewOne) {
     EXPECT_EQ(RunHost(folder, "load film.qlt\nsave film.qlt\n").status, 0) << "no lock outlives its process";
 }
 
-TEST_F(Faults, AFullDiskIsReportedAndLeavesTheEarlierFile) {
+TEST_F(Faults, AFullVolumeRefusesEverySaveAndLeavesTheEarlierFiles) {
+    const SmallVolume volume(folder / "full", 4 << 20);
+    if (!volume.IsMounted()) GTEST_SKIP() << "no volume can be mounted here";
+    ASSERT_EQ(RunHost(folder, "main clip.avi\nsave full/project.qlt\n").status, 0);
     const Bytes earlier = {1, 2, 3};
-    for (const std::string command : {"render film.avi", "reference film.avi", "export film.mp4"}) {
-        const fs::path target = folder / command.substr(command.find(' ') + 1);
-        WriteBytes(target, earlier);
-        const FileSizeLimit fullDisk(20'000);
-        const CommandResult run = RunHost(folder, "main clip.avi\n" + command + "\n");
+    for (const char* name : {"film.avi", "reference.avi", "film.mp4"})
+        WriteBytes(folder / "full" / name, earlier);
+    volume.Fill("filler");
+    const Files before = FilesIn(folder / "full");
+    const Bytes footage = ReadBytes(folder / "clip.avi");
+
+    for (const std::string target : {"film.avi", "reference.avi", "film.mp4", "project.qlt"}) {
+        const std::string command = target == "film.avi"        ? "render"
+                                    : target == "reference.avi" ? "reference"
+                                    : target == "film.mp4"      ? "export"
+                                                                : "save";
+        const CommandResult run =
+            RunHost(folder, "main clip.avi\nmain clip.avi\n" + command + " full/" + target + "\n");
         EXPECT_EQ(run.status, 1) << command;
-        EXPECT_THAT(run.output, HasSubstr(target.filename())) << command;
-        EXPECT_EQ(ReadBytes(target), earlier) << command;
+        EXPECT_THAT(run.output, HasSubstr("full/" + target)) << command;
+        EXPECT_EQ(FilesIn(folder / "full"), before)
+            << command << " leaves nothing behind and changes nothing";
     }
+    EXPECT_EQ(RunHost(folder, "load full/project.qlt\nlength\n").output, "45\n");
+    EXPECT_TRUE(ReadBytes(folder / "clip.avi") == footage);
+}
+
+TEST_F(Faults, ADiskThatFillsDuringACaptureEndsItWithAPlayableFile) {
+    const SmallVolume volume(folder / "small", 100 << 20);
+    if (!volume.IsMounted()) GTEST_SKIP() << "no volume can be mounted here";
+    const Bytes tape = ReadBytes(MakeClip(folder / "tape.dv", {.frames = 300}));
+    WriteBytes(folder / "capturing.txt", AsBytes("tape tape.dv\ncapture small/x.avi 0 299\n"));
+    BackgroundProcess capture = StartHost("capturing.txt");
+    const fs::path file = folder / "small" / "x.avi";
+    ASSERT_TRUE(
+        Eventually([&] { return exists(file) && file_size(file) > 40 * FrameBytes(Standard::Ntsc); }));
+    volume.Fill("filler");  // As another program might.
+
+    ASSERT_TRUE(Eventually([&] { return capture.ExitStatus().has_value(); }));
+    EXPECT_EQ(capture.ExitStatus(), 1);
+    EXPECT_TRUE(OtherHostPrints("ファイルの書き込みに失敗しました。"));
+    // What fits is kept, and closed as a file that other programs play.
+    const Bytes captured = Ffmpeg("-i " + Quoted(file) + " -map 0:v -c copy -f rawvideo -");
+    EXPECT_GE(captured.size(), 20 * FrameBytes(Standard::Ntsc));
+    EXPECT_TRUE(std::equal(captured.begin(), captured.end(), tape.begin()));
 }
 
 TEST_F(Faults, ASecondProgramSharesASourceButCannotWriteOverIt) {

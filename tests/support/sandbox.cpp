@@ -1,10 +1,14 @@
 #include "tests/support/sandbox.h"
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "platform/file.h"
 #include "platform/places.h"
@@ -76,6 +80,28 @@ FileSizeLimit::FileSizeLimit(std::uint64_t bytes) : m_previous(ExchangeFileSizeL
 }
 
 FileSizeLimit::~FileSizeLimit() { ExchangeFileSizeLimit(m_previous); }
+
+SmallVolume::SmallVolume(fs::path folder, std::uint64_t bytes) : m_folder(std::move(folder)) {
+    fs::create_directory(m_folder);
+    const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
+    m_isMounted =
+        mount("vindral-test", m_folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+}
+
+SmallVolume::~SmallVolume() {
+    if (m_isMounted) umount2(m_folder.c_str(), MNT_DETACH);
+}
+
+void SmallVolume::Fill(const std::string& name) const {
+    const int descriptor = open((m_folder / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) throw std::system_error(errno, std::generic_category(), name);
+    // Smaller and smaller blocks, until not a byte more goes in.
+    const std::vector<char> zeros(std::size_t{1} << 16);
+    for (std::size_t block = zeros.size(); block > 0;) {
+        if (write(descriptor, zeros.data(), block) <= 0) block /= 2;
+    }
+    close(descriptor);
+}
 
 Bytes ReadBytes(const fs::path& file) {
     Bytes bytes;

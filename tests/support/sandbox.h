@@ -56,6 +56,24 @@ private:
     std::uint64_t m_previous;
 };
 
+/// A volume of this size of its own, at `folder`, while it lives: its writes fail as they do on a
+/// really full disk. Not every system lets a test mount one.
+class SmallVolume {
+public:
+    SmallVolume(std::filesystem::path folder, std::uint64_t bytes);
+    SmallVolume(const SmallVolume&) = delete;
+    SmallVolume& operator=(const SmallVolume&) = delete;
+    ~SmallVolume();
+
+    bool IsMounted() const { return m_isMounted; }
+    /// Takes the room that is left with a file of this name.
+    void Fill(const std::string& name) const;
+
+private:
+    std::filesystem::path m_folder;
+    bool m_isMounted = false;
+};
+
 /// These two take no lock, and throw when they fail.
 Bytes ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, ConstByteSpan bytes);

@@ -1,5 +1,3 @@
-#include <sys/mount.h>
-
 #include "editor/engine/media/shared_state.h"
 #include "platform/settings.h"
 #include "tests/editor/engine/capture/capture_fixture.h"
@@ -9,28 +7,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// A volume of this size of its own, at `folder`, while it lives. Not every system lets a test mount one.
-class SmallVolume {
-public:
-    SmallVolume(std::filesystem::path folder, std::uint64_t bytes) : m_folder(std::move(folder)) {
-        std::filesystem::create_directory(m_folder);
-        const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
-        m_isMounted =
-            mount("vindral-test", m_folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
-    }
-    ~SmallVolume() {
-        if (m_isMounted) umount2(m_folder.c_str(), MNT_DETACH);
-    }
-    SmallVolume(const SmallVolume&) = delete;
-    SmallVolume& operator=(const SmallVolume&) = delete;
-
-    bool IsMounted() const { return m_isMounted; }
-
-private:
-    std::filesystem::path m_folder;
-    bool m_isMounted = false;
-};
 
 TEST_F(CaptureTest, KeepsTheTapesBytesAndSound) {
     LoadTape(Span(0, 69), {}, Standard::Pal);
