@@ -37,6 +37,8 @@ public:
 
     void ShowCurrent();
 
+    bool IsAudible() const { return m_monitor.IsAudible(); }
+
     void SetActivityListener(ActivityListener listener);
 
 private:

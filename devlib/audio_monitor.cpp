@@ -4,7 +4,9 @@ namespace vindral {
 
 void AudioMonitor::Open(int rate) {
     const std::scoped_lock lock(m_mutex);
-    if (m_output && rate == m_rate) {
+    // A sound server that went away may be back, and is only found by a new output.
+    const bool isLost = m_output && m_hasBeenAudible && !m_output->IsAudible();
+    if (m_output && rate == m_rate && !isLost) {
         // Far quicker than a new stream, and every pause and jump of playback comes here.
         m_output->Pause();
         m_output->Reset();
@@ -12,6 +14,7 @@ void AudioMonitor::Open(int rate) {
         m_output.emplace(
             rate, [this] { OnPlayed(); }, m_clock);
         m_rate = rate;
+        m_hasBeenAudible |= m_output->IsAudible();
     }
     m_unplayed = 0;
 }
@@ -38,6 +41,11 @@ bool AudioMonitor::Write(std::span<const std::int16_t> samples) {
     ++m_unplayed;
     m_output->Write(samples);
     return true;
+}
+
+bool AudioMonitor::IsAudible() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_output && m_output->IsAudible();
 }
 
 void AudioMonitor::OnPlayed() {

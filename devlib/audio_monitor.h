@@ -31,6 +31,9 @@ public:
     /// False, and the buffer is dropped, when the monitor is closed or full.
     bool Write(std::span<const std::int16_t> samples);
 
+    /// Whether the computer's speakers get the sound: not without a sound server, nor after it has gone.
+    bool IsAudible() const;
+
 private:
     void OnPlayed();
 
@@ -42,6 +45,8 @@ private:
     int m_rate = 0;
     std::atomic<int> m_unplayed = 0;
     std::optional<SoundOutput> m_output;
+    /// Without a server at first, none is looked for again: each look would cost a new output.
+    bool m_hasBeenAudible = false;
 };
 
 }  // namespace vindral

@@ -224,6 +224,8 @@ bool RtuSetPlaybackFrame(int end) {
 int RtuGetPlaybackFrame() { return device ? device->playback.ShownFrame() : 0; }
 int RtuGetPlaybackError() { return device && device->playback.outputFailed(); }
 
+bool RtuIsSoundAudible() { return device && device->playback.isAudible(); }
+
 std::uint8_t* RtuGetPlaybackFrameAddr(int frame) {
     return device ? device->core.memory.decodedSlot(frame).data() : nullptr;
 }

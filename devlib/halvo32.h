@@ -198,6 +198,9 @@ VINDRAL_EXPORT bool RtuSetPlaybackFrame(int end);
 VINDRAL_EXPORT int RtuGetPlaybackFrame();
 /// 1 after the deck failed to take frames, else 0.
 VINDRAL_EXPORT int RtuGetPlaybackError();
+/// Whether the computer's speakers get the playback's sound: not without a sound server, nor after
+/// it has gone. The next pause, jump or start looks for the server again.
+VINDRAL_EXPORT bool RtuIsSoundAudible();
 
 /// The frame's decoded slot: a YUY2 picture, then a `PlaybackSlotTrailer`.
 VINDRAL_EXPORT std::uint8_t* RtuGetPlaybackFrameAddr(int frame);

@@ -32,6 +32,7 @@ public:
     void FeedOutputFrames() { m_output.FeedOutputFrames(); }
     int ShownFrame() const;
     bool outputFailed() const { return m_output.failed(); }
+    bool isAudible() const { return m_clock.IsAudible(); }
     void SetActivityListener(ActivityListener listener) { m_clock.SetActivityListener(std::move(listener)); }
 
     void SetAudioFormat(int rate, int bits);

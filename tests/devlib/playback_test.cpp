@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <optional>
 
 #include "devlib/playback_activity.h"
 #include "tests/device_support/test_device.h"
 #include "tests/support/commands.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/sound_server.h"
 
 namespace vindral {
 namespace {
@@ -90,6 +92,23 @@ TEST_F(Playback, WithoutASoundServerTheSilentOutputKeepsRealTime) {
     ASSERT_TRUE(RtuStartPlayback());
     ASSERT_TRUE(Reaches(kQueueDepth - 1));
     EXPECT_GE(std::chrono::steady_clock::now() - start, PlayingTime(Standard::Ntsc, kQueueDepth - 2));
+}
+
+TEST_F(Playback, LosesOnlyTheSoundWhenTheServerDiesAndFindsItAgainAfterwards) {
+    Clock::Process().SetSpeed(1);
+    std::optional<test::SoundServer> server(std::in_place);
+    Begin({});
+    PublishUpTo(kQueueDepth);
+    ASSERT_TRUE(RtuStartPlayback());
+    EXPECT_TRUE(RtuIsSoundAudible());
+    server->Kill();
+    EXPECT_TRUE(Eventually([] { return !RtuIsSoundAudible(); }));
+    EXPECT_TRUE(Reaches(kQueueDepth - 1));
+
+    // The editor keeps playback going from one play to the next, and pauses it before each.
+    server.emplace();
+    ASSERT_TRUE(RtuPausePlayback(1));
+    EXPECT_TRUE(RtuIsSoundAudible());
 }
 
 TEST_F(Playback, PausedWithEverythingPublishedStillReachesTheEnd) {

@@ -136,7 +136,7 @@ TEST_F(Faults, ASecondProgramSharesASourceButCannotWriteOverIt) {
     EXPECT_TRUE(ReadBytes(folder / "clip.avi") == footage);
 }
 
-TEST_F(Faults, PlaybackOutlivesTheSoundServer) {
+TEST_F(Faults, PlaybackOutlivesTheSoundServerAndSaysSo) {
     SoundServer server;
     WriteBytes(folder / "playing.txt", AsBytes("main clip.avi\nmain clip.avi\nplay\n"));
     const BackgroundProcess player = StartHost("playing.txt");
@@ -144,6 +144,7 @@ TEST_F(Faults, PlaybackOutlivesTheSoundServer) {
         [] { return SoundServer::Control("list sink-inputs").find("Corked: no") != std::string::npos; }));
     server.Kill();
     EXPECT_TRUE(OtherHostPrints("played 90 "));
+    EXPECT_TRUE(OtherHostPrints("The sound server stopped during playback"));
 }
 
 }  // namespace

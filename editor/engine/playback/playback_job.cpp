@@ -39,6 +39,14 @@ void ShowSourceUnreadable(const std::filesystem::path& file) {
                     file);
 }
 
+void ShowSoundLost() {
+    ShowMessage(Localized("The sound server stopped during playback, so the rest of it had no sound. "
+                          "Playback has sound again once the server runs.",
+                          "再生中にサウンドサーバーが停止したため、その後は音声なしで再生しました。"
+                          "サーバーが再び動くと、再生に音声が戻ります。"),
+                MessageKind::Warning);
+}
+
 }  // namespace
 
 FrameRange PlayRangeOf(const Transport& transport) {
@@ -73,8 +81,11 @@ void PlaybackJob::RunTimelinePlayback() {
     if (m_range.contains(m_nextFrame) && PrepareOutput()) {
         StartReading();
         const bool started = PreRoll() && StartOutput();
+        const bool audible = RtuIsSoundAudible();
         m_transport.m_bPlaybackStarting = false;
         while (started && Pass()) continue;
+        // Playback goes on without sound: the picture is what the user is watching, or recording.
+        m_soundLost = started && audible && !RtuIsSoundAudible();
         EndPlaybackCleanup();
     }
     m_transport.head.position = m_transport.Clamped(m_transport.head.position);
@@ -82,6 +93,7 @@ void PlaybackJob::RunTimelinePlayback() {
     m_transport.m_bFullPreroll = false;
     m_transport.m_bPlaybackStarting = false;
     if (m_unreadableFile) ShowSourceUnreadable(*m_unreadableFile);
+    if (m_soundLost) ShowSoundLost();
 }
 
 // ---- Getting under way

@@ -70,6 +70,7 @@ private:
     std::optional<std::filesystem::path> m_unreadableFile;
     bool m_devicePaused = false;
     bool m_queueLow = false;
+    bool m_soundLost = false;
     bool m_recorded = false;  ///< The deck has taken the whole range.
 };
 
