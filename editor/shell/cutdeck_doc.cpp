@@ -4,6 +4,7 @@
 #include "editor/engine/mlt_avi.h"
 #include "editor/shell/file_choice.h"
 #include "editor/timeline/timeline_wnd.h"
+#include "platform/file.h"
 #include "platform/user_interface.h"
 #include "widgets/qt_conversions.h"
 
@@ -42,6 +43,7 @@ bool CCutdeckDoc::Open(const fs::path& file) {
 
 bool CCutdeckDoc::Save(const fs::path& file) {
     m_timeline.StopPlaybackAndWait();
+    if (!MayWriteOver(file)) return false;
     CMltAvi& engine = m_timeline.Engine();
     // What the project is about to name must outlast the cleaning of temporary files.
     engine.KeepTempSourceFiles();
@@ -52,9 +54,20 @@ bool CCutdeckDoc::Save(const fs::path& file) {
     return true;
 }
 
+/// Another editor may have saved the same project since this one read or wrote it.
+bool CCutdeckDoc::MayWriteOver(const fs::path& file) const {
+    std::error_code ignored;
+    if (m_path.empty() || !fs::equivalent(file, m_path, ignored) || FileTime(file) == m_fileTime) return true;
+    return Ui().AskYesNo(tr("This project has been saved by another program since it was opened here.\n"
+                            "Save over it, and lose what was saved there?")
+                             .toStdString(),
+                         {});
+}
+
 void CCutdeckDoc::SetPath(const fs::path& file) {
     std::error_code ignored;
     m_path = file.empty() ? file : fs::absolute(file, ignored).lexically_normal();
+    m_fileTime = m_path.empty() ? std::nullopt : FileTime(m_path);
     emit Changed();
 }
 

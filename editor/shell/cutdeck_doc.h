@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
 namespace vindral {
 
@@ -33,10 +35,12 @@ signals:
     void Changed();
 
 private:
+    bool MayWriteOver(const std::filesystem::path& file) const;
     void SetPath(const std::filesystem::path& file);
 
     CTimelineWnd& m_timeline;
     std::filesystem::path m_path;
+    std::optional<std::int64_t> m_fileTime;  ///< When this editor last read or wrote the file.
 };
 
 }  // namespace vindral

@@ -57,6 +57,12 @@
         <source>Untitled</source>
         <translation>無題</translation>
     </message>
+    <message>
+        <source>This project has been saved by another program since it was opened here.
+Save over it, and lose what was saved there?</source>
+        <translation>このプロジェクトは、ここで開いた後に別のプログラムで保存されています。
+上書きして、そちらで保存された内容を失いますか？</translation>
+    </message>
 </context>
 <context>
     <name>vindral::CCutdeckView</name>

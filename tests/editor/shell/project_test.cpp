@@ -76,6 +76,30 @@ TEST_F(Project, UnsavedEditsGoOnlyWhenTheUserSaysSo) {
     EXPECT_TRUE(Frame().close());
 }
 
+TEST_F(Project, WritesOverWhatAnotherEditorSavedOnlyWhenTheUserSaysSo) {
+    AddClip({.frames = 12});
+    const std::filesystem::path file = folder / "shared.qlt";
+    Expect(Choosing(file));
+    Run("save");
+    const Bytes theirs = {1, 2, 3};
+    test::WriteBytes(file, theirs);
+    last_write_time(file, last_write_time(file) + std::chrono::seconds(1));
+
+    AddClip();
+    Expect(Clicking(QMessageBox::No));
+    Press(QKeySequence::Save);
+    EXPECT_EQ(test::ReadBytes(file), theirs);
+    EXPECT_TRUE(Frame().isWindowModified());
+
+    Expect(Clicking(QMessageBox::Yes));
+    Press(QKeySequence::Save);
+    EXPECT_NE(test::ReadBytes(file), theirs);
+    AddClip();
+    Press(QKeySequence::Save);  // Its own file again: no question.
+    EXPECT_FALSE(Frame().isWindowModified());
+    EXPECT_THAT(messages, IsEmpty());
+}
+
 TEST_F(Project, TheRecentListHoldsTheLatestEightOnce) {
     for (const char name : std::string("abcdefghijc")) AddRecentFile(std::string("/") + name);
     RemoveRecentFile("/i");
