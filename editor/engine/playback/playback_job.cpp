@@ -80,8 +80,9 @@ void PlaybackJob::RunTimelinePlayback() {
     m_transport.tally = {};
     if (m_range.contains(m_nextFrame) && PrepareOutput()) {
         StartReading();
-        const bool started = PreRoll() && StartOutput();
+        // Before the sound starts, so that a loss just after it counts.
         const bool audible = RtuIsSoundAudible();
+        const bool started = PreRoll() && StartOutput();
         m_transport.m_bPlaybackStarting = false;
         while (started && Pass()) continue;
         // Playback goes on without sound: the picture is what the user is watching, or recording.
