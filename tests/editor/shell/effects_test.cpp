@@ -28,26 +28,34 @@ protected:
             picker.accept();
         });
     }
+
+    void SaveAndReopen(const std::filesystem::path& project) {
+        ASSERT_TRUE(Frame().Document().Save(project));
+        ASSERT_TRUE(Frame().Document().New());
+        ASSERT_TRUE(Frame().Document().Open(project));
+    }
+
+    /// Saves the timeline, and checks its length and that frame 8 shows a wipe: both clips pure,
+    /// where a dissolve would show neither.
+    void ExpectWipeInSavedTimeline(int frames) {
+        Expect(Choosing(folder / "out.avi"));
+        Run("saveTimeline");
+        const Movie movie(folder / "out.avi");
+        ASSERT_EQ(movie.FrameCount(), frames);
+        const double red = movie.ShareOf(8, ToYuv({255, 0, 0}));
+        const double blue = movie.ShareOf(8, ToYuv({0, 0, 255}));
+        EXPECT_GT(std::min(red, blue), 0.1);
+        EXPECT_GT(red + blue, 0.9);
+    }
 };
 
 TEST_F(Effects, APickedWipeIsSavedAndRendered) {
     ASSERT_TRUE(Timeline().Edit({}, [&] { return Engine().AddTransition({.clip = 0, .length = 4}) == 0; }));
     PickBoxWipe("8");
     emit Timeline().EditTransitionRequested(0);
-    ASSERT_TRUE(Frame().Document().Save(folder / "wipe.qlt"));
-    ASSERT_TRUE(Frame().Document().New());
-    ASSERT_TRUE(Frame().Document().Open(folder / "wipe.qlt"));
+    SaveAndReopen(folder / "wipe.qlt");
     EXPECT_EQ(Engine().GetTransitionWipeParams(0)->wipeNumber, 5);
-
-    Expect(Choosing(folder / "out.avi"));
-    Run("saveTimeline");
-    const Movie movie(folder / "out.avi");
-    ASSERT_EQ(movie.FrameCount(), 16);
-    // A wipe shows both clips pure, where a dissolve would show neither.
-    const double red = movie.ShareOf(8, ToYuv({255, 0, 0}));
-    const double blue = movie.ShareOf(8, ToYuv({0, 0, 255}));
-    EXPECT_GT(std::min(red, blue), 0.1);
-    EXPECT_GT(red + blue, 0.9);
+    ExpectWipeInSavedTimeline(16);
 }
 
 TEST_F(Effects, AWipeWithItsOwnSettingsKeepsThemInTheFile) {
@@ -74,20 +82,10 @@ TEST_F(Effects, AWipeWithItsOwnSettingsKeepsThemInTheFile) {
     EXPECT_NE(reversed, asPicked);
     EXPECT_EQ(Engine().GetTransitionDuration(0), 6);
 
-    ASSERT_TRUE(Frame().Document().Save(folder / "wipe.qlt"));
-    ASSERT_TRUE(Frame().Document().New());
-    ASSERT_TRUE(Frame().Document().Open(folder / "wipe.qlt"));
+    SaveAndReopen(folder / "wipe.qlt");
     EXPECT_EQ(Engine().GetTransitionEffectName(0), "Basic - Box");
     EXPECT_EQ(Engine().GetTransitionEffect(0)->block(), reversed);
-
-    Expect(Choosing(folder / "out.avi"));
-    Run("saveTimeline");
-    const Movie movie(folder / "out.avi");
-    ASSERT_EQ(movie.FrameCount(), 18);
-    const double red = movie.ShareOf(8, ToYuv({255, 0, 0}));
-    const double blue = movie.ShareOf(8, ToYuv({0, 0, 255}));
-    EXPECT_GT(std::min(red, blue), 0.1);
-    EXPECT_GT(red + blue, 0.9);
+    ExpectWipeInSavedTimeline(18);
 }
 
 TEST_F(Effects, NewTransitionsStartAsTheDefault) {
