@@ -77,7 +77,7 @@ endfunction()
 
 # tests/<name>, a GoogleTest program; CTest runs each of its tests in a process of its own.
 # With QT it has an offscreen QApplication. THREADED adds it to what ThreadSanitizer runs.
-# With SERIAL no other test runs beside its tests.
+# With SERIAL no other test runs beside its tests. Under ASan each runs through leak-checked.
 add_custom_target(threaded_tests)
 function(vindral_test name)
     _vindral_parse("QT;THREADED;SERIAL" "" ${ARGN})
@@ -86,6 +86,10 @@ function(vindral_test name)
     target_link_libraries(${name} PRIVATE $<IF:$<BOOL:${arg_QT}>,test_main_qt,test_main>)
     target_compile_options(${name} PRIVATE -O1)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    if(VINDRAL_SANITIZE MATCHES "address")
+        set_target_properties(${name} PROPERTIES
+            CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/leak-checked)
+    endif()
     set(label plain)
     if(arg_THREADED)
         set(label threaded)
