@@ -70,6 +70,38 @@ protected:
         });
     }
 
+    /// Where a point of the frame is shown in the preview's picture.
+    QPoint OnScreen(Point inFrame) const {
+        const QRect picture = preview.GetPictureRect();
+        return picture.topLeft() + QPoint(inFrame.x * picture.width() / kFrameWidth,
+                                          inFrame.y * picture.height() / Lines(format.standard));
+    }
+
+    void DragOnCanvas(QPoint from, QPoint to) {
+        auto& canvas = ControlNamed<TitleCanvas>(preview);
+        QTest::mousePress(&canvas, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&canvas, to);
+        QTest::mouseRelease(&canvas, Qt::LeftButton, {}, to);
+    }
+
+    /// Drops a file onto the main window, over a point of the frame shown in the preview.
+    void DropOnPreview(const std::filesystem::path& file, Point inFrame) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(PathText(file))});
+        const QPoint place = preview.mapTo(&frame, OnScreen(inFrame));
+        QDragEnterEvent enter(place, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QDropEvent drop(place, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&frame, &enter);
+        QCoreApplication::sendEvent(&frame, &drop);
+        QCoreApplication::processEvents();
+    }
+
+    void SaveAndReopen() {
+        ASSERT_TRUE(frame.Document().Save(folder / "titled.qlt"));
+        ASSERT_TRUE(frame.Document().New());
+        ASSERT_TRUE(frame.Document().Open(folder / "titled.qlt"));
+    }
+
     Movie Render() {
         CCopyThread job;
         job.SetSource({}, 0, engine.GetTimelineLength() - 1);
@@ -104,15 +136,9 @@ INSTANTIATE_TEST_SUITE_P(, TitleInEveryFormat,
 
 TEST_P(TitleInEveryFormat, ASavedTitleIsRenderedWhereTheCanvasHadItForExactlyItsFrames) {
     CTextSetting& sheet = OpenNewBlock();
-    auto& canvas = ControlNamed<TitleCanvas>(preview);
     const QRect picture = preview.GetPictureRect();
     const int lines = Lines(format.standard);
-    const QPoint grip =
-        picture.topLeft() + QPoint(picture.width() * 90 / kFrameWidth, picture.height() * 70 / lines);
-    const QPoint goal = picture.center();
-    QTest::mousePress(&canvas, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(&canvas, goal);
-    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, goal);
+    DragOnCanvas(OnScreen({90, 70}), picture.center());
     const Rect box = sheet.EditedTitle().element(0).box;
     EXPECT_TRUE(box.contains(Point{kFrameWidth / 2, lines / 2}));
 
@@ -125,9 +151,7 @@ TEST_P(TitleInEveryFormat, ASavedTitleIsRenderedWhereTheCanvasHadItForExactlyIts
     EnterInto(ControlNamed(sheet, "out"), "time", "3");
     EnterInto(sheet, "inPoint", "8");
     sheet.accept();
-    ASSERT_TRUE(frame.Document().Save(folder / "titled.qlt"));
-    ASSERT_TRUE(frame.Document().New());
-    ASSERT_TRUE(frame.Document().Open(folder / "titled.qlt"));
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen());
 
     const Movie movie = Render();
     const FrameRange expected{8, 4 + 10 + 3};
@@ -153,16 +177,8 @@ TEST_F(TitleCommandsTest, TwoComposedLinesWithEveryLayerAndAnImageComeBackFromTh
     QTest::keyClicks(&entry, "Two");
     ButtonSaying(sheet, "&Fill square").click();
 
-    const QRect picture = preview.GetPictureRect();
-    const auto onScreen = [&](Point inFrame) {
-        return picture.topLeft() + QPoint(inFrame.x * picture.width() / kFrameWidth,
-                                          inFrame.y * picture.height() / Lines(format.standard));
-    };
-    auto& canvas = ControlNamed<TitleCanvas>(preview);
     const Point grip = sheet.EditedTitle().element(0).box.center();
-    QTest::mousePress(&canvas, Qt::LeftButton, {}, onScreen(grip));
-    QTest::mouseMove(&canvas, onScreen({grip.x + 100, grip.y + 50}));
-    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, onScreen({grip.x + 100, grip.y + 50}));
+    DragOnCanvas(OnScreen(grip), OnScreen({grip.x + 100, grip.y + 50}));
 
     EnterInto(ControlNamed(sheet, "edge"), "hard", "3");
     EnterInto(ControlNamed(sheet, "body"), "colors", "2");
@@ -174,14 +190,7 @@ TEST_F(TitleCommandsTest, TwoComposedLinesWithEveryLayerAndAnImageComeBackFromTh
 
     const Point imageCorner{600, 380};
     ASSERT_FALSE(IMG_Save_RGB(folder / "red.png", ArgbImage(40, 30, ArgbPixel::Opaque({255, 0, 0}))));
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(PathText(folder / "red.png"))});
-    const QPoint dropPoint = preview.mapTo(&frame, onScreen(imageCorner));
-    QDragEnterEvent enter(dropPoint, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QDropEvent drop(dropPoint, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(&frame, &enter);
-    QCoreApplication::sendEvent(&frame, &drop);
-    QCoreApplication::processEvents();
+    DropOnPreview(folder / "red.png", imageCorner);
     ASSERT_EQ(sheet.EditedTitle().elementCount(), 2) << testing::PrintToString(ui.Messages());
 
     ChooseFrom(ControlNamed<QComboBox>(ControlNamed(sheet, "in")), "Fade");
@@ -192,9 +201,7 @@ TEST_F(TitleCommandsTest, TwoComposedLinesWithEveryLayerAndAnImageComeBackFromTh
     sheet.accept();
     EXPECT_FALSE(engine.IsBusy() || engine.GetInOutRange().isSet);
 
-    ASSERT_TRUE(frame.Document().Save(folder / "titled.qlt"));
-    ASSERT_TRUE(frame.Document().New());
-    ASSERT_TRUE(frame.Document().Open(folder / "titled.qlt"));
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen());
     const CTitleObj& stored = *engine.GetTitleObject(0);
     ASSERT_EQ(stored.elementCount(), 2);
     EXPECT_EQ(QString::fromStdString(stored.element(0).text).remove(u'\r'), "日本\nTwo");
