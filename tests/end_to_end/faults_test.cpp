@@ -79,11 +79,11 @@ TEST_F(Faults, AFullVolumeRefusesEverySaveAndLeavesTheEarlierFiles) {
     const Files before = FilesIn(folder / "full");
     const Bytes footage = ReadBytes(folder / "clip.avi");
 
-    for (const std::string target : {"film.avi", "reference.avi", "film.mp4", "project.qlt"}) {
-        const std::string command = target == "film.avi"        ? "render"
-                                    : target == "reference.avi" ? "reference"
-                                    : target == "film.mp4"      ? "export"
-                                                                : "save";
+    const std::pair<std::string, std::string> saves[] = {{"render", "film.avi"},
+                                                         {"reference", "reference.avi"},
+                                                         {"export", "film.mp4"},
+                                                         {"save", "project.qlt"}};
+    for (const auto& [command, target] : saves) {
         const CommandResult run =
             RunHost(folder, "main clip.avi\nmain clip.avi\n" + command + " full/" + target + "\n");
         EXPECT_EQ(run.status, 1) << command;
