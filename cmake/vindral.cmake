@@ -55,11 +55,22 @@ function(vindral_deliverable name)
     set_property(GLOBAL APPEND PROPERTY VINDRAL_LIBRARIES ${name})
 endfunction()
 
+# A library that is only ever loaded at run time. Its thread-local storage would come from malloc,
+# and the leak checker of GCC 12 guesses the bounds of such a block: when the block starts 16 bytes
+# into a page it reads the allocator's own header for them and crashes scanning a wild range. So the
+# build refuses a module with thread-local storage.
+function(vindral_loadable_module name)
+    add_library(${name} MODULE ${ARGN})
+    add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${PROJECT_SOURCE_DIR}/cmake/refuse-thread-local ${CMAKE_READELF} $<TARGET_FILE:${name}>
+        VERBATIM)
+endfunction()
+
 # bin/<FOLDER>/<name>.so, loaded at run time. The target `plugins` builds them all.
 add_custom_target(plugins)
 function(vindral_plugin name)
     _vindral_parse("" "FOLDER" ${ARGN})
-    add_library(${name} MODULE ${arg_SOURCES})
+    vindral_loadable_module(${name} ${arg_SOURCES})
     _vindral_configure(${name})
     _vindral_export_only_c(${name})
     set_target_properties(${name} PROPERTIES
@@ -77,7 +88,7 @@ endfunction()
 
 # tests/<name>, a GoogleTest program; CTest runs each of its tests in a process of its own.
 # With QT it has an offscreen QApplication. THREADED adds it to what ThreadSanitizer runs.
-# With SERIAL no other test runs beside its tests. Under ASan each runs through leak-checked.
+# With SERIAL no other test runs beside its tests.
 add_custom_target(threaded_tests)
 function(vindral_test name)
     _vindral_parse("QT;THREADED;SERIAL" "" ${ARGN})
@@ -86,10 +97,6 @@ function(vindral_test name)
     target_link_libraries(${name} PRIVATE $<IF:$<BOOL:${arg_QT}>,test_main_qt,test_main>)
     target_compile_options(${name} PRIVATE -O1)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-    if(VINDRAL_SANITIZE MATCHES "address")
-        set_target_properties(${name} PROPERTIES
-            CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/leak-checked)
-    endif()
     set(label plain)
     if(arg_THREADED)
         set(label threaded)

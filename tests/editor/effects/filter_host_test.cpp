@@ -3,6 +3,7 @@
 #include "editor/effects/filter_engine_driver.h"
 #include "editor/effects/filter_param.h"
 #include "platform/archive.h"
+#include "tests/editor/effects/odd_plugin.h"
 #include "tests/support/sandbox.h"
 
 namespace vindral {
@@ -53,8 +54,7 @@ TEST_F(FilterHost, CallsTheEntriesInOrderAndFreesABlockOnce) {
         EXPECT_EQ(filter.GetInfo(), nullptr);
         EXPECT_FALSE(Filter("Packed").Process(&block));
     }
-    EXPECT_STREQ(Module(folder / "odd.so").Find<const char*()>("RecordedCalls")(),
-                 "init3 open2 start process stop close2 free ");
+    EXPECT_EQ(test::RecordedCalls(folder / "odd.so"), "init3 open2 start process stop close2 free ");
 }
 
 TEST_F(FilterHost, OnlyAVideoFilterCanRefuseItsDefaults) {

@@ -110,12 +110,13 @@ VINDRAL_EXPORT void FLTInitInstance(const FilterHostCallbacks* host) {
     Record("init" + std::to_string(host->QueryConstant()));
 }
 
-/// What has been called so far; the text stays until this thread asks again.
-VINDRAL_EXPORT const char* RecordedCalls() {
-    static thread_local std::string snapshot;
+/// Copies what has been called so far into `buffer`, as much as fits with its terminating zero, and
+/// returns the whole length. A library loaded at run time keeps no thread_local state (cmake/vindral.cmake
+/// says why), so the caller brings the buffer.
+VINDRAL_EXPORT std::size_t RecordedCalls(char* buffer, std::size_t size) {
     const std::scoped_lock lock(callsLock);
-    snapshot = calls;
-    return snapshot.c_str();
+    if (size > 0) buffer[calls.copy(buffer, size - 1)] = '\0';
+    return calls.size();
 }
 
 }  // namespace vindral

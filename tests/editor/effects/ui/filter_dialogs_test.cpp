@@ -9,9 +9,9 @@
 #include "editor/effects/ui/filter/video_filter_dlg.h"
 #include "editor/engine/edit/background_colour.h"
 #include "editor/engine/project/snapshot.h"
-#include "platform/module.h"
 #include "platform/settings.h"
 #include "plugins/api/filter_api.h"
+#include "tests/editor/effects/odd_plugin.h"
 #include "tests/editor/effects/ui/dialog_user.h"
 #include "tests/editor/engine/render/render_fixture.h"
 #include "widgets/color_button.h"
@@ -207,9 +207,7 @@ TEST_F(FilterDialogs, ASettingsWindowThatStartedPlaybackStopsItBeforeTheFiltersA
     Clip& clip = *m_engine.GetClip(MainAvClip(0));
     ASSERT_TRUE(clip.videoFilters.AddFilter("Raw", m_engine.VideoFilterDriver()));
     ASSERT_TRUE(clip.audioFilters.AddFilter("Gain", m_engine.AudioFilterDriver()));
-    const auto calls = [&] {
-        return std::string(Module(plugins / "odd.so").Find<const char*()>("RecordedCalls")());
-    };
+    const auto calls = [&] { return RecordedCalls(plugins / "odd.so"); };
 
     CAudioFilterDlg dialog(*this, MainAvClip(0));
     OnNextDialog([&](QDialog& setup) {
