@@ -66,6 +66,15 @@ function(vindral_loadable_module name)
         VERBATIM)
 endfunction()
 
+# Under ASan a program loads at start the system libraries with thread-local storage that a plug-in
+# would otherwise bring at run time (libavformat's, for the MPEG-4 export), for the reason above.
+function(_vindral_load_thread_local_libraries_at_start target)
+    if(VINDRAL_SANITIZE MATCHES "address")
+        target_link_libraries(${target} PRIVATE PkgConfig::avformat)
+        target_link_options(${target} PRIVATE LINKER:--no-as-needed)
+    endif()
+endfunction()
+
 # bin/<FOLDER>/<name>.so, loaded at run time. The target `plugins` builds them all.
 add_custom_target(plugins)
 function(vindral_plugin name)
@@ -84,6 +93,7 @@ function(vindral_program name)
     _vindral_parse("" "" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
     _vindral_configure(${name})
+    _vindral_load_thread_local_libraries_at_start(${name})
 endfunction()
 
 # tests/<name>, a GoogleTest program; CTest runs each of its tests in a process of its own.
@@ -95,6 +105,7 @@ function(vindral_test name)
     add_executable(${name} ${arg_SOURCES})
     _vindral_configure(${name})
     target_link_libraries(${name} PRIVATE $<IF:$<BOOL:${arg_QT}>,test_main_qt,test_main>)
+    _vindral_load_thread_local_libraries_at_start(${name})
     target_compile_options(${name} PRIVATE -O1)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     set(label plain)
