@@ -62,14 +62,21 @@ bool DeckController::RetryDeckCommand(avc::TransportMode mode) {
         if (SendDeckCommand(avc::ModeFrame(avc::kControl, mode))) return true;
         // What keeps the thread busy takes no less time on a fast clock.
         std::unique_lock lock(m_mutex);
-        m_changed.wait_for(lock, kRetryInterval, [this] { return !m_request && !m_inPoll; });
+        m_changed.wait_for(lock, kRetryInterval, [this] { return IsFree(); });
     }
     return false;
 }
 
 bool DeckController::WaitDeckStable() const { return m_status.WaitUntilStable(kSettlingLimit); }
 
-void DeckController::RequestDeckTimecode() { SendDeckCommand(avc::kTimecodeQuery); }
+void DeckController::RequestDeckTimecode() {
+    // A query that a busy thread refused would leave the caller with an old time code, which a
+    // caller that counts equal readings takes for a tape that stands. So it waits its turn.
+    std::unique_lock lock(m_mutex);
+    m_changed.wait_for(lock, kAnswerLimit, [this] { return !m_running || IsFree(); });
+    const auto request = Take(avc::kTimecodeQuery);
+    if (request) m_changed.wait_for(lock, kAnswerLimit, [&] { return request->done; });
+}
 
 bool DeckController::TakeMutedFrame() {
     int frames = m_mutedFrames;
@@ -80,7 +87,11 @@ bool DeckController::TakeMutedFrame() {
 /// Null when the thread is busy or not there.
 std::shared_ptr<const DeckController::Request> DeckController::Queue(const avc::Frame& frame) {
     const std::scoped_lock lock(m_mutex);
-    if (!m_running || m_request || m_inPoll) return nullptr;
+    return Take(frame);
+}
+
+std::shared_ptr<const DeckController::Request> DeckController::Take(const avc::Frame& frame) {
+    if (!m_running || !IsFree()) return nullptr;
     // At once, or the caller could take the old mode's stability for the new one's.
     if (frame.code() == avc::kControl) m_status.MarkUnstable();
     m_request = std::make_shared<Request>(frame);

@@ -27,7 +27,8 @@ public:
     bool RetryDeckCommand(avc::TransportMode mode);
     bool WaitDeckStable() const;
 
-    /// Both bring the status's time code up to date: before returning, or at the next poll.
+    /// Both bring the status's time code up to date: before returning, or at the next poll. The first
+    /// waits for a busy thread, and gives up after a second without an answer.
     void RequestDeckTimecode();
     void RequestTimecodeAtNextPoll() { m_timecodeWanted = true; }
 
@@ -48,6 +49,9 @@ private:
     };
 
     std::shared_ptr<const Request> Queue(const avc::Frame& frame);
+    /// The same, for whoever holds the lock.
+    std::shared_ptr<const Request> Take(const avc::Frame& frame);
+    bool IsFree() const { return !m_request && !m_inPoll; }
     bool SendDeckCommand(const avc::Frame& frame);
 
     void Serve();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "deck/sample_tape.h"
 #include "deck/virtual_deck.h"
 #include "devlib/input_stream.h"
@@ -26,6 +28,9 @@ public:
         if (frame == avc::kTimecodeQuery) {
             ++timecodeQueries;
             answersLate.wait(true);
+        } else if (frame == avc::kTransportStateQuery && pollsSlowly) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ++slowPolls;
         }
         return !unplugged && VirtualDeck::MirelSendAVCCommand(frame);
     }
@@ -37,6 +42,9 @@ public:
     std::atomic<bool> unplugged = false;
     std::atomic<bool> answersLate = false;  ///< Time code queries hang for as long as it is set.
     std::atomic<int> timecodeQueries = 0;
+    /// Each poll of the deck's state then takes longer than the time between polls.
+    std::atomic<bool> pollsSlowly = false;
+    std::atomic<int> slowPolls = 0;
 
 private:
     static bool Fails(int& failures) { return failures > 0 && failures-- > 0; }
@@ -116,6 +124,18 @@ TEST_F(LinkFailure, AnAnswerThatComesAfterItsCallerGaveUpStillCounts) {
     m_link.answersLate = false;
     m_link.answersLate.notify_all();
     EXPECT_TRUE(Eventually([&] { return m_core.deck.Control(DECK_CMD_PAUSE); }));
+    EXPECT_EQ(TimecodeFromBcd(m_core.status.Remembered().timecode), Timecode{});
+}
+
+TEST_F(LinkFailure, ATimecodeQueryWaitsForThePollBeforeIt) {
+    ASSERT_TRUE(m_link.Open(m_core.standard));
+    m_link.pollsSlowly = true;
+    m_core.deck.StartDeckThread();
+    // Asks all the time, as a seek does, across several polls.
+    for (int query = 1; m_link.slowPolls < 5; ++query) {
+        m_core.deck.RequestDeckTimecode();
+        ASSERT_EQ(m_link.timecodeQueries, query) << "a busy thread left the caller with an old time code";
+    }
     EXPECT_EQ(TimecodeFromBcd(m_core.status.Remembered().timecode), Timecode{});
 }
 
