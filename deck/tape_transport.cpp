@@ -56,6 +56,8 @@ TapeTransport::TapeTransport(std::unique_ptr<Tape> tape) : m_tape(std::move(tape
 
 bool TapeTransport::IsAtRest() const { return isStable() && SpeedOf(m_mode) == 0 && !isRecording(); }
 
+bool TapeTransport::IsPlayingAtNormalSpeed() const { return SpeedOf(m_mode) == kNormal; }
+
 std::uint8_t TapeTransport::Control(avc::TransportMode mode) {
     if (!SpeedOf(mode)) return avc::kNotImplemented;
     const bool records = mode.opcode == avc::Opcode::Record;

@@ -33,6 +33,8 @@ public:
 
     /// Nothing would change, however many periods passed.
     bool IsAtRest() const;
+    /// Forward at one frame a period.
+    bool IsPlayingAtNormalSpeed() const;
 
     /// Carries out a control command, and gives the response code.
     std::uint8_t Control(avc::TransportMode mode);

@@ -224,11 +224,15 @@ void VirtualDeck::Tick() {
     RunDueRoutines(lock);
 }
 
-/// A new mode also waits until the old one's frames are read, so that the reader's time code is the
-/// deck's by the time the deck calls itself stable.
+/// At normal speed, where a capture takes every frame. Winding or shuttling, the tape keeps its pace
+/// and a reader that lags misses pictures, as with a real deck: a seek that counts the time code's
+/// changes must not see a tape that stands for its reader. A new mode also waits until the old one's
+/// frames are read, so that the reader's time code is the deck's by the time the deck calls itself
+/// stable.
 bool VirtualDeck::TapeWaitsForReader() const {
     if (!m_input) return false;
-    return !m_streamRunning || m_input->full() || (!m_transport.isStable() && !m_input->empty());
+    const bool isFull = m_input->full() && m_transport.IsPlayingAtNormalSpeed();
+    return !m_streamRunning || isFull || (!m_transport.isStable() && !m_input->empty());
 }
 
 void VirtualDeck::PlayOnePeriod() {
@@ -242,6 +246,7 @@ void VirtualDeck::PlayOnePeriod() {
         if (m_transport.tape().FrameCount() > 0) m_transport.Control(avc::kStop);
         return;
     }
+    if (m_input->full()) return;
     m_input->Push(frame);
     m_firstFrameUnread |= firstOfMode;
     m_changed.notify_all();

@@ -30,7 +30,7 @@ TEST(VirtualDeck, AnswersAndKeepsItsPlaceBetweenOpens) {
     EXPECT_EQ(Ask(deck, avc::kTimecodeQuery), (avc::Frame{{0x0C, 0x20, 0x51, 0x71, 1, 0, 0, 0}, 8}));
 }
 
-TEST(VirtualDeck, HoldsTheTapeForASlowReader) {
+TEST(VirtualDeck, HoldsTheTapeForASlowReaderOnlyAtNormalSpeed) {
     const Clock clock(50);
     VirtualDeck deck(clock, std::make_unique<SampleTape>(Standard::Ntsc));
     ASSERT_TRUE(deck.Open(Standard::Ntsc) && deck.PrepareInput() && deck.RunInput());
@@ -44,6 +44,20 @@ TEST(VirtualDeck, HoldsTheTapeForASlowReader) {
         EXPECT_EQ(test::TimecodeFrameOf(deck.InputFrame(number)), number);
         deck.ReleaseInputFrame(number);
     }
+
+    // Shuttling, a tape that stood for its reader would look to a seek like one that had stalled.
+    const auto position = [&] {
+        const avc::Frame answer = Ask(deck, avc::kTimecodeQuery);
+        return ToFrameNumber(TimecodeFromBcd(answer.bcdTimecode()), {Standard::Ntsc});
+    };
+    Ask(deck, avc::ModeFrame(avc::kControl, avc::kFastForward6));
+    // The old mode's frames, and the new one's first, are read.
+    const int received = deck.WaitForInputFrames(12, {});
+    deck.ReleaseInputFrame(received - 1);
+    deck.ReleaseInputFrame(deck.WaitForInputFrames(received, {}) - 1);
+    const int start = position();
+    // A tape that waited would stop once the reader's four buffers were full, 32 frames on.
+    EXPECT_TRUE(test::Eventually([&] { return position() - start > 8 * 30; })) << "with nothing read";
 }
 
 TEST(SampleTape, HasScenesWithSoundDatesAndATimecodeBreak) {
