@@ -179,9 +179,13 @@ void LoadPresetSections(const Settings& profile, const std::string& name, CPipMo
 
 void SavePresetSections(Settings& profile, const std::string& name, const CPipModel& model,
                         const PresetItems& items) {
-    DeletePresetSections(profile, name);
+    for (const char* section : {kBody, kEdge, kShadow}) profile.RemoveSection(name + section);
     for (const PresetKey& key : kKeys) {
-        if (items.contains(key.item)) profile.SetInt(name + key.section, key.key, key.get(model));
+        if (items.contains(key.item)) {
+            profile.SetInt(name + key.section, key.key, key.get(model));
+        } else if (std::string_view(key.section) == kEffect) {
+            profile.RemoveKey(name + key.section, key.key);
+        }
     }
     if (items.contains(Item::SpeedCurve)) SaveSpeedCurve(profile, name + kSpeed, model.GetSpeedPoints());
 }

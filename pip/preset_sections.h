@@ -40,7 +40,8 @@ using PresetItems = std::set<PresetItem>;
 /// Passes every value through its setter; one that is missing keeps what the model has.
 void LoadPresetSections(const Settings& profile, const std::string& name, CPipModel& model);
 
-/// Replaces the preset's content by `items` of the current keyframe and of the clip.
+/// Writes `items` of the current keyframe and of the clip. The body, edge and shadow sections hold only what
+/// is chosen; an effect value not chosen is removed, and a speed curve not chosen stays as it was stored.
 void SavePresetSections(Settings& profile, const std::string& name, const CPipModel& model,
                         const PresetItems& items);
 

@@ -93,7 +93,7 @@ bool CPipPresetsDlg::MayWrite(const std::string& name) {
 void CPipPresetsDlg::accept() { SaveAs(m_name->currentText().toStdString()); }
 
 void CPipPresetsDlg::SaveAs(const std::string& name) {
-    if (m_name->currentText().isEmpty()) {
+    if (name.empty()) {
         QMessageBox::warning(this, windowTitle(), tr("Type a name for the presets you want to save."));
         m_name->setFocus();
         return;

@@ -45,16 +45,26 @@ TEST(PipPresets, NewEffectsStartFromTheDefaultPresetOfTheLanguage) {
     EXPECT_EQ(Effect().keyframe().edgeWidth.value, 5);
 }
 
-TEST(PipPresets, ReplacingKeepsTheSlotAndNothingOfTheOldContent) {
-    const Effect effect;
+TEST(PipPresets, ReplacingRewritesThePagesAndKeepsACurveThatWasNotChosen) {
+    Effect effect;
+    const std::vector<PipSpeedPoint> curve = {
+        {{0, 0}, 1, SegmentKind::Accelerate}, {{400, 700}, 1}, {{kSpeedRange, kSpeedRange}, 1}};
+    effect->GetSpeedPoints() = curve;
     ASSERT_FALSE(SavePreset("A", true, effect.model(), Everything()));
     ASSERT_FALSE(SavePreset("a", true, effect.model(), Everything()));
-    ASSERT_FALSE(SavePreset("A", false, effect.model(), {PresetItem::FixAspect}));
+    effect->GetSpeedPoints() = {{{0, 0}, 1}, {{kSpeedRange, kSpeedRange}, 1}};
+    ASSERT_FALSE(SavePreset("A", false, effect.model(), {PresetItem::FixAspect, PresetItem::InEnable}));
 
     const auto profile = PipProfile().Read();
     EXPECT_EQ(profile->Keys("A-BODY"), std::vector<std::string>{"FIX-ASPECT"});
-    EXPECT_TRUE(profile->Keys("A-SPEED").empty());
-    EXPECT_EQ(profile->GetInt("a-SPEED", "COUNT", 0), 2);
+    EXPECT_TRUE(profile->Keys("A-EDGE").empty());
+    EXPECT_TRUE(profile->Keys("A-SHADOW").empty());
+    EXPECT_EQ(profile->Keys("A-EFFECT"), std::vector<std::string>{"ENABLE-IN"});
+    effect->LoadPreset("A");
+    ASSERT_EQ(effect->GetSpeedPoints().size(), curve.size());
+    EXPECT_EQ(effect->GetSpeedPoints()[1].position.y, 700);
+    EXPECT_EQ(effect->GetSpeedPoints()[0].kind, SegmentKind::Accelerate);
+
     const std::vector<PresetEntry> presets = ListPresets(*profile);
     ASSERT_EQ(presets.size(), 2u);
     EXPECT_EQ(presets[0].name, "A");
@@ -63,7 +73,7 @@ TEST(PipPresets, ReplacingKeepsTheSlotAndNothingOfTheOldContent) {
 
     ASSERT_FALSE(DeletePreset("A"));
     EXPECT_FALSE(PresetExists("A"));
-    EXPECT_TRUE(PipProfile().Read()->Keys("A-BODY").empty());
+    EXPECT_TRUE(PipProfile().Read()->Keys("A-SPEED").empty());
     EXPECT_TRUE(PresetExists("a"));
 }
 

@@ -214,6 +214,15 @@ TEST_F(PresetsDialog, StaysOpenUntilThePresetIsWrittenOrDeclined) {
     EXPECT_TRUE(PipProfile().Read()->Keys("Taken-BODY").empty());
 }
 
+TEST_F(PresetsDialog, SaveToDefaultNeedsNoNameInTheBox) {
+    effect->SetLeft(-7);
+    CPipPresetsDlg& presets = OpenPresets("");
+    EXPECT_EQ(
+        AnsweringWith(QMessageBox::Ok, [&] { presets.findChild<QPushButton*>("saveDefault")->click(); }), 0);
+    EXPECT_FALSE(presets.isVisible());
+    EXPECT_EQ(PipProfile().Read()->GetInt("Default Settings-BODY", "LEFT", 0), -7);
+}
+
 TEST_F(PresetsDialog, CancelStopsAnImportWhereItIs) {
     ASSERT_FALSE(SavePreset("Taken", false, effect.model(), {}));
     const TempFolder folder;
