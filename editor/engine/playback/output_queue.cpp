@@ -1,13 +1,13 @@
 #include "editor/engine/playback/output_queue.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "devlib/halvo32.h"
 #include "dv/codec.h"
 #include "editor/engine/compose/mixing_rate.h"
 #include "editor/engine/media/samples.h"
 #include "editor/engine/media/shared_state.h"
+#include "platform/wait.h"
 
 namespace vindral {
 namespace {
@@ -92,14 +92,10 @@ void OutputQueue::WriteSilence(int outputFrame) {
 }
 
 bool OutputQueue::WaitUntilQueuedAtMost(int frames) const {
-    using Wall = std::chrono::steady_clock;
-    Wall::time_point lastMove = Wall::now();
-    for (int queued = Queued(); queued > frames;) {
-        if (Wall::now() - lastMove > kStandstillLimit) return false;
-        Clock::Process().SleepFor(PlayingTime(m_standard) / kLooksPerFrame);
-        if (const int before = std::exchange(queued, Queued()); queued != before) lastMove = Wall::now();
-    }
-    return true;
+    return AwaitCondition([&] { return Queued() <= frames; },
+                          {.rest = PlayingTime(m_standard) / kLooksPerFrame,
+                           .limit = kStandstillLimit,
+                           .progress = [this] { return Queued(); }});
 }
 
 void OutputQueue::RecordOutputFrame(int timelineFrame, int beginTimecode,

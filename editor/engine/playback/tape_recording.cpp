@@ -1,24 +1,16 @@
 #include "editor/engine/playback/tape_recording.h"
 
 #include "devlib/halvo32.h"
+#include "platform/wait.h"
 
 namespace vindral {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPollInterval = 15ms;
-/// This guards against a deck that hangs, so it goes by the wall clock.
-constexpr auto kDeckPatience = 5s;
-
-template <class Predicate>
-bool WaitForDeck(Predicate done) {
-    const auto deadline = std::chrono::steady_clock::now() + kDeckPatience;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        Clock::Process().SleepFor(kPollInterval);
-    }
-    return true;
+/// The limit guards against a deck that hangs.
+bool WaitForDeck(const std::function<bool()>& done) {
+    return AwaitCondition(done, {.rest = 15ms, .limit = 5s});
 }
 
 }  // namespace
