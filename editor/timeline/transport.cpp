@@ -1,13 +1,13 @@
 #include "editor/timeline/transport.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "devlib/halvo32.h"
 #include "editor/engine/media/shared_state.h"
 #include "editor/engine/mlt_avi.h"
 #include "platform/scoped_value.h"
 #include "platform/user_interface.h"
+#include "platform/wait.h"
 
 namespace vindral::timeline {
 namespace {
@@ -21,13 +21,7 @@ constexpr auto kPollPeriod = 5ms;
 
 /// Keeps the windows alive until `done()`; false when that takes longer than the limit.
 bool WaitFor(std::chrono::seconds limit, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        Ui().ProcessEvents();
-        std::this_thread::sleep_for(kPollPeriod);
-    }
-    return true;
+    return AwaitCondition(done, {.rest = kPollPeriod, .limit = limit, .serveEvents = true});
 }
 
 }  // namespace
