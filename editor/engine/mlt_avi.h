@@ -558,6 +558,9 @@ public:
     void SetScrubAudio(bool on);
     /// Shows the frame and leaves the play head. False while a job runs, or the device is not free.
     bool ShowFrameAt(int frame, bool hold = false);
+    /// Shows the frame as its sources make it, past the rendered segments, which stay as they are:
+    /// for a drag's preview of an edit that is not made yet.
+    bool ShowSourcesAt(int frame);
     /// Asks for the device's playback of whole DV frames; false, since it has none.
     bool ShowDvFrame(ConstByteSpan dv, bool patchAudio);
     /// Drops the stills that a drag has queued up, and goes to `frame` if there were any.

@@ -4,9 +4,11 @@
 
 #include "devlib/constant_exports.h"
 #include "devlib/halvo32.h"
+#include "editor/engine/compose/composition.h"
 #include "editor/engine/mlt_avi.h"
 #include "editor/engine/playback/frame_steps.h"
 #include "editor/engine/playback/still_frame.h"
+#include "platform/scoped_value.h"
 
 namespace vindral {
 namespace {
@@ -87,6 +89,12 @@ void CMltAvi::SetScrubAudio(bool on) {
 
 bool CMltAvi::ShowFrameAt(int frame, bool hold) {
     return CanShowStills() && vindral::ShowFrameAt(*m_transport, frame, hold);
+}
+
+bool CMltAvi::ShowSourcesAt(int frame) {
+    const ScopedValue unrendered(m_composition->renders, nullptr);
+    m_nCachedFrame = kNone;
+    return ShowFrameAt(frame);
 }
 
 bool CMltAvi::ShowDvFrame(ConstByteSpan /*dv*/, bool /*patchAudio*/) {
