@@ -15,10 +15,10 @@ int FirstPlainFrame(const EditList& list, ClipRef ref) {
 void ShowAlone(CMltAvi& engine, ClipRef ref, int frame) {
     const ScopedValue sourceTimecode(engine.Modes().m_bShowSourceTimecode, true);
     const ScopedValue insertAv(engine.Switches().m_bInsertAvOn, ref.isInsertAv());
-    engine.InvalidateRenders(frame, frame);
+    // The rendered segments hold the edit list as it is; they stay for when the drag ends.
     engine.EndEffectsAndResetCaches();
     engine.SetTitleDrawing(false);
-    engine.ShowFrameAt(frame);
+    engine.ShowSourcesAt(frame);
     engine.SetTitleDrawing(true);
 }
 

@@ -2,8 +2,8 @@
 
 #include "editor/timeline/document.h"
 
-// What the output shows and plays during a drag. The edit list is changed for one frame at a time,
-// and is as it was when these return.
+// What the output shows and plays during a drag. A clip is slipped or moved while one frame is
+// composed, and is as it was when these return; nothing that the edit list keeps is dropped.
 
 namespace vindral::timeline {
 

@@ -5,6 +5,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "dv/codec.h"
+#include "editor/engine/render/render_cache.h"
 #include "editor/timeline/timeline_wnd.h"
 #include "editor/timeline/view/timeline_view.h"
 #include "tests/editor/timeline/timeline_fixture.h"
@@ -64,6 +66,33 @@ TEST_F(Pane, DraggingAnEdgeTrimsSnapsAndCanBeCancelled) {
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, At(ROW_MAIN_AV, 10));
     EXPECT_FALSE(pane.IsModified());
     EXPECT_EQ(list.At(MainAvClip(0)).in, 10) << "the preview leaves no trace";
+}
+
+TEST_F(Pane, ATrimPreviewShowsTheSourcesAndLeavesTheRendersToTheTrim) {
+    // The first clip's render is black where its source is red, so each shows which one is seen.
+    ASSERT_TRUE(engine.AddRenderSegment(0, 40) && engine.RenderSegments(0, 39));
+    const std::filesystem::path render = engine.Renders().Segments().at(0).render.name;
+    Bytes file = ReadBytes(render);
+    for (std::size_t at = 8; at < file.size(); at += FrameBytes(Standard::Ntsc) + 8)
+        std::ranges::copy(BlackDvFrame(Standard::Ntsc), file.begin() + static_cast<std::ptrdiff_t>(at));
+    WriteBytes(render, file);
+    const auto shownIsRed = [&] { return PixelAt(engine.GetShownFrame(), 360, 240).v > 200; };
+    const auto isRendered = [&] {
+        return engine.Renders().Segments().size() == 1 && engine.Renders().Segments()[0].render.rendered;
+    };
+
+    const QPoint inside(-2, 0);
+    Hold(At(ROW_MAIN_AV, 40) + inside, At(ROW_MAIN_AV, 30) + inside);
+    EXPECT_TRUE(shownIsRed()) << "the trimmed clip's own frame";
+    QTest::keyClick(&view, Qt::Key_Escape);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, At(ROW_MAIN_AV, 30) + inside);
+    EXPECT_TRUE(isRendered()) << "a cancelled trim keeps the render";
+    pane.JumpToFrame(5);
+    EXPECT_FALSE(shownIsRed());
+
+    Drag(At(ROW_MAIN_AV, 40) + inside, At(ROW_MAIN_AV, 30) + inside, Qt::AltModifier);
+    ASSERT_EQ(list.At(MainAvClip(0)).length, 30);
+    EXPECT_FALSE(isRendered()) << "the trim itself drops what it changed";
 }
 
 TEST_F(Pane, ClipsAndLevelsAreDraggedUnlessTheViewIsLocked) {
