@@ -209,9 +209,11 @@ void ShortenTransition(EditModel& model, int transition, int duration) {
 
 bool SetTransitionSideForClip(EditList& list, int clip) {
     bool changed = false;
-    for (int index = 0; list.HasTransition(index); ++index) {
+    for (int index = 0; index < std::ssize(list.Transitions()); ++index) {
         Transition& transition = list.Transitions()[index];
-        if (clip < transition.firstClip || clip > list.LastClipOfTransition(index)) continue;
+        // One that waits for its B clip has its A side only, and those after it count all the same.
+        const int last = list.HasTransition(index) ? list.LastClipOfTransition(index) : clip;
+        if (clip < transition.firstClip || clip > last) continue;
         const TransitionSide side = clip < transition.bClip ? TransitionSide::A : TransitionSide::B;
         changed |= std::exchange(transition.shownSide, side) != side;
     }

@@ -65,10 +65,13 @@ std::optional<int> TestClipAgainstTransition(const EditList& list, int transitio
     if (!tested || !list.HasTransition(transition)) return std::nullopt;
     const Transition& found = list.Transitions()[transition];
 
-    if (found.shownSide == TransitionSide::B && IsClipOnTransitionASide(list, clip, transition)) {
+    const bool onASide = IsClipOnTransitionASide(list, clip, transition);
+    if (found.shownSide == TransitionSide::B && onASide) {
         return tested->start < found.start ? found.start : kNone;
     }
-    if (found.shownSide == TransitionSide::A && found.range().contains(tested->start)) return kNone;
+    // A clip of the A side that starts inside the transition is shown with that side.
+    if (found.shownSide == TransitionSide::A && !onASide && found.range().contains(tested->start))
+        return kNone;
     return std::nullopt;
 }
 

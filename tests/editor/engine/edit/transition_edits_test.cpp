@@ -150,5 +150,35 @@ TEST_F(Transitions, MayRunOverSeveralClips) {
     EXPECT_EQ(GetTransitionRange(list, 0), (FrameRange{50, 5}));
 }
 
+TEST_F(Transitions, ShowTheSideOfTheClipChosenLast) {
+    //  Main AV  | 0 (50)  |1|2|
+    //                 |  3 (50)   | 4 (50) |
+    //                 48..59                 and one that waits for its B clip after clip 4
+    Append({50, 5, 5, 50, 50});
+    list.Transitions().push_back({.bClip = 3, .duration = 12});
+    list.Transitions().push_back({.bClip = 5, .duration = 10});
+    list.Relayout();
+    ASSERT_EQ(FindTransitionByClips(list, 0, 3), 0);
+    EXPECT_FALSE(FindTransitionByClips(list, 1, 3));
+
+    // The B side shows: the A side is hidden from the transition's start, or from a clip's own.
+    EXPECT_EQ(GetTransitionShownClipAt(list, 50), 3);
+    EXPECT_EQ(TestClipAgainstTransition(list, 0, 0), 48);
+    EXPECT_EQ(TestClipAgainstTransition(list, 0, 1), kNone);
+    EXPECT_FALSE(TestClipAgainstTransition(list, 0, 3));
+
+    ASSERT_TRUE(SetTransitionSideForClip(list, 1));
+    EXPECT_FALSE(SetTransitionSideForClip(list, 2)) << "already shown";
+    EXPECT_EQ(GetTransitionShownClipAt(list, 50), 0);
+    EXPECT_TRUE(IsClipInSideFlaggedTransition(list, 2));
+    EXPECT_FALSE(TestClipAgainstTransition(list, 0, 1)) << "shown with its side";
+    EXPECT_EQ(TestClipAgainstTransition(list, 0, 3), kNone);
+
+    ASSERT_TRUE(SetTransitionSideForClip(list, 4));
+    EXPECT_EQ(list.Transitions()[1].shownSide, TransitionSide::A) << "the waiting one too";
+    ASSERT_TRUE(SetTransitionSideForClip(list, 3));
+    EXPECT_EQ(list.Transitions()[0].shownSide, TransitionSide::B);
+}
+
 }  // namespace
 }  // namespace vindral::test
