@@ -57,7 +57,7 @@ void Commands::DefineSoundCommands() {
         Unlink, {tr("Unlink")}, [this] { return IsLinked(m_list, CurrentClip()); },
         [this] { return timeline::Unlink(m_engine, CurrentClip()); });
     DefineEdit(
-        Resync, {tr("Resync")}, [this] { return IsOutOfSync(m_list, CurrentClip()); },
+        Resync, {tr("Resync")}, [this] { return IsOutOfSync(m_document.Engine(), CurrentClip()); },
         [this] { return timeline::Resync(m_engine, CurrentClip()); });
     DefineEdit(MuteClip, {tr("Mute")}, hasClip, [this] {
         m_engine.SetAllLevels(CurrentClip(), 0);

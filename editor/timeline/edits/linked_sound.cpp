@@ -37,16 +37,19 @@ ClipRef VideoOf(const CMltAvi& engine, ClipRef clip) {
     return clip.isVideo() ? clip : engine.GetClipLinks(clip).first;
 }
 
+/// Sync brings the sound in step: its frames lie under those of its video clip.
+bool IsInStep(const CMltAvi& engine, ClipRef sound) { return engine.IsLinkedAudioInSync(sound); }
+
 Outcome ResyncSound(CMltAvi& engine, ClipRef sound) {
     const EditList& list = engine.List();
-    if (!IsOutOfSync(list, sound)) return sound;
+    if (!IsOutOfSync(engine, sound)) return sound;
     const Clip& video = list.At(VideoOf(engine, sound));
     if (video.range().overlaps(list.At(sound).range())) engine.SyncLinkedAudio(sound);
-    if (!IsOutOfSync(list, sound)) return sound;
+    if (IsInStep(engine, sound)) return sound;
 
     const Outcome moved =
         MoveTo(engine, ClipItem(sound), ClipTrack(sound.row), video.timelineFrameOf(list.At(sound).in));
-    return moved && !IsOutOfSync(list, moved.selection.clip()) ? moved : Refusal::CannotSync;
+    return moved && IsInStep(engine, moved.selection.clip()) ? moved : Refusal::CannotSync;
 }
 
 }  // namespace
@@ -79,11 +82,21 @@ bool IsLinked(const EditList& list, ClipRef clip) {
     return found && std::ranges::any_of(found->attr.links, &ClipRef::isSet);
 }
 
-bool IsOutOfSync(const EditList& list, ClipRef clip) {
+bool IsOutOfSync(const CMltAvi& engine, ClipRef clip) {
+    const EditList& list = engine.List();
     const Clip* found = list.FindClip(clip);
     if (!found) return false;
-    if (clip.isExAudio()) return found->attr.links[0].isSet() && !edit::IsLinkedAudioInSync(list, clip);
-    return std::ranges::any_of(found->attr.links, [&](ClipRef sound) { return IsOutOfSync(list, sound); });
+    if (clip.isVideo()) {
+        return std::ranges::any_of(found->attr.links,
+                                   [&](ClipRef sound) { return IsOutOfSync(engine, sound); });
+    }
+    // Its video clip finds the sound in step, and trimmed against it by less than a minute.
+    const ClipRef video = found->attr.links[0];
+    if (!video.isSet()) return false;
+    if (!video.isVideo()) return !edit::IsLinkedAudioInSync(list, clip);
+    const auto [first, second] = engine.GetClipLinks(video);
+    const int link = first == clip ? 1 : second == clip ? 2 : 0;
+    return link == 0 || !engine.GetLinkSyncOffsets(video, link);
 }
 
 Outcome Unlink(CMltAvi& engine, ClipRef clip) {

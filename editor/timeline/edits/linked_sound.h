@@ -20,8 +20,9 @@ bool CanSplitSound(const EditList& list, ClipRef clip);
 Outcome SplitSound(CMltAvi& engine, ClipRef video, SoundSplit split);
 
 bool IsLinked(const EditList& list, ClipRef clip);
-/// For a sound, whether it is; for a video clip, whether any of its sound is.
-bool IsOutOfSync(const EditList& list, ClipRef clip);
+/// For a sound, whether it is; for a video clip, whether any of its sound is. Sound is in sync
+/// when its frames lie under those of its video clip and its ends are less than a minute from theirs.
+bool IsOutOfSync(const CMltAvi& engine, ClipRef clip);
 
 /// Ends all links between the video clip and its sound, given any of them.
 Outcome Unlink(CMltAvi& engine, ClipRef clip);

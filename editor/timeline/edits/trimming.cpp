@@ -23,12 +23,31 @@ bool Stretches(const CMltAvi& engine, const Clip& clip) {
     return !clip.hasNormalSpeed() && engine.Model().modes.m_bKeepOriginalInOut;
 }
 
+/// What a clip's own source leaves for a trim that keeps its speed.
+void LimitToSource(Slack& slack, const Clip& clip) {
+    slack.beforeStart = std::min(slack.beforeStart, clip.in);
+    slack.afterEnd = std::min(slack.afterEnd, clip.source->frameCount - 1 - clip.out());
+    slack.shrink = std::min(slack.shrink, clip.length - 1);
+}
+
+/// Sound in sync with a video clip takes the same trim, so it needs the frames as well.
+void LimitToLinkedSound(Slack& slack, const CMltAvi& engine, ClipRef video) {
+    const Clip& picture = engine.List().At(video);
+    if (!engine.Model().modes.m_bDeleteLinkedAudio || !picture.hasNormalSpeed()) return;
+    const auto [first, second] = engine.GetClipLinks(video);
+    for (const auto& [link, ref] : {std::pair{1, first}, std::pair{2, second}}) {
+        const Clip* sound = engine.GetLinkSyncOffsets(video, link) ? engine.List().FindClip(ref) : nullptr;
+        if (sound && sound->hasNormalSpeed()) LimitToSource(slack, *sound);
+    }
+}
+
 Slack SlackOfClip(const CMltAvi& engine, ClipRef ref) {
     const Clip& clip = engine.List().At(ref);
     const int needed = ref.isMainAv() ? FramesInTransitions(engine.List(), clip.range()) : 0;
     Slack slack{.shrink = clip.length - std::max(needed, 1)};
     if (!Stretches(engine, clip)) slack.beforeStart = std::min(clip.in, kEndless);
     if (clip.hasNormalSpeed()) slack.afterEnd = std::min(clip.source->frameCount - 1 - clip.out(), kEndless);
+    if (ref.isVideo()) LimitToLinkedSound(slack, engine, ref);
     return slack;
 }
 

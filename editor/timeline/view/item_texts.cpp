@@ -60,7 +60,7 @@ QStringList ItemTexts::ClipNotes(const Document& document, ClipRef clip) {
     }
     if (!found.hasNormalSpeed()) notes << tr("Speed: %1 %").arg(found.attr.speed);
     if (IsLinked(document.List(), clip)) {
-        notes << (IsOutOfSync(document.List(), clip) ? tr("Linked, out of sync") : tr("Linked"));
+        notes << (IsOutOfSync(document.Engine(), clip) ? tr("Linked, out of sync") : tr("Linked"));
     }
     return notes;
 }

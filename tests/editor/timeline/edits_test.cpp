@@ -47,7 +47,7 @@ protected:
     bool AllSoundIsInSync() const {
         for (const int row : {ROW_MAIN_AV, ROW_INSERT_AV}) {
             for (int col = 0; col < list.ClipCount(row); ++col) {
-                if (IsOutOfSync(list, {row, col})) return false;
+                if (IsOutOfSync(engine, {row, col})) return false;
             }
         }
         return true;
@@ -142,6 +142,47 @@ TEST_F(Edits, SoundThatWasMovedAwayIsResynced) {
     }
     ASSERT_TRUE(Do(Unlink, ClipRef{kAudio2, 0}));
     EXPECT_FALSE(IsLinked(list, MainAvClip(0)));
+}
+
+TEST_F(Edits, SoundIsInSyncWhenInStepAndLessThanAMinuteFromItsVideoClip) {
+    // A minute and a bit of tone, to be laid under the first clip (source frames 10 to 49).
+    const std::filesystem::path tone = folder / "long.wav";
+    Ffmpeg("-f lavfi -i sine=duration=62:sample_rate=48000 -ac 2 " + Quoted(tone));
+    const int minute = 60 * 30;
+    struct Case {
+        const char* what;
+        int start, in, length;
+        bool inSync;
+    };
+    for (const Case& c : {Case{"as long", 0, 10, 40, true}, Case{"head trimmed", 5, 15, 35, true},
+                          Case{"slid", 5, 10, 35, false}, Case{"a minute longer", 0, 10, 40 + minute, false},
+                          Case{"a frame under a minute longer", 0, 10, 39 + minute, true}}) {
+        SCOPED_TRACE(c.what);
+        const int col = engine.PlaceClip(kAudio1, SourceId::wav(tone), c.in, c.in + c.length - 1, c.start);
+        ASSERT_TRUE(engine.LinkAudio(MainAvClip(0), {kAudio1, col}));
+        EXPECT_EQ(IsOutOfSync(engine, MainAvClip(0)), !c.inSync);
+        EXPECT_EQ(IsOutOfSync(engine, {kAudio1, col}), !c.inSync);
+        document.Discard();
+    }
+
+    // The sound of a clip at another speed stays in step, but beside a transition it counts as out of sync.
+    ASSERT_TRUE(Do(SplitSound, MainAvClip(1), SoundSplit::Stereo));
+    ASSERT_TRUE(Do(ChangeSpeed, MainAvClip(1), 50, false));
+    EXPECT_TRUE(AllSoundIsInSync());
+    ASSERT_TRUE(Do(AddTransitionNear, 1, 41, defaults));
+    EXPECT_FALSE(AllSoundIsInSync());
+}
+
+TEST_F(Edits, ATrimStopsWhereTheSoundInSyncRunsOutOfFrames) {
+    // The sound starts 5 frames before its clip (source frame 30), from source frame 25, so the
+    // clip can grow by 25 frames at most where its own source would allow 30.
+    const int col = engine.PlaceClip(kAudio1, SourceId::wav(footage), 25, 69, 35);
+    ASSERT_TRUE(engine.LinkAudio(MainAvClip(1), {kAudio1, col}));
+    ASSERT_FALSE(IsOutOfSync(engine, MainAvClip(1)));
+    EXPECT_EQ(LimitsOfEdge(engine, Main(1), Edge::Start).clamp(-1000), -25);
+    ASSERT_TRUE(Do(MoveEdge, Main(1), Edge::Start, -1000));
+    EXPECT_EQ(list.At(MainAvClip(1)).in, 5);
+    EXPECT_FALSE(IsOutOfSync(engine, MainAvClip(1)));
 }
 
 TEST_F(Edits, FadesComeAndGoWithoutMovingAnything) {
