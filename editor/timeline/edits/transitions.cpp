@@ -73,6 +73,19 @@ Outcome AddTransitionNear(CMltAvi& engine, int clip, int frame, const EditDefaul
     return AddAfter(engine, atStart ? clip - 1 : clip, defaults.transitionFrames, defaults);
 }
 
+bool IsHiddenByTransition(const CMltAvi& engine, ClipRef clip, int frame) {
+    const std::optional<int> transition = clip.isMainAv() ? engine.FindTransitionAt(frame) : std::nullopt;
+    if (!transition) return false;
+    const bool showsA =
+        engine.GetTransitionShownClipAt(frame) == engine.List().Transitions()[*transition].firstClip;
+    return engine.IsClipOnTransitionASide(clip.col, *transition) != showsA;
+}
+
+Outcome ShowSideOf(CMltAvi& engine, ClipRef clip) {
+    if (!clip.isMainAv()) return Refusal::Silent;
+    return engine.SetTransitionSideForClip(clip.col) ? Outcome(clip) : Refusal::Silent;
+}
+
 Outcome StartTransitionAt(CMltAvi& engine, int frame, const EditDefaults& defaults) {
     const auto hit = engine.List().MapFrame(ROW_MAIN_AV, frame);
     if (!hit) return Refusal::NotInsideClip;

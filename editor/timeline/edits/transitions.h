@@ -23,6 +23,11 @@ Outcome EndTransitionAt(CMltAvi& engine, int frame, const EditDefaults& defaults
 /// On every cut that can take one.
 Outcome AddAllTransitions(CMltAvi& engine, const EditDefaults& defaults);
 
+/// Whether the Main AV clip lies in a transition at the frame, on the side that it does not show.
+bool IsHiddenByTransition(const CMltAvi& engine, ClipRef clip, int frame);
+/// Makes the clip the side that each of its transitions shows, and whose level it takes.
+Outcome ShowSideOf(CMltAvi& engine, ClipRef clip);
+
 Outcome MoveTransitionEdge(CMltAvi& engine, int transition, Edge edge, int delta);
 Outcome RemoveTransition(CMltAvi& engine, int transition);
 

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+#include "editor/timeline/edits/transitions.h"
 #include "editor/timeline/view/item_texts.h"
 #include "editor/timeline/view/timeline_view.h"
 #include "platform/scoped_value.h"
@@ -147,7 +148,9 @@ void MouseInput::Move(const Pointer& pointer) {
 
 void MouseInput::Release() {
     if (m_toolIsMoving) return QTimer::singleShot(kEdgeScrollPeriod, this, &MouseInput::Release);
+    const std::optional<Hit> clicked = m_press && !m_tool ? std::optional(m_press->hit) : std::nullopt;
     if (const auto tool = TakeTool()) m_document.IsPlayHeadLocked() ? tool->Cancel() : tool->Finish();
+    if (clicked && clicked->zone == Zone::Body && clicked->item.kind == ItemKind::Clip) ShowSideAt(*clicked);
     Move(m_pointer);
 }
 
@@ -200,6 +203,12 @@ void MouseInput::ToggleSwitch(Track track) {
         }
         return m_document.Selection();
     });
+}
+
+/// A click on the part of a Main AV clip that a transition hides brings that side to the front.
+void MouseInput::ShowSideAt(const Hit& hit) {
+    if (!IsHiddenByTransition(m_document.Engine(), hit.item.clip(), hit.frame)) return;
+    m_document.Apply(tr("Show Side"), [&] { return ShowSideOf(m_document.Engine(), hit.item.clip()); });
 }
 
 /// Marks all from the selected item to this one.

@@ -41,6 +41,7 @@ private:
 
     void ToggleSwitch(Track track);
     void MarkUpTo(Item item);
+    void ShowSideAt(const Hit& hit);
     void EditLevelPoint(const Hit& hit);
 
     void BeginDrag();

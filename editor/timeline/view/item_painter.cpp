@@ -25,6 +25,7 @@ constexpr int kTextPadding = 4;
 constexpr int kTagMargin = 3;
 constexpr QRgb kShade = qRgba(0, 0, 0, 60);
 constexpr QRgb kTagShade = qRgba(0, 0, 0, 150);
+constexpr QRgb kHiddenShade = qRgba(0, 0, 0, 110);
 
 /// The box cut off a little outside the area, where its corners don't show.
 QRect Reachable(const QRect& box, const QRect& area) {
@@ -104,8 +105,29 @@ void ItemPainter::PaintSelection(const QRect& box, bool isPartner) {
 void ItemPainter::PaintClip(ClipRef ref, const QRect& box) {
     if (ref.isVideo())
         PaintFilm(m_scene.list().At(ref), {box.left() + 1, box.top() + 1, box.width() - 2, kFilmHeight});
+    if (ref.isMainAv()) PaintHiddenParts(ref.col, box);
     PaintEnvelope(ref, SoundStrip::of(box, ref));
     if (box.width() >= kWidthForText) PaintClipLabels(ref, box);
+}
+
+/// Darkens the frames that a transition shows from its other side; a click there brings them forward.
+void ItemPainter::PaintHiddenParts(int clip, const QRect& box) {
+    const CMltAvi& engine = m_scene.document.Engine();
+    const Clip& found = engine.List().At(MainAvClip(clip));
+    const std::optional<int> incoming = engine.FindTransitionAt(found.start);
+    const std::optional<int> outgoing = engine.FindTransitionOfASideClip(clip);
+    for (const std::optional<int> transition : {incoming, outgoing == incoming ? std::nullopt : outgoing}) {
+        const std::optional<int> from =
+            transition ? engine.TestClipAgainstTransition(*transition, clip) : std::nullopt;
+        if (!from) continue;
+        const FrameRange hidden =
+            FrameRange::between(*from == kNone ? found.start : *from,
+                                std::min(engine.GetTransitionRange(*transition).end(), found.range().end()));
+        const QRect part =
+            m_scene.layout.BoxOn(m_scene.layout.LaneOf(ClipTrack(ROW_MAIN_AV), found.roll), hidden);
+        m_painter.fillRect(QRect(part.left(), box.top(), part.width(), box.height()) & box & m_area,
+                           QColor::fromRgba(kHiddenShade));
+    }
 }
 
 void ItemPainter::PaintFilm(const Clip& clip, const QRect& film) {
@@ -179,7 +201,7 @@ void ItemPainter::PaintClipLabels(ClipRef ref, const QRect& box) {
     room = {room.left() + kTagMargin, box.top() + kTagMargin - (ref.isVideo() ? 0 : 2),
             room.width() - 2 * kTagMargin, m_metrics.height()};
 
-    if (ref.isExAudio() && IsOutOfSync(list, ref)) {
+    if (ref.isExAudio() && IsOutOfSync(m_scene.document.Engine(), ref)) {
         PaintTag(room, Qt::RightEdge, ItemTexts::tr("out of sync"), m_scene.theme.warning);
     }
     if (!clip.hasNormalSpeed())

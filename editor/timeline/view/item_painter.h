@@ -19,6 +19,7 @@ public:
 
 private:
     void PaintClip(ClipRef ref, const QRect& box);
+    void PaintHiddenParts(int clip, const QRect& box);
     void PaintFilm(const Clip& clip, const QRect& film);
     void PaintEnvelope(ClipRef ref, const SoundStrip& strip);
     void PaintClipLabels(ClipRef ref, const QRect& box);

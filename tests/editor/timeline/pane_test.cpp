@@ -95,6 +95,31 @@ TEST_F(Pane, ATrimPreviewShowsTheSourcesAndLeavesTheRendersToTheTrim) {
     EXPECT_FALSE(isRendered()) << "the trim itself drops what it changed";
 }
 
+TEST_F(Pane, AClickOnTheHiddenSideOfATransitionShowsIt) {
+    ASSERT_TRUE(pane.Edit("Join", [&] { return engine.AddTransition({.clip = 0, .length = 10}) != kNone; }));
+    ASSERT_EQ(engine.GetTransitionRange(0), (FrameRange{30, 10}));
+    const auto onLane = [&](int roll, int frame) {
+        return QPoint(layout.scale.x(frame),
+                      layout.RectOf(layout.LaneOf(timeline::ClipTrack(ROW_MAIN_AV), roll)).top() + 30);
+    };
+    const auto lightness = [&](QPoint at) {
+        return view.viewport()->grab().toImage().pixelColor(at).lightness();
+    };
+    const int hidden = lightness(onLane(0, 35));
+    EXPECT_LT(hidden, lightness(onLane(0, 25))) << "the outgoing clip is dark where the incoming one shows";
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onLane(0, 35));
+    EXPECT_EQ(list.Transitions()[0].shownSide, TransitionSide::A);
+    EXPECT_EQ(list.MapFrame(ROW_MAIN_AV, 35)->ref, MainAvClip(0));
+    EXPECT_GT(lightness(onLane(0, 35)), hidden);
+    EXPECT_TRUE(pane.IsModified());
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onLane(1, 35));
+    EXPECT_EQ(list.Transitions()[0].shownSide, TransitionSide::B);
+    Trigger(TimelineCommand::Undo);
+    EXPECT_EQ(list.Transitions()[0].shownSide, TransitionSide::A);
+}
+
 TEST_F(Pane, ClipsAndLevelsAreDraggedUnlessTheViewIsLocked) {
     pane.LockView();
     Drag(At(ROW_MAIN_AV, 20), At(ROW_MAIN_AV, 78));
