@@ -1,7 +1,11 @@
 // Saving a timeline, against the ffmpeg command that does the same. Both run as programs, in turn,
 // and the best of a few rounds counts. The figure is wall time, since both use every processor;
 // the ratio of processor time stands beside it.
+//
+// A save that draws its frames is also held against its limit: the decodes and encodes that it
+// needs, each timed on one thread in the same run, shared out over the processors it may use.
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,8 +13,10 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <vector>
 
 #include "bench/measure.h"
+#include "dv/codec.h"
 #include "platform/places.h"
 #include "platform/text.h"
 #include "tests/support/commands.h"
@@ -83,6 +89,84 @@ void Compare(benchmark::State& state, double aim, const std::string& script,
     Report(state, ours.wallSeconds / theirs.wallSeconds, aim, "x ffmpeg");
 }
 
+/// The processors that this process, and so the programs it runs, may use: `taskset` narrows them.
+int UsableProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0) return 1;
+    return std::max(1, CPU_COUNT(&set));
+}
+
+/// One thread's processor time for decoding a frame of the clips, and for encoding its picture.
+struct CodecCost {
+    double decodeSeconds = 0;
+    double encodeSeconds = 0;
+};
+
+/// The best of a few rounds over frames of both clips, since noise makes each frame cost the same.
+const CodecCost& OneThreadCodecCost() {
+    static const CodecCost cost = [] {
+        constexpr int kSampleFrames = 30;
+        constexpr int kCostRounds = 3;
+        std::vector<Bytes> frames;
+        for (const char* clip : {"a", "b"}) {
+            const std::filesystem::path raw = Clips() / (std::string(clip) + ".dv");
+            test::Ffmpeg("-i " + test::Quoted(Clips() / (std::string(clip) + ".avi")) +
+                         Format(" -frames:v %d -c copy -f dv -y ", kSampleFrames) + test::Quoted(raw));
+            const Bytes bytes = test::ReadBytes(raw);
+            std::filesystem::remove(raw);
+            const std::size_t size = FrameBytes(Standard::Ntsc);
+            for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
+                frames.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                    bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
+            }
+        }
+
+        CodecCost best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+        Picture picture(Standard::Ntsc);
+        Bytes encoded(FrameBytes(Standard::Ntsc));
+        const auto count = static_cast<double>(frames.size());
+        for (int round = 0; round < kCostRounds; ++round) {
+            const double start = ProcessorSeconds();
+            for (const Bytes& frame : frames) SoftCodecDecodeDV(frame, picture);
+            const double decoded = ProcessorSeconds();
+            for (std::size_t frame = 0; frame < frames.size(); ++frame) SoftCodecEncodeDV(picture, encoded);
+            best.decodeSeconds = std::min(best.decodeSeconds, (decoded - start) / count);
+            best.encodeSeconds = std::min(best.encodeSeconds, (ProcessorSeconds() - decoded) / count);
+        }
+        return best;
+    }();
+    return cost;
+}
+
+/// The least wall time for drawing `frames` frames of two layers each: two decodes and an encode a
+/// frame, with every usable processor at work and nothing else to do.
+double LimitSeconds(int frames) {
+    const CodecCost& cost = OneThreadCodecCost();
+    return frames * (2 * cost.decodeSeconds + cost.encodeSeconds) / UsableProcessors();
+}
+
+/// Both clips under one frame each: the ratios against ffmpeg and against the limit.
+void CompareDrawn(benchmark::State& state, double ffmpegAim, double limitAim, int drawnFrames,
+                  const std::string& script, const std::string& ffmpegArguments) {
+    Cost ours;
+    Cost theirs;
+    for ([[maybe_unused]] const auto round : state) {
+        ours.takeBest(SaveTimeline(script));
+        theirs.takeBest(Run("ffmpeg -v error -nostdin " + ffmpegArguments + " out.avi"));
+    }
+    const double limit = LimitSeconds(drawnFrames);
+    const double toFfmpeg = ours.wallSeconds / theirs.wallSeconds;
+    const double toLimit = ours.wallSeconds / limit;
+    state.counters["frames/s"] = kFrames / ours.wallSeconds;
+    state.counters["processors"] = UsableProcessors();
+    state.counters["processor ratio"] = ours.processorSeconds / theirs.processorSeconds;
+    state.counters["processor x codec"] = ours.processorSeconds / (limit * UsableProcessors());
+    state.SetLabel(Format("%.3g x ffmpeg (aim %g)%s, %.3g x limit (aim %g)%s", toFfmpeg, ffmpegAim,
+                          toFfmpeg > ffmpegAim ? " MISSED" : "", toLimit, limitAim,
+                          toLimit > limitAim ? " MISSED" : ""));
+}
+
 std::string DissolveScript() { return Format("main a.avi\nmain b.avi\ntransition 0 %d\n", kFrames - 1); }
 
 /// Interlaced, as ours is: the encoder then weighs each block's fields.
@@ -97,13 +181,15 @@ void SaveCuts(benchmark::State& state) {
     Compare(state, 2, script, "-i a.avi -c copy");
 }
 
+// The clips overlap but for a frame at each end, which is copied.
 void SaveDissolve(benchmark::State& state) {
-    Compare(state, 0.5, DissolveScript(), ThroughFilter("xfade=duration=30:offset=0"));
+    CompareDrawn(state, 0.25, 1.3, kFrames - 1, DissolveScript(),
+                 ThroughFilter("xfade=duration=30:offset=0"));
 }
 
 void SaveChromaKey(benchmark::State& state) {
-    Compare(state, 0.33, "main a.avi\ninsert b.avi 0\nkey 0 145 54 34\n",
-            ThroughFilter("[1:v]chromakey=lime:0.15:0.05[keyed];[0:v][keyed]overlay"));
+    CompareDrawn(state, 0.14, 1.4, kFrames, "main a.avi\ninsert b.avi 0\nkey 0 145 54 34\n",
+                 ThroughFilter("[1:v]chromakey=lime:0.15:0.05[keyed];[0:v][keyed]overlay"));
 }
 
 /// The most that a save takes, and how much more that is at four times the length.
