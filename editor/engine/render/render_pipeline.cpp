@@ -1,5 +1,8 @@
 #include "editor/engine/render/render_pipeline.h"
 
+#include <sched.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "dv/codec.h"
@@ -7,23 +10,48 @@
 namespace vindral {
 namespace {
 
-/// Drawing is done in turn, so beyond this many workers only the memory grows.
-constexpr int kMaxWorkers = 12;
 constexpr int kPlacesPerWorker = 2;
 
-int WorkerCount(FrameRange range) {
-    const int processors = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(std::min(processors, range.length), 1, kMaxWorkers);
+/// The most that the frames under way may hold, whatever the machine: a save runs beside the
+/// editor and whatever else the user does.
+constexpr std::size_t kMaxFrameMemory = std::size_t{256} << 20;
+
+/// The most that one worker's frames can hold: in each place the output frame and its picture, and
+/// three layers' DV frames and pictures; and the compositor that it may draw with, six pictures.
+constexpr std::size_t WorkerBytes(Standard standard) {
+    const std::size_t place = (1 + kLayerCount) * (PictureBytes(standard) + kMaxFrameBytes);
+    return kPlacesPerWorker * place + 6 * PictureBytes(standard);
+}
+
+int UsableProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return CPU_COUNT(&set);
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
+/// A quarter of the memory that is free now, so that a render never pushes others out.
+std::size_t FrameMemory() {
+    const long pages = sysconf(_SC_AVPHYS_PAGES);
+    const long pageBytes = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageBytes <= 0) return kMaxFrameMemory;
+    return std::min(kMaxFrameMemory,
+                    static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageBytes) / 4);
 }
 
 }  // namespace
+
+int RenderPipeline::WorkerCount(Standard standard, FrameRange range) {
+    const auto memoryAllows = static_cast<int>(FrameMemory() / WorkerBytes(standard));
+    return std::max(1, std::min({UsableProcessors(), memoryAllows, range.length}));
+}
 
 RenderPipeline::RenderPipeline(FrameMaker& maker, Standard standard, FrameRange range)
     : m_maker(maker),
       m_standard(standard),
       m_range(range),
-      m_places(WorkerCount(range) * kPlacesPerWorker + 1) {
-    for (int count = WorkerCount(range); count > 0; --count) {
+      m_places(WorkerCount(standard, range) * kPlacesPerWorker + 1) {
+    for (int count = WorkerCount(standard, range); count > 0; --count) {
         m_workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
 }
@@ -57,14 +85,17 @@ void RenderPipeline::Work(const std::stop_token& stop) {
     }
 }
 
-// The oldest frame that can go a step further, or else a new one.
+// The oldest frame that can go a step further, or else a new one. A frame still being fetched
+// may yet turn out to be drawn in turn.
 RenderPipeline::Place* RenderPipeline::FindWork() {
     bool earlierAreDrawn = true;
     for (int index = m_taken; index < m_begun; ++index) {
         Place& place = PlaceOf(index);
-        const bool canGoOn = place.step == Step::Draw ? earlierAreDrawn : place.step != Step::Done;
+        const bool isInTurn = place.step == Step::Fetch || place.frame.drawnInTurn;
+        const bool canGoOn =
+            place.step == Step::Draw ? earlierAreDrawn || !isInTurn : place.step != Step::Done;
         if (canGoOn && !place.inHand) return &place;
-        earlierAreDrawn = earlierAreDrawn && place.step > Step::Draw;
+        earlierAreDrawn = earlierAreDrawn && (place.step > Step::Draw || !isInTurn);
     }
 
     // One place holds the frame that the caller has.
@@ -80,6 +111,7 @@ RenderPipeline::Step RenderPipeline::Perform(Step step, RenderFrame& frame) {
     switch (step) {
     case Step::Fetch:
         frame.dv.resize(FrameBytes(m_standard));
+        frame.drawnInTurn = true;
         frame.kind = m_maker.Fetch(frame);
         return frame.kind == RenderFrame::Kind::Drawn ? Step::Draw : Step::Done;
     case Step::Draw: m_maker.Draw(frame, frame.pictureOf(m_standard)); return Step::Encode;

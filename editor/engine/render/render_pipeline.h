@@ -23,6 +23,9 @@ struct RenderFrame {
 
     int number = 0;
     Kind kind = Kind::Copied;
+    /// Drawn only after the frames before it that are drawn in turn. A maker clears it for a frame
+    /// whose drawing keeps no state, which may then be drawn beside others.
+    bool drawnInTurn = true;
     Bytes dv;
     std::optional<Picture> picture;
 
@@ -42,21 +45,28 @@ public:
 
     /// Reads the frame, and decodes what drawing it will need. Several threads call it at once.
     virtual RenderFrame::Kind Fetch(RenderFrame& frame) const = 0;
-    /// Fills the picture of a frame that is to be drawn. Calls come one at a time and in the order
-    /// of the frames, since effects and filters may keep state.
+    /// Fills the picture of a frame that is to be drawn. Frames drawn in turn come one at a time and
+    /// in their order, since filters may keep state; the others come on any thread at any time.
     virtual void Draw(RenderFrame& frame, PictureView picture) = 0;
 };
 
-/// Works on a few frames at once, with a thread for each processor, and hands them out in order.
+/// Works on a few frames at once, with a thread for each processor that memory allows, and hands
+/// them out in order.
 ///
-///     fetch (side by side) --> draw (in turn) --> encode (side by side) --> Next
-///                         \------------------- copied -------------------/
+///     fetch (side by side) --> draw (in turn, or side by side) --> encode (side by side) --> Next
+///                         \------------------------ copied -------------------------/
 class RenderPipeline {
 public:
     RenderPipeline(FrameMaker& maker, Standard standard, FrameRange range);
 
     /// Waits for the next frame, which is the caller's until the next call. Null after the last.
     RenderFrame* Next();
+
+    /// The threads that a render of this many frames gets: one for each processor that the
+    /// process may use, as far as the memory for their frames goes.
+    static int WorkerCount(Standard standard, FrameRange range);
+    /// How far ahead of the caller the workers may go.
+    int FramesUnderWay() const { return static_cast<int>(m_places.size()); }
 
 private:
     enum class Step { Fetch, Draw, Encode, Done };

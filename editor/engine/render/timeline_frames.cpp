@@ -1,14 +1,28 @@
 #include "editor/engine/render/timeline_frames.h"
 
 #include <algorithm>
+#include <array>
 
 #include "dv/vaux.h"
 #include "editor/engine/compose/composition.h"
+#include "editor/engine/compose/frame_looks.h"
 #include "editor/engine/media/shared_state.h"
 
 namespace vindral {
+namespace {
 
-// Encoders keep every processor busy already, so the compositor gets no second thread.
+/// Filters may keep state from one frame to the next, and so may the on-screen display.
+bool IsDrawnInTurn(const FrameSlot& slot, const Composition& composition, const ComposeOptions& options) {
+    if (options.osd) return true;
+    const FrameLooks looks(slot, composition.preview);
+    return std::ranges::any_of(std::array{kMainLayer, kIncomingLayer, kInsertLayer}, [&](LayerIndex layer) {
+        return slot.layers[layer].present() && !looks.videoFilters(layer).IsEmpty();
+    });
+}
+
+}  // namespace
+
+// Encoders keep every processor busy already, so no compositor gets a second thread.
 TimelineFrames::TimelineFrames(Composition& composition, const TimelineUse& use)
     : m_composition(composition), m_use(use), m_compositor(composition, Compositor::Threads::One) {
     m_composition.filters.SetRealTime(use.realTime);
@@ -29,13 +43,37 @@ RenderFrame::Kind TimelineFrames::Fetch(RenderFrame& frame) const {
     std::ranges::copy(described.sourceDv, frame.dv.begin());
     if (described.untouched) return RenderFrame::Kind::Copied;
     frame.decoded.Decode(frame.slot, m_composition.standard);
+    frame.drawnInTurn = IsDrawnInTurn(frame.slot, m_composition, m_use.options);
     return RenderFrame::Kind::Drawn;
 }
 
 void TimelineFrames::Draw(RenderFrame& frame, PictureView picture) {
     ComposeOptions options = m_use.options;
     options.decoded = &frame.decoded;
-    m_compositor.ComposeFrame(frame.slot, picture, options);
+    if (frame.drawnInTurn) {
+        m_compositor.ComposeFrame(frame.slot, picture, options);
+        return;
+    }
+    std::unique_ptr<Compositor> compositor = TakeCompositor();
+    compositor->ComposeFrame(frame.slot, picture, options);
+    GiveBack(std::move(compositor));
+}
+
+std::unique_ptr<Compositor> TimelineFrames::TakeCompositor() {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_idle.empty()) {
+            std::unique_ptr<Compositor> compositor = std::move(m_idle.back());
+            m_idle.pop_back();
+            return compositor;
+        }
+    }
+    return std::make_unique<Compositor>(m_composition, Compositor::Threads::One);
+}
+
+void TimelineFrames::GiveBack(std::unique_ptr<Compositor> compositor) {
+    const std::lock_guard lock(m_mutex);
+    m_idle.push_back(std::move(compositor));
 }
 
 void MarkProjectAspect(ByteSpan dv, Standard standard) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <mutex>
+#include <vector>
+
 #include "editor/engine/compose/compositor.h"
 #include "editor/engine/compose/frame_reader.h"
 #include "editor/engine/render/render_pipeline.h"
@@ -14,7 +18,8 @@ struct TimelineUse {
 };
 
 /// One run over the frames of the timeline; the clips' filters are begun for as long as it lives.
-/// A frame that no effect touches is copied, and never decoded.
+/// A frame that no effect touches is copied, and never decoded. A frame without filters is drawn
+/// beside others, each on a compositor that no other draw is using.
 class TimelineFrames final : public FrameMaker {
 public:
     TimelineFrames(Composition& composition, const TimelineUse& use);
@@ -24,9 +29,15 @@ public:
     void Draw(RenderFrame& frame, PictureView picture) override;
 
 private:
+    std::unique_ptr<Compositor> TakeCompositor();
+    void GiveBack(std::unique_ptr<Compositor> compositor);
+
     Composition& m_composition;
     const TimelineUse m_use;
-    Compositor m_compositor;
+    Compositor m_compositor;  ///< For the frames drawn in turn.
+
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<Compositor>> m_idle;  ///< For the others, made as they are needed.
 };
 
 /// Marks a timeline frame 16:9 while the project is edited that way.
