@@ -1,5 +1,8 @@
 #include "editor/engine/render/copy_thread.h"
 
+#include "devlib/halvo32.h"
+#include "dv/codec.h"
+
 #include "editor/engine/media/avi_writer.h"
 #include "editor/engine/media/file_messages.h"
 #include "editor/engine/media/file_names.h"
@@ -9,9 +12,41 @@
 #include "editor/engine/render/render_messages.h"
 #include "editor/engine/render/render_session.h"
 #include "editor/engine/render/timeline_save_source.h"
+#include "platform/language.h"
 #include "platform/scoped_value.h"
+#include "platform/user_interface.h"
 
 namespace vindral {
+namespace {
+
+/// The most stretches of blank frames that a message names one by one.
+constexpr std::size_t kListedStretches = 10;
+
+/// "00:00:01;02" for one frame, "00:00:01;02 - 00:00:01;09" for a stretch.
+std::string StretchText(FrameRange stretch) {
+    const TimecodeFormat format = DeviceTimecodeFormat();
+    const std::string first = TimecodeText(stretch.start, format);
+    return stretch.length == 1 ? first : first + " - " + TimecodeText(stretch.last(), format);
+}
+
+/// Tells the user, once the file is saved, where it holds blank frames.
+void ShowBlankFrames(std::span<const FrameRange> stretches) {
+    std::string list;
+    for (const FrameRange& stretch : stretches.first(std::min(stretches.size(), kListedStretches)))
+        list += "\n" + StretchText(stretch);
+    if (stretches.size() > kListedStretches) {
+        const std::string more = std::to_string(stretches.size() - kListedStretches);
+        list += Localized("\n... and " + more + " more", "\nほか " + more + " 箇所");
+    }
+    ShowMessage(
+        Localized("Some source frames could not be read. The file was saved with black pictures or "
+                  "silence in their place, at these frames:",
+                  "読み込めないフレームがありました。次のフレームは黒い画面または無音で保存されました。") +
+            list,
+        MessageKind::Warning);
+}
+
+}  // namespace
 
 CCopyThread::CCopyThread() = default;
 
@@ -78,6 +113,11 @@ void CCopyThread::InitInstance() {
 CCopyThread::Outcome CCopyThread::RenderFromFile() {
     if (!m_file->IsOpen()) return Outcome::Failed;
     if (!FileEffectSource::IsNeededFor(m_options)) {
+        // A frame that can't be read is saved blank; one that the file doesn't have is a wrong range.
+        if (m_frames.end() > m_file->GetFrameCount()) {
+            ShowFrameLost(m_file->GetFrameCount());
+            return Outcome::Failed;
+        }
         FileCopySource source(*m_file, m_frames);
         return Save(source);
     }
@@ -106,23 +146,34 @@ CCopyThread::Outcome CCopyThread::Save(SaveSource& source) {
     const std::unique_ptr<AviWriter> writer = AviWriter::Create(m_target, options);
     if (!writer) return Outcome::Failed;
 
+    m_blankFrames.clear();
     const Outcome outcome = WriteFrames(source, *writer);
     if (outcome != Outcome::Saved) return outcome;
-    if (writer->Finish(options.reference ? source.ReferenceRuns() : std::vector<ReferenceRun>())) {
-        return Outcome::Saved;
+    if (!writer->Finish(options.reference ? source.ReferenceRuns() : std::vector<ReferenceRun>())) {
+        ShowFileMessage(FileMessage::WriteFailed, m_target);
+        return Outcome::Failed;
     }
-    ShowFileMessage(FileMessage::WriteFailed, m_target);
-    return Outcome::Failed;
+    if (!m_blankFrames.empty()) ShowBlankFrames(m_blankFrames);
+    return Outcome::Saved;
+}
+
+// A frame that can't be read or made costs that frame, not the save.
+void CCopyThread::BlankIfLost(RenderFrame& frame) {
+    const bool isLost = frame.kind == RenderFrame::Kind::Lost;
+    if (isLost) std::ranges::copy(BlackDvFrame(GetStandard()), frame.dv.begin());
+    if (!isLost && !frame.slot.unreadable) return;
+    if (!m_blankFrames.empty() && m_blankFrames.back().end() == frame.number) {
+        ++m_blankFrames.back().length;
+    } else {
+        m_blankFrames.push_back({frame.number, 1});
+    }
 }
 
 CCopyThread::Outcome CCopyThread::WriteFrames(SaveSource& source, AviWriter& writer) {
     RenderPipeline pipeline(source.Frames(), GetStandard(), m_frames);
     while (RenderFrame* frame = pipeline.Next()) {
         if (IsStopRequested() || IsEscapePressed()) return Outcome::Cancelled;
-        if (frame->kind == RenderFrame::Kind::Lost) {
-            ShowFrameLost(frame->number);
-            return Outcome::Failed;
-        }
+        BlankIfLost(*frame);
         source.Finish(*frame);
 
         switch (writer.WriteFrame(frame->dv)) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "dv/frame_range.h"
 #include "editor/engine/media/avi_thread.h"
@@ -12,12 +13,15 @@ namespace vindral {
 
 class RenderSession;
 class SaveSource;
+struct RenderFrame;
 
 /// Saves a range of the timeline, or of one file, as a DV AVI file (`AVIJOB_RENDER`) or a reference
 /// AVI (`AVIJOB_RENDER_REFERENCE`), on a thread of its own.
 ///
-/// Frames that no effect touches keep their picture bit for bit. The job leaves the whole file or
-/// the earlier one of its name, tells the user of a failure, and ends with `ID_ENGINE_DONE`. `Stop`,
+/// A frame that no effect touches, and whose sound nothing changes, is saved as its source's bytes.
+/// A source frame that can't be read is saved blank, and the user is told which frames are. The
+/// job leaves the whole file or the earlier one of its name, tells the user of a failure, and ends
+/// with `ID_ENGINE_DONE`. `Stop`,
 /// `RequestStop` and Esc in the owner window cancel it. `GetCurrentFrame` is the next frame to be
 /// written.
 class CCopyThread final : public CAVIThread {
@@ -48,6 +52,7 @@ private:
     Outcome RenderRealtime();
     Outcome Save(SaveSource& source);
     Outcome WriteFrames(SaveSource& source, AviWriter& writer);
+    void BlankIfLost(RenderFrame& frame);
 
     std::filesystem::path m_sourceName;
     std::filesystem::path m_target;
@@ -56,6 +61,7 @@ private:
     std::unique_ptr<RenderSession> m_session;
     std::unique_ptr<CAVIThread> m_file;  ///< The source, unless that is the timeline.
     std::atomic<Outcome> m_outcome = Outcome::Cancelled;
+    std::vector<FrameRange> m_blankFrames;  ///< Of the job under way, in timeline or source frames.
 };
 
 }  // namespace vindral

@@ -45,7 +45,15 @@ RenderFrame::Kind FileCopySource::Fetch(RenderFrame& frame) const {
 }
 
 void FileCopySource::Finish(RenderFrame& frame) {
-    if (m_file.GetSourceInfo().hasAudioStream) m_file.GetFramePcm(frame.number, frame.dv);
+    const bool isBlank = frame.kind == RenderFrame::Kind::Lost;
+    if (isBlank) {
+        m_file.FillAudioAux(frame.number - m_range.start, frame.dv);
+        if (m_file.IsWideScreen()) m_file.SetFrameWide(frame.dv);
+    }
+    if (!m_file.GetSourceInfo().hasAudioStream) return;
+    if (isBlank || !m_ownSound.Holds(m_file, frame.number, frame.dv, m_file.GetAudioRate())) {
+        m_file.GetFramePcm(frame.number, frame.dv);
+    }
 }
 
 std::vector<ReferenceRun> FileCopySource::ReferenceRuns() const {
@@ -110,7 +118,10 @@ void FileEffectSource::Finish(RenderFrame& frame) {
     m_filters.ApplyAudioFilters(m_audioFilters, PlaceOf(frame.number), sound);
     m_file.GetFramePcm(frame.dv, sound, rate);
 
-    if (frame.kind == RenderFrame::Kind::Drawn && frame.wasWide) m_file.SetFrameWide(frame.dv);
+    const bool isWide = frame.kind == RenderFrame::Kind::Lost
+                            ? m_file.IsWideScreen()
+                            : frame.kind == RenderFrame::Kind::Drawn && frame.wasWide;
+    if (isWide) m_file.SetFrameWide(frame.dv);
     m_session.Mirror(frame);
 }
 

@@ -4,6 +4,7 @@
 #include "editor/engine/compose/field_worker.h"
 #include "editor/engine/compose/filter_host.h"
 #include "editor/engine/edit/clip.h"
+#include "editor/engine/render/own_sound.h"
 #include "editor/engine/render/save_options.h"
 #include "editor/engine/render/save_source.h"
 
@@ -12,7 +13,8 @@ namespace vindral {
 class CAVIThread;
 class RenderSession;
 
-/// A range of one file as it is. Where the file has an audio stream, that is the sound.
+/// A range of one file as it is. Where the file has an audio stream, that is the sound, and a frame
+/// that holds other sound gets it packed in. A frame that can't be read is saved silent.
 class FileCopySource : public SaveSource, protected FrameMaker {
 public:
     FileCopySource(CAVIThread& file, FrameRange range);
@@ -29,6 +31,9 @@ protected:
 
     CAVIThread& m_file;
     const FrameRange m_range;
+
+private:
+    OwnSoundCheck m_ownSound;
 };
 
 /// The same at another speed or through filters, which an edit engine runs.

@@ -11,6 +11,26 @@
 namespace vindral {
 namespace {
 
+/// The buffer of the slot that holds these bytes.
+Bytes* HolderOf(FrameSlot& slot, ConstByteSpan dv) {
+    const auto holds = [&](const Bytes& buffer) { return buffer.data() == dv.data(); };
+    if (holds(slot.rendered)) return &slot.rendered;
+    for (ClipLayer& layer : slot.layers) {
+        if (holds(layer.dv)) return &layer.dv;
+    }
+    return nullptr;
+}
+
+/// Gives the frame the bytes that the slot read, and the slot the frame's old buffer to read into
+/// next time.
+void TakeOver(FrameSlot& slot, ConstByteSpan dv, Bytes& frame) {
+    if (Bytes* holder = HolderOf(slot, dv); holder && holder->size() == frame.size()) {
+        std::swap(*holder, frame);
+    } else {
+        std::ranges::copy(dv, frame.begin());
+    }
+}
+
 /// Filters may keep state from one frame to the next, and so may the on-screen display.
 bool IsDrawnInTurn(const FrameSlot& slot, const Composition& composition, const ComposeOptions& options) {
     if (options.osd) return true;
@@ -37,14 +57,16 @@ TimelineFrames::~TimelineFrames() {
 
 RenderFrame::Kind TimelineFrames::Fetch(RenderFrame& frame) const {
     ReadFrameSources(m_composition, frame.number, frame.slot, m_use.scope);
-    if (frame.slot.unreadable) return RenderFrame::Kind::Lost;
+    if (frame.slot.unreadable && !m_use.blanksUnreadable) return RenderFrame::Kind::Lost;
 
     const ComposedFrame described = m_compositor.Describe(frame.slot, m_use.options);
-    std::ranges::copy(described.sourceDv, frame.dv.begin());
-    if (described.untouched) return RenderFrame::Kind::Copied;
-    frame.decoded.Decode(frame.slot, m_composition.standard);
-    frame.drawnInTurn = IsDrawnInTurn(frame.slot, m_composition, m_use.options);
-    return RenderFrame::Kind::Drawn;
+    if (!described.untouched) {
+        frame.decoded.Decode(frame.slot, m_composition.standard);
+        frame.drawnInTurn = IsDrawnInTurn(frame.slot, m_composition, m_use.options);
+        return RenderFrame::Kind::Drawn;
+    }
+    TakeOver(frame.slot, described.sourceDv, frame.dv);
+    return RenderFrame::Kind::Copied;
 }
 
 void TimelineFrames::Draw(RenderFrame& frame, PictureView picture) {

@@ -15,11 +15,14 @@ struct TimelineUse {
     ReadScope scope = ReadScope::Everything;
     ComposeOptions options = {};
     bool realTime = false;  ///< What the filters are told.
+    /// A source frame that can't be read is black, and its sound silence, where it would otherwise
+    /// make the frame `Lost`. The frame's slot still names the source.
+    bool blanksUnreadable = false;
 };
 
 /// One run over the frames of the timeline; the clips' filters are begun for as long as it lives.
-/// A frame that no effect touches is copied, and never decoded. A frame without filters is drawn
-/// beside others, each on a compositor that no other draw is using.
+/// A frame that no effect touches is taken over as it was read, never decoded nor copied again. A
+/// frame without filters is drawn beside others, each on a compositor that no other draw is using.
 class TimelineFrames final : public FrameMaker {
 public:
     TimelineFrames(Composition& composition, const TimelineUse& use);

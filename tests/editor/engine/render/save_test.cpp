@@ -1,7 +1,10 @@
+#include <functional>
 #include <map>
 
+#include "devlib/halvo32.h"
 #include "dv/audio_timing.h"
 #include "dv/codec.h"
+#include "dv/timecode.h"
 #include "dv/vaux.h"
 #include "editor/effects/filter_engine_driver.h"
 #include "editor/engine/media/no_buffering_file.h"
@@ -207,13 +210,102 @@ TEST_F(Saving, FailsWhenTheSourceOrTheTargetCannotBeUsed) {
     EXPECT_EQ(Save(file, {8, 3}, {}), Outcome::Failed);
 
     ASSERT_TRUE(m_engine.AppendMainAvClip(file));
-    fs::resize_file(file, fs::file_size(file) / 2);
-    EXPECT_EQ(SaveTimeline(), Outcome::Failed);
-    EXPECT_TRUE(fs::is_empty(m_output.Path()));
-
     m_target = m_output / "no folder/out.avi";
     EXPECT_EQ(SaveTimeline(), Outcome::Failed);
-    EXPECT_EQ(m_ui.Messages().size(), 4u);
+    EXPECT_EQ(m_ui.Messages().size(), 3u);
+}
+
+/// Makes frames unreadable: their chunk headers claim another size than the index does.
+void DamageFrames(const fs::path& file, std::initializer_list<int> frames) {
+    std::vector<std::uint64_t> positions;
+    {
+        CAVIThread reader;
+        ASSERT_TRUE(reader.Open(file));
+        for (const int frame : frames) positions.push_back(reader.GetFramePosition(frame));
+    }
+    Bytes bytes = ReadBytes(file);
+    for (const std::uint64_t position : positions) bytes.at(position + 4) ^= 0xFF;
+    WriteBytes(file, bytes);
+}
+
+TEST_F(Saving, SavesBlankFramesWhereTheSourceCannotBeReadAndSaysWhich) {
+    const fs::path file = MakeClip(m_folder / "a.avi", {.frames = 10});
+    const Movie source(file);
+    DamageFrames(file, {3, 4, 8});
+    ASSERT_TRUE(m_engine.AppendMainAvClip(file));
+
+    for (const bool ofTimeline : {true, false}) {
+        ASSERT_EQ(ofTimeline ? SaveTimeline() : Save(file, {0, 10}, {}), Outcome::Saved);
+        const Movie saved(m_target);
+        ASSERT_EQ(saved.FrameCount(), 10);
+        for (int frame = 0; frame < 10; ++frame) {
+            if (frame == 3 || frame == 4 || frame == 8) {
+                EXPECT_TRUE(HaveSamePicture(saved.Dv(frame), BlackDvFrame(Standard::Ntsc))) << frame;
+            } else {
+                EXPECT_TRUE(saved.Dv(frame) == source.Dv(frame)) << frame;
+            }
+        }
+    }
+    const TimecodeFormat format = DeviceTimecodeFormat();
+    const std::string stretches =
+        TimecodeText(3, format) + " - " + TimecodeText(4, format) + "\n" + TimecodeText(8, format);
+    ASSERT_EQ(m_ui.Messages().size(), 2u);
+    EXPECT_THAT(m_ui.Messages(), testing::Each(testing::EndsWith(stretches)));
+}
+
+// A frame keeps its source's bytes while its sound is its clip's own; otherwise the sound is packed
+// anew, and only the picture stays.
+TEST_F(Saving, PacksSoundAnewOnlyWhereItChanges) {
+    const fs::path file = MakeClip(m_folder / "a.avi", {.frames = 12});
+    Ffmpeg(
+        "-i " + Quoted(file) +
+        " -f lavfi -i sine=frequency=1000:d=1 -map 0:v -map 1:a -c:v copy -c:a pcm_s16le -ar 48000 -ac 2 " +
+        "-shortest " + Quoted(m_folder / "dubbed.avi"));
+    Ffmpeg("-f lavfi -i sine=frequency=1000:d=1 -ac 2 " + Quoted(m_folder / "tone.wav"));
+    const Movie source(file);
+
+    const struct {
+        const char* what;
+        std::function<void(CMltAvi&)> edit;
+        std::function<bool(int)> keepsFrame;
+    } cases[] = {
+        {"cuts", [](CMltAvi&) {}, [](int) { return true; }},
+        {"sound beside",
+         [&](CMltAvi& engine) { ASSERT_TRUE(engine.AppendExAudioClip(4, m_folder / "tone.wav", 0, 3, 5)); },
+         [](int frame) { return frame < 5 || frame > 8; }},
+        {"silent sound beside",
+         [&](CMltAvi& engine) {
+             ASSERT_TRUE(engine.AppendExAudioClip(4, m_folder / "tone.wav", 0, 3, 5));
+             ASSERT_TRUE(engine.SetExAudioEdgeLevels(4, 0, 0, 0));
+         },
+         [](int) { return true; }},
+        {"fading", [](CMltAvi& engine) { ASSERT_TRUE(engine.SetMainAvEdgeLevels(0, 100, 0)); },
+         [](int frame) { return frame == 0; }},
+        {"other rate", [](CMltAvi& engine) { engine.SetProjectAudioRate(44100); }, [](int) { return false; }},
+    };
+    for (const auto& [what, edit, keepsFrame] : cases) {
+        CMltAvi engine;
+        engine.SetProjectAudioRate(48000);
+        ASSERT_TRUE(engine.AppendMainAvClip(file));
+        edit(engine);
+        ASSERT_EQ(Save({}, {0, 12}, {.timeline = &engine}), Outcome::Saved) << what;
+        const Movie saved(m_target);
+        for (int frame = 0; frame < 12; ++frame) {
+            EXPECT_TRUE(HaveSamePicture(saved.Dv(frame), source.Dv(frame))) << what << " " << frame;
+            EXPECT_EQ(saved.Dv(frame) == source.Dv(frame), keepsFrame(frame)) << what << " " << frame;
+        }
+    }
+
+    // The frames of a file whose sound was replaced hold the old sound, which the save replaces too.
+    for (const bool ofTimeline : {true, false}) {
+        CMltAvi engine;
+        engine.SetProjectAudioRate(48000);
+        ASSERT_TRUE(engine.AppendMainAvClip(m_folder / "dubbed.avi"));
+        ASSERT_EQ(ofTimeline ? Save({}, {0, 12}, {.timeline = &engine})
+                             : Save(m_folder / "dubbed.avi", {0, 12}, {}),
+                  Outcome::Saved);
+        EXPECT_NEAR(Movie(m_target).Pitch(), 1000, 20) << ofTimeline;
+    }
 }
 
 TEST_F(Saving, ProtectsASourceThatTheEngineHadLetGoOf) {
