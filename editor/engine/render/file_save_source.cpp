@@ -50,13 +50,16 @@ void FileCopySource::Finish(RenderFrame& frame) {
         m_file.FillAudioAux(frame.number - m_range.start, frame.dv);
         if (m_file.IsWideScreen()) m_file.SetFrameWide(frame.dv);
     }
-    if (!m_file.GetSourceInfo().hasAudioStream) return;
-    if (isBlank || !m_ownSound.Holds(m_file, frame.number, frame.dv, m_file.GetAudioRate())) {
+    if (m_file.GetSourceInfo().hasAudioStream &&
+        (isBlank || !m_ownSound.Holds(m_file, frame.number, frame.dv, m_file.GetAudioRate()))) {
         m_file.GetFramePcm(frame.number, frame.dv);
+        m_keptEveryFrame = false;
     }
+    m_keptEveryFrame = m_keptEveryFrame && !isBlank;
 }
 
 std::vector<ReferenceRun> FileCopySource::ReferenceRuns() const {
+    if (!m_keptEveryFrame) return {};
     std::error_code ignored;
     const std::filesystem::path ownName = std::filesystem::absolute(m_file.GetFileName(), ignored);
 

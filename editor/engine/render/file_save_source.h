@@ -34,6 +34,7 @@ protected:
 
 private:
     OwnSoundCheck m_ownSound;
+    bool m_keptEveryFrame = true;  ///< No frame was saved blank or with other sound.
 };
 
 /// The same at another speed or through filters, which an edit engine runs.

@@ -77,14 +77,19 @@ TEST_F(Saving, RunsFiltersOnAFileAndOnTheTimeline) {
 
 TEST_F(Saving, PointsAReferenceAtTheSourceOnlyWhenThatHoldsTheVeryFrames) {
     const fs::path file = MakeCountingClip(m_folder / "count.avi", 8);
-    const auto holderOfFrames = [&](const SaveOptions& options) {
-        EXPECT_EQ(Save(file, {2, 6}, options, AVIJOB_RENDER_REFERENCE), Outcome::Saved);
+    // Its frames hold other sound than its audio stream, which the saved frames get.
+    const fs::path dubbed = m_folder / "dubbed.avi";
+    Ffmpeg("-i " + Quoted(file) + " -f lavfi -i sine=frequency=1000:r=48000 -map 0:v -map 1:a -c:v copy " +
+           "-c:a pcm_s16le -ac 2 -shortest " + Quoted(dubbed));
+    const auto holderOfFrames = [&](const fs::path& source, const SaveOptions& options) {
+        EXPECT_EQ(Save(source, {2, 6}, options, AVIJOB_RENDER_REFERENCE), Outcome::Saved);
         CAVIThread reference;
         const CNoBufferingFile* piece = reference.Open(m_target) ? reference.GetPieceFile(5) : nullptr;
         return piece ? piece->GetFileName().filename() : fs::path();
     };
-    EXPECT_EQ(holderOfFrames({}), "count.avi");
-    EXPECT_EQ(holderOfFrames({.effects = &m_engine, .speed = 50, .sourceLength = 3}), "out.000");
+    EXPECT_EQ(holderOfFrames(file, {}), "count.avi");
+    EXPECT_EQ(holderOfFrames(file, {.effects = &m_engine, .speed = 50, .sourceLength = 3}), "out.000");
+    EXPECT_EQ(holderOfFrames(dubbed, {}), "out.000");
 }
 
 TEST_F(Saving, FollowsAnEnvelopeAtTheProjectsRate) {
