@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/engine/media/movie_walk.h"
 #include "editor/engine/media/no_buffering_file.h"
 
 namespace vindral {
@@ -12,7 +13,7 @@ using avi::IndexEntry;
 constexpr std::size_t kMaxHeaderBytes = 64;
 /// Far beyond any real index chunk or stream, and small enough to allocate for a forged one.
 constexpr std::size_t kMaxIndexBytes = 64 << 20;
-constexpr std::size_t kMaxStreamEntries = 1 << 24;
+constexpr std::size_t kMaxStreamEntries = WalkLimits().maxEntries;
 constexpr std::uint32_t kNotKeyFrameBit = 0x80000000;
 
 struct Stream {
@@ -220,6 +221,63 @@ bool ReadIndexes(const CNoBufferingFile& file, const Chunk& headerList, const He
     return true;
 }
 
+std::uint64_t EndOf(const IndexEntry& chunk) { return chunk.position + kChunkHeaderBytes + chunk.size; }
+
+/// Drops the entries at the end whose chunks the file does not hold whole. Whether there were any.
+bool DropChunksPastTheEnd(std::uint64_t fileBytes, std::vector<IndexEntry>& chunks) {
+    const auto kept = std::ranges::find_if(
+        chunks.rbegin(), chunks.rend(), [&](const IndexEntry& chunk) { return EndOf(chunk) <= fileBytes; });
+    const bool dropped = kept != chunks.rbegin();
+    chunks.erase(kept.base(), chunks.end());
+    return dropped;
+}
+
+/// Where the chunk that follows the last one indexed starts; 0 when none is.
+std::uint64_t EndOfIndexed(std::span<const IndexEntry> chunks) {
+    std::uint64_t end = 0;
+    for (const IndexEntry& chunk : chunks) end = std::max(end, EndOf(chunk) + chunk.size % 2);
+    return end;
+}
+
+/// Appends the chunks that lie behind the last one that `chunks` has.
+void AppendLater(std::span<const IndexEntry> found, std::vector<IndexEntry>& chunks) {
+    const std::uint64_t last = chunks.empty() ? 0 : chunks.back().position;
+    for (const IndexEntry& chunk : found) {
+        if (chunk.position > last && chunks.size() < kMaxStreamEntries) chunks.push_back(chunk);
+    }
+}
+
+/// Adds the chunks that follow the last ones indexed, when an index ends before the file does.
+/// Whether that found frames.
+bool AddUnindexedChunks(const CNoBufferingFile& file, const Chunk& headerList, const Headers& headers,
+                        bool allowOpenDml, AviContents& contents) {
+    MovieStreams streams{.video = headers.video->number};
+    std::uint64_t from = EndOfIndexed(contents.frames);
+    if (headers.audio) {
+        // Sound that no index gives is looked for from the start, so that it starts with the first frame.
+        streams.audio = headers.audio->number;
+        from = contents.audioChunks.empty() ? 0 : std::min(from, EndOfIndexed(contents.audioChunks));
+    }
+    if (from == 0) {
+        const auto chunks = ReadChunks(file, headerList.end(), file.GetLength());
+        const auto movie =
+            std::ranges::find_if(chunks, [](const Chunk& chunk) { return chunk.isList("movi"); });
+        if (movie == chunks.end()) return false;
+        from = movie->firstChild();
+    }
+    const std::size_t indexedFrames = contents.frames.size();
+    const WalkedChunks walked = WalkMovieChunks(file, from, streams, {.intoFollowingRiffs = allowOpenDml});
+    AppendLater(walked.frames, contents.frames);
+    AppendLater(walked.audioChunks, contents.audioChunks);
+    return contents.frames.size() > indexedFrames;
+}
+
+/// Whether the last RIFF chunk claims more bytes than the file has: a cut behind the last frame.
+bool EndsEarly(const CNoBufferingFile& file, std::uint64_t fileBytes) {
+    const std::vector<Chunk> riffs = ReadChunks(file, 0, fileBytes);
+    return !riffs.empty() && riffs.back().body() + riffs.back().size > fileBytes;
+}
+
 void RepeatDroppedFrames(std::vector<IndexEntry>& frames) {
     IndexEntry previous;
     for (IndexEntry& frame : frames) {
@@ -260,7 +318,14 @@ std::optional<AviContents> ParseAvi(const CNoBufferingFile& file, bool allowOpen
     }
     AviContents contents = Describe(*headers);
     contents.isOpenDml = allowOpenDml && headers->video->superIndex;
-    if (!ReadIndexes(file, *headerList, *headers, contents) || contents.frames.empty()) {
+    // What an index that fails to read gave before it failed is kept: the walk goes on from there.
+    const bool isIndexed = ReadIndexes(file, *headerList, *headers, contents);
+    const std::uint64_t fileBytes = file.GetLength();
+    const bool droppedFrames = DropChunksPastTheEnd(fileBytes, contents.frames);
+    DropChunksPastTheEnd(fileBytes, contents.audioChunks);
+    const bool foundFrames = AddUnindexedChunks(file, *headerList, *headers, allowOpenDml, contents);
+    contents.wasCutShort = !isIndexed || droppedFrames || foundFrames || EndsEarly(file, fileBytes);
+    if (contents.frames.empty()) {
         return std::nullopt;
     }
     RepeatDroppedFrames(contents.frames);

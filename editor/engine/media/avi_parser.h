@@ -25,10 +25,14 @@ struct AviContents {
     std::vector<avi::IndexEntry> audioChunks;
     /// Where `idx1` ends; 0 when the frames came from OpenDML indexes.
     std::uint64_t indexEnd = 0;
+    /// The indexes are missing, or end before the frames do or after the file does: the frames
+    /// are those that the movie lists hold whole.
+    bool wasCutShort = false;
 };
 
-/// Reads the headers and indexes. Nothing for a file that is damaged or has no frame.
-/// Without `allowOpenDml` only `idx1` is used.
+/// Reads the headers and indexes, and where they fall short, the chunks of the movie lists.
+/// Nothing for a file that is damaged or has no frame. Without `allowOpenDml` only `idx1` and the
+/// first RIFF chunk are used.
 std::optional<AviContents> ParseAvi(const CNoBufferingFile& file, bool allowOpenDml);
 
 }  // namespace vindral

@@ -30,7 +30,10 @@ std::unique_ptr<AviSource> AviSource::Open(const std::filesystem::path& path, St
         ShowLastErrorBox(source->m_file.LastError(), path);
         return nullptr;
     }
-    if (source->Load()) return source;
+    if (source->Load()) {
+        if (source->m_wasCutShort) ShowCutShortMessage(path, source->m_info.frameCount);
+        return source;
+    }
     source.reset();
     ShowFileMessage(FileMessage::UnusableAviFile, path);
     return nullptr;
@@ -59,6 +62,7 @@ bool AviSource::Load() {
     // Other programs give 16:9 files the usual width, and leave it to the frames to tell.
     m_info.isWide = contents->width == avi::WideWidth(m_standard) || StartsWide();
     if (contents->isInterleaved && !hasAudioStream) IgnoreAudioStream();
+    m_wasCutShort = contents->wasCutShort;
     if (m_info.isReference) m_records = std::move(contents->frames);
     return true;
 }

@@ -54,6 +54,7 @@ private:
     PcmStream m_audio;
     Bytes m_soundFrame;
     SampleHold m_hold;
+    bool m_wasCutShort = false;
 };
 
 }  // namespace vindral

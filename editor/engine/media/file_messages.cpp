@@ -1,5 +1,9 @@
 #include "editor/engine/media/file_messages.h"
 
+#include <mutex>
+#include <set>
+#include <tuple>
+
 #include "platform/language.h"
 #include "platform/user_interface.h"
 
@@ -36,6 +40,25 @@ void ShowFileMessage(std::string_view text, const std::filesystem::path& file) {
 
 void ShowFileMessage(FileMessage message, const std::filesystem::path& file) {
     ShowFileMessage(TextOf(message), file);
+}
+
+void ShowCutShortMessage(const std::filesystem::path& file, int framesFound) {
+    // A file that is written over or grows is another file.
+    using Identity = std::tuple<std::filesystem::path, std::uintmax_t, std::filesystem::file_time_type>;
+    static std::mutex mutex;
+    static std::set<Identity> told;
+    std::error_code error;
+    Identity identity{std::filesystem::absolute(file, error), std::filesystem::file_size(file, error),
+                      std::filesystem::last_write_time(file, error)};
+    {
+        const std::scoped_lock lock(mutex);
+        if (!told.insert(std::move(identity)).second) return;
+    }
+    const std::string count = std::to_string(framesFound);
+    ShowFileMessage(
+        Localized("The file was cut short. " + count + " whole frames were found in it.",
+                  "ファイルが途中で切れています。完全なフレームが " + count + " 個見つかりました。"),
+        file);
 }
 
 void ShowLastErrorBox(std::error_code error, const std::filesystem::path& file) {

@@ -21,6 +21,10 @@ enum class FileMessage {
 void ShowFileMessage(std::string_view text, const std::filesystem::path& file);
 void ShowFileMessage(FileMessage message, const std::filesystem::path& file = {});
 
+/// Tells that a file was cut short, and how many frames were found in it: once for the file as it
+/// is, however often it is opened.
+void ShowCutShortMessage(const std::filesystem::path& file, int framesFound);
+
 /// Shows the system's text for the error in the same way.
 void ShowLastErrorBox(std::error_code error, const std::filesystem::path& file = {});
 

@@ -11,7 +11,9 @@ PcmStream::PcmStream(std::span<const avi::IndexEntry> chunks, std::uint64_t file
     std::uint64_t streamBytes = 0;
     for (const avi::IndexEntry& chunk : chunks) {
         const std::uint64_t body = std::min(chunk.position + kChunkHeaderBytes, fileBytes);
-        const std::uint64_t size = std::min<std::uint64_t>(chunk.size, fileBytes - body);
+        std::uint64_t size = chunk.size;
+        // A chunk that the file cut short ends with its last whole sample.
+        if (size > fileBytes - body) size = (fileBytes - body) / kStereoSampleBytes * kStereoSampleBytes;
         m_extents.push_back({body, streamBytes, streamBytes + size});
         streamBytes += size;
     }

@@ -32,6 +32,8 @@ std::unique_ptr<WavSource> WavSource::Open(const std::filesystem::path& path,
                       .hasAudio = true,
                       .hasAudioStream = true,
                       .audioSamples = source->m_audio.Length()};
+    const std::uint64_t claimedEnd = contents->dataPosition + kChunkHeaderBytes + contents->dataBytes;
+    if (claimedEnd > source->m_bytesWhenOpened) ShowCutShortMessage(path, source->m_info.frameCount);
     return source;
 }
 

@@ -165,7 +165,8 @@ TEST_F(Reading, DamagedFilesAreRefusedOrReadWithinTheirBounds) {
     Bytes frame(frames[0].size());
     Samples sound(2000);
     for (const Bytes& whole : {openDml, reference, Avi1Bytes(frames)}) {
-        for (const std::size_t size : {std::size_t{0}, std::size_t{30}, std::size_t{200}, whole.size() / 2}) {
+        // Cut before the first frame; the cuts behind it are the business of the cut-short test.
+        for (const std::size_t size : {std::size_t{0}, std::size_t{30}, std::size_t{200}}) {
             const RecordingUi ui;
             EXPECT_FALSE(CAVIThread().Open(Store({whole.begin(), whole.begin() + size})));
             EXPECT_TRUE(ui.Showed(kUnusableAvi));

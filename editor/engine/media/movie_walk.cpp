@@ -1,0 +1,58 @@
+#include "editor/engine/media/movie_walk.h"
+
+#include <algorithm>
+
+#include "editor/engine/media/no_buffering_file.h"
+
+namespace vindral {
+namespace {
+
+/// The clock is read once in so many chunks.
+constexpr std::size_t kChunksBetweenClockReads = 1024;
+
+bool IsPrintable(ChunkId id) {
+    for (int i = 0; i < 4; ++i) {
+        if (id[i] < ' ' || id[i] > '~') return false;
+    }
+    return true;
+}
+
+bool IsOfStream(ChunkId id, int stream) { return id[0] == '0' + stream / 10 && id[1] == '0' + stream % 10; }
+
+/// A list whose chunks are walked as if they stood in its place.
+bool IsEntered(const Chunk& chunk, bool intoFollowingRiffs) {
+    return chunk.isList("movi") || chunk.isList("rec ") ||
+           (intoFollowingRiffs && chunk.id == "RIFF" && chunk.type == "AVIX");
+}
+
+}  // namespace
+
+WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, const MovieStreams& streams,
+                             const WalkLimits& limits) {
+    WalkedChunks found;
+    const std::uint64_t fileBytes = file.GetLength();
+    const auto deadline = std::chrono::steady_clock::now() + limits.maxTime;
+    std::uint64_t position = from;
+    for (std::size_t walked = 0;; ++walked) {
+        if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
+        const std::optional<Chunk> chunk = ReadChunk(file, position);
+        if (!chunk || !IsPrintable(chunk->id)) break;
+        if (IsEntered(*chunk, limits.intoFollowingRiffs)) {
+            position = chunk->firstChild();
+            continue;
+        }
+        if (chunk->body() + chunk->size > fileBytes) break;
+        const avi::IndexEntry entry{chunk->position, chunk->size};
+        if (IsOfStream(chunk->id, streams.video)) {
+            if (found.frames.size() == limits.maxEntries) break;
+            found.frames.push_back(entry);
+        } else if (streams.audio && IsOfStream(chunk->id, *streams.audio) && chunk->id[2] == 'w') {
+            if (found.audioChunks.size() == limits.maxEntries) break;
+            found.audioChunks.push_back(entry);
+        }
+        position = chunk->end();
+    }
+    return found;
+}
+
+}  // namespace vindral

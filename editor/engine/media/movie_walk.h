@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "editor/engine/media/avi_format.h"
+
+namespace vindral {
+
+class CNoBufferingFile;
+
+/// Which chunks of a movie list belong to the streams that are read.
+struct MovieStreams {
+    int video = 0;
+    std::optional<int> audio;
+};
+
+/// The chunks that a walk of the movie lists found.
+struct WalkedChunks {
+    std::vector<avi::IndexEntry> frames;
+    std::vector<avi::IndexEntry> audioChunks;
+};
+
+struct WalkLimits {
+    /// Of each stream: no index that the parser takes is longer.
+    std::size_t maxEntries = 1 << 24;
+    /// A walk of the longest file on a slow disk is done well within it.
+    std::chrono::steady_clock::duration maxTime = std::chrono::seconds(20);
+    /// Across following RIFF chunks, as OpenDML lays them out.
+    bool intoFollowingRiffs = true;
+};
+
+/// Finds the chunks of a file whose indexes are missing or end early, by their headers alone,
+/// from the chunk header at `from` on. Entering "movi" and "rec " lists and "AVIX" RIFF chunks as
+/// it meets them, it trusts no list's size, which a writer that was stopped may have left stale.
+/// It stops at the first chunk that the file does not hold whole and at bytes that are no chunk.
+WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, const MovieStreams& streams,
+                             const WalkLimits& limits = {});
+
+}  // namespace vindral

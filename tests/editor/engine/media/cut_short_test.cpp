@@ -1,0 +1,276 @@
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <set>
+
+#include "editor/engine/media/wav_format.h"
+#include "platform/settings.h"
+#include "tests/editor/engine/media/media_fixture.h"
+
+namespace vindral::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kCutShort = "cut short";
+
+/// A whole file, and what a reader must find in it when it is cut at any byte.
+struct WholeFile {
+    std::string name;
+    Standard standard = Standard::Ntsc;
+    Bytes bytes;
+    Frames frames;
+    /// Where each frame's chunk ends, found by its bytes: the frames that a cut keeps are those
+    /// that end before it.
+    std::vector<std::size_t> frameEnds;
+    /// The same for the chunks of the audio stream, with their sizes.
+    std::vector<std::pair<std::size_t, std::size_t>> audioEnds;
+};
+
+std::size_t ChunkEnd(ConstByteSpan bytes, std::size_t body) {
+    return body + LoadLe<std::uint32_t>(&bytes[body - 4]);
+}
+
+/// Where the frames' chunks end, found by their bytes in the file.
+std::vector<std::size_t> FrameEnds(const Bytes& file, const Frames& frames) {
+    std::vector<std::size_t> ends;
+    auto from = file.begin();
+    for (const Bytes& frame : frames) {
+        from = std::search(from, file.end(), std::boyer_moore_searcher(frame.begin(), frame.end()));
+        if (from == file.end()) throw std::runtime_error("A frame is not in the file");
+        ends.push_back(from - file.begin() + frame.size());
+        from += frame.size();
+    }
+    return ends;
+}
+
+/// Where the records of a reference AVI end.
+std::vector<std::size_t> RecordEnds(const Bytes& file) {
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 0; (at = AsText(file).find("00db", at)) != std::string::npos; at += 4) {
+        if (AsText(file).substr(at + 8, 4) == "REF ") ends.push_back(ChunkEnd(file, at + 8));
+    }
+    return ends;
+}
+
+/// The audio chunks that follow the frames' chunks.
+std::vector<std::pair<std::size_t, std::size_t>> AudioEnds(const Bytes& file,
+                                                           const std::vector<std::size_t>& frameEnds) {
+    std::vector<std::pair<std::size_t, std::size_t>> ends;
+    for (std::size_t at : frameEnds) {
+        for (at += at % 2; at + 8 <= file.size() && AsText(file).substr(at, 4) == "01wb";) {
+            const std::size_t size = LoadLe<std::uint32_t>(&file[at + 4]);
+            ends.emplace_back(at + 8 + size, size);
+            at += 8 + size + size % 2;
+        }
+    }
+    return ends;
+}
+
+class CutShort : public MediaTest {
+protected:
+    WholeFile Describe(const std::string& name, const fs::path& file, Standard standard, Frames frames) {
+        WholeFile whole{
+            .name = name, .standard = standard, .bytes = ReadBytes(file), .frames = std::move(frames)};
+        const bool isReference = AsText(whole.bytes).find("REF ") != std::string::npos;
+        whole.frameEnds = isReference ? RecordEnds(whole.bytes) : FrameEnds(whole.bytes, whole.frames);
+        whole.audioEnds = AudioEnds(whole.bytes, whole.frameEnds);
+        EXPECT_EQ(whole.frameEnds.size(), whole.frames.size()) << name;
+        return whole;
+    }
+
+    /// Our writer's file, made with the layout that the setting chooses.
+    WholeFile OurFile(const std::string& name, Standard standard, bool avi1,
+                      const AviWriterOptions& options) {
+        UseStandard(standard);
+        const Frames frames = MakeFrames({.standard = standard, .frames = 24, .sound = kStereoSound});
+        SharedSettings().SetInt("Reelhaven", "AVI1", avi1);
+        AviWriterOptions withStandard = options;
+        withStandard.globals = {standard};
+        const fs::path file = WriteAvi(name + ".avi", frames, withStandard);
+        SharedSettings().SetInt("Reelhaven", "AVI1", 0);
+        return Describe(name, file, standard, frames);
+    }
+
+    WholeFile FfmpegFile(const std::string& name, Standard standard, bool interleaved) {
+        UseStandard(standard);
+        const fs::path file = m_folder / (name + ".avi");
+        MakeClip(file, {.standard = standard, .frames = 20, .sound = kStereoSound});
+        Bytes bytes = ReadBytes(file);
+        if (interleaved) {
+            // One "iavs" stream: the frames carry the sound.
+            Ffmpeg("-y -i " + Quoted(file) + " -an -c copy " + Quoted(m_folder / "mute.avi"));
+            bytes = ReadBytes(m_folder / "mute.avi");
+            StoreLe<std::uint32_t>(&bytes[FindCode(bytes, "vids")], FourCc("iavs"));
+            for (std::size_t at = 0; (at = AsText(bytes).find("00dc", at)) != std::string::npos;) {
+                StoreLe<std::uint32_t>(&bytes[at], FourCc("00__"));
+            }
+            WriteBytes(file, bytes);
+        }
+        return Describe(name, file, standard, FramesByFfmpeg(file, standard));
+    }
+
+    /// Cuts at bytes that end a frame, fall just short of it, or part a header, and at some others.
+    static std::vector<std::size_t> Cuts(const WholeFile& whole) {
+        std::set<std::size_t> cuts{100, whole.frameEnds.front() - 1, whole.bytes.size() - 1,
+                                   whole.bytes.size() - 20};
+        for (std::size_t frame = 0; frame < whole.frameEnds.size(); frame += 5) {
+            const std::size_t end = whole.frameEnds[frame];
+            cuts.insert({end, end - 1, end + 4, end + 9});
+        }
+        std::mt19937 random(whole.bytes.size());
+        for (int i = 0; i < 6; ++i) cuts.insert(random() % whole.bytes.size());
+        return {cuts.begin(), cuts.end()};
+    }
+
+    void ExpectReadsEveryWholeFrame(const WholeFile& whole) {
+        UseStandard(whole.standard);
+        CAVIThread wholeEngine;
+        ASSERT_TRUE(wholeEngine.Open(m_folder / (whole.name + ".avi"))) << whole.name;
+        const Samples wholeSound = SoundOf(wholeEngine);
+        for (const std::size_t cut : Cuts(whole)) {
+            SCOPED_TRACE(whole.name + " cut at " + std::to_string(cut));
+            const fs::path file = m_folder / (whole.name + "-cut.avi");
+            WriteBytes(file, std::span(whole.bytes).first(cut));
+            const auto kept = std::ranges::upper_bound(whole.frameEnds, cut) - whole.frameEnds.begin();
+            const RecordingUi ui;
+            CAVIThread engine;
+            if (kept == 0) {
+                EXPECT_FALSE(engine.Open(file));
+                EXPECT_TRUE(ui.Showed(kUnusableAvi));
+                continue;
+            }
+            ASSERT_TRUE(engine.Open(file));
+            ASSERT_EQ(engine.GetFrameCount(), kept);
+            EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(whole.frames).first(kept)));
+            ASSERT_EQ(ui.Messages().size(), 1u);
+            EXPECT_TRUE(ui.Showed(kCutShort));
+            EXPECT_TRUE(ui.Showed(" " + std::to_string(kept) + " "));
+            ExpectSoundIsAPrefix(engine, whole, wholeSound, cut);
+
+            EXPECT_TRUE(CAVIThread().Open(file));
+            EXPECT_EQ(ui.Messages().size(), 1u) << "told again";
+        }
+    }
+
+    /// The audio stream holds the chunks that the cut left whole, and only those.
+    static void ExpectSoundIsAPrefix(CAVIThread& engine, const WholeFile& whole, const Samples& wholeSound,
+                                     std::size_t cut) {
+        std::size_t wholeBytes = 0;
+        for (const auto& [end, size] : whole.audioEnds) wholeBytes += end <= cut ? size : 0;
+        const bool hasStream = engine.GetSourceInfo().hasAudioStream;
+        if (hasStream) {
+            EXPECT_EQ(engine.GetSourceInfo().audioSamples, wholeBytes / 4);
+        }
+        const std::size_t heard = hasStream ? wholeBytes / 2 : wholeSound.size();
+        const Samples sound = SoundOf(engine);
+        ASSERT_LE(std::min(heard, sound.size()), wholeSound.size());
+        EXPECT_TRUE(
+            std::equal(sound.begin(), sound.begin() + std::min(heard, sound.size()), wholeSound.begin()));
+    }
+};
+
+TEST_F(CutShort, EveryWholeFrameBeforeTheCutIsReadAndTheUserIsToldOnce) {
+    const std::vector<WholeFile> files{
+        FfmpegFile("ffmpeg-ntsc", Standard::Ntsc, false),
+        FfmpegFile("ffmpeg-pal", Standard::Pal, false),
+        FfmpegFile("ffmpeg-type1", Standard::Ntsc, true),
+        FfmpegFile("ffmpeg-type1-pal", Standard::Pal, true),
+        OurFile("ours-avi1", Standard::Ntsc, true, {}),
+        OurFile("ours-avi1-pal", Standard::Pal, true, {}),
+        OurFile("ours-opendml", Standard::Ntsc, false, {}),
+        // Five frames to a RIFF chunk: the cuts fall in the first, in its idx1 and in later ones.
+        OurFile("ours-riffs", Standard::Ntsc, false, {.riffLimit = 700'000}),
+        OurFile("ours-riffs-pal", Standard::Pal, false, {.riffLimit = 800'000}),
+        OurFile("ours-reference", Standard::Ntsc, false, {.reference = true}),
+    };
+    for (const WholeFile& whole : files) ExpectReadsEveryWholeFrame(whole);
+    EXPECT_THAT(m_ui.Messages(), testing::IsEmpty());
+}
+
+TEST_F(CutShort, FfmpegsOpenDmlFileIsReadUpToTheCutInAnyRiffChunk) {
+    const Frames frames = MakeFrames({.frames = 30, .sound = kStereoSound});
+    const fs::path avi = m_folder / "long.avi";
+    Ffmpeg("-stream_loop 309 -i " + Quoted(WriteAvi("short.avi", frames)) + " -c copy " + Quoted(avi));
+    std::vector<std::uint64_t> positions;
+    {
+        CAVIThread whole;
+        ASSERT_TRUE(whole.Open(avi));
+        for (int frame = 0; frame < whole.GetFrameCount(); ++frame)
+            positions.push_back(whole.GetFramePosition(frame));
+    }
+    const auto firstOfSecondRiff =
+        std::ranges::adjacent_find(positions, [&](auto a, auto b) { return b - a > 2 * frames[0].size(); }) +
+        1 - positions.begin();
+    ASSERT_LT(firstOfSecondRiff, std::ssize(positions));
+    // From the end backwards, cutting the same file shorter each time.
+    const std::uint64_t frameChunk = 8 + frames[0].size();
+    for (const int kept :
+         {9299, 9000, static_cast<int>(firstOfSecondRiff) + 1, static_cast<int>(firstOfSecondRiff), 4000}) {
+        for (const std::uint64_t cut : {positions[kept] + frameChunk - 1, positions[kept - 1] + frameChunk}) {
+            SCOPED_TRACE("cut at " + std::to_string(cut));
+            fs::resize_file(avi, cut);
+            const RecordingUi ui;
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(avi));
+            ASSERT_EQ(engine.GetFrameCount(), kept);
+            Bytes frame(frames[0].size());
+            for (const int at : {kept - 1, kept / 2, static_cast<int>(firstOfSecondRiff) - 1}) {
+                if (at >= kept) continue;
+                EXPECT_TRUE(engine.ReadFrameDirect(at, frame) && frame == frames[at % 30]) << at;
+            }
+            EXPECT_TRUE(ui.Showed(kCutShort));
+        }
+    }
+}
+
+TEST_F(CutShort, WavGivesEverySampleBeforeTheCutAndTellsOnce) {
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    WriteAvi("ours.avi", frames, {.companionWav = true});
+    Ffmpeg("-f lavfi -t 1.5 -i '" + std::string(kStereoSound) + "' -ar 44100 " +
+           Quoted(m_folder / "ffmpeg.wav"));
+    for (const fs::path& wav : {m_folder / "ours.wav", m_folder / "ffmpeg.wav"}) {
+        const Bytes whole = ReadBytes(wav);
+        CAVIThread wholeEngine;
+        ASSERT_TRUE(wholeEngine.OpenWav(wav));
+        const Samples wholeSound = SoundOf(wholeEngine);
+        const std::size_t data = FindCode(whole, "data") + 8;
+        for (const std::size_t cut :
+             {data - 4, data + 1, data + 4 * 800 + 2, data + 4 * 1601, whole.size() / 2, whole.size() - 3}) {
+            SCOPED_TRACE(wav.filename().string() + " cut at " + std::to_string(cut));
+            const fs::path file = m_folder / "cut.wav";
+            WriteBytes(file, std::span(whole).first(cut));
+            const RecordingUi ui;
+            CAVIThread engine;
+            if (cut < data) {
+                EXPECT_FALSE(engine.OpenWav(file));
+                EXPECT_TRUE(ui.Showed(kUnusableWav));
+                continue;
+            }
+            ASSERT_TRUE(engine.OpenWav(file));
+            const std::size_t kept = 2 * ((cut - data) / 4);
+            EXPECT_EQ(engine.GetSourceInfo().audioSamples, kept / 2);
+            // Every frame whose samples are all there, and one that has half of them or more.
+            int wholeFrames = 0;
+            for (std::size_t end = 0; (end += 2 * wholeEngine.GetSamplesPerFrame(wholeFrames)) <= kept;)
+                ++wholeFrames;
+            EXPECT_GE(engine.GetFrameCount(), wholeFrames);
+            EXPECT_LE(engine.GetFrameCount(), wholeFrames + 1);
+            const Samples sound = SoundOf(engine);
+            const std::size_t heard = std::min(kept, sound.size());
+            EXPECT_TRUE(std::equal(sound.begin(), sound.begin() + heard, wholeSound.begin()));
+            EXPECT_TRUE(
+                std::all_of(sound.begin() + heard, sound.end(), [](auto sample) { return sample == 0; }))
+                << "at " << heard << ": " << sound[heard] << " " << wholeSound[heard];
+            ASSERT_EQ(ui.Messages().size(), 1u);
+            EXPECT_TRUE(ui.Showed(kCutShort));
+            EXPECT_TRUE(ui.Showed(" " + std::to_string(engine.GetFrameCount()) + " "));
+            EXPECT_TRUE(CAVIThread().OpenWav(file));
+            EXPECT_EQ(ui.Messages().size(), 1u) << "told again";
+        }
+    }
+    EXPECT_THAT(m_ui.Messages(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace vindral::test
