@@ -176,6 +176,20 @@ std::error_code File::Resize(std::uint64_t size) {
 
 std::error_code File::Sync() { return ErrorUnless(fsync(m_descriptor) == 0); }
 
+void WriteBehind::Wrote(const File& file, std::uint64_t end) {
+    const int descriptor = file.Descriptor();
+    for (; end >= m_windowStart + kWindowBytes; m_windowStart += kWindowBytes) {
+        sync_file_range(descriptor, static_cast<off_t>(m_windowStart), kWindowBytes, SYNC_FILE_RANGE_WRITE);
+        if (m_windowStart < kWindowBytes) continue;
+        const auto previous = static_cast<off_t>(m_windowStart - kWindowBytes);
+        sync_file_range(descriptor, previous, kWindowBytes,
+                        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        if (m_dropBehind) posix_fadvise(descriptor, previous, kWindowBytes, POSIX_FADV_DONTNEED);
+    }
+}
+
+void WriteBehind::Restart(std::uint64_t offset) { m_windowStart = offset / kWindowBytes * kWindowBytes; }
+
 std::error_code ReadWholeFile(const fs::path& path, Bytes& into, std::size_t limit) {
     // No lock: such a file is replaced, never changed, and a reader must not make a save fail.
     const int descriptor = open(path.c_str(), O_RDONLY | kCommonFlags);

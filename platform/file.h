@@ -54,6 +54,28 @@ private:
     std::filesystem::path m_path;
 };
 
+/// Keeps a long, sequential write close behind on the disk. Every `kWindowBytes` it starts the disk on
+/// the window just written and waits for the one before, which, with `dropBehind`, then leaves the
+/// system's cache. The writer so runs at most two windows ahead of the disk: a final `Sync` waits only
+/// for those, and a capture of an hour does not push everything else out of memory. It is a hint to the
+/// system; what it reports is not an error, and only `Sync` says that the bytes are on the disk.
+class WriteBehind {
+public:
+    static constexpr std::uint64_t kWindowBytes = std::uint64_t{8} << 20;
+
+    explicit WriteBehind(bool dropBehind = true) : m_dropBehind(dropBehind) {}
+
+    /// After `file` took bytes up to `end`. What lands before the window being written (a header
+    /// that is brought up to date, frames written again) is left to the final sync.
+    void Wrote(const File& file, std::uint64_t end);
+    /// For a file that is written again from `offset` on, or a new one (0).
+    void Restart(std::uint64_t offset = 0);
+
+private:
+    bool m_dropBehind;
+    std::uint64_t m_windowStart = 0;  ///< Everything before it has been given to the disk.
+};
+
 /// Reads a file that is small enough to hold in memory; a larger one than `limit` is an error.
 [[nodiscard]] std::error_code ReadWholeFile(const std::filesystem::path& path, Bytes& into,
                                             std::size_t limit = std::size_t{256} << 20);

@@ -1,10 +1,27 @@
 #include "editor/engine/media/no_buffering_file.h"
 
+#include <cerrno>
+
+#include "editor/engine/media/file_messages.h"
+
 namespace vindral {
+namespace {
+
+/// A write that fails for other reasons than room may work again: a drive that woke up, a network
+/// that came back.
+constexpr int kWriteAttempts = 101;
+
+bool IsOutOfRoom(std::error_code error) {
+    return error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+           error.value() == EDQUOT;
+}
+
+}  // namespace
 
 bool CNoBufferingFile::Open(const std::filesystem::path& path, File::Mode mode) {
     m_name = path;
     m_position = 0;
+    m_writeBehind.Restart();
     return Check(m_file.Open(m_name, mode));
 }
 
@@ -17,9 +34,20 @@ std::size_t CNoBufferingFile::Read(ByteSpan into) {
 }
 
 bool CNoBufferingFile::Write(ConstByteSpan bytes) {
-    if (!Check(m_file.WriteAt(m_position, bytes))) return false;
+    if (!Check(WriteWithRetries(bytes))) return false;
     m_position += bytes.size();
+    m_writeBehind.Wrote(m_file, m_position);
     return true;
+}
+
+std::error_code CNoBufferingFile::WriteWithRetries(ConstByteSpan bytes) {
+    std::error_code error;
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+        error = m_file.WriteAt(m_position, bytes);
+        if (!error || IsOutOfRoom(error)) return error;
+    }
+    ShowLastErrorBox(error, m_name);
+    return error;
 }
 
 std::uint64_t CNoBufferingFile::Seek(std::int64_t offset, SeekOrigin origin) {

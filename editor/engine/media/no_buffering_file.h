@@ -8,6 +8,8 @@ enum class SeekOrigin { Start, Current };
 
 /// The file of every engine: locked as a `File` is, with a 64-bit position of its own. It keeps no
 /// buffer, so a write that succeeds has reached the system and the file ends where the writing did.
+/// What is written goes on to the disk close behind the writer and then leaves the system's cache,
+/// so that a long capture or save neither fills the memory nor makes its final sync wait long.
 class CNoBufferingFile {
 public:
     /// Starts at position 0.
@@ -24,7 +26,9 @@ public:
     std::size_t Read(ByteSpan into);
     /// The same without the position, so that several threads may read at once.
     std::size_t ReadAt(std::uint64_t position, ByteSpan into) const { return m_file.ReadAt(position, into); }
-    /// A write that fails leaves the position where it was.
+    /// A write that fails leaves the position where it was. A full disk or file fails at once and
+    /// quietly; any other failure is tried again, and after the last try the system's message is
+    /// shown, once.
     bool Write(ConstByteSpan bytes);
 
     /// The new position, or 0 for a closed file or a place before its start.
@@ -35,8 +39,10 @@ public:
 
 private:
     bool Check(std::error_code error);
+    std::error_code WriteWithRetries(ConstByteSpan bytes);
 
     File m_file;
+    WriteBehind m_writeBehind;
     std::filesystem::path m_name;
     std::uint64_t m_position = 0;
     std::error_code m_error;

@@ -31,15 +31,17 @@ std::error_code StagedFiles::SyncAll() const {
     return {};
 }
 
+// The files went to the disk while they were written, so the syncs wait only for their last bytes.
+// A new file is synced too: a save that is finished is on the disk.
 std::error_code StagedFiles::Commit() {
-    if (m_replacesFiles) {
-        if (const std::error_code error = SyncAll()) return error;
-    }
+    if (const std::error_code error = SyncAll()) return error;
     for (; !m_entries.empty(); m_entries.pop_back()) {
         Entry& entry = m_entries.back();
         entry.predecessor.Close();
-        // Where nothing can be lost, the user need not wait for the disk.
-        if (!m_replacesFiles && !RenameFile(entry.staged, entry.target)) continue;
+        if (!m_replacesFiles && !RenameFile(entry.staged, entry.target)) {
+            (void)SyncFile(entry.target);  // For its folder; not every file system can sync one.
+            continue;
+        }
         if (const std::error_code error = ReplaceFileWith(entry.target, entry.staged)) return error;
     }
     return {};

@@ -1,0 +1,67 @@
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "editor/engine/media/no_buffering_file.h"
+#include "tests/editor/engine/media/media_fixture.h"
+
+namespace vindral::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// How many bytes of the file the system's cache holds.
+std::uint64_t CachedBytes(const fs::path& path) {
+    File file;
+    EXPECT_FALSE(file.Open(path, File::Mode::Read));
+    const std::size_t size = file.Size();
+    void* mapped = mmap(nullptr, size, PROT_READ, MAP_SHARED, file.Descriptor(), 0);
+    EXPECT_NE(mapped, MAP_FAILED);
+    const std::size_t page = sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> resident((size + page - 1) / page);
+    EXPECT_EQ(mincore(mapped, size, resident.data()), 0);
+    munmap(mapped, size);
+    return std::ranges::count_if(resident, [](unsigned char flags) { return flags & 1; }) * page;
+}
+
+class UnbufferedFile : public MediaTest {
+protected:
+    const fs::path m_path = m_folder / "capture.avi";
+    const Bytes m_frame = Bytes(FrameBytes(Standard::Ntsc), 0x5A);
+};
+
+TEST_F(UnbufferedFile, LongWriteLeavesTheCacheAsItGoes) {
+    CNoBufferingFile file;
+    ASSERT_TRUE(file.Open(m_path, File::Mode::Create));
+    const std::uint64_t written = 12 * WriteBehind::kWindowBytes;
+    while (file.GetPosition() < written) ASSERT_TRUE(file.Write(m_frame));
+    // A header brought up to date lands far behind the writing, and changes nothing of that.
+    file.Seek(0);
+    ASSERT_TRUE(file.Write(std::span(m_frame).first(2048)));
+    ASSERT_TRUE(file.Close());
+
+    EXPECT_LE(CachedBytes(m_path), 3 * WriteBehind::kWindowBytes) << "of " << written << " written";
+    EXPECT_GE(fs::file_size(m_path), written);
+}
+
+TEST_F(UnbufferedFile, FullDiskFailsQuietlyAndOtherFailuresAreToldOnce) {
+    CNoBufferingFile file;
+    ASSERT_TRUE(file.Open(m_path, File::Mode::Create));
+    {
+        const FileSizeLimit fullDisk(m_frame.size() * 3 / 2);
+        EXPECT_TRUE(file.Write(m_frame));
+        EXPECT_FALSE(file.Write(m_frame));
+        EXPECT_FALSE(file.Write(m_frame));
+    }
+    EXPECT_EQ(file.GetPosition(), m_frame.size());
+    EXPECT_TRUE(m_ui.Messages().empty());
+    ASSERT_TRUE(file.Close());
+
+    // A file opened for reading refuses every write, however often it is tried.
+    ASSERT_TRUE(file.Open(m_path, File::Mode::Read));
+    EXPECT_FALSE(file.Write(m_frame));
+    EXPECT_EQ(file.GetPosition(), 0);
+    EXPECT_EQ(m_ui.Messages(), std::vector{file.LastError().message() + "\n\n" + m_path.native()});
+}
+
+}  // namespace
+}  // namespace vindral::test
