@@ -55,10 +55,17 @@ double Seconds(timeval time) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
 
+/// What becomes of "out.avi" around a run.
+struct Output {
+    bool replaced = false;  ///< The file of the last run is there to be replaced, not removed first.
+    bool synced = false;    ///< `sync` waits for it to be on the disk, as part of the run.
+};
+
 /// Runs a program among the clips. Throws when it fails.
-Cost Run(const std::string& command) {
-    std::filesystem::remove(Clips() / "out.avi");
-    const std::string line = "cd " + test::Quoted(Clips().Path()) + " && exec " + command;
+Cost Run(const std::string& command, Output output = {}) {
+    if (!output.replaced) std::filesystem::remove(Clips() / "out.avi");
+    const std::string line = "cd " + test::Quoted(Clips().Path()) +
+                             (output.synced ? " && " + command + " && sync out.avi" : " && exec " + command);
 
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
@@ -71,22 +78,13 @@ Cost Run(const std::string& command) {
             Seconds(usage.ru_utime) + Seconds(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
-Cost SaveTimeline(const std::string& script) {
-    test::WriteBytes(Clips() / "script.txt", AsBytes(script + "render out.avi\n"));
-    return Run(test::Quoted(ProgramFolder() / "testhost") + " script.txt");
+Cost RunHost(const std::string& script, Output output = {}) {
+    test::WriteBytes(Clips() / "script.txt", AsBytes(script));
+    return Run(test::Quoted(ProgramFolder() / "testhost") + " script.txt", output);
 }
 
-void Compare(benchmark::State& state, double aim, const std::string& script,
-             const std::string& ffmpegArguments) {
-    Cost ours;
-    Cost theirs;
-    for ([[maybe_unused]] const auto round : state) {
-        ours.takeBest(SaveTimeline(script));
-        theirs.takeBest(Run("ffmpeg -v error -nostdin " + ffmpegArguments + " out.avi"));
-    }
-    state.counters["frames/s"] = kFrames / ours.wallSeconds;
-    state.counters["processor ratio"] = ours.processorSeconds / theirs.processorSeconds;
-    Report(state, ours.wallSeconds / theirs.wallSeconds, aim, "x ffmpeg");
+Cost SaveTimeline(const std::string& script, Output output = {}) {
+    return RunHost(script + "render out.avi\n", output);
 }
 
 /// The processors that this process, and so the programs it runs, may use: `taskset` narrows them.
@@ -175,11 +173,52 @@ std::string ThroughFilter(const std::string& graph) {
            "' -c:v dvvideo -flags +ildct -pix_fmt yuv411p -c:a pcm_s16le";
 }
 
-void SaveCuts(benchmark::State& state) {
+/// Three cuts from the two clips, a third of each in turn, for us and for ffmpeg's concat demuxer.
+struct Cuts {
     std::string script;
-    for (int in = 0; in < kFrames; in += 90) script += Format("main a.avi %d 90\n", in);
-    Compare(state, 2, script, "-i a.avi -c copy");
+    std::string ffmpegList;
+};
+
+Cuts ThreeCuts() {
+    constexpr int kCut = kFrames / 3;
+    const auto seconds = [](int frame) { return Format("%.6f", frame * 1001.0 / 30000); };
+    Cuts cuts;
+    for (int cut = 0; cut < 3; ++cut) {
+        const char* clip = cut == 1 ? "b.avi" : "a.avi";
+        cuts.script += Format("main %s %d %d\n", clip, cut * kCut, kCut);
+        cuts.ffmpegList += Format("file %s\ninpoint %s\noutpoint %s\n", clip, seconds(cut * kCut).c_str(),
+                                  seconds((cut + 1) * kCut).c_str());
+    }
+    return cuts;
 }
+
+/// A cuts-only save, synced to the disk as ffmpeg's file is: into a new file, or over the one that
+/// the round before saved. Start-up is the test host reading a script that asks for nothing.
+void CompareCuts(benchmark::State& state, double aim, bool overAFile) {
+    const Cuts cuts = ThreeCuts();
+    test::WriteBytes(Clips() / "cuts.txt", AsBytes(cuts.ffmpegList));
+    const Output output{.replaced = overAFile, .synced = true};
+    if (overAFile)
+        std::filesystem::copy_file(Clips() / "a.avi", Clips() / "out.avi",
+                                   std::filesystem::copy_options::overwrite_existing);
+    Cost ours;
+    Cost theirs;
+    Cost startUp;
+    for ([[maybe_unused]] const auto round : state) {
+        ours.takeBest(SaveTimeline(cuts.script, output));
+        theirs.takeBest(Run("ffmpeg -v error -nostdin -y -f concat -i cuts.txt -c copy out.avi", output));
+        startUp.takeBest(RunHost("standard ntsc\n", {.replaced = true}));
+    }
+    state.counters["frames/s"] = kFrames / ours.wallSeconds;
+    state.counters["processor ratio"] = ours.processorSeconds / theirs.processorSeconds;
+    state.counters["start-up ms"] = 1000 * startUp.wallSeconds;
+    state.counters["start-up share"] = startUp.wallSeconds / ours.wallSeconds;
+    Report(state, ours.wallSeconds / theirs.wallSeconds, aim, "x ffmpeg");
+}
+
+void SaveCutsIntoANewFile(benchmark::State& state) { CompareCuts(state, 1.1, false); }
+
+void SaveCutsOverAFile(benchmark::State& state) { CompareCuts(state, 1.2, true); }
 
 // The clips overlap but for a frame at each end, which is copied.
 void SaveDissolve(benchmark::State& state) {
@@ -207,7 +246,8 @@ void SavePeakMemory(benchmark::State& state) {
     }
 }
 
-BENCHMARK(SaveCuts)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveCutsIntoANewFile)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveCutsOverAFile)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveDissolve)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveChromaKey)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(SavePeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -170,21 +170,43 @@ void CCopyThread::BlankIfLost(RenderFrame& frame) {
 }
 
 CCopyThread::Outcome CCopyThread::WriteFrames(SaveSource& source, AviWriter& writer) {
+    if (source.CopiesEveryFrame(m_frames)) return CopyFrames(source, writer);
     RenderPipeline pipeline(source.Frames(), GetStandard(), m_frames);
     while (RenderFrame* frame = pipeline.Next()) {
-        if (IsStopRequested() || IsEscapePressed()) return Outcome::Cancelled;
-        BlankIfLost(*frame);
-        source.Finish(*frame);
-
-        switch (writer.WriteFrame(frame->dv)) {
-        case WriteResult::Written: break;
-        case WriteResult::AspectChanged: ShowAspectChanged(frame->number, m_target); return Outcome::Failed;
-        case WriteResult::Failed: ShowFileMessage(FileMessage::WriteFailed, m_target); return Outcome::Failed;
-        }
-        ReportProgress(writer);
-        SetCurrentFrame(frame->number + 1);
+        if (const std::optional<Outcome> end = WriteFrame(source, writer, *frame)) return *end;
     }
     return Outcome::Saved;
+}
+
+// Handing frames that are only read from worker to worker would cost more than reading them.
+CCopyThread::Outcome CCopyThread::CopyFrames(SaveSource& source, AviWriter& writer) {
+    RenderFrame frame;
+    frame.dv.resize(FrameBytes(GetStandard()));
+    for (frame.number = m_frames.start; frame.number < m_frames.end(); ++frame.number) {
+        frame.kind = source.Frames().Fetch(frame);
+        if (frame.kind == RenderFrame::Kind::Drawn) {
+            source.Frames().Draw(frame, frame.pictureOf(GetStandard()));
+            if (!SoftCodecEncodeDV(*frame.picture, frame.dv)) frame.kind = RenderFrame::Kind::Lost;
+        }
+        if (const std::optional<Outcome> end = WriteFrame(source, writer, frame)) return *end;
+    }
+    return Outcome::Saved;
+}
+
+std::optional<CCopyThread::Outcome> CCopyThread::WriteFrame(SaveSource& source, AviWriter& writer,
+                                                            RenderFrame& frame) {
+    if (IsStopRequested() || IsEscapePressed()) return Outcome::Cancelled;
+    BlankIfLost(frame);
+    source.Finish(frame);
+
+    switch (writer.WriteFrame(frame.dv)) {
+    case WriteResult::Written: break;
+    case WriteResult::AspectChanged: ShowAspectChanged(frame.number, m_target); return Outcome::Failed;
+    case WriteResult::Failed: ShowFileMessage(FileMessage::WriteFailed, m_target); return Outcome::Failed;
+    }
+    ReportProgress(writer);
+    SetCurrentFrame(frame.number + 1);
+    return std::nullopt;
 }
 
 }  // namespace vindral

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "dv/frame_range.h"
@@ -52,6 +53,10 @@ private:
     Outcome RenderRealtime();
     Outcome Save(SaveSource& source);
     Outcome WriteFrames(SaveSource& source, AviWriter& writer);
+    /// In turn, on the job's thread.
+    Outcome CopyFrames(SaveSource& source, AviWriter& writer);
+    /// Gives the frame its sound and writes it; an outcome when the job ends with it.
+    std::optional<Outcome> WriteFrame(SaveSource& source, AviWriter& writer, RenderFrame& frame);
     void BlankIfLost(RenderFrame& frame);
 
     std::filesystem::path m_sourceName;

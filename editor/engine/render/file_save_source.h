@@ -22,6 +22,7 @@ public:
     FrameMaker& Frames() override { return *this; }
     void Finish(RenderFrame& frame) override;
     std::vector<ReferenceRun> ReferenceRuns() const override;
+    bool CopiesEveryFrame(FrameRange) const override { return true; }
 
 protected:
     RenderFrame::Kind Fetch(RenderFrame& frame) const override;
@@ -50,6 +51,7 @@ public:
     void Finish(RenderFrame& frame) override;
     /// None: no other file holds these frames.
     std::vector<ReferenceRun> ReferenceRuns() const override { return {}; }
+    bool CopiesEveryFrame(FrameRange) const override { return false; }
 
 private:
     RenderFrame::Kind Fetch(RenderFrame& frame) const override;

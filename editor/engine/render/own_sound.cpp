@@ -27,13 +27,18 @@ bool OwnSoundCheck::Holds(CAVIThread& source, int sourceFrame, ConstByteSpan dv,
 }
 
 // Where a recording's sample counts vary, the place of a frame's sound in the stream is known only
-// on average, so it is looked for from the frame before to the frame after.
+// on average. So it is looked for where the frame's own count puts it, and else from the frame
+// before to the frame after.
 bool OwnSoundCheck::StreamHolds(CAVIThread& source, int sourceFrame, int rate, ConstSampleSpan stored) {
-    const int first = std::max(sourceFrame - 1, 0);
+    if (StreamHoldsAt(source, sourceFrame, sourceFrame, rate, stored)) return true;
+    return sourceFrame > 0 && StreamHoldsAt(source, sourceFrame - 1, sourceFrame + 1, rate, stored);
+}
+
+bool OwnSoundCheck::StreamHoldsAt(CAVIThread& source, int first, int last, int rate, ConstSampleSpan stored) {
     std::size_t values = 0;
-    for (int frame = first; frame <= sourceFrame + 1; ++frame)
-        values += 2 * source.GetSamplesPerFrame(frame, rate);
-    const SampleSpan heard = std::span(m_heard).first(std::min(values, m_heard.size()));
+    for (int frame = first; frame <= last; ++frame) values += 2 * source.GetSamplesPerFrame(frame, rate);
+    const SampleSpan heard =
+        std::span(m_heard).first(std::min(std::max(values, stored.size()), m_heard.size()));
     m_cursor.Reset();
     source.ReadSound(m_cursor, {.frame = first, .rate = rate}, heard);
 
@@ -42,4 +47,5 @@ bool OwnSoundCheck::StreamHolds(CAVIThread& source, int sourceFrame, int rate, C
     }
     return false;
 }
+
 }  // namespace vindral

@@ -21,6 +21,8 @@ public:
 
 private:
     bool StreamHolds(CAVIThread& source, int sourceFrame, int rate, ConstSampleSpan stored);
+    /// Whether the sound of frames `first` to `last` holds the stored samples anywhere.
+    bool StreamHoldsAt(CAVIThread& source, int first, int last, int rate, ConstSampleSpan stored);
 
     SoundCursor m_cursor;
     FrameAudioBuffer m_stored{};

@@ -17,6 +17,9 @@ public:
     virtual void Finish(RenderFrame& frame) = 0;
     /// Where the very frames that were saved lie in other files; empty unless all of them do.
     virtual std::vector<ReferenceRun> ReferenceRuns() const { return {}; }
+    /// Whether the frames of the range are all to be read, and none drawn, as far as can be told
+    /// before. A frame that is drawn all the same is still drawn.
+    virtual bool CopiesEveryFrame(FrameRange) const { return false; }
 };
 
 }  // namespace vindral

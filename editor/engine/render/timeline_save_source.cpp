@@ -4,6 +4,7 @@
 #include "editor/engine/compose/composition.h"
 #include "editor/engine/compose/mixing_rate.h"
 #include "editor/engine/edit/edit_model.h"
+#include "editor/engine/edit/model_queries.h"
 #include "editor/engine/mlt_avi.h"
 #include "editor/engine/render/render_session.h"
 #include "platform/settings.h"
@@ -64,6 +65,14 @@ void TimelineSaveSource::Finish(RenderFrame& frame) {
     }
     MarkProjectAspect(frame.dv, engine.GetStandard());
     m_session.Mirror(frame);
+}
+
+bool TimelineSaveSource::CopiesEveryFrame(FrameRange range) const {
+    const EditModel& model = m_session.GetComposition().model;
+    for (int frame = range.start; frame < range.end(); ++frame) {
+        if (edit::NeedsCompositingAt(model, frame, {.titles = true})) return false;
+    }
+    return true;
 }
 
 bool TimelineSaveSource::KeepsItsOwnSound(const RenderFrame& frame) {

@@ -19,6 +19,7 @@ public:
 
     FrameMaker& Frames() override { return m_frames; }
     void Finish(RenderFrame& frame) override;
+    bool CopiesEveryFrame(FrameRange range) const override;
 
 private:
     bool KeepsItsOwnSound(const RenderFrame& frame);
