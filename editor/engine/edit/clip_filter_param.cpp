@@ -16,7 +16,9 @@ std::string CClipFilterParam::GetFilterName(int index) const {
 
 bool CClipFilterParam::AddFilter(const std::string& name, const CFilterEngineDriver& driver) {
     auto filter = std::make_unique<CFilterParam>();
-    if (!filter->Bind(name, driver)) return false;
+    // A filter that refuses its defaults still runs, as the library chose to offer it.
+    filter->Bind(name, driver);
+    if (!filter->isBound()) return false;
     m_filters.push_back(std::move(filter));
     return true;
 }
