@@ -33,9 +33,8 @@ bool CFilterParam::Bind(std::string name, const CFilterEngineDriver& driver) {
     m_engine = driver.FindFilter(m_name, m_index);
     if (!m_engine) return false;
     m_block.resize(m_engine->GetParamSize(m_index));
-    // A filter that has no InitParam starts from zeros.
-    const bool hasDefaults = m_engine->filters()[m_index].entries->InitParam != nullptr;
-    return !hasDefaults || m_engine->InitParam(m_index, m_block.data());
+    // A filter without InitParam starts from zeros, and answers false as one that refuses does.
+    return m_engine->InitParam(m_index, m_block.data());
 }
 
 bool CFilterParam::SerializeWithDriver(Archive& archive, const CFilterEngineDriver& driver) {
@@ -45,8 +44,8 @@ bool CFilterParam::SerializeWithDriver(Archive& archive, const CFilterEngineDriv
         archive.WriteCountedBytes(m_block);
         return false;
     }
-    if (Bind(archive.ReadString(), driver)) return m_engine->SerializeParam(m_index, archive, m_block);
-    Release();
+    Bind(archive.ReadString(), driver);
+    if (isBound()) return m_engine->SerializeParam(m_index, archive, m_block);
     const ConstByteSpan stored = archive.ReadCountedBytes();
     m_block.assign(stored.begin(), stored.end());
     return false;

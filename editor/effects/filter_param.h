@@ -20,7 +20,8 @@ public:
     CFilterParam& operator=(CFilterParam&& other) noexcept;
     ~CFilterParam();
 
-    /// Becomes the installed filter of that name, with its default block.
+    /// Becomes the installed filter of that name, with its default block. Answers whether the filter was
+    /// found and its InitParam accepted the defaults; whether it was found alone is `isBound()`.
     bool Bind(std::string name, const CFilterEngineDriver& driver);
 
     /// Stores or loads the name and the block. Loading a filter that is not installed answers false,

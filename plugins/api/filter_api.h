@@ -16,7 +16,9 @@ constexpr int kFilterTrackFirstExAudio = 3;
 
 /// What a filter tells the host about itself.
 struct FilterInfo {
-    /// The host starts the odd field before it filters the even one.
+    /// Asks for the whole decoded frame. Every filter has it without asking: the frame is decoded before
+    /// the first filter runs, and each filter finishes both fields before the next one starts, so the host
+    /// does not read this flag.
     static constexpr std::uint32_t kNeedsWholeFrame = 8;
 
     std::uint32_t size = sizeof(FilterInfo);

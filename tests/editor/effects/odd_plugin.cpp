@@ -69,11 +69,22 @@ constexpr VideoFilterEntryTable kPackedFilter = [] {
     return table;
 }();
 
+/// Answers 0 to every entry, though each does its work.
 template <class Table>
 constexpr Table kRefusingFilter = [] {
     Table table;
     table.GetName = [](char* buffer, int size) { std::snprintf(buffer, size, "Refusing"); };
-    table.InitParam = [](void*) { return 0; };
+    table.GetParamSize = [] { return kBlockSize; };
+    table.InitParam = [](void* param) { return FillDefaults(param) - 1; };
+    table.GetPackedSize = [](const void*) { return kBlockSize; };
+    table.PackParam = [](void* packed, const void* param) {
+        std::memcpy(packed, param, kBlockSize);
+        return 0;
+    };
+    table.UnpackParam = [](void* param, const void* packed) {
+        std::memcpy(param, packed, kBlockSize);
+        return 0;
+    };
     return table;
 }();
 

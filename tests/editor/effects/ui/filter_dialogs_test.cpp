@@ -5,6 +5,7 @@
 
 #include "devlib/halvo32.h"
 #include "editor/effects/filter_engine_driver.h"
+#include "editor/effects/filter_param.h"
 #include "editor/effects/ui/filter/audio_filter_dlg.h"
 #include "editor/effects/ui/filter/video_filter_dlg.h"
 #include "editor/engine/edit/background_colour.h"
@@ -222,6 +223,32 @@ TEST_F(FilterDialogs, ASettingsWindowThatStartedPlaybackStopsItBeforeTheFiltersA
     ASSERT_NE(made.find("close"), std::string::npos);
     EXPECT_EQ(made.find("process", made.find("close")), std::string::npos) << made;
     dialog.accept();
+}
+
+TEST_F(FilterDialogs, AFilterThatAnswersNoIsAddedAndKeepsItsSettingsThroughAProject) {
+    static const FilterHostCallbacks host{.QueryConstant = [] { return 3; }};
+    const TempFolder plugins;
+    std::filesystem::copy(ODD_PLUGIN, plugins / "odd.so");
+    m_engine.VideoFilterDriver().ScanFolder(plugins.Path(), kVideoFilterExports.query, &host, false);
+    {
+        CVideoFilterDlg dialog(*this, MainAvClip(0));
+        auto& installed = *dialog.findChild<QListWidget*>("installed");
+        installed.setCurrentItem(installed.findItems("Refusing", Qt::MatchExactly).value(0));
+        Click(dialog, "add");
+        dialog.accept();
+    }
+    const CClipFilterParam& filters = m_engine.GetClip(MainAvClip(0))->videoFilters;
+    ASSERT_EQ(filters.GetFilterName(0), "Refusing");
+    const ByteSpan block = filters.Filters()[0]->block();
+    EXPECT_EQ(Bytes(block.begin(), block.end()), Bytes(4, 7));
+    std::ranges::copy(Bytes{1, 2, 3, 4}, filters.Filters()[0]->block().begin());
+
+    ASSERT_TRUE(m_engine.SaveProject(m_output / "refusing.qlt"));
+    ASSERT_TRUE(m_engine.LoadProject(m_output / "refusing.qlt"));
+    const CClipFilterParam& loaded = m_engine.GetClip(MainAvClip(0))->videoFilters;
+    ASSERT_EQ(loaded.GetFilterName(0), "Refusing");
+    const ConstByteSpan kept = std::as_const(*loaded.Filters()[0]).block();
+    EXPECT_EQ(Bytes(kept.begin(), kept.end()), (Bytes{1, 2, 3, 4}));
 }
 
 TEST_F(FilterDialogs, FiltersAreOrderedSetUpAndRestored) {
