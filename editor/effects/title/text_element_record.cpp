@@ -65,6 +65,37 @@ void Transfer(Archive& archive, RasterShadowLayer& shadow) {
     Transfer(archive, shadow.fill);
 }
 
+/// Holds the loaded values to the ranges that the title editor keeps. Those that size a mask, a loop or a
+/// layer would otherwise let a file ask for any amount of drawing.
+void KeepInRange(TextElementRecord& record) {
+    constexpr int kMostPoints = 32767;
+    record.font.size = std::clamp(record.font.size, 0, kMostPoints);
+    record.alignment = static_cast<TextAlignment>(std::clamp(static_cast<int>(record.alignment), 0, 2));
+    record.supersampling = std::clamp(record.supersampling, 1, kFineSupersampling);
+
+    const auto percent = [](int& opacity) { opacity = std::clamp(opacity, 0, 100); };
+    const auto atLeast = [](int& value, int least) { value = std::max(value, least); };
+    RasterLayerSet& style = record.style;
+    percent(style.face.opacity);
+    percent(style.edge.opacity);
+    percent(style.shadow.opacity);
+
+    RasterEmboss& emboss = style.face.emboss;
+    emboss.filter = std::clamp(emboss.filter, 1, kMaxEmbossSize);
+    emboss.edge = std::clamp(emboss.edge, 1, kMaxEmbossSize);
+    if (emboss.lightZ >= 0) emboss.lightZ = -1;
+
+    style.edge.hardWidth = std::clamp(style.edge.hardWidth, 0, kMaxEdgeWidth);
+    style.edge.softWidth = std::clamp(style.edge.softWidth, 0, kMaxEdgeWidth);
+
+    RasterShadowLayer& shadow = style.shadow;
+    atLeast(shadow.hardWidth, 0);
+    atLeast(shadow.softWidth, 0);
+    atLeast(shadow.sourceHeight, 1);
+    atLeast(shadow.shadowHeight, 1);
+    atLeast(shadow.tilt.y, 1);
+}
+
 }  // namespace
 
 void TransferTextElement(Archive& archive, TextElementRecord& record) {
@@ -83,6 +114,7 @@ void TransferTextElement(Archive& archive, TextElementRecord& record) {
     Transfer(archive, record.style.face);
     Transfer(archive, record.style.edge);
     Transfer(archive, record.style.shadow);
+    if (archive.IsLoading()) KeepInRange(record);
 }
 
 }  // namespace vindral

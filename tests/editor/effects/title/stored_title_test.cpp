@@ -64,6 +64,45 @@ TEST(StoredTextElement, KeepsUnknownGradientBytesButNoLinks) {
     EXPECT_EQ(Stored(element), record);
 }
 
+TEST(StoredTextElement, BringsEveryValueThatSizesTheDrawingIntoTheEditorsRange) {
+    using Read = int (*)(const RasterLayerSet&);
+    const struct {
+        std::size_t offset;  ///< after the face name
+        std::int32_t forged;
+        Read read;
+        int kept;
+    } cases[] = {
+        {41, -1, [](const RasterLayerSet& style) { return style.face.opacity; }, 0},
+        {225, 1000, [](const RasterLayerSet& style) { return style.edge.opacity; }, 100},
+        {389, 1 << 30, [](const RasterLayerSet& style) { return style.shadow.opacity; }, 100},
+        {205, 1 << 30, [](const RasterLayerSet& style) { return style.face.emboss.filter; }, kMaxEmbossSize},
+        {209, 0, [](const RasterLayerSet& style) { return style.face.emboss.edge; }, 1},
+        {221, 5, [](const RasterLayerSet& style) { return style.face.emboss.lightZ; }, -1},
+        {241, 1 << 30, [](const RasterLayerSet& style) { return style.edge.hardWidth; }, kMaxEdgeWidth},
+        {245, -3, [](const RasterLayerSet& style) { return style.edge.softWidth; }, 0},
+        {409, -9, [](const RasterLayerSet& style) { return style.shadow.hardWidth; }, 0},
+        {413, -9, [](const RasterLayerSet& style) { return style.shadow.softWidth; }, 0},
+        {417, 0, [](const RasterLayerSet& style) { return style.shadow.sourceHeight; }, 1},
+        {421, -4, [](const RasterLayerSet& style) { return style.shadow.shadowHeight; }, 1},
+        {429, 0, [](const RasterLayerSet& style) { return style.shadow.tilt.y; }, 1},
+    };
+    for (const auto& [offset, forged, read, kept] : cases) {
+        Bytes record = Stored(CTextObj());
+        StoreLe<std::int32_t>(&record[kAfterFace + offset], forged);
+        CTextObj element;
+        Load(element, record);
+        EXPECT_EQ(read(element.style), kept) << offset;
+    }
+
+    Bytes record = Stored(CTextObj());
+    for (const std::size_t offset : {0, 17, 25}) StoreLe<std::int32_t>(&record[kAfterFace + offset], 1 << 30);
+    CTextObj element;
+    Load(element, record);
+    EXPECT_EQ(element.font.size, 32767);
+    EXPECT_EQ(element.alignment, TextAlignment::Right);
+    EXPECT_EQ(element.supersampling, kFineSupersampling);
+}
+
 TEST(StoredTitle, ComesBackWithItsRowKindsAndFields) {
     CTitleObj title;
     title.setRow(7);
