@@ -26,6 +26,9 @@ struct RasterElement {
     Rect bounds() const { return Rect::at(offset, {pixels.width(), pixels.height()}); }
 };
 
+/// Everywhere that a raster can be.
+inline constexpr Rect kAnywhere{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
+
 /// Whether an element of this size is worth rendering: it has pixels, and is at most some dozens of frames
 /// large.
 constexpr bool FitsRaster(int width, int height) {

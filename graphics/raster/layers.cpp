@@ -75,10 +75,12 @@ RasterLayers CreateRaster(const Plane<std::uint16_t>& alpha, const RasterLayerSe
     return BuildLayers(face, style.edge.on || style.shadow.on ? Trace(face) : ShapeMask{}, style);
 }
 
-RasterElement MixRaster(const RasterLayers& layers) {
+RasterElement MixRaster(const RasterLayers& layers, const Rect& area) {
     const Rect bounds = layers.face.picture.bounds()
                             .united(layers.edge.picture.bounds())
-                            .united(layers.shadow.picture.bounds());
+                            .united(layers.shadow.picture.bounds())
+                            .intersected(area);
+    if (bounds.empty()) return {};
     RasterElement mixed{{bounds.left, bounds.top}, {bounds.width(), bounds.height()}};
     for (int y = 0; y < bounds.height(); ++y) {
         for (int x = 0; x < bounds.width(); ++x) {

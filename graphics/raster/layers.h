@@ -12,6 +12,9 @@ struct RasterLayer {
     int opacity = kRasterOpaque;  ///< 0 to `kRasterOpaque`
 };
 
+/// How far the edge and the shadow of a shape reach beyond it, before the shadow is moved by its distance.
+inline constexpr int kRasterReach = 4 * kMaxEdgeWidth;
+
 /// The layers of a title element, front to back. One that is switched off has an empty picture.
 struct RasterLayers {
     RasterLayer face;
@@ -26,7 +29,8 @@ RasterLayers CreateRaster(const ShapeMask& mask, const RasterLayerSet& style);
 /// on `alpha`.
 RasterLayers CreateRaster(const Plane<std::uint16_t>& alpha, const RasterLayerSet& style);
 
-/// The layers as one picture. The edge only surrounds the face, so a transparent face gives hollow letters.
-RasterElement MixRaster(const RasterLayers& layers);
+/// The layers as one picture, as far as it lies within `area`. The edge only surrounds the face, so a
+/// transparent face gives hollow letters.
+RasterElement MixRaster(const RasterLayers& layers, const Rect& area = kAnywhere);
 
 }  // namespace vindral

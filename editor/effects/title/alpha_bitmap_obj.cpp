@@ -15,7 +15,7 @@ std::uint16_t RasterAlphaOf(ArgbPixel pixel) {
     return static_cast<std::uint16_t>(pixel.alpha == 0 ? 0 : (pixel.alpha + 1) * 16);
 }
 
-RasterElement Rasterize(const ArgbImage& image, RasterLayerSet style) {
+RasterElement Rasterize(const ArgbImage& image, RasterLayerSet style, const Rect& kept) {
     Plane<std::uint16_t> alpha(image.width(), image.height());
     std::ranges::transform(image.samples(), alpha.samples().begin(), RasterAlphaOf);
     style.face.embossOn = false;
@@ -25,7 +25,15 @@ RasterElement Rasterize(const ArgbImage& image, RasterLayerSet style) {
     std::ranges::transform(face, image.samples(), face.begin(), [](RasterPixel shape, ArgbPixel pixel) {
         return RasterPixel{pixel.color(), shape.alpha};
     });
-    return MixRaster(layers);
+    return MixRaster(layers, kept);
+}
+
+ArgbImage CropImage(const ArgbImage& image, const Rect& area) {
+    ArgbImage cropped(area.width(), area.height());
+    for (int y = 0; y < area.height(); ++y) {
+        std::copy_n(&image.at(area.left, area.top + y), area.width(), cropped.row(y).begin());
+    }
+    return cropped;
 }
 
 void DrawSmoothly(QPainter& painter, const QRect& area, const ArgbImage& image) {
@@ -64,14 +72,20 @@ bool CAlphaBitmapObj::HasFileChanged() const {
 
 std::unique_ptr<CTextObj> CAlphaBitmapObj::Clone() const { return std::make_unique<CAlphaBitmapObj>(*this); }
 
-std::optional<RasterElement> CAlphaBitmapObj::RenderElement(TitleFormat format) {
+std::optional<RasterElement> CAlphaBitmapObj::RenderElement(TitleFormat format, const Rect& kept) {
     if (text.empty()) box = {};
     const auto image = Image();
     if (!image) return std::nullopt;
     block.width = ScaleWidthForFrame(image->width(), image->height(), format) / 2 * 2;
     block.height = image->height();
     if (!FitsRaster(block.width, block.height)) return std::nullopt;
-    return Rasterize(IMG_StretchARGB(*image, block.width, block.height), style);
+    const Rect area =
+        Rect{0, 0, block.width, block.height}.intersected(kept.inflated(kRasterReach, kRasterReach));
+    if (area.empty()) return RasterElement{};
+    const ArgbImage picture = CropImage(IMG_StretchARGB(*image, block.width, block.height), area);
+    RasterElement raster = Rasterize(picture, style, kept.moved(-area.left, -area.top));
+    raster.offset = {raster.offset.x + area.left, raster.offset.y + area.top};
+    return raster;
 }
 
 void CAlphaBitmapObj::Draw(QPainter& painter, TitleFormat format) {

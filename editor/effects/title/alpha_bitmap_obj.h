@@ -27,7 +27,7 @@ public:
 
     std::unique_ptr<CTextObj> Clone() const override;
     bool IsImage() const override { return true; }
-    std::optional<RasterElement> RenderElement(TitleFormat format) override;
+    std::optional<RasterElement> RenderElement(TitleFormat format, const Rect& kept) override;
     void Draw(QPainter& painter, TitleFormat format) override;
     void Measure(TitleFormat format) override;
     /// The image fitted into the sample.

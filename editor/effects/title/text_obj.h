@@ -41,9 +41,10 @@ public:
     static Point DirectionToVector(int direction);
     static int VectorToDirection(Point vector);
 
-    /// The element with all its layers, for compositing into video; sets `block`. Nothing when it can't be
-    /// rendered.
-    virtual std::optional<RasterElement> RenderElement(TitleFormat format);
+    /// The element with all its layers, for compositing into video; sets `block`. Only the part within
+    /// `kept`, in the element's own coordinates, is worked out; a shadow that a part outside it would cast
+    /// into it is left out. Nothing when it can't be rendered.
+    virtual std::optional<RasterElement> RenderElement(TitleFormat format, const Rect& kept);
     /// Draws the element, letters in the face colour alone, on a painter whose units are frame pixels; sets
     /// `box`.
     virtual void Draw(QPainter& painter, TitleFormat format);

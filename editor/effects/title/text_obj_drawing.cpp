@@ -41,25 +41,27 @@ QPainterPath RectangleOutline(int width, int height) {
     return outline;
 }
 
-/// Renders `block` and whatever of `outline` hangs out of it, such as the tops of italic letters.
+/// Renders `block` and whatever of `outline` hangs out of it, such as the tops of italic letters, as far as
+/// it lies within `kept`.
 std::optional<RasterElement> Rasterize(const QPainterPath& outline, const QRect& block,
-                                       const CTextObj& element) {
-    const QRect area = block.united(outline.boundingRect().toAlignedRect());
-    const std::optional<ShapeMask> mask = DrawMask(outline, area, element.supersampling);
+                                       const CTextObj& element, const Rect& kept) {
+    const Rect area = ToRect(block.united(outline.boundingRect().toAlignedRect()))
+                          .intersected(kept.inflated(kRasterReach, kRasterReach));
+    if (area.empty()) return RasterElement{};
+    const std::optional<ShapeMask> mask = DrawMask(outline, ToQRect(area), element.supersampling);
     if (!mask) return std::nullopt;
-    RasterElement raster = MixRaster(CreateRaster(*mask, element.style));
-    raster.offset = {raster.offset.x + area.left(), raster.offset.y + area.top()};
+    RasterElement raster = MixRaster(CreateRaster(*mask, element.style), kept.moved(-area.left, -area.top));
+    raster.offset = {raster.offset.x + area.left, raster.offset.y + area.top};
     return raster;
 }
 
 }  // namespace
 
-std::optional<RasterElement> CTextObj::RenderElement(TitleFormat format) {
+std::optional<RasterElement> CTextObj::RenderElement(TitleFormat format, const Rect& kept) {
     const TextLayout layout = LayOut(*this, format, EmptyLastLine::Dropped);
     block = {RoundUpToEven(layout.height()), BlockWidthFor(layout.width()), layout.lineAdvance()};
-    if (!FitsRaster(block.width, block.height)) return std::nullopt;
     return Rasterize(fillSquare ? RectangleOutline(block.width, block.height) : layout.Outline(),
-                     {0, 0, block.width, block.height}, *this);
+                     {0, 0, block.width, block.height}, *this, kept);
 }
 
 void CTextObj::Draw(QPainter& painter, TitleFormat format) {
@@ -88,7 +90,7 @@ ArgbImage CTextObj::DrawSample(int width, int height, Rgb background) {
     letter.translate(QPointF(width, height) / 2 - letter.boundingRect().center());
 
     ArgbImage sample(width, height, ArgbPixel::Opaque(background));
-    const std::optional<RasterElement> raster = Rasterize(letter, {0, 0, width, height}, *this);
+    const std::optional<RasterElement> raster = Rasterize(letter, {0, 0, width, height}, *this, kAnywhere);
     if (raster && !sample.empty()) {
         const ArgbImage whole = BlendOverBackground(*raster, background);
         ScaleImageBilinear(BytesOf(sample), BytesOf(whole), {0, 0, width, height},

@@ -86,11 +86,12 @@ std::optional<MergedTitle> CTitleObj::MergeElements(TitleFormat format) {
     RasterElement merged;  // in frame coordinates
     Rect rect;
     for (const auto& rendered : m_elements) {
-        const std::optional<RasterElement> raster = rendered->RenderElement(format);
+        const Rect at = rendered->BoxOfSize(0, 0);
+        const Rect kept = kKeptArea.moved(-at.left, -at.top);
+        const std::optional<RasterElement> raster = rendered->RenderElement(format, kept);
         if (!raster) continue;
         const Rect box = rendered->BoxOfSize(rendered->block.width, rendered->block.height);
-        merged = OverlayElement(merged, {box.left, box.top},
-                                CropElement(*raster, kKeptArea.moved(-box.left, -box.top)));
+        merged = OverlayElement(merged, {box.left, box.top}, CropElement(*raster, kept));
         rect = rect.united(box);
     }
     if (rect.empty()) return std::nullopt;

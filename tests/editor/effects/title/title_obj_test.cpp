@@ -114,7 +114,7 @@ TEST(TextElement, ScalesItsWidthForTheFrameAndStartsOnAPairWhenCentred) {
     CTextObj element;
     element.text = "Widths differ";
     const auto widthIn = [&](TitleFormat format) {
-        element.RenderElement(format);
+        element.RenderElement(format, kAnywhere);
         EXPECT_EQ((kFrameWidth - element.block.width) % 4, 0);
         return element.block.width;
     };
@@ -123,6 +123,28 @@ TEST(TextElement, ScalesItsWidthForTheFrameAndStartsOnAPairWhenCentred) {
     EXPECT_NEAR(widthIn({Standard::Ntsc, true}), squareWidth * 720 / 856, 4);
     EXPECT_NEAR(widthIn({Standard::Pal, true}), squareWidth * 720 / 1024, 4);
     EXPECT_EQ(ToQFont(element.font).pixelSize(), 53);
+}
+
+TEST(TextElement, WorksOutOnlyWhatIsKeptAndTheSameAsInTheWhole) {
+    CTextObj element;
+    element.text = "Wg";
+    element.font.size = 300;
+    element.style.edge = {.on = true, .hardWidth = 10, .softWidth = 20};
+    element.style.shadow.on = true;
+    const Rect kept{100, 150, 300, 260};
+
+    const RasterElement whole = CropElement(element.RenderElement(kNtsc, kAnywhere).value(), kept);
+    const RasterElement part = element.RenderElement(kNtsc, kept).value();
+    EXPECT_GT(element.block.height, 2 * kept.height());
+    EXPECT_EQ(part.bounds(), kept);
+    EXPECT_EQ(part.bounds(), whole.bounds());
+    EXPECT_TRUE(part.pixels == whole.pixels);
+
+    // A letter many frames tall costs no more than what the frame shows of it.
+    element.font.size = 10000;
+    element.style.shadow = {.on = true, .type = ShadowType::Perspective, .hardWidth = 50, .softWidth = 50};
+    EXPECT_TRUE(kept.contains(element.RenderElement(kNtsc, kept).value().bounds()));
+    EXPECT_GT(element.block.height, 8 * kept.height());
 }
 
 TEST(TextElement, CountsAnEmptyLastLineOnlyWhileBeingTyped) {
@@ -186,7 +208,7 @@ TEST(ImageElement, IsScaledToDvPixelsUnlessItHasTheFramesSize) {
         CAlphaBitmapObj element;
         element.text = folder / "image.png";
         SaveImage(element.text, image, {.b = 255, .alpha = 1});
-        const RasterElement raster = element.RenderElement(format).value();
+        const RasterElement raster = element.RenderElement(format, kAnywhere).value();
         EXPECT_EQ(raster.bounds(), (Rect{0, 0, width, image.height}));
         EXPECT_EQ(raster.pixels.at(5, 5).alpha, 32);
         EXPECT_NEAR(raster.pixels.at(5, 5).color.b, 255, 1);
