@@ -50,9 +50,9 @@ bool CAlphaBitmapObj::IsLoadableImage(const std::filesystem::path& path) {
 }
 
 int CAlphaBitmapObj::ScaleWidthForFrame(int width, int height, TitleFormat format) {
+    // A full-size 16:9 picture, 856 or 1024 wide, is scaled like any other, and so fills the frame.
+    if (width == kFrameWidth && height == Lines(format.standard)) return width;
     const auto [numerator, denominator] = format.horizontalScale();
-    const int fullWidth = format.wide ? denominator : kFrameWidth;
-    if (width == fullWidth && height == Lines(format.standard)) return width;
     return static_cast<int>(std::int64_t{width} * numerator / denominator);
 }
 

@@ -11,8 +11,8 @@ namespace vindral {
 class CAlphaBitmapObj : public CTextObj {
 public:
     static bool IsLoadableImage(const std::filesystem::path& path);
-    /// The width in frame pixels of an image with square pixels. One of exactly the frame's size is not
-    /// scaled.
+    /// The width in frame pixels of an image with square pixels. One of exactly the frame's size in frame
+    /// pixels, 720 by its lines, is taken to have frame pixels already and is not scaled.
     static int ScaleWidthForFrame(int width, int height, TitleFormat format);
 
     /// While on, the decoded file is kept between draws, as the title editor needs for dragging.

@@ -200,8 +200,9 @@ TEST(ImageElement, IsScaledToDvPixelsUnlessItHasTheFramesSize) {
                  {{640, 480}, {Standard::Pal, false}, 600},
                  {{720, 480}, kNtsc, 720},
                  {{720, 576}, {Standard::Pal, false}, 720},
-                 {{856, 480}, {Standard::Ntsc, true}, 856},
-                 {{1024, 576}, {Standard::Pal, true}, 1024},
+                 {{856, 480}, {Standard::Ntsc, true}, 720},
+                 {{1024, 576}, {Standard::Pal, true}, 720},
+                 {{720, 480}, {Standard::Ntsc, true}, 720},
                  {{100, 50}, {Standard::Pal, false}, 92}};
     const test::TempFolder folder;
     for (const auto& [image, format, width] : cases) {
