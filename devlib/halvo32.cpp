@@ -234,6 +234,16 @@ std::uint8_t* RtuGetPlaybackFrameAddrEncoded(int frame) {
     return device && settings->slotsAreEncoded ? device->core.memory.encodedSlot(frame).data() : nullptr;
 }
 
+bool RtuSetPlaybackFrameDv(int frame, const std::uint8_t* dv) {
+    if (!device || !dv) return false;
+    device->playback.GiveDvFrame(frame, {dv, FrameBytes(device->core.standard)});
+    return true;
+}
+
+bool RtuRepeatPlaybackFrameDv(int frame) {
+    return Do([&] { device->playback.RepeatDvFrame(frame); });
+}
+
 bool RtuGetVideoDMAInfo(int* slotBytes, int* slotCount) {
     if (!device || !slotBytes || !slotCount) return false;
     *slotBytes = static_cast<int>(device->core.memory.decodedSlot(0).size());

@@ -206,6 +206,11 @@ VINDRAL_EXPORT bool RtuIsSoundAudible();
 VINDRAL_EXPORT std::uint8_t* RtuGetPlaybackFrameAddr(int frame);
 /// Where the program puts the DV frame itself while `ADJ_OUTPUT_MODE` is 1; else null.
 VINDRAL_EXPORT std::uint8_t* RtuGetPlaybackFrameAddrEncoded(int frame);
+/// The DV frame that the picture of a frame not yet published decodes to: the DV output sends it,
+/// with the frame's sound and time code put in, and encodes nothing. It holds for that publication.
+VINDRAL_EXPORT bool RtuSetPlaybackFrameDv(int frame, const std::uint8_t* dv);
+/// The same for a frame whose picture is that of the frame before: it is sent as that frame's DV.
+VINDRAL_EXPORT bool RtuRepeatPlaybackFrameDv(int frame);
 VINDRAL_EXPORT bool RtuGetVideoDMAInfo(int* slotBytes, int* slotCount);
 
 /// Gives half the audio ring's size in bytes. The ring always holds 16-bit stereo; 12 bits are what

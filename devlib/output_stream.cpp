@@ -1,6 +1,7 @@
 #include "devlib/output_stream.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dv/codec.h"
 #include "dv/frame_stamp.h"
@@ -13,6 +14,12 @@ constexpr std::chrono::milliseconds kRetryWait{500};
 
 }  // namespace
 
+OutputStream::OutputStream(DeviceCore& core, const AudioRing& ring)
+    : m_core(core),
+      m_ring(ring),
+      m_given(core.memory.slotCount()),
+      m_encoder([this](const std::stop_token& stop) { Encode(stop); }) {}
+
 bool OutputStream::Start() {
     m_failed = false;
     if (m_core.settings.dvOut != kDvOutOn) return true;
@@ -22,7 +29,8 @@ bool OutputStream::Start() {
         return true;
     }
     const std::scoped_lock lock(m_mutex);
-    m_prepared = m_fed = 0;
+    m_prepared = m_fed = m_wanted = 0;
+    std::ranges::fill(m_given, GivenDv{});
     m_state = State::Running;
     return true;
 }
@@ -41,8 +49,9 @@ bool OutputStream::OpenAndStart() {
 
 void OutputStream::Stop() {
     {
-        const std::scoped_lock lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         if (m_state.exchange(State::Closed) == State::Closed) return;
+        m_changed.wait(lock, [this] { return !m_preparing; });
     }
     m_core.link.StopOutput();
     CloseLink();
@@ -60,23 +69,63 @@ std::optional<int> OutputStream::Position() const {
 }
 
 void OutputStream::PrepareUpTo(int end) {
-    while (m_state != State::Closed && m_prepared < end) {
-        PrepareFrame(m_prepared);
-        {
-            const std::scoped_lock lock(m_mutex);
-            ++m_prepared;
-        }
-        FeedOutputFrames();
+    const std::scoped_lock lock(m_mutex);
+    if (m_state == State::Closed || end <= m_wanted) return;
+    m_wanted = end;
+    m_changed.notify_all();
+}
+
+void OutputStream::WaitUntilFed(int end) {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_state != State::Running || m_fed >= std::min(end, m_wanted); });
+}
+
+void OutputStream::GiveDvFrame(int frame, ConstByteSpan dv) {
+    const ByteSpan encoded = m_core.memory.encodedSlot(frame);
+    if (dv.size() >= encoded.size() && Give(frame, Given::DvFrame))
+        CopyBytes(dv.first(encoded.size()), encoded);
+}
+
+void OutputStream::RepeatDvFrame(int frame) {
+    if (frame > 0) Give(frame, Given::FrameBefore);
+}
+
+/// The slot is the program's until the frame is published, so the copy may follow.
+bool OutputStream::Give(int frame, Given what) {
+    const std::scoped_lock lock(m_mutex);
+    if (m_state == State::Closed || frame < m_wanted) return false;
+    GivenFor(frame) = {frame, what};
+    return true;
+}
+
+/// The encoder thread: prepares the wanted frames in order, and feeds each at once.
+void OutputStream::Encode(const std::stop_token& stop) {
+    std::unique_lock lock(m_mutex);
+    while (m_changed.wait(lock, stop, [this] { return m_state != State::Closed && m_prepared < m_wanted; })) {
+        const int frame = m_prepared;
+        const GivenDv given = std::exchange(GivenFor(frame), {});
+        m_preparing = true;
+        lock.unlock();
+        PrepareFrame(frame, given.frame == frame ? given.what : Given::Nothing);
+        lock.lock();
+        m_preparing = false;
+        ++m_prepared;
+        FeedLocked();
+        m_changed.notify_all();
     }
 }
 
-void OutputStream::PrepareFrame(int frame) {
+void OutputStream::PrepareFrame(int frame, Given given) {
     const DeviceSettings& settings = m_core.settings;
     const Standard standard = m_core.standard;
     const PictureView picture = m_core.memory.picture(frame);
     const ByteSpan encoded = m_core.memory.encodedSlot(frame);
 
-    if (!settings.slotsAreEncoded) SoftCodecEncodeDV(picture, encoded);
+    if (given == Given::FrameBefore) {
+        CopyBytes(m_core.memory.encodedSlot(frame - 1), encoded);
+    } else if (!settings.slotsAreEncoded && given == Given::Nothing) {
+        SoftCodecEncodeDV(picture, encoded);
+    }
     InsertDvAudio(encoded, standard, m_ring.format(), m_ring.FrameSound(frame, m_scratch));
     const std::uint32_t timecode =
         FrameToBcdTimecode(SlotTrailer(picture).timecodeFrame, {standard, settings.dropFrame != 0});
@@ -84,10 +133,15 @@ void OutputStream::PrepareFrame(int frame) {
 }
 
 void OutputStream::TakeBack(int end) {
-    const std::scoped_lock lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     if (m_state == State::Closed) return;
+    m_changed.wait(lock, [this] { return !m_preparing; });
     m_prepared = std::min(m_prepared, end);
     m_fed = std::min(m_fed, end);
+    m_wanted = std::min(m_wanted, end);
+    for (GivenDv& given : m_given) {
+        if (given.frame >= end) given = {};
+    }
     Commit();
 }
 
@@ -109,6 +163,10 @@ void OutputStream::Resume() {
 
 void OutputStream::FeedOutputFrames() {
     const std::scoped_lock lock(m_mutex);
+    FeedLocked();
+}
+
+void OutputStream::FeedLocked() {
     if (m_state != State::Running) return;
     const int end = std::min(m_prepared, m_core.link.OutputPosition() + kMostFramesFedAhead);
     for (; m_fed < end; ++m_fed) CopyBytes(m_core.memory.encodedSlot(m_fed), m_core.link.OutputBuffer(m_fed));

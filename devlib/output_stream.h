@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "devlib/audio_ring.h"
 #include "devlib/device_core.h"
@@ -9,13 +11,17 @@ namespace vindral {
 
 /// DV output: makes published frames into complete DV frames, and feeds them to the link.
 ///
-///     sent ... position ... fed ... prepared ... published
+///     sent ... position ... fed ... prepared ... wanted (published)
+///
+/// A thread of its own encodes the pictures, so that the program composes the next frame meanwhile.
+/// The program stays a slot short of the frames that are not yet sent, so it never writes a slot
+/// that is being encoded, and the audio ring is longer still.
 ///
 /// `FeedOutputFrames`, `Position` and `failed` are for any thread at any time; the rest is for one
 /// thread at a time. Without a running stream, all of it does nothing.
 class OutputStream {
 public:
-    OutputStream(DeviceCore& core, const AudioRing& ring) : m_core(core), m_ring(ring) {}
+    OutputStream(DeviceCore& core, const AudioRing& ring);
 
     /// False only when input has the link. Should the link fail, there is simply no stream.
     bool Start();
@@ -25,10 +31,18 @@ public:
     std::optional<int> Position() const;
     bool failed() const { return m_failed; }
 
-    /// Prepares and feeds the frames below `end` that are not yet.
+    /// Has the frames below `end` that are not yet prepared and fed, and returns at once.
     void PrepareUpTo(int end);
-    /// Withdraws the frames from `end` on.
+    /// Returns once the frames below `end` are fed, or there is no stream.
+    void WaitUntilFed(int end);
+    /// Withdraws the frames from `end` on; the picture of none of them is being read once it returns.
     void TakeBack(int end);
+
+    /// The DV frame that frame `frame` decodes to: it is sent instead of an encode of the picture.
+    /// It holds for that publication of the frame only.
+    void GiveDvFrame(int frame, ConstByteSpan dv);
+    /// Frame `frame` has the picture of the frame before, whose DV frame it takes in the same way.
+    void RepeatDvFrame(int frame);
 
     /// Stays on that frame, and feeds nothing until `Resume`.
     void PauseAt(int frame);
@@ -41,7 +55,18 @@ private:
 
     bool OpenAndStart();
     void CloseLink();
-    void PrepareFrame(int frame);
+    enum class Given { Nothing, DvFrame, FrameBefore };
+    /// What the program gave for a frame, if it is still to be published.
+    struct GivenDv {
+        int frame = -1;
+        Given what = Given::Nothing;
+    };
+
+    GivenDv& GivenFor(int frame) { return m_given[static_cast<unsigned>(frame) % m_given.size()]; }
+    bool Give(int frame, Given what);
+    void Encode(const std::stop_token& stop);
+    void PrepareFrame(int frame, Given given);
+    void FeedLocked();
     void Commit();
 
     DeviceCore& m_core;
@@ -49,10 +74,16 @@ private:
     FrameAudioBuffer m_scratch{};
 
     std::mutex m_mutex;  ///< Held while feeding, and for every change of what follows.
+    std::condition_variable_any m_changed;
     std::atomic<State> m_state = State::Closed;
     std::atomic<bool> m_failed = false;
     int m_prepared = 0;
     int m_fed = 0;
+    int m_wanted = 0;
+    bool m_preparing = false;      ///< Frame `m_prepared` is being encoded.
+    std::vector<GivenDv> m_given;  ///< By slot.
+
+    std::jthread m_encoder;
 };
 
 }  // namespace vindral

@@ -89,6 +89,8 @@ void Playback::Publish(int end) {
     } else if (IsStarted()) {
         PublishNow(std::max(end, 0));
     } else {
+        // Frames not yet published may still be taken back, and what was given for them with them.
+        if (end < m_pendingEnd) m_output.TakeBack(end);
         m_pendingEnd = end;
     }
 }
@@ -143,7 +145,10 @@ bool Playback::StartSyncRecord(int frames, int delay, int flying) {
     Play();
     m_clock.ShowCurrent();
     // The deck gets a picture to lock to, but no second one before the link holds the output.
-    if (m_pendingEnd > 0) PublishNow(1);
+    if (m_pendingEnd > 0) {
+        PublishNow(1);
+        m_output.WaitUntilFed(1);
+    }
 
     const bool armed = m_core.link.StartTimedRecording({
         .frames = frames,

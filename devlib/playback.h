@@ -30,6 +30,8 @@ public:
 
     void Publish(int end);
     void FeedOutputFrames() { m_output.FeedOutputFrames(); }
+    void GiveDvFrame(int frame, ConstByteSpan dv) { m_output.GiveDvFrame(frame, dv); }
+    void RepeatDvFrame(int frame) { m_output.RepeatDvFrame(frame); }
     int ShownFrame() const;
     bool outputFailed() const { return m_output.failed(); }
     bool isAudible() const { return m_clock.IsAudible(); }

@@ -257,5 +257,25 @@ TEST_F(Playback, EncodedSlotsGoToTapeWithTheirPictureUntouched) {
     EXPECT_THAT(test::TimecodeFramesOn(m_tape), testing::ElementsAre(0));
 }
 
+TEST_F(Playback, AGivenOrRepeatedDvFrameGoesToTapeAsItIsWithItsOwnTimecode) {
+    Begin(m_tape);
+    Bytes frame = test::NumberedFrame(77);
+    const std::size_t videoData = VideoBlockOffset(3, 100) + 10;
+    frame[videoData] = 0xA5;
+    ASSERT_TRUE(RtuSetPlaybackFrameDv(0, frame.data()));
+    ASSERT_TRUE(RtuRepeatPlaybackFrameDv(1));
+    ASSERT_TRUE(RtuSetPlaybackFrameDv(2, frame.data()));
+    // Taken back before it is published again, the third frame is its picture after all.
+    PublishUpTo(3);
+    RtuSetPlaybackFrame(m_filled = 2);
+    Record(4);
+
+    const Bytes tape = test::ReadBytes(m_tape);
+    const std::size_t frameBytes = FrameBytes(Standard::Ntsc);
+    ASSERT_EQ(tape.size(), 4 * frameBytes);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(tape[i * frameBytes + videoData] == 0xA5, i < 2) << i;
+    EXPECT_THAT(test::TimecodeFramesOn(m_tape), testing::ElementsAre(0, 1, 2, 3));
+}
+
 }  // namespace
 }  // namespace vindral
