@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "bench/measure.h"
 #include "editor/engine/mlt_avi.h"
@@ -22,7 +23,12 @@ using test::Quoted;
 constexpr int kMinuteFrames = 1800;
 constexpr int kShortFrames = 300;
 
-constexpr double kCoresAim = 1;
+/// Of a core, with the DV output on and off.
+constexpr double kCoresAim = 0.35;
+constexpr double kCoresWithoutDvOutputAim = 0.25;
+/// Each output plays the minute this often, in turn with the other, so that the load of the
+/// machine, which changes, weighs on both alike.
+constexpr int kRounds = 2;
 constexpr double kMebibytesAim = 350;
 constexpr double kGrowthAim = 1.05;
 constexpr double kIdlePercentAim = 2;
@@ -78,14 +84,30 @@ struct PlayedTimeline {
     double peakMebibytes = 0;
 };
 
+enum class DvOutput { On, Off };
+
+/// The settings that switch the DV output off, in a folder of their own for the test host.
+const std::filesystem::path& ConfigWithoutDvOutput() {
+    static const std::filesystem::path home = [] {
+        const std::filesystem::path folder = Footage::get().folder / "no_dv_output";
+        std::filesystem::create_directories(folder / "vindral");
+        test::WriteBytes(folder / "vindral" / "ostrevane.ini",
+                         AsBytes(std::string("[Prelvox]\nEnableDVout=0x0001\n")));
+        return folder;
+    }();
+    return home;
+}
+
 /// The test host does the playing, so that the memory is that of an engine alone.
-PlayedTimeline PlayHeavyTimeline(int frames) {
+PlayedTimeline PlayHeavyTimeline(int frames, DvOutput output = DvOutput::On) {
     const std::filesystem::path script = Footage::get().folder / "script";
     test::WriteBytes(script, AsBytes(HeavyTimelineScript(frames)));
+    const std::string settings =
+        output == DvOutput::Off ? "XDG_CONFIG_HOME=" + Quoted(ConfigWithoutDvOutput()) + ' ' : "";
 
     const double before = ChildrenProcessorSeconds();
     const test::CommandResult run =
-        test::RunCommand(Quoted(ProgramFolder() / "testhost") + ' ' + Quoted(script) +
+        test::RunCommand(settings + Quoted(ProgramFolder() / "testhost") + ' ' + Quoted(script) +
                          " & while grep -s VmHWM /proc/$!/status; do sleep 0.5; done; wait $!");
     const std::chrono::duration<double> length = PlayingTime(Standard::Ntsc, frames);
 
@@ -100,10 +122,35 @@ PlayedTimeline PlayHeavyTimeline(int frames) {
     return result;
 }
 
+/// The minute with either output, each played `kRounds` times in turn: the processor time is the
+/// mean, the underruns and the memory the most of any round.
+struct PlayedMinutes {
+    PlayedMinutes() {
+        for (int round = 0; round < kRounds; ++round) {
+            for (auto [output, total] : {std::pair(DvOutput::On, &on), std::pair(DvOutput::Off, &off)}) {
+                const PlayedTimeline played = PlayHeavyTimeline(kMinuteFrames, output);
+                total->played = played.played && (round == 0 || total->played);
+                total->underruns = std::max(total->underruns, played.underruns);
+                total->cores += played.cores / kRounds;
+                total->peakMebibytes = std::max(total->peakMebibytes, played.peakMebibytes);
+            }
+        }
+    }
+
+    static const PlayedMinutes& get() {
+        static const PlayedMinutes minutes;
+        return minutes;
+    }
+
+    PlayedTimeline on;
+    PlayedTimeline off;
+};
+
 /// Reports one figure of a minute of that timeline, which is played once for all of them.
-void PlayAMinute(benchmark::State& state, double (*figure)(const PlayedTimeline&), double aim,
-                 const char* unit) {
-    static const PlayedTimeline minute = PlayHeavyTimeline(kMinuteFrames);
+void PlayAMinute(benchmark::State& state, DvOutput output, double (*figure)(const PlayedTimeline&),
+                 double aim, const char* unit) {
+    const PlayedTimeline& minute =
+        output == DvOutput::On ? PlayedMinutes::get().on : PlayedMinutes::get().off;
     if (!minute.played) return state.SkipWithError("The timeline did not play.");
     for ([[maybe_unused]] const auto iteration : state) Report(state, figure(minute), aim, unit);
 }
@@ -115,10 +162,16 @@ double MemoryGrowth(const PlayedTimeline& minute) {
     return minute.peakMebibytes / PlayHeavyTimeline(kShortFrames).peakMebibytes;
 }
 
-BENCHMARK_CAPTURE(PlayAMinute, processor, Cores, kCoresAim, "cores")->Iterations(1);
-BENCHMARK_CAPTURE(PlayAMinute, underruns, Underruns, 0, "underruns")->Iterations(1);
-BENCHMARK_CAPTURE(PlayAMinute, memory, PeakMemory, kMebibytesAim, "MiB")->Iterations(1);
-BENCHMARK_CAPTURE(PlayAMinute, memory_growth, MemoryGrowth, kGrowthAim, "times that of 10 s")->Iterations(1);
+BENCHMARK_CAPTURE(PlayAMinute, processor, DvOutput::On, Cores, kCoresAim, "cores")->Iterations(1);
+BENCHMARK_CAPTURE(PlayAMinute, processor_without_dv_output, DvOutput::Off, Cores, kCoresWithoutDvOutputAim,
+                  "cores")
+    ->Iterations(1);
+BENCHMARK_CAPTURE(PlayAMinute, underruns, DvOutput::On, Underruns, 0, "underruns")->Iterations(1);
+BENCHMARK_CAPTURE(PlayAMinute, underruns_without_dv_output, DvOutput::Off, Underruns, 0, "underruns")
+    ->Iterations(1);
+BENCHMARK_CAPTURE(PlayAMinute, memory, DvOutput::On, PeakMemory, kMebibytesAim, "MiB")->Iterations(1);
+BENCHMARK_CAPTURE(PlayAMinute, memory_growth, DvOutput::On, MemoryGrowth, kGrowthAim, "times that of 10 s")
+    ->Iterations(1);
 
 void IdleEngine(benchmark::State& state, void (*comeToRest)(CMltAvi&)) {
     constexpr std::chrono::duration<double> kWatch = 3s;

@@ -30,7 +30,7 @@ ComposedFrame Compositor::ComposeFrame(const FrameSlot& slot, PictureView pictur
     const FrameLooks looks(slot, m_composition.preview);
     if (m_composition.effectDialogIsOpen || SkipsFrame(slot, options)) {
         if (options.previous.data) Copy(options.previous, picture);
-        return {SourceDvOf(looks, m_composition), false};
+        return {SourceDvOf(looks, m_composition), false, options.previous.data != nullptr};
     }
 
     m_clips.Draw(looks, picture, options.decoded);

@@ -33,6 +33,8 @@ struct ComposedFrame {
     ConstByteSpan sourceDv;
     /// The picture is exactly what that frame decodes to.
     bool untouched = false;
+    /// The picture is the one of the call before, copied.
+    bool repeatsPrevious = false;
 };
 
 /// Stacks the layers of a frame: Main AV or a transition, Insert AV with its inset and key, the

@@ -4,6 +4,7 @@
 
 #include "devlib/halvo32.h"
 #include "dv/codec.h"
+#include "editor/engine/compose/compositor.h"
 #include "editor/engine/compose/mixing_rate.h"
 #include "editor/engine/media/samples.h"
 #include "editor/engine/media/shared_state.h"
@@ -112,16 +113,25 @@ ByteSpan OutputQueue::SetDvFrame(ConstByteSpan dv) {
     return {slot, FrameBytes(m_standard)};
 }
 
+void OutputQueue::SetComposedFrame(const ComposedFrame& composed) {
+    if (!SetDvFrame(composed.sourceDv).empty()) return;
+    if (composed.repeatsPrevious) {
+        RtuRepeatPlaybackFrameDv(Next());
+    } else if (composed.untouched && composed.sourceDv.size() >= FrameBytes(m_standard)) {
+        RtuSetPlaybackFrameDv(Next(), composed.sourceDv.data());
+    }
+}
+
 void OutputQueue::RepeatPicture() {
     if (Next() == 0) {
         Fill(PictureOf(0), YUY2_BLACK);
-        SetDvFrame(BlackDvFrame(m_standard));
+        SetComposedFrame({.sourceDv = BlackDvFrame(m_standard), .untouched = true});
         return;
     }
     Copy(PictureOf(Next() - 1), PictureOf(Next()));
-    if (const std::uint8_t* dv = RtuGetPlaybackFrameAddrEncoded(Next() - 1)) {
-        SetDvFrame({dv, FrameBytes(m_standard)});
-    }
+    const std::uint8_t* dv = RtuGetPlaybackFrameAddrEncoded(Next() - 1);
+    SetComposedFrame({.sourceDv = dv ? ConstByteSpan(dv, FrameBytes(m_standard)) : ConstByteSpan(),
+                      .repeatsPrevious = true});
 }
 
 void OutputQueue::Publish() { RtuSetPlaybackFrame(++m_nNextOutputFrame); }

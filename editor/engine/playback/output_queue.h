@@ -10,6 +10,8 @@
 
 namespace vindral {
 
+struct ComposedFrame;
+
 /// The frames on their way out through the device, picture and sound.
 ///
 ///          showing                  next
@@ -57,6 +59,10 @@ public:
     /// Where the device takes DV frames rather than pictures, this is what it sends for the next
     /// frame. Returns the device's copy, or nothing.
     ByteSpan SetDvFrame(ConstByteSpan dv);
+    /// Tells the device what the next picture is: the DV frame that it sends, where it takes them;
+    /// else, when the picture is a source frame as it stands or the picture before, that it need not
+    /// encode it.
+    void SetComposedFrame(const ComposedFrame& composed);
     /// Fills the next picture and DV frame with the ones before; black when there are none.
     void RepeatPicture();
     void Publish();

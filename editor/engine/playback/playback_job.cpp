@@ -248,7 +248,7 @@ void PlaybackJob::FillFrame() {
         ComposeOptions options{.osd = m_transport.Osd(OsdState::Transport::Play)};
         if (m_output.Next() > m_firstFrame) options.previous = m_output.PictureOf(m_output.Next() - 1);
         const PictureView picture = m_output.PictureOf(m_output.Next());
-        m_output.SetDvFrame(buffers.compositor.ComposeFrame(*slot, picture, options).sourceDv);
+        m_output.SetComposedFrame(buffers.compositor.ComposeFrame(*slot, picture, options));
     } else {
         m_output.RepeatPicture();
     }

@@ -1,12 +1,27 @@
 #include <cstring>
 
 #include "dv/codec.h"
+#include "dv/dif.h"
 #include "dv/frame_audio.h"
+#include "editor/engine/media/avi_thread.h"
 #include "tests/editor/engine/playback/transport_fixture.h"
 #include "tests/support/commands.h"
 
 namespace vindral::test {
 namespace {
+
+bool HaveTheSameVideo(ConstByteSpan frame, ConstByteSpan other, Standard standard) {
+    constexpr int kVideoBlocks = 135;
+    for (int sequence = 0; sequence < DifSequences(standard); ++sequence) {
+        for (int block = 0; block < kVideoBlocks; ++block) {
+            // The block's ID is stamped anew; its data is the picture.
+            const std::size_t at = VideoBlockOffset(sequence, block) + kDifBlockIdBytes;
+            const std::size_t data = kDifBlockBytes - kDifBlockIdBytes;
+            if (!std::ranges::equal(frame.subspan(at, data), other.subspan(at, data))) return false;
+        }
+    }
+    return true;
+}
 
 /// On the real clock, which leaves a test time to break a recording off.
 class Recording : public TransportTest, public testing::WithParamInterface<Standard> {
@@ -49,6 +64,16 @@ TEST_P(Recording, PutsExactlyTheRangeOnTape) {
     }
     EXPECT_EQ(numbers, Counting(50, 149));
     EXPECT_EQ(timecodes, Counting(150, 249));
+
+    // Each frame is untouched, so it went out as its source's and was never encoded anew.
+    CAVIThread sourceFile;
+    ASSERT_TRUE(sourceFile.Open(folder / "numbered.avi"));
+    Bytes dv(FrameBytes(standard));
+    const std::vector<Bytes> recorded = FramesOnTape();
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+        ASSERT_TRUE(sourceFile.ReadFrameDirect(static_cast<int>(50 + i), dv));
+        EXPECT_TRUE(HaveTheSameVideo(recorded[i], dv, standard)) << i;
+    }
 
     const Bytes source = Ffmpeg("-i " + Quoted(folder / "numbered.avi") + " -f s16le -");
     ASSERT_EQ(std::ssize(sound), 2 * LockedSamplePosition(100, 48000, standard));
