@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <thread>
 
 #include "devlib/halvo32.h"
 #include "editor/engine/media/avi_thread.h"
 #include "platform/scoped_value.h"
 #include "platform/user_interface.h"
+#include "platform/wait.h"
 #include "widgets/qt_conversions.h"
 
 namespace vindral {
@@ -98,14 +98,12 @@ void CaptureJobDialog::reject() {
     QDialog::reject();
 }
 
-/// Counts its rests and not the time, since the job may have a message up for any length of that.
+/// The job may have a message up for as long as the user likes, which the limit leaves out.
 void CaptureJobDialog::StopJob() {
     Engine().RequestStop();
-    for (auto waited = 0ms; Engine().IsBusy(); waited += kStopPollPeriod) {
-        if (waited >= kStopLimit) return ShowMessage("Wait TermThread Timeout", MessageKind::Error);
-        Ui().ProcessEvents();
-        std::this_thread::sleep_for(kStopPollPeriod);
-    }
+    const bool stopped = AwaitCondition([this] { return !Engine().IsBusy(); },
+                                        {.rest = kStopPollPeriod, .limit = kStopLimit, .serveEvents = true});
+    if (!stopped) ShowMessage("Wait TermThread Timeout", MessageKind::Error);
 }
 
 void CaptureJobDialog::OnCommand(Notification id) {

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 #include <algorithm>
-#include <thread>
 
 #include "editor/engine/mlt_avi.h"
 #include "editor/engine/render/exporter.h"
+#include "platform/wait.h"
 #include "widgets/qt_conversions.h"
 
 namespace vindral {
@@ -62,11 +62,15 @@ bool RunWithProgress(QWidget* parent, const QString& text,
 bool WatchJob(QWidget* parent, const QString& text, const CMltAvi& engine, FrameRange range) {
     constexpr std::chrono::milliseconds kRest{10};
     return RunWithProgress(parent, text, [&](const RenderProgress& progress) {
-        for (; engine.IsBusy(); std::this_thread::sleep_for(kRest)) {
-            const int done = std::clamp(engine.GetCurrentFrame() - range.start, 0, range.length);
-            if (!progress(done, range.length)) return false;
-        }
-        return true;
+        bool going = true;
+        AwaitCondition(
+            [&] {
+                going = progress(std::clamp(engine.GetCurrentFrame() - range.start, 0, range.length),
+                                 range.length);
+                return !going || !engine.IsBusy();
+            },
+            {.rest = kRest});
+        return going;
     });
 }
 
