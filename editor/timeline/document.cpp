@@ -4,6 +4,8 @@
 
 #include "devlib/halvo32.h"
 #include "editor/engine/edit/edit_model.h"
+#include "editor/engine/media/shared_state.h"
+#include "editor/engine/render/render_messages.h"
 #include "editor/timeline/edits/adding.h"
 #include "platform/settings.h"
 #include "platform/user_interface.h"
@@ -30,6 +32,13 @@ QString Explanation(Refusal refusal) {
     case Refusal::Silent: break;
     }
     return {};
+}
+
+/// A picture of 4:3 in a 16:9 project, or the reverse.
+bool HasOtherAspect(const EditList& list, ClipRef ref) {
+    const Clip* clip = ref.isVideo() ? list.FindClip(ref) : nullptr;
+    return clip && !clip->source->id.isGenerated() &&
+           clip->source->reader->IsWideScreen() != IsWideEditMode();
 }
 
 void ReadModes(EditModes& modes) {
@@ -93,6 +102,7 @@ void Document::Discard() {
 
 int Document::AddFiles(std::span<const std::filesystem::path> files, const Placement& place) {
     int added = 0;
+    std::optional<ClipRef> otherAspect;
     const bool committed = Apply(tr("Add Files"), [&] {
         const int stillFrames = Defaults().stillFrames;
         Placement next = place;
@@ -101,11 +111,18 @@ int Document::AddFiles(std::span<const std::filesystem::path> files, const Place
             const Outcome outcome = AddFile(m_engine, file, next, stillFrames);
             if (!outcome) continue;
             ++added;
+            if (!otherAspect && HasOtherAspect(List(), outcome.selection.clip()))
+                otherAspect = outcome.selection.clip();
             next = After(List(), next, outcome.selection.clip());
             last = outcome;
         }
         return last;
     });
+    // The save would stop there, so the user hears of it now, in its words.
+    if (committed && otherAspect) {
+        const Clip& clip = List().At(*otherAspect);
+        ShowAspectChanged(clip.start, clip.source->id.name);
+    }
     return committed ? added : 0;
 }
 
