@@ -35,6 +35,8 @@ enum class TimelineCommand {
     EndTransitionHere,
     AddAllTransitions,
     EditTransition,
+    CopyTransition,
+    PasteTransition,
     FadeIn,
     FadeOut,
     AddTitle,

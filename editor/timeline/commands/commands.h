@@ -5,6 +5,7 @@
 #include <map>
 
 #include "editor/timeline/document.h"
+#include "editor/timeline/edits/transitions.h"
 #include "editor/timeline/timeline_command.h"
 #include "editor/timeline/view/glyphs.h"
 #include "editor/timeline/view/hit_test.h"
@@ -90,6 +91,7 @@ private:
     TimelineView& m_view;
     std::map<TimelineCommand, Command> m_commands;
     std::optional<Hit> m_pointed;
+    TransitionClipboard m_transitionClipboard;
 };
 
 }  // namespace vindral::timeline

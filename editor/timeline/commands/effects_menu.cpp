@@ -20,6 +20,19 @@ void Commands::DefineTransitionCommands() {
     DefineEdit(AddAllTransitions, {tr("Add Transitions to All Cuts")}, hasCut,
                [this] { return timeline::AddAllTransitions(m_engine, m_document.Defaults()); });
 
+    Define(
+        CopyTransition, {tr("Copy Transition")}, [this] { return CurrentTransition() != kNone; },
+        [this] { timeline::CopyTransition(m_engine, CurrentTransition(), m_transitionClipboard); });
+    DefineEdit(
+        PasteTransition, {tr("Paste Transition")},
+        [=, this] { return CurrentTransition() != kNone || hasCutHere(); },
+        [this] {
+            if (CurrentTransition() != kNone)
+                return timeline::PasteTransition(m_engine, CurrentTransition(), m_transitionClipboard);
+            return PasteTransitionNear(m_engine, CurrentMainAvClip(), Frame(), m_transitionClipboard,
+                                       m_document.Defaults());
+        });
+
     const auto defineFade = [this](TimelineCommand command, const QString& text, Edge edge) {
         DefineEdit(
             command, {text}, [this] { return CurrentMainAvClip() != kNone; },

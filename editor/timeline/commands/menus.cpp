@@ -18,7 +18,7 @@ MenuPlan ClipMenu(ClipRef clip) {
                   {MarkSelection, Group, Ungroup, SaveClip}};
     if (clip.isMainAv()) {
         plan.front().push_back(DeleteLeavingSpace);
-        plan.insert(plan.begin() + 2, {AddTransition, FadeIn, FadeOut});
+        plan.insert(plan.begin() + 2, {AddTransition, PasteTransition, FadeIn, FadeOut});
     }
     return plan;
 }
@@ -28,7 +28,8 @@ MenuPlan EmptyLaneMenu(Track track) {
     if (track.isTitleRow()) return {{AddTitle}};
     if (track.isExAudio()) return {{AddFiles}};
     if (track.kind == ItemKind::Transition)
-        return {{AddTransition, StartTransitionHere, EndTransitionHere}, {AddAllTransitions}};
+        return {{AddTransition, StartTransitionHere, EndTransitionHere, PasteTransition},
+                {AddAllTransitions}};
     return {{AddFiles, AddColourClip}};
 }
 
@@ -50,6 +51,7 @@ MenuPlan PlanOf(TimelineMenu menu) {
                 {SaveClip}};
     case TimelineMenu::Effects:
         return {{AddTransition, StartTransitionHere, EndTransitionHere, AddAllTransitions, EditTransition},
+                {CopyTransition, PasteTransition},
                 {FadeIn, FadeOut},
                 {AddTitle, EditTitle, EditTitleMotion},
                 {VideoFilters, AudioFilters, PictureInPicture, Key}};
@@ -68,7 +70,8 @@ MenuPlan ContextMenuFor(const Hit& hit) {
         return {{MarkIn, MarkOut, ClearMarks}, {ZoomIn, ZoomOut, ZoomToFit}};
     switch (hit.item.kind) {
     case ItemKind::Clip: return ClipMenu(hit.item.clip());
-    case ItemKind::Transition: return {{EditTransition, Duration}, {Delete}};
+    case ItemKind::Transition:
+        return {{EditTransition, Duration}, {CopyTransition, PasteTransition}, {Delete}};
     case ItemKind::Title: return {{EditTitle, EditTitleMotion, Duration}, {Delete}};
     case ItemKind::Group: return {{Ungroup, MarkSelection}, {Delete, DeleteLeavingSpace}};
     case ItemKind::None: break;

@@ -48,6 +48,18 @@ Outcome AddReaching(CMltAvi& engine, int clip, int length, Edge moving, const Ed
     return AddAfter(engine, clip, length, defaults);
 }
 
+/// The clipboard's effect, or before the first copy a dissolve of the default length.
+std::pair<std::shared_ptr<CEffectParam>, int> ClipboardContent(CMltAvi& engine,
+                                                               const TransitionClipboard& clipboard,
+                                                               const EditDefaults& defaults) {
+    if (clipboard.effect) return {std::make_shared<CEffectParam>(*clipboard.effect), clipboard.frames};
+    const EngineSettings& settings = engine.Settings();
+    const TransitionFormat format{
+        engine.GetStandard(), defaults.transitionFrames, {settings.m_nOverScanX, settings.m_nOverScanY}};
+    return {std::make_shared<CEffectParam>(MakeDissolve(engine.EffectDriver(), format)),
+            defaults.transitionFrames};
+}
+
 }  // namespace
 
 std::shared_ptr<CEffectParam> DefaultEffect(CMltAvi& engine, int length) {
@@ -84,6 +96,33 @@ bool IsHiddenByTransition(const CMltAvi& engine, ClipRef clip, int frame) {
 Outcome ShowSideOf(CMltAvi& engine, ClipRef clip) {
     if (!clip.isMainAv()) return Refusal::Silent;
     return engine.SetTransitionSideForClip(clip.col) ? Outcome(clip) : Refusal::Silent;
+}
+
+void CopyTransition(const CMltAvi& engine, int transition, TransitionClipboard& clipboard) {
+    if (!engine.List().HasTransition(transition)) return;
+    const Transition& copied = engine.List().Transitions()[transition];
+    if (copied.effect) clipboard.effect = std::make_shared<const CEffectParam>(*copied.effect);
+    clipboard.frames = copied.duration;
+}
+
+Outcome PasteTransition(CMltAvi& engine, int transition, const TransitionClipboard& clipboard) {
+    CEffectParam* effect = engine.GetTransitionEffect(transition);
+    if (!effect) return Refusal::Silent;
+    *effect = *ClipboardContent(engine, clipboard, EditDefaults::read(engine.GetStandard())).first;
+    engine.DiscardTransitionRender(transition);
+    engine.EndEffectsAndResetCaches();
+    return TransitionItem(transition);
+}
+
+Outcome PasteTransitionNear(CMltAvi& engine, int clip, int frame, const TransitionClipboard& clipboard,
+                            const EditDefaults& defaults) {
+    const FrameRange range = RangeOf(engine.List(), ClipItem(MainAvClip(clip)));
+    const int cut = frame - range.start < range.end() - frame && clip > 0 ? clip - 1 : clip;
+    if (const std::optional<int> transition = engine.FindTransitionByClips(cut, cut + 1)) {
+        return PasteTransition(engine, *transition, clipboard);
+    }
+    const auto [effect, frames] = ClipboardContent(engine, clipboard, defaults);
+    return Add(engine, {.clip = cut, .length = frames, .effect = effect}, defaults.crossfade);
 }
 
 Outcome StartTransitionAt(CMltAvi& engine, int frame, const EditDefaults& defaults) {

@@ -28,6 +28,21 @@ bool IsHiddenByTransition(const CMltAvi& engine, ClipRef clip, int frame);
 /// Makes the clip the side that each of its transitions shows, and whose level it takes.
 Outcome ShowSideOf(CMltAvi& engine, ClipRef clip);
 
+/// What Copy Transition keeps for Paste Transition: an effect with its settings, and a length.
+struct TransitionClipboard {
+    std::shared_ptr<const CEffectParam> effect;  ///< Null until the first copy, which stands for a dissolve.
+    int frames = 0;
+};
+
+/// Keeps the transition's effect and length.
+void CopyTransition(const CMltAvi& engine, int transition, TransitionClipboard& clipboard);
+/// Gives the transition the clipboard's effect, and keeps its length.
+Outcome PasteTransition(CMltAvi& engine, int transition, const TransitionClipboard& clipboard);
+/// On the cut of Main AV clip `clip` nearest to `frame`: onto the transition there, or as a new one of
+/// the clipboard's length.
+Outcome PasteTransitionNear(CMltAvi& engine, int clip, int frame, const TransitionClipboard& clipboard,
+                            const EditDefaults& defaults);
+
 Outcome MoveTransitionEdge(CMltAvi& engine, int transition, Edge edge, int delta);
 Outcome RemoveTransition(CMltAvi& engine, int transition);
 

@@ -1,5 +1,7 @@
+#include "editor/effects/default_transition.h"
 #include "editor/effects/title/title_obj.h"
 #include "editor/timeline/document.h"
+#include "editor/timeline/edit_defaults.h"
 #include "editor/timeline/edits/adding.h"
 #include "editor/timeline/edits/linked_sound.h"
 #include "editor/timeline/edits/moving.h"
@@ -7,6 +9,7 @@
 #include "editor/timeline/edits/separating.h"
 #include "editor/timeline/edits/transitions.h"
 #include "editor/timeline/edits/trimming.h"
+#include "platform/settings.h"
 #include "tests/editor/timeline/timeline_fixture.h"
 
 namespace vindral::test {
@@ -185,6 +188,32 @@ TEST_F(Edits, ATrimStopsWhereTheSoundInSyncRunsOutOfFrames) {
     EXPECT_FALSE(IsOutOfSync(engine, MainAvClip(1)));
 }
 
+TEST_F(Edits, ATransitionIsCopiedWithItsEffectAndPastedOntoAnotherOrACut) {
+    const std::vector<std::string> effects = engine.ListEffectNames();
+    const auto wipe =
+        std::ranges::find_if(effects, [](const std::string& name) { return name != DissolveEffectName(); });
+    ASSERT_NE(wipe, effects.end());
+
+    // Before the first copy the clipboard holds a dissolve.
+    TransitionClipboard clipboard;
+    ASSERT_TRUE(Do(PasteTransitionNear, 0, 38, clipboard, defaults));
+    ASSERT_EQ(engine.GetTransitionRange(0), (FrameRange{30, 10}));
+    EXPECT_EQ(engine.GetTransitionEffectName(0), DissolveEffectName());
+
+    ASSERT_TRUE(engine.SetTransitionEffect(0, *wipe) && engine.SetTransitionDuration(0, 6));
+    CopyTransition(engine, 0, clipboard);
+    ASSERT_TRUE(Do(PasteTransitionNear, 2, 70, clipboard, defaults));
+    EXPECT_EQ(engine.GetTransitionEffectName(1), *wipe);
+    EXPECT_EQ(engine.GetTransitionDuration(1), 6);
+
+    // Onto a transition, only the effect changes.
+    ASSERT_TRUE(Do(PasteTransition, 1, TransitionClipboard{}));
+    EXPECT_EQ(engine.GetTransitionEffectName(1), DissolveEffectName());
+    EXPECT_EQ(engine.GetTransitionDuration(1), 6);
+    document.Undo();
+    EXPECT_EQ(engine.GetTransitionEffectName(1), *wipe);
+}
+
 TEST_F(Edits, FadesComeAndGoWithoutMovingAnything) {
     ASSERT_TRUE(Do(SplitSound, MainAvClip(1), SoundSplit::Stereo));
     const ProjectSnapshot before = engine.TakeSnapshot();
@@ -250,6 +279,31 @@ TEST_F(Edits, BadFilesAreNamedAndTheOthersAreAddedAsOneStep) {
     document.Undo();
     EXPECT_EQ(list.GetTimelineLength(), 120);
     EXPECT_FALSE(document.History().CanUndo());
+}
+
+TEST_F(Edits, AClipOfTheOtherAspectIsToldOfOnceAsItGoesIn) {
+    const std::filesystem::path wide = MakeClip(folder / "wide.avi", {.frames = 10, .wide = true});
+    const auto aspectMessages = [&] {
+        return std::ranges::count_if(ui.Messages(), [](const std::string& text) {
+            return text.find("changes between 4:3 and 16:9") != std::string::npos &&
+                   text.find("wide.avi") != std::string::npos;
+        });
+    };
+    ASSERT_EQ(document.AddFiles(std::vector{footage}, {ClipTrack(ROW_MAIN_AV), 120}), 1);
+    ASSERT_EQ(document.AddFiles(std::vector{wide, wide}, {ClipTrack(ROW_INSERT_AV), 10}), 2);
+    EXPECT_EQ(aspectMessages(), 1);
+}
+
+TEST(EditDefaultsTest, TakeTheTransitionLengthThatAnEarlierVersionStoredOnce) {
+    EXPECT_EQ(EditDefaults::read(Standard::Pal).transitionFrames, 25);
+    ASSERT_FALSE(ApplicationProfile().SetInt(kConfigSection, "TransitionFrames", 12));
+    EXPECT_EQ(EditDefaults::read(Standard::Ntsc).transitionFrames, 12);
+    const auto profile = ApplicationProfile().Read();
+    EXPECT_EQ(profile->GetInt("EditInit", "TransitionDuration", 0), 12);
+    EXPECT_FALSE(profile->Find(kConfigSection, "TransitionFrames"));
+
+    EditDefaults{.transitionFrames = 7}.write();
+    EXPECT_EQ(EditDefaults::read(Standard::Ntsc).transitionFrames, 7);
 }
 
 TEST_F(Edits, UndoKeepsTheLastStepsAndKnowsTheSavedState) {
