@@ -433,6 +433,18 @@
         <source>Audio Filter(&amp;2)...</source>
         <translation>オーディオフィルタ(&amp;2)...</translation>
     </message>
+    <message>
+        <source>Copy Transition</source>
+        <translation>トランジションをコピー</translation>
+    </message>
+    <message>
+        <source>Paste Transition</source>
+        <translation>トランジションを貼り付け</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>プロパティ...</translation>
+    </message>
 </context>
 <context>
     <name>vindral::timeline::Document</name>
@@ -518,6 +530,72 @@
     <message>
         <source>Add Level Point</source>
         <translation>レベルポイントの追加</translation>
+    </message>
+    <message>
+        <source>Show Side</source>
+        <translation>表示する側を切り替え</translation>
+    </message>
+</context>
+<context>
+    <name>vindral::timeline::CRecInfoPage</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>ファイル:</translation>
+    </message>
+    <message>
+        <source>Frame:</source>
+        <translation>フレーム:</translation>
+    </message>
+    <message>
+        <source>Recording date:</source>
+        <translation>撮影日:</translation>
+    </message>
+    <message>
+        <source>Recording time:</source>
+        <translation>撮影時刻:</translation>
+    </message>
+    <message>
+        <source>Time code:</source>
+        <translation>タイムコード:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>画面:</translation>
+    </message>
+    <message>
+        <source>%1 Hz, %2 bits</source>
+        <translation>%1 Hz、%2 ビット</translation>
+    </message>
+    <message>
+        <source>Sound:</source>
+        <translation>音声:</translation>
+    </message>
+    <message>
+        <source>Source file:</source>
+        <translation>参照元ファイル:</translation>
+    </message>
+    <message>
+        <source>Source frame:</source>
+        <translation>参照元フレーム:</translation>
+    </message>
+</context>
+<context>
+    <name>vindral::timeline::ClipPropertySheet</name>
+    <message>
+        <source>Clip Properties - %1</source>
+        <translation>クリップのプロパティ - %1</translation>
+    </message>
+    <message>
+        <source>Rec Information</source>
+        <translation>撮影情報</translation>
+    </message>
+    <message>
+        <source>This clip holds no DV frames.</source>
+        <translation>このクリップには DV フレームがありません。</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,7 @@ enum class TimelineCommand {
     MuteClip,
     ResetLevels,
     SaveClip,
+    ClipProperties,
     // Effects
     AddTransition,
     StartTransitionHere,

@@ -1,5 +1,6 @@
 #include "editor/timeline/commands/commands.h"
 #include "editor/timeline/dialogs/clip_dialogs.h"
+#include "editor/timeline/dialogs/clip_properties.h"
 #include "editor/timeline/edits/adding.h"
 #include "editor/timeline/edits/clip_copies.h"
 #include "editor/timeline/edits/linked_sound.h"
@@ -41,6 +42,15 @@ void Commands::DefineClipMenu() {
         [this] {
             m_document.Transport().StopPlaybackAndWait(true);
             emit m_window.SaveClipRequested(CurrentClip());
+        });
+    Define(
+        ClipProperties, {tr("Properties..."), "Alt+Return"}, [this] { return CurrentClip().isSet(); },
+        [this] {
+            m_document.Transport().StopPlaybackAndWait(true);
+            const ClipRef ref = CurrentClip();
+            if (!ref.isSet()) return;
+            ClipPropertySheet sheet(m_list.At(ref), Frame(), &m_window);
+            sheet.exec();
         });
 }
 

@@ -15,7 +15,8 @@ MenuPlan ClipMenu(ClipRef clip) {
                   {ChangeColour, Speed, Duration},
                   {VideoFilters, AudioFilters, PictureInPicture, Key},
                   {SplitSound, SplitChannels, Unlink, Resync, MuteClip, ResetLevels},
-                  {MarkSelection, Group, Ungroup, SaveClip}};
+                  {MarkSelection, Group, Ungroup, SaveClip},
+                  {ClipProperties}};
     if (clip.isMainAv()) {
         plan.front().push_back(DeleteLeavingSpace);
         plan.insert(plan.begin() + 2, {AddTransition, PasteTransition, FadeIn, FadeOut});
@@ -48,7 +49,7 @@ MenuPlan PlanOf(TimelineMenu menu) {
                 {ChangeColour, Speed, Duration},
                 {SplitSound, SplitChannels, Unlink, Resync},
                 {MuteClip, ResetLevels},
-                {SaveClip}};
+                {SaveClip, ClipProperties}};
     case TimelineMenu::Effects:
         return {{AddTransition, StartTransitionHere, EndTransitionHere, AddAllTransitions, EditTransition},
                 {CopyTransition, PasteTransition},
