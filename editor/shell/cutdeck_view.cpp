@@ -43,7 +43,7 @@ CCutdeckView::CCutdeckView(QWidget* parent)
     setChildrenCollapsible(false);
     if (!restoreState(LoadWindowState(kConfigSection, kSplitKey))) setSizes({kMonitorShare, kTimelineShare});
     setFocusProxy(m_timeline);
-    connect(m_timeline, &CTimelineWnd::FullPreviewSizeRequested, this, &CCutdeckView::ShowFullPreviewSize);
+    connect(m_timeline, &CTimelineWnd::FullPreviewSizeRequested, this, [this] { ShowFullPreviewSize(); });
     // Connected before any command group is, and so heard before the dialog opens.
     const auto needOutput = [this](auto... requests) {
         (connect(m_timeline, requests, this, &CCutdeckView::OutputNeeded), ...);
@@ -70,8 +70,10 @@ void CCutdeckView::ShowBar(QWidget* bar) {
     m_bars->setCurrentWidget(bar ? bar : m_bar);
 }
 
-void CCutdeckView::ShowFullPreviewSize() {
-    const int growth = DisplaySize(Engine().GetStandard(), m_preview->IsWide()).height - m_preview->height();
+void CCutdeckView::ShowFullPreviewSize(int widest) {
+    const Size full = DisplaySize(Engine().GetStandard(), m_preview->IsWide());
+    const int height = widest < full.width ? widest * full.height / full.width : full.height;
+    const int growth = height - m_preview->height();
     moveSplitter(sizes().front() + growth, 1);
 }
 

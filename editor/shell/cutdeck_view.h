@@ -2,6 +2,7 @@
 
 #include <QSplitter>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "dv/picture.h"
@@ -31,8 +32,9 @@ public:
 
     /// Shows another bar, which the view then owns, in place of the transport; null brings that back.
     void ShowBar(QWidget* bar);
-    /// Moves the divider so that the picture has its normal size, as far as the window allows.
-    void ShowFullPreviewSize();
+    /// Moves the divider so that the picture has its normal size, as far as the window allows, and
+    /// no wider than `widest`.
+    void ShowFullPreviewSize(int widest = std::numeric_limits<int>::max());
 
     /// No tool has locked the timeline, and nothing is being captured, rendered or recorded to tape.
     bool TakesCommands() const;

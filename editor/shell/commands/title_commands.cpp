@@ -48,6 +48,7 @@ void TitleCommands::OpenEditor(int title, const QString& editName, FirstPage pag
                                              *m_session);
     connect(m_sheet.get(), &QDialog::finished, this,
             [this, editName](int result) { Finish(result == QDialog::Accepted, editName); });
+    m_session->LeaveRoomFor(m_sheet->sizeHint().width());
     m_sheet->ShowSheet();
 }
 

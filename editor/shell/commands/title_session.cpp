@@ -1,5 +1,6 @@
 #include "editor/shell/commands/title_session.h"
 
+#include <QScreen>
 #include <algorithm>
 
 #include "dv/codec.h"
@@ -119,7 +120,12 @@ QWidget& TitleSession::Window() const { return m_view.Preview(); }
 QRect TitleSession::PictureRect() const { return m_view.Preview().GetPictureRect(); }
 
 void TitleSession::RequestFullPreviewSize() {
-    m_timeline.RequestFullPreviewSize();
+    // A 16:9 picture at its normal size leaves the sheet no room beside it on a screen of 1280
+    // pixels, so it gives up some of its size; never less than the frame's own width, though.
+    constexpr int kMargin = 16;
+    const QWidget& preview = m_view.Preview();
+    const int right = preview.screen()->availableGeometry().right() - m_sheetWidth - kMargin;
+    m_view.ShowFullPreviewSize(std::max(right - preview.mapToGlobal(QPoint(0, 0)).x(), kFrameWidth));
     // The timeline has become lower, which may have hidden the title's row.
     m_timeline.SelectTitle(m_title);
 }

@@ -44,6 +44,8 @@ public:
     QWidget& Window() const override;
     QRect PictureRect() const override;
     void RequestFullPreviewSize() override;
+    /// For the sheet that is to lie beside the picture.
+    void LeaveRoomFor(int sheetWidth) { m_sheetWidth = sheetWidth; }
     std::optional<Picture> PlainFrame() override;
     void HoldFrame(ConstPictureView picture) override;
     void ReleaseFrame() override;
@@ -58,6 +60,7 @@ private:
     int m_title;
     QList<int> m_paneSizes;  ///< As they were before the canvas took its room.
     bool m_looping = false;
+    int m_sheetWidth = 0;
     bool m_holdsFrame = false;
 };
 
