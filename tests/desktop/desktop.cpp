@@ -75,6 +75,8 @@ void Desktop::Type(const std::string& text) const { Xdotool("type --delay 0 " + 
 
 void Desktop::Click(Point at) const { Xdotool(MoveTo(at) + "click 1"); }
 
+void Desktop::RightClick(Point at) const { Xdotool(MoveTo(at) + "click 3"); }
+
 void Desktop::Drag(Point from, Point to) const {
     Xdotool(MoveTo(from) + "mousedown 1 " + MoveTo(to) + "mouseup 1");
 }

@@ -28,6 +28,7 @@ public:
     void Press(const std::string& keys) const;
     void Type(const std::string& text) const;
     void Click(Point at) const;
+    void RightClick(Point at) const;
     void Drag(Point from, Point to) const;
 
     /// The pixels of a part of the screen.

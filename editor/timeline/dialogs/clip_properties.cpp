@@ -93,6 +93,9 @@ ClipPropertySheet::ClipPropertySheet(const Clip& clip, int frame, QWidget* paren
     } else {
         pages->addTab(Value(tr("This clip holds no DV frames.")), tr("Rec Information"));
     }
+    // Wide enough for the caption, which names the file.
+    constexpr int kCaptionRoom = 120;
+    pages->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + kCaptionRoom);
     layout->addWidget(pages);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

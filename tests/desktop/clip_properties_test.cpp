@@ -1,0 +1,65 @@
+// The clip property sheet, opened with the mouse on what the editor has just captured.
+
+#include <gmock/gmock.h>
+
+#include "platform/settings.h"
+#include "tests/desktop/desktop.h"
+#include "tests/support/commands.h"
+
+namespace vindral {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Size kScreen{1280, 800};
+constexpr int kMainAvY = 480;
+constexpr int kFirstFrameX = 140;
+constexpr int kFrames = 30;
+
+class ClipProperties : public testing::TestWithParam<bool> {
+protected:
+    ClipProperties() {
+        const SettingsFile profile = ApplicationProfile();
+        profile.SetString(kConfigSection, "ProjectFolder", folder.Path());
+        profile.SetInt(kConfigSection, "StopPlayback", 0);
+        profile.SetInt(kConfigSection, "CaptureReference", GetParam());
+    }
+
+    const test::TempFolder folder;
+    const fs::path tape = folder / "Tape.avi";
+    const test::Desktop desktop{kScreen};
+    const test::ScopedEnvironment leaks{"LSAN_OPTIONS", "detect_leaks=0"};
+    std::optional<test::BackgroundProcess> editor;
+};
+
+TEST_P(ClipProperties, OpenWithTheMouseOnACapturedClip) {
+    editor.emplace(test::Quoted(VINDRAL_PROGRAM));
+    desktop.WaitForFocus("^Untitled - ");
+    desktop.Press("F9");
+    desktop.WaitForFocus("^Capture to$");
+    desktop.Type(tape.filename());
+    desktop.Press("Return");
+    desktop.WaitForFocus("^Capture$");
+    desktop.WaitUntil("captured frames", [&] {
+        return exists(tape) && file_size(tape) > (GetParam() ? 4096 : FrameBytes(Standard::Ntsc) * kFrames);
+    });
+    desktop.Press("alt+s");
+    desktop.WaitForFocus("^Untitled\\* - ");
+
+    // Its context menu ends with the sheet.
+    desktop.RightClick({kFirstFrameX + 20, kMainAvY});
+    desktop.Press("Up Return");
+    desktop.WaitForFocus("^Clip Properties - Tape.avi$");
+    desktop.Press("Escape");
+    desktop.WaitForFocus("^Untitled\\* - ");
+    editor->Terminate();
+    desktop.WaitUntil("the editor's end", [this] { return editor->ExitStatus().has_value(); });
+    EXPECT_EQ(editor->ExitStatus(), 0);
+    EXPECT_EQ(exists(folder / "Tape.000"), GetParam()) << "a reference keeps its frames in a data file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, ClipProperties, testing::Values(false, true),
+                         [](const auto& test) { return test.param ? "Reference" : "Frames"; });
+
+}  // namespace
+}  // namespace vindral
