@@ -6,13 +6,18 @@
 
 namespace vindral {
 
+std::optional<int> ReadDeckTimecodeFrames(TimecodeFormat format) {
+    const std::int32_t packed = ZekGetTimecodeNoWait();
+    return packed >= 0 ? std::optional(ToFrameNumber(UnpackTimecode(packed), format)) : std::nullopt;
+}
+
 DeckReading DeckReading::now() {
     const DeckStatusBlock status = ReadDeckStatusBlock();
-    DeckReading reading{.state = status.state, .stable = status.isStable(), .format = TapeTimecodeFormat()};
-    if (const std::int32_t packed = ZekGetTimecodeNoWait(); packed >= 0) {
-        reading.position = ToFrameNumber(UnpackTimecode(packed), reading.format);
-    }
-    return reading;
+    const TimecodeFormat format = TapeTimecodeFormat();
+    return {.state = status.state,
+            .stable = status.isStable(),
+            .position = ReadDeckTimecodeFrames(format),
+            .format = format};
 }
 
 QString DeckReading::stateText() const {

@@ -8,6 +8,10 @@
 
 namespace vindral {
 
+/// The deck's time code as a frame number, as it was last heard; nothing while the deck gives none.
+/// It never waits for the deck.
+std::optional<int> ReadDeckTimecodeFrames(TimecodeFormat format);
+
 /// What is known of the deck at one moment, and how windows show it.
 struct DeckReading {
     DeckState state = DeckState::Unknown;

@@ -47,12 +47,12 @@ void TitleCommands::OpenEditor(int title, const QString& editName, FirstPage pag
     m_sheet = std::make_unique<CTextSetting>(m_session->Object(), m_session->Motion(), setup, *m_session,
                                              *m_session);
     connect(m_sheet.get(), &QDialog::finished, this,
-            [this, editName](int result) { Finish(result == QDialog::Accepted, editName); });
+            [this, editName](int result) { CommitTitleSheet(result == QDialog::Accepted, editName); });
     m_session->LeaveRoomFor(m_sheet->sizeHint().width());
     m_sheet->ShowSheet();
 }
 
-void TitleCommands::Finish(bool accepted, const QString& editName) {
+void TitleCommands::CommitTitleSheet(bool accepted, const QString& editName) {
     // The sheet is in the middle of closing.
     CTextSetting* const sheet = m_sheet.release();
     sheet->deleteLater();

@@ -26,7 +26,8 @@ public:
 private:
     void AddTitle(int row, FrameRange range);
     void OpenEditor(int title, const QString& editName, CTextSetting::FirstPage page);
-    void Finish(bool accepted, const QString& editName);
+    /// Takes the sheet's result, or leaves the title as it was, and lets the timeline go.
+    void CommitTitleSheet(bool accepted, const QString& editName);
 
     CCutdeckView& m_view;
     CTimelineWnd& m_timeline;

@@ -21,13 +21,26 @@ public:
           m_clip(start.hit.item.clip()),
           m_point(start.hit.levelPoint) {
         const Clip& clip = m_engine.List().At(m_clip);
-        m_savedLevels = clip.attr.SaveLevels();
+        BackupLevelPoints();
         m_origin = m_point != kNone
                        ? m_engine.GetLevelPoint(m_clip, m_point)
                        : TimelineLevel{start.hit.frame, clip.levelAt(clip.positionAt(start.hit.frame))};
     }
 
-    DragFeedback Move(const Pointer& pointer) override {
+    DragFeedback Move(const Pointer& pointer) override { return TrackLevelDrag(pointer); }
+
+    void Finish() override {
+        m_start.document.Commit(tr("Change Level"));
+        m_start.document.Transport().EndDrag();
+    }
+
+    void Cancel() override { m_start.document.Discard(); }
+
+private:
+    /// The envelope as the drag found it, which every step offsets afresh.
+    void BackupLevelPoints() { m_savedLevels = m_engine.List().At(m_clip).attr.SaveLevels(); }
+
+    DragFeedback TrackLevelDrag(const Pointer& pointer) {
         const int level = LevelFor(pointer);
         const FrameRange range = m_engine.List().At(m_clip).range();
         if (m_point == kNone) {
@@ -42,14 +55,6 @@ public:
         return {.label = tr("Level %1 %").arg(level)};
     }
 
-    void Finish() override {
-        m_start.document.Commit(tr("Change Level"));
-        m_start.document.Transport().EndDrag();
-    }
-
-    void Cancel() override { m_start.document.Discard(); }
-
-private:
     int LevelFor(const Pointer& pointer) const {
         const bool fine = pointer.modifiers & Qt::ShiftModifier;
         const int rise = m_start.pointer.position.y() - pointer.position.y();
