@@ -22,7 +22,11 @@ bool PreRenderer::RenderTransitions(std::span<Transition* const> transitions) {
             m_session.GetComposition(),
             {.scope = ReadScope::MainAvSources, .options = {.titles = false}, .realTime = true});
         std::optional<KeptRender> render = RenderSegmentFile(frames, transition->range());
-        if (!render) return false;
+        if (!render) {
+            // A render that is asked for again replaces the earlier one, finished or not.
+            m_session.DiscardTransitionRender(*transition);
+            return false;
+        }
         transition->render = std::move(*render);
     }
     return true;

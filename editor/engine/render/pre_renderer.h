@@ -18,8 +18,9 @@ struct Transition;
 /// Renders transitions and segments ahead, into temporary files.
 ///
 /// It works on the windows' thread, and lets them paint meanwhile. Esc or the progress function
-/// cancels: the unfinished file is deleted, and what was finished before stays. Both operations
-/// give false then, and after a failure, which they show to the user.
+/// cancels: the unfinished file is deleted, and what was finished before stays; a transition
+/// whose render was cut short has none, even if it had one before. Both operations give false
+/// then, and after a failure, which they show to the user.
 class PreRenderer {
 public:
     PreRenderer(RenderSession& session, RenderProgress progress)

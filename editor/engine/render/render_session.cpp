@@ -2,6 +2,8 @@
 
 #include "devlib/halvo32.h"
 #include "editor/engine/compose/composition.h"
+#include "editor/engine/edit/edit_model.h"
+#include "editor/engine/edit/render_drops.h"
 #include "editor/engine/mlt_avi.h"
 #include "editor/engine/render/render_pipeline.h"
 
@@ -38,6 +40,13 @@ void RenderSession::Mirror(int frame, ConstPictureView picture, ConstByteSpan dv
 
 void RenderSession::Mirror(const RenderFrame& frame) {
     if (frame.kind == RenderFrame::Kind::Drawn) Mirror(frame.number, *frame.picture, frame.dv);
+}
+
+void RenderSession::DiscardTransitionRender(const Transition& transition) {
+    const std::vector<Transition>& transitions = m_engine.m_model->list.Transitions();
+    const auto index = static_cast<int>(&transition - transitions.data());
+    if (index >= 0 && index < std::ssize(transitions))
+        edit::DiscardTransitionRender(*m_engine.m_model, index);
 }
 
 }  // namespace vindral

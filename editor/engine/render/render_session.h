@@ -10,6 +10,7 @@ namespace vindral {
 class CMltAvi;
 struct Composition;
 struct RenderFrame;
+struct Transition;
 
 /// Has an engine to itself for a save, a pre-render or an export. While it lives the sources stay
 /// open, and the engine takes no edits, plays nothing and shows no stills.
@@ -32,6 +33,10 @@ public:
     void Mirror(int frame, ConstPictureView picture, ConstByteSpan dv);
     /// The same for a frame that was drawn; a copied one has no picture to show.
     void Mirror(const RenderFrame& frame);
+
+    /// Drops the transition's render as an edit of it would, though the session holds the engine:
+    /// for a render of it that was begun anew and did not finish.
+    void DiscardTransitionRender(const Transition& transition);
 
 private:
     explicit RenderSession(CMltAvi& engine);

@@ -163,6 +163,14 @@ TEST_F(PreRendering, KeepsWhatWasFinishedBeforeACancel) {
     m_ui.SetKey(Key::Escape, false);
     EXPECT_THAT(RenderedTransitions(m_engine), ElementsAre(true, false, false));
     EXPECT_EQ(TempFileCount(), 1);
+
+    // Rendering one again and cancelling that leaves it with no render at all.
+    EXPECT_FALSE(m_engine.RenderTransition(0, [&](int done, int) {
+        m_ui.SetKey(Key::Escape, done == 2);
+        return true;
+    }));
+    m_ui.SetKey(Key::Escape, false);
+    EXPECT_THAT(RenderedTransitions(m_engine), ElementsAre(false, false, false));
     EXPECT_THAT(m_ui.Messages(), IsEmpty());
 }
 
