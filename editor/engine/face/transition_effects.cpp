@@ -11,7 +11,10 @@ bool CMltAvi::SetTransitionEffect(int transition, const std::string& name) {
     Transition& changed = m_model->list.Transitions()[transition];
     const TransitionFormat format{
         GetStandard(), changed.duration, {Settings().m_nOverScanX, Settings().m_nOverScanY}};
-    changed.effect = std::make_shared<CEffectParam>(MakeDissolve(*m_effectDriver, format));
+    // The object, and with it the wipe chosen for the transition, stays; its context starts anew.
+    const CEffectParam fresh = MakeDissolve(*m_effectDriver, format);
+    if (!changed.effect) changed.effect = std::make_shared<CEffectParam>(fresh);
+    changed.effect->context() = fresh.context();
     changed.effect->SetName(name);
     // The effect's own block: its current one may be what another transition played last.
     int index = 0;

@@ -162,6 +162,23 @@ TEST_F(EditEngine, FollowsFilesThatChangedInTheBackground) {
     EXPECT_TRUE(engine.ReadDvFrameAt(0, dv) && engine.ReadDvFrameAt(9, dv));
 }
 
+TEST_F(EditEngine, ATransitionKeepsItsEffectObjectAndWipeWhenItsEffectIsSet) {
+    ASSERT_TRUE(engine.AppendMainAvClip(Clip("a.avi", 10)));
+    ASSERT_TRUE(engine.AppendMainAvClip(folder / "a.avi"));
+    ASSERT_NE(engine.AddTransition({.clip = 0, .length = 4}), kNone);
+    const CEffectParam* effect = engine.GetTransitionEffect(0);
+    ASSERT_TRUE(effect);
+    engine.GetTransitionWipeParams(0)->wipeNumber = 7;
+    engine.GetTransitionEffect(0)->context().currentFrame = 3;
+
+    ASSERT_TRUE(engine.SetTransitionEffect(0, "Basic - Box"));
+    EXPECT_EQ(engine.GetTransitionEffect(0), effect);
+    EXPECT_EQ(engine.GetTransitionWipeParams(0)->wipeNumber, 7);
+    EXPECT_EQ(engine.GetTransitionEffectName(0), "Basic - Box");
+    EXPECT_EQ(effect->context().currentFrame, 0);
+    EXPECT_EQ(effect->context().duration, 4);
+}
+
 TEST_F(EditEngine, ColourClipsAndStillsLiveInTheProject) {
     constexpr Rgb kOrange{255, 128, 0};
     constexpr Rgb kGreen{0, 200, 0};
