@@ -35,7 +35,6 @@ class SetupHost;
 enum class KeyKind;
 enum class StepDirection;
 enum class TransitionSide;
-class RenderListener;
 struct CAviAudioLevel;
 struct CClipFxParam;
 struct Clip;
@@ -78,9 +77,6 @@ public:
     /// A clip whose levels, keys or filters a dialog is to change; null when there is none.
     /// The pointer is good until the next edit.
     Clip* GetClip(ClipRef clip);
-
-    /// Who is told of the ranges that edits change; null for nobody.
-    void SetRenderListener(RenderListener* listener);
 
     CEffectEngineDriver& EffectDriver() { return *m_effectDriver; }
     CVideoFilterEngineDriver& VideoFilterDriver() { return *m_videoFilterDriver; }

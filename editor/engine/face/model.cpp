@@ -32,8 +32,6 @@ DraggedClips& CMltAvi::Dragged() { return m_model->list.Dragged(); }
 
 Clip* CMltAvi::GetClip(ClipRef clip) { return m_model->list.FindClip(clip); }
 
-void CMltAvi::SetRenderListener(RenderListener* listener) { m_model->renders = listener; }
-
 bool CMltAvi::ClearTimeline() {
     const EditBracket bracket(*this);
     if (!bracket) return false;
