@@ -209,6 +209,8 @@ public:
     FrameRange GetExAudioClipStartAndLength(int track, int clip) const;
     CAVIThread* GetExAudioClipSource(int track, int clip) const;
     int GetExAudioClipAudioRate(int track, int clip) const;
+    /// Whether an Ex Audio track gave sound to the frame that playback mixed last.
+    bool HasExAudioOutput() const;
 
     // ---- levels: edit/level_edits.h
 

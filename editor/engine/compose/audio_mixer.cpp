@@ -26,10 +26,6 @@ private:
     std::size_t m_count = 0;
 };
 
-bool HasExAudioOutput(std::span<const std::optional<MixInput>> tracks) {
-    return std::ranges::any_of(tracks, [](const auto& track) { return track.has_value(); });
-}
-
 CAVIThread& ReaderOf(const ClipHit& hit) { return *hit.clip->source->reader; }
 
 }  // namespace
@@ -47,8 +43,9 @@ SampleSpan AudioMixer::MixAudioAt(int frame, FrameAudioBuffer& buffer, std::opti
     std::optional<MixInput> main = MixMainAvAudio(frame, out.size());
     std::optional<MixInput> insert = ReadRow(ROW_INSERT_AV, frame, out.size());
     const ExAudioInputs exAudio = MixExAudioTracks(frame, out.size());
+    m_hadExAudio = std::ranges::any_of(exAudio, [](const auto& track) { return track.has_value(); });
 
-    if (main && insert && !HasExAudioOutput(exAudio) && RatesClashAt(frame)) {
+    if (main && insert && !m_hadExAudio && RatesClashAt(frame)) {
         (insert->level != 0 ? main : insert).reset();
     }
 
@@ -104,10 +101,15 @@ MixInput AudioMixer::MixTransitionAudio(int transition, int frame, std::size_t v
     return {sum};
 }
 
+// Without a project rate, a silent clip is not read, so that it leaves the picture tracks' rates alone.
 AudioMixer::ExAudioInputs AudioMixer::MixExAudioTracks(int frame, std::size_t values) {
+    const bool readsSilentClips = ProjectAudioRate::current().hertz() != 0;
     ExAudioInputs inputs;
     for (int track = 0; track < MAX_EX_AUDIO_TRACKS; ++track) {
-        inputs[track] = ReadRow(ExAudioRow(track), frame, values);
+        const std::optional<ClipHit> hit = m_composition.model.list.MapFrame(ExAudioRow(track), frame);
+        if (hit && (readsSilentClips || hit->clip->levelAt(hit->position) != 0)) {
+            inputs[track] = ReadTrack(*hit, values);
+        }
     }
     return inputs;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 
 #include "dv/frame_audio.h"
 #include "editor/engine/compose/clip_sound.h"
@@ -30,6 +31,10 @@ public:
     /// One clip alone, through its filters and at its level: for hearing a clip that is being dragged.
     void MixClip(const ClipHit& hit, SampleSpan out);
 
+    /// Whether an Ex Audio track gave sound to the frame mixed last. Without a project rate a clip
+    /// at level 0 is not read, and gives none. Any thread may ask.
+    bool HasExAudioOutput() const { return m_hadExAudio; }
+
 private:
     /// Tracks are numbered as filters know them: two Main AV lanes, Insert AV, then Ex Audio.
     static constexpr int kTracks = 3 + MAX_EX_AUDIO_TRACKS;
@@ -54,6 +59,7 @@ private:
     const SampleClock m_clock;
     std::array<Track, kTracks> m_tracks;
     FrameAudioBuffer m_transitionBuffer{};
+    std::atomic<bool> m_hadExAudio = false;
 };
 
 }  // namespace vindral

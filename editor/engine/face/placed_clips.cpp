@@ -1,6 +1,7 @@
 #include "editor/engine/edit/model_queries.h"
 #include "editor/engine/edit/placed_clip_edits.h"
 #include "editor/engine/mlt_avi.h"
+#include "editor/engine/playback/transport.h"
 
 namespace vindral {
 namespace {
@@ -156,6 +157,11 @@ CAVIThread* CMltAvi::GetExAudioClipSource(int track, int clip) const {
 
 int CMltAvi::GetExAudioClipAudioRate(int track, int clip) const {
     return GetClipAudioRate(ExAudioClip(track, clip));
+}
+
+bool CMltAvi::HasExAudioOutput() const {
+    const PlaybackBuffers* buffers = m_transport->buffers.get();
+    return buffers && buffers->mixer.HasExAudioOutput();
 }
 
 }  // namespace vindral

@@ -141,6 +141,14 @@ TEST_F(SoundTest, PictureTracksAreSummedAtTheirEnvelopes) {
     EXPECT_EQ(Heard(10), Pair(5, 10));
     Engine().SetInsertAvAllLevels(0, 0);
     EXPECT_EQ(Heard(10), Pair(300, 400));
+
+    // Then an Ex Audio clip at level 0 is not read and changes nothing; one that sounds joins both.
+    Engine().SetInsertAvAllLevels(0, 50);
+    ASSERT_TRUE(Engine().AppendExAudioClip(0, Wav(Steady(0, 0)), 0, 0, 10));
+    Engine().SetExAudioAllLevels(0, 0, 0);
+    EXPECT_EQ(Heard(10), Pair(5, 10));
+    Engine().SetExAudioAllLevels(0, 0, 100);
+    EXPECT_EQ(Heard(10), Pair(300 + 5, 400 + 10));
 }
 
 TEST_F(SoundTest, ExAudioTracksAfterTheSecondClipOneByOne) {
