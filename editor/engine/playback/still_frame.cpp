@@ -119,9 +119,14 @@ bool ShowFrameAt(Transport& transport, int frame, bool hold) {
     return true;
 }
 
-void MirrorFrame(Transport& transport, int frame, ConstPictureView picture, ConstByteSpan dv) {
+void MirrorFrame(Transport& transport, int frame, ConstPictureView picture, ConstByteSpan dv,
+                 MirrorPace pace) {
     OutputQueue& output = transport.output;
-    if (!output.IsUsable() || output.Queued() >= kMirrorQueue) return;
+    if (!output.IsUsable()) return;
+    const bool hasRoom = pace == MirrorPace::DevicesPace
+                             ? output.WaitUntilQueuedAtMost(OutputQueue::Capacity())
+                             : output.Queued() < kMirrorQueue;
+    if (!hasRoom) return;
     Copy(picture, output.PictureOf(output.Next()));
     output.SetDvFrame(dv);
     output.WriteSilence(output.Next());

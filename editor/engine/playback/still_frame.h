@@ -28,9 +28,15 @@ bool QueueStillFrame(Transport& transport, int frame, const Motion& motion = {})
 /// The same, and tells the main window. With `hold` the picture is composed but not published.
 bool ShowFrameAt(Transport& transport, int frame, bool hold = false);
 
-/// Queues a picture that was composed elsewhere, without sound, if the output is running and has
-/// caught up. It never waits, so a render may call it for every frame.
-void MirrorFrame(Transport& transport, int frame, ConstPictureView picture, ConstByteSpan dv);
+/// How a picture composed elsewhere waits for the output.
+enum class MirrorPace {
+    NeverWait,    ///< Shown only if the output has caught up, so that a save may mirror every frame.
+    DevicesPace,  ///< Waits for room in the output, as long as the device moves, so that all are shown.
+};
+
+/// Queues a picture that was composed elsewhere, without sound, if the output is running.
+void MirrorFrame(Transport& transport, int frame, ConstPictureView picture, ConstByteSpan dv,
+                 MirrorPace pace = MirrorPace::NeverWait);
 
 /// Repeats the picture, with the sound of one clip alone at the play head.
 void ScrubClip(Transport& transport, ClipRef clip);
