@@ -33,6 +33,7 @@ class PipPreview;
 class ScopeFeed;
 class SetupHost;
 enum class KeyKind;
+enum class MirrorPace;
 enum class StepDirection;
 enum class TransitionSide;
 struct CAviAudioLevel;
@@ -705,7 +706,7 @@ private:
     void RunExportFeed();
     void SuspendOutputForEncoder();
     void ResumeOutputAfterEncoder();
-    void MirrorFrame(int frame, ConstPictureView picture, ConstByteSpan dv);
+    void MirrorFrame(int frame, ConstPictureView picture, ConstByteSpan dv, MirrorPace pace);
 
     // The drivers come first: the clips' filters need them to the end.
     std::unique_ptr<CEffectEngineDriver> m_effectDriver;

@@ -51,7 +51,11 @@ void ExportFeed::ComposeNextFrame() {
     case RenderFrame::Kind::Drawn: m_frames.Draw(m_frame, picture); break;
     case RenderFrame::Kind::Lost: return;
     }
-    if (m_mirrored) m_session->Mirror(m_frame.number, picture, m_frame.dv);
+    if (m_mirrored) {
+        m_session->MirrorInDevicesPace(m_frame.number, picture, m_frame.dv);
+    } else {
+        m_session->ProbeScope(picture);
+    }
 }
 
 void ExportFeed::FillExportAudio() {

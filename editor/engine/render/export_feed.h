@@ -14,7 +14,8 @@ namespace vindral {
 /// Both start again at the range's first frame after its last.
 class ExportFeed {
 public:
-    /// With `mirrored` the pictures are also shown on the DV output.
+    /// With `mirrored` the pictures are also shown on the DV output, and the feed keeps to the
+    /// device's pace. The scopes get every picture.
     ExportFeed(std::unique_ptr<RenderSession> session, FrameRange range, bool mirrored);
 
     /// The job's body. It returns after `Stop`.

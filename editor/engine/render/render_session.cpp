@@ -5,6 +5,8 @@
 #include "editor/engine/edit/edit_model.h"
 #include "editor/engine/edit/render_drops.h"
 #include "editor/engine/mlt_avi.h"
+#include "editor/engine/playback/still_frame.h"
+#include "editor/engine/playback/transport.h"
 #include "editor/engine/render/render_pipeline.h"
 
 namespace vindral {
@@ -34,8 +36,16 @@ void RenderSession::UseEncodedOutput() {
     ZekSetAdjustment(ADJ_OUTPUT_MODE, 1);
 }
 
+void RenderSession::ProbeScope(ConstPictureView picture) const { m_engine.m_transport->ProbeScope(picture); }
+
 void RenderSession::Mirror(int frame, ConstPictureView picture, ConstByteSpan dv) {
-    m_engine.MirrorFrame(frame, picture, dv);
+    ProbeScope(picture);
+    m_engine.MirrorFrame(frame, picture, dv, MirrorPace::NeverWait);
+}
+
+void RenderSession::MirrorInDevicesPace(int frame, ConstPictureView picture, ConstByteSpan dv) {
+    ProbeScope(picture);
+    m_engine.MirrorFrame(frame, picture, dv, MirrorPace::DevicesPace);
 }
 
 void RenderSession::Mirror(const RenderFrame& frame) {

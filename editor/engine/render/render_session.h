@@ -29,9 +29,13 @@ public:
 
     /// Spares the device encoding the mirrored pictures: it sends their DV frames until the end.
     void UseEncodedOutput();
-    /// Shows the frame on the DV output if that is ready for one, and never waits.
+    /// Gives the waveform and vectorscope a composed picture, as playback does.
+    void ProbeScope(ConstPictureView picture) const;
+    /// Shows the picture on the scopes, and on the DV output if that is ready for one: a save never
+    /// waits for the output. An export waits for room there, as long as the device moves.
     void Mirror(int frame, ConstPictureView picture, ConstByteSpan dv);
-    /// The same for a frame that was drawn; a copied one has no picture to show.
+    void MirrorInDevicesPace(int frame, ConstPictureView picture, ConstByteSpan dv);
+    /// The same for a frame of a save that was drawn; a copied one has no picture to show.
     void Mirror(const RenderFrame& frame);
 
     /// Drops the transition's render as an edit of it would, though the session holds the engine:

@@ -2,6 +2,7 @@
 #include "dv/codec.h"
 #include "editor/engine/media/wav_writer.h"
 #include "editor/engine/render/exporter.h"
+#include "graphics/scope_feed.h"
 #include "tests/editor/engine/render/render_fixture.h"
 
 namespace vindral::test {
@@ -65,13 +66,17 @@ TEST_F(Exporting, KeepsSoundInStepForTenMinutes) {
     }
 }
 
-TEST_F(Exporting, ShowsItsFramesOnTheOutputUnlessThatIsSuspended) {
+TEST_F(Exporting, ShowsEachOfItsFramesOnTheOutputUnlessThatIsSuspended) {
     ASSERT_TRUE(m_engine.AppendMainAvClip(MakeClip(m_folder / "a.avi", {.frames = 5})));
     ASSERT_TRUE(m_engine.ShowFrameAt(0));
     Picture picture(Standard::Ntsc);
 
+    // Taken faster than the device shows them, they wait for it.
+    constexpr int kTaken = 40;
+    const int before = RtuGetPlaybackFrame();
     ASSERT_TRUE(m_engine.StartExportFeed(48000, 0, 5));
-    EXPECT_TRUE(Eventually([&] { return m_engine.GetExportFrame(picture) && RtuGetPlaybackFrame() > 3; }));
+    for (int frame = 0; frame < kTaken; ++frame) ASSERT_TRUE(m_engine.GetExportFrame(picture));
+    EXPECT_TRUE(Eventually([&] { return RtuGetPlaybackFrame() - before >= kTaken; }));
     m_engine.StopExportFeed();
 
     ASSERT_TRUE(m_engine.StartExportFeed(48000, 0, 5, true));
@@ -79,6 +84,24 @@ TEST_F(Exporting, ShowsItsFramesOnTheOutputUnlessThatIsSuspended) {
     EXPECT_EQ(m_engine.GetOutputState(), OutputState::None);
     m_engine.StopExportFeed();
     EXPECT_NE(m_engine.GetOutputState(), OutputState::None);
+}
+
+TEST_F(Exporting, GivesTheScopesEveryPictureAsASaveDoesEveryDrawnOne) {
+    AddDissolvingClips(MakeClip(m_folder / "a.avi", {.frames = 6}), 2, 4);
+    ScopeFeed scope;
+    m_engine.SetScope(&scope);
+    Picture picture(Standard::Ntsc);
+
+    ASSERT_TRUE(m_engine.StartExportFeed(48000, 0, 8, true));
+    for (int frame = 0; frame < 8; ++frame) ASSERT_TRUE(m_engine.GetExportFrame(picture));
+    EXPECT_GE(scope.Revision(), 8u);
+    EXPECT_TRUE(scope.LatestPicture() == picture);
+    m_engine.StopExportFeed();
+
+    const std::uint64_t before = scope.Revision();
+    ASSERT_EQ(SaveTimeline(), Outcome::Saved);
+    EXPECT_EQ(scope.Revision() - before, 4u);
+    m_engine.SetScope(nullptr);
 }
 
 TEST_F(Exporting, LeavesNoFileAfterACancelOrALostFrame) {
