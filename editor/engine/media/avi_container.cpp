@@ -199,11 +199,24 @@ bool AviContainer::Finish(const AviStreams& streams, ConstByteSpan trailer) {
     return m_file.Write(trailer) && RewriteAviHeader(streams, FillAviHeader()) && m_file.SetLength(riff.end);
 }
 
-AviTotals AviContainer::FillAviHeader() const {
+bool AviContainer::WriteProvisionalHeaders(const AviStreams& streams) {
+    if (!RewriteAviHeader(streams, FillAviHeader(m_riffs.size() == 1))) {
+        return false;
+    }
+    if (m_riffs.size() == 1) {
+        return true;
+    }
+    RiffChunk current = m_riffs.back();
+    current.end = m_end;
+    return WriteAvixHeader(current);
+}
+
+AviTotals AviContainer::FillAviHeader(bool provisional) const {
     const std::uint64_t movieCode = AviHeaderBytes(m_layout) - 4;
+    const RiffChunk& first = m_riffs.front();
     AviTotals totals;
-    totals.riffBytes = static_cast<std::uint32_t>(m_riffs.front().end - kChunkHeaderBytes);
-    totals.movieListBytes = static_cast<std::uint32_t>(m_riffs.front().movieEnd - movieCode);
+    totals.riffBytes = static_cast<std::uint32_t>((provisional ? m_end : first.end) - kChunkHeaderBytes);
+    totals.movieListBytes = static_cast<std::uint32_t>((provisional ? m_end : first.movieEnd) - movieCode);
     totals.frames = static_cast<std::uint32_t>(m_video.size());
     totals.audioBytes = AudioBytes();
     if (!m_audio.empty()) {

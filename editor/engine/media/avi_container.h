@@ -40,10 +40,14 @@ public:
     /// Writes the indexes, `trailer` and the final header, and ends the file there. After a failure
     /// it can be rewound and finished again.
     bool Finish(const AviStreams& streams, ConstByteSpan trailer);
+    /// Brings the header, and that of the RIFF chunk being written, up to the chunks written so far,
+    /// so that a writer that dies leaves a file that readers take up to there.
+    bool WriteProvisionalHeaders(const AviStreams& streams);
 
     AviLayout Layout() const { return m_layout; }
     std::size_t FrameCount() const { return m_video.size(); }
     std::size_t AudioChunkCount() const { return m_audio.size(); }
+    std::size_t RiffCount() const { return m_riffs.size(); }
     std::uint64_t AudioBytes() const;
     /// Where the next chunk goes.
     std::uint64_t End() const { return m_end; }
@@ -71,7 +75,8 @@ private:
     bool WriteIdx1();
     bool WriteAvixHeader(const RiffChunk& riff);
     bool RewriteAviHeader(const AviStreams& streams, const AviTotals& totals);
-    AviTotals FillAviHeader() const;
+    /// `provisional` while the first RIFF chunk is still being written.
+    AviTotals FillAviHeader(bool provisional = false) const;
 
     AviLayout m_layout;
     Standard m_standard;
