@@ -184,7 +184,9 @@ void WriteBehind::Wrote(const File& file, std::uint64_t end) {
         const auto previous = static_cast<off_t>(m_windowStart - kWindowBytes);
         sync_file_range(descriptor, previous, kWindowBytes,
                         SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-        if (m_dropBehind) posix_fadvise(descriptor, previous, kWindowBytes, POSIX_FADV_DONTNEED);
+        // The first window holds the headers, which are written again while the file grows.
+        if (m_dropBehind && previous > 0)
+            posix_fadvise(descriptor, previous, kWindowBytes, POSIX_FADV_DONTNEED);
     }
 }
 

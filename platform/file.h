@@ -56,9 +56,9 @@ private:
 
 /// Keeps a long, sequential write close behind on the disk. Every `kWindowBytes` it starts the disk on
 /// the window just written and waits for the one before, which, with `dropBehind`, then leaves the
-/// system's cache. The writer so runs at most two windows ahead of the disk: a final `Sync` waits only
-/// for those, and a capture of an hour does not push everything else out of memory. It is a hint to the
-/// system; what it reports is not an error, and only `Sync` says that the bytes are on the disk.
+/// system's cache, unless it is the first. The writer so runs at most two windows ahead of the disk: a final
+/// `Sync` waits only for those, and a capture of an hour does not push everything else out of memory. It is a
+/// hint to the system; what it reports is not an error, and only `Sync` says that the bytes are on the disk.
 class WriteBehind {
 public:
     static constexpr std::uint64_t kWindowBytes = std::uint64_t{8} << 20;

@@ -30,7 +30,12 @@ void Capture(Session& session, const Arguments& arguments) {
     Require(ZekSetInputChannel(kInputChannelDv), "the DV input can't be started");
     const ScopeExit endInput([] { ZekSetInputChannel(kInputChannelNone); });
 
+    const std::string kind = arguments.Count() > 3 ? arguments.Text(3) : "plain";
+    Require(kind == "plain" || kind == "wav" || kind == "reference", "the kind is plain, wav or reference");
+
     CAVIThread engine;
+    engine.SetWriteWav(kind == "wav");
+    engine.SetReferenceCapture(kind == "reference");
     engine.AddDeckCaptureRange(in, out);
     Require(engine.Start(AVIJOB_DECK_CAPTURE, arguments.Text(0), 0, session.Window()),
             "the capture can't be started");
@@ -39,7 +44,7 @@ void Capture(Session& session, const Arguments& arguments) {
     Require(wasCut || engine.GetFrameCount() - 1 == out - in, "the capture broke off");
 }
 
-const CommandGroup kCommands{{"capture", "FILE IN OUT", Capture}};
+const CommandGroup kCommands{{"capture", "FILE IN OUT [KIND]", Capture}};
 
 }  // namespace
 }  // namespace vindral::host

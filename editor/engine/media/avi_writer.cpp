@@ -101,8 +101,28 @@ WriteResult AviWriter::WriteFrame(ConstByteSpan frame) {
     if (m_failed || frame.size() < FrameBytes(m_standard)) return WriteResult::Failed;
     frame = frame.first(FrameBytes(m_standard));
     if (!KeepsAspect(frame)) return WriteResult::AspectChanged;
-    m_failed = !WriteVideoFrame(frame) || !(m_options.videoOnly || m_sound.WriteFrameAudio(frame));
+    m_failed = !WriteVideoFrame(frame) || !(m_options.videoOnly || m_sound.WriteFrameAudio(frame)) ||
+               !KeepHeadersCurrent();
     return m_failed ? WriteResult::Failed : WriteResult::Written;
+}
+
+// A writer that dies leaves a file that readers take up to the last header written: complete as
+// soon as the first frames tell the format, then about once a second, and whenever a chunk or data
+// file begins that a reader could not otherwise find.
+bool AviWriter::KeepHeadersCurrent() {
+    const ProvisionalHeaders now{.frames = m_container.FrameCount(),
+                                 .riffs = m_container.RiffCount(),
+                                 .dataFiles = m_dataFiles ? m_dataFiles->FileCount() : 0,
+                                 .knowFormat = m_options.videoOnly || AudioRate() != 0};
+    const bool due = now.knowFormat != m_headers.knowFormat ||
+                     now.frames >= m_headers.frames + FramesPerSecond(m_standard) ||
+                     now.riffs != m_headers.riffs || now.dataFiles != m_headers.dataFiles;
+    if (!due) return true;
+    m_headers = now;
+    AviStreams streams = Streams();
+    streams.hasAudio = !m_options.videoOnly;
+    streams.audioRate = m_sound.ExpectedRate();
+    return m_container.WriteProvisionalHeaders(streams) && m_sound.WriteProvisionalWavHeader();
 }
 
 bool AviWriter::KeepsAspect(ConstByteSpan frame) {
@@ -129,6 +149,7 @@ bool AviWriter::WriteReference(ConstByteSpan frame) {
 bool AviWriter::TakeBack(int frames) {
     if (frames <= 0) return true;
     const std::size_t kept = std::max(FrameCount() - frames, 0);
+    m_headers.frames = std::min(m_headers.frames, kept);
     // Data files first: on a full disk they give the room that the rest needs.
     const bool dataFilesCut = !m_dataFiles || m_dataFiles->KeepFrames(kept);
     const bool done = m_sound.TakeBack(m_container.Rewind(kept)) && dataFilesCut;

@@ -82,6 +82,7 @@ private:
     bool KeepsAspect(ConstByteSpan frame);
     bool WriteVideoFrame(ConstByteSpan frame);
     bool WriteReference(ConstByteSpan frame);
+    bool KeepHeadersCurrent();
     bool FinishWhole(std::span<const ReferenceRun> runs);
     void FinishWhatFits(std::span<const ReferenceRun> runs);
     bool GiveSilenceToWaitingFrames();
@@ -98,6 +99,13 @@ private:
     std::optional<DataFileWriter> m_dataFiles;
     std::optional<bool> m_wide;
     bool m_failed = false;
+    /// What the headers on the disk tell.
+    struct ProvisionalHeaders {
+        std::size_t frames = 0;
+        std::size_t riffs = 1;
+        int dataFiles = 0;
+        bool knowFormat = false;
+    } m_headers;
 };
 
 /// Whether a file there can have the OpenDML layout: that is permitted, and the drive is not FAT.

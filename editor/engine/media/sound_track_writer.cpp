@@ -21,6 +21,8 @@ bool SoundTrackWriter::PatchWavSidecar() {
     return m_wav.Finish(Rate());
 }
 
+int SoundTrackWriter::ExpectedRate() const { return Rate() != 0 ? Rate() : kRateOfSilentFile; }
+
 ExtractedAudio SoundTrackWriter::ParseAudioAux(ConstByteSpan frame) {
     ExtractedAudio sound = ExtractDvAudio(frame, m_frameAudio, m_hold);
     sound.samples = std::min(sound.samples, SampleLimits(sound.rate, m_standard).max);

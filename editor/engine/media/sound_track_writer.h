@@ -29,6 +29,13 @@ public:
     bool TakeBack(std::span<const avi::IndexEntry> droppedChunks);
 
     int Rate() const { return m_converter.FileRate(); }
+    /// What the file's rate will be as far as is known now: that of the silence that a file gets
+    /// when no frame has sound.
+    int ExpectedRate() const;
+    /// Makes the WAV file's header tell what it holds so far.
+    bool WriteProvisionalWavHeader() {
+        return !m_wav.IsOpen() || m_wav.WriteProvisionalHeader(ExpectedRate());
+    }
     bool IsConverting() const { return m_converter.IsConverting(); }
 
 private:

@@ -29,15 +29,19 @@ void WavWriter::Keep(std::uint64_t dataBytes) {
     m_dataBytes = std::min<std::uint64_t>(m_dataBytes, dataBytes);
 }
 
+bool WavWriter::WriteProvisionalHeader(int rate) {
+    m_file.Seek(0);
+    return m_file.Write(WavHeader44{rate, m_dataBytes}.bytes());
+}
+
 bool WavWriter::Finish(int rate) {
     if (!IsOpen()) return true;
     if (m_dataBytes == 0) {
         m_file.Close();
         return !RemoveFile(m_file.GetFileName());
     }
-    m_file.Seek(0);
-    const bool written = m_file.Write(WavHeader44{rate, m_dataBytes}.bytes()) &&
-                         m_file.SetLength(std::uint64_t{WavHeader44::kBytes} + m_dataBytes);
+    const bool written =
+        WriteProvisionalHeader(rate) && m_file.SetLength(std::uint64_t{WavHeader44::kBytes} + m_dataBytes);
     return m_file.Close() && written;
 }
 

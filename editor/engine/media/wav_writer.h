@@ -11,6 +11,8 @@ public:
     bool IsOpen() const { return m_file.IsOpen(); }
     /// False when the write fails or the file would pass the format's 4 GB.
     bool Append(ConstByteSpan samples);
+    /// Makes the header tell the samples written so far, for a reader of a file that was never finished.
+    bool WriteProvisionalHeader(int rate);
     /// Forgets all but the first `dataBytes` of the samples.
     void Keep(std::uint64_t dataBytes);
     /// Completes the header and closes the file. One without samples is deleted.

@@ -1,3 +1,6 @@
+#include <signal.h>
+#include <sys/wait.h>
+
 #include "editor/engine/media/file_names.h"
 #include "platform/settings.h"
 #include "tests/editor/engine/media/media_fixture.h"
@@ -130,6 +133,49 @@ TEST_P(WritingEachLayout, FullDiskLeavesAPlayableFile) {
         }
         ExpectHolds(m_folder / "full.avi", std::span(frames).first(kept));
         EXPECT_TRUE(SoundByFfmpeg(m_folder / "full.wav") == SoundIn(std::span(frames).first(kept)));
+    }
+}
+
+/// Writes the frames in a process of its own, which then dies without a word.
+void WriteAndDie(const fs::path& avi, std::span<const Bytes> frames, const AviWriterOptions& options) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::unique_ptr<AviWriter> writer = AviWriter::Create(avi, options);
+        for (const Bytes& frame : frames) writer->WriteFrame(frame);
+        raise(SIGKILL);
+    }
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+}
+
+/// The frames are the first of `written`, all but at most a second of them.
+void ExpectMostOf(std::span<const Bytes> frames, std::span<const Bytes> written) {
+    EXPECT_GE(frames.size() + 30, written.size());
+    EXPECT_TRUE(std::ranges::equal(frames, written.first(std::min(frames.size(), written.size()))));
+}
+
+void ExpectMostOf(const Samples& sound, const Samples& written) {
+    EXPECT_GE(sound.size() + 2 * 48048, written.size());
+    EXPECT_TRUE(std::ranges::equal(sound, std::span(written).first(std::min(sound.size(), written.size()))));
+}
+
+TEST_P(WritingEachLayout, AWriterThatDiesLeavesWhatItWroteButTheLastSecond) {
+    const Frames frames = MakeFrames({.frames = 100, .sound = kStereoSound});
+    const Samples sound = SoundIn(frames);
+    // OpenDML files begin a RIFF chunk every 16 frames here.
+    const std::uint64_t riffLimit = GetParam() == AviLayout::OpenDml ? 2'000'000 : kMaxRiffBytes;
+    for (const int written : {1, 29, 31, 47, 100}) {
+        SCOPED_TRACE(written);
+        const fs::path avi = m_folder / Format("died%d.avi", written);
+        WriteAndDie(avi, std::span(frames).first(written), {.companionWav = true, .riffLimit = riffLimit});
+
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(avi));
+        ExpectMostOf(FramesOf(engine), std::span(frames).first(written));
+        ExpectMostOf(FramesByFfmpeg(avi), std::span(frames).first(written));
+        const Samples writtenSound = SoundIn(std::span(frames).first(written));
+        ExpectMostOf(SoundByFfmpeg(avi), writtenSound);
+        if (written >= 30) ExpectMostOf(SoundByFfmpeg(CompanionName(avi, "wav")), writtenSound);
     }
 }
 

@@ -1,0 +1,174 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "editor/engine/media/file_names.h"
+#include "editor/engine/media/wav_source.h"
+#include "tests/editor/engine/capture/capture_fixture.h"
+
+// A capture that is killed leaves every frame that it took up to a second before, in a file that
+// this editor and ffmpeg open. The captures run in the test host, on the real clock, while the
+// test watches their files appear and kills each at its moment.
+
+namespace vindral::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Wall = std::chrono::steady_clock;
+
+constexpr Standard kStandard = Standard::Pal;
+constexpr int kFramesPerSecond = 25;
+constexpr int kTapeFrames = 62 * kFramesPerSecond;
+/// Seconds after the first frame reached the disk, spread over the first minute.
+constexpr double kMoments[] = {1.2, 6.5, 12.8, 18.1, 24.6, 30.3, 36.9, 42.2, 48.7, 55.4};
+/// What the watching adds to the moment: the file is looked for every few milliseconds.
+constexpr int kSlackFrames = 2;
+
+/// A test host that runs a script in a folder of its own.
+class HostProcess {
+public:
+    HostProcess(const fs::path& folder, const std::string& script) {
+        WriteBytes(folder / "script.txt", AsBytes(script));
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        posix_spawn_file_actions_addopen(&actions, 1, "host.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        const char* arguments[] = {VINDRAL_TESTHOST, "script.txt", nullptr};
+        const int error =
+            posix_spawn(&m_pid, VINDRAL_TESTHOST, &actions, nullptr, const_cast<char**>(arguments), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0) throw std::runtime_error("Can't start the test host");
+    }
+    HostProcess(const HostProcess&) = delete;
+    HostProcess& operator=(const HostProcess&) = delete;
+    ~HostProcess() { Kill(); }
+
+    void Kill() {
+        if (m_pid <= 0) return;
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = 0;
+    }
+    bool IsRunning() const { return m_pid > 0; }
+
+private:
+    pid_t m_pid = 0;
+};
+
+struct KilledRun {
+    fs::path folder;
+    double moment = 0;
+    std::unique_ptr<HostProcess> host;
+    std::optional<Wall::time_point> firstFrame;
+
+    fs::path Avi() const { return folder / "cap.avi"; }
+    int LeastFrames() const { return static_cast<int>((moment - 1) * kFramesPerSecond) - kSlackFrames; }
+};
+
+/// Starts all captures at once, and kills each at its moment after its file has appeared.
+void KillEach(std::vector<KilledRun>& runs) {
+    const Wall::time_point patience = Wall::now() + std::chrono::seconds(120);
+    while (std::ranges::any_of(runs, [](const KilledRun& run) { return run.host->IsRunning(); })) {
+        const Wall::time_point now = Wall::now();
+        for (KilledRun& run : runs) {
+            if (!run.host->IsRunning()) continue;
+            if (!run.firstFrame && FileExists(run.Avi())) run.firstFrame = now;
+            const auto moment =
+                std::chrono::duration_cast<Wall::duration>(std::chrono::duration<double>(run.moment));
+            if (now >= std::min(run.firstFrame.value_or(patience) + moment, patience)) run.host->Kill();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+class KilledCapture : public testing::TestWithParam<const char*> {
+protected:
+    KilledCapture() { MakeNumberedTape(m_folder / "tape.dv", kTapeFrames, 0, kStandard); }
+
+    std::vector<KilledRun> CaptureAndKill() {
+        std::vector<KilledRun> runs;
+        for (const double moment : kMoments) {
+            const fs::path folder = m_folder / std::to_string(runs.size());
+            fs::create_directory(folder);
+            const std::string script = Format("standard pal\ntape ../tape.dv\ncapture cap.avi 0 %d %s\n",
+                                              kTapeFrames - 1, GetParam());
+            runs.push_back({.folder = folder, .moment = moment});
+            runs.back().host = std::make_unique<HostProcess>(folder, script);
+        }
+        KillEach(runs);
+        return runs;
+    }
+
+    /// The frames are the tape's from its first on, and there are at least `least` of them.
+    static void ExpectTapeFrames(const std::vector<Bytes>& frames, int least) {
+        EXPECT_GE(std::ssize(frames), least);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            ASSERT_TRUE(frames[i] == NumberedFrame(static_cast<int>(i), kStandard)) << "frame " << i;
+        }
+    }
+
+    static std::vector<Bytes> FramesByEditor(const fs::path& avi) {
+        CAVIThread engine;
+        if (!engine.Open(avi)) return {};
+        std::vector<Bytes> frames(engine.GetFrameCount(), Bytes(FrameBytes(kStandard)));
+        for (int i = 0; i < engine.GetFrameCount(); ++i) EXPECT_TRUE(engine.ReadFrameDirect(i, frames[i]));
+        return frames;
+    }
+
+    static std::vector<Bytes> FramesByFfmpeg(const fs::path& avi) {
+        const Bytes stream = Ffmpeg("-i " + Quoted(avi) + " -map 0:v -c copy -f rawvideo -");
+        std::vector<Bytes> frames;
+        const std::size_t size = FrameBytes(kStandard);
+        for (std::size_t at = 0; at + size <= stream.size(); at += size) {
+            frames.emplace_back(stream.begin() + at, stream.begin() + at + size);
+        }
+        return frames;
+    }
+
+    Bytes TapeSound() const { return Ffmpeg("-i " + Quoted(m_folder / "tape.dv") + " -map 0:a -f s16le -"); }
+
+    TempFolder m_folder;
+    RecordingUi m_ui;
+    TestDevice m_device{{.standard = kStandard}};
+};
+
+INSTANTIATE_TEST_SUITE_P(, KilledCapture, testing::Values("plain", "reference", "wav"),
+                         [](const auto& test) { return std::string(test.param); });
+
+TEST_P(KilledCapture, LeavesEveryFrameUpToASecondBeforeTheKill) {
+    const std::string kind = GetParam();
+    std::vector<KilledRun> runs = CaptureAndKill();
+    const Bytes tapeSound = TapeSound();
+    for (const KilledRun& run : runs) {
+        SCOPED_TRACE(Format("killed %.1f s after the first frame", run.moment));
+        ASSERT_TRUE(run.firstFrame) << ReadBytes(run.folder / "host.log").size();
+
+        ExpectTapeFrames(FramesByEditor(run.Avi()), run.LeastFrames());
+        if (kind == "reference") {
+            // Its frames lie in the data files, which only this editor reads; ffmpeg sees the records.
+            const std::string packets = RunCommand(
+                                            "ffprobe -v error -count_packets -select_streams v "
+                                            "-show_entries stream=nb_read_packets -of csv=p=0 " +
+                                            Quoted(run.Avi()) + " 2>/dev/null")
+                                            .output;
+            EXPECT_GE(std::atoi(packets.c_str()), run.LeastFrames());
+        } else {
+            ExpectTapeFrames(FramesByFfmpeg(run.Avi()), run.LeastFrames());
+        }
+        if (kind == "wav") {
+            const fs::path wav = run.folder / "cap.wav";
+            EXPECT_NE(WavSource::Open(wav, {.standard = kStandard}), nullptr);
+            const Bytes sound = Ffmpeg("-i " + Quoted(wav) + " -f s16le -");
+            const std::size_t least = AudioBytesForFrame(run.LeastFrames(), 48000, kStandard);
+            EXPECT_GE(sound.size(), least);
+            EXPECT_TRUE(std::ranges::equal(sound, std::span(tapeSound).first(sound.size())));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vindral::test
