@@ -45,40 +45,52 @@ osd::TextId StateText(const OsdState& state) {
 }  // namespace
 
 void OnScreenDisplay::BuildOsdTexts(Standard standard, Point position) {
+    const std::lock_guard lock(m_mutex);
+    m_layout = Layout{standard, position, IsWideEditMode()};
+    m_built = false;
     m_osdTexts.clear();
+}
+
+const std::vector<OnScreenDisplay::Text>& OnScreenDisplay::Texts() const {
+    const std::lock_guard lock(m_mutex);
+    if (m_built || !m_layout) return m_osdTexts;
     for (osd::TextId id = 0; id < osd::kTextCount; ++id) {
-        CTitleObj title = MakeTitle(osd::StyleOf(id), position);
-        title.BuildOverlay({standard, IsWideEditMode()});
+        CTitleObj title = MakeTitle(osd::StyleOf(id), m_layout->position);
+        title.BuildOverlay({m_layout->standard, m_layout->wide});
         m_osdTexts.push_back({title.overlay(), title.overlayRect()});
     }
+    m_built = true;
+    return m_osdTexts;
 }
 
 void OnScreenDisplay::DrawOsd(const FrameSlot& slot, const OsdState& state,
                               std::optional<FieldChoice> oneField, PictureView picture) const {
-    if (m_osdTexts.empty() || !m_osdTexts.front().image) return;
+    const std::vector<Text>& texts = Texts();
+    if (texts.empty() || !texts.front().image) return;
 
     int x = kRowStart;
     const auto append = [&](osd::TextId id) {
-        m_osdTexts[id].draw(picture, {x, 0});
-        x += m_osdTexts[id].rect.width();
+        texts[id].draw(picture, {x, 0});
+        x += texts[id].rect.width();
     };
     for (const osd::TextId id : TimecodeRowOf(slot, state, picture.standard)) append(id);
     x += kGapBeforeState;
     append(StateText(state));
-    if (state.fieldName) DrawFieldName(oneField, x + kGapBeforeFieldName, picture);
+    if (state.fieldName) DrawFieldName(texts, oneField, x + kGapBeforeFieldName, picture);
 
     if (!state.levelMeter) return;
-    m_osdTexts[osd::kRuler].draw(picture, kRulerOffset);
-    m_osdTexts[osd::LevelBar(slot.peaks.left)].draw(picture, kLeftBarOffset);
-    m_osdTexts[osd::LevelBar(slot.peaks.right)].draw(picture, kRightBarOffset);
+    texts[osd::kRuler].draw(picture, kRulerOffset);
+    texts[osd::LevelBar(slot.peaks.left)].draw(picture, kLeftBarOffset);
+    texts[osd::LevelBar(slot.peaks.right)].draw(picture, kRightBarOffset);
 }
 
 // In a whole frame each field carries its own name. The earlier field is the odd one.
-void OnScreenDisplay::DrawFieldName(std::optional<FieldChoice> oneField, int x, PictureView picture) const {
+void OnScreenDisplay::DrawFieldName(const std::vector<Text>& texts, std::optional<FieldChoice> oneField,
+                                    int x, PictureView picture) const {
     const osd::TextId onEvenLines = oneField == FieldChoice::Earlier ? osd::kOdd : osd::kEven;
     const osd::TextId onOddLines = oneField == FieldChoice::Later ? osd::kEven : osd::kOdd;
-    m_osdTexts[onEvenLines].drawField(picture, Field::Even, {x, 0});
-    m_osdTexts[onOddLines].drawField(picture, Field::Odd, {x, 0});
+    texts[onEvenLines].drawField(picture, Field::Even, {x, 0});
+    texts[onOddLines].drawField(picture, Field::Odd, {x, 0});
 }
 
 void OnScreenDisplay::Text::drawField(PictureView picture, Field field, Point offset) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,9 @@ struct OsdState {
 /// Burns time code, transport state, field name and a level meter into a picture.
 class OnScreenDisplay {
 public:
-    /// Renders all texts once; until then nothing is drawn. For the windows' thread, while no job runs.
+    /// Sets how the texts are to look. They are rendered when the display is first drawn, so that a
+    /// program that never shows it loads no fonts; until this call nothing is drawn. For the
+    /// windows' thread, while no job runs.
     void BuildOsdTexts(Standard standard, Point position);
 
     /// `oneField` is the field that the picture was made from, if it was.
@@ -47,9 +50,21 @@ private:
         void draw(PictureView picture, Point offset) const;
     };
 
-    void DrawFieldName(std::optional<FieldChoice> oneField, int x, PictureView picture) const;
+    struct Layout {
+        Standard standard;
+        Point position;
+        bool wide;
+    };
 
-    std::vector<Text> m_osdTexts;
+    /// The texts, rendered on the first call after `BuildOsdTexts`.
+    const std::vector<Text>& Texts() const;
+    void DrawFieldName(const std::vector<Text>& texts, std::optional<FieldChoice> oneField, int x,
+                       PictureView picture) const;
+
+    std::optional<Layout> m_layout;
+    mutable std::mutex m_mutex;
+    mutable bool m_built = false;
+    mutable std::vector<Text> m_osdTexts;
 };
 
 }  // namespace vindral
