@@ -231,6 +231,15 @@ void SaveChromaKey(benchmark::State& state) {
                  ThroughFilter("[1:v]chromakey=lime:0.15:0.05[keyed];[0:v][keyed]overlay"));
 }
 
+/// The test host's start: it opens the device and a clip, and ends. Processor time counts most, as
+/// the machine may be busy; wall time stands beside it.
+void TestHostStartUp(benchmark::State& state) {
+    Cost best;
+    for ([[maybe_unused]] const auto round : state) best.takeBest(RunHost("standard ntsc\nmain a.avi\n"));
+    state.counters["wall ms"] = 1000 * best.wallSeconds;
+    Report(state, 1000 * best.processorSeconds, 60, "ms of processor time");
+}
+
 /// The most that a save takes, and how much more that is at four times the length.
 void SavePeakMemory(benchmark::State& state) {
     const auto peakOf = [](int dissolves) {
@@ -250,6 +259,7 @@ BENCHMARK(SaveCutsIntoANewFile)->Iterations(kRounds)->Unit(benchmark::kMilliseco
 BENCHMARK(SaveCutsOverAFile)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveDissolve)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveChromaKey)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(TestHostStartUp)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SavePeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Drives the real engines from a script, with no window and no display.
 
-#include <QGuiApplication>
+#include <QByteArray>
+#include <QtGlobal>
 #include <fstream>
 #include <iostream>
 
@@ -17,7 +18,7 @@ void WorkOnCopyOfSettings(const fs::path& home) {
     const fs::path settings = vindral::ConfigFolder();
     std::error_code ignored;
     fs::copy(settings, home / settings.filename(), fs::copy_options::recursive, ignored);
-    qputenv("XDG_CONFIG_HOME", home.c_str());
+    qputenv("XDG_CONFIG_HOME", QByteArray(home.c_str()));
 }
 
 }  // namespace
@@ -38,8 +39,7 @@ int main(int argc, char** argv) {
     const vindral::test::TempFolder home;
     WorkOnCopyOfSettings(home.Path());
 
-    // Titles need fonts, and fonts an application.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
+    // No application is made here: the first title that is drawn starts one for its fonts, so a
+    // script without titles loads no platform plug-in at all.
     return vindral::host::RunScript(file.is_open() ? file : std::cin) ? 0 : 1;
 }
