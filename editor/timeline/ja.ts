@@ -594,8 +594,8 @@
         <translation>撮影情報</translation>
     </message>
     <message>
-        <source>This clip holds no DV frames.</source>
-        <translation>このクリップには DV フレームがありません。</translation>
+        <source>This clip has no recording information.</source>
+        <translation>このクリップには撮影情報がありません。</translation>
     </message>
 </context>
 </TS>

@@ -91,7 +91,7 @@ ClipPropertySheet::ClipPropertySheet(const Clip& clip, int frame, QWidget* paren
     if (const std::optional<RecInfo> info = ReadRecInfo(clip, frame)) {
         pages->addTab(new CRecInfoPage(*info), tr("Rec Information"));
     } else {
-        pages->addTab(Value(tr("This clip holds no DV frames.")), tr("Rec Information"));
+        pages->addTab(Value(tr("This clip has no recording information.")), tr("Rec Information"));
     }
     // Wide enough for the caption, which names the file.
     constexpr int kCaptionRoom = 120;

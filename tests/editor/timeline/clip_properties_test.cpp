@@ -3,6 +3,7 @@
 
 #include "editor/engine/render/copy_thread.h"
 #include "editor/timeline/dialogs/clip_properties.h"
+#include "editor/timeline/edits/adding.h"
 #include "tests/editor/timeline/timeline_fixture.h"
 #include "tests/support/sandbox.h"
 #include "widgets/qt_conversions.h"
@@ -70,6 +71,9 @@ TEST_F(ClipProperties, TellWhenAFrameWasRecordedAndWhereAReferenceFindsIt) {
     EXPECT_EQ(referred->reference->frame, 5u);
     EXPECT_EQ(referred->recorded, kShot);
     EXPECT_EQ(referred->timecode, own->timecode);
+
+    ASSERT_TRUE(timeline::AddColourClip(engine, {}, {timeline::ClipTrack(ROW_MAIN_AV), 0}, 5));
+    EXPECT_FALSE(ReadRecInfo(engine.List().At(MainAvClip(0)), 0)) << "a colour clip";
 }
 
 TEST_F(ClipProperties, ShowTheRecordingInTheUsersLanguage) {
