@@ -69,11 +69,18 @@ BatchCaptureJob::Then BatchCaptureJob::CaptureEntryAt(int index, bool isLast) {
             FindInPoint(m_ring, m_engine.GetStandard(), entry.in, [this] { return IsButtonPressed(); });
         if (event != RingEvent::Frame) return After(event, entry);
     }
-    ZekStartCapture();
+    // The device refuses when another program has taken it meanwhile; no frame would ever come.
+    if (!StartRing(entry)) return Then::EndJob;
     const Then then = Record(entry, entry.isSeamless() && !isLast);
     m_writeFailed |= !m_output.Finish();
     m_totalFrames += m_output.FrameCount();
     return m_writeFailed ? Then::EndJob : then;
+}
+
+/// Seamless entries share one run of the ring, so that no frame falls between them; a deck entry
+/// starts its own once the deck is cued.
+bool BatchCaptureJob::StartRing(const CaptureEntry& entry) const {
+    return (entry.isSeamless() && ZekGetDriverState() == DriverState::Capturing) || ZekStartCapture();
 }
 
 BatchCaptureJob::Then BatchCaptureJob::Record(const CaptureEntry& entry, bool mayEndEarly) {

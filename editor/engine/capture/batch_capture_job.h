@@ -25,6 +25,7 @@ private:
     std::vector<int> WritableEntries() const;
     void PrepareDeck(const CaptureEntry& first) const;
     Then CaptureEntryAt(int index, bool isLast);
+    bool StartRing(const CaptureEntry& entry) const;
     Then Record(const CaptureEntry& entry, bool mayEndEarly);
     Then After(RingEvent event, const CaptureEntry& entry);
     bool IsButtonPressed() const { return m_batch.skipRequested || m_batch.finishRequested; }

@@ -110,6 +110,16 @@ TEST_F(BatchTest, AWriteErrorEndsTheList) {
     EXPECT_FALSE(Exists("b.avi"));
 }
 
+TEST_F(BatchTest, ADeviceThatRefusesToStartEndsTheListAtOnce) {
+    Load(100, {{"a.avi", 20, 29}, {"b.avi", 40, 49}});
+    // Another program takes the device while the deck is being cued.
+    m_ui.whileWaiting = [] { ZekEndCapture(); };
+    RunDeckCapture(*m_engine);
+    EXPECT_FALSE(Exists("a.avi"));
+    EXPECT_FALSE(Exists("b.avi"));
+    EXPECT_TRUE(m_ui.Showed("Total Time : 00:00:00:00 [Frame : 0] captured"));
+}
+
 TEST_F(BatchTest, AnEngineThatGoesAwayEndsItsCaptureFirst) {
     Load(100, {{"a.avi", kSeamless, 80}, {"b.avi", kSeamless, 10}});
     ASSERT_TRUE(m_engine->Start(AVIJOB_DECK_CAPTURE, {}, 0, m_owner));
