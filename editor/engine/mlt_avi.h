@@ -482,7 +482,8 @@ public:
     // switches for writing; `GetFramesWritten` counts the frames of the current entry.
     //
     // AVIJOB_DECK_CUE leaves the deck paused on the frame given as the value, and posts nothing. Its name
-    // may be `kAutoDigitize`. `Start` is false when the deck is there already.
+    // may be `kAutoDigitize`. A time code of 24 hours or more is the frame a day earlier. `Start` is
+    // false when the deck is there already, and the result is then `CueResult::OnTarget`.
 
     /// The list is for when no job runs. An `in` of `CaptureEntry::kSeamless` makes the last argument a
     /// number of frames. False, after a message, for a name that is not an AVI file's.

@@ -48,7 +48,7 @@ struct CaptureBatch {
 
 /// How the last cue job stands.
 enum class CueResult {
-    Failed = 0,  ///< Or the deck was on the target before the start.
+    Failed = 0,
     Running = 1,
     OnTarget = 2,
 };

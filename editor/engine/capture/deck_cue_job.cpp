@@ -15,14 +15,22 @@ bool IsWithin(const DeckDriver& deck, int frames, int target) {
 
 bool PauseDeck(const DeckDriver& deck) { return deck.DeckCommandWait(DECK_CMD_PAUSE, DeckState::PlayPause); }
 
+/// Winds, shuttles and slows the deck until it is near the target; it may still be moving.
+bool DeckCueTo(const DeckDriver& deck, int target) { return SeekDeck(deck, target); }
+
+/// Steps the paused deck frame by frame onto the target and leaves it paused.
 bool DeckFineSeek(const DeckDriver& deck, int target) {
     return StepDeckToFrame(deck, target) == StepOutcome::OnTarget && PauseDeck(deck);
 }
 
 }  // namespace
 
+// Every distance is taken within a day, so a time code of 24 hours or more is the frame a day
+// earlier. A deck that passes the target while it slows down is not on it: the fine seek brings it
+// back.
 CueResult RunDeckCue(const DeckDriver& deck, const DeckCue& cue) {
-    if (!ZekIsConnectedDV() || !SeekDeck(deck, cue.target)) return CueResult::Failed;
+    if (!ZekIsConnectedDV()) return CueResult::Failed;
+    if (!DeckCueTo(deck, cue.target)) return CueResult::Failed;
     const bool nearEnough =
         cue.autoDigitize && PauseDeck(deck) && IsWithin(deck, deck.FramesPerSecond() / 2, cue.target);
     return nearEnough || DeckFineSeek(deck, cue.target) ? CueResult::OnTarget : CueResult::Failed;

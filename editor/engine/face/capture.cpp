@@ -36,10 +36,17 @@ void CMltAvi::RunBatchCapture() {
 bool CMltAvi::PrepareDeckCue(const std::filesystem::path& name, std::uint32_t target) {
     m_cue.target = static_cast<int>(target);
     m_cue.autoDigitize = name == kAutoDigitize;
-    const bool needed = m_cue.target >= 0 && GetFrameTimecode().frame != m_cue.target;
-    m_cue.result = needed ? CueResult::Running : CueResult::Failed;
-    if (needed) SetMode(TransportMode::Capturing);
-    return needed;
+    if (m_cue.target < 0) {
+        m_cue.result = CueResult::Failed;
+        return false;
+    }
+    // A deck that is there already, or a day later, is cued and needs no job.
+    const int position = GetFrameTimecode().frame;
+    const bool isThere =
+        position != kUnknownPosition && DeckDriver(*this).Distance(position, m_cue.target) == 0;
+    m_cue.result = isThere ? CueResult::OnTarget : CueResult::Running;
+    if (!isThere) SetMode(TransportMode::Capturing);
+    return !isThere;
 }
 
 void CMltAvi::RunDeckCue() { m_cue.result = vindral::RunDeckCue(DeckDriver(*this), m_cue); }

@@ -45,7 +45,10 @@ TEST_F(CueTest, WindsOnlyForALongWay) {
     ExpectCues(1950, 1950);
     EXPECT_FALSE(m_states.contains(DeckState::Rewind) || m_states.contains(DeckState::FastReverse6));
 
-    EXPECT_FALSE(m_engine->Start(AVIJOB_DECK_CUE, {}, 1950, m_owner)) << "it is there already";
+    for (const int target : {1950, kDay + 1950}) {
+        EXPECT_FALSE(m_engine->Start(AVIJOB_DECK_CUE, {}, target, m_owner)) << "it is there already";
+        EXPECT_EQ(m_engine->GetCueResult(), CueResult::OnTarget);
+    }
     EXPECT_TRUE(Cue(1955, kAutoDigitize));
     EXPECT_EQ(m_engine->GetDeckFrame(), 1950) << "near enough";
 }
