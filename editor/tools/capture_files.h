@@ -4,18 +4,17 @@
 #include <span>
 #include <vector>
 
-// A capture into "x.avi" may also write "x.wav" and "x.000", and all three again for each further
-// scene: "x_1.avi" and so on. Nobody can be asked while the tape runs, so that is done beforehand.
+// Nobody can be asked while the tape runs, so a capture that would replace files asks beforehand.
+// Which files those are is the capture's own rule (`FilesACaptureReplaces`).
 
 namespace vindral {
 
 /// Which names a capture takes, apart from the AVI file's own and its numbered data files.
 struct CaptureReach {
     bool companionWav = true;
-    bool scenes = true;
 };
 
-/// The files that exist and that a capture into `avi` could replace, sorted.
+/// The files that exist and that a capture into `avi` replaces.
 std::vector<std::filesystem::path> FilesInTheWay(const std::filesystem::path& avi, CaptureReach reach);
 
 /// The first "CaptureNNN.avi" in the folder that has nothing in its way, and is not one of `taken`.

@@ -27,7 +27,7 @@ constexpr QSize kFirstSize{640, 400};
 constexpr int IndexOf(CaptureColumn column) { return static_cast<int>(column); }
 
 bool AgreesToReplaceFilesOf(const CaptureList& list) {
-    const CaptureReach reach{.companionWav = CaptureOptions::read().companionWav, .scenes = false};
+    const CaptureReach reach{.companionWav = CaptureOptions::read().companionWav};
     std::vector<fs::path> files;
     for (const CaptureEntry& entry : list) {
         std::ranges::copy(FilesInTheWay(entry.file, reach), std::back_inserter(files));

@@ -4,6 +4,7 @@
 
 #include "devlib/halvo32.h"
 #include "editor/engine/capture/capture_messages.h"
+#include "editor/engine/capture/capture_names.h"
 #include "editor/engine/capture/in_point.h"
 #include "editor/engine/media/avi_thread.h"
 #include "editor/engine/media/file_messages.h"
@@ -15,11 +16,6 @@ namespace {
 
 /// What is still written of the ring after the stop.
 constexpr int kMostFramesDrained = 32;
-
-/// Whether writing this AVI file would replace anything: itself, its WAV file or its data files.
-bool IsNameTaken(const std::filesystem::path& avi) {
-    return FileExists(avi) || FileExists(CompanionName(avi, "wav")) || FileExists(DataFileName(avi, 0));
-}
 
 }  // namespace
 
@@ -187,13 +183,7 @@ void CaptureJob::FinishFile() {
 /// The user chose the first name, and no other, so only that one may replace a file. A scene of
 /// which nothing was kept has left no file, and passes its name on.
 std::filesystem::path CaptureJob::NextFileName() const {
-    if (m_files.empty()) return m_firstFile;
-    for (std::size_t number = m_files.size();; ++number) {
-        const std::string name =
-            m_firstFile.stem().native() + "_" + std::to_string(number) + m_firstFile.extension().native();
-        std::filesystem::path file = m_firstFile.parent_path() / name;
-        if (!IsNameTaken(file)) return file;
-    }
+    return m_files.empty() ? m_firstFile : SceneFileName(m_firstFile, static_cast<int>(m_files.size()));
 }
 
 }  // namespace vindral

@@ -87,17 +87,19 @@ TEST_F(Capture, AStoppedDeckIsStartedAndTheLimitEndsIt) {
     EXPECT_THAT(Clips(), ElementsAre(Numbers(0, 60)));
 }
 
-TEST_F(Capture, ASceneFileOfAnEarlierCaptureIsAskedAbout) {
-    test::WriteBytes(folder / "take_2.avi", Bytes{1});
+TEST_F(Capture, ASceneFileOfAnEarlierCaptureIsPassedOverWithoutAQuestion) {
+    Bytes frames = test::ReadBytes(test::MakeNumberedTape(tape, 40));
+    std::ranges::copy(test::ReadBytes(test::MakeNumberedTape(tape, 25, 900)), std::back_inserter(frames));
+    test::WriteBytes(tape, frames);
+    Choose(tape);
+    test::WriteBytes(folder / "take_1.avi", Bytes{1});
+
     Expect(Choosing(file));
-    Expect([](QDialog& dialog) {
-        EXPECT_THAT(dynamic_cast<QMessageBox&>(dialog).text().toStdString(), HasSubstr("take_2.avi"));
-        Clicking(QMessageBox::No)(dialog);
-    });
-    Expect(&QDialog::reject);
+    Expect([](QDialog& dialog) { EXPECT_EQ(dynamic_cast<QMessageBox*>(&dialog), nullptr) << "a question"; });
     Run("capture");
-    EXPECT_FALSE(exists(file));
-    EXPECT_FALSE(Action("showDeck").isChecked());
+    EXPECT_THAT(Clips(), ElementsAre(Numbers(0, 40), Numbers(900, 25)));
+    EXPECT_EQ(test::ReadBytes(folder / "take_1.avi"), Bytes{1});
+    EXPECT_TRUE(exists(folder / "take_2.avi"));
 }
 
 TEST_F(Capture, QuittingInTheMiddleLeavesAWholeFile) {

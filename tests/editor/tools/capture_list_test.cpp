@@ -47,21 +47,20 @@ TEST(CaptureList, TheCellAtFaultIsNamed) {
     }
 }
 
-TEST(CaptureFiles, EveryNameThatACaptureTakesCounts) {
+TEST(CaptureFiles, JustTheFilesThatACaptureReplacesCount) {
     const test::TempFolder folder;
     for (const char* name : {"a+b.000", "a+b.avi", "a+b.txt", "a+b.wav", "a+b_12.avi", "a+b_2.wav",
                              "a+b_x.avi", "aab.avi", "Capture001_3.avi", "Capture002.wav"}) {
         test::WriteBytes(folder / name, Bytes{1});
     }
+    // A further scene passes over the names that are taken, so their files are in nobody's way.
     const auto avi = folder / "a+b.avi";
-    EXPECT_THAT(FilesInTheWay(avi, {}),
-                testing::UnorderedElementsAre(folder / "a+b.000", avi, folder / "a+b.wav",
-                                              folder / "a+b_12.avi", folder / "a+b_2.wav"));
-    EXPECT_THAT(FilesInTheWay(avi, {.companionWav = false, .scenes = false}),
-                ElementsAre(folder / "a+b.000", avi));
+    EXPECT_THAT(FilesInTheWay(avi, {}), ElementsAre(avi, folder / "a+b.wav", folder / "a+b.000"));
+    EXPECT_THAT(FilesInTheWay(avi, {.companionWav = false}), ElementsAre(avi, folder / "a+b.000"));
 
-    const std::filesystem::path taken[] = {folder / "Capture003.avi"};
-    EXPECT_EQ(FreeCaptureName(folder.Path(), taken), folder / "Capture004.avi");
+    const std::filesystem::path taken[] = {folder / "Capture001.avi"};
+    EXPECT_EQ(FreeCaptureName(folder.Path()), folder / "Capture001.avi");
+    EXPECT_EQ(FreeCaptureName(folder.Path(), taken), folder / "Capture003.avi");
 }
 
 }  // namespace
