@@ -117,7 +117,7 @@ bool AviWriter::KeepHeadersCurrent() {
     const bool due = now.knowFormat != m_headers.knowFormat ||
                      now.frames >= m_headers.frames + FramesPerSecond(m_standard) ||
                      now.riffs != m_headers.riffs || now.dataFiles != m_headers.dataFiles;
-    if (!due) return true;
+    if (!due || !m_options.keepHeadersCurrent) return true;
     m_headers = now;
     AviStreams streams = Streams();
     streams.hasAudio = !m_options.videoOnly;

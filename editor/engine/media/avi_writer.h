@@ -26,6 +26,8 @@ struct AviWriterOptions {
     bool wholeOrNothing = false;
     /// The size at which a RIFF chunk is full.
     std::uint64_t riffLimit = kMaxRiffBytes;
+    /// Keeps the header of the unfinished file readable. Off only to measure what that costs.
+    bool keepHeadersCurrent = true;
 };
 
 enum class WriteResult {
