@@ -47,13 +47,26 @@ int RenderPipeline::WorkerCount(Standard standard, FrameRange range) {
 }
 
 RenderPipeline::RenderPipeline(FrameMaker& maker, Standard standard, FrameRange range)
-    : m_maker(maker),
-      m_standard(standard),
-      m_range(range),
-      m_places(WorkerCount(standard, range) * kPlacesPerWorker + 1) {
-    for (int count = WorkerCount(standard, range); count > 0; --count) {
+    : m_maker(maker), m_standard(standard), m_range(range) {
+    const int workers = WorkerCount(standard, range);
+    AllocRenderBuffers(workers);
+    for (int count = workers; count > 0; --count) {
         m_workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
+}
+
+RenderPipeline::~RenderPipeline() { FreeRenderBuffers(); }
+
+void RenderPipeline::AllocRenderBuffers(int workers) {
+    // One place more holds the frame that the caller has.
+    m_places.resize(std::size_t(workers) * kPlacesPerWorker + 1);
+    for (Place& place : m_places) place.frame.dv.resize(FrameBytes(m_standard));
+}
+
+void RenderPipeline::FreeRenderBuffers() {
+    m_workers.clear();
+    m_places.clear();
+    m_places.shrink_to_fit();
 }
 
 RenderFrame* RenderPipeline::Next() {
@@ -110,7 +123,7 @@ RenderPipeline::Place* RenderPipeline::FindWork() {
 RenderPipeline::Step RenderPipeline::Perform(Step step, RenderFrame& frame) {
     switch (step) {
     case Step::Fetch:
-        frame.dv.resize(FrameBytes(m_standard));
+        frame.dv.resize(FrameBytes(m_standard));  // In case the caller changed it.
         frame.drawnInTurn = true;
         frame.kind = m_maker.Fetch(frame);
         return frame.kind == RenderFrame::Kind::Drawn ? Step::Draw : Step::Done;

@@ -58,6 +58,7 @@ public:
 class RenderPipeline {
 public:
     RenderPipeline(FrameMaker& maker, Standard standard, FrameRange range);
+    ~RenderPipeline();
 
     /// Waits for the next frame, which is the caller's until the next call. Null after the last.
     RenderFrame* Next();
@@ -77,6 +78,12 @@ private:
         bool inHand = false;  ///< A worker is at this step.
     };
 
+    /// The places of the frames under way, each with its DV frame; a picture is made for the first
+    /// frame of a place that is drawn.
+    void AllocRenderBuffers(int workers);
+    /// Ends the workers, and then frees what their frames held.
+    void FreeRenderBuffers();
+
     void Work(const std::stop_token& stop);
     Place* FindWork();
     Step Perform(Step step, RenderFrame& frame);
@@ -89,9 +96,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable_any m_workWaits;
     std::condition_variable m_frameDone;
-    std::vector<Place> m_places;
-    int m_begun = 0;  ///< Frames that have been given a place,
-    int m_taken = 0;  ///< and that the caller has been given.
+    std::vector<Place> m_places;  ///< Never resized while a worker runs.
+    int m_begun = 0;              ///< Frames that have been given a place,
+    int m_taken = 0;              ///< and that the caller has been given.
     std::vector<std::jthread> m_workers;
 };
 
