@@ -1,6 +1,7 @@
 // Drives the real engines from a script, with no window and no display.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <fstream>
 #include <iostream>
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     WorkOnCopyOfSettings(home.Path());
 
     // No application is made here: the first title that is drawn starts one for its fonts, so a
-    // script without titles loads no platform plug-in at all.
-    return vindral::host::RunScript(file.is_open() ? file : std::cin) ? 0 : 1;
+    // script without titles loads no platform plug-in at all. It ends here, while Qt still stands.
+    const bool done = vindral::host::RunScript(file.is_open() ? file : std::cin);
+    delete QCoreApplication::instance();
+    return done ? 0 : 1;
 }
