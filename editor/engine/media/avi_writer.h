@@ -111,6 +111,7 @@ private:
 };
 
 /// Whether a file there can have the OpenDML layout: that is permitted, and the drive is not FAT.
+/// "NTFS" here means any file system that can hold a file past 4 GB, which FAT alone cannot.
 bool IsNtfsTarget(const std::filesystem::path& path);
 
 }  // namespace vindral

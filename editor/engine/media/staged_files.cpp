@@ -1,13 +1,57 @@
 #include "editor/engine/media/staged_files.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/places.h"
 
 namespace vindral {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+fs::path NotesFolder() { return CacheFolder() / "staged"; }
+
+/// Named as the staged file is, which tells the process that writes it.
+fs::path NoteOf(const fs::path& staged) { return NotesFolder() / staged.filename(); }
+
+void Note(const fs::path& staged) {
+    std::error_code ignored;
+    fs::create_directories(NotesFolder(), ignored);
+    File note;
+    if (!note.Open(NoteOf(staged), File::Mode::Create)) (void)note.WriteAt(0, AsBytes(staged.native()));
+}
+
+bool IsRunning(pid_t process) { return kill(process, 0) == 0 || errno == EPERM; }
+
+}  // namespace
+
+void RemoveAbandonedStagedFiles() {
+    std::error_code error;
+    for (fs::directory_iterator entry(NotesFolder(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        pid_t writer = 0;
+        if (std::sscanf(entry->path().filename().c_str(), ".vindral-%d-", &writer) != 1) continue;
+        if (writer == getpid() || IsRunning(writer)) continue;
+        Bytes staged;
+        if (ReadWholeFile(entry->path(), staged, 4096)) continue;
+        // A staged file that is in use stays, and so does its note.
+        if (!RemoveFile(fs::path(std::string(AsText(staged))))) RemoveFile(entry->path());
+    }
+}
+
+void StagedFiles::Forget(const Entry& entry) { RemoveFile(NoteOf(entry.staged)); }
+
 StagedFiles::~StagedFiles() {
-    for (const Entry& entry : m_entries) RemoveFile(entry.staged);
+    for (const Entry& entry : m_entries) {
+        RemoveFile(entry.staged);
+        Forget(entry);
+    }
 }
 
 std::error_code StagedFiles::Add(const fs::path& target, fs::path& staged) {
@@ -18,6 +62,7 @@ std::error_code StagedFiles::Add(const fs::path& target, fs::path& staged) {
 
     m_replacesFiles |= predecessor.IsOpen();
     staged = TemporaryNameBeside(target);
+    Note(staged);
     m_entries.push_back({target, staged, std::move(predecessor)});
     return {};
 }
@@ -40,9 +85,11 @@ std::error_code StagedFiles::Commit() {
         entry.predecessor.Close();
         if (!m_replacesFiles && !RenameFile(entry.staged, entry.target)) {
             (void)SyncFile(entry.target);  // For its folder; not every file system can sync one.
+            Forget(entry);
             continue;
         }
         if (const std::error_code error = ReplaceFileWith(entry.target, entry.staged)) return error;
+        Forget(entry);
     }
     return {};
 }

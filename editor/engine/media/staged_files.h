@@ -9,7 +9,9 @@
 namespace vindral {
 
 /// Files that are written under temporary names, and get their real ones together once all are
-/// complete. Until then the earlier files of those names stay as they are, and locked.
+/// complete. Until then the earlier files of those names stay as they are, and locked. Each staged
+/// file is noted in the cache while it lives, so that one that a program left when it died is found
+/// and removed (`RemoveAbandonedStagedFiles`), and never fills the disk unseen.
 class StagedFiles {
 public:
     StagedFiles() = default;
@@ -36,9 +38,13 @@ private:
     };
 
     std::error_code SyncAll() const;
+    static void Forget(const Entry& entry);
 
     std::vector<Entry> m_entries;
     bool m_replacesFiles = false;
 };
+
+/// Removes the staged files that programs which are no longer running have left, with their notes.
+void RemoveAbandonedStagedFiles();
 
 }  // namespace vindral

@@ -8,6 +8,7 @@
 #include "editor/engine/media/file_messages.h"
 #include "editor/engine/media/file_names.h"
 #include "editor/engine/media/riff.h"
+#include "editor/engine/media/staged_files.h"
 #include "platform/file.h"
 #include "platform/places.h"
 #include "platform/settings.h"
@@ -117,6 +118,8 @@ void DeleteTempFilesIn(const fs::path& folder, std::string_view extension) {
 void DeleteOldTempFiles(std::string_view extension) {
     for (const fs::path& folder : TempFolders()) DeleteTempFilesIn(folder, extension);
     DeleteTempFilesIn(DefaultTempFolder(), extension);
+    // A save that was cut short left its files beside its target.
+    RemoveAbandonedStagedFiles();
 }
 
 void EnsureFolder(const fs::path& folder) { mkdir(folder.c_str(), S_IRWXU); }

@@ -22,7 +22,8 @@ std::filesystem::path DefaultTempFolder();
 /// unused too. The caller makes the file. Nothing, after a message, when no folder has room.
 std::optional<std::filesystem::path> AllocTempFile(Standard standard, std::int64_t frames);
 
-/// Deletes the "Vindral*.<extension>" files that are not in use, in one temporary folder or in all.
+/// Deletes the "Vindral*.<extension>" files that are not in use, in one temporary folder or in all;
+/// the second also the files that a save which died left beside its target.
 void DeleteTempFilesIn(const std::filesystem::path& folder, std::string_view extension);
 void DeleteOldTempFiles(std::string_view extension);
 

@@ -1,7 +1,9 @@
 #include <signal.h>
 #include <sys/wait.h>
+#include <map>
 
 #include "editor/engine/media/file_names.h"
+#include "editor/engine/media/temp_files.h"
 #include "platform/settings.h"
 #include "tests/editor/engine/media/media_fixture.h"
 
@@ -22,6 +24,15 @@ class Writing : public MediaTest {
 protected:
     static void UseLayout(AviLayout layout) {
         SharedSettings().SetInt("Reelhaven", "AVI1", layout == AviLayout::Avi1);
+    }
+    /// The names and bytes of the files in the test's folder, but the frames that ffmpeg made.
+    std::map<fs::path, Bytes> FolderContents() const {
+        std::map<fs::path, Bytes> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_folder.Path())) {
+            if (entry.path().filename() != "frames.dv")
+                files[entry.path().filename()] = ReadBytes(entry.path());
+        }
+        return files;
     }
     std::int64_t AudioSamples(const fs::path& avi) {
         CAVIThread engine;
@@ -176,6 +187,27 @@ TEST_P(WritingEachLayout, AWriterThatDiesLeavesWhatItWroteButTheLastSecond) {
         const Samples writtenSound = SoundIn(std::span(frames).first(written));
         ExpectMostOf(SoundByFfmpeg(avi), writtenSound);
         if (written >= 30) ExpectMostOf(SoundByFfmpeg(CompanionName(avi, "wav")), writtenSound);
+    }
+}
+
+TEST_F(Writing, ASaveThatDiesLeavesTheEarlierFilesAndItsOwnGoAtTheNextStart) {
+    const Frames frames = MakeFrames({.frames = 45});
+    for (const bool reference : {false, true}) {
+        const AviWriterOptions save{.reference = reference, .isCapture = false, .wholeOrNothing = true};
+        const fs::path avi = WriteAvi("earlier.avi", std::span(frames).first(3), save);
+        const auto before = FolderContents();
+        for (const int written : {0, 1, 2, 4, 7, 11, 16, 22, 30, 45}) {
+            SCOPED_TRACE(Format("%d frames, reference %d", written, reference));
+            WriteAndDie(avi, std::span(frames).first(written), save);
+            DeleteOldTempFiles("tmp");
+            EXPECT_EQ(FolderContents(), before);
+        }
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(avi));
+        EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(frames).first(3)));
+        engine.Open({});
+        fs::remove(avi);
+        fs::remove(DataFileName(avi, 0));
     }
 }
 
