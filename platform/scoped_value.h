@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <type_traits>
 #include <utility>
 
@@ -17,6 +18,21 @@ public:
 
 private:
     T& m_variable;
+    T m_saved;
+};
+
+/// The same for a variable that other threads read meanwhile.
+template <class T>
+class [[nodiscard]] ScopedValue<std::atomic<T>> {
+public:
+    ScopedValue(std::atomic<T>& variable, T value)
+        : m_variable(variable), m_saved(variable.exchange(value)) {}
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+    ~ScopedValue() { m_variable = m_saved; }
+
+private:
+    std::atomic<T>& m_variable;
     T m_saved;
 };
 

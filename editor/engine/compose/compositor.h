@@ -62,6 +62,7 @@ public:
     /// After each frame that is composed, `count` frames repeat it, unless they begin a colour clip
     /// or a still. The next frame is composed. 0 composes them all.
     void SetFrameSkip(int count);
+    int FrameSkip() const { return m_nSkipFrame; }
 
 private:
     ComposedFrame Describe(const FrameLooks& looks, const ComposeOptions& options) const;

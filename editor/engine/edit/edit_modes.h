@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 namespace vindral {
 
 /// Which items of the other tracks a ripple moves.
@@ -12,7 +14,8 @@ enum class RippleType {
 enum class HoldType { FromA = 0, ToB = 1, Both = 2 };
 
 /// What the engine's owners write into it, from the user's settings or for the length of a
-/// command. Jobs read these: write them while none runs.
+/// command. Jobs read these: write them while none runs, but for the atomic ones, the display and
+/// playback switches, which a job reads at each frame.
 struct EditModes {
     bool m_bRipple = true;  ///< A change of the Main AV length moves later items of the other tracks.
     RippleType m_nRippleType = RippleType::StartingAfter;
@@ -26,15 +29,15 @@ struct EditModes {
     bool m_bLoadingProject = false;  ///< A missing file is reported as missing from the project.
 
     int m_nBeginTimecode = 0;  ///< Added to timeline positions in displayed time codes.
-    int m_nSkipFrame = 0;
+    std::atomic<int> m_nSkipFrame = 0;
     bool m_bShowFilmStrip = true;
-    bool m_bDrawLapTimecode = false;  ///< The on-screen display is drawn over every picture.
-    bool m_bDrawField = false;
-    bool m_bShowSourceTimecode = false;
+    std::atomic<bool> m_bDrawLapTimecode = false;  ///< The on-screen display is drawn over every picture.
+    std::atomic<bool> m_bDrawField = false;
+    std::atomic<bool> m_bShowSourceTimecode = false;
     bool m_bGrabbingFrame = false;
-    bool m_bStopPlayback = true;    ///< Playback stops on an underrun or a device error.
-    bool m_bDecodedOutput = false;  ///< Written by SetDecodedOutput.
-    bool m_bScrubAudio = false;     ///< Written by SetScrubAudio.
+    std::atomic<bool> m_bStopPlayback = true;  ///< Playback stops on an underrun or a device error.
+    bool m_bDecodedOutput = false;             ///< Written by SetDecodedOutput.
+    std::atomic<bool> m_bScrubAudio = false;   ///< Written by SetScrubAudio.
 };
 
 }  // namespace vindral

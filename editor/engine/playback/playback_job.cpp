@@ -47,6 +47,9 @@ void ShowSoundLost() {
                 MessageKind::Warning);
 }
 
+/// Live effects on the output show every frame.
+int FrameSkipOf(const EditModes& modes) { return modes.m_bDecodedOutput ? 0 : modes.m_nSkipFrame.load(); }
+
 }  // namespace
 
 FrameRange PlayRangeOf(const Transport& transport) {
@@ -114,8 +117,7 @@ bool PlaybackJob::PrepareOutput() {
     composition.drawsTitles = true;
     composition.filters.SetRealTime(true);
     composition.filters.BeginClipFilters();
-    const EditModes& modes = m_transport.Modes();
-    m_transport.buffers->compositor.SetFrameSkip(modes.m_bDecodedOutput ? 0 : modes.m_nSkipFrame);
+    m_transport.buffers->compositor.SetFrameSkip(FrameSkipOf(m_transport.Modes()));
     return true;
 }
 
@@ -245,6 +247,9 @@ void PlaybackJob::FillFrame() {
         return;
     }
     if (slot) {
+        // A switch takes effect with the next frame.
+        if (const int skip = FrameSkipOf(m_transport.Modes()); skip != buffers.compositor.FrameSkip())
+            buffers.compositor.SetFrameSkip(skip);
         ComposeOptions options{.osd = m_transport.Osd(OsdState::Transport::Play)};
         if (m_output.Next() > m_firstFrame) options.previous = m_output.PictureOf(m_output.Next() - 1);
         const PictureView picture = m_output.PictureOf(m_output.Next());

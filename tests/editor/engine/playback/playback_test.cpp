@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "editor/engine/playback/transport.h"
 #include "graphics/scope_feed.h"
@@ -216,6 +217,24 @@ TEST_F(Playback, SkipsFramesWhenSetTo) {
 
     engine.GoToFrame(4);
     EXPECT_EQ(NumberOf(engine.GetShownFrame()), 4);
+}
+
+TEST_F(Playback, TakesASwitchWithTheNextFrameAndPlaysOn) {
+    AppendNumberedClip(40);
+    WatchQueue();
+    const std::function<void()> watch = window->eachRound;
+    window->eachRound = [&] {
+        watch();
+        if (queued.size() >= 10) engine.Modes().m_nSkipFrame = 1;
+    };
+    EXPECT_EQ(PlayToEnd(), 39);
+
+    // Nothing was played twice, so playback did not begin again; after the switch each picture shows twice.
+    ASSERT_GE(queued.size(), 30U);
+    EXPECT_EQ(std::vector(queued.begin(), queued.begin() + 10), Counting(0, 9));
+    EXPECT_TRUE(std::ranges::is_sorted(queued));
+    const std::set<int> lastTen(queued.end() - 10, queued.end());
+    EXPECT_LE(lastTen.size(), 6U);
 }
 
 TEST_F(Playback, LeavesACaptureAlone) {
