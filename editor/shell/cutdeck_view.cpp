@@ -118,6 +118,12 @@ void CCutdeckView::ChangeEngine(const std::function<void()>& change) {
     }
 }
 
+void CCutdeckView::ChangeSwitch(const std::function<void()>& change) {
+    change();
+    m_timeline->Refresh();
+    if (!Engine().IsBusy() && Engine().GetOutputState() != OutputState::None) ShowCurrentFrame();
+}
+
 void CCutdeckView::ShowCurrentFrame() {
     if (CanMovePlayHead()) m_timeline->JumpToFrame(Engine().GetCurrentFrame(), true);
 }

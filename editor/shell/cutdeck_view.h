@@ -51,6 +51,9 @@ public:
     void ShuttleAt(int speed);
     /// Jobs read the engine's modes without a lock, so playback rests while `change` writes them.
     void ChangeEngine(const std::function<void()>& change);
+    /// For a display or playback switch, which jobs read at each frame: playback goes on, paused or
+    /// not, and a standing frame shows the change at once.
+    void ChangeSwitch(const std::function<void()>& change);
     /// Shows the play head's frame again, without its sound.
     void ShowCurrentFrame();
     /// The play head's frame without the on-screen display; nothing when there is no output.

@@ -50,7 +50,10 @@ void DisplayCommands::AddPlaybackSwitches(QMenu& menu) {
     AddEngineSwitch(menu, {.name = "ScrubAudio", .text = tr("Sound while s&huttling"), .atFirst = true},
                     [this](bool on) { m_engine.SetScrubAudio(on); });
     AddEngineSwitch(menu,
-                    {.name = "DecodedOutput", .text = tr("Live effects on the &DV output"), .atFirst = true},
+                    {.name = "DecodedOutput",
+                     .text = tr("Live effects on the &DV output"),
+                     .atFirst = true,
+                     .live = false},
                     [this](bool on) {
                         // The device takes the kind of its slots when the output begins.
                         m_engine.EndOutput();
@@ -72,7 +75,7 @@ void DisplayCommands::AddFrameSkip(QMenu& menu) {
     m_frameSkip = menu.addMenu(tr("Frame s&kip"));
     m_frameSkip->setObjectName(kSkipFrameKey);
     AddChoice(*m_frameSkip, rates, saved, [=, this](int skipped) {
-        m_view.ChangeEngine([&] { apply(skipped); });
+        m_view.ChangeSwitch([&] { apply(skipped); });
         ApplicationProfile().SetInt(kConfigSection, kSkipFrameKey, skipped);
     });
 }
@@ -88,12 +91,16 @@ void DisplayCommands::AddEngineSwitch(QMenu& menu, const Switch& entry,
                                  return m_view.TakesCommands();
                              }});
     connect(action, &QAction::toggled, this, [=, this](bool checked) {
-        m_view.ChangeEngine([&] { apply(checked); });
+        if (entry.live) {
+            m_view.ChangeSwitch([&] { apply(checked); });
+        } else {
+            m_view.ChangeEngine([&] { apply(checked); });
+        }
         if (entry.remembered) ApplicationProfile().SetInt(kConfigSection, entry.name, checked);
     });
 }
 
-void DisplayCommands::AddModeSwitch(QMenu& menu, const Switch& entry, bool EditModes::*mode) {
+void DisplayCommands::AddModeSwitch(QMenu& menu, const Switch& entry, std::atomic<bool> EditModes::*mode) {
     AddEngineSwitch(menu, entry, [this, mode](bool on) { m_engine.Modes().*mode = on; });
 }
 

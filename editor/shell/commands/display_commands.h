@@ -25,6 +25,8 @@ private:
         QList<QKeySequence> keys;
         bool atFirst = false;
         bool remembered = true;
+        /// Jobs read it at each frame, so playback need not rest while it changes.
+        bool live = true;
     };
 
     void AddOnScreenDisplay(QMenu& menu);
@@ -32,7 +34,7 @@ private:
     void AddFrameSkip(QMenu& menu);
     /// `apply` runs now with the remembered state, and then whenever the user changes it.
     void AddEngineSwitch(QMenu& menu, const Switch& entry, const std::function<void(bool)>& apply);
-    void AddModeSwitch(QMenu& menu, const Switch& entry, bool EditModes::*mode);
+    void AddModeSwitch(QMenu& menu, const Switch& entry, std::atomic<bool> EditModes::*mode);
 
     CCutdeckView& m_view;
     CMltAvi& m_engine;

@@ -93,13 +93,22 @@ TEST_F(EditorTransport, TheWheelStartsTheShuttleOverThePictureAndThenSteersItAny
     EXPECT_EQ(Engine().GetShuttleSpeed(), -2);
 }
 
-TEST_F(EditorTransport, ASwitchLetsPlaybackGoOnAndQuittingEndsIt) {
+TEST_F(EditorTransport, ASwitchLetsPlaybackGoOnPausedOrNotAndQuittingEndsIt) {
     AddClip();
     Run("loop");
     Run("play");
     Press(Qt::ALT | Qt::Key_I);
     EXPECT_TRUE(Engine().Modes().m_bDrawLapTimecode);
     EXPECT_EQ(Engine().GetJob(), AVIJOB_PLAY);
+
+    Run("play");
+    ASSERT_TRUE(Engine().IsPaused());
+    for (const char* name : {"DrawLapTimecode", "DrawField", "SourceTimecode", "StopPlayback", "ScrubAudio"})
+        Run(name);
+    Frame().findChild<QMenu*>("SkipFrame")->actions().at(1)->trigger();
+    EXPECT_EQ(Engine().GetJob(), AVIJOB_PLAY);
+    EXPECT_TRUE(Engine().IsPaused());
+    EXPECT_FALSE(Engine().Modes().m_bDrawLapTimecode);
 
     Expect(Clicking(QMessageBox::Discard));
     EXPECT_TRUE(Frame().close());
