@@ -17,7 +17,7 @@ constexpr std::chrono::milliseconds kRetryWait{500};
 OutputStream::OutputStream(DeviceCore& core, const AudioRing& ring)
     : m_core(core),
       m_ring(ring),
-      m_given(core.memory.slotCount()),
+      m_staged(core.memory.slotCount()),
       m_encoder([this](const std::stop_token& stop) { Encode(stop); }) {}
 
 bool OutputStream::Start() {
@@ -30,7 +30,10 @@ bool OutputStream::Start() {
     }
     const std::scoped_lock lock(m_mutex);
     m_prepared = m_fed = m_wanted = 0;
-    std::ranges::fill(m_given, GivenDv{});
+    for (Staged& staged : m_staged) {
+        staged.givenFor = -1;
+        staged.ready.resize(FrameBytes(m_core.standard));
+    }
     m_state = State::Running;
     return true;
 }
@@ -71,8 +74,17 @@ std::optional<int> OutputStream::Position() const {
 void OutputStream::PrepareUpTo(int end) {
     const std::scoped_lock lock(m_mutex);
     if (m_state == State::Closed || end <= m_wanted) return;
-    m_wanted = end;
+    for (; m_wanted < end; ++m_wanted) Stage(m_wanted);
     m_changed.notify_all();
+}
+
+void OutputStream::Stage(int frame) {
+    Staged& staged = StagedFor(frame);
+    FrameAudioBuffer& sound = staged.sound;
+    const std::span<const std::int16_t> values = m_ring.FrameSound(frame, sound);
+    if (values.data() != sound.data()) std::ranges::copy(values, sound.begin());
+    staged.soundValues = values.size();
+    staged.format = m_ring.format();
 }
 
 void OutputStream::WaitUntilFed(int end) {
@@ -94,7 +106,9 @@ void OutputStream::RepeatDvFrame(int frame) {
 bool OutputStream::Give(int frame, Given what) {
     const std::scoped_lock lock(m_mutex);
     if (m_state == State::Closed || frame < m_wanted) return false;
-    GivenFor(frame) = {frame, what};
+    Staged& staged = StagedFor(frame);
+    staged.givenFor = frame;
+    staged.given = what;
     return true;
 }
 
@@ -103,10 +117,11 @@ void OutputStream::Encode(const std::stop_token& stop) {
     std::unique_lock lock(m_mutex);
     while (m_changed.wait(lock, stop, [this] { return m_state != State::Closed && m_prepared < m_wanted; })) {
         const int frame = m_prepared;
-        const GivenDv given = std::exchange(GivenFor(frame), {});
+        Staged& staged = StagedFor(frame);
+        const Given given = std::exchange(staged.givenFor, -1) == frame ? staged.given : Given::Nothing;
         m_preparing = true;
         lock.unlock();
-        PrepareFrame(frame, given.frame == frame ? given.what : Given::Nothing);
+        PrepareFrame(frame, given);
         lock.lock();
         m_preparing = false;
         ++m_prepared;
@@ -119,17 +134,20 @@ void OutputStream::PrepareFrame(int frame, Given given) {
     const DeviceSettings& settings = m_core.settings;
     const Standard standard = m_core.standard;
     const PictureView picture = m_core.memory.picture(frame);
-    const ByteSpan encoded = m_core.memory.encodedSlot(frame);
+    Staged& staged = StagedFor(frame);
+    const ByteSpan ready = staged.ready;
 
     if (given == Given::FrameBefore) {
-        CopyBytes(m_core.memory.encodedSlot(frame - 1), encoded);
-    } else if (!settings.slotsAreEncoded && given == Given::Nothing) {
-        SoftCodecEncodeDV(picture, encoded);
+        CopyBytes(StagedFor(frame - 1).ready, ready);
+    } else if (settings.slotsAreEncoded || given == Given::DvFrame) {
+        CopyBytes(m_core.memory.encodedSlot(frame), ready);
+    } else {
+        SoftCodecEncodeDV(picture, ready);
     }
-    InsertDvAudio(encoded, standard, m_ring.format(), m_ring.FrameSound(frame, m_scratch));
+    InsertDvAudio(ready, standard, staged.format, std::span(staged.sound).first(staged.soundValues));
     const std::uint32_t timecode =
         FrameToBcdTimecode(SlotTrailer(picture).timecodeFrame, {standard, settings.dropFrame != 0});
-    StampDvFrame(encoded, standard, timecode, settings.wideScreen != 0);
+    StampDvFrame(ready, standard, timecode, settings.wideScreen != 0);
 }
 
 void OutputStream::TakeBack(int end) {
@@ -139,8 +157,8 @@ void OutputStream::TakeBack(int end) {
     m_prepared = std::min(m_prepared, end);
     m_fed = std::min(m_fed, end);
     m_wanted = std::min(m_wanted, end);
-    for (GivenDv& given : m_given) {
-        if (given.frame >= end) given = {};
+    for (Staged& staged : m_staged) {
+        if (staged.givenFor >= end) staged.givenFor = -1;
     }
     Commit();
 }
@@ -169,7 +187,7 @@ void OutputStream::FeedOutputFrames() {
 void OutputStream::FeedLocked() {
     if (m_state != State::Running) return;
     const int end = std::min(m_prepared, m_core.link.OutputPosition() + kMostFramesFedAhead);
-    for (; m_fed < end; ++m_fed) CopyBytes(m_core.memory.encodedSlot(m_fed), m_core.link.OutputBuffer(m_fed));
+    for (; m_fed < end; ++m_fed) CopyBytes(StagedFor(m_fed).ready, m_core.link.OutputBuffer(m_fed));
     // Even with nothing new: only a commit tells of a fault, and the last frames can fail too.
     Commit();
 }

@@ -31,7 +31,8 @@ public:
     std::optional<int> Position() const;
     bool failed() const { return m_failed; }
 
-    /// Has the frames below `end` that are not yet prepared and fed, and returns at once.
+    /// Has the frames below `end` that are not yet prepared and fed, and returns at once: it takes their
+    /// sound now, and their pictures and DV frames as it comes to them.
     void PrepareUpTo(int end);
     /// Returns once the frames below `end` are fed, or there is no stream.
     void WaitUntilFed(int end);
@@ -56,13 +57,20 @@ private:
     bool OpenAndStart();
     void CloseLink();
     enum class Given { Nothing, DvFrame, FrameBefore };
-    /// What the program gave for a frame, if it is still to be published.
-    struct GivenDv {
-        int frame = -1;
-        Given what = Given::Nothing;
+
+    /// A slot as the encoder thread has it: what it takes of a frame when the frame is published,
+    /// so that the program may go on with the sound and the DV slots, and the frame it makes of that.
+    struct Staged {
+        int givenFor = -1;  ///< The frame that `given` is for.
+        Given given = Given::Nothing;
+        DvAudioFormat format;
+        FrameAudioBuffer sound{};
+        std::size_t soundValues = 0;
+        Bytes ready;  ///< What is fed.
     };
 
-    GivenDv& GivenFor(int frame) { return m_given[static_cast<unsigned>(frame) % m_given.size()]; }
+    Staged& StagedFor(int frame) { return m_staged[static_cast<unsigned>(frame) % m_staged.size()]; }
+    void Stage(int frame);
     bool Give(int frame, Given what);
     void Encode(const std::stop_token& stop);
     void PrepareFrame(int frame, Given given);
@@ -71,7 +79,6 @@ private:
 
     DeviceCore& m_core;
     const AudioRing& m_ring;
-    FrameAudioBuffer m_scratch{};
 
     std::mutex m_mutex;  ///< Held while feeding, and for every change of what follows.
     std::condition_variable_any m_changed;
@@ -81,7 +88,7 @@ private:
     int m_fed = 0;
     int m_wanted = 0;
     bool m_preparing = false;      ///< Frame `m_prepared` is being encoded.
-    std::vector<GivenDv> m_given;  ///< By slot.
+    std::vector<Staged> m_staged;  ///< By slot.
 
     std::jthread m_encoder;
 };

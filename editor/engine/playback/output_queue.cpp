@@ -129,9 +129,7 @@ void OutputQueue::RepeatPicture() {
         return;
     }
     Copy(PictureOf(Next() - 1), PictureOf(Next()));
-    const std::uint8_t* dv = RtuGetPlaybackFrameAddrEncoded(Next() - 1);
-    SetComposedFrame({.sourceDv = dv ? ConstByteSpan(dv, FrameBytes(m_standard)) : ConstByteSpan(),
-                      .repeatsPrevious = true});
+    SetComposedFrame({.repeatsPrevious = true});
 }
 
 void OutputQueue::Publish() { RtuSetPlaybackFrame(++m_nNextOutputFrame); }
