@@ -147,7 +147,8 @@ TEST_P(KilledCapture, LeavesEveryFrameUpToASecondBeforeTheKill) {
         SCOPED_TRACE(Format("killed %.1f s after the first frame", run.moment));
         ASSERT_TRUE(run.firstFrame) << ReadBytes(run.folder / "host.log").size();
 
-        ExpectTapeFrames(FramesByEditor(run.Avi()), run.LeastFrames());
+        const std::vector<Bytes> written = FramesByEditor(run.Avi());
+        ExpectTapeFrames(written, run.LeastFrames());
         if (kind == "reference") {
             // Its frames lie in the data files, which only this editor reads; ffmpeg sees the records.
             const std::string packets = RunCommand(
@@ -163,7 +164,11 @@ TEST_P(KilledCapture, LeavesEveryFrameUpToASecondBeforeTheKill) {
             const fs::path wav = run.folder / "cap.wav";
             EXPECT_NE(WavSource::Open(wav, {.standard = kStandard}), nullptr);
             const Bytes sound = Ffmpeg("-i " + Quoted(wav) + " -f s16le -");
-            const std::size_t least = AudioBytesForFrame(run.LeastFrames(), 48000, kStandard);
+            // The sound goes out a second at a time, so it may lack the last second of the frames that
+            // reached the file; a loaded machine makes the capture itself lag, which is not the writer's.
+            const int framesWithSound =
+                std::max(0, static_cast<int>(std::ssize(written)) - kFramesPerSecond - kSlackFrames);
+            const std::size_t least = AudioBytesForFrame(framesWithSound, 48000, kStandard);
             EXPECT_GE(sound.size(), least);
             EXPECT_TRUE(std::ranges::equal(sound, std::span(tapeSound).first(sound.size())));
         }
