@@ -30,7 +30,7 @@ Timecode TimecodeFromBcd(std::uint32_t bcd) {
 
 std::uint32_t FrameToBcdTimecode(int frame, TimecodeFormat format) {
     Timecode timecode = ToTimecode(frame, format);
-    timecode.hours %= 100;
+    timecode.hours %= kHoursPerDay;
     return TimecodeToBcd(timecode, format.drops());
 }
 

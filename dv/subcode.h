@@ -30,7 +30,7 @@ std::uint32_t TimecodeToBcd(Timecode timecode, bool dropFrame);
 /// Ignores the flags and checks no range.
 Timecode TimecodeFromBcd(std::uint32_t bcd);
 
-/// The pack data for a frame number. Hours go on past 23.
+/// The pack data for a frame number. Past 23 hours the count starts again at 0, as a tape's does.
 std::uint32_t FrameToBcdTimecode(int frame, TimecodeFormat format);
 
 /// Nothing unless this is a time code pack with all four fields in range.

@@ -6,6 +6,8 @@
 
 namespace vindral {
 
+inline constexpr int kHoursPerDay = 24;
+
 struct Timecode {
     int hours = 0;
     int minutes = 0;

@@ -21,7 +21,28 @@ TEST(Subcode, CountsFramesInBcd) {
     EXPECT_EQ(FrameToBcdTimecode(1800, {Standard::Ntsc, false}), 0x00010000u);
     EXPECT_EQ(FrameToBcdTimecode(1800, {Standard::Ntsc, true}), 0x00010042u);
     EXPECT_EQ(FrameToBcdTimecode(17982, {Standard::Ntsc, true}), 0x00100040u);
-    EXPECT_EQ(FrameToBcdTimecode(2250000 + 24, {Standard::Pal, true}), 0x25000024u);
+}
+
+// A recording that starts shortly before midnight goes on at 00:00:00:00, which a reader takes as
+// a time code and a capture as the frame after 23:59:59:29.
+TEST(Subcode, HoursPastMidnightStartTheNextDay) {
+    struct Case {
+        int frame;
+        TimecodeFormat format;
+        std::uint32_t bcd;
+    };
+    for (const auto& [frame, format, bcd] : {
+             Case{24 * 108000 - 1, {Standard::Ntsc, false}, 0x23595929u},
+             Case{24 * 108000, {Standard::Ntsc, false}, 0x00000000u},
+             Case{24 * 107892 + 1800, {Standard::Ntsc, true}, 0x00010042u},
+             Case{2250000 + 24, {Standard::Pal, true}, 0x01000024u},
+             Case{100 * 90000 + 3, {Standard::Pal, false}, 0x04000003u},
+         }) {
+        EXPECT_EQ(FrameToBcdTimecode(frame, format), bcd) << frame;
+        Bytes dv = BlackFrame(format.standard);
+        StampTimecodePacks(dv, format.standard, FrameToBcdTimecode(frame, format), 0);
+        EXPECT_TRUE(ReadFrameTimecode(dv, format.standard)) << frame;
+    }
 }
 
 TEST(Subcode, ReadsTheFirstValidTimecode) {
