@@ -9,7 +9,7 @@ DvStandardGlobals DvStandardGlobals::fromDevice() {
     return {.standard = DeviceStandard(),
             .lockedAudio = ZekGetAdjustment(ADJ_TRACK_PITCH) == 0,
             .canonAudio = ZekGetAdjustment(ADJ_CANON_AUDIO),
-            .capture32To48 = ZekGetAdjustment(ADJ_CAPTURE_32_TO_48) != 0};
+            .capture32To48 = static_cast<std::uint16_t>(ZekGetAdjustment(ADJ_CAPTURE_32_TO_48))};
 }
 
 bool IsOpenDmlPermitted() { return SharedSettings().GetInt("Reelhaven", "AVI1", 0) == 0; }

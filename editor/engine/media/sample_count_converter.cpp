@@ -46,11 +46,13 @@ void SampleCountConverter::Convert(ConstSampleSpan input, int frames, Samples& o
 
 void SampleCountConverter::Decide(int samplesInSecond) {
     m_decided = true;
-    if (std::abs(samplesInSecond - GetGroupSamples(m_sourceRate, m_globals.standard)) <= kTolerance) return;
+    const bool isLocked =
+        std::abs(samplesInSecond - GetGroupSamples(m_sourceRate, m_globals.standard)) <= kTolerance;
+    if (isLocked || m_globals.capture32To48 == kLeaveCapturedSound) return;
     if (m_globals.canonAudio != kUseCountedSamples) {
         samplesInSecond = UsualUnlockedCount(m_sourceRate, samplesInSecond);
     }
-    if (m_globals.capture32To48 && !m_fileRateIsFixed) m_fileRate = 48000;
+    if (m_globals.capture32To48 != 0 && !m_fileRateIsFixed) m_fileRate = 48000;
     // Thirty frames last 1.001 seconds.
     m_fromRate = samplesInSecond * 1000;
     m_toRate = m_fileRate * 1001;
