@@ -29,6 +29,7 @@ struct Headers {
     std::uint32_t streamCount = 0;
     std::uint32_t width = 0;
     std::uint32_t height = 0;
+    int streamLists = 0;
     std::optional<Stream> video;
     std::optional<Stream> audio;
 };
@@ -77,12 +78,11 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
         return std::nullopt;
     }
     Headers headers = ParseMainHeader(*mainHeader);
-    int number = 0;
     for (const Chunk& chunk : chunks) {
         if (!chunk.isList("strl")) {
             continue;
         }
-        const auto stream = ReadStream(file, chunk, number++);
+        const auto stream = ReadStream(file, chunk, headers.streamLists++);
         if (!stream) {
             return std::nullopt;
         }
@@ -92,7 +92,7 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
             headers.audio = stream;
         }
     }
-    return headers.video ? std::optional(headers) : std::nullopt;
+    return headers;
 }
 
 /// Reads the fields that both kinds of OpenDML index start with, up to the chunk id.
@@ -306,27 +306,33 @@ AviContents Describe(const Headers& headers) {
 
 }  // namespace
 
-std::optional<AviContents> ParseAvi(const CNoBufferingFile& file, bool allowOpenDml) {
+std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, bool allowOpenDml) {
+    const std::uint64_t fileBytes = file.GetLength();
     const auto riff = ReadChunk(file, 0);
     const auto headerList = ReadChunk(file, kListHeaderBytes);
-    if (!riff || riff->id != "RIFF" || riff->type != "AVI " || !headerList || !headerList->isList("hdrl")) {
-        return std::nullopt;
+    if (!riff || riff->id != "RIFF" || riff->type != "AVI ") {
+        return fileBytes == 0 ? AviRefusal::Empty : AviRefusal::NotAvi;
+    }
+    if (!headerList || !headerList->isList("hdrl")) {
+        return AviRefusal::DamagedHeaders;
     }
     const auto headers = ReadHeaders(file, *headerList);
     if (!headers) {
-        return std::nullopt;
+        return AviRefusal::DamagedHeaders;
+    }
+    if (!headers->video) {
+        return headers->streamLists == 0 ? AviRefusal::DamagedHeaders : AviRefusal::NotDv;
     }
     AviContents contents = Describe(*headers);
     contents.isOpenDml = allowOpenDml && headers->video->superIndex;
     // What an index that fails to read gave before it failed is kept: the walk goes on from there.
     const bool isIndexed = ReadIndexes(file, *headerList, *headers, contents);
-    const std::uint64_t fileBytes = file.GetLength();
     const bool droppedFrames = DropChunksPastTheEnd(fileBytes, contents.frames);
     DropChunksPastTheEnd(fileBytes, contents.audioChunks);
     const bool foundFrames = AddUnindexedChunks(file, *headerList, *headers, allowOpenDml, contents);
     contents.wasCutShort = !isIndexed || droppedFrames || foundFrames || EndsEarly(file, fileBytes);
     if (contents.frames.empty()) {
-        return std::nullopt;
+        return AviRefusal::NoFrames;
     }
     RepeatDroppedFrames(contents.frames);
     return contents;

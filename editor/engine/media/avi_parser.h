@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "editor/engine/media/avi_format.h"
+#include "editor/engine/media/file_messages.h"
 #include "editor/engine/media/wav_format.h"
 
 namespace vindral {
@@ -31,8 +33,8 @@ struct AviContents {
 };
 
 /// Reads the headers and indexes, and where they fall short, the chunks of the movie lists.
-/// Nothing for a file that is damaged or has no frame. Without `allowOpenDml` only `idx1` and the
-/// first RIFF chunk are used.
-std::optional<AviContents> ParseAvi(const CNoBufferingFile& file, bool allowOpenDml);
+/// Why not, for a file that is no AVI file, is damaged or has no frame. Without `allowOpenDml` only
+/// `idx1` and the first RIFF chunk are used.
+std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, bool allowOpenDml);
 
 }  // namespace vindral

@@ -16,6 +16,12 @@ constexpr int kLeastFramesMeasured = 30;
 
 bool IsDvCode(ChunkId code) { return code == "dvsd" || code == "DVSD"; }
 
+bool HasDvCode(const AviContents& contents) {
+    return IsDvCode(contents.videoHandler) || IsDvCode(contents.videoCompression);
+}
+
+Standard OtherStandard(Standard standard) { return IsPal(standard) ? Standard::Ntsc : Standard::Pal; }
+
 /// A frame starts with the header block of sequence 0, whose fourth byte tells the standard.
 bool StartsDvFrame(std::span<const std::uint8_t, 4> start, Standard standard) {
     const bool isHeaderBlock = start[0] >> 5 == 0 && start[1] >> 4 == 0 && start[2] == 0;
@@ -24,47 +30,57 @@ bool StartsDvFrame(std::span<const std::uint8_t, 4> start, Standard standard) {
 
 }  // namespace
 
-std::unique_ptr<AviSource> AviSource::Open(const std::filesystem::path& path, Standard standard) {
+std::unique_ptr<AviSource> AviSource::Open(const std::filesystem::path& path, Standard standard,
+                                           AviRefusal* refusal) {
     std::unique_ptr<AviSource> source(new AviSource(standard));
     if (!source->m_file.Open(path, File::Mode::Read)) {
         ShowLastErrorBox(source->m_file.LastError(), path);
+        if (refusal) *refusal = AviRefusal::Unreadable;
         return nullptr;
     }
-    if (source->Load()) {
+    const std::optional<AviRefusal> why = source->Load();
+    if (!why) {
         if (source->m_wasCutShort) ShowCutShortMessage(path, source->m_info.frameCount);
         return source;
     }
     source.reset();
-    ShowFileMessage(FileMessage::UnusableAviFile, path);
+    ShowAviRefusal(*why, standard, path);
+    if (refusal) *refusal = *why;
     return nullptr;
 }
 
-bool AviSource::Load() {
+std::optional<AviRefusal> AviSource::Load() {
     const WaitCursor waitCursor;
-    std::optional<AviContents> contents = ParseAvi(m_file, IsOpenDmlPermitted());
-    if (!contents || contents->height != static_cast<std::uint32_t>(Lines(m_standard))) return false;
-    std::optional<FrameMap> map = ResolveReferences(m_file, *contents, m_standard);
-    if (!map) return false;
+    std::variant<AviContents, AviRefusal> parsed = ParseAvi(m_file, IsOpenDmlPermitted());
+    if (const AviRefusal* refusal = std::get_if<AviRefusal>(&parsed)) return *refusal;
+    AviContents& contents = std::get<AviContents>(parsed);
+    if (contents.height != static_cast<std::uint32_t>(Lines(m_standard))) {
+        const bool isOtherStandard =
+            contents.height == static_cast<std::uint32_t>(Lines(OtherStandard(m_standard)));
+        return isOtherStandard && HasDvCode(contents) ? AviRefusal::OtherStandard : AviRefusal::NotDv;
+    }
+    std::optional<FrameMap> map = ResolveReferences(m_file, contents, m_standard);
+    if (!map) return AviRefusal::BadReference;
     m_map = std::move(*map);
 
-    const bool hasAudioStream = contents->audioFormat && contents->audioFormat->isDvCompatible();
-    if (hasAudioStream) m_audio = PcmStream(contents->audioChunks, m_file.GetLength());
+    const bool hasAudioStream = contents.audioFormat && contents.audioFormat->isDvCompatible();
+    if (hasAudioStream) m_audio = PcmStream(contents.audioChunks, m_file.GetLength());
     m_info = {.kind = MediaKind::Avi,
               .frameCount = static_cast<int>(m_map.frames.size()),
-              .audioRate = hasAudioStream ? static_cast<int>(contents->audioFormat->rate) : kRateWithoutSound,
+              .audioRate = hasAudioStream ? static_cast<int>(contents.audioFormat->rate) : kRateWithoutSound,
               .hasAudio = hasAudioStream,
               .hasAudioStream = hasAudioStream,
               .audioSamples = m_audio.Length(),
-              .isCaptureFile = contents->isCaptureFile,
-              .isOpenDml = contents->isOpenDml,
+              .isCaptureFile = contents.isCaptureFile,
+              .isOpenDml = contents.isOpenDml,
               .isReference = !m_map.pieces.empty()};
-    if (!HoldsDv(*contents)) return false;
+    if (!HoldsDv(contents)) return AviRefusal::NotDv;
     // Other programs give 16:9 files the usual width, and leave it to the frames to tell.
-    m_info.isWide = contents->width == avi::WideWidth(m_standard) || StartsWide();
-    if (contents->isInterleaved && !hasAudioStream) IgnoreAudioStream();
-    m_wasCutShort = contents->wasCutShort;
-    if (m_info.isReference) m_records = std::move(contents->frames);
-    return true;
+    m_info.isWide = contents.width == avi::WideWidth(m_standard) || StartsWide();
+    if (contents.isInterleaved && !hasAudioStream) IgnoreAudioStream();
+    m_wasCutShort = contents.wasCutShort;
+    if (m_info.isReference) m_records = std::move(contents.frames);
+    return std::nullopt;
 }
 
 // Codecs tag DV with codes of their own too, and 4:2:2 DV is tagged like ours. The size tells.
@@ -72,7 +88,7 @@ bool AviSource::HoldsDv(const AviContents& contents) const {
     const auto first =
         std::ranges::find_if(contents.frames, [](const auto& entry) { return entry.size != 0; });
     if (first == contents.frames.end()) return false;
-    if (IsDvCode(contents.videoHandler) || IsDvCode(contents.videoCompression)) {
+    if (HasDvCode(contents)) {
         return std::ranges::any_of(contents.frames, [&](const avi::IndexEntry& entry) {
             return IsReferenceSize(entry.size) || entry.size == FrameBytes(m_standard);
         });

@@ -13,8 +13,10 @@ namespace vindral {
 /// Reads a DV AVI file, with the files that it refers to.
 class AviSource final : public MediaSource {
 public:
-    /// Null, after a message, for a file that is not DV of this standard or can't be read.
-    static std::unique_ptr<AviSource> Open(const std::filesystem::path& path, Standard standard);
+    /// Null, after a message, for a file that is not DV of this standard or can't be read; `refusal`
+    /// then says why.
+    static std::unique_ptr<AviSource> Open(const std::filesystem::path& path, Standard standard,
+                                           AviRefusal* refusal = nullptr);
 
     bool ReadFrame(int frame, std::size_t offset, ByteSpan out) const override;
     int ReadSound(int frame, const SampleClock& clock, Samples& out) override;
@@ -41,7 +43,8 @@ public:
 private:
     explicit AviSource(Standard standard) : m_standard(standard) {}
 
-    bool Load();
+    /// Nothing once it is open.
+    std::optional<AviRefusal> Load();
     bool Has(int frame) const { return frame >= 0 && frame < m_info.frameCount; }
     bool HoldsDv(const AviContents& contents) const;
     bool StartsWide() const;

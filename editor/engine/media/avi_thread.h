@@ -17,6 +17,7 @@
 #include "dv/vaux.h"
 #include "editor/engine/capture/capture_state.h"
 #include "editor/engine/media/engine_job.h"
+#include "editor/engine/media/file_messages.h"
 #include "editor/engine/media/job_thread.h"
 #include "editor/engine/media/reference_format.h"
 #include "editor/engine/media/sound_cursor.h"
@@ -148,6 +149,8 @@ public:
     /// Opens a DV AVI file, or says why not. An empty path only closes, and gives true. A missing
     /// file gives false without a message, and leaves its name as the engine's.
     bool Open(const std::filesystem::path& path, bool measureAudio = true);
+    /// Why the last `Open` refused its file, after it showed the reason; nothing when it did not.
+    std::optional<AviRefusal> GetOpenRefusal() const { return m_openRefusal; }
     /// The same for a WAV file.
     bool OpenWav(const std::filesystem::path& path);
     /// A generated clip from one DV frame. Some ".clr" names give it a test tone.
@@ -369,6 +372,7 @@ private:
 
     std::filesystem::path m_fileName;
     std::unique_ptr<MediaSource> m_source;
+    std::optional<AviRefusal> m_openRefusal;
     std::filesystem::path m_stillFile;
     std::int64_t m_fileTime = 0;
     ClipTimecode m_clipTimecode;

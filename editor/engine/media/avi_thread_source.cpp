@@ -44,9 +44,15 @@ bool CAVIThread::Open(const fs::path& path, bool measureAudio) {
         return false;
     }
     CloseSource(path);
+    m_openRefusal.reset();
     if (path.empty()) return true;
-    std::unique_ptr<AviSource> source = FileExists(path) ? AviSource::Open(path, GetStandard()) : nullptr;
-    if (!source) return false;
+    if (!FileExists(path)) return false;
+    AviRefusal refusal{};
+    std::unique_ptr<AviSource> source = AviSource::Open(path, GetStandard(), &refusal);
+    if (!source) {
+        m_openRefusal = refusal;
+        return false;
+    }
     Adopt(std::move(source));
     if (measureAudio) MeasureUnlockedAudio();
     ReadClipTimecode(0);

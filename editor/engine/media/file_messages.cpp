@@ -34,12 +34,38 @@ std::string TextOf(FileMessage message) {
 
 }  // namespace
 
+std::string RefusalText(AviRefusal refusal, Standard standard) {
+    switch (refusal) {
+    case AviRefusal::Unreadable: return Localized("The file cannot be read.", "ファイルを読み込めません。");
+    case AviRefusal::Empty: return Localized("The file is empty.", "ファイルが空です。");
+    case AviRefusal::NotAvi:
+        return Localized("The file is not in the AVI format.", "ファイルがＡＶＩ形式ではありません。");
+    case AviRefusal::DamagedHeaders:
+        return Localized("The file's headers are damaged.", "ファイルのヘッダーが壊れています。");
+    case AviRefusal::OtherStandard:
+        return IsPal(standard) ? Localized("Its video is NTSC, and the project is PAL.",
+                                           "ＮＴＳＣの映像です。プロジェクトはＰＡＬです。")
+                               : Localized("Its video is PAL, and the project is NTSC.",
+                                           "ＰＡＬの映像です。プロジェクトはＮＴＳＣです。");
+    case AviRefusal::NotDv: return Localized("Its video is not DV.", "映像がＤＶではありません。");
+    case AviRefusal::NoFrames: return Localized("It holds no frame.", "フレームがありません。");
+    case AviRefusal::BadReference:
+        return Localized("A file that it refers to is missing or damaged.",
+                         "参照先のファイルが見つからないか、壊れています。");
+    }
+    return {};
+}
+
 void ShowFileMessage(std::string_view text, const std::filesystem::path& file) {
     ShowMessage(file.empty() ? std::string(text) : std::string(text) + "\n\n" + file.native());
 }
 
 void ShowFileMessage(FileMessage message, const std::filesystem::path& file) {
     ShowFileMessage(TextOf(message), file);
+}
+
+void ShowAviRefusal(AviRefusal refusal, Standard standard, const std::filesystem::path& file) {
+    ShowFileMessage(TextOf(FileMessage::UnusableAviFile) + "\n" + RefusalText(refusal, standard), file);
 }
 
 void ShowCutShortMessage(const std::filesystem::path& file, int framesFound) {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "dv/standard.h"
+
 namespace vindral {
 
 /// What the engines have to say about a file.
@@ -17,9 +19,27 @@ enum class FileMessage {
     DiskFull,
 };
 
+/// Why an AVI file was refused.
+enum class AviRefusal {
+    Unreadable,
+    Empty,
+    NotAvi,
+    DamagedHeaders,
+    OtherStandard,
+    NotDv,
+    NoFrames,
+    BadReference,
+};
+
+/// The reason in the user's language, for a project of `standard`.
+std::string RefusalText(AviRefusal refusal, Standard standard);
+
 /// Shows the text, and under it the file's name unless that is empty.
 void ShowFileMessage(std::string_view text, const std::filesystem::path& file);
 void ShowFileMessage(FileMessage message, const std::filesystem::path& file = {});
+
+/// Shows that an AVI file cannot be used, and why.
+void ShowAviRefusal(AviRefusal refusal, Standard standard, const std::filesystem::path& file);
 
 /// Tells that a file was cut short, and how many frames were found in it: once for the file as it
 /// is, however often it is opened.

@@ -157,6 +157,41 @@ TEST_F(Reading, WrongNamesGetAMessageAndMissingFilesNone) {
     EXPECT_TRUE(m_ui.Showed("ＷＡＶＥファイルではありません。"));
 }
 
+TEST_F(Reading, ARefusedAviFileSaysWhyUnderTheMessage) {
+    const Bytes avi = Avi1Bytes(MakeFrames({.frames = 2}));
+    SharedSettings().SetInt("Reelhaven", "AVI1", 0);
+    Bytes damaged = avi;
+    StoreLe<std::uint32_t>(&damaged[FindCode(damaged, "avih")], FourCc("xxxx"));
+    WriteAvi("reference.avi", MakeFrames({.frames = 2}), {.reference = true});
+    fs::remove(m_folder / "reference.000");
+    Ffmpeg("-f lavfi -i testsrc2 -frames 2 -s 720x480 -c:v mpeg4 " + Quoted(m_folder / "mpeg4.avi"));
+    const std::pair<fs::path, AviRefusal> cases[] = {
+        {MakeClip(m_folder / "pal.avi", {.standard = Standard::Pal, .frames = 2}), AviRefusal::OtherStandard},
+        {Store({'h', 'e', 'l', 'l', 'o', '\n'}, "text.avi"), AviRefusal::NotAvi},
+        {Store({}, "empty.avi"), AviRefusal::Empty},
+        {m_folder / "mpeg4.avi", AviRefusal::NotDv},
+        {Store({avi.begin(), avi.begin() + FindCode(avi, "movi") + 4}, "nothing.avi"), AviRefusal::NoFrames},
+        {Store(damaged, "damaged.avi"), AviRefusal::DamagedHeaders},
+        {m_folder / "reference.avi", AviRefusal::BadReference},
+    };
+    for (const auto& [file, refusal] : cases) {
+        const RecordingUi ui;
+        CAVIThread engine;
+        EXPECT_FALSE(engine.Open(file)) << file;
+        EXPECT_EQ(engine.GetOpenRefusal(), refusal) << file;
+        const std::string reason = RefusalText(refusal, Standard::Ntsc);
+        EXPECT_TRUE(ui.Showed(std::string(kUnusableAvi) + "\nThis AVI file cannot be used.\n" + reason +
+                              "\n\n" + file.native()))
+            << file << ": " << testing::PrintToString(ui.Messages());
+    }
+    EXPECT_EQ(RefusalText(AviRefusal::OtherStandard, Standard::Ntsc),
+              "Its video is PAL, and the project is NTSC.");
+    CAVIThread engine;
+    EXPECT_FALSE(engine.Open(m_folder / "text.avi"));
+    EXPECT_FALSE(engine.Open(m_folder / "missing.avi"));
+    EXPECT_FALSE(engine.GetOpenRefusal());
+}
+
 TEST_F(Reading, DamagedFilesAreRefusedOrReadWithinTheirBounds) {
     const Frames frames = MakeFrames({.frames = 2});
     const Bytes openDml = ReadBytes(WriteAvi("open.avi", frames));
