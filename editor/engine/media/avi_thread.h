@@ -238,8 +238,9 @@ public:
     void PatchAudioAux(ByteSpan frame, int percent) const;
     /// Makes a frame's sound silence. A rate of 0 stands for the project's, with its sample size.
     void FillAudioAux(int frameNumber, ByteSpan frame, int rate = 0, bool twelveBit = false) const;
-    /// Writes the same packs, and leaves the samples.
-    void FillSilentAudioAux(int frameNumber, ByteSpan frame, int rate, bool twelveBit) const;
+    /// Writes the same packs, and leaves the samples. At 32000 Hz they say 12 bits unless the flag
+    /// asks for 16: the other way round from `FillAudioAux`.
+    void FillSilentAudioAux(int frameNumber, ByteSpan frame, int rate, bool sixteenBit) const;
 
     // ---- Time code and VAUX (avi_thread_timecode.cpp)
 

@@ -144,12 +144,12 @@ void CAVIThread::FillAudioAux(int frameNumber, ByteSpan frame, int rate, bool tw
         rate = projectRate != 0 ? projectRate : kDefaultRate;
         twelveBit = AudioFormat(rate).twelveBit;
     }
-    FillSilentAudioAux(frameNumber, frame, rate, twelveBit);
+    FillSilentAudioAux(frameNumber, frame, rate, !twelveBit);
     ClearDvAudio(frame, GetStandard());
 }
 
-void CAVIThread::FillSilentAudioAux(int frameNumber, ByteSpan frame, int rate, bool twelveBit) const {
-    WriteAudioPacks(frame, GetStandard(), {rate, twelveBit, m_globals.lockedAudio},
+void CAVIThread::FillSilentAudioAux(int frameNumber, ByteSpan frame, int rate, bool sixteenBit) const {
+    WriteAudioPacks(frame, GetStandard(), {rate, !sixteenBit, m_globals.lockedAudio},
                     GetSamplesPerFrame(frameNumber, rate));
 }
 

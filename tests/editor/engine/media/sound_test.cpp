@@ -150,5 +150,33 @@ TEST_F(Sound, UnlockedSoundGoesByItsMeasuredPace) {
     EXPECT_EQ(engine.GetAudioBytePos(35, 48000), 4 * (48048 + 8008));
 }
 
+TEST_F(Sound, SilentFramesSayTheirSampleSizeByEachFunctionsFlag) {
+    struct Case {
+        bool fillsSilence;  ///< `FillAudioAux` rather than `FillSilentAudioAux`.
+        int rate;
+        bool flag;
+        bool twelveBit;
+    };
+    const CAVIThread engine;
+    for (const auto& [fillsSilence, rate, flag, twelveBit] : {
+             Case{true, 32000, true, true},
+             Case{true, 32000, false, false},
+             Case{false, 32000, false, true},
+             Case{false, 32000, true, false},
+             Case{false, 48000, false, false},
+         }) {
+        Bytes frame(BlackDvFrame(Standard::Ntsc).begin(), BlackDvFrame(Standard::Ntsc).end());
+        if (fillsSilence) {
+            engine.FillAudioAux(0, frame, rate, flag);
+        } else {
+            engine.FillSilentAudioAux(0, frame, rate, flag);
+        }
+        const auto source = FindAudioSource(frame, Standard::Ntsc);
+        ASSERT_TRUE(source);
+        EXPECT_EQ(source->format.rate, rate);
+        EXPECT_EQ(source->format.usesTwelveBits(), twelveBit) << fillsSilence << " " << rate << " " << flag;
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
