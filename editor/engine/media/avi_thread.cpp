@@ -7,6 +7,7 @@
 #include "editor/engine/media/avi_writer.h"
 #include "editor/engine/media/shared_state.h"
 #include "platform/user_interface.h"
+#include "platform/wait.h"
 
 namespace vindral {
 namespace {
@@ -20,6 +21,10 @@ constexpr std::array<std::string_view, 2 * kFastestShuttle + 1> kShuttleSpeedNam
 
 /// How often a waiting thread looks after its windows.
 constexpr auto kEventInterval = 5ms;
+
+std::chrono::milliseconds Milliseconds(Clock::Duration duration) {
+    return std::chrono::ceil<std::chrono::milliseconds>(duration);
+}
 
 }  // namespace
 
@@ -119,15 +124,20 @@ bool CAVIThread::IsEscapePressed() const {
 
 void CAVIThread::WaitUntilIdle() {
     if (m_thread.IsCurrent()) return;
-    while (!m_thread.WaitUntilIdle(kEventInterval)) Ui().ProcessEvents();
+    AwaitCondition([this](Clock::Duration rest) { return m_thread.WaitUntilIdle(Milliseconds(rest)); },
+                   {.rest = kEventInterval, .serveEvents = true});
 }
 
+// A job may start its device after the first stop has found it stopped, so each look stops it again.
 void CAVIThread::StopAndWait() {
     if (m_thread.IsCurrent()) return Stop();
-    while (m_thread.IsBusy()) {
-        Stop();
-        if (!m_thread.WaitUntilIdle(kEventInterval)) Ui().ProcessEvents();
-    }
+    AwaitCondition(
+        [this](Clock::Duration rest) {
+            if (!m_thread.IsBusy()) return true;
+            Stop();
+            return m_thread.WaitUntilIdle(Milliseconds(rest));
+        },
+        {.rest = kEventInterval, .serveEvents = true});
 }
 
 void CAVIThread::EndJob() {
