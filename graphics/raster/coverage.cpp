@@ -49,6 +49,18 @@ Rect Coverage::inkBounds() const {
     return ink;
 }
 
+Coverage Cropped(const Coverage& coverage, const Rect& area) {
+    const Rect kept = coverage.bounds().intersected(area);
+    if (kept.empty()) return Coverage({kept.left, kept.top, kept.left, kept.top});
+    Coverage cropped(kept);
+    for (int y = 0; y < kept.height(); ++y) {
+        const auto row = coverage.values.row(kept.top - coverage.offset.y + y);
+        std::copy_n(row.begin() + (kept.left - coverage.offset.x), kept.width(),
+                    cropped.values.row(y).begin());
+    }
+    return cropped;
+}
+
 Coverage Reduce(const ShapeMask& mask) {
     const int factor = mask.supersampling;
     Coverage coverage({0, 0, mask.width(), mask.height()});

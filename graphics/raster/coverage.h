@@ -38,6 +38,9 @@ struct Coverage {
 /// The mask averaged down to frame pixels.
 Coverage Reduce(const ShapeMask& mask);
 
+/// The part of `coverage` within `area`.
+Coverage Cropped(const Coverage& coverage, const Rect& area);
+
 /// The outline of `coverage` at half its greatest value, found with subpixel accuracy.
 ShapeMask Trace(const Coverage& coverage);
 

@@ -25,7 +25,8 @@ RasterLayer PaintLayer(const Coverage& coverage, const RasterFill& fill, int opa
     return {PaintCoverage(coverage, fill), std::clamp(opacityPercent, 0, 100) * kRasterOpaque / 100};
 }
 
-RasterLayers BuildLayers(const Coverage& face, const ShapeMask& outline, const RasterLayerSet& style) {
+RasterLayers BuildLayers(const Coverage& face, const ShapeMask& outline, const RasterLayerSet& style,
+                         const Rect& kept) {
     RasterLayers layers;
     layers.face = PaintLayer(face, style.face.fill, style.face.opacity);
     if (style.face.embossOn) Emboss(layers.face.picture, face, style.face.emboss);
@@ -39,10 +40,10 @@ RasterLayers BuildLayers(const Coverage& face, const ShapeMask& outline, const R
 
     if (style.shadow.on) {
         const Border penumbra = Border::Of(style.shadow.hardWidth, style.shadow.softWidth);
-        const Coverage cast =
-            CastShadow(penumbra.growth > 0 ? grownBy(edge.growth + penumbra.growth) : edged, style.shadow);
-        layers.shadow = PaintLayer(Blur(cast, std::max(edge.blur, penumbra.blur)), style.shadow.fill,
-                                   style.shadow.opacity);
+        const int blur = std::max(edge.blur, penumbra.blur);
+        const Coverage cast = CastShadow(penumbra.growth > 0 ? grownBy(edge.growth + penumbra.growth) : edged,
+                                         style.shadow, kept.inflated(blur, blur));
+        layers.shadow = PaintLayer(Blur(cast, blur), style.shadow.fill, style.shadow.opacity);
     }
     return layers;
 }
@@ -65,14 +66,14 @@ RasterPixel MixPixel(const RasterLayers& layers, int x, int y) {
 
 }  // namespace
 
-RasterLayers CreateRaster(const ShapeMask& mask, const RasterLayerSet& style) {
-    return BuildLayers(Reduce(mask), mask, style);
+RasterLayers CreateRaster(const ShapeMask& mask, const RasterLayerSet& style, const Rect& kept) {
+    return BuildLayers(Reduce(mask), mask, style, kept);
 }
 
-RasterLayers CreateRaster(const Plane<std::uint16_t>& alpha, const RasterLayerSet& style) {
+RasterLayers CreateRaster(const Plane<std::uint16_t>& alpha, const RasterLayerSet& style, const Rect& kept) {
     Coverage face({0, 0, alpha.width(), alpha.height()});
     std::ranges::transform(alpha.samples(), face.values.samples().begin(), Fraction);
-    return BuildLayers(face, style.edge.on || style.shadow.on ? Trace(face) : ShapeMask{}, style);
+    return BuildLayers(face, style.edge.on || style.shadow.on ? Trace(face) : ShapeMask{}, style, kept);
 }
 
 RasterElement MixRaster(const RasterLayers& layers, const Rect& area) {

@@ -22,12 +22,15 @@ struct RasterLayers {
     RasterLayer shadow;
 };
 
+// A shadow is worked out only as far as it falls within `kept`; the other layers lie around the shape.
+
 /// The layers of a supersampled shape, such as text.
-RasterLayers CreateRaster(const ShapeMask& mask, const RasterLayerSet& style);
+RasterLayers CreateRaster(const ShapeMask& mask, const RasterLayerSet& style, const Rect& kept = kAnywhere);
 
 /// The layers of a shape given by its alpha, 0 to `kRasterOpaque`, such as an image's. The face lies exactly
 /// on `alpha`.
-RasterLayers CreateRaster(const Plane<std::uint16_t>& alpha, const RasterLayerSet& style);
+RasterLayers CreateRaster(const Plane<std::uint16_t>& alpha, const RasterLayerSet& style,
+                          const Rect& kept = kAnywhere);
 
 /// The layers as one picture, as far as it lies within `area`. The edge only surrounds the face, so a
 /// transparent face gives hollow letters.

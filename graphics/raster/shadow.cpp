@@ -22,7 +22,8 @@ float Ratio(int numerator, int denominator) {
 //    |     |   .......                    | ... |
 //    |     | .......       Slant          |.....|      Perspective, without tilt
 //    +-----+....                          +-----+
-Coverage LayOnFloor(const Coverage& shape, const RasterShadowLayer& shadow, float farWidth) {
+Coverage LayOnFloor(const Coverage& shape, const RasterShadowLayer& shadow, float farWidth,
+                    const Rect& kept) {
     const Rect ink = shape.inkBounds();
     const auto shapeHeight = static_cast<float>(ink.height());
     const float length = std::max(shapeHeight * Ratio(shadow.shadowHeight, shadow.sourceHeight), 1.0F);
@@ -32,9 +33,10 @@ Coverage LayOnFloor(const Coverage& shape, const RasterShadowLayer& shadow, floa
 
     const auto rise = static_cast<int>(std::ceil(std::min(length, shapeHeight + kMaxReach)));
     const auto shift = static_cast<int>(std::clamp<float>(lean * length, -kMaxReach, kMaxReach));
-    Coverage cast(
+    const Rect whole =
         Rect{ink.left + std::min(shift, 0), ink.bottom - rise, ink.right + std::max(shift, 0), ink.bottom}
-            .inflated(1, 1));
+            .inflated(1, 1);
+    Coverage cast(whole.intersected(kept));
 
     for (int sample = 0; sample < cast.values.height() * kSamplesPerLine; ++sample) {
         const float y =
@@ -54,14 +56,19 @@ Coverage LayOnFloor(const Coverage& shape, const RasterShadowLayer& shadow, floa
 
 }  // namespace
 
-Coverage CastShadow(Coverage shape, const RasterShadowLayer& shadow) {
+Coverage CastShadow(Coverage shape, const RasterShadowLayer& shadow, const Rect& kept) {
+    const Point distance{std::clamp(shadow.distance.x, -kMaxReach, kMaxReach),
+                         std::clamp(shadow.distance.y, -kMaxReach, kMaxReach)};
+    const Rect beforeMoving = kept.moved(-distance.x, -distance.y);
     if (shadow.type == ShadowType::Slant) {
-        shape = LayOnFloor(shape, shadow, 1);
+        shape = LayOnFloor(shape, shadow, 1, beforeMoving);
     } else if (shadow.type == ShadowType::Perspective) {
-        shape = LayOnFloor(shape, shadow, kPerspectiveFarWidth);
+        shape = LayOnFloor(shape, shadow, kPerspectiveFarWidth, beforeMoving);
+    } else {
+        shape = Cropped(shape, beforeMoving);
     }
-    shape.offset.x += std::clamp(shadow.distance.x, -kMaxReach, kMaxReach);
-    shape.offset.y += std::clamp(shadow.distance.y, -kMaxReach, kMaxReach);
+    shape.offset.x += distance.x;
+    shape.offset.y += distance.y;
     return shape;
 }
 

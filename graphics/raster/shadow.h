@@ -5,7 +5,7 @@
 
 namespace vindral {
 
-/// Where the shadow of `shape` falls, before it is softened.
-Coverage CastShadow(Coverage shape, const RasterShadowLayer& shadow);
+/// Where the shadow of `shape` falls, before it is softened, as far as it lies within `kept`.
+Coverage CastShadow(Coverage shape, const RasterShadowLayer& shadow, const Rect& kept);
 
 }  // namespace vindral

@@ -19,7 +19,7 @@ RasterElement Rasterize(const ArgbImage& image, RasterLayerSet style, const Rect
     Plane<std::uint16_t> alpha(image.width(), image.height());
     std::ranges::transform(image.samples(), alpha.samples().begin(), RasterAlphaOf);
     style.face.embossOn = false;
-    RasterLayers layers = CreateRaster(alpha, style);
+    RasterLayers layers = CreateRaster(alpha, style, kept);
 
     const auto face = layers.face.picture.pixels.samples();
     std::ranges::transform(face, image.samples(), face.begin(), [](RasterPixel shape, ArgbPixel pixel) {

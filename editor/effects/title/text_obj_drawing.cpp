@@ -50,7 +50,8 @@ std::optional<RasterElement> Rasterize(const QPainterPath& outline, const QRect&
     if (area.empty()) return RasterElement{};
     const std::optional<ShapeMask> mask = DrawMask(outline, ToQRect(area), element.supersampling);
     if (!mask) return std::nullopt;
-    RasterElement raster = MixRaster(CreateRaster(*mask, element.style), kept.moved(-area.left, -area.top));
+    const Rect keptHere = kept.moved(-area.left, -area.top);
+    RasterElement raster = MixRaster(CreateRaster(*mask, element.style, keptHere), keptHere);
     raster.offset = {raster.offset.x + area.left, raster.offset.y + area.top};
     return raster;
 }

@@ -133,12 +133,15 @@ TEST(TextElement, WorksOutOnlyWhatIsKeptAndTheSameAsInTheWhole) {
     element.style.shadow.on = true;
     const Rect kept{100, 150, 300, 260};
 
-    const RasterElement whole = CropElement(element.RenderElement(kNtsc, kAnywhere).value(), kept);
-    const RasterElement part = element.RenderElement(kNtsc, kept).value();
-    EXPECT_GT(element.block.height, 2 * kept.height());
-    EXPECT_EQ(part.bounds(), kept);
-    EXPECT_EQ(part.bounds(), whole.bounds());
-    EXPECT_TRUE(part.pixels == whole.pixels);
+    for (const Point distance : {Point{5, 5}, Point{150, -150}}) {
+        element.style.shadow.distance = distance;
+        const RasterElement whole = CropElement(element.RenderElement(kNtsc, kAnywhere).value(), kept);
+        const RasterElement part = element.RenderElement(kNtsc, kept).value();
+        EXPECT_GT(element.block.height, 2 * kept.height());
+        EXPECT_EQ(part.bounds(), kept);
+        EXPECT_EQ(part.bounds(), whole.bounds());
+        EXPECT_TRUE(part.pixels == whole.pixels) << distance.x;
+    }
 
     // A letter many frames tall costs no more than what the frame shows of it.
     element.font.size = 10000;
