@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 #include "dv/codec.h"
 #include "editor/effects/effect_engine_driver.h"
@@ -29,6 +30,20 @@ Previewed g_previewed;
 void PreviewCallback(int side, int frame, EffectImageDesc* picture) {
     if (!g_previewed.transition || !picture) return;
     DecodeEffectPreviewFrame(*g_previewed.composition, *g_previewed.transition, side, frame, *picture);
+}
+
+/// The FOURCC of an uncompressed bitmap, as the bitmap header's BI_RGB: bytes B, G, R and, at 32 bits, one
+/// more.
+constexpr std::uint32_t kFourccRgb = 0;
+
+/// Whether the plug-in's picture is YUY2 or B, G, R; nothing when its FOURCC and depth ask for a form that
+/// the host does not make.
+std::optional<bool> IsYuy2(const EffectImageDesc& picture) {
+    if (!picture.pixels || picture.width <= 0 || picture.height <= 0) return std::nullopt;
+    const int bits = picture.bitsPerPixel;
+    if (picture.fourcc == kEffectFourccYuy2 && bits == 8 * Yuy2::kBytesPerPixel) return true;
+    if (picture.fourcc == kFourccRgb && (bits == 24 || bits == 32)) return false;
+    return std::nullopt;
 }
 
 /// Every `lineStep`th line as cells: Y, U, V for a YUY2 target, otherwise B, G, R.
@@ -59,8 +74,7 @@ void WriteCells(const Bytes& cells, const EffectImageDesc& picture, bool yuy2) {
 }
 
 // A smaller picture is made from one field, so that motion does not blur it.
-void Deliver(ConstPictureView decoded, const EffectImageDesc& picture) {
-    const bool yuy2 = picture.bitsPerPixel == 8 * Yuy2::kBytesPerPixel;
+void Deliver(ConstPictureView decoded, const EffectImageDesc& picture, bool yuy2) {
     if (Size{picture.width, picture.height} == decoded.bounds().size()) {
         return WriteCells(ToCells(decoded, 1, yuy2), picture, yuy2);
     }
@@ -69,12 +83,6 @@ void Deliver(ConstPictureView decoded, const EffectImageDesc& picture) {
     ScaleRgbBox(field.data(), kFrameWidth * kCellBytes, kFrameWidth, decoded.lines() / 2, scaled.data(),
                 picture.width * kCellBytes, picture.width, picture.height);
     WriteCells(scaled, picture, yuy2);
-}
-
-bool IsDeliverable(const EffectImageDesc& picture) {
-    const int bits = picture.bitsPerPixel;
-    return picture.pixels && picture.width > 0 && picture.height > 0 &&
-           (bits == 16 || bits == 24 || bits == 32);
 }
 
 }  // namespace
@@ -102,12 +110,13 @@ void DecodeEffectPreviewFrame(const Composition& composition, int transition, in
                               const EffectImageDesc& picture) {
     const std::optional<ClipHit> hit = composition.model.list.MapTransitionFrame(
         transition, side == kOutgoingSide ? TransitionSide::A : TransitionSide::B, index);
+    const std::optional<bool> yuy2 = IsYuy2(picture);
     Bytes dv(FrameBytes(composition.standard));
-    if (!hit || !IsDeliverable(picture) || !ReadClipDvFrame(*hit, dv)) return;
+    if (!hit || !yuy2 || !ReadClipDvFrame(*hit, dv)) return;
 
     Picture decoded(composition.standard);
     SoftCodecDecodeDV(dv, decoded.view());
-    Deliver(decoded, picture);
+    Deliver(decoded, picture, *yuy2);
 }
 
 }  // namespace vindral

@@ -191,6 +191,16 @@ TEST_F(SetupTest, AnEffectsPreviewComesInTheFormThatItAsksFor) {
     DecodeEffectPreviewFrame(Shared(), 0, kIncomingSide, 3, small);
     EXPECT_NEAR(pixels[10 + 6 + 1], kGreen.g, 4);
     EXPECT_EQ(pixels[19], 0x55);
+
+    // The FOURCC says which form: one that the host does not make leaves the picture as it was.
+    for (const auto& [fourcc, bits] :
+         {std::pair{FourCc("UYVY"), 16}, {0U, 16}, {kEffectFourccYuy2, 24}, {kEffectFourccYuy2, 16}}) {
+        std::ranges::fill(pixels, 0x55);
+        const EffectImageDesc asked{3, 2, 10, bits, pixels.data(), 0, fourcc, bits / 8};
+        DecodeEffectPreviewFrame(Shared(), 0, kIncomingSide, 3, asked);
+        const bool made = fourcc == kEffectFourccYuy2 && bits == 16;
+        EXPECT_EQ(pixels[0] != 0x55, made) << fourcc << ' ' << bits;
+    }
 }
 
 }  // namespace
