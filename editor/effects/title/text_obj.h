@@ -54,6 +54,8 @@ public:
     virtual ArgbImage DrawSample(int width, int height, Rgb background);
     /// An opaque picture of a fill.
     static ArgbImage PaintFill(const RasterFill& fill, int width, int height);
+    /// `picture` stretched over the whole of `target`.
+    static void BlitRaster(ArgbImage& target, const ArgbImage& picture);
 
     /// A rectangle of that size at the element's position, which is limited so that nothing overflows.
     Rect BoxOfSize(int width, int height) const;

@@ -92,12 +92,15 @@ ArgbImage CTextObj::DrawSample(int width, int height, Rgb background) {
 
     ArgbImage sample(width, height, ArgbPixel::Opaque(background));
     const std::optional<RasterElement> raster = Rasterize(letter, {0, 0, width, height}, *this, kAnywhere);
-    if (raster && !sample.empty()) {
-        const ArgbImage whole = BlendOverBackground(*raster, background);
-        ScaleImageBilinear(BytesOf(sample), BytesOf(whole), {0, 0, width, height},
-                           {0, 0, whole.width(), whole.height()}, width * kArgbPixelBytes, kArgbPixelBytes);
-    }
+    if (raster && !sample.empty()) BlitRaster(sample, BlendOverBackground(*raster, background));
     return sample;
+}
+
+void CTextObj::BlitRaster(ArgbImage& target, const ArgbImage& picture) {
+    if (target.empty() || picture.empty()) return;
+    ScaleImageBilinear(BytesOf(target), BytesOf(picture), {0, 0, target.width(), target.height()},
+                       {0, 0, picture.width(), picture.height()}, target.width() * kArgbPixelBytes,
+                       kArgbPixelBytes);
 }
 
 ArgbImage CTextObj::PaintFill(const RasterFill& fill, int width, int height) {

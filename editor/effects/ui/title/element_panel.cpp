@@ -83,11 +83,13 @@ QWidget* ElementPanel::MakeSwitch(const QString& text, bool& option) {
 QWidget* ElementPanel::MakeBackgroundChoice(const QString& text, CanvasBackground background) {
     auto* choice = new QRadioButton(text, this);
     choice->setChecked(m_options.background == background);
-    connect(choice, &QRadioButton::clicked, this, [=, this] {
-        m_options.background = background;
-        emit OptionsChanged();
-    });
+    connect(choice, &QRadioButton::clicked, this, [=, this] { SetBackground(background); });
     return choice;
+}
+
+void ElementPanel::SetBackground(CanvasBackground background) {
+    m_options.background = background;
+    emit OptionsChanged();
 }
 
 }  // namespace vindral

@@ -43,6 +43,8 @@ private:
     QLayout* MakeCanvasChoices();
     QWidget* MakeSwitch(const QString& text, bool& option);
     QWidget* MakeBackgroundChoice(const QString& text, CanvasBackground background);
+    /// What the canvas shows behind the elements: the picture, black or white.
+    void SetBackground(CanvasBackground background);
 
     TitleOptions& m_options;
     SampleView* m_sample;

@@ -49,6 +49,11 @@ void Reconcile(CTextObj& element) {
 
 int Sign(int value) { return (value > 0) - (value < 0); }
 
+/// The fill of one layer, the body's, the edge's or the shadow's, over the whole of its sample.
+void PaintSample(SampleView& sample, const RasterFill& fill) {
+    sample.Show(CTextObj::PaintFill(fill, sample.SampleWidth(), sample.SampleHeight()));
+}
+
 }  // namespace
 
 CTextColors::CTextColors(TitleDraft& draft) : ElementPage(draft) {
@@ -128,10 +133,7 @@ QWidget* CTextColors::MakeDirections(Layer layer) {
 
     auto* sample = new SampleView(kFillSampleSize);
     grid->addWidget(sample, 1, 1);
-    OnFill([=](CTextObj& element) {
-        const RasterFill& fill = PartsOf(element, layer).fill;
-        sample->Show(CTextObj::PaintFill(fill, sample->SampleWidth(), sample->SampleHeight()));
-    });
+    OnFill([=](CTextObj& element) { PaintSample(*sample, PartsOf(element, layer).fill); });
 
     for (int direction = 0; direction < kDirections; ++direction) {
         const Point vector = CTextObj::DirectionToVector(direction);

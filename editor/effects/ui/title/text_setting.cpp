@@ -50,7 +50,7 @@ CTextSetting::CTextSetting(const CTitleObj& title, const TitleMotion& motion, co
 }
 
 CTextSetting::~CTextSetting() {
-    if (!m_closed) Close();
+    if (!m_closed) CloseCancel();
 }
 
 void CTextSetting::BuildPages(const Setup& setup) {
@@ -113,9 +113,20 @@ void CTextSetting::PlaceWindow() {
 
 void CTextSetting::done(int result) {
     if (m_closed) return;
-    if (result == Accepted && Ui().IsKeyDown(Key::Control)) m_supersampling = kFineSupersampling;
-    Close();
+    result == Accepted ? CloseOk() : CloseCancel();
     QDialog::done(result);
+}
+
+void CTextSetting::CloseOk() {
+    if (Ui().IsKeyDown(Key::Control)) m_supersampling = kFineSupersampling;
+    Close();
+}
+
+void CTextSetting::CloseCancel() { Close(); }
+
+void CTextSetting::SaveSettings() {
+    kPlace.save(*this);
+    m_options.write();
 }
 
 void CTextSetting::Close() {
@@ -125,8 +136,7 @@ void CTextSetting::Close() {
     if (QWidget* field = focusWidget()) field->clearFocus();
 
     SaveDefaultText(m_draft.Current());
-    kPlace.save(*this);
-    m_options.write();
+    SaveSettings();
 
     ReturnToCanvas();
     m_timeline.StopPlaybackAndWait();
@@ -145,7 +155,7 @@ bool CTextSetting::eventFilter(QObject* watched, QEvent* event) {
     if (const auto file = TakeDroppedFile(drag)) {
         const QPoint point = static_cast<QWidget*>(watched)->mapToGlobal(drag.position().toPoint());
         // Later, since the program that the file came from waits for this call to return.
-        const auto add = [this, file, point] { m_canvas->AddImageAt(*file, point); };
+        const auto add = [this, file, point] { m_canvas->AddImageAtCursor(*file, point); };
         QMetaObject::invokeMethod(m_canvas, add, Qt::QueuedConnection);
     }
     return true;

@@ -63,7 +63,13 @@ private:
     void ConnectCanvas();
     void AcceptDropsOn(QWidget& window);
     void PlaceWindow();
+    /// Both keep the current element's style for the next title and end what the picture shows; the owner
+    /// takes the edited title only after OK.
+    void CloseOk();
+    void CloseCancel();
     void Close();
+    /// The sheet's place and the canvas options, for the next time.
+    void SaveSettings();
 
     void ShowSelection();
     void RefreshSample();

@@ -35,12 +35,21 @@ TitleCanvas::TitleCanvas(TitlePreview& preview, TitleDraft& draft, const TitleOp
       m_draft(draft),
       m_options(options),
       m_editControl(new CImeRichEditCtrl(this)) {
+    SetUpCanvas();
+}
+
+void TitleCanvas::SetUpCanvas() {
     setFocusPolicy(Qt::ClickFocus);
     setGeometry(parentWidget()->rect());
     parentWidget()->installEventFilter(this);
     connect(m_editControl, &CImeRichEditCtrl::TextTyped, this, &TitleCanvas::CommitText);
     connect(m_editControl, &CImeRichEditCtrl::ComposingChanged, this, &TitleCanvas::RedrawCanvas);
     show();
+}
+
+void TitleCanvas::UpdateCanvasRect() {
+    setGeometry(parentWidget()->rect());
+    RedrawCanvas();
 }
 
 void TitleCanvas::RedrawCanvas() {
@@ -61,10 +70,7 @@ void TitleCanvas::FocusEditControl() {
 }
 
 bool TitleCanvas::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::Resize) {
-        setGeometry(parentWidget()->rect());
-        RedrawCanvas();
-    }
+    if (event->type() == QEvent::Resize) UpdateCanvasRect();
     return false;
 }
 
@@ -136,7 +142,7 @@ void TitleCanvas::PlaceEditControlOverElement() {
     const auto [numerator, denominator] = m_draft.Format().horizontalScale();
     const QSizeF scale(toClient.m11() * numerator / denominator, toClient.m22());
     m_editControl->ApplyEditFormat(element, scale, toClient.mapRect(ToQRect(element.box)).width());
-    m_editControl->SetOpaque(m_options.opaqueEntry);
+    UpdateEditBackground();
 
     QRect place = SelectionRect();
     // Line heights are rounded, so many lines can outgrow the element.
@@ -145,6 +151,8 @@ void TitleCanvas::PlaceEditControlOverElement() {
     if (m_editControl->IsComposing()) place |= QRect(m_preview.PictureRect().bottomRight(), QSize(1, 1));
     m_editControl->setGeometry({place.topLeft(), place.size().boundedTo(kLargestEditControl)});
 }
+
+void TitleCanvas::UpdateEditBackground() { m_editControl->SetOpaque(m_options.opaqueEntry); }
 
 /// The control can't write downwards. So the canvas draws such a text, and it is typed in a strip.
 void TitleCanvas::PlaceEditControlAtBottom() {

@@ -28,9 +28,9 @@ public:
     /// Gives the keyboard to the text being typed, if there is one.
     void FocusEditControl();
 
-    /// Puts the image's top left corner at that point of the screen, or of the frame when the point is
-    /// outside.
-    void AddImageAt(const std::filesystem::path& file, QPoint screenPoint);
+    /// Puts the image's top left corner at that point of the screen, where it was dropped, or of the frame
+    /// when the point is outside.
+    void AddImageAtCursor(const std::filesystem::path& file, QPoint screenPoint);
     /// The frame's pixel under a point of the canvas.
     Point ClientToCanvas(QPoint point) const;
 
@@ -57,6 +57,14 @@ private:
         bool movesAll = false;
     };
 
+    /// Lays the canvas over the preview window and readies the edit control; once, when it is made.
+    void SetUpCanvas();
+    /// Follows the preview window, whose picture has moved or changed its size.
+    void UpdateCanvasRect();
+    /// A double click: the current image gets another file, another element becomes current and is typed in,
+    /// and a click beside all of them ends the typing.
+    void EditAtCursor(Point point);
+
     QTransform FrameToClient() const;
     /// Whether the edit control, and not the canvas, draws the current element.
     bool IsTypedInPlace() const;
@@ -65,6 +73,9 @@ private:
     void UpdateEditControl();
     void PlaceEditControlOverElement();
     void PlaceEditControlAtBottom();
+    /// The text typed over the picture stands on the window's colour when "Title Back" is on, else on the
+    /// picture itself.
+    void UpdateEditBackground();
     void CommitText(const QString& text);
 
     /// True when the canvas has a use for the key.

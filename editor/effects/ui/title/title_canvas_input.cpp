@@ -93,14 +93,15 @@ void TitleCanvas::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TitleCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
-    const std::optional<Point> point = BeginClick(*event);
-    if (!point) return;
+    if (const std::optional<Point> point = BeginClick(*event)) EditAtCursor(*point);
+}
 
+void TitleCanvas::EditAtCursor(Point point) {
     CTextObj& current = m_draft.Current();
-    const bool inCurrent = current.box.contains(*point);
+    const bool inCurrent = current.box.contains(point);
     if (inCurrent && current.IsImage()) {
         if (const auto file = ChooseImageFile(this)) m_draft.ReplaceImage(*file);
-    } else if (CTextObj* hit = inCurrent ? &current : m_draft.ElementAt(*point, kGripMargin)) {
+    } else if (CTextObj* hit = inCurrent ? &current : m_draft.ElementAt(point, kGripMargin)) {
         m_draft.SelectElement(*hit, true);
     } else {
         m_draft.SetTextEditMode(false);
@@ -108,7 +109,7 @@ void TitleCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
     emit SelectionChanged();
 }
 
-void TitleCanvas::AddImageAt(const std::filesystem::path& file, QPoint screenPoint) {
+void TitleCanvas::AddImageAtCursor(const std::filesystem::path& file, QPoint screenPoint) {
     if (!CheckImageFile(file)) return;
     emit Touched();
     const Point point = ClientToCanvas(mapFromGlobal(screenPoint));

@@ -72,11 +72,17 @@ void CTransitionDlg::LayOut() {
 
 void CTransitionDlg::SetDuration(std::int64_t frames) {
     m_duration = static_cast<int>(std::clamp<std::int64_t>(frames, 1, INT_MAX));
-    m_durationField->SetText(ToQString(TimecodeText(m_duration, m_format)));
+    m_durationField->SetText(FramesToTimecode(m_duration));
 }
 
-void CTransitionDlg::TakeTypedDuration() {
-    SetDuration(ParseTimecode(m_durationField->text().toStdString(), m_format));
+void CTransitionDlg::TakeTypedDuration() { SetDuration(ParseDuration(m_durationField->text())); }
+
+QString CTransitionDlg::FramesToTimecode(int frames) const {
+    return ToQString(TimecodeText(frames, m_format));
+}
+
+int CTransitionDlg::ParseDuration(const QString& text) const {
+    return ParseTimecode(text.toStdString(), m_format);
 }
 
 void CTransitionDlg::ApplyWipeSettings(const std::string& name, ConstByteSpan pattern) {

@@ -46,6 +46,10 @@ private:
     void OnSelChangeTypes(const QString& name);
     void OnConfig();
     void TakeTypedDuration();
+    /// In the device's time code, "00:00:01:00" or with ";" before the frames where they drop.
+    QString FramesToTimecode(int frames) const;
+    /// 0 for a text without digits or beyond 31 bits.
+    int ParseDuration(const QString& text) const;
     /// Without a block the type's settings window opens.
     void Configure(const std::string& name, std::optional<ConstByteSpan> block);
 
