@@ -21,8 +21,10 @@ std::vector<float> BellKernel(int radius) {
 }
 
 void AddWeighted(std::span<float> sums, std::span<const float> values, float weight) {
+    float* sum = sums.data();
+    const float* value = values.data();
     for (std::size_t index = 0; index < values.size(); ++index) {
-        sums[index] += values[index] * weight;
+        sum[index] += value[index] * weight;
     }
 }
 

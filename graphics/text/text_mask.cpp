@@ -12,7 +12,9 @@ namespace {
 int AffordableSupersampling(const QSize& size, int wanted) {
     constexpr int kMaxFactor = 16;
     constexpr int kMaxPaintableSide = 32000;
-    constexpr std::int64_t kMaxSamples = 96 << 20;
+    // Enough for the finest factor over a large part of the frame; the distances of an edge are found on
+    // every sample.
+    constexpr std::int64_t kMaxSamples = 32 << 20;
     const std::int64_t pixels = std::int64_t{size.width()} * size.height();
     int factor = std::clamp(wanted, 1,
                             std::min(kMaxFactor, kMaxPaintableSide / std::max(size.width(), size.height())));
