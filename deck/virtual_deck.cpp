@@ -1,5 +1,7 @@
 #include "deck/virtual_deck.h"
 
+#include <system_error>
+
 #include "deck/tape_file.h"
 #include "dv/subcode.h"
 
@@ -31,10 +33,14 @@ bool VirtualDeck::IsTapeWritable() const {
 bool VirtualDeck::Open(Standard standard) {
     const Lock lock(m_mutex);
     if (m_standard || !m_transport.tape().Suits(standard)) return false;
+    try {
+        m_thread =
+            std::jthread([this, standard](const std::stop_token& stop) { Run(PlayingTime(standard), stop); });
+    } catch (const std::system_error&) {
+        return false;  // The system has no thread to give.
+    }
     m_standard = standard;
     m_transport.Reload();
-    m_thread =
-        std::jthread([this, standard](const std::stop_token& stop) { Run(PlayingTime(standard), stop); });
     return true;
 }
 

@@ -17,6 +17,7 @@ constexpr int kMuteSeconds = 5;
 // On the wall clock: they guard against a link or a deck that hangs.
 constexpr auto kAnswerLimit = 1s;
 constexpr auto kSettlingLimit = 4s;
+constexpr auto kStopLimit = 3s;
 
 std::optional<std::uint32_t> TimecodeIn(const avc::Frame& response) {
     if (response.code() != avc::kStable || response.bcdTimecode() == kNoPackData) return std::nullopt;
@@ -28,22 +29,30 @@ std::optional<std::uint32_t> TimecodeIn(const avc::Frame& response) {
 DeckController::DeckController(const Clock& clock, DvLink& link, DeckStatus& status, Standard standard)
     : m_clock(clock), m_link(link), m_status(status), m_standard(standard) {}
 
-void DeckController::StartDeckThread() {
-    StopDeckThread();
+bool DeckController::StartDeckThread() {
+    const std::scoped_lock startStop(m_startStop);
+    if (!StopThread()) return false;
     m_polling = true;
     m_mutedFrames = 0;
     const std::scoped_lock lock(m_mutex);
-    m_thread = std::jthread([this] { Serve(); });
-    m_running = true;
+    m_running = m_thread.Start([this](const std::stop_token&) { Serve(); });
+    return m_running;
 }
 
-void DeckController::StopDeckThread() {
+bool DeckController::StopDeckThread() {
+    const std::scoped_lock startStop(m_startStop);
+    return StopThread();
+}
+
+bool DeckController::StopThread() {
     {
         const std::scoped_lock lock(m_mutex);
         m_running = false;
+        if (m_request && !m_request->taken) m_request->done = true;
+        m_request = nullptr;
         m_changed.notify_all();
     }
-    m_thread = {};
+    return m_thread.Stop(kStopLimit);
 }
 
 bool DeckController::IsRunning() const {
@@ -74,7 +83,7 @@ void DeckController::RequestDeckTimecode() {
     // caller that counts equal readings takes for a tape that stands. So it waits its turn.
     std::unique_lock lock(m_mutex);
     m_changed.wait_for(lock, kAnswerLimit, [this] { return !m_running || IsFree(); });
-    const auto request = Take(avc::kTimecodeQuery);
+    const auto request = QueueUnderLock(avc::kTimecodeQuery);
     if (request) m_changed.wait_for(lock, kAnswerLimit, [&] { return request->done; });
 }
 
@@ -87,10 +96,10 @@ bool DeckController::TakeMutedFrame() {
 /// Null when the thread is busy or not there.
 std::shared_ptr<const DeckController::Request> DeckController::Queue(const avc::Frame& frame) {
     const std::scoped_lock lock(m_mutex);
-    return Take(frame);
+    return QueueUnderLock(frame);
 }
 
-std::shared_ptr<const DeckController::Request> DeckController::Take(const avc::Frame& frame) {
+std::shared_ptr<const DeckController::Request> DeckController::QueueUnderLock(const avc::Frame& frame) {
     if (!m_running || !IsFree()) return nullptr;
     // At once, or the caller could take the old mode's stability for the new one's.
     if (frame.code() == avc::kControl) m_status.MarkUnstable();
@@ -102,23 +111,26 @@ std::shared_ptr<const DeckController::Request> DeckController::Take(const avc::F
 bool DeckController::SendDeckCommand(const avc::Frame& frame) {
     const auto request = Queue(frame);
     std::unique_lock lock(m_mutex);
-    return request && m_changed.wait_for(lock, kAnswerLimit, [&] { return request->done; });
+    return request && m_changed.wait_for(lock, kAnswerLimit, [&] { return request->done; }) && request->sent;
 }
 
 void DeckController::Serve() {
     std::unique_lock lock(m_mutex);
     Clock::Time nextPoll = m_clock.Now() + kPollInterval;
-    while (m_running || m_request) {
+    while (m_running) {
         m_clock.WaitUntil(m_changed, lock, nextPoll, [this] { return m_request || !m_running; });
-        if (m_request) {
-            const avc::Frame command = m_request->frame;
+        if (!m_running) break;
+        if (const std::shared_ptr<Request> request = m_request) {
+            request->taken = true;
             lock.unlock();
-            Exchange(command);
+            Exchange(request->frame);
             lock.lock();
-            std::exchange(m_request, nullptr)->done = true;
+            request->done = request->sent = true;
+            // A stop that gave up on this thread has let the request go already.
+            if (m_request == request) m_request = nullptr;
             // Queries don't put the poll off, or a caller who keeps asking would never see a new state.
-            if (command.code() == avc::kControl) nextPoll = m_clock.Now() + kPollInterval;
-        } else if (m_running) {
+            if (request->frame.code() == avc::kControl) nextPoll = m_clock.Now() + kPollInterval;
+        } else {
             m_inPoll = true;
             lock.unlock();
             if (m_polling) Poll();

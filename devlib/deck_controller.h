@@ -6,6 +6,7 @@
 
 #include "deck/dv_link.h"
 #include "devlib/deck_status.h"
+#include "devlib/worker_thread.h"
 
 namespace vindral {
 
@@ -16,9 +17,12 @@ public:
     DeckController(const Clock& clock, DvLink& link, DeckStatus& status, Standard standard);
     ~DeckController() { StopDeckThread(); }
 
-    /// For whoever holds the stream lock. A command that was taken is still sent before the stop.
-    void StartDeckThread();
-    void StopDeckThread();
+    /// For whoever holds the stream lock. False when the system has no thread to give, or the last
+    /// thread is still stuck in the link.
+    bool StartDeckThread();
+    /// Drops a command that the thread has not yet taken. Waits up to three seconds for the thread to
+    /// end; false when it is still in the link, where it is left to finish.
+    bool StopDeckThread();
     bool IsRunning() const;
 
     /// Queues what the `DeckCommand` means now. False when it means nothing, or the thread is busy.
@@ -45,15 +49,18 @@ private:
     /// Shared, because a caller that has given up waiting is gone before the answer comes.
     struct Request {
         avc::Frame frame;
-        bool done = false;
+        bool taken = false;  ///< By the thread, which sends it.
+        bool done = false;   ///< Sent, or dropped by a stop.
+        bool sent = false;
     };
 
     std::shared_ptr<const Request> Queue(const avc::Frame& frame);
-    /// The same, for whoever holds the lock.
-    std::shared_ptr<const Request> Take(const avc::Frame& frame);
+    /// The same, for whoever holds `m_mutex`.
+    std::shared_ptr<const Request> QueueUnderLock(const avc::Frame& frame);
     bool IsFree() const { return !m_request && !m_inPoll; }
     bool SendDeckCommand(const avc::Frame& frame);
 
+    bool StopThread();
     void Serve();
     void Poll();
     void Exchange(const avc::Frame& command);
@@ -64,6 +71,7 @@ private:
     DeckStatus& m_status;
     const Standard m_standard;
 
+    std::mutex m_startStop;  ///< Taken first.
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_running = false;
@@ -76,7 +84,7 @@ private:
     std::atomic<int> m_mutedFrames = 0;
     std::atomic<bool> m_resync = false;
 
-    std::jthread m_thread;
+    WorkerThread m_thread;  // Last: it is joined before the rest goes.
 };
 
 }  // namespace vindral

@@ -1,5 +1,7 @@
 #include "devlib/frame_timer.h"
 
+#include <system_error>
+
 namespace vindral {
 
 void FrameTimer::SetWindow(WindowHandle window) {
@@ -7,7 +9,11 @@ void FrameTimer::SetWindow(WindowHandle window) {
     if (!window) {
         m_timer.reset();
     } else if (!m_timer) {
-        m_timer.emplace(m_clock, m_period, [this] { Tick(); });
+        try {
+            m_timer.emplace(m_clock, m_period, [this] { Tick(); });
+        } catch (const std::system_error&) {
+            return;  // No thread to be had: nothing changes, as when a timer cannot be made.
+        }
     }
     m_posting = window != nullptr;
     const std::scoped_lock windowLock(m_windowMutex);

@@ -20,7 +20,7 @@ OutputStream::OutputStream(DeviceCore& core, const AudioRing& ring)
       m_staged(core.memory.slotCount()),
       m_encoder([this](const std::stop_token& stop) { Encode(stop); }) {}
 
-bool OutputStream::Start() {
+bool OutputStream::StartUnlessInputHasLink() {
     m_failed = false;
     if (m_core.settings.dvOut != kDvOutOn) return true;
     if (!m_core.streamLock.TryTake()) return false;

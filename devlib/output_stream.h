@@ -23,8 +23,9 @@ class OutputStream {
 public:
     OutputStream(DeviceCore& core, const AudioRing& ring);
 
-    /// False only when input has the link. Should the link fail, there is simply no stream.
-    bool Start();
+    /// Starts the stream when DV output is on and the link opens. False only when input has the link:
+    /// playback goes on without a stream when the link fails.
+    bool StartUnlessInputHasLink();
     void Stop();
 
     /// The frame being sent, when there is a stream.

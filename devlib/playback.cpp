@@ -18,7 +18,7 @@ Playback::Playback(DeviceCore& core)
 
 bool Playback::Begin() {
     const std::scoped_lock lock(m_operation);
-    if (m_state != DriverState::Idle || !m_output.Start()) return false;
+    if (m_state != DriverState::Idle || !m_output.StartUnlessInputHasLink()) return false;
     m_clock.Open();
     EnterState(DriverState::PlaybackReady);
     return true;

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <pthread.h>
+
+#include <optional>
 #include <thread>
 
 #include "deck/sample_tape.h"
 #include "deck/virtual_deck.h"
+#include "devlib/frame_timer.h"
 #include "devlib/input_stream.h"
 #include "devlib/playback.h"
 #include "tests/support/recorders.h"
@@ -13,18 +17,49 @@ namespace {
 
 using test::Eventually;
 
+/// While it lives, the system has no new thread to give: each would need a stack larger than the address
+/// space. Threads that run already go on.
+class NoThreadsToBeHad {
+public:
+    NoThreadsToBeHad() {
+        pthread_getattr_default_np(&m_saved);
+        pthread_attr_t huge;
+        pthread_attr_init(&huge);
+        pthread_attr_setstacksize(&huge, std::size_t{1} << 60);
+        pthread_setattr_default_np(&huge);
+        pthread_attr_destroy(&huge);
+    }
+    NoThreadsToBeHad(const NoThreadsToBeHad&) = delete;
+    NoThreadsToBeHad& operator=(const NoThreadsToBeHad&) = delete;
+    ~NoThreadsToBeHad() {
+        pthread_setattr_default_np(&m_saved);
+        pthread_attr_destroy(&m_saved);
+    }
+
+private:
+    pthread_attr_t m_saved;
+};
+
 /// The virtual deck with the faults of a real link. Each count is of the calls that are yet to fail.
 class FaultyDeck : public VirtualDeck {
 public:
     explicit FaultyDeck(const Clock& clock)
         : VirtualDeck(clock, std::make_unique<SampleTape>(Standard::Ntsc)) {}
 
-    bool Open(Standard standard) override { return !Fails(openFailures) && VirtualDeck::Open(standard); }
+    bool Open(Standard standard) override {
+        if (Fails(openFailures) || !VirtualDeck::Open(standard)) return false;
+        if (threadsRunOutAfterOpen) noThreads.emplace();
+        return true;
+    }
     bool PrepareInput() override { return !Fails(prepareFailures) && VirtualDeck::PrepareInput(); }
     bool RunInput() override { return !Fails(runFailures) && VirtualDeck::RunInput(); }
-    bool StartOutput() override { return !Fails(outputFailures) && VirtualDeck::StartOutput(); }
+    bool StartOutput() override {
+        noThreads.reset();
+        return !Fails(outputFailures) && VirtualDeck::StartOutput();
+    }
 
     bool MirelSendAVCCommand(avc::Frame& frame) override {
+        if (frame.code() == avc::kControl) ++commands;
         if (frame == avc::kTimecodeQuery) {
             ++timecodeQueries;
             answersLate.wait(true);
@@ -45,6 +80,10 @@ public:
     /// Each poll of the deck's state then takes longer than the time between polls.
     std::atomic<bool> pollsSlowly = false;
     std::atomic<int> slowPolls = 0;
+    std::atomic<int> commands = 0;
+    /// From each `Open` to the next `StartOutput`.
+    bool threadsRunOutAfterOpen = false;
+    std::optional<NoThreadsToBeHad> noThreads;
 
 private:
     static bool Fails(int& failures) { return failures > 0 && failures-- > 0; }
@@ -150,6 +189,68 @@ TEST_F(LinkFailure, NoAnswerChangesNothing) {
     m_core.deck.StopDeckThread();
     EXPECT_EQ(TimecodeFromBcd(m_core.status.Remembered().timecode), (Timecode{1, 2, 3, 4}));
     EXPECT_EQ(m_core.status.State(), DeckState::PlayPause);
+}
+
+TEST_F(LinkFailure, AStopGivesUpOnAThreadStuckInTheLinkAndStartsNoSecondOne) {
+    ASSERT_TRUE(m_link.Open(m_core.standard));
+    ASSERT_TRUE(m_core.deck.StartDeckThread());
+    m_link.answersLate = true;
+    AskForTimecode();
+
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(m_core.deck.StopDeckThread());
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+    EXPECT_FALSE(m_core.deck.IsRunning());
+    EXPECT_FALSE(m_core.deck.Control(DECK_CMD_PLAY));
+    EXPECT_FALSE(m_core.deck.StartDeckThread()) << "two threads would send at once";
+
+    m_link.answersLate = false;
+    m_link.answersLate.notify_all();
+    EXPECT_TRUE(Eventually([&] { return m_core.deck.StartDeckThread(); }));
+    EXPECT_TRUE(m_core.deck.StopDeckThread());
+    EXPECT_EQ(m_link.commands, 0);
+}
+
+TEST_F(LinkFailure, ACommandQueuedJustBeforeTheStopIsNotSent) {
+    ASSERT_TRUE(m_link.Open(m_core.standard));
+    constexpr int kRounds = 20;
+    for (int round = 0; round < kRounds; ++round) {
+        ASSERT_TRUE(m_core.deck.StartDeckThread());
+        ASSERT_TRUE(m_core.deck.Control(DECK_CMD_PLAY));
+        ASSERT_TRUE(m_core.deck.StopDeckThread());
+    }
+    // A new thread seldom takes the command before the stop comes; it sends it only when it did.
+    EXPECT_LT(m_link.commands, kRounds / 2);
+}
+
+TEST_F(LinkFailure, WithoutThreadsToBeHadEachPartOfTheDeviceDoesWithout) {
+    FrameTimer timer(m_clock, Standard::Ntsc, [] {});
+    const auto window = std::make_shared<test::RecordingWindow>();
+    {
+        const NoThreadsToBeHad noThreads;
+        EXPECT_FALSE(m_link.Open(m_core.standard));
+        timer.SetWindow(window);
+        EXPECT_EQ(timer.Window(), nullptr);
+    }
+    ASSERT_TRUE(m_link.Open(m_core.standard));
+    {
+        const NoThreadsToBeHad noThreads;
+        EXPECT_FALSE(m_core.deck.StartDeckThread());
+        EXPECT_FALSE(m_core.deck.IsRunning());
+        EXPECT_FALSE(m_core.deck.Control(DECK_CMD_PLAY));
+    }
+    m_link.Close();
+
+    // Playback keeps its DV output, without a deck thread.
+    m_link.threadsRunOutAfterOpen = true;
+    Playback playback(m_core);
+    ASSERT_TRUE(playback.Begin());
+    EXPECT_FALSE(m_core.deck.IsRunning());
+    playback.Publish(3);
+    ASSERT_TRUE(playback.Start());
+    EXPECT_TRUE(Eventually([&] { return playback.ShownFrame() == 2; }));
+    EXPECT_EQ(m_link.OutputPosition(), 2);
+    playback.End();
 }
 
 }  // namespace
