@@ -66,7 +66,11 @@ private:
     std::optional<Failure> PrepareRecording(const std::filesystem::path& wavPath, bool startBuffer);
     bool StartBuffer();
     void StopThread();
+    /// The engine's thread: waits until the server's callback has queued a whole block, or lost sound, and
+    /// works it off. It ends at a stop once no whole block waits, or at the first failure.
     void CaptureNotifyThreadProc(const std::stop_token& stop);
+    /// Takes the whole granules queued so far, shows their levels and, while recording, appends them to
+    /// the file. False when the write failed.
     bool DrainCaptureBuffer(std::size_t granule);
 
     const Listener m_listener;
