@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -167,10 +168,17 @@ TEST_F(OutputFilter, PausedItGetsNoFurtherThanItsLeadAndRefusesChanges) {
     EXPECT_EQ(filter->Stop(), S_OK);
 }
 
+// From the start of the program every store has a mapping of its own, which goes back to the system when
+// the store is freed, and all threads share the one heap, which grows only by new address space. Else a
+// freed store, or the room that a thread's heap keeps, could be handed out again where no limit on the
+// address space sees it.
+const bool kStoresAreMapped = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1 && mallopt(M_ARENA_MAX, 1) == 1;
+
 TEST_F(OutputFilter, AStoreThatCannotBeHadIsReportedAndALaterTryGetsIt) {
 #ifdef VINDRAL_SANITIZED
     GTEST_SKIP() << "the sanitizers' allocators end the process rather than fail";
 #endif
+    ASSERT_TRUE(kStoresAreMapped);
     std::size_t pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
     const rlimit before = [] {
