@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <cmath>
 
 namespace vindral {
 namespace {
@@ -21,10 +22,19 @@ CZoomScrollBar::CZoomScrollBar(Qt::Orientation orientation, QWidget* parent)
     setCursor(Qt::ArrowCursor);
 }
 
-void CZoomScrollBar::ShowAll() {
-    const QRect track = PartRect(QStyle::SC_ScrollBarGroove);
-    const int length = std::max(orientation() == Qt::Horizontal ? track.width() : track.height(), 1);
-    SetTrack(length, 0, length);
+void CZoomScrollBar::FitTrack() {
+    const QRect groove = PartRect(QStyle::SC_ScrollBarGroove);
+    const int length = std::max(Along({groove.width(), groove.height()}), 1);
+    const int before = TrackLength();
+    if (!m_fitted || before <= 0) {
+        m_fitted = true;
+        return SetTrack(length, 0, length);
+    }
+    const auto scaled = [&](int units) {
+        return static_cast<int>(std::lround(static_cast<double>(units) * length / before));
+    };
+    const int page = std::clamp(scaled(pageStep()), 1, length);
+    SetTrack(length, std::clamp(scaled(value()), 0, length - page), page);
 }
 
 bool CZoomScrollBar::SetThumb(int position, int page) {

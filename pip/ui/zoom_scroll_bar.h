@@ -14,8 +14,9 @@ public:
     CZoomScrollBar(Qt::Orientation orientation, QWidget* parent);
 
     int TrackLength() const { return maximum() + pageStep(); }
-    /// Makes the thumb fill the track.
-    void ShowAll();
+    /// Takes the track's new length in pixels after a resize. The thumb keeps its share of the track and
+    /// its place in it, so the view keeps its zoom and scroll; at first it fills the track.
+    void FitTrack();
     /// Sends no signal. False when the thumb had to be limited to fit.
     bool SetThumb(int position, int page);
 
@@ -49,6 +50,7 @@ private:
     void SetTrack(int trackLength, int position, int page);
 
     std::optional<GripDrag> m_drag;
+    bool m_fitted = false;
 };
 
 }  // namespace vindral

@@ -99,9 +99,10 @@ void CZoomScrollView::resizeEvent(QResizeEvent*) {
     const int thickness = BarThickness(*this);
     m_axes[0].bar->setGeometry(0, view.bottom, view.width(), thickness);
     m_axes[1].bar->setGeometry(view.right, 0, thickness, view.height());
-    for (const Axis& axis : m_axes) axis.bar->ShowAll();
-    m_mapping.canvasOrigin = {};
-    m_mapping.canvasSize = {view.width(), view.height()};
+    for (const Axis& axis : m_axes) {
+        axis.bar->FitTrack();
+        FollowBar(axis);
+    }
 }
 
 void CZoomScrollView::paintEvent(QPaintEvent*) {

@@ -170,6 +170,26 @@ TEST_F(LayoutPreview, GripZoomsBothAxesAndADragOutsideScrolls) {
     QTest::mouseRelease(&Preview(), Qt::LeftButton, {}, outside);
 }
 
+TEST_F(LayoutPreview, ResizingKeepsTheZoomAndTheScroll) {
+    auto& bar = Find<CZoomScrollBar>();
+    const QPoint grip(bar.ThumbRect().right() - 1, bar.ThumbRect().center().y());
+    Drag(bar, grip, grip - QPoint(bar.TrackLength() / 2, 0));
+    bar.setValue(bar.maximum() / 3);
+    const auto zoom = [this] {
+        return double(Preview().Mapping().canvasSize.x) / Preview().GetViewRect().width();
+    };
+    const auto middle = [this] { return Preview().Mapping().DeviceToDoc(Preview().GetViewRect().center()); };
+    const double zoomBefore = zoom();
+    const Point middleBefore = middle();
+    ASSERT_GT(zoomBefore, 1.5);
+
+    dialog->resize(dialog->size() + QSize(160, 120));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Preview().GetViewRect().width() > 0 && bar.isVisible(); }));
+    QApplication::processEvents();
+    EXPECT_NEAR(zoom(), zoomBefore, 0.05);
+    ExpectNear(middle(), middleBefore);
+}
+
 class SpeedGraph : public DialogFixture {
 protected:
     void SetUp() override {
