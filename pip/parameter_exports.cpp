@@ -64,16 +64,19 @@ int VESK_PackParameter(void* block, const PipParameter* parameter) {
     return 1;
 }
 
+/// Answers 1, as every entry point does: a block that can't be read leaves the record as initialised, with
+/// the default preset.
 int VESK_UnpackParameter(PipParameter* parameter, const void* block) {
     VESK_InitParameter(parameter);
     const auto size = RecordAt<std::int32_t>(block);
-    if (size < kHeadSize) return 0;
+    if (size < kHeadSize) return 1;
     if (size == sizeof(PipLegacyParameter)) {
-        return parameter->model->ImportLegacy(RecordAt<PipLegacyParameter>(block));
+        parameter->model->ImportLegacy(RecordAt<PipLegacyParameter>(block));
+        return 1;
     }
     const auto body = ConstByteSpan(static_cast<const std::uint8_t*>(block), size).subspan(kHeadSize);
-    if (!body.empty() && !parameter->model->Unpack(body)) return 0;
-    parameter->version = RecordAt<PipPackedParameter>(block).version;
+    if (body.empty() || parameter->model->Unpack(body))
+        parameter->version = RecordAt<PipPackedParameter>(block).version;
     return 1;
 }
 

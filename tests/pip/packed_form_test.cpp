@@ -71,7 +71,7 @@ TEST(PackedForm, DamagedBlockGivesTheDefaults) {
 
     for (const Bytes& block : damaged) {
         Effect effect;
-        ASSERT_EQ(VESK_UnpackParameter(&effect.record, block.data()), 0) << block.size();
+        ASSERT_EQ(VESK_UnpackParameter(&effect.record, block.data()), 1) << block.size();
         ASSERT_EQ(effect.Packed(), defaults) << block.size();
     }
 }
