@@ -135,7 +135,9 @@ void CPipSpeedGraph::OnSelectionDragged(std::size_t pressed) {
     const std::vector<int> levels = MotionLevels();
     const auto level = std::ranges::find_if(levels, [&](int y) { return isNear({unsnapped.x, y}); });
     if (level != levels.end()) position.y = *level;
-    if (const auto x = CurrentFrameX(); x && isNear({*x, unsnapped.y})) position.x = *x;
+    // The current frame is a place to snap to only when a host plays the clip.
+    const auto x = CurrentFrameX();
+    if (x && Model().GetListeners().parent && isNear({*x, unsnapped.y})) position.x = *x;
     RepairCurve(Points(), DirectionOf(position.x <= unsnapped.x));
 }
 
@@ -150,7 +152,7 @@ std::vector<int> CPipSpeedGraph::MotionLevels() const {
 
 std::optional<int> CPipSpeedGraph::CurrentFrameX() const {
     const int length = Model().GetMotionLength();
-    if (length <= 0 || !Model().GetListeners().host()) return std::nullopt;
+    if (length <= 0) return std::nullopt;
     return Saturate(std::int64_t{kSpeedRange} * Model().GetMotionFrame() / length);
 }
 

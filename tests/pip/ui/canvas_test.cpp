@@ -243,5 +243,17 @@ TEST_F(SpeedGraph, KindAppliesWithinARunOrAfterALonePoint) {
     EXPECT_EQ(kinds, (std::vector{2, 2, 0, 0, 2, 0}));
 }
 
+TEST(SpeedGraphWithoutAHost, ShowsTheCurrentFrame) {
+    const Effect effect;
+    CPipSetupDlg dialog(effect.model(), {});
+    dialog.show();
+    dialog.findChild<QTabWidget*>()->setCurrentIndex(4);
+    QApplication::processEvents();
+    auto& graph = *dialog.findChild<CPipSpeedGraph*>();
+    const QImage drawn = graph.grab().toImage();
+    const Point line = graph.Mapping().DocToDevice(Point{0, kSpeedRange * 11 / 20});
+    EXPECT_EQ(drawn.pixelColor(line.x, line.y), QColor(Qt::red));
+}
+
 }  // namespace
 }  // namespace vindral::test
