@@ -48,6 +48,10 @@ public:
     virtual void SetPickPoint(Point) {}
     /// The window has changed the live parameters: the host shows their effect.
     virtual void ParamChanged() {}
+    /// For the picture-in-picture setup: how much of each pixel of its preview picture A, or B, the clip's
+    /// key lets show when that picture is the inset. 0 to 255, a byte a pixel, 720 a line; null without a
+    /// key. Rewritten with the pictures.
+    virtual const std::uint8_t* GetPreviewOpacity(bool /*pictureA*/) { return nullptr; }
 };
 
 }  // namespace vindral

@@ -365,6 +365,8 @@ public:
     /// keyed, as last composed; a point outside it counts as the nearest pixel.
     void RefreshSetupPreview();
     ConstPictureView GetPreviewPicture();
+    /// While the picture-in-picture dialog shows pictures: see `SetupHost::GetPreviewOpacity`.
+    const std::uint8_t* GetPipPreviewOpacity(bool pictureA) const;
     int GetPreviewLumaAt(Point point) { return GetPreviewChromaAt(point).y; }
     Yuv GetPreviewChromaAt(Point point);
     void SetPreviewPickPoint(Point point);

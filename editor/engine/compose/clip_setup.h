@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "dv/picture.h"
 #include "editor/engine/edit/clip_ref.h"
 #include "graphics/key_block.h"
+#include "graphics/keyer.h"
 
 // The modal dialogs for a clip's picture-in-picture and keys. They change the clip as the user goes,
 // and put it back on Cancel. `frame` is the timeline frame that they show: nothing while a job runs.
@@ -29,11 +31,21 @@ public:
     ConstRgbView Background() const { return m_frameA.view(); }
     ConstRgbView Inset() const { return m_frameB.view(); }
 
+    /// How much of each pixel of A or B the clip's key lets show, when that picture is the inset, as the
+    /// composition keys an inset: a byte a pixel. Null when the clip has no key.
+    const std::uint8_t* Opacity(bool pictureA) const;
+
 private:
+    /// A track's picture, in both forms; black where there is none.
+    void DecodeTrack(int row, int frame, RgbView shown, std::vector<std::uint8_t>& opacity);
+
     const Composition& m_composition;
     ClipRef m_ref;
+    std::optional<Keyer> m_key;
     RgbPicture m_frameA;
     RgbPicture m_frameB;
+    std::vector<std::uint8_t> m_opacityA;
+    std::vector<std::uint8_t> m_opacityB;
 };
 
 /// True for OK. Without a preview the dialog shows no pictures.

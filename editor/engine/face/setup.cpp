@@ -73,6 +73,10 @@ void CMltAvi::RefreshSetupPreview() {
     if (m_pipPreview && frame) m_pipPreview->Show(*frame);
 }
 
+const std::uint8_t* CMltAvi::GetPipPreviewOpacity(bool pictureA) const {
+    return m_pipPreview ? m_pipPreview->Opacity(pictureA) : nullptr;
+}
+
 ConstPictureView CMltAvi::GetPreviewPicture() { return m_composition->preview.KeyedPicture(GetStandard()); }
 
 Yuv CMltAvi::GetPreviewChromaAt(Point point) {

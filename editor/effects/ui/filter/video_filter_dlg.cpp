@@ -118,6 +118,10 @@ int CVideoFilterDlg::GetLuma(Point point) { return m_engine.GetPreviewLumaAt(poi
 
 const std::uint8_t* CVideoFilterDlg::GetFrameBuffer() { return m_engine.GetPreviewPicture().data; }
 
+const std::uint8_t* CVideoFilterDlg::GetPreviewOpacity(bool pictureA) {
+    return m_engine.GetPipPreviewOpacity(pictureA);
+}
+
 void CVideoFilterDlg::SetPickPoint(Point point) {
     m_engine.SetPreviewPickPoint(point);
     ShowCurrentFrame();

@@ -29,6 +29,7 @@ public:
     void PreviewChanged() override;
     int GetLuma(Point point) override;
     const std::uint8_t* GetFrameBuffer() override;
+    const std::uint8_t* GetPreviewOpacity(bool pictureA) override;
     void SetPickPoint(Point point) override;
     void ParamChanged() override;
 

@@ -1,4 +1,6 @@
 #include <QAbstractSlider>
+#include <algorithm>
+#include <optional>
 #include <thread>
 
 #include "editor/effects/effect_param.h"
@@ -122,6 +124,39 @@ TEST_F(SetupTest, TheInsetDialogShowsTheClipAndWhatLiesUnderIt) {
     EXPECT_TRUE(SameBytes(ofInsert.Inset().bytes(), RgbOf(*Colour(kBlue).frame)));
     ofInsert.Show(12);
     EXPECT_TRUE(std::ranges::all_of(ofInsert.Background().bytes(), [](int value) { return value == 0; }));
+}
+
+TEST_F(SetupTest, TheInsetDialogKnowsWhatTheClipsKeyLetsShow) {
+    AppendColour(kRed, 5);
+    InsertColour(kBlue, 3, 5);
+    Clip& insert = *Engine().GetClip(InsertAvClip(0));
+    // The least and the most of each picture's opacity.
+    using Span = std::optional<std::pair<int, int>>;
+    const auto opacities = [&] {
+        PipPreview preview(Shared(), InsertAvClip(0), insert);
+        preview.Show(4);
+        const auto of = [&](bool pictureA) -> Span {
+            const std::uint8_t* opacity = preview.Opacity(pictureA);
+            if (!opacity) return std::nullopt;
+            const auto [least, most] =
+                std::minmax_element(opacity, opacity + kFrameWidth * Lines(Engine().GetStandard()));
+            return std::pair(*least, *most);
+        };
+        return std::pair(of(true), of(false));
+    };
+    // The key blends in steps of 1/256, so a whole picture may miss by one.
+    const auto isAbout = [](Span span, int opacity) {
+        return span && std::abs(span->first - opacity) <= 1 && std::abs(span->second - opacity) <= 1;
+    };
+    EXPECT_EQ(opacities(), std::pair(Span{}, Span{})) << "no key, no opacity";
+
+    EnableChromaKey(insert, kBlue);
+    const auto [red, blue] = opacities();
+    EXPECT_TRUE(isAbout(red, 255));
+    EXPECT_TRUE(isAbout(blue, 0)) << "the blue inset is keyed out";
+    insert.fx.luminanceKey = MakeKeyBlock(LuminanceKeySettings{.low = 0, .high = 255});
+    insert.fx.luminanceKeyEnabled = true;
+    EXPECT_TRUE(isAbout(opacities().first, 0)) << "the luminance key wins";
 }
 
 TEST_F(SetupTest, OnlyOkKeepsWhatAClipsDialogChanged) {
