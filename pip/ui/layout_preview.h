@@ -87,7 +87,9 @@ private:
     void ResizeTargets(int percent);
     void AlignTargets(Alignment horizontal, Alignment vertical);
 
-    void DrawInset(QPainter& painter, const PipKeyframe& inset, const PreviewPicture& picture) const;
+    const std::uint8_t* InsetOpacity(bool pictureA) const;
+    void DrawInset(QPainter& painter, const PipKeyframe& inset, const PreviewPicture& picture,
+                   const std::uint8_t* opacity) const;
     void DrawKeyframeOutline(QPainter& painter, const PipKeyframe& keyframe) const;
 
     PreviewPictures m_pictures;

@@ -4,6 +4,7 @@
 
 #include "pip/ui/drawing.h"
 #include "pip/ui/layout_preview.h"
+#include "platform/setup_host.h"
 
 namespace vindral {
 namespace {
@@ -52,11 +53,22 @@ InsetShape ShapeOf(const PipKeyframe& keyframe, const CanvasMapping& mapping) {
     return {body, edge, edge.moved(offset.x, offset.y)};
 }
 
-void DrawPicture(QPainter& painter, const Rect& target, const PreviewPicture& picture, const Rect& source) {
+/// With `opacity`, a byte for each pixel of the picture, what lies below shows through where it is low.
+void DrawPicture(QPainter& painter, const Rect& target, const PreviewPicture& picture, const Rect& source,
+                 const std::uint8_t* opacity = nullptr) {
     if (target.empty()) return;
     const int pitch = (picture.size.width * Bgr24::kBytesPerPixel + 3) / 4 * 4;
     const QImage image(picture.pixels, picture.size.width, picture.size.height, pitch, QImage::Format_BGR888);
-    painter.drawImage(ToQRect(target), image, ToQRect(source));
+    if (!opacity) return painter.drawImage(ToQRect(target), image, ToQRect(source));
+
+    const Rect area = source.intersected({0, 0, picture.size.width, picture.size.height});
+    QImage keyed = image.copy(ToQRect(area)).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        const std::uint8_t* alpha = opacity + std::size_t(area.top + y) * picture.size.width + area.left;
+        for (int x = 0; x < keyed.width(); ++x) line[x] = (line[x] & RGB_MASK) | QRgb{alpha[x]} << 24;
+    }
+    painter.drawImage(ToQRect(target), keyed, ToQRect(area.moved(-area.left, -area.top)));
 }
 
 }  // namespace
@@ -77,7 +89,7 @@ void CPipLayoutPreview::DrawBackground(QPainter& painter) {
     DrawLine(painter, {frame.left, frame.center().y}, {frame.right, frame.center().y});
 
     const PipKeyframe inset = Model().EvaluatePreview();
-    DrawInset(painter, inset, reverse ? m_pictures.a : m_pictures.b);
+    DrawInset(painter, inset, reverse ? m_pictures.a : m_pictures.b, InsetOpacity(reverse));
     if (ObjectCount() == 1) {
         DrawKeyframeOutline(painter, inset);
         // The pages and the host must not be called from within painting.
@@ -85,8 +97,14 @@ void CPipLayoutPreview::DrawBackground(QPainter& painter) {
     }
 }
 
-void CPipLayoutPreview::DrawInset(QPainter& painter, const PipKeyframe& inset,
-                                  const PreviewPicture& picture) const {
+/// The clip's key, as the host measured it on the picture that is the inset.
+const std::uint8_t* CPipLayoutPreview::InsetOpacity(bool pictureA) const {
+    SetupHost* host = Model().GetListeners().host();
+    return host ? host->GetPreviewOpacity(pictureA) : nullptr;
+}
+
+void CPipLayoutPreview::DrawInset(QPainter& painter, const PipKeyframe& inset, const PreviewPicture& picture,
+                                  const std::uint8_t* opacity) const {
     const InsetShape shape = ShapeOf(inset, Mapping());
     const auto fill = [&](const Rect& rect, PipColor color) {
         painter.fillRect(ToQRect(rect), ToQColor(Rgb::fromWord(color)));
@@ -94,7 +112,7 @@ void CPipLayoutPreview::DrawInset(QPainter& painter, const PipKeyframe& inset,
     if (inset.shadowEnable.value) fill(shape.shadow, inset.shadowColor.value);
     if (inset.edgeEnable.value) fill(shape.edge, inset.edgeColor.value);
     if (m_showPictures && picture.pixels) {
-        DrawPicture(painter, shape.body, picture, CurrentPipGeometry().safe());
+        DrawPicture(painter, shape.body, picture, CurrentPipGeometry().safe(), opacity);
     } else {
         painter.fillRect(ToQRect(shape.body), QColor(Qt::lightGray).lighter(115));
         DrawOutline(painter, shape.body);

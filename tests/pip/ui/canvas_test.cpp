@@ -255,5 +255,47 @@ TEST(SpeedGraphWithoutAHost, ShowsTheCurrentFrame) {
     EXPECT_EQ(drawn.pixelColor(line.x, line.y), QColor(Qt::red));
 }
 
+/// Lets show only the right half of picture B.
+struct KeyingHost : CountingHost {
+    const std::uint8_t* GetPreviewOpacity(bool pictureA) override {
+        return pictureA ? nullptr : opacity.data();
+    }
+    std::vector<std::uint8_t> opacity = [] {
+        std::vector<std::uint8_t> halves(std::size_t{kFrameWidth} * 480);
+        for (std::size_t pixel = 0; pixel < halves.size(); ++pixel)
+            halves[pixel] = pixel % kFrameWidth < kFrameWidth / 2 ? 0 : 255;
+        return halves;
+    }();
+};
+
+TEST(LayoutPreviewOfAKeyedClip, ShowsWhatLiesUnderTheInsetWhereTheKeyLetsItThrough) {
+    const Effect effect;
+    KeyingHost host;
+    const auto filled = [](QRgb colour) {
+        std::vector<std::uint8_t> bgr;
+        for (int pixel = 0; pixel < kFrameWidth * 480; ++pixel)
+            bgr.insert(bgr.end(), {std::uint8_t(qBlue(colour)), std::uint8_t(qGreen(colour)),
+                                   std::uint8_t(qRed(colour))});
+        return bgr;
+    };
+    const std::vector<std::uint8_t> red = filled(qRgb(255, 0, 0));
+    const std::vector<std::uint8_t> blue = filled(qRgb(0, 0, 255));
+    const Size size{kFrameWidth, 480};
+    CPipSetupDlg dialog(effect.model(),
+                        {.parent = &host, .pictures = {{red.data(), size}, {blue.data(), size}}});
+    dialog.show();
+    QApplication::processEvents();
+
+    auto& preview = *dialog.findChild<CPipLayoutPreview*>();
+    const QImage drawn = preview.grab().toImage();
+    const Rect inset = effect.keyframe().rect;
+    const auto colourAt = [&](int x) {
+        const Point at = preview.Mapping().DocToDevice(Point{x, inset.center().y});
+        return drawn.pixelColor(at.x, at.y);
+    };
+    EXPECT_EQ(colourAt(inset.left + inset.width() / 5), QColor(Qt::red));
+    EXPECT_EQ(colourAt(inset.right - inset.width() / 5), QColor(Qt::blue));
+}
+
 }  // namespace
 }  // namespace vindral::test
