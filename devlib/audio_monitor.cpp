@@ -1,9 +1,15 @@
 #include "devlib/audio_monitor.h"
 
 namespace vindral {
+namespace {
+
+constexpr int kRateWhenNoneIsKnown = 32000;
+
+}  // namespace
 
 void AudioMonitor::Open(int rate) {
     const std::scoped_lock lock(m_mutex);
+    if (rate == 0) rate = m_rate != 0 ? m_rate : kRateWhenNoneIsKnown;
     // A sound server that went away may be back, and is only found by a new output.
     const bool isLost = m_output && m_hasBeenAudible && !m_output->IsAudible();
     if (m_output && rate == m_rate && !isLost) {
