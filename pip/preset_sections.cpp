@@ -166,7 +166,8 @@ void ImportSpeedCurve(Settings& profile, const std::string& section, const Setti
         for (const char* prefix : kPointKeys)
             CopyProfileInt(profile, section, PointKey(prefix, index), source);
     }
-    profile.SetInt(section, kCount, count);
+    // A count of 0 would take away the curve that the profile has.
+    if (count > 0) profile.SetInt(section, kCount, count);
 }
 
 }  // namespace

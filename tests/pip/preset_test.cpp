@@ -89,6 +89,14 @@ TEST(PipPresets, ImportMergesAndDistrustsTheCount) {
     EXPECT_EQ(profile->GetInt("P-BODY", "LEFT", 0), 33);
     EXPECT_EQ(profile->GetInt("P-BODY", "TOP", 0), 100);
     EXPECT_EQ(profile->GetInt("P-SPEED", "COUNT", 0), 3);
+
+    for (const char* count : {"0", "5"}) {
+        const Settings pointless("[SETTINGS]\n0=P\n[P-SPEED]\nCOUNT=" + std::string(count) + "\n",
+                                 Settings::Names::Exact);
+        ASSERT_FALSE(ImportPreset(ListPresets(pointless).at(0), pointless));
+        EXPECT_EQ(PipProfile().Read()->GetInt("P-SPEED", "COUNT", 0), 3)
+            << "a file without points, counting " << count;
+    }
 }
 
 TEST(PipPresets, WhatCannotBeStoredIsRefused) {
