@@ -1,5 +1,7 @@
 #include "narration/capture_engine.h"
 
+#include <system_error>
+
 namespace vindral {
 
 std::optional<CaptureEngine::Failure> CaptureEngine::InitCapture(const std::string& source,
@@ -33,7 +35,12 @@ std::optional<CaptureEngine::Failure> CaptureEngine::PrepareRecording(const std:
     if (Failed(m_file.Open(wavPath, WaveFormat::of(kRecordingFormat), CRiffWaveFile::Mode::Write)))
         return Failure::NoFile;
 
-    m_thread = std::jthread([this](const std::stop_token& stop) { CaptureNotifyThreadProc(stop); });
+    try {
+        m_thread = std::jthread([this](const std::stop_token& stop) { CaptureNotifyThreadProc(stop); });
+    } catch (const std::system_error&) {
+        m_file.Close();  // The system has no more threads: nothing can be recorded.
+        return Failure::NoCapture;
+    }
     return std::nullopt;
 }
 

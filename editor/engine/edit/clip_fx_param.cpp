@@ -22,7 +22,7 @@ void StorePip(Archive& archive, const PipParameter& pip) {
     archive.WriteBytes(packed);
 }
 
-/// A block that the library can't read becomes the default one.
+/// The library takes what it can read of the block; one it can't read leaves the default preset.
 PipBlock LoadPip(Archive& archive) {
     const auto size = archive.Read<std::uint32_t>();
     if (size < kLeastPackedPip) throw ArchiveError("a picture-in-picture block is too short");
@@ -32,7 +32,7 @@ PipBlock LoadPip(Archive& archive) {
     std::ranges::copy(rest, packed.begin() + sizeof size);
 
     PipBlock pip = ZeroedPip();
-    if (!VESK_UnpackParameter(pip.get(), packed.data())) VESK_InitParameter(pip.get());
+    VESK_UnpackParameter(pip.get(), packed.data());
     return pip;
 }
 
