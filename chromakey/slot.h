@@ -39,6 +39,10 @@ enum class SlotFamily {
 ///
 ///     0           48          96      128
 ///     |   Unit    |   Level   | Region |
+///
+/// A kernel is known by its slot's family, form, table and variant: `KeyBlendUnitQuadSse04` is the
+/// SSE table's kernel at {Unit, 4, Quad}, and `KeyRegionQuadShift3dNow13` the 3DNow! table's at
+/// {Region, 13, QuadShift}. A Unit slot holds the Level kernel of its variant and form.
 struct Slot {
     static constexpr int kRenderForms = 3;
     static constexpr int kRegionForms = 2;

@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kPushFractionBits = 14;
 
-// Kept in 16 bits, which hold it for every strength in the documented range.
-int16_t PushTowardsGrey(int key, int strength) { return static_cast<int16_t>((kGrey - key) * strength); }
+// The whole push, given to the key colour itself. Kept in 16 bits, which hold it for every strength
+// in the documented range.
+int16_t CancelShift(int key, int strength) { return static_cast<int16_t>((kGrey - key) * strength); }
 
 // The shift floors, so a push downwards is rounded away from zero.
 uint32_t Pushed(int component, int weight, int push) {
@@ -23,9 +24,9 @@ uint32_t Pushed(int component, int weight, int push) {
 ChromaPush::ChromaPush(const ChromaKeyParam& param, int gain, int shift)
     : m_keyU(param.byKeyU),
       m_keyV(param.byKeyV),
-      m_pushU(PushTowardsGrey(param.byKeyU, gain * param.wCancelStrength)),
-      m_pushV(PushTowardsGrey(param.byKeyV, gain * param.wCancelStrength)),
-      m_fade(gain * ScaleOfRange(param.nCancelRange), shift) {}
+      m_cancelShiftU(CancelShift(param.byKeyU, gain * param.wCancelStrength)),
+      m_cancelShiftV(CancelShift(param.byKeyV, gain * param.wCancelStrength)),
+      m_fade(gain * CancelScale(param), shift) {}
 
 VINDRAL_HOT_LOOP std::span<int32_t> ChromaPush::Measure(const Strip& strip,
                                                         PerPair<int32_t>& __restrict sums) const {
@@ -51,8 +52,8 @@ VINDRAL_HOT_LOOP std::span<const PairWord> ChromaPush::Push(const Strip& strip,
         const auto pair = PairAt(source, i);
         const ChromaWord chroma = ChromaOf(pair);
         const int weight = 255 - faded[i];
-        m_pushed[i] =
-            WithChroma(pair, Pushed(UOf(chroma), weight, m_pushU), Pushed(VOf(chroma), weight, m_pushV));
+        m_pushed[i] = WithChroma(pair, Pushed(UOf(chroma), weight, m_cancelShiftU),
+                                 Pushed(VOf(chroma), weight, m_cancelShiftV));
     }
     return std::span(m_pushed).first(pairs);
 }

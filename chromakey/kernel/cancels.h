@@ -26,8 +26,8 @@ public:
 private:
     uint8_t m_keyU;
     uint8_t m_keyV;
-    int16_t m_pushU;
-    int16_t m_pushV;
+    int16_t m_cancelShiftU;
+    int16_t m_cancelShiftV;
     DistanceRamp m_fade;
     PerPair<PairWord> m_pushed;
 };

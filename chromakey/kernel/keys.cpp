@@ -11,7 +11,7 @@ KeyDistance::KeyDistance(const ChromaKeyParam& param)
     : m_keyY(param.byKeyY),
       m_keyU(static_cast<int16_t>(param.byKeyU << kChromaFractionBits)),
       m_keyV(static_cast<int16_t>(param.byKeyV << kChromaFractionBits)),
-      m_lumaScale(static_cast<int16_t>(ScaleOfRange(param.nLumaRange))),
+      m_lumaScale(static_cast<int16_t>(LumaScale(param))),
       m_lumaDeadZone(param.wLumaDeadZone) {}
 
 // The square is scaled as a signed 16-bit number and read back as an unsigned one. From a difference
@@ -37,7 +37,7 @@ VINDRAL_HOT_LOOP std::span<int32_t> KeyDistance::Measure(const Strip& strip,
 }
 
 SquaredKey::SquaredKey(const ChromaKeyParam& param)
-    : m_distance(param), m_ramp(ScaleOfRange(param.nKeyRange), kShift, param.wAlphaOffset) {}
+    : m_distance(param), m_ramp(KeyScale(param), kShift, param.wAlphaOffset) {}
 
 void SquaredKey::Alpha(const Strip& strip, std::span<const ChromaWord> chroma,
                        PerPixel<uint8_t>& alpha) const {

@@ -49,7 +49,7 @@ template <class Roots>
 class EuclideanKey {
 public:
     explicit EuclideanKey(const ChromaKeyParam& param)
-        : m_distance(param), m_ramp(ScaleOfRange(param.nKeyRange), kShift, param.wAlphaOffset) {}
+        : m_distance(param), m_ramp(KeyScale(param), kShift, param.wAlphaOffset) {}
 
     void Alpha(const Strip& strip, std::span<const ChromaWord> chroma, PerPixel<uint8_t>& alpha) const {
         PerPixel<int32_t> buffer;
