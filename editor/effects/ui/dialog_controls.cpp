@@ -1,5 +1,6 @@
 #include "editor/effects/ui/dialog_controls.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -23,6 +24,9 @@ QLabel* MakeLabel(const QString& text, QWidget* field) {
 
 QDialogButtonBox* MakeOkCancel(QDialog& dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    // In our own words, which in Japanese are not the toolkit's.
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("vindral::OkCancel", "Cancel"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return buttons;

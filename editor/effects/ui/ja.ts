@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>vindral::OkCancel</name>
+    <message>
+        <source>Cancel</source>
+        <translation>ｷｬﾝｾﾙ</translation>
+    </message>
+</context>
+<context>
     <name>vindral::CAudioFilterDlg</name>
     <message>
         <source>Audio Filter</source>

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QSlider>
 
@@ -15,9 +16,11 @@
 #include "tests/editor/effects/odd_plugin.h"
 #include "tests/editor/effects/ui/dialog_user.h"
 #include "tests/editor/engine/render/render_fixture.h"
+#include "tests/support/sandbox.h"
 #include "widgets/color_button.h"
 #include "widgets/picture_widget.h"
 #include "widgets/qt_conversions.h"
+#include "widgets/translations.h"
 
 namespace vindral::test {
 namespace {
@@ -294,6 +297,19 @@ TEST_F(FilterDialogs, AMainAvClipHasABackgroundButNoKeys) {
         EXPECT_TRUE(ShowsColour({255, 255, 255}, {4, 4}));
     }
     EXPECT_EQ(ApplicationProfile().GetInt(kConfigSection, "UsedColor3", 0), 0x030201);
+}
+
+TEST_F(FilterDialogs, SpeakJapaneseDownToTheirCancelButton) {
+    const ScopedEnvironment japanese("LC_ALL", "ja_JP.UTF-8");
+    InstallTranslations();
+    CVideoFilterDlg video(*this, MainAvClip(0));
+    CAudioFilterDlg audio(*this, MainAvClip(0));
+    for (const QDialog* dialog : std::initializer_list<const QDialog*>{&video, &audio}) {
+        const auto& buttons = *dialog->findChild<QDialogButtonBox*>();
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().toStdString(), "ｷｬﾝｾﾙ");
+    }
+    EXPECT_EQ(video.windowTitle().toStdString(), "ビデオフィルタ");
+    EXPECT_EQ(audio.windowTitle().toStdString(), "オーディオフィルタ");
 }
 
 TEST_F(FilterDialogs, AFilterListLoadsOntoAnotherClipOnceConfirmed) {
