@@ -26,8 +26,8 @@ void DecodeOrBlack(bool read, ConstByteSpan dv, RgbView picture) {
 }
 
 bool ReadTrack(const Composition& composition, int row, int frame, Bytes& dv) {
-    const auto read = row == ROW_INSERT_AV ? ReadInsertAvDvFrame : ReadMainAvDvFrame;
-    return read(composition, frame, dv);
+    return row == ROW_INSERT_AV ? ReadInsertAvDvFrame(composition, frame, dv)
+                                : ReadMainAvDvFrame(composition, frame, dv);
 }
 
 void DecodeTrack(const Composition& composition, int row, int frame, RgbView picture) {

@@ -130,11 +130,17 @@ bool ReadClipDvFrame(const ClipHit& hit, ByteSpan dv) {
     return hit.clip->source->reader->ReadFrameDirect(MapClipFrameToSource(*hit.clip, hit.position).frame, dv);
 }
 
-bool ReadMainAvDvFrame(const Composition& composition, int frame, ByteSpan dv) {
+bool ReadMainAvDvFrame(const Composition& composition, int frame, ByteSpan dv, bool readsASide) {
     const EditList& list = composition.model.list;
     const std::optional<int> transition = list.FindTransitionAt(frame);
-    if (transition && ReadTransitionRender(composition, *transition, frame, dv)) return true;
-    const std::optional<ClipHit> hit = list.MapFrame(ROW_MAIN_AV, frame);
+    if (!transition) {
+        const std::optional<ClipHit> hit = list.MapFrame(ROW_MAIN_AV, frame);
+        return hit && ReadClipDvFrame(*hit, dv);
+    }
+    if (ReadTransitionRender(composition, *transition, frame, dv)) return true;
+    const Transition& found = list.Transitions()[*transition];
+    const TransitionSide side = readsASide ? TransitionSide::A : found.shownSide;
+    const std::optional<ClipHit> hit = list.MapTransitionFrame(*transition, side, frame - found.start);
     return hit && ReadClipDvFrame(*hit, dv);
 }
 

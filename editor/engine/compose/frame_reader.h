@@ -24,8 +24,8 @@ bool ReadClipDvFrame(const ClipHit& hit, ByteSpan dv);
 
 // The DV frame that one track shows at a timeline frame; false when no clip is there.
 
-/// In a transition that is its render, or else the shown side.
-bool ReadMainAvDvFrame(const Composition& composition, int frame, ByteSpan dv);
+/// In a transition that is its render, or else its A side when asked for, or the side it shows.
+bool ReadMainAvDvFrame(const Composition& composition, int frame, ByteSpan dv, bool readsASide = false);
 bool ReadInsertAvDvFrame(const Composition& composition, int frame, ByteSpan dv);
 
 }  // namespace vindral

@@ -44,8 +44,9 @@ int CMltAvi::GetMainAvLevelAt(int frame) const { return LevelOf(List().MapFrame(
 
 int CMltAvi::GetInsertAvLevelAt(int frame) const { return LevelOf(List().MapInsertAvFrame(frame)); }
 
+// At normal speed the output moves on through the A side, which the transition's picture starts from.
 bool CMltAvi::ReadMainAvDvFrame(int frame, ByteSpan dv) const {
-    return vindral::ReadMainAvDvFrame(*m_composition, frame, dv);
+    return vindral::ReadMainAvDvFrame(*m_composition, frame, dv, IsPlayingAtNormalSpeed());
 }
 
 bool CMltAvi::ReadInsertAvDvFrame(int frame, ByteSpan dv) const {

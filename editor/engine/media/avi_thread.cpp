@@ -1,6 +1,7 @@
 #include "editor/engine/media/avi_thread.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "devlib/constant_exports.h"
 #include "devlib/halvo32.h"
@@ -183,9 +184,9 @@ int CAVIThread::SetInOutRange(int in, int out) {
         SetRange({false, 0, last});
         return last;
     }
-    // An `out` of -1 lies beyond every frame.
-    const bool backwards = static_cast<unsigned>(in) > static_cast<unsigned>(out);
-    SetRange(backwards ? InOutRange{true, 0, last} : InOutRange{true, in, out});
+    // Marks set the wrong way round mean the same stretch. An `out` of -1 lies beyond every frame.
+    if (out >= 0 && in > out) std::swap(in, out);
+    SetRange({true, in, out});
     SetCurrentFrame(in);
     return in;
 }

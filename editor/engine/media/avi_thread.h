@@ -108,7 +108,8 @@ public:
     void SetMute(bool mute) { m_mute = mute; }
     bool IsMuted() const { return m_mute; }
 
-    /// Limits playback to the range, or to everything when `out` is below `in`, and goes to `in`.
+    /// Limits playback to the range, with marks set the wrong way round put in order, and goes to its
+    /// start, which it gives.
     /// An `in` of -1 clears the range and gives the last frame. A job's end clears it too.
     int SetInOutRange(int in, int out);
     InOutRange GetInOutRange() const;

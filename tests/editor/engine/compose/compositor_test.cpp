@@ -1,8 +1,11 @@
 #include <thread>
 
+#include "devlib/halvo32.h"
 #include "dv/codec.h"
 #include "dv/frame_audio.h"
+#include "dv/vaux.h"
 #include "editor/effects/effect_param.h"
+#include "editor/engine/playback/shuttle_speed.h"
 #include "graphics/field_interpolation.h"
 #include "graphics/key_block.h"
 #include "pip/model.h"
@@ -372,6 +375,66 @@ TEST_F(OutputFrame, IsSilentWhileTheEngineIsMutedUnlessItMovesAtNormalSpeed) {
     }
     Engine().SetShuttleSpeed(0);
     Engine().SetMode(TransportMode::Stopped);
+}
+
+TEST_F(OutputFrame, TakesATransitionsASideAtNormalSpeedAndOtherwiseTheSideItShows) {
+    AppendColour(kRed, 20);
+    AppendColour(kGreen, 20);
+    ASSERT_EQ(Engine().AddTransition({.clip = 0, .length = 10}), 0);
+    const auto shown = [&](int frame) {
+        Bytes dv(FrameBytes(Standard::Ntsc));
+        EXPECT_TRUE(Engine().ReadMainAvDvFrame(frame, dv));
+        return Shows(Decoded(dv), kCentre, kRed) ? kRed : kGreen;
+    };
+    struct Case {
+        TransportMode mode;
+        int shuttleSpeed;
+        bool sideFlag;
+        Rgb expected;
+    };
+    for (const Case& c :
+         {Case{TransportMode::Stopped, 0, false, kGreen}, Case{TransportMode::Stopped, 0, true, kRed},
+          Case{TransportMode::Playing, 0, false, kRed},
+          Case{TransportMode::Shuttling, kShuttleIndexX1, false, kRed},
+          Case{TransportMode::Shuttling, kShuttleIndexX1 + 1, false, kGreen},
+          Case{TransportMode::Shuttling, -kShuttleIndexX1, true, kRed}}) {
+        if ((Engine().List().Transitions()[0].shownSide == TransitionSide::A) != c.sideFlag)
+            Engine().SetTransitionSideForClip(c.sideFlag ? 0 : 1);
+        Engine().SetMode(c.mode);
+        Engine().SetShuttleSpeed(c.shuttleSpeed);
+        EXPECT_EQ(shown(15), c.expected) << static_cast<int>(c.mode) << " " << c.shuttleSpeed;
+        EXPECT_EQ(shown(5), kRed);
+        EXPECT_EQ(shown(25), kGreen);
+    }
+    Engine().SetShuttleSpeed(0);
+    Engine().SetMode(TransportMode::Stopped);
+}
+
+TEST_F(OutputFrame, MarksAStillOnlyWhenAFieldIsChosenForIt) {
+    const auto file = Footage({.frames = 4});
+    Engine().AppendMainAvClip(file);
+    const Bytes source = DvFrameOf(file, 2);
+    const auto output = [&] {
+        Bytes dv(FrameBytes(Standard::Ntsc));
+        EXPECT_TRUE(Engine().GetOutputDvFrameAt(2, dv));
+        return dv;
+    };
+    const int pauseField = ZekGetAdjustment(ADJ_PAUSE_FIELD);
+    for (const int field : {0, 1, 2}) {
+        ZekSetAdjustment(ADJ_PAUSE_FIELD, field);
+        Engine().SetVauxControlMode();
+        Bytes stamped = source;
+        if (field != 0) {
+            StampVauxControl(stamped, Standard::Ntsc, field == 1 ? StillField::First : StillField::Second);
+            EXPECT_FALSE(SameBytes(stamped, source));
+        }
+        EXPECT_TRUE(SameBytes(output(), stamped)) << field;
+        Engine().SetMode(TransportMode::Playing);
+        EXPECT_TRUE(SameBytes(output(), source)) << field;
+        Engine().SetMode(TransportMode::Stopped);
+    }
+    ZekSetAdjustment(ADJ_PAUSE_FIELD, pauseField);
+    Engine().SetVauxControlMode();
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "editor/engine/media/scale_frame_index.h"
 #include "tests/editor/engine/media/media_fixture.h"
 
@@ -78,9 +80,13 @@ TEST_F(Job, MovesAndRangesStayWithinTheSource) {
     engine.GoToFrame(500);
     engine.StepForward();
     EXPECT_EQ(engine.GetCurrentFrame(), 11);
-    EXPECT_EQ(engine.SetInOutRange(10, 5), 10);
-    const InOutRange range = engine.GetInOutRange();
-    EXPECT_TRUE(range.isSet && range.in == 0 && range.out == 11 && engine.GetCurrentFrame() == 10);
+    // Marks set the wrong way round are the same stretch; an OUT of -1 lies beyond every frame.
+    for (const auto& [in, out, start, end] : {std::array{10, 5, 5, 10}, {5, 10, 5, 10}, {4, -1, 4, -1}}) {
+        EXPECT_EQ(engine.SetInOutRange(in, out), start);
+        const InOutRange range = engine.GetInOutRange();
+        EXPECT_TRUE(range.isSet && range.in == start && range.out == end) << in << " " << out;
+        EXPECT_EQ(engine.GetCurrentFrame(), start);
+    }
 }
 
 TEST_F(Job, HeldStepRunsOnAndThenAsksForPlaybackAgain) {

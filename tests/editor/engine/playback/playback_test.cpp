@@ -61,6 +61,7 @@ TEST_F(Playback, CoversTheRangeFromThePlayHead) {
              Case{10, 19, 2, 10, 19},   // In front of IN.
              Case{10, 19, 25, 0, 25},   // Past OUT.
              Case{35, 44, 35, 10, 39},  // OUT past the end.
+             Case{19, 10, 10, 10, 19},  // Set the wrong way round.
              Case{-1, -1, 500, 0, 39},
          }) {
         engine.SetInOutRange(c.in, c.out);
