@@ -679,6 +679,7 @@ private:
     /// On the caller's thread, with the engine claimed. False calls the job off.
     bool PrepareJob(AviJob job, const std::filesystem::path& name, std::uint32_t value);
     std::optional<JobEnd> RunJob(AviJob job);
+    std::optional<JobEnd> RunJobBody(AviJob job);
     void InitInstance() override;
     void ExitInstance() override;
 

@@ -14,10 +14,11 @@ namespace vindral {
 bool CMltAvi::Start(AviJob job, const std::filesystem::path& name, std::uint32_t value, WindowHandle owner) {
     if (IsBusy() || m_transport->stepping) return false;
     if (IsRendering() != (job == AVIJOB_EXPORT_FEED)) return false;
-    // This may edit the timeline, which no engine does while it is busy.
+    // This may edit the timeline, which no engine does while it is busy. A run begins its effects anew.
     if (job == AVIJOB_PLAY || job == AVIJOB_SHUTTLE) {
         if (m_bSourcesClosed) ReopenSourceFiles();
         BuildMissingTitleOverlays();
+        EndEffectsAndResetCaches();
     }
     if (!ClaimJob(job, std::move(owner))) return false;
 
@@ -56,7 +57,16 @@ bool CMltAvi::PrepareJob(AviJob job, const std::filesystem::path& name, std::uin
     return true;
 }
 
+// The output may choose a sound rate for the device when the project has none, and a capture may take
+// its tape's; the project keeps its own, and its owner hears of the end with it back in place.
 std::optional<CMltAvi::JobEnd> CMltAvi::RunJob(AviJob job) {
+    const ProjectAudioRate projectRate = ProjectAudioRate::current();
+    std::optional<JobEnd> end = RunJobBody(job);
+    if (job == AVIJOB_PLAY || job == AVIJOB_SHUTTLE || job == AVIJOB_DECK_CAPTURE) projectRate.makeCurrent();
+    return end;
+}
+
+std::optional<CMltAvi::JobEnd> CMltAvi::RunJobBody(AviJob job) {
     switch (job) {
     case AVIJOB_PLAY:
         PrepareSourcesForJob(job);

@@ -20,13 +20,19 @@ constexpr int kMostQueued = 31;
 constexpr auto kStandstillLimit = 1s;
 constexpr int kLooksPerFrame = 4;
 
+/// The project's rate, or the one the timeline is mixed at while the project has none. The project
+/// keeps its own: a rate it has not chosen is no choice of the user's.
+ProjectAudioRate OutputRate() {
+    const ProjectAudioRate project = ProjectAudioRate::current();
+    return project.code != 0 ? project : ProjectAudioRate{MixingRate()};
+}
+
 }  // namespace
 
 bool OutputQueue::Begin() {
     if (ZekGetDriverState() != DriverState::Idle) return false;
 
-    if (ProjectAudioRate::current().code == 0) ProjectAudioRate{MixingRate()}.makeCurrent();
-    const ProjectAudioRate rate = ProjectAudioRate::current();
+    const ProjectAudioRate rate = OutputRate();
     m_rateCode = rate.code;
     m_ring.SetupAudioOutput(rate.hertz(), rate.isTwelveBitAt(rate.hertz()) ? 12 : 16);
     if (!RtuBeginPlayback()) return false;
@@ -46,7 +52,7 @@ void OutputQueue::End() {
 
 bool OutputQueue::IsUsable() const {
     return State() != OutputState::None && IsPlaybackBegun(ZekGetDriverState()) &&
-           RtuGetPlaybackError() == 0 && m_rateCode == ProjectAudioRate::current().code;
+           RtuGetPlaybackError() == 0 && m_rateCode == OutputRate().code;
 }
 
 bool OutputQueue::Run() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "editor/engine/playback/shuttle_speed.h"
 #include "editor/engine/playback/transport.h"
 #include "graphics/scope_feed.h"
 #include "tests/editor/engine/playback/transport_fixture.h"
@@ -70,6 +71,26 @@ TEST_F(Playback, CoversTheRangeFromThePlayHead) {
         EXPECT_EQ(engine.LastPlaybackTally().frames, c.frames) << c.in << ' ' << c.position;
         EXPECT_FALSE(engine.IsPlaybackStarting());
     }
+}
+
+TEST_F(Playback, AndShuttleLeaveTheProjectsSoundRateAsItWas) {
+    AppendNumberedClip(20);
+    const int before = CMltAvi::GetProjectAudioRate();
+    for (const int rate : {0, 44100, 32000}) {
+        engine.SetProjectAudioRate(rate);
+        const int code = CMltAvi::GetProjectAudioRate();
+        engine.SetCurrentFrame(0);
+        EXPECT_EQ(PlayToEnd(), 19) << rate;
+        EXPECT_EQ(CMltAvi::GetProjectAudioRate(), code) << rate;
+
+        engine.SetCurrentFrame(10);
+        engine.SetShuttleSpeed(kShuttleIndexX1);
+        ASSERT_TRUE(Start(AVIJOB_SHUTTLE));
+        EXPECT_TRUE(Eventually([&] { return engine.GetShuttleSpeed() == 0; }));
+        engine.StopAndWait();
+        EXPECT_EQ(CMltAvi::GetProjectAudioRate(), code) << rate;
+    }
+    engine.SetProjectAudioRate(before);
 }
 
 TEST_F(Playback, AStalledJobIsAnUnderrunThatStopsOnlyWhenAsked) {
