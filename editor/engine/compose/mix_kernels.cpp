@@ -51,11 +51,10 @@ PeakLevels GetPeakLevels(ConstSampleSpan samples) {
 }
 
 void FadeAudioBlock(SampleSpan samples, Fade fade) {
-    constexpr int kValuesPerPercent = 2 * kFadeSamples / kUnityLevel;
     const int count = std::min<int>(2 * kFadeSamples, static_cast<int>(samples.size()));
     for (int i = 0; i < count; ++i) {
         std::int16_t& value = samples[fade == Fade::In ? i : samples.size() - 1 - i];
-        value = static_cast<std::int16_t>(value * (i / kValuesPerPercent) / kUnityLevel);
+        value = static_cast<std::int16_t>(value * FadePercentAt(i / 2) / kUnityLevel);
     }
 }
 

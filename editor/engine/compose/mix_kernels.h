@@ -38,6 +38,9 @@ PeakLevels GetPeakLevels(ConstSampleSpan samples);
 /// How many stereo pairs a fade against clicks takes.
 inline constexpr int kFadeSamples = 200;
 
+/// A fade's gain in percent, `pair` pairs from its silent end: a step every two pairs, up to 99.
+constexpr int FadePercentAt(int pair) { return pair / 2; }
+
 enum class Fade { In, Out };
 
 /// Fades the start of the block in, or its end out.

@@ -4,6 +4,7 @@
 
 #include "devlib/halvo32.h"
 #include "editor/engine/compose/mix_kernels.h"
+#include "editor/engine/edit/audio_level.h"
 
 namespace vindral {
 namespace {
@@ -57,7 +58,7 @@ void AudioRingWriter::FadeRingSeam() {
     for (int distance = 0; distance < kFadeSamples; ++distance) {
         const int index = Wrapped(m_writeIndex + Length() - 1 - distance);
         for (std::int16_t& value : m_samples.subspan(std::size_t{kChannels} * index, kChannels)) {
-            value = static_cast<std::int16_t>(value * distance / kFadeSamples);
+            value = static_cast<std::int16_t>(value * FadePercentAt(distance) / kUnityLevel);
         }
     }
 }
