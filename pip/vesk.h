@@ -56,7 +56,7 @@ VINDRAL_EXPORT int VESK_GetParameter(const PipParameter* parameter, int which);
 VINDRAL_EXPORT int VESK_CalcPackedParameterSize(const PipParameter* parameter);
 VINDRAL_EXPORT int VESK_PackParameter(void* block, const PipParameter* parameter);
 /// Initialises the record, then reads `block`, which must be as long as its first word says (and at least
-/// that word). Returns 0 for a damaged block, which leaves the record initialised.
+/// that word). Answers 1, as every entry point does: a damaged block leaves the record initialised.
 VINDRAL_EXPORT int VESK_UnpackParameter(PipParameter* parameter, const void* block);
 
 // Rendering. Each call draws one field (`fieldParity` 0 is the even lines) of the inset from `frameB` into
