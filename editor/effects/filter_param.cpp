@@ -60,13 +60,13 @@ void CFilterParam::PrepareCopyOf(const CFilterParam& other) {
 }
 
 bool CFilterParam::CopyFrom(const CFilterParam& other) {
-    if (this == &other) return isBound();
+    if (this == &other) return true;
     PrepareCopyOf(other);
     if (m_engine && m_engine->filters()[m_index].entries->CopyParam) {
         return m_engine->CopyParam(m_index, m_block.data(), other.m_block.data());
     }
     m_block = other.m_block;
-    return isBound();
+    return true;
 }
 
 bool CFilterParam::CopyPacked(const CFilterParam& other) {

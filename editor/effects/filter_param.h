@@ -28,7 +28,8 @@ public:
     /// with the archive still in step. Archive errors pass through.
     bool SerializeWithDriver(Archive& archive, const CFilterEngineDriver& driver);
 
-    /// Becomes a copy of `other`, by the filter's own copy or else byte for byte.
+    /// Becomes a copy of `other`, by the filter's own copy or else byte for byte. One that is not
+    /// installed is copied too, so that no copy of a clip loses its settings.
     bool CopyFrom(const CFilterParam& other);
     /// The same, through the packed form when the filter has one.
     bool CopyPacked(const CFilterParam& other);

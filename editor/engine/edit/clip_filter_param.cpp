@@ -91,11 +91,9 @@ bool CClipFilterParam::SerializeFilters(Archive& archive, const CFilterEngineDri
     }
     for (std::size_t left = archive.ReadCount(1); left > 0; --left) {
         auto filter = std::make_unique<CFilterParam>();
-        if (filter->SerializeWithDriver(archive, driver)) {
-            m_filters.push_back(std::move(filter));
-        } else {
-            complete = false;
-        }
+        // One that is not installed runs nothing, and keeps its settings for when it is again.
+        complete &= filter->SerializeWithDriver(archive, driver);
+        m_filters.push_back(std::move(filter));
     }
     return complete;
 }

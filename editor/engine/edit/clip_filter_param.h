@@ -49,7 +49,7 @@ public:
     void CloseAll(int trackId, const void* block) const;
 
     /// Stores the list, or appends a stored one. False when a filter failed or is not installed;
-    /// such a filter is dropped on loading.
+    /// one that is not installed stays in its place, runs nothing, and is stored again as it was.
     bool SerializeFilters(Archive& archive, const CFilterEngineDriver& driver);
 
 private:

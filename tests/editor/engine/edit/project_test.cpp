@@ -225,7 +225,7 @@ TEST_F(Project, AdoptsOnlyItsOwnRenderFiles) {
     EXPECT_EQ(list.Transitions()[1].render.name, "");
 }
 
-TEST_F(Project, FilterListsKeepTheirOrderAndDropWhatIsNotInstalled) {
+TEST_F(Project, FilterListsKeepTheirOrderAndWhatIsNotInstalled) {
     videoFilters.LoadPlugins(nullptr);
     audioFilters.LoadPlugins(nullptr);
     std::vector<std::string> names;
@@ -245,13 +245,20 @@ TEST_F(Project, FilterListsKeepTheirOrderAndDropWhatIsNotInstalled) {
     Archive stored = Archive::Storing();
     ASSERT_TRUE(copy.SerializeFilters(stored, videoFilters));
 
-    // To the video driver the audio filter in front is one that is not installed.
+    // To the video driver the audio filter in front is one that is not installed: it stays, through
+    // a copy too, so that the project keeps it for when it is installed again.
     Archive archive = Archive::Loading(stored.Stored());
     CClipFilterParam loaded;
     EXPECT_FALSE(loaded.SerializeFilters(archive, videoFilters));
-    EXPECT_EQ(loaded.Count(), 1);
-    EXPECT_EQ(loaded.GetFilterName(0), names.front());
     EXPECT_EQ(archive.Remaining(), 0u);
+    CClipFilterParam kept;
+    kept.Copy(loaded);
+    EXPECT_EQ(kept.Count(), 2);
+    EXPECT_EQ(kept.GetFilterName(0), names.back());
+    EXPECT_EQ(kept.GetFilterName(1), names.front());
+    Archive storedAgain = Archive::Storing();
+    EXPECT_FALSE(kept.SerializeFilters(storedAgain, videoFilters));
+    EXPECT_EQ(storedAgain.Stored(), stored.Stored());
 }
 
 TEST(ClipFxParamRecord, ASwitchWithoutABlockIsStoredAsOff) {
