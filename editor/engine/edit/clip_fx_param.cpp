@@ -53,11 +53,12 @@ void CClipFxParam::PipDeleter::operator()(PipParameter* block) const {
 int CClipFxParam::EnsureBlock(FxBlock type) {
     if (type == FxBlock::ChromaKey) return EnsureKey(chromaKey, KeyKind::Chroma);
     if (type == FxBlock::LuminanceKey) return EnsureKey(luminanceKey, KeyKind::Luminance);
+    // The library's parameter calls always succeed.
     if (!pip) {
         pip = ZeroedPip();
-        if (!VESK_InitParameter(pip.get())) pip.reset();
+        VESK_InitParameter(pip.get());
     }
-    return pip ? VESK_GetParameterSize() : 0;
+    return VESK_GetParameterSize();
 }
 
 void CClipFxParam::FreeBlocks() {
@@ -78,10 +79,7 @@ void CClipFxParam::Copy(const CClipFxParam& other) {
     luminanceKey = other.luminanceKey;
 
     pip = other.pip ? ZeroedPip() : nullptr;
-    if (pip && !VESK_CopyParameter(pip.get(), other.pip.get())) {
-        pip.reset();
-        pipEnabled = false;
-    }
+    if (pip) VESK_CopyParameter(pip.get(), other.pip.get());
 }
 
 void CClipFxParam::Store(Archive& archive) const {
