@@ -63,6 +63,24 @@ TEST_F(Speed, ASlowedInsertEndsAtTheNextOne) {
     EXPECT_EQ(list.At(InsertAvClip(1)).length, 1000) << "no longer than its source";
 }
 
+TEST_F(Speed, AnOldProjectsSlowMotionBecomesHalfSpeedWithoutSound) {
+    Append({50, 40});
+    Join(0, 10);
+    const ClipRef insert = Place(ROW_INSERT_AV, {0, 100});
+    Place(ROW_INSERT_AV, {150, 10});
+    for (const ClipRef clip : {MainAvClip(0), insert}) list.At(clip).fx.legacySlowMotion = true;
+
+    ConvertLegacySlowMotion(list);
+    EXPECT_EQ(Ranges(ROW_MAIN_AV), (FrameRanges{{0, 100}, {90, 40}}));
+    EXPECT_EQ(list.Transitions()[0].range(), (FrameRange{90, 10})) << "it stays at the clip's tail";
+    const CAviAudioLevel& attr = Main(0).attr;
+    EXPECT_EQ((std::vector{attr.speed, attr.baseLength, attr.firstLevel, attr.lastLevel}),
+              (std::vector{50, 50, 0, 0}));
+    EXPECT_EQ(list.At(insert).range(), (FrameRange{0, 150}));
+    EXPECT_EQ(list.At(insert).attr.speed, 67);
+    EXPECT_FALSE(Main(0).fx.legacySlowMotion || list.At(insert).fx.legacySlowMotion);
+}
+
 TEST_F(Speed, ATrimKeepsTheMaterialOrTheSpeed) {
     struct Case {
         bool keepMaterial;
