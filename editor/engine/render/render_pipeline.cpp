@@ -64,6 +64,8 @@ void RenderPipeline::AllocRenderBuffers(int workers) {
 }
 
 void RenderPipeline::FreeRenderBuffers() {
+    // All are told at once, so that none waits for the one before it to end.
+    for (std::jthread& worker : m_workers) worker.request_stop();
     m_workers.clear();
     m_places.clear();
     m_places.shrink_to_fit();
@@ -79,6 +81,8 @@ RenderFrame* RenderPipeline::Next() {
     return &place.frame;
 }
 
+// A worker keeps its frame from step to step while it may go on, so that the frame's pictures stay
+// in that processor's cache and no other worker has to be woken for them.
 void RenderPipeline::Work(const std::stop_token& stop) {
     std::unique_lock lock(m_mutex);
     Place* place = nullptr;
@@ -88,14 +92,34 @@ void RenderPipeline::Work(const std::stop_token& stop) {
         // Whoever finds work wakes one more, so that no crowd wakes for a single frame.
         if (FindWork()) m_workWaits.notify_one();
 
-        lock.unlock();
-        const Step next = Perform(place->step, place->frame);
-        lock.lock();
+        for (bool goesOn = true; goesOn;) {
+            const Step step = place->step;
+            lock.unlock();
+            const Step next = Perform(step, place->frame);
+            lock.lock();
 
-        place->step = next;
+            place->step = next;
+            goesOn = IsDue(*place) && !stop.stop_requested();
+            // A frame drawn in turn may have been what a later one waited for.
+            if (goesOn && step == Step::Draw && place->frame.drawnInTurn) m_workWaits.notify_one();
+        }
         place->inHand = false;
-        if (next == Step::Done) m_frameDone.notify_one();
+        if (place->step == Step::Done) m_frameDone.notify_one();
     }
+}
+
+bool RenderPipeline::HoldsBackLaterDraws(const Place& place) {
+    const bool isInTurn = place.step == Step::Fetch || place.frame.drawnInTurn;
+    return place.step <= Step::Draw && isInTurn;
+}
+
+bool RenderPipeline::IsDue(const Place& place) {
+    if (place.step == Step::Done) return false;
+    if (place.step != Step::Draw || !place.frame.drawnInTurn) return true;
+    for (int index = m_taken; &PlaceOf(index) != &place; ++index) {
+        if (HoldsBackLaterDraws(PlaceOf(index))) return false;
+    }
+    return true;
 }
 
 // The oldest frame that can go a step further, or else a new one. A frame still being fetched
@@ -108,7 +132,7 @@ RenderPipeline::Place* RenderPipeline::FindWork() {
         const bool canGoOn =
             place.step == Step::Draw ? earlierAreDrawn || !isInTurn : place.step != Step::Done;
         if (canGoOn && !place.inHand) return &place;
-        earlierAreDrawn = earlierAreDrawn && (place.step > Step::Draw || !isInTurn);
+        earlierAreDrawn = earlierAreDrawn && !HoldsBackLaterDraws(place);
     }
 
     // One place holds the frame that the caller has.

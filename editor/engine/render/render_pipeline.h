@@ -86,6 +86,10 @@ private:
 
     void Work(const std::stop_token& stop);
     Place* FindWork();
+    /// Whether a frame drawn in turn, not yet drawn, keeps the frames after it from being drawn.
+    static bool HoldsBackLaterDraws(const Place& place);
+    /// Whether the frame of a place, which has begun, may take its next step now.
+    bool IsDue(const Place& place);
     Step Perform(Step step, RenderFrame& frame);
     Place& PlaceOf(int index) { return m_places[index % m_places.size()]; }
 
