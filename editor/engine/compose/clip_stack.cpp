@@ -69,7 +69,7 @@ ClipStack::ClipStack(Composition& composition, CDecodeCash& worker)
       m_canvasB(composition.standard),
       m_scratch(composition.standard) {}
 
-void ClipStack::Draw(const FrameLooks& looks, PictureView picture, const DecodedLayers* decoded) {
+void ClipStack::Draw(const FrameLooks& looks, PictureView picture, DecodedLayers* decoded) {
     const FrameSlot& slot = looks.slot();
     LayerDecoder::Targets pictures;
     if (looks.insertHidesMainAv()) {
@@ -79,15 +79,20 @@ void ClipStack::Draw(const FrameLooks& looks, PictureView picture, const Decoded
         return;
     }
 
+    // A layer that was decoded ahead is drawn on where it lies, not copied first.
+    const auto layerPicture = [&](LayerIndex layer) {
+        const PictureView ahead = decoded ? decoded->PictureOf(layer) : PictureView{};
+        return ahead.data ? ahead : m_pictures[layer].view();
+    };
     // The lowest layer is decoded where it will stay, unless a transition is to be drawn there.
     if (slot.base == Base::Transition) {
-        pictures[kMainLayer] = m_pictures[kMainLayer];
-        pictures[kIncomingLayer] = m_pictures[kIncomingLayer];
+        pictures[kMainLayer] = layerPicture(kMainLayer);
+        pictures[kIncomingLayer] = layerPicture(kIncomingLayer);
     } else if (slot.base != Base::Black) {
         pictures[kMainLayer] = picture;
     }
     const bool hasInsert = slot.layers[kInsertLayer].present();
-    if (hasInsert) pictures[kInsertLayer] = m_pictures[kInsertLayer];
+    if (hasInsert) pictures[kInsertLayer] = layerPicture(kInsertLayer);
     m_decoder.Decode(slot, pictures, decoded);
 
     DrawMainAv(looks, pictures, picture);

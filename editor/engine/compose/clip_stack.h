@@ -13,7 +13,7 @@ class ClipStack {
 public:
     ClipStack(Composition& composition, CDecodeCash& worker);
 
-    void Draw(const FrameLooks& looks, PictureView picture, const DecodedLayers* decoded);
+    void Draw(const FrameLooks& looks, PictureView picture, DecodedLayers* decoded);
 
     bool HasNewStill(const FrameSlot& slot) const { return m_decoder.HasNewStill(slot); }
 

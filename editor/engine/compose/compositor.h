@@ -24,8 +24,8 @@ struct ComposeOptions {
 
     /// The picture that the call before gave, if it is still there. Only with it are frames skipped.
     ConstPictureView previous;
-    /// The slot's pictures, if another thread has decoded them ahead.
-    const DecodedLayers* decoded = nullptr;
+    /// The slot's pictures, if another thread has decoded them ahead. They are drawn on.
+    DecodedLayers* decoded = nullptr;
 };
 
 struct ComposedFrame {

@@ -51,8 +51,9 @@ void LayerDecoder::Decode(const FrameSlot& slot, const Targets& targets, const D
         if (!targets[layer].data || twinOf(layer)) continue;
         if (IsStill(slot, layer)) {
             DecodeStill(layer, slot.dvOf(layer), targets[layer]);
-        } else if (ahead && ahead->PictureOf(layer).data) {
-            Copy(ahead->PictureOf(layer), targets[layer]);
+        } else if (const PictureView decoded = ahead ? ahead->PictureOf(layer) : PictureView{};
+                   decoded.data) {
+            if (decoded.data != targets[layer].data) Copy(decoded, targets[layer]);
         } else if (waiting) {
             m_worker.RunBoth([&] { decode(*waiting); }, [&] { decode(layer); });
             waiting.reset();

@@ -16,12 +16,12 @@ public:
     /// Allocates only for layers that it has not met before.
     void Decode(const FrameSlot& slot, Standard standard);
 
-    /// No picture for a layer that costs the compositor no decoding.
-    ConstPictureView PictureOf(LayerIndex layer) const { return m_views[layer]; }
+    /// No picture for a layer that costs the compositor no decoding. The compositor may draw on it.
+    PictureView PictureOf(LayerIndex layer) const { return m_views[layer]; }
 
 private:
     std::array<std::optional<Picture>, kLayerCount> m_pictures;
-    std::array<ConstPictureView, kLayerCount> m_views;
+    std::array<PictureView, kLayerCount> m_views;
 };
 
 /// Decodes the layers of a frame, two at a time. A frame that two layers show is decoded once, and
