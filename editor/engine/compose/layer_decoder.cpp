@@ -44,35 +44,68 @@ void LayerDecoder::Decode(const FrameSlot& slot, const Targets& targets, const D
         const LayerIndex holder = slot.layers[layer].holder;
         return holder != layer && targets[holder].data ? std::optional(holder) : std::nullopt;
     };
-    const auto decode = [&](LayerIndex layer) { SoftCodecDecodeDV(FrameOf(slot, layer), targets[layer]); };
 
-    std::optional<LayerIndex> waiting;
+    ++m_slots;
+    std::array<LayerIndex, kLayerCount> toDecode{};
+    std::size_t decodes = 0;
     for (const LayerIndex layer : kLayers) {
         if (!targets[layer].data || twinOf(layer)) continue;
+        const PictureView decoded = ahead ? ahead->PictureOf(layer) : PictureView{};
         if (IsStill(slot, layer)) {
             DecodeStill(layer, slot.dvOf(layer), targets[layer]);
-        } else if (const PictureView decoded = ahead ? ahead->PictureOf(layer) : PictureView{};
-                   decoded.data) {
+        } else if (decoded.data) {
             if (decoded.data != targets[layer].data) Copy(decoded, targets[layer]);
-        } else if (waiting) {
-            m_worker.RunBoth([&] { decode(*waiting); }, [&] { decode(layer); });
-            waiting.reset();
+        } else if (const KeptPicture* recent = RecentPictureOf(FrameOf(slot, layer))) {
+            m_recentUse[static_cast<std::size_t>(recent - m_recent.data())] = m_slots;
+            Copy(*recent->picture, targets[layer]);
         } else {
-            waiting = layer;
+            toDecode[decodes++] = layer;
         }
     }
-    if (waiting) decode(*waiting);
+    DecodeAndKeep(slot, targets, std::span(toDecode).first(decodes));
 
     for (const LayerIndex layer : kLayers) {
         if (targets[layer].data && twinOf(layer)) Copy(targets[*twinOf(layer)], targets[layer]);
     }
 }
 
+void LayerDecoder::DecodeAndKeep(const FrameSlot& slot, const Targets& targets,
+                                 std::span<const LayerIndex> layers) {
+    const auto decode = [&](LayerIndex layer) { SoftCodecDecodeDV(FrameOf(slot, layer), targets[layer]); };
+    for (std::size_t index = 0; index < layers.size(); index += 2) {
+        if (index + 1 < layers.size()) {
+            m_worker.RunBoth([&] { decode(layers[index]); }, [&] { decode(layers[index + 1]); });
+        } else {
+            decode(layers[index]);
+        }
+    }
+
+    // Before any drawing changes them, in the places of the pictures shown longest ago.
+    for (const LayerIndex layer : layers) {
+        const auto place =
+            static_cast<std::size_t>(std::ranges::min_element(m_recentUse) - m_recentUse.begin());
+        m_recentUse[place] = m_slots;
+        m_recent[place].keep(FrameOf(slot, layer), targets[layer]);
+    }
+}
+
+const LayerDecoder::KeptPicture* LayerDecoder::RecentPictureOf(ConstByteSpan dv) const {
+    const auto found =
+        std::ranges::find_if(m_recent, [&](const KeptPicture& kept) { return kept.holds(dv); });
+    return found == m_recent.end() ? nullptr : &*found;
+}
+
+void LayerDecoder::KeptPicture::keep(ConstByteSpan frame, ConstPictureView decoded) {
+    dv.assign(frame.begin(), frame.end());
+    if (!picture) picture.emplace(decoded.standard);
+    Copy(decoded, *picture);
+}
+
 // A still is known by its bytes, so no edit can leave a stale picture here.
 void LayerDecoder::DecodeStill(LayerIndex layer, ConstByteSpan dv, PictureView target) {
-    KeptStill& kept = m_stills[layer];
+    KeptPicture& kept = m_stills[layer];
     if (!kept.picture) kept.picture.emplace(target.standard);
-    if (!std::ranges::equal(dv, kept.dv)) {
+    if (!kept.holds(dv)) {
         kept.dv.assign(dv.begin(), dv.end());
         SoftCodecDecodeDV(dv, kept.picture->view());
     }

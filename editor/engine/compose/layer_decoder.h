@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
 #include "dv/picture.h"
 #include "editor/engine/compose/frame_slot.h"
@@ -25,7 +27,9 @@ private:
 };
 
 /// Decodes the layers of a frame, two at a time. A frame that two layers show is decoded once, and
-/// so is a colour clip or a still for as long as it lasts.
+/// so is a colour clip or a still for as long as it lasts. A frame that one of the last slots
+/// showed, on any layer, is copied rather than decoded again: a clip at half speed, or an inset of
+/// the clip beneath it a frame or two on, costs one decode a frame.
 class LayerDecoder {
 public:
     /// Where each layer goes; a render takes the main layer's place. No picture leaves a layer out.
@@ -39,15 +43,27 @@ public:
     bool HasNewStill(const FrameSlot& slot) const;
 
 private:
-    struct KeptStill {
+    /// A picture, known by the DV frame that it was decoded from, so that no edit can leave it stale.
+    struct KeptPicture {
         Bytes dv;
         std::optional<Picture> picture;
+
+        bool holds(ConstByteSpan frame) const { return picture && std::ranges::equal(frame, dv); }
+        void keep(ConstByteSpan frame, ConstPictureView decoded);
     };
 
     void DecodeStill(LayerIndex layer, ConstByteSpan dv, PictureView target);
+    /// The layers that only a decode can give, two at a time, kept for the slot after.
+    void DecodeAndKeep(const FrameSlot& slot, const Targets& targets, std::span<const LayerIndex> layers);
+    const KeptPicture* RecentPictureOf(ConstByteSpan dv) const;
 
     CDecodeCash& m_worker;
-    std::array<KeptStill, kLayerCount> m_stills;
+    std::array<KeptPicture, kLayerCount> m_stills;
+    /// The pictures last decoded, as they were before any drawing; each may serve any layer. Two
+    /// slots' worth, so that a layer may show what another showed two frames before.
+    std::array<KeptPicture, 2 * kLayerCount> m_recent;
+    std::array<std::uint64_t, 2 * kLayerCount> m_recentUse{};  ///< When each was last shown.
+    std::uint64_t m_slots = 0;                                 ///< Decoded so far.
 };
 
 }  // namespace vindral

@@ -233,6 +233,28 @@ TEST_F(CompositorTest, TwoLayersOfOneFrameAreReadOnceAndChangedApart) {
     EXPECT_NEAR(PixelAt(picture, kCorner.x, kCorner.y).y, ToYuv(kGrey).y + 40, 3);
 }
 
+// Each source frame is shown by the main clip, then by the incoming one, then by the inset, which
+// copy it from the frames before rather than decode it again; a filter changes the main clip alone.
+TEST_F(CompositorTest, AFrameShownAgainOnAnotherLayerLooksAsIfDecodedAnew) {
+    const auto file = Footage({.frames = 12, .filter = "noise=alls=12:allf=t"});
+    Engine().AppendMainAvClip(file, 2, 10);
+    Engine().AppendMainAvClip(file, 1, 11);
+    Engine().AddTransition({.clip = 0, .length = 7});
+    Engine().AppendInsertAvClip(file, 0, 9, 0);
+    EnablePip(*Engine().GetClip(InsertAvClip(0)));
+    EnableChromaKey(*Engine().GetClip(InsertAvClip(0)), kBlue);
+    AddVideoProbe(*Engine().GetClip(MainAvClip(0)), 40);
+
+    std::vector<Picture> alone;
+    for (int frame = 0; frame < Engine().GetTimelineLength(); ++frame) {
+        Compositor fresh(Shared(), Compositor::Threads::One);
+        ReadFrameSources(Shared(), frame, m_slot);
+        fresh.ComposeFrame(m_slot, alone.emplace_back(Standard::Ntsc));
+    }
+    for (int frame = 0; frame < std::ssize(alone); ++frame)
+        EXPECT_TRUE(Compose(frame) == alone[frame]) << frame;
+}
+
 TEST_F(CompositorTest, AChangedSpeedKeepsTheFieldsInTheOrderOfTheMotion) {
     const auto file = Footage({.frames = 4});
     Engine().AppendMainAvClip(file);
