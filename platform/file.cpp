@@ -230,13 +230,29 @@ fs::path TemporaryNameBeside(const fs::path& target) {
     }
 }
 
-std::error_code ReplaceFileWith(const fs::path& target, const fs::path& finished) {
+namespace {
+
+/// Swaps the two names, or, where either is missing or the file system can't swap, renames.
+std::error_code Exchange(const fs::path& finished, const fs::path& target) {
+    if (renameat2(AT_FDCWD, finished.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return {};
+    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS) return LastError();
+    return ErrorUnless(std::rename(finished.c_str(), target.c_str()) == 0);
+}
+
+}  // namespace
+
+std::error_code SwapInFile(const fs::path& target, const fs::path& finished) {
     const fs::path resolved = Resolved(target);
     if (const std::error_code error = InheritPermissions(resolved, finished)) return error;
     if (const std::error_code error = SyncByName(finished)) return error;
-    const std::error_code error = WhileUnused(
-        resolved, [&] { return ErrorUnless(std::rename(finished.c_str(), resolved.c_str()) == 0); });
+    const std::error_code error = WhileUnused(resolved, [&] { return Exchange(finished, resolved); });
     if (!error) SyncByName(resolved.parent_path());  // Not every file system can sync a folder.
+    return error;
+}
+
+std::error_code ReplaceFileWith(const fs::path& target, const fs::path& finished) {
+    const std::error_code error = SwapInFile(target, finished);
+    if (!error) RemoveFile(finished);
     return error;
 }
 

@@ -85,7 +85,13 @@ private:
 
 /// An unused name beside `target`, with its extension, under which to write its successor.
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target);
-/// Puts a finished, closed file on the disk and then in the place of `target`.
+/// Puts a finished, closed file on the disk and then, in one step, in the place of `target`, and
+/// syncs the folder. The file that was there, if any, then has `finished`'s name until the caller
+/// removes it: freeing a large file takes a while, and nobody need wait for it. Where the file
+/// system can't swap two names, the earlier file is freed at once.
+[[nodiscard]] std::error_code SwapInFile(const std::filesystem::path& target,
+                                         const std::filesystem::path& finished);
+/// The same, and removes the earlier file.
 [[nodiscard]] std::error_code ReplaceFileWith(const std::filesystem::path& target,
                                               const std::filesystem::path& finished);
 

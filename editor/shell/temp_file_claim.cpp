@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "editor/engine/media/staged_files.h"
 #include "editor/engine/media/temp_files.h"
 #include "platform/places.h"
 
@@ -12,6 +13,8 @@ TempFileClaim::TempFileClaim() {
     // A cache that can't be written is no reason not to run.
     std::ignore = File().Open(lock, File::Mode::CreateNew);
     std::ignore = m_lock.Open(lock, File::Mode::Read);
+    // What a save left when it died belongs to no running program, so it goes even beside another editor.
+    RemoveAbandonedStagedFiles();
 }
 
 TempFileClaim::~TempFileClaim() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/background_removal.h"
 #include "platform/volume.h"
 #include "tests/support/commands.h"
 #include "tests/support/sandbox.h"
@@ -43,12 +44,41 @@ TEST_F(Files, ReplacingKeepsLinksAndPermissions) {
     ASSERT_FALSE(ReplaceFile(folder / "link", Bytes{9}));
     EXPECT_EQ(test::ReadBytes(path), Bytes{9});
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2) << "the earlier file is gone";
 }
 
 TEST_F(Files, RenamingNeverReplaces) {
     test::WriteBytes(folder / "other", Bytes{9});
     EXPECT_EQ(RenameFile(folder / "other", path), std::errc::file_exists);
     EXPECT_EQ(test::ReadBytes(path), kFootage);
+}
+
+TEST_F(Files, ASwapLeavesTheEarlierFileUnderTheFinishedNameUntilItIsRemoved) {
+    const fs::path finished = folder / "finished";
+    test::WriteBytes(finished, Bytes{9});
+    ASSERT_FALSE(SwapInFile(path, finished));
+    EXPECT_EQ(test::ReadBytes(path), Bytes{9});
+    EXPECT_EQ(test::ReadBytes(finished), kFootage);
+
+    // The earlier file may be in use by now; it stays then, and so does what follows it.
+    const fs::path note = folder / "note";
+    test::WriteBytes(note, Bytes{1});
+    File reader;
+    ASSERT_FALSE(reader.Open(finished, File::Mode::Read));
+    RemoveInBackground({finished, note});
+    FinishBackgroundRemovals();
+    EXPECT_TRUE(fs::exists(finished) && fs::exists(note));
+
+    reader.Close();
+    RemoveInBackground({finished, note});
+    FinishBackgroundRemovals();
+    EXPECT_FALSE(fs::exists(finished) || fs::exists(note));
+
+    // With no earlier file, the finished one just takes the name.
+    test::WriteBytes(finished, Bytes{7});
+    ASSERT_FALSE(SwapInFile(folder / "new", finished));
+    EXPECT_EQ(test::ReadBytes(folder / "new"), Bytes{7});
+    EXPECT_FALSE(fs::exists(finished));
 }
 
 TEST_F(Files, APipeOrAFolderIsRefusedAtOnce) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/background_removal.h"
 #include "platform/places.h"
 
 namespace vindral {
@@ -78,18 +79,18 @@ std::error_code StagedFiles::SyncAll() const {
 
 // The files went to the disk while they were written, so the syncs wait only for their last bytes.
 // A new file is synced too: a save that is finished is on the disk.
+//
+// Each file swaps names with its predecessor, so that a kill at any moment leaves one of the two at
+// the name, and the other at the staged name, which the note still tells of. The predecessor is freed
+// after the folder is synced, in the background: freeing a large file can take a good part of a
+// save.
 std::error_code StagedFiles::Commit() {
     if (const std::error_code error = SyncAll()) return error;
     for (; !m_entries.empty(); m_entries.pop_back()) {
         Entry& entry = m_entries.back();
         entry.predecessor.Close();
-        if (!m_replacesFiles && !RenameFile(entry.staged, entry.target)) {
-            (void)SyncFile(entry.target);  // For its folder; not every file system can sync one.
-            Forget(entry);
-            continue;
-        }
-        if (const std::error_code error = ReplaceFileWith(entry.target, entry.staged)) return error;
-        Forget(entry);
+        if (const std::error_code error = SwapInFile(entry.target, entry.staged)) return error;
+        RemoveInBackground({entry.staged, NoteOf(entry.staged)});
     }
     return {};
 }

@@ -1,0 +1,165 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "editor/engine/media/staged_files.h"
+#include "platform/places.h"
+#include "platform/text.h"
+#include "tests/support/commands.h"
+#include "tests/support/sandbox.h"
+
+// A save that is killed while it puts its files in place leaves, at every moment, the earlier files
+// or the new ones, and nothing that the next start does not remove. The save runs in the test host,
+// which is stopped at each call that syncs, names or removes a file, and killed there.
+
+namespace vindral::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The calls between which the files on the disk can change in a way that a kill would keep.
+bool ChangesNamesOrSyncs(long call) {
+    static const std::set<long> calls = {SYS_fsync,     SYS_fdatasync, SYS_rename,   SYS_renameat,
+                                         SYS_renameat2, SYS_unlink,    SYS_unlinkat, SYS_link,
+                                         SYS_linkat,    SYS_sync,      SYS_syncfs};
+    return calls.contains(call);
+}
+
+/// Runs a script in the test host in `folder`, traced, and kills it on its way into the call of those
+/// with the number `killAt` (from 0), all its threads counted together. Answers how many such calls
+/// it began, and whether it ended by itself with status 0.
+struct TracedRun {
+    int calls = 0;
+    bool succeeded = false;
+};
+
+TracedRun RunHostKilledAt(const fs::path& folder, const std::string& script, int killAt) {
+    WriteBytes(folder / "script.txt", AsBytes(script));
+    const pid_t host = fork();
+    if (host == 0) {
+        // Only calls that are safe after a fork, until the program is replaced.
+        setpgid(0, 0);
+        if (chdir(folder.c_str()) != 0) _exit(127);
+        const int log = open("host.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(log, 1);
+        dup2(log, 2);
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        raise(SIGSTOP);
+        execl(VINDRAL_TESTHOST, VINDRAL_TESTHOST, "script.txt", nullptr);
+        _exit(127);
+    }
+    TracedRun run;
+    int status = 0;
+    waitpid(host, &status, 0);
+    ptrace(PTRACE_SETOPTIONS, host, nullptr,
+           PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACECLONE | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL);
+    ptrace(PTRACE_SYSCALL, host, nullptr, nullptr);
+
+    std::map<pid_t, bool> inCall;  // By thread.
+    for (;;) {
+        const pid_t thread = waitpid(-host, &status, __WALL);
+        if (thread < 0) break;
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            if (thread == host) {
+                run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+                break;
+            }
+            continue;
+        }
+        int signal = 0;
+        if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
+            bool& entering = inCall[thread];
+            entering = !entering;
+            user_regs_struct registers{};
+            ptrace(PTRACE_GETREGS, thread, nullptr, &registers);
+            if (entering && ChangesNamesOrSyncs(static_cast<long>(registers.orig_rax)) &&
+                run.calls++ == killAt) {
+                kill(host, SIGKILL);
+            }
+        } else if (status >> 16 == 0 && WSTOPSIG(status) != SIGSTOP && WSTOPSIG(status) != SIGTRAP) {
+            signal = WSTOPSIG(status);  // The program's own, which it gets as it would untraced.
+        }
+        ptrace(PTRACE_SYSCALL, thread, nullptr, signal);
+    }
+    return run;
+}
+
+/// The names and bytes of the files in a folder.
+std::map<std::string, Bytes> Contents(const fs::path& folder) {
+    std::map<std::string, Bytes> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        files[entry.path().filename()] = ReadBytes(entry.path());
+    return files;
+}
+
+class KilledSave : public testing::TestWithParam<const char*> {
+protected:
+    KilledSave() {
+        MakeClip(m_source / "clip.avi", {.frames = 20});
+        fs::create_directory(m_target);
+    }
+
+    /// What `command` (render or reference) leaves in the target folder for a timeline of `frames`.
+    std::map<std::string, Bytes> SaveOf(int frames) {
+        const TracedRun run = RunHostKilledAt(m_source.Path(), Script(frames), -1);
+        EXPECT_TRUE(run.succeeded) << AsText(ReadBytes(m_source / "host.log"));
+        std::map<std::string, Bytes> saved = Contents(m_target);
+        fs::remove_all(m_target);
+        fs::create_directory(m_target);
+        return saved;
+    }
+
+    std::string Script(int frames) const {
+        return Format("main clip.avi 0 %d\n%s saved/film.avi\n", frames, GetParam());
+    }
+
+    static void Restore(const fs::path& folder, const std::map<std::string, Bytes>& files) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        for (const auto& [name, bytes] : files) WriteBytes(folder / name, bytes);
+    }
+
+    const TempFolder m_source;
+    const fs::path m_target = m_source / "saved";
+};
+
+INSTANTIATE_TEST_SUITE_P(, KilledSave, testing::Values("render"),
+                         [](const auto& test) { return std::string(test.param); });
+
+TEST_P(KilledSave, LeavesTheEarlierFilesOrTheNewOnesAndTheNextStartRemovesTheRest) {
+    const std::map<std::string, Bytes> earlier = SaveOf(12);
+    const std::map<std::string, Bytes> later = SaveOf(20);
+    ASSERT_NE(earlier, later);
+
+    Restore(m_target, earlier);
+    const TracedRun whole = RunHostKilledAt(m_source.Path(), Script(20), -1);
+    ASSERT_TRUE(whole.succeeded);
+    ASSERT_EQ(Contents(m_target), later) << "the save is the same each time";
+
+    bool replaced = false;
+    for (int killAt = 0; killAt < whole.calls; ++killAt) {
+        SCOPED_TRACE(Format("killed at call %d of %d", killAt, whole.calls));
+        Restore(m_target, earlier);
+        ASSERT_FALSE(RunHostKilledAt(m_source.Path(), Script(20), killAt).succeeded);
+        RemoveAbandonedStagedFiles();  // As the next start does.
+
+        const std::map<std::string, Bytes> left = Contents(m_target);
+        EXPECT_TRUE(left == (replaced ? later : earlier) || left == later);
+        replaced = left == later;
+        EXPECT_TRUE(!fs::exists(CacheFolder() / "staged") || fs::is_empty(CacheFolder() / "staged"))
+            << "no note outlives what it tells of";
+    }
+    EXPECT_TRUE(replaced) << "the last kills come after the new files are in place";
+}
+
+}  // namespace
+}  // namespace vindral::test
