@@ -10,6 +10,7 @@
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/render/save_limits.h"
 #include "editor/engine/render/trim_source.h"
+#include "platform/background_removal.h"
 #include "platform/settings.h"
 #include "tests/editor/engine/render/render_fixture.h"
 
@@ -25,6 +26,7 @@ using Saving = RenderTest;
 using Files = std::map<fs::path, Bytes>;
 
 Files FilesIn(const fs::path& folder) {
+    FinishBackgroundRemovals();  // The files that a save replaced are freed after it.
     Files files;
     for (const fs::path& file : fs::directory_iterator(folder)) files[file] = ReadBytes(file);
     return files;
