@@ -1,14 +1,17 @@
 #include "editor/engine/media/staged_files.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 #include "platform/background_removal.h"
 #include "platform/places.h"
+#include "platform/text.h"
 
 namespace vindral {
 
@@ -30,19 +33,72 @@ void Note(const fs::path& staged) {
 
 bool IsRunning(pid_t process) { return kill(process, 0) == 0 || errno == EPERM; }
 
-}  // namespace
+constexpr std::string_view kJournalEnding = ".commit";
 
-void RemoveAbandonedStagedFiles() {
+/// The notes and journals that a program which is no longer running has left.
+std::vector<fs::path> AbandonedNotes() {
+    std::vector<fs::path> notes;
     std::error_code error;
     for (fs::directory_iterator entry(NotesFolder(), error), end; !error && entry != end;
          entry.increment(error)) {
         pid_t writer = 0;
         if (std::sscanf(entry->path().filename().c_str(), ".vindral-%d-", &writer) != 1) continue;
-        if (writer == getpid() || IsRunning(writer)) continue;
+        if (writer != getpid() && !IsRunning(writer)) notes.push_back(entry->path());
+    }
+    return notes;
+}
+
+bool IsJournal(const fs::path& note) { return note.native().ends_with(kJournalEnding); }
+
+/// Which file a name stands for; none when it is missing.
+std::string IdentityOf(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return {};
+    return Format("%ju:%ju", static_cast<std::uintmax_t>(status.st_dev),
+                  static_cast<std::uintmax_t>(status.st_ino));
+}
+
+// A journal holds, for each file of a commit in its order, three fields that end in a zero byte: the
+// staged name, the target, and the identity of the new file; then one more, which tells that it is
+// whole. One that a power cut left without it is no journal, and the commit is undone.
+constexpr std::string_view kJournalEnd = "whole";
+
+std::vector<std::string> FieldsOf(std::string_view text) {
+    std::vector<std::string> fields;
+    for (std::size_t end; (end = text.find('\0')) != std::string_view::npos; text.remove_prefix(end + 1))
+        fields.emplace_back(text.substr(0, end));
+    return fields;
+}
+
+/// Puts in place the new files of a commit that was cut short, which were all on the disk. The earlier
+/// files so take their staged names, which their notes tell of. A journal stays while that fails.
+void FinishCommit(const fs::path& journal) {
+    Bytes text;
+    if (ReadWholeFile(journal, text, std::size_t{1} << 20)) return;
+    const std::vector<std::string> fields = FieldsOf(AsText(text));
+    const bool isWhole = fields.size() % 3 == 1 && fields.back() == kJournalEnd;
+    for (std::size_t at = 0; isWhole && at + 3 <= fields.size(); at += 3) {
+        const fs::path staged = fields[at];
+        const fs::path target = fields[at + 1];
+        const std::string& identity = fields[at + 2];
+        if (IdentityOf(target) == identity || IdentityOf(staged) != identity) continue;
+        if (SwapInFile(target, staged)) return;
+    }
+    RemoveFile(journal);
+}
+
+}  // namespace
+
+void RemoveAbandonedStagedFiles() {
+    const std::vector<fs::path> notes = AbandonedNotes();
+    for (const fs::path& journal : notes) {
+        if (IsJournal(journal)) FinishCommit(journal);
+    }
+    for (const fs::path& note : notes) {
         Bytes staged;
-        if (ReadWholeFile(entry->path(), staged, 4096)) continue;
+        if (IsJournal(note) || ReadWholeFile(note, staged, 4096)) continue;
         // A staged file that is in use stays, and so does its note.
-        if (!RemoveFile(fs::path(std::string(AsText(staged))))) RemoveFile(entry->path());
+        if (!RemoveFile(fs::path(std::string(AsText(staged))))) RemoveFile(note);
     }
 }
 
@@ -77,21 +133,48 @@ std::error_code StagedFiles::SyncAll() const {
     return {};
 }
 
+std::error_code StagedFiles::WriteJournal(const fs::path& journal) const {
+    std::string text;
+    for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
+        // The next start may run in another folder.
+        std::error_code error;
+        const fs::path target = fs::absolute(entry->target, error);
+        if (error) return error;
+        for (const std::string& field : {entry->staged.native(), target.native(), IdentityOf(entry->staged)})
+            text.append(field).push_back('\0');
+    }
+    text.append(kJournalEnd).push_back('\0');
+    File file;
+    if (const std::error_code error = file.Open(journal, File::Mode::CreateNew)) return error;
+    std::error_code error = file.WriteAt(0, AsBytes(text));
+    if (!error) error = file.Close();
+    if (!error) error = SyncFile(journal);
+    if (error) RemoveFile(journal);
+    return error;
+}
+
 // The files went to the disk while they were written, so the syncs wait only for their last bytes.
 // A new file is synced too: a save that is finished is on the disk.
 //
 // Each file swaps names with its predecessor, so that a kill at any moment leaves one of the two at
 // the name, and the other at the staged name, which the note still tells of. The predecessor is freed
 // after the folder is synced, in the background: freeing a large file can take a good part of a
-// save.
+// save. Several files are put in place one by one; a journal, written once all are on the disk, lets
+// the next start finish what a kill cut short, so that they are never left half earlier, half new.
 std::error_code StagedFiles::Commit() {
     if (const std::error_code error = SyncAll()) return error;
+    std::optional<fs::path> journal;
+    if (m_entries.size() > 1) {
+        journal = NoteOf(m_entries.front().staged).native() + std::string(kJournalEnding);
+        if (const std::error_code error = WriteJournal(*journal)) return error;
+    }
     for (; !m_entries.empty(); m_entries.pop_back()) {
         Entry& entry = m_entries.back();
         entry.predecessor.Close();
         if (const std::error_code error = SwapInFile(entry.target, entry.staged)) return error;
         RemoveInBackground({entry.staged, NoteOf(entry.staged)});
     }
+    if (journal) RemoveFile(*journal);
     return {};
 }
 

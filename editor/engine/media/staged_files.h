@@ -38,13 +38,16 @@ private:
     };
 
     std::error_code SyncAll() const;
+    /// Records the commit's renames, for the next start to finish after a kill.
+    std::error_code WriteJournal(const std::filesystem::path& journal) const;
     static void Forget(const Entry& entry);
 
     std::vector<Entry> m_entries;
     bool m_replacesFiles = false;
 };
 
-/// Removes the staged files that programs which are no longer running have left, with their notes.
+/// Removes the staged files that programs which are no longer running have left, with their notes,
+/// after it has finished the commits that they began.
 void RemoveAbandonedStagedFiles();
 
 }  // namespace vindral

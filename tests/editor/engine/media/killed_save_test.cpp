@@ -132,7 +132,7 @@ protected:
     const fs::path m_target = m_source / "saved";
 };
 
-INSTANTIATE_TEST_SUITE_P(, KilledSave, testing::Values("render"),
+INSTANTIATE_TEST_SUITE_P(, KilledSave, testing::Values("render", "reference"),
                          [](const auto& test) { return std::string(test.param); });
 
 TEST_P(KilledSave, LeavesTheEarlierFilesOrTheNewOnesAndTheNextStartRemovesTheRest) {
