@@ -14,7 +14,7 @@ void CAVIThread::RunCaptureJob() {
     const CaptureBusyScope busy;
     CaptureJob job(*this, m_ringProgress, firstFile);
     if (GetJob() == AVIJOB_DECK_CAPTURE) {
-        job.RunDeckCapture(m_deckCaptureList);
+        job.DeckCaptureLoop(m_deckCaptureList);
     } else {
         job.RunCapture();
     }

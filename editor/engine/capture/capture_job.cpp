@@ -36,7 +36,7 @@ void CaptureJob::RunCapture() {
     End();
 }
 
-void CaptureJob::RunDeckCapture(std::span<const TapeRange> ranges) {
+void CaptureJob::DeckCaptureLoop(std::span<const TapeRange> ranges) {
     if (!ZekIsConnectedDV()) return ShowCaptureMessage(CaptureMessage::NotConnected);
     if (!Begin()) return;
     const DeckDriver deck(m_engine);
@@ -73,7 +73,7 @@ bool CaptureJob::Begin() {
 
 /// The messages come last, when the device is stopped and the files are safe.
 void CaptureJob::End() {
-    FinishFile();
+    FinishCapture();
     if (!m_output.WaitForDisk()) Fail(Problem::WriteFailed);
     const int frames = m_output.FrameCount();
     switch (m_problem) {
@@ -163,7 +163,7 @@ void CaptureJob::Cut(const SceneCut& cut) {
     const int earliest = std::max(deciding - cut.rewind, m_sceneStart);
     const int start = m_ring.Holds(earliest) ? earliest : deciding;
     m_output.TakeBack(static_cast<int>(std::count(m_kept.begin() + start, m_kept.begin() + deciding, true)));
-    FinishFile();
+    FinishCapture();
 
     m_output.Begin(NextFileName());
     m_ring.MoveTo(start);
@@ -175,7 +175,7 @@ void CaptureJob::Cut(const SceneCut& cut) {
     m_wasCut = true;
 }
 
-void CaptureJob::FinishFile() {
+void CaptureJob::FinishCapture() {
     if (!m_output.Finish()) Fail(Problem::WriteFailed);
     if (m_output.FrameCount() > 0) m_files.push_back(m_output.Path());
 }

@@ -19,7 +19,7 @@ public:
     void RunCapture();
     /// Cues the deck to each range and records them into one file. After a scene cut it goes on as a
     /// plain capture, whatever is left of the list.
-    void RunDeckCapture(std::span<const TapeRange> ranges);
+    void DeckCaptureLoop(std::span<const TapeRange> ranges);
 
     /// The files that hold frames, in order.
     const std::vector<std::filesystem::path>& Files() const { return m_files; }
@@ -43,7 +43,7 @@ private:
 
     void BeginScene(bool followsCut);
     void Cut(const SceneCut& cut);
-    void FinishFile();
+    void FinishCapture();
     std::filesystem::path NextFileName() const;
 
     CAVIThread& m_engine;

@@ -70,8 +70,9 @@ bool TimecodeBreaks::StartsBreak(const std::optional<RecordedTimecode>& timecode
 }
 
 bool TimecodeBreaks::Continues(const RecordedTimecode& timecode) const {
-    return m_last &&
-           TapeDistance(*m_last, timecode.frameNumber(m_standard), {m_standard, timecode.dropFrame}) == 1;
+    const int frame = timecode.frameNumber(m_standard);
+    return m_last && (frame == *m_last + 1 ||
+                      (frame == 0 && IsEndOfDayTimecode(*m_last, {m_standard, timecode.dropFrame})));
 }
 
 SceneCut TimecodeBreaks::CutAt(const std::optional<RecordedTimecode>& timecode) const {

@@ -168,7 +168,7 @@ bool AviWriter::Finish(std::span<const ReferenceRun> runs) {
 }
 
 bool AviWriter::FinishWhole(std::span<const ReferenceRun> runs) {
-    if (m_failed || FrameCount() == 0 || !GiveSilenceToWaitingFrames() || !WriteIndexes(runs)) {
+    if (m_failed || FrameCount() == 0 || !GiveSilenceToWaitingFrames() || !WriteIndex(runs)) {
         Discard();
         return false;
     }
@@ -181,7 +181,7 @@ void AviWriter::FinishWhatFits(std::span<const ReferenceRun> runs) {
     if (FrameCount() > 0) {
         // An OpenDML file stops while there is room, so it can usually keep every frame.
         const bool mayKeepAll = !m_failed || Layout() == AviLayout::OpenDml;
-        if (!mayKeepAll || !GiveSilenceToWaitingFrames() || !WriteIndexes(runs)) TrimAfterWriteError();
+        if (!mayKeepAll || !GiveSilenceToWaitingFrames() || !WriteIndex(runs)) TrimAfterWriteError();
     }
     if (FrameCount() == 0) {
         Discard();
@@ -194,7 +194,7 @@ bool AviWriter::GiveSilenceToWaitingFrames() {
     return m_options.videoOnly || m_sound.WriteSilentAudio(m_container.FrameCount());
 }
 
-bool AviWriter::WriteIndexes(std::span<const ReferenceRun> runs) {
+bool AviWriter::WriteIndex(std::span<const ReferenceRun> runs) {
     const Bytes trailer = m_options.reference ? BuildReferenceInfo(runs) : Bytes();
     return m_sound.FlushAudio() && m_container.Finish(Streams(), trailer);
 }
@@ -209,7 +209,7 @@ void AviWriter::TrimAfterWriteError() {
     for (int kept = (FrameCount() - 1) / step * step; kept > 0; kept -= step) {
         const int dropped = FrameCount() - kept;
         if (!m_container.IndexesFitAt(kept, dropped * freedByFrame)) continue;
-        if ((TakeBack(dropped) && WriteIndexes({})) || ++attempts == kMaxTrimAttempts) return;
+        if ((TakeBack(dropped) && WriteIndex({})) || ++attempts == kMaxTrimAttempts) return;
     }
     TakeBack(FrameCount());
 }

@@ -88,7 +88,7 @@ private:
     bool FinishWhole(std::span<const ReferenceRun> runs);
     void FinishWhatFits(std::span<const ReferenceRun> runs);
     bool GiveSilenceToWaitingFrames();
-    bool WriteIndexes(std::span<const ReferenceRun> runs);
+    bool WriteIndex(std::span<const ReferenceRun> runs);
     void TrimAfterWriteError();
     bool CloseFiles();
 

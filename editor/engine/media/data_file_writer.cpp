@@ -111,11 +111,16 @@ bool DataFileWriter::KeepFrames(std::size_t frames) {
 
 bool DataFileWriter::Finish() {
     const bool closed = m_file.Close();
+    DeleteEmptyDataFiles();
+    return closed;
+}
+
+// Only the last can be empty: starting another file deletes it first.
+void DataFileWriter::DeleteEmptyDataFiles() {
     if (!m_files.empty() && m_files.back().frames == 0) {
         RemoveFile(m_files.back().storedAs);
         m_files.pop_back();
     }
-    return closed;
 }
 
 std::vector<fs::path> DataFileWriter::Names() const {

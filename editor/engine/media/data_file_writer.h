@@ -42,6 +42,7 @@ private:
         std::uint32_t frames = 0;
     };
 
+    void DeleteEmptyDataFiles();
     std::error_code StartFile(const std::filesystem::path& name);
     bool StartFileBeside(const std::filesystem::path& other);
 
