@@ -10,7 +10,6 @@
 namespace vindral {
 namespace {
 
-/// The Ex Audio tracks that are summed with the picture tracks before anything clips.
 constexpr int kFirstPassTracks = 2;
 
 /// The inputs of one pass.
@@ -40,22 +39,37 @@ SampleSpan AudioMixer::MixAudioAt(int frame, FrameAudioBuffer& buffer, std::opti
     if (frame < 0 || frame >= list.GetTimelineLength()) return {};
     const SampleSpan out = std::span(buffer).first(2 * GetSamplesPerFrame(outputFrame.value_or(frame)));
 
-    std::optional<MixInput> main = MixMainAvAudio(frame, out.size());
-    std::optional<MixInput> insert = ReadRow(ROW_INSERT_AV, frame, out.size());
+    const std::optional<MixInput> main = MixMainAvAudio(frame, out.size());
+    const std::optional<MixInput> insert = ReadRow(ROW_INSERT_AV, frame, out.size());
     const ExAudioInputs exAudio = MixExAudioTracks(frame, out.size());
     m_hadExAudio = std::ranges::any_of(exAudio, [](const auto& track) { return track.has_value(); });
 
-    if (main && insert && !m_hadExAudio && RatesClashAt(frame)) {
-        (insert->level != 0 ? main : insert).reset();
+    if (insert) {
+        MixInsertAvAudio(frame, main, *insert, exAudio, out);
+    } else {
+        MixAudio(main, std::nullopt, exAudio, out);
     }
+    return out;
+}
 
+// Without Ex Audio, sources of two rates can't be heard together: the Insert AV clip wins unless it
+// is silent.
+void AudioMixer::MixInsertAvAudio(int frame, std::optional<MixInput> main, std::optional<MixInput> insert,
+                                  const ExAudioInputs& exAudio, SampleSpan out) {
+    if (main && !m_hadExAudio && RatesClashAt(frame)) (insert->level != 0 ? main : insert).reset();
+    MixAudio(main, insert, exAudio, out);
+}
+
+// Ex Audio tracks 0 and 1 are summed with the picture tracks before anything clips; each later track
+// is added to that, and clips on its own.
+void AudioMixer::MixAudio(const std::optional<MixInput>& first, const std::optional<MixInput>& second,
+                          const ExAudioInputs& exAudio, SampleSpan out) {
     MixPass firstPass;
-    for (const auto& input : {main, insert, exAudio[0], exAudio[1]}) firstPass.Add(input);
+    for (const auto& input : {first, second, exAudio[0], exAudio[1]}) firstPass.Add(input);
     firstPass.MixInto(out);
     for (const auto& input : std::span(exAudio).subspan(kFirstPassTracks)) {
         if (input) MixSamples(std::array{MixInput{out}, *input}, out);
     }
-    return out;
 }
 
 void AudioMixer::MixClip(const ClipHit& hit, SampleSpan out) {

@@ -53,6 +53,11 @@ private:
     MixInput MixTransitionAudio(int transition, int frame, std::size_t values);
     ExAudioInputs MixExAudioTracks(int frame, std::size_t values);
 
+    void MixInsertAvAudio(int frame, std::optional<MixInput> main, std::optional<MixInput> insert,
+                          const ExAudioInputs& exAudio, SampleSpan out);
+    /// The two picture tracks' inputs, either of which may be missing, and the Ex Audio tracks.
+    void MixAudio(const std::optional<MixInput>& first, const std::optional<MixInput>& second,
+                  const ExAudioInputs& exAudio, SampleSpan out);
     bool RatesClashAt(int frame) const;
 
     Composition& m_composition;

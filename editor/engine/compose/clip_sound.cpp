@@ -44,14 +44,14 @@ void ClipSound::ReadClipAudio(CAVIThread& source, const SoundStretch& stretch, i
         if (std::exchange(m_sequel, std::nullopt)) m_cursor.Reset();
         source.ReadSound(m_cursor, {position, rate}, out);
     } else {
-        ReadAtChangedSpeed(source, stretch, position, rate, out);
+        RefillSpeedAudioBuffer(source, stretch, position, rate, out);
     }
 }
 
 // The cursor goes on while it is asked for one frame after the other, however much of the source
 // each of them takes. So only the first frame that it is given is a real one.
-void ClipSound::ReadAtChangedSpeed(CAVIThread& source, const SoundStretch& stretch, int position, int rate,
-                                   SampleSpan out) {
+void ClipSound::RefillSpeedAudioBuffer(CAVIThread& source, const SoundStretch& stretch, int position,
+                                       int rate, SampleSpan out) {
     const bool reversed = stretch.speed < 0;
     if (!m_sequel || m_sequel->stretch != stretch || m_sequel->position != position) {
         const int sourceLength = reversed ? -stretch.baseLength : stretch.baseLength;

@@ -37,8 +37,8 @@ private:
         int cursorFrame = 0;
     };
 
-    void ReadAtChangedSpeed(CAVIThread& source, const SoundStretch& stretch, int position, int rate,
-                            SampleSpan out);
+    void RefillSpeedAudioBuffer(CAVIThread& source, const SoundStretch& stretch, int position, int rate,
+                                SampleSpan out);
 
     const CAVIThread* m_source = nullptr;
     SoundCursor m_cursor;

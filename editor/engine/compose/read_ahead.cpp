@@ -59,13 +59,17 @@ void CReadfileCash::RunReadAheadWorker(const std::stop_token& stop) {
         FrameSlot& slot = m_slots[m_started++ % kSlots];
 
         lock.unlock();
-        ReadFrameSources(m_composition, frame, slot);
-        if (m_onRead) m_onRead(slot);
+        ReadAheadFrames(frame, slot);
         lock.lock();
 
         ++m_produced;
         m_changed.notify_all();
     }
+}
+
+void CReadfileCash::ReadAheadFrames(int frame, FrameSlot& slot) {
+    ReadFrameSources(m_composition, frame, slot);
+    if (m_onRead) m_onRead(slot);
 }
 
 bool CReadfileCash::HasFrameToRead() const {

@@ -41,6 +41,8 @@ public:
 
 private:
     void RunReadAheadWorker(const std::stop_token& stop);
+    /// A frame's sources, and then whatever the hook adds: its sound.
+    void ReadAheadFrames(int frame, FrameSlot& slot);
     bool HasFrameToRead() const;
 
     const Composition& m_composition;

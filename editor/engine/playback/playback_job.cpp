@@ -82,7 +82,7 @@ PlaybackJob::PlaybackJob(Transport& transport, WindowHandle owner)
 void PlaybackJob::RunTimelinePlayback() {
     m_transport.tally = {};
     if (m_range.contains(m_nextFrame) && PrepareOutput()) {
-        StartReading();
+        StartWorkerThreads();
         // Before the sound starts, so that a loss just after it counts.
         const bool audible = RtuIsSoundAudible();
         const bool started = PreRoll() && StartOutput();
@@ -121,7 +121,8 @@ bool PlaybackJob::PrepareOutput() {
     return true;
 }
 
-void PlaybackJob::StartReading() {
+// The field worker lives with the compositor; the reading thread lives for the run.
+void PlaybackJob::StartWorkerThreads() {
     CReadfileCash& readAhead = m_transport.buffers->readAhead;
     readAhead.SetDepth(m_previewing ? kPreviewDepth : CReadfileCash::kDefaultDepth);
     readAhead.SetLoop(m_transport.m_bLoop && !m_recording);
@@ -129,6 +130,8 @@ void PlaybackJob::StartReading() {
         MixSound(slot, outputFrame++);
     });
 }
+
+void PlaybackJob::StopWorkerThreads() { m_transport.buffers->readAhead.StopThread(); }
 
 void PlaybackJob::MixSound(FrameSlot& slot, int outputFrame) {
     FrameAudioBuffer buffer;
@@ -279,9 +282,8 @@ void PlaybackJob::HoldLastFrame() {
 }
 
 void PlaybackJob::EndPlaybackCleanup() {
-    PlaybackBuffers& buffers = *m_transport.buffers;
-    buffers.readAhead.StopThread();
-    buffers.compositor.SetFrameSkip(0);
+    StopWorkerThreads();
+    m_transport.buffers->compositor.SetFrameSkip(0);
     Composition& composition = m_transport.composition;
     composition.filters.EndClipFilters();
     composition.filters.SetRealTime(false);

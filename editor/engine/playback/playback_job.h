@@ -34,7 +34,8 @@ public:
 
 private:
     bool PrepareOutput();
-    void StartReading();
+    void StartWorkerThreads();
+    void StopWorkerThreads();
     void MixSound(FrameSlot& slot, int outputFrame);
     bool PreRoll();
     bool StartOutput();

@@ -85,7 +85,7 @@ bool ShuttleJob::StandStill() {
 }
 
 bool ShuttleJob::Show() {
-    m_motion.field = ShuttleFieldFor(m_motion.speed, m_holdsLeft, m_previousSpeed);
+    m_motion.field = IsShuttleStepDue(m_motion.speed, m_holdsLeft, m_previousSpeed);
     m_motion.afterCut = !std::exchange(m_shown, true);
     if (!QueueStillFrame(m_transport, m_transport.head.position, m_motion)) return false;
     m_firstFrame = std::min(m_firstFrame, m_output.Next() - 1);  // The output may have begun anew.

@@ -15,7 +15,7 @@ ShuttlePace PaceOfShuttleSpeed(int speed) {
     return {speed < 0 ? -forward.step : forward.step, forward.hold};
 }
 
-ShuttleField ShuttleFieldFor(int speed, int holdsLeft, int previousSpeed) {
+ShuttleField IsShuttleStepDue(int speed, int holdsLeft, int previousSpeed) {
     if (speed == 0) {
         if (previousSpeed == 0) return ShuttleField::Both;
         return previousSpeed > 0 ? ShuttleField::Later : ShuttleField::Earlier;

@@ -29,8 +29,9 @@ inline constexpr std::array<std::string_view, 2 * kMaxShuttleIndex + 1> kShuttle
 /// What the output shows of a frame. The slow speeds show its fields one after the other.
 enum class ShuttleField { Earlier = 0, Later = 1, Both = 2 };
 
-/// `holdsLeft` counts down to 0 while a frame is held. Standing still keeps the field that the
-/// speed before had arrived at.
-ShuttleField ShuttleFieldFor(int speed, int holdsLeft, int previousSpeed);
+/// Which field this pass of the shuttle shows: a slow speed steps from one to the other while the
+/// frame is held, and `holdsLeft` counts down to 0 meanwhile. Standing still keeps the field that
+/// the speed before had arrived at.
+ShuttleField IsShuttleStepDue(int speed, int holdsLeft, int previousSpeed);
 
 }  // namespace vindral

@@ -29,7 +29,7 @@ bool Transport::BeginOutput() {
 void Transport::EndOutput() {
     output.End();
     composition.transitions.End();
-    buffers.reset();
+    FreePlaybackBuffers();
     m_bKeepShuttleSpeed = false;
     head.cachedFrame = kNone;
 }
@@ -37,6 +37,8 @@ void Transport::EndOutput() {
 void Transport::AllocPlaybackBuffers() {
     if (!buffers) buffers = std::make_unique<PlaybackBuffers>(composition);
 }
+
+void Transport::FreePlaybackBuffers() { buffers.reset(); }
 
 const EditModes& Transport::Modes() const { return composition.model.modes; }
 

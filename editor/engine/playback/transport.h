@@ -61,6 +61,7 @@ struct Transport {
     bool BeginOutput();
     void EndOutput();
     void AllocPlaybackBuffers();
+    void FreePlaybackBuffers();
 
     const EditModes& Modes() const;
     int Length() const;

@@ -81,7 +81,7 @@ TEST(ShuttleFields, SlowSpeedsShowThemInTheOrderOfMotion) {
     const auto fieldsOfAFrame = [](int speed) {
         std::vector<ShuttleField> fields;
         for (int left = PaceOfShuttleSpeed(speed).hold; left >= 0; --left) {
-            fields.push_back(ShuttleFieldFor(speed, left, 0));
+            fields.push_back(IsShuttleStepDue(speed, left, 0));
         }
         return fields;
     };
@@ -89,8 +89,8 @@ TEST(ShuttleFields, SlowSpeedsShowThemInTheOrderOfMotion) {
     EXPECT_EQ(fieldsOfAFrame(-4), (std::vector{Later, Earlier}));
     EXPECT_EQ(std::ranges::count(fieldsOfAFrame(1), Earlier), 10);
     EXPECT_EQ(fieldsOfAFrame(kShuttleIndexX4), (std::vector{Both}));
-    EXPECT_EQ(ShuttleFieldFor(0, 0, -2), Earlier);
-    EXPECT_EQ(ShuttleFieldFor(0, 0, 2), Later);
+    EXPECT_EQ(IsShuttleStepDue(0, 0, -2), Earlier);
+    EXPECT_EQ(IsShuttleStepDue(0, 0, 2), Later);
 }
 
 }  // namespace
