@@ -151,4 +151,12 @@ EditList LoadClipSection(Archive& archive, std::span<const SharedDvFrame> frames
     return list;
 }
 
+void SerializeClipSection(Archive& archive, EditList& list, std::vector<SharedDvFrame>& frames) {
+    if (archive.IsStoring()) {
+        StoreClipSection(archive, list, frames);
+    } else {
+        list = LoadClipSection(archive, frames);
+    }
+}
+
 }  // namespace vindral::project

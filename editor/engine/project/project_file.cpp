@@ -29,7 +29,9 @@ struct LoadedTimeline {
 LoadedTimeline LoadSections(const ProjectSnapshot& snapshot, const Plugins& plugins, Standard standard) {
     Archive archive = Archive::Loading(snapshot.sections);
     const int version = snapshot.version;
-    LoadedTimeline loaded{LoadClipSection(archive, snapshot.frames)};
+    LoadedTimeline loaded;
+    std::vector<SharedDvFrame> frames = snapshot.frames;
+    SerializeClipSection(archive, loaded.list, frames);
     if (version >= kVersionWithClipEffects) SerializeClipEffects(archive, loaded.list, plugins);
     if (version >= kVersionWithTransitions) {
         LoadTransitions(archive, loaded.list, plugins.effects, standard, version);
@@ -48,7 +50,7 @@ LoadedTimeline LoadSections(const ProjectSnapshot& snapshot, const Plugins& plug
 ProjectSnapshot TakeSnapshot(EditModel& model, const Plugins& plugins) {
     ProjectSnapshot snapshot{kVersion};
     Archive archive = Archive::Storing();
-    StoreClipSection(archive, model.list, snapshot.frames);
+    SerializeClipSection(archive, model.list, snapshot.frames);
     SerializeClipEffects(archive, model.list, plugins);
     StoreTransitions(archive, model.list);
     StoreTitles(archive, model.list);

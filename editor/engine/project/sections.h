@@ -33,6 +33,8 @@ struct Plugins {
 void StoreClipSection(Archive& archive, const EditList& list, std::vector<SharedDvFrame>& frames);
 /// The clips' sources have an id and are not open. Links that are not mutual are dropped.
 EditList LoadClipSection(Archive& archive, std::span<const SharedDvFrame> frames);
+/// One of the two, in the archive's direction; loading replaces `list`.
+void SerializeClipSection(Archive& archive, EditList& list, std::vector<SharedDvFrame>& frames);
 
 /// Keys, picture-in-picture and filters of every clip, in the archive's direction.
 void SerializeClipEffects(Archive& archive, EditList& list, const Plugins& plugins);
