@@ -531,7 +531,7 @@ public:
     bool IsPlaybackStarting() const;
     /// For when no job runs.
     PlaybackTally LastPlaybackTally() const;
-    /// For this engine: how many frames playback has queued.
+    /// No file's time for this engine, which has none: the frames that playback has queued ahead.
     std::int64_t GetFileTime() const override;
 
     bool IsShuttleActive() const override;
