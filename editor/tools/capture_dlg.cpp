@@ -46,13 +46,21 @@ void CCaptureDlg::AddLimitRow() {
     connect(limit, &Stepper::Stepped, this, apply);
 }
 
+// The time code that came with the deck's status is that of the frame it stands on; without one the
+// deck is asked.
+std::optional<int> CCaptureDlg::DeckPosition(const DeckReading& deck) const {
+    const int frame = m_engine.GetDeckFrame();
+    return frame != kUnknownPosition ? std::optional(frame) : deck.position;
+}
+
 bool CCaptureDlg::StartJob(WindowHandle owner) {
     const DeckReading deck = DeckReading::now();
-    m_isCueing = deck.isPaused() && deck.position;
+    const std::optional<int> position = deck.isPaused() ? DeckPosition(deck) : std::nullopt;
+    m_isCueing = position.has_value();
     m_playIsDue = !m_isCueing && deck.state != DeckState::Play;
     if (m_playIsDue) DeckDriver(m_engine).StopIfPaused();
     m_engine.ClearDeckCaptureList();
-    if (m_isCueing) m_engine.AddDeckCaptureRange(*deck.position, TapeRange::kOpenEnd);
+    if (m_isCueing) m_engine.AddDeckCaptureRange(*position, TapeRange::kOpenEnd);
     return m_engine.Start(m_isCueing ? AVIJOB_DECK_CAPTURE : AVIJOB_CAPTURE, m_file, 0, std::move(owner));
 }
 

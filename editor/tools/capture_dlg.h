@@ -18,6 +18,7 @@ public:
 private:
     CAVIThread& Engine() override { return m_engine; }
     bool StartJob(WindowHandle owner) override;
+    std::optional<int> DeckPosition(const DeckReading& deck) const;
     void Follow(const DeckReading& deck) override;
 
     void AddLimitRow();

@@ -135,6 +135,16 @@ TEST_F(Capture, ABatchListIsCheckedAndThenCapturedUpToTheTapesEnd) {
     EXPECT_THAT(messages, ElementsAre(HasSubstr("[Frame : 18] captured")));
 }
 
+TEST_F(Capture, APausedTapeIsCuedToTheFrameItStandsOnAndCapturedFromThere) {
+    InsertTape(40);
+    Run("showDeck");
+    ASSERT_TRUE(DeckComesTo(DeckState::PlayPause));
+    Expect(Choosing(file));
+    Expect(LetItRun);
+    Run("capture");
+    EXPECT_THAT(Clips(), ElementsAre(Numbers(0, 40)));
+}
+
 TEST_F(Capture, APausedTapeWithoutTimeCodeGivesItsFirstFrameOnce) {
     constexpr int kFrames = 20;
     constexpr std::uint32_t kNoTimecode = 0xFFFFFFFF;
