@@ -438,6 +438,10 @@
         <translation>トランジションをコピー</translation>
     </message>
     <message>
+        <source>Render Transition</source>
+        <translation>トランジションをレンダリング</translation>
+    </message>
+    <message>
         <source>Paste Transition</source>
         <translation>トランジションを貼り付け</translation>
     </message>

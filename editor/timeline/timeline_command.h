@@ -38,6 +38,7 @@ enum class TimelineCommand {
     EditTransition,
     CopyTransition,
     PasteTransition,
+    RenderTransition,
     FadeIn,
     FadeOut,
     AddTitle,

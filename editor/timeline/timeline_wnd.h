@@ -146,6 +146,8 @@ signals:
     /// For an Insert AV clip.
     void KeyRequested(vindral::ClipRef clip);
     void SaveClipRequested(vindral::ClipRef clip);
+    /// Renders ahead that transition alone, whether or not it was rendered before.
+    void RenderTransitionRequested(int transition);
 
     void FilterDialogPosition(int frame);
     void FullPreviewSizeRequested();

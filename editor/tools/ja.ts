@@ -302,5 +302,9 @@ Capture all the same?</source>
         <source>Rendering transitions</source>
         <translation>トランジションをレンダリングしています</translation>
     </message>
+    <message>
+        <source>Rendering the transition</source>
+        <translation>トランジションをレンダリングしています</translation>
+    </message>
 </context>
 </TS>

@@ -39,6 +39,12 @@ bool PreRenderTransitions(QWidget* parent, CMltAvi& engine) {
                            [&](const RenderProgress& progress) { return engine.RenderAllEffects(progress); });
 }
 
+bool PreRenderTransition(QWidget* parent, CMltAvi& engine, int transition) {
+    return RunWithProgress(
+        parent, RenderCommands::tr("Rendering the transition"),
+        [&](const RenderProgress& progress) { return engine.RenderTransition(transition, progress); });
+}
+
 bool RunWithProgress(QWidget* parent, const QString& text,
                      const std::function<bool(const RenderProgress&)>& work) {
     QProgressDialog dialog(parent);

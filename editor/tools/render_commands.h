@@ -26,6 +26,9 @@ bool PreRenderSegments(QWidget* parent, CMltAvi& engine, FrameRange range);
 /// Renders ahead the transitions alone. False too when none was left to render.
 bool PreRenderTransitions(QWidget* parent, CMltAvi& engine);
 
+/// Renders ahead that transition alone, again when it was rendered before.
+bool PreRenderTransition(QWidget* parent, CMltAvi& engine, int transition);
+
 /// Runs `work` under a progress window with this text, and returns its result.
 bool RunWithProgress(QWidget* parent, const QString& text,
                      const std::function<bool(const RenderProgress&)>& work);

@@ -37,6 +37,9 @@ OutputCommands::OutputCommands(CMainFrame& frame)
     AddSaving(frame.GetMenus().file);
     AddRendering(frame.GetMenus().render);
     connect(&m_view.Timeline(), &CTimelineWnd::SaveClipRequested, this, &OutputCommands::SaveClip);
+    connect(&m_view.Timeline(), &CTimelineWnd::RenderTransitionRequested, this, [this](int transition) {
+        ChangeRenders(tr("Render"), [&] { PreRenderTransition(&m_frame, m_engine, transition); });
+    });
 }
 
 void OutputCommands::AddSaving(QMenu& menu) {

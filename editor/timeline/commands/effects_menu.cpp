@@ -33,6 +33,13 @@ void Commands::DefineTransitionCommands() {
                                        m_document.Defaults());
         });
 
+    Define(
+        RenderTransition, {tr("Render Transition")}, [this] { return CurrentTransition() != kNone; },
+        [this] {
+            m_document.Transport().StopPlaybackAndWait(true);
+            if (CurrentTransition() != kNone) emit m_window.RenderTransitionRequested(CurrentTransition());
+        });
+
     const auto defineFade = [this](TimelineCommand command, const QString& text, Edge edge) {
         DefineEdit(
             command, {text}, [this] { return CurrentMainAvClip() != kNone; },

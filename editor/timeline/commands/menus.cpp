@@ -52,7 +52,7 @@ MenuPlan PlanOf(TimelineMenu menu) {
                 {SaveClip, ClipProperties}};
     case TimelineMenu::Effects:
         return {{AddTransition, StartTransitionHere, EndTransitionHere, AddAllTransitions, EditTransition},
-                {CopyTransition, PasteTransition},
+                {CopyTransition, PasteTransition, RenderTransition},
                 {FadeIn, FadeOut},
                 {AddTitle, EditTitle, EditTitleMotion},
                 {VideoFilters, AudioFilters, PictureInPicture, Key}};
@@ -72,7 +72,7 @@ MenuPlan ContextMenuFor(const Hit& hit) {
     switch (hit.item.kind) {
     case ItemKind::Clip: return ClipMenu(hit.item.clip());
     case ItemKind::Transition:
-        return {{EditTransition, Duration}, {CopyTransition, PasteTransition}, {Delete}};
+        return {{EditTransition, Duration}, {CopyTransition, PasteTransition}, {RenderTransition}, {Delete}};
     case ItemKind::Title: return {{EditTitle, EditTitleMotion, Duration}, {Delete}};
     case ItemKind::Group: return {{Ungroup, MarkSelection}, {Delete, DeleteLeavingSpace}};
     case ItemKind::None: break;

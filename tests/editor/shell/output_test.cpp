@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include "editor/engine/edit/edit_list.h"
 #include "editor/engine/media/temp_files.h"
 #include "platform/file.h"
 #include "tests/editor/shell/editor_fixture.h"
@@ -67,6 +68,31 @@ TEST_F(Output, AGrabbedFrameHasSquarePixelsAndNoOnScreenDisplay) {
             ASSERT_TRUE(qRed(image.pixel(x, y)) > 240 && qGreen(image.pixel(x, y)) < 16) << x << ", " << y;
         }
     }
+}
+
+TEST_F(Output, RendersTheTransitionAtThePlayHeadAlone) {
+    test::MakeClip(folder / "clip.avi", {.frames = 90});
+    const fs::path files[] = {folder / "clip.avi", folder / "clip.avi", folder / "clip.avi"};
+    Timeline().AddFiles(files);
+    Timeline().Action(TimelineCommand::AddAllTransitions)->trigger();
+    const auto rendered = [&] {
+        std::vector<bool> flags;
+        for (const auto& transition : Engine().List().Transitions())
+            flags.push_back(transition.render.rendered);
+        return flags;
+    };
+    ASSERT_EQ(rendered(), (std::vector{false, false}));
+
+    Timeline().JumpToFrame(Engine().GetTransitionRange(1).start + 1);
+    QAction& render = *Timeline().Action(TimelineCommand::RenderTransition);
+    ASSERT_TRUE(render.isEnabled());
+    render.trigger();
+    EXPECT_EQ(rendered(), (std::vector{false, true}));
+    EXPECT_EQ(Timeline().PlayHead(), Engine().GetTransitionRange(1).start + 1);
+    EXPECT_THAT(messages, IsEmpty());
+
+    Timeline().JumpToFrame(10);
+    EXPECT_FALSE(render.isEnabled());
 }
 
 TEST_F(Output, RendersOutlastQuittingOnlyWhenTheProjectWasSaved) {
