@@ -26,6 +26,11 @@ ConstByteSpan FrameOf(const FrameSlot& slot, LayerIndex layer) {
     return IsRender(slot, layer) ? ConstByteSpan(slot.rendered) : slot.dvOf(layer);
 }
 
+/// Into the layer's own picture, on whichever thread calls it.
+void DecodeTrackFrame(const FrameSlot& slot, LayerIndex layer, PictureView target) {
+    SoftCodecDecodeDV(FrameOf(slot, layer), target);
+}
+
 }  // namespace
 
 void DecodedLayers::Decode(const FrameSlot& slot, Standard standard) {
@@ -33,7 +38,7 @@ void DecodedLayers::Decode(const FrameSlot& slot, Standard standard) {
         m_views[layer] = {};
         if (!NeedsDecoding(slot, layer)) continue;
         if (!m_pictures[layer]) m_pictures[layer].emplace(standard);
-        SoftCodecDecodeDV(FrameOf(slot, layer), m_pictures[layer]->view());
+        DecodeTrackFrame(slot, layer, m_pictures[layer]->view());
         m_views[layer] = m_pictures[layer]->view();
     }
 }
@@ -71,7 +76,7 @@ void LayerDecoder::Decode(const FrameSlot& slot, const Targets& targets, const D
 
 void LayerDecoder::DecodeAndKeep(const FrameSlot& slot, const Targets& targets,
                                  std::span<const LayerIndex> layers) {
-    const auto decode = [&](LayerIndex layer) { SoftCodecDecodeDV(FrameOf(slot, layer), targets[layer]); };
+    const auto decode = [&](LayerIndex layer) { DecodeTrackFrame(slot, layer, targets[layer]); };
     for (std::size_t index = 0; index < layers.size(); index += 2) {
         if (index + 1 < layers.size()) {
             m_worker.RunBoth([&] { decode(layers[index]); }, [&] { decode(layers[index + 1]); });
