@@ -1,5 +1,7 @@
 #include "tests/desktop/desktop.h"
 
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "platform/text.h"
@@ -81,9 +83,22 @@ void Desktop::Drag(Point from, Point to) const {
     Xdotool(MoveTo(from) + "mousedown 1 " + MoveTo(to) + "mouseup 1");
 }
 
+Rect Desktop::WindowRect(const std::string& title) const {
+    // One "NAME=VALUE" a line: WINDOW, X, Y, WIDTH, HEIGHT, SCREEN.
+    std::istringstream lines(Xdotool(Search(title) + " getwindowgeometry --shell"));
+    std::map<std::string, int> values;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t equals = line.find('=');
+        if (equals != std::string::npos) values[line.substr(0, equals)] = std::stoi(line.substr(equals + 1));
+    }
+    if (!values.contains("WIDTH")) throw std::runtime_error("No window " + title + " is up.");
+    return Rect::at({values["X"], values["Y"]}, {values["WIDTH"], values["HEIGHT"]});
+}
+
 Bytes Desktop::Look(Point corner, Size size) const {
     return Ffmpeg(
-        Format("-f x11grab -draw_mouse 0 -video_size %dx%d -i $DISPLAY+%d,%d -frames:v 1 -f rawvideo -",
+        Format("-f x11grab -draw_mouse 0 -video_size %dx%d -i $DISPLAY+%d,%d -frames:v 1 -pix_fmt bgr0 -f "
+               "rawvideo -",
                size.width, size.height, corner.x, corner.y));
 }
 

@@ -31,7 +31,10 @@ public:
     void RightClick(Point at) const;
     void Drag(Point from, Point to) const;
 
-    /// The pixels of a part of the screen.
+    /// Where the first visible window of this title lies on the screen, without its frame.
+    Rect WindowRect(const std::string& title) const;
+
+    /// The pixels of a part of the screen, four bytes each: blue, green, red and one unused.
     Bytes Look(Point corner, Size size) const;
 
 private:

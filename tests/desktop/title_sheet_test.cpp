@@ -1,0 +1,99 @@
+// The title sheet opened in a 16:9 project, on the smallest screen the editor is made for.
+
+#include <gmock/gmock.h>
+
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "tests/desktop/desktop.h"
+#include "tests/support/commands.h"
+
+namespace vindral {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Size kScreen{1280, 800};
+/// Below it lies the timeline, which the picture never reaches.
+constexpr int kPictureAreaBottom = 560;
+
+/// Blue, green, red and one unused byte a pixel, as the desktop is looked at.
+constexpr int kPixelBytes = 4;
+
+/// Of the picture, not of the window's frame or controls.
+bool IsWhite(const Bytes& pixels, int index) {
+    constexpr int kLeast = 220;
+    const auto* pixel = pixels.data() + index * kPixelBytes;
+    return pixel[0] > kLeast && pixel[1] > kLeast && pixel[2] > kLeast;
+}
+
+/// The first and the last white pixel of a line of pixels; nothing when none is.
+std::optional<std::pair<int, int>> WhiteSpan(const Bytes& pixels) {
+    const int count = static_cast<int>(pixels.size()) / kPixelBytes;
+    std::optional<std::pair<int, int>> span;
+    for (int index = 0; index < count; ++index) {
+        if (!IsWhite(pixels, index)) continue;
+        if (!span) span.emplace(index, index);
+        span->second = index;
+    }
+    return span;
+}
+
+class TitleSheet : public testing::Test {
+protected:
+    TitleSheet() {
+        ApplicationProfile().SetString(kConfigSection, "ProjectFolder", folder.Path());
+        SharedSettings().SetString("Prelvox", "16x9", "0x0001");
+    }
+
+    const test::TempFolder folder;
+    /// White, so that the picture stands out from the black around it.
+    const fs::path clip = test::MakeClip(folder / "white.avi", {.picture = "color=white", .wide = true});
+    const test::Desktop desktop{kScreen};
+    const test::ScopedEnvironment leaks{"LSAN_OPTIONS", "detect_leaks=0"};
+    std::optional<test::BackgroundProcess> editor;
+};
+
+TEST_F(TitleSheet, LeavesAWidePictureWholeBesideIt) {
+    editor.emplace(test::Quoted(VINDRAL_PROGRAM));
+    desktop.WaitForFocus("^Untitled - ");
+    desktop.Press("ctrl+i");
+    desktop.WaitForFocus("^Add Files$");
+    // In double quotes, as a list of files is typed, so that no completion takes the Return.
+    desktop.Type("\"" + clip.string() + "\"");
+    desktop.Press("Return");
+    desktop.WaitForFocus("^Untitled\\* - ");
+    desktop.Press("t");
+    desktop.WaitForWindow("^Title ");
+
+    // The picture is all white: its width beside the sheet and its height say whether it is whole.
+    std::string seen;
+    const auto isWholeBesideTheSheet = [&] {
+        const Rect sheet = desktop.WindowRect("^Title ");
+        const int middle = kPictureAreaBottom / 2;
+        const auto across = WhiteSpan(desktop.Look({0, middle}, {sheet.left, 1}));
+        if (!across) return false;
+        const int column = (across->first + across->second) / 2;
+        const auto down = WhiteSpan(desktop.Look({column, 0}, {1, kPictureAreaBottom}));
+        if (!down) return false;
+        const int width = across->second - across->first + 1;
+        const int height = down->second - down->first + 1;
+        seen = Format("%d x %d, its right edge at %d, the sheet at %d", width, height, across->second,
+                      sheet.left);
+        const bool endsBeforeTheSheet = across->second < sheet.left - 1;
+        return endsBeforeTheSheet && std::abs(width * 9 - height * 16) <= height * 16 / 50;
+    };
+    try {
+        desktop.WaitUntil("a whole 16:9 picture left of the title sheet", isWholeBesideTheSheet);
+    } catch (const std::runtime_error& error) {
+        FAIL() << error.what() << "Last seen: " << seen;
+    }
+
+    desktop.Press("Escape");
+    desktop.WaitForFocus(" - Vindral$");
+    editor->Terminate();
+    desktop.WaitUntil("the editor's end", [this] { return editor->ExitStatus().has_value(); });
+    EXPECT_EQ(editor->ExitStatus(), 0);
+}
+
+}  // namespace
+}  // namespace vindral
