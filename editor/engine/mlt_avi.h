@@ -461,7 +461,10 @@ public:
     void DiscardTitleRendersAcross(int frame);
     void DiscardRendersInRange(FrameRange range, const std::optional<KeptMaterial>& kept = {});
     bool BuildTitleOverlay(int title, bool freeOnly = false, CTitleObj* object = nullptr);
+    /// Draws the titles that have no overlay: all of them, or those over `frames`. Titles are drawn when
+    /// first shown, played or saved, never on loading, so that opening a project costs no drawing.
     void BuildMissingTitleOverlays();
+    void BuildMissingTitleOverlays(FrameRange frames);
     /// The 16:9 editing mode; a change draws the titles anew.
     void SetWideEditMode(bool wide);
     void EndTitleEffects() { EndEffectsAndResetCaches(true); }

@@ -76,6 +76,7 @@ void PlayAround(CMltAvi& engine) {
     Picture picture(kStandard);
     FrameAudioBuffer sound;
     for (const int frame : SomeFrames(engine.GetTimelineLength())) {
+        engine.BuildMissingTitleOverlays({frame, 1});  // As a still does.
         ReadFrameSources(engine.Composing(), frame, slot);
         compositor.ComposeFrame(slot, picture);
         mixer.MixAudioAt(frame, sound);

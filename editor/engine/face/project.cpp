@@ -62,7 +62,6 @@ bool CMltAvi::RestoreSnapshot(const ProjectSnapshot& snapshot) {
     const project::TitleOverlays overlays(List());
     project::RestoreSnapshot(*m_model, snapshot, PluginsOf(*this));
     overlays.HandOver(m_model->list);
-    BuildMissingTitleOverlays();
     return true;
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "editor/effects/title/title_obj.h"
 #include "editor/engine/edit/render_drops.h"
 #include "editor/engine/edit/title_edits.h"
@@ -110,9 +112,12 @@ bool CMltAvi::BuildTitleOverlay(int title, bool freeOnly, CTitleObj* object) {
     return freeOnly || object->BuildOverlay({GetStandard(), IsWideEditMode()});
 }
 
-void CMltAvi::BuildMissingTitleOverlays() {
+void CMltAvi::BuildMissingTitleOverlays() { BuildMissingTitleOverlays({0, std::numeric_limits<int>::max()}); }
+
+void CMltAvi::BuildMissingTitleOverlays(FrameRange frames) {
     for (int index = 0; List().HasTitle(index); ++index) {
-        if (!GetTitleObject(index)->overlay()) BuildTitleOverlay(index);
+        if (GetTitleRange(index).overlaps(frames) && !GetTitleObject(index)->overlay())
+            BuildTitleOverlay(index);
     }
 }
 

@@ -35,7 +35,6 @@ void CMltAvi::StopPlayOrShuttle() {
 bool CMltAvi::CanShowStills() {
     if (IsBusy() || IsRendering() || m_transport->stepping) return false;
     if (m_bSourcesClosed) ReopenSourceFiles();
-    BuildMissingTitleOverlays();
     return true;
 }
 
@@ -46,6 +45,7 @@ bool CMltAvi::PrepareToJump() {
 
 void CMltAvi::JumpTo(int frame) {
     m_nPosition = m_transport->Clamped(frame);
+    BuildMissingTitleOverlays({m_nPosition, 1});
     vindral::ShowFrameAt(*m_transport, m_nPosition);
 }
 
@@ -72,6 +72,7 @@ void CMltAvi::StepForward(int resumeCommand) { Step(StepDirection::Forward, resu
 void CMltAvi::Step(StepDirection direction, int resumeCommand) {
     const bool wasPlaying = GetMode() == TransportMode::Playing && !IsPaused();
     if (!PrepareToJump()) return;
+    BuildMissingTitleOverlays({m_nPosition - 1, 3});
     const bool held = StepFrames(*m_transport, direction);
     if (held && wasPlaying && resumeCommand != 0) {
         PostTo(m_transport->mainWindow, static_cast<Notification>(resumeCommand));
@@ -88,7 +89,9 @@ void CMltAvi::SetScrubAudio(bool on) {
 }
 
 bool CMltAvi::ShowFrameAt(int frame, bool hold) {
-    return CanShowStills() && vindral::ShowFrameAt(*m_transport, frame, hold);
+    if (!CanShowStills()) return false;
+    BuildMissingTitleOverlays({frame, 1});
+    return vindral::ShowFrameAt(*m_transport, frame, hold);
 }
 
 bool CMltAvi::ShowSourcesAt(int frame) {

@@ -5,6 +5,7 @@
 #include "dv/frame_audio.h"
 #include "dv/vaux.h"
 #include "editor/effects/effect_param.h"
+#include "editor/effects/title/title_obj.h"
 #include "editor/engine/playback/shuttle_speed.h"
 #include "graphics/field_interpolation.h"
 #include "graphics/key_block.h"
@@ -317,6 +318,19 @@ TEST_F(CompositorTest, ATitleWhoseOverlayWasReleasedIsBackWithTheNextStill) {
     EXPECT_TRUE(Shows(Compose(1), {120, 121}, kBlack));
     Engine().GoToFrame(1);
     EXPECT_TRUE(Shows(Compose(1), {120, 121}, kRed));
+}
+
+TEST_F(CompositorTest, ALoadedProjectDrawsEachTitleOnlyWhenItIsFirstShown) {
+    AppendColour(kGrey, 30);
+    AddBlockTitle(0, {0, 10}, {100, 100}, kRed);
+    AddBlockTitle(0, {20, 10}, {100, 100}, kGreen);
+    ASSERT_TRUE(Engine().SaveProject(m_folder / "titles.qlt") && Engine().ClearTimeline());
+    ASSERT_TRUE(Engine().LoadProject(m_folder / "titles.qlt"));
+    EXPECT_FALSE(Engine().GetTitleObject(0)->overlay() || Engine().GetTitleObject(1)->overlay());
+
+    Engine().GoToFrame(25);
+    EXPECT_FALSE(Engine().GetTitleObject(0)->overlay());
+    EXPECT_TRUE(Shows(Compose(25), {120, 121}, kGreen));
 }
 
 TEST_F(CompositorTest, SkippedFramesRepeatThePictureButNameTheirOwnSource) {
