@@ -52,6 +52,26 @@ bool ReadTransitionRender(const Composition& composition, int transition, int fr
            composition.renders->ReadTransitionRenderFrame(transition, frame, dv);
 }
 
+/// The one title over the frame, when it is marked as rendered. Its render holds the frame as it was
+/// with that title, so with more titles, or with titles drawn live over renders, the frame is composed.
+std::optional<int> RenderedTitleAt(const Composition& composition, int frame) {
+    const EditList& list = composition.model.list;
+    std::optional<int> rendered;
+    for (int row = 0; row < kTitleRows; ++row) {
+        const std::optional<int> title = list.FindTitleOnRowAt(frame, row);
+        if (!title) continue;
+        if (rendered || !list.Titles()[*title].render.rendered) return std::nullopt;
+        rendered = title;
+    }
+    return rendered;
+}
+
+bool ReadTitleRender(const Composition& composition, FrameSlot& slot) {
+    if (!composition.renders || !composition.drawsTitles || composition.model.titlesAreLive()) return false;
+    const std::optional<int> title = RenderedTitleAt(composition, slot.frame);
+    return title && composition.renders->ReadTitleRenderFrame(*title, slot.frame, slot.rendered);
+}
+
 FrameSlot::Base ReadMainAv(const Composition& composition, ReadScope scope, FrameSlot& slot) {
     const EditList& list = composition.model.list;
     const std::optional<int> transition = list.FindTransitionAt(slot.frame);
@@ -116,7 +136,8 @@ void ReadFrameSources(const Composition& composition, int frame, FrameSlot& slot
     // While a dialog edits a clip, any clip's switches may be changing, and segments are out of date.
     const bool isSettled = !composition.preview.IsActive();
     if (isSettled && composition.renders &&
-        composition.renders->ReadRenderedFrame(slot.frame, slot.rendered)) {
+        (composition.renders->ReadRenderedFrame(slot.frame, slot.rendered) ||
+         ReadTitleRender(composition, slot))) {
         slot.base = FrameSlot::Base::RenderedSegment;
         return;
     }

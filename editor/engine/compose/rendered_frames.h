@@ -15,6 +15,8 @@ public:
     virtual bool ReadRenderedFrame(int frame, ByteSpan dv) const = 0;
     /// The timeline frame of a transition that is marked as rendered: Main AV alone.
     virtual bool ReadTransitionRenderFrame(int transition, int frame, ByteSpan dv) const = 0;
+    /// The finished timeline frame, from the render file that a loaded project names for the title.
+    virtual bool ReadTitleRenderFrame(int title, int frame, ByteSpan dv) const = 0;
 };
 
 }  // namespace vindral

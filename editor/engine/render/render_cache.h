@@ -44,8 +44,7 @@ public:
     bool ReadSegmentFrame(int segment, int index, ByteSpan dv) const;
     bool ReadRenderedFrame(int frame, ByteSpan dv) const override;
     bool ReadTransitionRenderFrame(int transition, int frame, ByteSpan dv) const override;
-    /// A timeline frame from the render that a loaded project names for the title.
-    bool ReadTitleRenderFrame(int title, int frame, ByteSpan dv) const;
+    bool ReadTitleRenderFrame(int title, int frame, ByteSpan dv) const override;
 
     /// Renames every render file from ".tmp" to ".dvf", which cleaning spares. One that can't be
     /// renamed keeps its name. Returns the number of segments.

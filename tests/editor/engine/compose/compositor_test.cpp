@@ -7,6 +7,8 @@
 #include "editor/effects/effect_param.h"
 #include "editor/effects/title/title_obj.h"
 #include "editor/engine/playback/shuttle_speed.h"
+#include "editor/engine/render/render_cache.h"
+#include "editor/engine/render/render_file.h"
 #include "graphics/field_interpolation.h"
 #include "graphics/key_block.h"
 #include "pip/model.h"
@@ -331,6 +333,37 @@ TEST_F(CompositorTest, ALoadedProjectDrawsEachTitleOnlyWhenItIsFirstShown) {
     Engine().GoToFrame(25);
     EXPECT_FALSE(Engine().GetTitleObject(0)->overlay());
     EXPECT_TRUE(Shows(Compose(25), {120, 121}, kGreen));
+}
+
+TEST_F(CompositorTest, ALoadedTitleComesFromItsRenderFileWithThePicturesComposedLive) {
+    AppendColour(kGrey, 30);
+    const int title = AddBlockTitle(0, {10, 5}, {100, 100}, kRed);
+    Shared().renders = &Engine().Renders();
+    // What a render of the title holds: the finished frames over it.
+    RenderFileWriter render(Standard::Ntsc);
+    ASSERT_TRUE(render.Create(m_folder / "Vindral1.dvf"));
+    std::vector<Picture> live;
+    for (int frame = 10; frame < 15; ++frame) {
+        Bytes dv = *Colour(kGrey).frame;
+        ASSERT_TRUE(SoftCodecEncodeDV(Compose(frame).view(), dv) && render.Append(dv));
+        live.push_back(Decoded(dv));
+    }
+    ASSERT_TRUE(render.Finish());
+    Engine().GetTitle(title)->render = {m_folder / "Vindral1.dvf", true};
+    ASSERT_TRUE(Engine().SaveProject(m_folder / "rendered.qlt") && Engine().ClearTimeline());
+    ASSERT_TRUE(Engine().LoadProject(m_folder / "rendered.qlt"));
+
+    // Its overlay is not even drawn: every frame of it is read.
+    for (int frame = 10; frame < 15; ++frame) {
+        EXPECT_TRUE(Compose(frame) == live[frame - 10]) << frame;
+        EXPECT_EQ(m_slot.base, FrameSlot::Base::RenderedSegment);
+    }
+    EXPECT_FALSE(Engine().GetTitleObject(title)->overlay());
+    // With a second title over it, the frame shows both.
+    AddBlockTitle(1, {12, 1}, {300, 300}, kGreen);
+    Engine().GoToFrame(12);
+    EXPECT_TRUE(Shows(Compose(12), {320, 321}, kGreen));
+    EXPECT_TRUE(Shows(Compose(12), {120, 121}, kRed));
 }
 
 TEST_F(CompositorTest, SkippedFramesRepeatThePictureButNameTheirOwnSource) {

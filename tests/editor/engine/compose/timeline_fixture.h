@@ -28,6 +28,7 @@ inline constexpr Point kCorner{4, 4};
 struct ListedRenders : RenderedFrames {
     bool ReadRenderedFrame(int frame, ByteSpan dv) const override;
     bool ReadTransitionRenderFrame(int transition, int frame, ByteSpan dv) const override;
+    bool ReadTitleRenderFrame(int, int, ByteSpan) const override { return false; }
 
     std::map<int, Bytes> segmentFrames;
     std::map<int, Bytes> transitionFrames;
