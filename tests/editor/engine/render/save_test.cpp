@@ -315,6 +315,32 @@ TEST_F(Saving, PacksSoundAnewOnlyWhereItChanges) {
     }
 }
 
+class SavingPal : public RenderTest {
+protected:
+    SavingPal() : RenderTest(Standard::Pal) {}
+};
+
+// Sound of 32 kHz in 16 bits stays as it is where the project takes it so; in 12 bits or at
+// another rate it is packed anew, and still heard.
+TEST_F(SavingPal, KeepsSoundOf32kHzOnlyWhereTheProjectTakesItAsItIs) {
+    const fs::path file =
+        MakeClip(m_folder / "a.avi", {.standard = Standard::Pal, .frames = 8, .sampleRate = 32000});
+    const Movie source(file, Standard::Pal);
+    for (const auto& [code, keepsFrames] : {std::pair{32016, true}, {32012, false}, {48000, false}}) {
+        m_engine.SetProjectAudioRate(code);
+        ASSERT_TRUE(m_engine.AppendMainAvClip(file));
+        const Movie saved = SavedTimeline();
+        ASSERT_EQ(saved.FrameCount(), 8) << code;
+        for (int frame = 0; frame < 8; ++frame) {
+            EXPECT_TRUE(HaveSamePicture(saved.Dv(frame), source.Dv(frame))) << code << " " << frame;
+            EXPECT_EQ(saved.Dv(frame) == source.Dv(frame), keepsFrames) << code << " " << frame;
+        }
+        // Pitch counts periods as if at 48 kHz.
+        EXPECT_NEAR(saved.Pitch() * ProjectAudioRate{code}.hertz() / 48000, 440, 12) << code;
+        ASSERT_TRUE(m_engine.DeleteMainAvClip(0));
+    }
+}
+
 TEST_F(Saving, ProtectsASourceThatTheEngineHadLetGoOf) {
     m_target = MakeClip(m_folder / "a.avi", {.frames = 3});
     const Bytes before = ReadBytes(m_target);
