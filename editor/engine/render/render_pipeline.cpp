@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "dv/codec.h"
+#include "platform/memory.h"
 
 namespace vindral {
 namespace {
@@ -30,13 +31,21 @@ int UsableProcessors() {
     return static_cast<int>(std::thread::hardware_concurrency());
 }
 
-/// A quarter of the memory that is free now, so that a render never pushes others out.
-std::size_t FrameMemory() {
+/// What the system could give now; the file cache counts, since it is dropped when memory is asked
+/// for, and after reading or writing footage it often holds most of the memory.
+std::optional<std::uint64_t> AvailableBytes() {
+    if (const std::optional<std::uint64_t> available = AvailableMemory()) return available;
     const long pages = sysconf(_SC_AVPHYS_PAGES);
     const long pageBytes = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageBytes <= 0) return kMaxFrameMemory;
-    return std::min(kMaxFrameMemory,
-                    static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageBytes) / 4);
+    if (pages <= 0 || pageBytes <= 0) return std::nullopt;
+    return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageBytes);
+}
+
+/// A quarter of the memory that is available now, so that a render never pushes others out.
+std::size_t FrameMemory() {
+    const std::optional<std::uint64_t> available = AvailableBytes();
+    if (!available) return kMaxFrameMemory;
+    return static_cast<std::size_t>(std::min<std::uint64_t>(kMaxFrameMemory, *available / 4));
 }
 
 }  // namespace
