@@ -57,6 +57,7 @@ void MakeWayForTrim(EditModel& model, int col, FrameRange positions, TrimMode mo
     } else if (!keepRenders && (inChanged || outChanged)) {
         DropRendersUnder(model, clip.range(), KeptMaterial{{clip.in, clip.length}, positions});
     }
+    if (!keepRenders) DropRendersRunningThroughClip(model, col);
     FitTransitionsToClipTrim(model, col, change,
                              {.discardIncoming = inChanged || newPicture,
                               .discardOutgoing = outChanged || newPicture,
@@ -138,7 +139,10 @@ bool TrimMainAvClip(EditModel& model, int clip, int in, int out, TrimMode mode, 
     }
     ApplyTrim(model, *trimmed, *trim);
     model.list.Relayout();
-    if (mode != TrimMode::StoreOnly) SettleTransitions(model);
+    if (mode != TrimMode::StoreOnly) {
+        if (!keepRenders) DropRendersRunningThroughClip(model, clip);
+        SettleTransitions(model);
+    }
     return true;
 }
 

@@ -70,7 +70,7 @@ void CarryVideoSpeedChange(EditModel& model, ClipRef video, int change, int spee
     if (soundFollows) CacheClipLinks(model, video);
     ShiftLaterMaterial(model, model.list.At(video).start, change);
     ResetLinkedClipCache(model);
-    DiscardClipRenders(model, video);
+    DiscardPictures(model, video);
 }
 
 void CarrySoundSpeedChange(EditModel& model, ClipRef sound, int change, int speed, bool keepVideo) {
@@ -85,6 +85,7 @@ void CarrySoundSpeedChange(EditModel& model, ClipRef sound, int change, int spee
     if (video.isMainAv()) {
         ShiftLaterMaterial(model, oldEnd, model.list.At(video).length - oldLength);
         InvalidateAllRendersFrom(model, std::min({model.list.At(video).start, oldEnd, oldEnd + change}));
+        DiscardPictures(model, video);
     }
     ResetLinkedClipCache(model);
 }
@@ -137,6 +138,7 @@ bool SetClipSpeedForLength(EditModel& model, ClipRef clip, int speed, SpeedLinks
     if (clip.isMainAv() && change != 0) {
         InvalidateAllRendersFrom(model, changed->start);
         SettleTransitions(model);
+        DiscardPictures(model, clip);
     }
 
     if (links == SpeedLinks::None || (clip.isVideo() && !model.modes.m_bDeleteLinkedAudio)) return true;

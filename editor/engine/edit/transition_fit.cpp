@@ -65,6 +65,19 @@ void RemoveTransitionsAtClip(EditModel& model, int clip, TransitionRemoval remov
     }
 }
 
+void DropRendersRunningThroughClip(EditModel& model, int clip) {
+    const EditList& list = model.list;
+    for (int index = 0; list.HasTransition(index) && list.Transitions()[index].firstClip <= clip; ++index) {
+        const Transition& transition = list.Transitions()[index];
+        const int last = list.LastClipOfTransition(index);
+        // The clip is one of several that make up a side. The first of the A side is the trim's own
+        // case: the A side shows its tail, which only its out point changes.
+        const bool inASide = transition.firstClip < clip && clip < transition.bClip;
+        const bool inBSide = transition.bClip <= clip && clip <= last && transition.bClip < last;
+        if (inASide || inBSide) DiscardTransitionRender(model, index);
+    }
+}
+
 void ShiftTransitionClips(EditList& list, int fromClip, int change) {
     for (Transition& transition : list.Transitions()) {
         if (transition.bClip > fromClip) transition.bClip = std::max(transition.bClip + change, 0);

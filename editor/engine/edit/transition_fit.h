@@ -21,6 +21,10 @@ enum class TransitionRemoval { RenderOnly, Whole };
 /// Of every transition that takes frames from the clip.
 void RemoveTransitionsAtClip(EditModel& model, int clip, TransitionRemoval removal);
 
+/// Due before and after a change of the clip's length, which moves the material behind the clip
+/// under a transition that runs on through it: drops the renders over such transitions.
+void DropRendersRunningThroughClip(EditModel& model, int clip);
+
 /// After clips were inserted or removed: renumbers the transitions on the cuts behind `fromClip`,
 /// and lays the track out.
 void ShiftTransitionClips(EditList& list, int fromClip, int change);

@@ -4,6 +4,7 @@
 #include "editor/engine/edit/groups.h"
 #include "editor/engine/edit/link_sync.h"
 #include "editor/engine/edit/main_av_edits.h"
+#include "editor/engine/edit/speed_edits.h"
 #include "editor/engine/edit/transition_queries.h"
 #include "tests/editor/engine/edit/timeline_fixture.h"
 
@@ -148,6 +149,30 @@ TEST_F(Transitions, MayRunOverSeveralClips) {
 
     DeleteMainAvClip(model, 3);
     EXPECT_EQ(GetTransitionRange(list, 0), (FrameRange{50, 5}));
+}
+
+TEST_F(Transitions, RendersUnderOneThatRunsThroughAClipGoWhenItsLengthChanges) {
+    //  Main AV  | 0 (50)  |1|2|   3 (40)   | 4 (30) |
+    //                 38..49                          a B side of 12 frames through clips 1 to 3
+    struct Case {
+        const char* edit;
+        std::function<bool()> run;
+        FrameRanges kept;
+    };
+    for (const Case& c :
+         {Case{"shorter", [this] { return TrimMainAvClip(model, 2, 200, 200); }, {{84, 30}}},
+          Case{"longer", [this] { return TrimMainAvClip(model, 2, 200, 204); }, {{52, 10}, {88, 30}}},
+          Case{"faster", [this] { return SetClipSpeed(model, MainAvClip(2), 300); }, {{84, 30}}}}) {
+        SCOPED_TRACE(c.edit);
+        list = {};
+        Append({50, 5, 3, 40, 30});
+        list.Transitions().push_back({.bClip = 1, .duration = 12});
+        list.Relayout();
+        renders.segments = {{{38, 8}}, {{46, 4}}, {{50, 10}}, {{86, 30}}};
+        ASSERT_TRUE(c.run());
+        EXPECT_EQ(GetTransitionRange(list, 0), (FrameRange{38, 12}));
+        EXPECT_EQ(renders.Ranges(), c.kept);
+    }
 }
 
 TEST_F(Transitions, ShowTheSideOfTheClipChosenLast) {
