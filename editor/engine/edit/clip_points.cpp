@@ -47,7 +47,11 @@ std::optional<Trim> PlanTrim(const EditModel& model, const Clip& clip, int in, i
     }
     if (out == kSourceEnd) out = std::max(lastFrame, in);
     if (in < 0 || out < in) return std::nullopt;
-    if (model.modes.m_bLimitTrimToSource && clip.hasNormalSpeed()) out = std::min(out, lastFrame);
+    // The limit stops a clip from growing past its source's end; one that reaches past it already
+    // keeps what it has.
+    if (model.modes.m_bLimitTrimToSource && clip.hasNormalSpeed()) {
+        out = std::min(out, std::max(lastFrame, clip.out()));
+    }
     // The positions of a slowed clip run on past its source, and its head may be cut at any of them.
     if (!clip.hasNormalSpeed() && in <= clip.out()) return Trim{Positions(in, out)};
     return Trim{PositionsIn(source, in, out)};

@@ -9,6 +9,7 @@
 #include "editor/engine/edit/source_files.h"
 #include "editor/engine/edit/speed_edits.h"
 #include "editor/engine/edit/title_edits.h"
+#include "editor/engine/edit/transition_edits.h"
 #include "tests/editor/engine/edit/timeline_fixture.h"
 
 namespace vindral::test {
@@ -32,6 +33,21 @@ TEST_F(ClipEdits, NewClipsTakeTheirPointsAsGiven) {
     }
     const auto colour = MakeClip(model, GeneratedMaterial(model, SourceId::generated("1.clr", {}), 0));
     EXPECT_EQ((FrameRange{colour->in, colour->length}), (FrameRange{GENERATED_IN_POINT, 30}));
+}
+
+TEST_F(ClipEdits, AClipThatReachesPastItsSourceKeepsItsFramesWhenTrimmed) {
+    // Frames 95 to 103 of a source of 100, as a project whose file has become shorter has them.
+    ASSERT_TRUE(AppendMainAvClip(model, Video(95, 9, "100.avi")));
+    Append({50});
+    ASSERT_TRUE(TrimMainAvClip(model, 0, 97, 103));
+    EXPECT_EQ((FrameRange{Main(0).in, Main(0).length}), (FrameRange{97, 7}));
+    ASSERT_TRUE(TrimMainAvClip(model, 0, 97, 110));
+    EXPECT_EQ(Main(0).length, 7) << "nor does it grow";
+
+    // "Fix total frames" asks it for frames that it lacks, and it gives none.
+    modes.m_bHoldTotalFrames = true;
+    EXPECT_EQ(AddTransition(model, {.clip = 0, .offset = -4}), 0);
+    EXPECT_EQ(Main(0).length, 7);
 }
 
 TEST_F(ClipEdits, ASourceIsSharedAndGoesWithItsLastClip) {
