@@ -14,8 +14,8 @@ struct Spare {
     int head;
 };
 
-Spare SpareFrames(const EditList& list, int firstClip, int bClip, int inUse) {
-    const Clip& a = list.At(MainAvClip(firstClip));
+Spare SpareFrames(const EditList& list, int aClip, int bClip, int inUse) {
+    const Clip& a = list.At(MainAvClip(aClip));
     const int tail = a.source->frameCount - 1 - a.out() + inUse;
     // A slowed clip reaches past its source, and its out point then says nothing about what is left.
     return {tail < 0 ? kMaxTimelineFrames : tail, list.At(MainAvClip(bClip)).in + inUse};
@@ -61,7 +61,7 @@ HeldChange PlanHeldCreation(const EditModel& model, const NewTransition& request
     HoldType type = model.modes.m_nHoldType;
     duration = LimitToSpare(duration, type, SpareFrames(model.list, clip, clip + 1, 0));
     if (request.offset) type = *request.offset < 0 ? HoldType::FromA : HoldType::ToB;
-    return Share({.duration = duration, .firstClip = clip, .bClip = clip + 1}, duration, type, duration / 2);
+    return Share({.duration = duration, .aClip = clip, .bClip = clip + 1}, duration, type, duration / 2);
 }
 
 HeldChange PlanHeldResize(const EditModel& model, int transition, int duration) {
@@ -72,24 +72,24 @@ HeldChange PlanHeldResize(const EditModel& model, int transition, int duration) 
 
     duration = std::min(duration, limits.length);
     duration =
-        LimitToSpare(duration, type, SpareFrames(list, resized.firstClip, resized.bClip, resized.duration));
+        LimitToSpare(duration, type, SpareFrames(list, resized.bClip - 1, resized.bClip, resized.duration));
     duration = LimitToPlace(duration, type, resized.range(), limits);
     const int gain = duration - resized.duration;
     const int halfRoundedDown = gain >> 1;
-    return Share({.duration = duration, .firstClip = resized.firstClip, .bClip = resized.bClip}, gain, type,
+    return Share({.duration = duration, .aClip = resized.bClip - 1, .bClip = resized.bClip}, gain, type,
                  halfRoundedDown);
 }
 
 HeldChange PlanHeldDeletion(const EditModel& model, int transition) {
     const Transition& deleted = model.list.Transitions()[transition];
-    return Share({.firstClip = deleted.firstClip, .bClip = deleted.bClip}, -deleted.duration,
+    return Share({.aClip = deleted.bClip - 1, .bClip = deleted.bClip}, -deleted.duration,
                  model.modes.m_nHoldType, -(deleted.duration / 2));
 }
 
 void MoveEditPoints(EditModel& model, const HeldChange& change) {
     if (change.tailGain != 0) {
-        const Clip& a = model.list.At(MainAvClip(change.firstClip));
-        TrimMainAvClipWithSpeed(model, change.firstClip, a.in, a.out() + change.tailGain);
+        const Clip& a = model.list.At(MainAvClip(change.aClip));
+        TrimMainAvClipWithSpeed(model, change.aClip, a.in, a.out() + change.tailGain);
     }
     if (change.headGain != 0) {
         const Clip& b = model.list.At(MainAvClip(change.bClip));

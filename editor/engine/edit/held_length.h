@@ -14,7 +14,10 @@ namespace vindral::edit {
 /// A transition's duration, and the frames that its two clips gain (or lose) to hold the length.
 struct HeldChange {
     int duration = 0;
-    int firstClip = 0;
+    /// The clip that the A side ends in. Where the A side takes several clips, the earlier ones lie
+    /// wholly under the transition or in front of it, and a change of their out points would move
+    /// what is shown before the transition.
+    int aClip = 0;
     int tailGain = 0;
     int bClip = 0;
     int headGain = 0;

@@ -137,6 +137,19 @@ TEST_F(Transitions, AHeldResizeKeepsTheEndThatItsTypeSays) {
     }
 }
 
+TEST_F(Transitions, AHeldResizeTakesTheFramesWhereTheASideEnds) {
+    //  Main AV  | 0 (50)    |1|  2 (20)  |
+    //                    |   3 (40)         |        an A side of 30 frames through clips 0 to 2
+    Append({50, 5, 20, 40});
+    list.Transitions().push_back({.bClip = 3, .duration = 30});
+    list.Relayout();
+    modes.m_bHoldTotalFrames = true;
+    ASSERT_TRUE(SetTransitionDuration(model, 0, 20));
+    EXPECT_EQ(Ranges(ROW_MAIN_AV), (FrameRanges{{0, 50}, {50, 5}, {55, 10}, {45, 40}}))
+        << "what lies in front of the transition stays";
+    EXPECT_EQ(GetTransitionRange(list, 0), (FrameRange{45, 20}));
+}
+
 TEST_F(Transitions, MayRunOverSeveralClips) {
     Append({50, 5, 5, 50});
     list.Transitions().push_back({.bClip = 2, .duration = 12});
