@@ -1,6 +1,7 @@
 #include "devlib/output_stream.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "dv/codec.h"
@@ -15,16 +16,13 @@ constexpr std::chrono::milliseconds kRetryWait{500};
 }  // namespace
 
 OutputStream::OutputStream(DeviceCore& core, const AudioRing& ring)
-    : m_core(core),
-      m_ring(ring),
-      m_staged(core.memory.slotCount()),
-      m_encoder([this](const std::stop_token& stop) { Encode(stop); }) {}
+    : m_core(core), m_ring(ring), m_staged(core.memory.slotCount()) {}
 
 bool OutputStream::StartUnlessInputHasLink() {
     m_failed = false;
     if (m_core.settings.dvOut != kDvOutOn) return true;
     if (!m_core.streamLock.TryTake()) return false;
-    if (!OpenAndStart()) {
+    if (!HasEncoder() || !OpenAndStart()) {
         m_core.streamLock.Release();
         return true;
     }
@@ -36,6 +34,15 @@ bool OutputStream::StartUnlessInputHasLink() {
     }
     m_state = State::Running;
     return true;
+}
+
+/// The encoder thread comes with the first stream, and stays. Without it there is no DV output.
+bool OutputStream::HasEncoder() try {
+    if (!m_encoder.joinable())
+        m_encoder = std::jthread([this](const std::stop_token& stop) { Encode(stop); });
+    return true;
+} catch (const std::system_error&) {
+    return false;  // The system has no more threads.
 }
 
 /// A deck that has only just been released may refuse once.

@@ -24,7 +24,7 @@ public:
     OutputStream(DeviceCore& core, const AudioRing& ring);
 
     /// Starts the stream when DV output is on and the link opens. False only when input has the link:
-    /// playback goes on without a stream when the link fails.
+    /// playback goes on without a stream when the link fails or no thread can be had to encode.
     bool StartUnlessInputHasLink();
     void Stop();
 
@@ -55,6 +55,7 @@ public:
 private:
     enum class State { Closed, Running, Paused };
 
+    bool HasEncoder();
     bool OpenAndStart();
     void CloseLink();
     enum class Given { Nothing, DvFrame, FrameBefore };

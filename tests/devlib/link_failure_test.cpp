@@ -241,6 +241,26 @@ TEST_F(LinkFailure, WithoutThreadsToBeHadEachPartOfTheDeviceDoesWithout) {
     }
     m_link.Close();
 
+    // Without a thread to encode there is no DV output, and the next start has it.
+    {
+        const AudioRing ring(m_core.memory.audioRing(), m_core.standard);
+        std::optional<OutputStream> output;
+        {
+            const NoThreadsToBeHad noThreads;
+            output.emplace(m_core, ring);
+            EXPECT_TRUE(output->StartUnlessInputHasLink());
+        }
+        EXPECT_FALSE(output->Position());
+        EXPECT_FALSE(m_core.streamLock.isHeld());
+        EXPECT_FALSE(m_core.deck.IsRunning());
+
+        EXPECT_TRUE(output->StartUnlessInputHasLink());
+        output->PrepareUpTo(2);
+        output->WaitUntilFed(2);
+        EXPECT_TRUE(output->Position());
+        output->Stop();
+    }
+
     // Playback keeps its DV output, without a deck thread.
     m_link.threadsRunOutAfterOpen = true;
     Playback playback(m_core);
