@@ -190,6 +190,43 @@ TEST_P(WritingEachLayout, AWriterThatDiesLeavesWhatItWroteButTheLastSecond) {
     }
 }
 
+// The headers written while the file grows are all written over when it is finished.
+TEST_P(WritingEachLayout, AFinishedFileIsTheSameWithOrWithoutTheHeadersKeptCurrent) {
+    Frames frames = MakeFrames({.frames = 40, .sound = ""});
+    const Frames loud = MakeFrames({.frames = 60, .sound = kStereoSound});
+    // Sound that begins late changes the rate that the headers tell on the way.
+    frames.insert(frames.end(), loud.begin(), loud.end());
+    // OpenDML files begin a RIFF chunk every 16 frames here.
+    const std::uint64_t riffs = GetParam() == AviLayout::OpenDml ? 2'000'000 : kMaxRiffBytes;
+    struct Case {
+        const char* name;
+        AviWriterOptions options;
+        int takenBack = 0;
+    };
+    const Case cases[] = {
+        {"plain", {.companionWav = true}},
+        {"riffs", {.companionWav = true, .riffLimit = riffs}},
+        {"taken back across riffs", {.companionWav = true, .riffLimit = riffs}, 37},
+        {"video only", {.videoOnly = true}},
+        {"reference", {.reference = true}},
+        {"save", {.isCapture = false, .wholeOrNothing = true, .riffLimit = riffs}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::map<fs::path, Bytes> finished[2];
+        for (const bool keepCurrent : {false, true}) {
+            AviWriterOptions options = test.options;
+            options.keepHeadersCurrent = keepCurrent;
+            const auto writer = StartWriting("out.avi", frames, options);
+            ASSERT_TRUE(writer->TakeBack(test.takenBack) && writer->Finish());
+            finished[keepCurrent] = FolderContents();
+            for (const fs::path& file : writer->Files()) fs::remove(file);
+        }
+        EXPECT_TRUE(finished[true] == finished[false]);
+        EXPECT_GE(finished[true].size(), 1u);
+    }
+}
+
 TEST_F(Writing, ASaveThatDiesLeavesTheEarlierFilesAndItsOwnGoAtTheNextStart) {
     const Frames frames = MakeFrames({.frames = 45});
     for (const bool reference : {false, true}) {
