@@ -15,6 +15,9 @@ constexpr Size kScreen{1280, 800};
 constexpr int kMainAvY = 480;
 constexpr int kFirstFrameX = 140;
 constexpr int kFrames = 30;
+/// Within a context menu: its texts, and the middle of its last entry.
+constexpr int kMenuTextX = 40;
+constexpr int kLastEntryFromBottom = 14;
 
 class ClipProperties : public testing::TestWithParam<bool> {
 protected:
@@ -48,7 +51,9 @@ TEST_P(ClipProperties, OpenWithTheMouseOnACapturedClip) {
 
     // Its context menu ends with the sheet.
     desktop.RightClick({kFirstFrameX + 20, kMainAvY});
-    desktop.Press("Up Return");
+    std::optional<Rect> menu;
+    desktop.WaitUntil("the clip's menu", [&] { return (menu = desktop.MenuRect()).has_value(); });
+    desktop.Click({menu->left + kMenuTextX, menu->bottom - kLastEntryFromBottom});
     desktop.WaitForFocus("^Clip Properties - Tape.avi$");
     desktop.Press("Escape");
     desktop.WaitForFocus("^Untitled\\* - ");

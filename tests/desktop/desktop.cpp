@@ -20,6 +20,10 @@ std::string Xdotool(const std::string& arguments) {
 
 std::string Search(const std::string& title) { return "search --onlyvisible --name " + Quoted(title); }
 
+/// How the editor's windows are known to the window system.
+const std::string kProgramClass = "vindral";
+const std::string kProgramName = "Vindral";
+
 std::string MoveTo(Point at) { return Format("mousemove %d %d ", at.x, at.y); }
 
 }  // namespace
@@ -84,14 +88,30 @@ void Desktop::Drag(Point from, Point to) const {
 }
 
 Rect Desktop::WindowRect(const std::string& title) const {
+    const std::optional<Rect> rect = GeometryOf(Search(title) + " getwindowgeometry --shell");
+    if (!rect) throw std::runtime_error("No window " + title + " is up.");
+    return *rect;
+}
+
+std::optional<Rect> Desktop::MenuRect() const {
+    // Its class is the program's; of its names it has only the program's own.
+    std::istringstream windows(Xdotool("search --onlyvisible --class " + Quoted(kProgramClass)));
+    for (std::string window; std::getline(windows, window);) {
+        if (Xdotool("getwindowname " + window) == kProgramName + "\n")
+            return GeometryOf("getwindowgeometry --shell " + window);
+    }
+    return std::nullopt;
+}
+
+std::optional<Rect> Desktop::GeometryOf(const std::string& command) const {
     // One "NAME=VALUE" a line: WINDOW, X, Y, WIDTH, HEIGHT, SCREEN.
-    std::istringstream lines(Xdotool(Search(title) + " getwindowgeometry --shell"));
+    std::istringstream lines(Xdotool(command));
     std::map<std::string, int> values;
     for (std::string line; std::getline(lines, line);) {
         const std::size_t equals = line.find('=');
         if (equals != std::string::npos) values[line.substr(0, equals)] = std::stoi(line.substr(equals + 1));
     }
-    if (!values.contains("WIDTH")) throw std::runtime_error("No window " + title + " is up.");
+    if (!values.contains("WIDTH")) return std::nullopt;
     return Rect::at({values["X"], values["Y"]}, {values["WIDTH"], values["HEIGHT"]});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/geometry.h"
@@ -33,12 +34,16 @@ public:
 
     /// Where the first visible window of this title lies on the screen, without its frame.
     Rect WindowRect(const std::string& title) const;
+    /// Where the editor's open menu lies; nothing while none is open.
+    std::optional<Rect> MenuRect() const;
 
     /// The pixels of a part of the screen, four bytes each: blue, green, red and one unused.
     Bytes Look(Point corner, Size size) const;
 
 private:
     std::string AwaitDisplay() const;
+    /// What an xdotool command that ends in "getwindowgeometry --shell" tells of the first window.
+    std::optional<Rect> GeometryOf(const std::string& command) const;
 
     TempFolder m_folder;
     BackgroundProcess m_server;
