@@ -72,7 +72,7 @@ void CMltAvi::StepForward(int resumeCommand) { Step(StepDirection::Forward, resu
 void CMltAvi::Step(StepDirection direction, int resumeCommand) {
     const bool wasPlaying = GetMode() == TransportMode::Playing && !IsPaused();
     if (!PrepareToJump()) return;
-    BuildMissingTitleOverlays({m_nPosition - 1, 3});
+    BuildMissingTitleOverlays();  // Held, a step runs on as far as the user likes.
     const bool held = StepFrames(*m_transport, direction);
     if (held && wasPlaying && resumeCommand != 0) {
         PostTo(m_transport->mainWindow, static_cast<Notification>(resumeCommand));
