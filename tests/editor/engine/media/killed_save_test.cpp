@@ -40,7 +40,10 @@ bool ChangesNamesOrSyncs(long call) {
 struct TracedRun {
     int calls = 0;
     bool succeeded = false;
+    bool traced = true;  ///< Some systems let no process trace another.
 };
+
+constexpr int kCannotBeTraced = 125;
 
 TracedRun RunHostKilledAt(const fs::path& folder, const std::string& script, int killAt) {
     WriteBytes(folder / "script.txt", AsBytes(script));
@@ -52,7 +55,7 @@ TracedRun RunHostKilledAt(const fs::path& folder, const std::string& script, int
         const int log = open("host.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(log, 1);
         dup2(log, 2);
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(kCannotBeTraced);
         raise(SIGSTOP);
         execl(VINDRAL_TESTHOST, VINDRAL_TESTHOST, "script.txt", nullptr);
         _exit(127);
@@ -60,6 +63,10 @@ TracedRun RunHostKilledAt(const fs::path& folder, const std::string& script, int
     TracedRun run;
     int status = 0;
     waitpid(host, &status, 0);
+    if (WIFEXITED(status)) {
+        run.traced = WEXITSTATUS(status) != kCannotBeTraced;
+        return run;
+    }
     ptrace(PTRACE_SETOPTIONS, host, nullptr,
            PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACECLONE | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL);
     ptrace(PTRACE_SYSCALL, host, nullptr, nullptr);
@@ -111,7 +118,8 @@ protected:
     /// What `command` (render or reference) leaves in the target folder for a timeline of `frames`.
     std::map<std::string, Bytes> SaveOf(int frames) {
         const TracedRun run = RunHostKilledAt(m_source.Path(), Script(frames), -1);
-        EXPECT_TRUE(run.succeeded) << AsText(ReadBytes(m_source / "host.log"));
+        m_untraced |= !run.traced;
+        EXPECT_TRUE(run.succeeded || m_untraced) << AsText(ReadBytes(m_source / "host.log"));
         std::map<std::string, Bytes> saved = Contents(m_target);
         fs::remove_all(m_target);
         fs::create_directory(m_target);
@@ -129,6 +137,7 @@ protected:
     }
 
     const TempFolder m_source;
+    bool m_untraced = false;
     const fs::path m_target = m_source / "saved";
 };
 
@@ -137,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(, KilledSave, testing::Values("render", "reference"),
 
 TEST_P(KilledSave, LeavesTheEarlierFilesOrTheNewOnesAndTheNextStartRemovesTheRest) {
     const std::map<std::string, Bytes> earlier = SaveOf(12);
+    if (m_untraced) GTEST_SKIP() << "this system lets no process trace another";
     const std::map<std::string, Bytes> later = SaveOf(20);
     ASSERT_NE(earlier, later);
 
