@@ -232,7 +232,7 @@ private:
 TEST_P(RandomEdits, KeepEveryInvariant) {
     const std::vector<Step> steps = Steps();
     Append({30, 8, 25, 40, 3, 20});
-    for (int round = 0; round < 2000; ++round) {
+    for (int round = 0; round < 4000; ++round) {
         const ProjectSnapshot before = Snapshot();
         RenderEverything();
         const Step& step = steps[Pick(0, std::ssize(steps) - 1)];
@@ -254,7 +254,7 @@ TEST_P(RandomEdits, KeepEveryInvariant) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, testing::Range(0, 16));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, testing::Range(0, 32));
 
 }  // namespace
 }  // namespace vindral::test
