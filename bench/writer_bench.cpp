@@ -48,6 +48,13 @@ double Write(const fs::path& path, AviWriterOptions options) {
     return std::chrono::duration<double>(Wall::now() - start).count();
 }
 
+/// The same for a file where there was none, so that neither side of a figure pays for emptying or
+/// freeing the file that the other wrote.
+double WriteNew(const fs::path& path, const AviWriterOptions& options) {
+    RemoveFile(path);
+    return Write(path, options);
+}
+
 /// The best time of each side, over rounds that alternate between them.
 std::pair<double, double> BestOfBoth(const std::function<double()>& first,
                                      const std::function<double()>& second) {
@@ -69,8 +76,8 @@ void CaptureWithHeadersAgainstWithout(benchmark::State& state) {
     const fs::path path = Folder() / "capture.avi";
     for ([[maybe_unused]] const auto iteration : state) {
         ReportRatio(state,
-                    BestOfBoth([&] { return Write(path, {}); },
-                               [&] { return Write(path, {.keepHeadersCurrent = false}); }),
+                    BestOfBoth([&] { return WriteNew(path, {}); },
+                               [&] { return WriteNew(path, {.keepHeadersCurrent = false}); }),
                     1.03);
     }
     RemoveFile(path);
@@ -82,8 +89,9 @@ void SaveWithHeadersAgainstWithout(benchmark::State& state) {
     AviWriterOptions without = save;
     without.keepHeadersCurrent = false;
     for ([[maybe_unused]] const auto iteration : state) {
-        ReportRatio(
-            state, BestOfBoth([&] { return Write(path, save); }, [&] { return Write(path, without); }), 1.03);
+        ReportRatio(state,
+                    BestOfBoth([&] { return WriteNew(path, save); }, [&] { return WriteNew(path, without); }),
+                    1.03);
     }
     RemoveFile(path);
 }
