@@ -14,6 +14,7 @@
 #include "editor/engine/edit/edit_requests.h"
 #include "editor/engine/edit/source.h"
 #include "editor/engine/media/avi_thread.h"
+#include "editor/engine/playback/play_run.h"
 #include "editor/engine/render/render_progress.h"
 
 class QWidget;
@@ -528,6 +529,9 @@ public:
 
     void SetPaused(bool paused) override;
     void SetLoopPlayback(bool loop) override;
+    /// What AVIJOB_PLAY would play now. A plain source's run covers its file, which means nothing
+    /// here: this one hides it.
+    PlayRun PreparePlayback() const;
     /// Has the next playback fill the whole queue before it starts.
     void RequestFullPreroll();
     /// From `Start` until the output runs, or the job has given up.

@@ -70,7 +70,7 @@ std::optional<CMltAvi::JobEnd> CMltAvi::RunJobBody(AviJob job) {
     switch (job) {
     case AVIJOB_PLAY:
         PrepareSourcesForJob(job);
-        PlaybackJob(*m_transport, Owner()).RunTimelinePlayback();
+        PlaybackJob(*m_transport, Owner(), PreparePlayback()).RunTimelinePlayback();
         return JobEnd{ID_ENGINE_PLAY_DONE, m_nPosition};
     case AVIJOB_SHUTTLE:
         PrepareSourcesForJob(job);
@@ -119,6 +119,8 @@ void CMltAvi::SetPaused(bool paused) {
 }
 
 void CMltAvi::SetLoopPlayback(bool loop) { m_transport->m_bLoop = loop; }
+
+PlayRun CMltAvi::PreparePlayback() const { return vindral::PreparePlayback(*m_transport); }
 
 void CMltAvi::RequestFullPreroll() { m_transport->m_bFullPreroll = true; }
 

@@ -52,29 +52,15 @@ int FrameSkipOf(const EditModes& modes) { return modes.m_bDecodedOutput ? 0 : mo
 
 }  // namespace
 
-FrameRange PlayRangeOf(const Transport& transport) {
-    const EditModel& model = transport.composition.model;
-    if (transport.Length() == 0) return {};
-
-    if (const InOutRange marks = transport.engine.GetInOutRange(); marks.isSet) {
-        return FrameRange::between(marks.in, marks.out < 0 ? transport.Length() : marks.out + 1);
-    }
-    const bool mainAvOnly = model.settings.taikan && transport.head.position < model.list.GetMainAvLength();
-    return {0, mainAvOnly ? model.list.GetMainAvLength() : transport.Length()};
-}
-
-PlaybackJob::PlaybackJob(Transport& transport, WindowHandle owner)
+PlaybackJob::PlaybackJob(Transport& transport, WindowHandle owner, PlayRun run)
     : m_transport(transport),
       m_engine(transport.engine),
       m_output(transport.output),
       m_owner(std::move(owner)),
-      m_range(PlayRangeOf(transport)),
+      m_range(run.range),
       m_recording(m_engine.IsSyncRecord()),
-      m_previewing(transport.composition.setupIsOpen) {
-    // The deck is told the length of the whole range, so a recording starts with it.
-    const int position = transport.head.position;
-    const bool fromStart = m_recording || (transport.m_bLoop && position >= m_range.last());
-    m_nextFrame = fromStart ? m_range.start : std::max(position, m_range.start);
+      m_previewing(transport.composition.setupIsOpen),
+      m_nextFrame(run.start) {
     m_nDeviceBuffers =
         m_previewing ? std::min(kPreviewDepth, OutputQueue::Capacity()) : OutputQueue::Capacity();
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dv/frame_range.h"
+#include "editor/engine/playback/play_run.h"
 #include "platform/notification.h"
 
 namespace vindral {
@@ -13,10 +14,7 @@ class OutputQueue;
 struct FrameSlot;
 struct Transport;
 
-/// The frames that playback covers: the engine's IN to OUT, or else the timeline.
-FrameRange PlayRangeOf(const Transport& transport);
-
-/// Plays the range in real time, from the play head on, and with sync recording also onto tape.
+/// Plays the run's range in real time from its start, and with sync recording also onto tape.
 ///
 ///     read-ahead thread   reads the sources, mixes the sound     8 frames ahead of
 ///     job thread          composes and publishes the pictures    31 frames ahead of
@@ -28,7 +26,7 @@ FrameRange PlayRangeOf(const Transport& transport);
 class PlaybackJob {
 public:
     /// `owner` is told of an underrun or a device error that ends the job.
-    PlaybackJob(Transport& transport, WindowHandle owner);
+    PlaybackJob(Transport& transport, WindowHandle owner, PlayRun run);
 
     void RunTimelinePlayback();
 

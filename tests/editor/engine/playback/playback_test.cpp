@@ -51,22 +51,28 @@ TEST_F(Playback, PlaysEveryFrameInOrderAndStandsOnTheLast) {
 TEST_F(Playback, CoversTheRangeFromThePlayHead) {
     struct Case {
         int in, out, position;
-        int frames, end;
+        int start, frames, end;
     };
     EXPECT_EQ(PlayToEnd(), 0) << "an empty timeline";
     AppendNumberedClip(40);
     for (const Case& c : {
-             Case{-1, -1, 30, 10, 39},
-             Case{10, 19, 10, 10, 19},
-             Case{12, 12, 12, 1, 12},
-             Case{10, 19, 2, 10, 19},   // In front of IN.
-             Case{10, 19, 25, 0, 25},   // Past OUT.
-             Case{35, 44, 35, 10, 39},  // OUT past the end.
-             Case{19, 10, 10, 10, 19},  // Set the wrong way round.
-             Case{-1, -1, 500, 0, 39},
+             Case{-1, -1, 30, 30, 10, 39},
+             Case{10, 19, 10, 10, 10, 19},
+             Case{12, 12, 12, 12, 1, 12},
+             Case{10, 19, 2, 10, 10, 19},   // In front of IN.
+             Case{10, 19, 25, 25, 0, 25},   // Past OUT.
+             Case{35, 44, 35, 35, 10, 39},  // OUT past the end.
+             Case{19, 10, 10, 10, 10, 19},  // Set the wrong way round.
+             Case{-1, -1, 500, 500, 0, 39},
          }) {
         engine.SetInOutRange(c.in, c.out);
         engine.SetCurrentFrame(c.position);
+        // Asking what a run would play changes nothing.
+        const InOutRange marks = engine.GetInOutRange();
+        EXPECT_EQ(engine.PreparePlayback().start, c.start) << c.in << ' ' << c.position;
+        EXPECT_EQ(engine.GetCurrentFrame(), c.position);
+        EXPECT_TRUE(engine.GetInOutRange().in == marks.in && engine.GetInOutRange().out == marks.out);
+
         EXPECT_EQ(PlayToEnd(), c.end) << c.in << ' ' << c.position;
         EXPECT_EQ(engine.LastPlaybackTally().frames, c.frames) << c.in << ' ' << c.position;
         EXPECT_FALSE(engine.IsPlaybackStarting());
