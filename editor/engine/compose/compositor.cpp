@@ -7,11 +7,12 @@
 namespace vindral {
 namespace {
 
-ConstByteSpan SourceDvOf(const FrameLooks& looks, const Composition& composition) {
+ConstByteSpan SourceDvOf(const FrameLooks& looks, const Composition& composition, bool namesASide) {
     const FrameSlot& slot = looks.slot();
     if (slot.base == FrameSlot::Base::Transition && !looks.insertHidesMainAv()) {
         const Transition& transition = composition.model.list.Transitions()[slot.transition];
-        return slot.dvOf(transition.shownSide == TransitionSide::A ? kMainLayer : kIncomingLayer);
+        const bool showsA = namesASide || transition.shownSide == TransitionSide::A;
+        return slot.dvOf(showsA ? kMainLayer : kIncomingLayer);
     }
     if (slot.layers[kInsertLayer].present()) return slot.dvOf(kInsertLayer);
     if (slot.isRendered()) return slot.rendered;
@@ -30,7 +31,8 @@ ComposedFrame Compositor::ComposeFrame(const FrameSlot& slot, PictureView pictur
     const FrameLooks looks(slot, m_composition.preview);
     if (m_composition.effectDialogIsOpen || SkipsFrame(slot, options)) {
         if (options.previous.data) Copy(options.previous, picture);
-        return {SourceDvOf(looks, m_composition), false, options.previous.data != nullptr};
+        return {SourceDvOf(looks, m_composition, options.namesASide), false,
+                options.previous.data != nullptr};
     }
 
     m_clips.Draw(looks, picture, options.decoded);
@@ -54,7 +56,7 @@ ComposedFrame Compositor::Describe(const FrameLooks& looks, const ComposeOptions
         DrawsTitlesOver(slot, options) &&
         TitleStage::HasTitleAt(m_composition.model.list, slot.frame, m_composition.preview.EditedTitle());
     const bool isRetouched = hasTitle || options.oneField || options.osd || options.swapFields;
-    return {SourceDvOf(looks, m_composition), looks.isPlain() && !isRetouched};
+    return {SourceDvOf(looks, m_composition, options.namesASide), looks.isPlain() && !isRetouched};
 }
 
 void Compositor::SetFrameSkip(int count) {

@@ -21,6 +21,9 @@ struct ComposeOptions {
     bool swapFields = false;
     /// Draws the on-screen display.
     std::optional<OsdState> osd;
+    /// Names a transition's A side as the frame's DV frame, whichever side it shows: at normal speed
+    /// the output moves on through the side that the transition's picture starts from.
+    bool namesASide = false;
 
     /// The picture that the call before gave, if it is still there. Only with it are frames skipped.
     ConstPictureView previous;

@@ -239,7 +239,7 @@ void PlaybackJob::FillFrame() {
         // A switch takes effect with the next frame.
         if (const int skip = FrameSkipOf(m_transport.Modes()); skip != buffers.compositor.FrameSkip())
             buffers.compositor.SetFrameSkip(skip);
-        ComposeOptions options{.osd = m_transport.Osd(OsdState::Transport::Play)};
+        ComposeOptions options{.osd = m_transport.Osd(OsdState::Transport::Play), .namesASide = true};
         if (m_output.Next() > m_firstFrame) options.previous = m_output.PictureOf(m_output.Next() - 1);
         const PictureView picture = m_output.PictureOf(m_output.Next());
         m_output.SetComposedFrame(buffers.compositor.ComposeFrame(*slot, picture, options));

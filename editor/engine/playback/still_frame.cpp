@@ -63,7 +63,8 @@ ComposeOptions OptionsFor(const Transport& transport, const Motion& motion) {
         return {.oneField = Transport::PauseField(), .osd = transport.Osd(OsdState::Transport::Jog)};
     }
     ComposeOptions options{.swapFields = motion.swapFields,
-                           .osd = transport.Osd(OsdState::Transport::Shuttle)};
+                           .osd = transport.Osd(OsdState::Transport::Shuttle),
+                           .namesASide = std::abs(motion.speed) == kShuttleIndexX1};
     if (motion.field == ShuttleField::Earlier) options.oneField = FieldChoice::Earlier;
     if (motion.field == ShuttleField::Later) options.oneField = FieldChoice::Later;
     return options;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "dv/codec.h"
 #include "editor/engine/playback/shuttle_speed.h"
 #include "editor/engine/playback/transport.h"
 #include "graphics/scope_feed.h"
@@ -77,6 +78,36 @@ TEST_F(Playback, CoversTheRangeFromThePlayHead) {
         EXPECT_EQ(engine.LastPlaybackTally().frames, c.frames) << c.in << ' ' << c.position;
         EXPECT_FALSE(engine.IsPlaybackStarting());
     }
+}
+
+// With the pictures going out as they lie on tape, a transition sends its A side while the timeline
+// plays, whichever side it shows standing still: the output moves on through the side it starts from.
+TEST_F(Playback, SendsATransitionsASideToAnOutputOfTapeFrames) {
+    const std::filesystem::path file = MakeNumberedClip(folder / "sides.avi", 60);
+    ASSERT_TRUE(engine.AppendMainAvClip(file, 0, 11));
+    ASSERT_TRUE(engine.AppendMainAvClip(file, 40, 51));
+    ASSERT_EQ(engine.AddTransition({.clip = 0, .length = 6}), 0);
+    const int outputMode = ZekGetAdjustment(ADJ_OUTPUT_MODE);
+    ZekSetAdjustment(ADJ_OUTPUT_MODE, 1);
+
+    std::set<int> sent;
+    int watched = engine.GetNextOutputFrame();
+    window->eachRound = [&] {
+        for (; watched < engine.GetNextOutputFrame(); ++watched) {
+            Picture picture(Standard::Ntsc);
+            SoftCodecDecodeDV({RtuGetPlaybackFrameAddrEncoded(watched), FrameBytes(Standard::Ntsc)},
+                              picture.view());
+            sent.insert(NumberOf(picture));
+        }
+    };
+    engine.SetCurrentFrame(0);
+    EXPECT_EQ(PlayToEnd(), 17);
+    window->eachRound = [] {};
+    ZekSetAdjustment(ADJ_OUTPUT_MODE, outputMode);
+
+    for (const int aSide : Counting(6, 11)) EXPECT_TRUE(sent.contains(aSide)) << aSide;
+    for (const int bSide : Counting(40, 45)) EXPECT_FALSE(sent.contains(bSide)) << bSide;
+    EXPECT_TRUE(sent.contains(46) && sent.contains(51));
 }
 
 TEST_F(Playback, AndShuttleLeaveTheProjectsSoundRateAsItWas) {
