@@ -4,6 +4,7 @@
 #include "devlib/halvo32.h"
 #include "dv/audio_timing.h"
 #include "dv/codec.h"
+#include "dv/frame_audio.h"
 #include "dv/timecode.h"
 #include "dv/vaux.h"
 #include "editor/effects/filter_engine_driver.h"
@@ -313,6 +314,33 @@ TEST_F(Saving, PacksSoundAnewOnlyWhereItChanges) {
                   Outcome::Saved);
         EXPECT_NEAR(Movie(m_target).Pitch(), 1000, 20) << ofTimeline;
     }
+}
+
+// Some tools keep the sound only beside the pictures, and leave the frames' audio blocks empty. A
+// save packs the stream's sound into them, so that a deck recording the file hears it; the
+// pictures stay the source's.
+TEST_F(Saving, PacksTheStreamsSoundIntoFramesThatHoldNone) {
+    const fs::path file = m_folder / "apart.avi";
+    Ffmpeg(
+        "-f lavfi -i testsrc2=size=720x480:rate=30000/1001,trim=end_frame=12 -f lavfi -t 1 -i "
+        "sine=frequency=440 -ac 2 -ar 48000 -c:v dvvideo -pix_fmt yuv411p -c:a pcm_s16le -shortest " +
+        Quoted(file));
+    ASSERT_TRUE(m_engine.AppendMainAvClip(file));
+    const Movie source(file);
+    const Movie saved = SavedTimeline();
+    ASSERT_EQ(saved.FrameCount(), 12);
+
+    std::vector<std::int16_t> heardInFrames;
+    for (int frame = 0; frame < 12; ++frame) {
+        EXPECT_TRUE(HaveSamePicture(saved.Dv(frame), source.Dv(frame))) << frame;
+        FrameAudioBuffer sound{};
+        SampleHold hold;
+        const ExtractedAudio extracted = ExtractDvAudio(saved.Dv(frame), sound, hold);
+        EXPECT_EQ(extracted.rate, 48000) << frame;
+        for (int sample = 0; sample < extracted.samples; ++sample) heardInFrames.push_back(sound[2 * sample]);
+    }
+    EXPECT_EQ(heardInFrames, saved.Left());
+    EXPECT_NEAR(saved.Pitch(), 440, 12);
 }
 
 class SavingPal : public RenderTest {
