@@ -103,14 +103,16 @@ void RenderPipeline::Work(const std::stop_token& stop) {
 
         for (bool goesOn = true; goesOn;) {
             const Step step = place->step;
+            const bool heldBack = HoldsBackLaterDraws(*place);
             lock.unlock();
             const Step next = Perform(step, place->frame);
             lock.lock();
 
             place->step = next;
             goesOn = IsDue(*place) && !stop.stop_requested();
-            // A frame drawn in turn may have been what a later one waited for.
-            if (goesOn && step == Step::Draw && place->frame.drawnInTurn) m_workWaits.notify_one();
+            // A later frame drawn in turn may have waited for this one; a worker that goes on
+            // with its own frame doesn't look for it.
+            if (goesOn && heldBack && !HoldsBackLaterDraws(*place)) m_workWaits.notify_one();
         }
         place->inHand = false;
         if (place->step == Step::Done) m_frameDone.notify_one();
