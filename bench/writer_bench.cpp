@@ -17,6 +17,7 @@
 
 #include "bench/measure.h"
 #include "editor/engine/media/avi_writer.h"
+#include "platform/background_removal.h"
 #include "platform/file.h"
 #include "tests/support/sandbox.h"
 
@@ -37,6 +38,8 @@ const test::TempFolder& Folder() {
 /// Seconds until the file is written, closed and on the disk.
 double Write(const fs::path& path, AviWriterOptions options) {
     options.globals.standard = Standard::Ntsc;
+    // What the last save freed in the background would weigh on this one, which a user rarely starts so soon.
+    FinishBackgroundRemovals();
     const Wall::time_point start = Wall::now();
     const std::unique_ptr<AviWriter> writer = AviWriter::Create(path, options);
     if (!writer) throw std::runtime_error("Can't write " + path.native());
