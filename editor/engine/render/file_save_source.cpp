@@ -31,7 +31,9 @@ Clip SpreadOver(FrameRange range, const SaveOptions& options) {
 
 }  // namespace
 
+// A run over the file's frames, with its sound at the rate that the save writes.
 FileCopySource::FileCopySource(CAVIThread& file, FrameRange range) : m_file(file), m_range(range) {
+    m_file.PreparePlayback();
     m_file.SetMode(TransportMode::Playing);
     m_file.ResetAudioState(AVIJOB_PLAY);
 }
