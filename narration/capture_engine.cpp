@@ -8,7 +8,11 @@ std::optional<CaptureEngine::Failure> CaptureEngine::InitCapture(const std::stri
                                                                  const std::filesystem::path& wavPath,
                                                                  bool startBuffer) {
     ShutdownCapture();
-    if (!OpenCaptureDevice(source)) return Failure::NoSoundSystem;
+    try {
+        if (!OpenCaptureDevice(source)) return Failure::NoSoundSystem;
+    } catch (const std::system_error&) {
+        return Failure::NoCapture;  // The system has no more threads: nothing can be recorded.
+    }
     return PrepareRecording(wavPath, startBuffer);
 }
 

@@ -1,11 +1,13 @@
 #include "platform/sound/server_connection.h"
 
-#include <mutex>
+#include <poll.h>
+
+#include <csignal>
 
 namespace vindral {
 namespace {
 
-constexpr pa_usec_t kLongestWait = 5 * PA_USEC_PER_SEC;
+constexpr std::chrono::seconds kLongestWait{5};
 
 template <class Source>
 void WakeConnection(Source*, void* connection) {
@@ -15,8 +17,17 @@ void WakeConnection(Source*, void* connection) {
 }  // namespace
 
 ServerConnection::ServerConnection()
-    : m_loop(pa_threaded_mainloop_new()),
-      m_context(pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Vindral")) {}
+    : m_loop(pa_mainloop_new()), m_context(pa_context_new(pa_mainloop_get_api(m_loop), "Vindral")) {
+    // The loop lets go of the lock only while it waits, so that callers get in between.
+    const auto pollUnlocked = [](pollfd* fds, unsigned long count, int timeout, void* self) {
+        std::recursive_mutex& mutex = static_cast<ServerConnection*>(self)->m_mutex;
+        mutex.unlock();
+        const int result = poll(fds, count, timeout);
+        mutex.lock();
+        return result;
+    };
+    pa_mainloop_set_poll_func(m_loop, pollUnlocked, this);
+}
 
 std::unique_ptr<ServerConnection> ServerConnection::Open(std::function<void()> onLost) {
     std::unique_ptr<ServerConnection> connection(new ServerConnection);
@@ -27,22 +38,30 @@ std::unique_ptr<ServerConnection> ServerConnection::Open(std::function<void()> o
 }
 
 ServerConnection::~ServerConnection() {
-    pa_threaded_mainloop_stop(m_loop);
+    if (m_thread.joinable()) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            pa_mainloop_quit(m_loop, 0);
+        }
+        m_thread.join();
+    }
     if (m_context) {
         pa_context_set_state_callback(m_context, nullptr, nullptr);
         pa_context_disconnect(m_context);
         pa_context_unref(m_context);
     }
-    pa_threaded_mainloop_free(m_loop);
+    pa_mainloop_free(m_loop);
 }
 
+/// libpulse's own loop thread does not tell when it could not be made, and the wait for the server would
+/// never end: the loop runs on a thread of ours.
 bool ServerConnection::Connect() {
     if (!m_context) return false;
     pa_context_set_state_callback(
         m_context, [](pa_context*, void* self) { static_cast<ServerConnection*>(self)->OnStateChanged(); },
         this);
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return false;
-    if (pa_threaded_mainloop_start(m_loop) < 0) return false;
+    m_thread = std::jthread([this] { RunLoop(); });
 
     const std::scoped_lock lock(*this);
     WaitWhile([this] {
@@ -52,22 +71,25 @@ bool ServerConnection::Connect() {
     return pa_context_get_state(m_context) == PA_CONTEXT_READY;
 }
 
+void ServerConnection::RunLoop() {
+    // Signals are the program's to take, on its own threads.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    const std::scoped_lock lock(m_mutex);
+    pa_mainloop_run(m_loop, nullptr);
+}
+
 void ServerConnection::OnStateChanged() {
     if (pa_context_get_state(m_context) == PA_CONTEXT_FAILED && m_onLost) m_onLost();
     Wake();
 }
 
 bool ServerConnection::WaitWhile(const std::function<bool()>& pending) {
-    const auto onTimeOut = [](pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
-        auto& connection = *static_cast<ServerConnection*>(self);
-        connection.m_timedOut = true;
-        connection.Wake();
-    };
-    m_timedOut = false;
-    pa_time_event* limit = pa_context_rttime_new(m_context, pa_rtclock_now() + kLongestWait, onTimeOut, this);
-    while (pending() && !m_timedOut) pa_threaded_mainloop_wait(m_loop);
-    pa_threaded_mainloop_get_api(m_loop)->time_free(limit);
-    return !pending();
+    std::unique_lock lock(m_mutex, std::adopt_lock);
+    const bool ended = m_changed.wait_for(lock, kLongestWait, [&] { return !pending(); });
+    lock.release();  // It stays the caller's.
+    return ended;
 }
 
 pa_stream* ServerConnection::NewStream(const char* name, PcmFormat format) {

@@ -2,8 +2,11 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/sound/pcm_format.h"
 
@@ -15,12 +18,13 @@ namespace vindral {
 /// Callbacks run with the lock held.
 class ServerConnection {
 public:
-    /// Null when no server answers. `onLost` is called back when it goes away later.
+    /// Null when no server answers. `onLost` is called back when it goes away later. Throws
+    /// `std::system_error`, as a thread does, when the system has no thread to give.
     static std::unique_ptr<ServerConnection> Open(std::function<void()> onLost = {});
     ~ServerConnection();
 
-    void lock() { pa_threaded_mainloop_lock(m_loop); }
-    void unlock() { pa_threaded_mainloop_unlock(m_loop); }
+    void lock() { m_mutex.lock(); }
+    void unlock() { m_mutex.unlock(); }
 
     pa_context* Context() const { return m_context; }
 
@@ -40,19 +44,23 @@ public:
     static void Detach(pa_operation* operation);
 
     /// Ends a wait early, from a callback, so that it looks at the state again.
-    void Wake() { pa_threaded_mainloop_signal(m_loop, 0); }
+    void Wake() { m_changed.notify_all(); }
 
 private:
     ServerConnection();
 
     bool Connect();
     void OnStateChanged();
+    void RunLoop();
     bool WaitWhile(const std::function<bool()>& pending);
 
-    pa_threaded_mainloop* m_loop;
+    /// The loop holds it, except while it waits for the server; callers take it in turn.
+    std::recursive_mutex m_mutex;
+    std::condition_variable_any m_changed;
+    pa_mainloop* m_loop;
     pa_context* m_context;
     std::function<void()> m_onLost;
-    bool m_timedOut = false;
+    std::jthread m_thread;
 };
 
 }  // namespace vindral

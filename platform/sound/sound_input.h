@@ -22,7 +22,7 @@ public:
         std::function<void()> onLost;  ///< The server or the source has gone.
     };
 
-    /// Null when no server answers.
+    /// Null when no server answers. Throws `std::system_error` when no thread can be had.
     static std::unique_ptr<SoundInput> Connect(Listener listener);
     /// No call to the listener follows.
     ~SoundInput();

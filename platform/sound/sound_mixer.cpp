@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 
 #include "platform/sound/server_connection.h"
 
@@ -61,11 +62,13 @@ SoundMixer::SoundMixer(std::function<void()> onChanged)
 
 SoundMixer::~SoundMixer() = default;
 
-std::unique_ptr<SoundMixer> SoundMixer::Connect(std::function<void()> onChanged) {
+std::unique_ptr<SoundMixer> SoundMixer::Connect(std::function<void()> onChanged) try {
     std::unique_ptr<SoundMixer> mixer(new SoundMixer(std::move(onChanged)));
     if (!mixer->m_server) return nullptr;
     mixer->Subscribe();
     return mixer;
+} catch (const std::system_error&) {
+    return nullptr;
 }
 
 void SoundMixer::Subscribe() {

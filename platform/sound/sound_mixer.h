@@ -33,8 +33,8 @@ struct MixerState {
 /// The sound server's volumes and switches. Use it from one thread.
 class SoundMixer {
 public:
-    /// Null when no server answers. `onChanged` runs on another thread after any change, whoever
-    /// made it; it must neither wait nor call back into here.
+    /// Null when no server answers, or no thread can be had. `onChanged` runs on another thread after any
+    /// change, whoever made it; it must neither wait nor call back into here.
     static std::unique_ptr<SoundMixer> Connect(std::function<void()> onChanged);
     ~SoundMixer();
 

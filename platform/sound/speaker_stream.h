@@ -13,7 +13,7 @@ namespace vindral {
 /// A stream to the sound server's default output. Once the server has died, it does nothing.
 class SpeakerStream {
 public:
-    /// Opens paused. Null without a server.
+    /// Opens paused. Null without a server. Throws `std::system_error` when no thread can be had.
     static std::unique_ptr<SpeakerStream> Open(int sampleRate);
     ~SpeakerStream();
 

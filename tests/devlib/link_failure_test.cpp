@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <pthread.h>
-
 #include <optional>
 #include <thread>
 
@@ -11,34 +9,13 @@
 #include "devlib/input_stream.h"
 #include "devlib/playback.h"
 #include "tests/support/recorders.h"
+#include "tests/support/sandbox.h"
 
 namespace vindral {
 namespace {
 
 using test::Eventually;
-
-/// While it lives, the system has no new thread to give: each would need a stack larger than the address
-/// space. Threads that run already go on.
-class NoThreadsToBeHad {
-public:
-    NoThreadsToBeHad() {
-        pthread_getattr_default_np(&m_saved);
-        pthread_attr_t huge;
-        pthread_attr_init(&huge);
-        pthread_attr_setstacksize(&huge, std::size_t{1} << 60);
-        pthread_setattr_default_np(&huge);
-        pthread_attr_destroy(&huge);
-    }
-    NoThreadsToBeHad(const NoThreadsToBeHad&) = delete;
-    NoThreadsToBeHad& operator=(const NoThreadsToBeHad&) = delete;
-    ~NoThreadsToBeHad() {
-        pthread_setattr_default_np(&m_saved);
-        pthread_attr_destroy(&m_saved);
-    }
-
-private:
-    pthread_attr_t m_saved;
-};
+using test::NoThreadsToBeHad;
 
 /// The virtual deck with the faults of a real link. Each count is of the calls that are yet to fail.
 class FaultyDeck : public VirtualDeck {

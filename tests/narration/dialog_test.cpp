@@ -11,6 +11,7 @@
 #include "narration/murmel.h"
 #include "narration/ui/mixer_controls.h"
 #include "tests/support/recorders.h"
+#include "tests/support/sandbox.h"
 #include "tests/support/sound_server.h"
 #include "widgets/stepper.h"
 
@@ -187,6 +188,15 @@ TEST_F(VoiceOver, SaysWhyItCannotBegin) {
     path = folder / "missing" / "take.wav";
     EXPECT_EQ(Run([] { ADD_FAILURE(); }), kMrmCaptureFailed);
     EXPECT_TRUE(ui.Showed(path.string()));
+
+    // It can neither connect nor record without a thread, and knows so at once.
+    path = folder / "take.wav";
+    EXPECT_EQ(Run([&] {
+                  const test::NoThreadsToBeHad noThreads;
+                  Click("start");
+              }),
+              kMrmCaptureFailed);
+    EXPECT_TRUE(ui.Showed("Error with DirectSoundCapture buffer."));
 
     server.Kill();
     EXPECT_EQ(Run([] { ADD_FAILURE(); }), kMrmCancelled);

@@ -81,6 +81,20 @@ FileSizeLimit::FileSizeLimit(std::uint64_t bytes) : m_previous(ExchangeFileSizeL
 
 FileSizeLimit::~FileSizeLimit() { ExchangeFileSizeLimit(m_previous); }
 
+NoThreadsToBeHad::NoThreadsToBeHad() {
+    pthread_getattr_default_np(&m_saved);
+    pthread_attr_t huge;
+    pthread_attr_init(&huge);
+    pthread_attr_setstacksize(&huge, std::size_t{1} << 60);
+    pthread_setattr_default_np(&huge);
+    pthread_attr_destroy(&huge);
+}
+
+NoThreadsToBeHad::~NoThreadsToBeHad() {
+    pthread_setattr_default_np(&m_saved);
+    pthread_attr_destroy(&m_saved);
+}
+
 SmallVolume::SmallVolume(fs::path folder, std::uint64_t bytes) : m_folder(std::move(folder)) {
     fs::create_directory(m_folder);
     const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <pthread.h>
+
 #include <filesystem>
 #include <string>
 
@@ -54,6 +56,19 @@ public:
 
 private:
     std::uint64_t m_previous;
+};
+
+/// While it lives, the system has no new thread to give: each would need a stack larger than the address
+/// space. Threads that run already go on.
+class NoThreadsToBeHad {
+public:
+    NoThreadsToBeHad();
+    NoThreadsToBeHad(const NoThreadsToBeHad&) = delete;
+    NoThreadsToBeHad& operator=(const NoThreadsToBeHad&) = delete;
+    ~NoThreadsToBeHad();
+
+private:
+    pthread_attr_t m_saved;
 };
 
 /// A volume of this size of its own, at `folder`, while it lives: its writes fail as they do on a
