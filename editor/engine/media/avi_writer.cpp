@@ -107,16 +107,18 @@ WriteResult AviWriter::WriteFrame(ConstByteSpan frame) {
 }
 
 // A writer that dies leaves a file that readers take up to the last header written: complete as
-// soon as the first frames tell the format, then about once a second, and whenever a chunk or data
-// file begins that a reader could not otherwise find.
+// soon as the first frames tell the format, then with each second's sound, or each second of frames
+// without it, and whenever a chunk or data file begins that a reader could not otherwise find.
 bool AviWriter::KeepHeadersCurrent() {
     const ProvisionalHeaders now{.frames = m_container.FrameCount(),
+                                 .audioChunks = m_container.AudioChunkCount(),
                                  .riffs = m_container.RiffCount(),
                                  .dataFiles = m_dataFiles ? m_dataFiles->FileCount() : 0,
                                  .knowFormat = m_options.videoOnly || AudioRate() != 0};
     const bool due = now.knowFormat != m_headers.knowFormat ||
                      now.frames >= m_headers.frames + FramesPerSecond(m_standard) ||
-                     now.riffs != m_headers.riffs || now.dataFiles != m_headers.dataFiles;
+                     now.audioChunks != m_headers.audioChunks || now.riffs != m_headers.riffs ||
+                     now.dataFiles != m_headers.dataFiles;
     if (!due || !m_options.keepHeadersCurrent) return true;
     m_headers = now;
     AviStreams streams = Streams();

@@ -104,6 +104,8 @@ private:
     /// What the headers on the disk tell.
     struct ProvisionalHeaders {
         std::size_t frames = 0;
+        /// A companion WAV's header tells only the sound up to the last refresh.
+        std::size_t audioChunks = 0;
         std::size_t riffs = 1;
         int dataFiles = 0;
         bool knowFormat = false;

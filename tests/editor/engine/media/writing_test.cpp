@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <map>
 
+#include "dv/audio_timing.h"
 #include "editor/engine/media/file_names.h"
 #include "editor/engine/media/temp_files.h"
 #include "platform/settings.h"
@@ -224,6 +225,26 @@ TEST_P(WritingEachLayout, AFinishedFileIsTheSameWithOrWithoutTheHeadersKeptCurre
         }
         EXPECT_TRUE(finished[true] == finished[false]);
         EXPECT_GE(finished[true].size(), 1u);
+    }
+}
+
+// However late the sound begins, the companion WAV's header follows each second of it.
+TEST_F(Writing, ACompanionWavLacksAtMostTheLastSecondWhenTheSoundBeginsLate) {
+    for (const int mute : {1, 28}) {
+        Frames frames = MakeFrames({.frames = mute, .sound = ""});
+        const Frames loud = MakeFrames({.frames = 90 - mute, .sound = kStereoSound});
+        frames.insert(frames.end(), loud.begin(), loud.end());
+        WriteAvi("whole.avi", frames, {.companionWav = true});
+        const Samples whole = SoundByFfmpeg(m_folder / "whole.wav");
+        for (const int written : {31, 59, 61, 88}) {
+            SCOPED_TRACE(Format("%d frames without sound, %d written", mute, written));
+            const fs::path avi = m_folder / Format("died%d-%d.avi", mute, written);
+            WriteAndDie(avi, std::span(frames).first(written), {.companionWav = true});
+            const auto samples =
+                AudioBytesForFrame(written, 48000, Standard::Ntsc) / sizeof(Samples::value_type);
+            ExpectMostOf(SoundByFfmpeg(CompanionName(avi, "wav")),
+                         Samples(whole.begin(), whole.begin() + samples));
+        }
     }
 }
 
