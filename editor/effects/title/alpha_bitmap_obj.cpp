@@ -28,6 +28,17 @@ RasterElement Rasterize(const ArgbImage& image, RasterLayerSet style, const Rect
     return MixRaster(layers, kept);
 }
 
+/// The image resampled to `picture`, on a clear block.
+ArgbImage InBlock(const ArgbImage& image, const Rect& picture, Size block) {
+    if (picture.size() == block) return IMG_StretchARGB(image, block.width, block.height);
+    ArgbImage placed(block.width, block.height, ArgbPixel{});
+    const ArgbImage resampled = IMG_StretchARGB(image, picture.width(), picture.height());
+    for (int y = 0; y < picture.height(); ++y) {
+        std::ranges::copy(resampled.row(y), placed.row(picture.top + y).begin() + picture.left);
+    }
+    return placed;
+}
+
 ArgbImage CropImage(const ArgbImage& image, const Rect& area) {
     ArgbImage cropped(area.width(), area.height());
     for (int y = 0; y < area.height(); ++y) {
@@ -50,10 +61,24 @@ bool CAlphaBitmapObj::IsLoadableImage(const std::filesystem::path& path) {
 }
 
 int CAlphaBitmapObj::ScaleWidthForFrame(int width, int height, TitleFormat format) {
-    // A full-size 16:9 picture, 856 or 1024 wide, is scaled like any other, and so fills the frame.
+    // A full-size 16:9 picture, 856 or 1024 wide, is scaled like any other in a 16:9 frame, and so fills
+    // it; a 4:3 frame shows it across its width.
     if (width == kFrameWidth && height == Lines(format.standard)) return width;
+    if (IsLetterboxed({width, height}, format)) return kFrameWidth;
     const auto [numerator, denominator] = format.horizontalScale();
     return static_cast<int>(std::int64_t{width} * numerator / denominator);
+}
+
+bool CAlphaBitmapObj::IsLetterboxed(Size image, TitleFormat format) {
+    return !format.wide && image == DisplaySize(format.standard, true);
+}
+
+Rect CAlphaBitmapObj::PictureInBlock(Size image, TitleFormat format) {
+    const int width = ScaleWidthForFrame(image.width, image.height, format);
+    if (!IsLetterboxed(image, format)) return {0, 0, width, image.height};
+    // On a 4:3 screen a 16:9 picture as wide as the screen is three quarters as high.
+    const int height = image.height * 3 / 4;
+    return Rect::at({0, (image.height - height) / 2}, {width, height});
 }
 
 void CAlphaBitmapObj::SetCaching(bool on) {
@@ -79,17 +104,21 @@ std::optional<RasterElement> CAlphaBitmapObj::RenderElement(TitleFormat format, 
     block.width = ScaleWidthForFrame(image->width(), image->height(), format) / 2 * 2;
     block.height = image->height();
     if (!FitsRaster(block.width, block.height)) return std::nullopt;
-    const Rect area =
-        Rect{0, 0, block.width, block.height}.intersected(kept.inflated(kRasterReach, kRasterReach));
+    const Rect whole{0, 0, block.width, block.height};
+    const Rect area = whole.intersected(kept.inflated(kRasterReach, kRasterReach));
     if (area.empty()) return RasterElement{};
-    const ArgbImage picture = CropImage(IMG_StretchARGB(*image, block.width, block.height), area);
-    RasterElement raster = Rasterize(picture, style, kept.moved(-area.left, -area.top));
+    const Rect picture = PictureInBlock({image->width(), image->height()}, format).intersected(whole);
+    const ArgbImage inBlock = CropImage(InBlock(*image, picture, whole.size()), area);
+    RasterElement raster = Rasterize(inBlock, style, kept.moved(-area.left, -area.top));
     raster.offset = {raster.offset.x + area.left, raster.offset.y + area.top};
     return raster;
 }
 
 void CAlphaBitmapObj::Draw(QPainter& painter, TitleFormat format) {
-    if (const auto image = ImageInBox(format)) DrawSmoothly(painter, ToQRect(box), *image);
+    const auto image = ImageInBox(format);
+    if (!image) return;
+    const Rect picture = PictureInBlock({image->width(), image->height()}, format);
+    DrawSmoothly(painter, ToQRect(picture.moved(box.left, box.top)), *image);
 }
 
 void CAlphaBitmapObj::Measure(TitleFormat format) { ImageInBox(format); }

@@ -14,6 +14,10 @@ public:
     /// The width in frame pixels of an image with square pixels. One of exactly the frame's size in frame
     /// pixels, 720 by its lines, is taken to have frame pixels already and is not scaled.
     static int ScaleWidthForFrame(int width, int height, TitleFormat format);
+    /// Where in the element's block the picture goes. It fills the block, except that a full-size 16:9
+    /// picture in a 4:3 frame is letterboxed: as wide as the frame, with clear bands above and below,
+    /// so that it keeps its shape and shows whole.
+    static Rect PictureInBlock(Size image, TitleFormat format);
 
     /// While on, the decoded file is kept between draws, as the title editor needs for dragging.
     void SetCaching(bool on);
@@ -34,6 +38,7 @@ public:
     ArgbImage DrawSample(int width, int height, Rgb background) override;
 
 private:
+    static bool IsLetterboxed(Size image, TitleFormat format);
     std::shared_ptr<const ArgbImage> Image();
     std::shared_ptr<const ArgbImage> ImageInBox(TitleFormat format);
 

@@ -194,28 +194,46 @@ TEST(TitleFonts, EastAsianFamiliesAlsoComeVertical) {
     EXPECT_EQ(countOf("@Liberation Sans"), 0);
 }
 
+// A full-size 16:9 picture in a 4:3 frame would be as wide as 963 frame pixels: it is letterboxed
+// instead, so that it shows whole and keeps its shape.
 TEST(ImageElement, IsScaledToDvPixelsUnlessItHasTheFramesSize) {
+    constexpr TitleFormat kPal{Standard::Pal, false};
+    constexpr TitleFormat kNtscWide{Standard::Ntsc, true};
+    constexpr TitleFormat kPalWide{Standard::Pal, true};
     const struct {
         Size image;
         TitleFormat format;
-        int width;
-    } cases[] = {{{640, 480}, kNtsc, 720},
-                 {{640, 480}, {Standard::Pal, false}, 600},
-                 {{720, 480}, kNtsc, 720},
-                 {{720, 576}, {Standard::Pal, false}, 720},
-                 {{856, 480}, {Standard::Ntsc, true}, 720},
-                 {{1024, 576}, {Standard::Pal, true}, 720},
-                 {{720, 480}, {Standard::Ntsc, true}, 720},
-                 {{100, 50}, {Standard::Pal, false}, 92}};
+        Rect picture;  ///< within the block, which is as high as the image
+    } cases[] = {{{640, 480}, kNtsc, {0, 0, 720, 480}},     {{640, 480}, kPal, {0, 0, 600, 480}},
+                 {{720, 480}, kNtsc, {0, 0, 720, 480}},     {{720, 576}, kPal, {0, 0, 720, 576}},
+                 {{856, 480}, kNtscWide, {0, 0, 720, 480}}, {{1024, 576}, kPalWide, {0, 0, 720, 576}},
+                 {{720, 480}, kNtscWide, {0, 0, 720, 480}}, {{100, 50}, kPal, {0, 0, 92, 50}},
+                 {{856, 480}, kNtsc, {0, 60, 720, 420}},    {{1024, 576}, kPal, {0, 72, 720, 504}},
+                 {{856, 480}, kPalWide, {0, 0, 600, 480}},  {{1024, 576}, kNtsc, {0, 0, 1152, 576}},
+                 {{640, 480}, kNtscWide, {0, 0, 538, 480}}};
     const test::TempFolder folder;
-    for (const auto& [image, format, width] : cases) {
+    for (const auto& [image, format, picture] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << image.width << " x " << image.height << (format.wide ? " 16:9" : " 4:3"));
         CAlphaBitmapObj element;
         element.text = folder / "image.png";
+        element.position = {};
         SaveImage(element.text, image, {.b = 255, .alpha = 1});
         const RasterElement raster = element.RenderElement(format, kAnywhere).value();
-        EXPECT_EQ(raster.bounds(), (Rect{0, 0, width, image.height}));
-        EXPECT_EQ(raster.pixels.at(5, 5).alpha, 32);
-        EXPECT_NEAR(raster.pixels.at(5, 5).color.b, 255, 1);
+        EXPECT_EQ(raster.bounds(), (Rect{0, 0, picture.right, image.height}));
+        const Point inside = picture.center();
+        const int aboveRow = std::max(picture.top - 1, 0);  // in the band, where there is one
+        const bool hasBand = picture.top > 0;
+        EXPECT_EQ(raster.pixels.at(inside.x, inside.y).alpha, 32);
+        EXPECT_NEAR(raster.pixels.at(inside.x, inside.y).color.b, 255, 1);
+        EXPECT_EQ(raster.pixels.at(inside.x, aboveRow).alpha, hasBand ? 0 : 32);
+
+        QImage canvas(picture.right, image.height, QImage::Format_ARGB32);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        element.Draw(painter, format);
+        EXPECT_EQ(qAlpha(canvas.pixel(inside.x, inside.y)), 1);
+        EXPECT_EQ(qAlpha(canvas.pixel(inside.x, aboveRow)), hasBand ? 0 : 1);
     }
 }
 
