@@ -4,7 +4,7 @@
 
 #include "devlib/halvo32.h"
 #include "editor/engine/edit/edit_model.h"
-#include "editor/engine/media/shared_state.h"
+#include "editor/engine/render/project_aspect.h"
 #include "editor/engine/render/render_messages.h"
 #include "editor/timeline/edits/adding.h"
 #include "platform/settings.h"
@@ -32,13 +32,6 @@ QString Explanation(Refusal refusal) {
     case Refusal::Silent: break;
     }
     return {};
-}
-
-/// A picture of 4:3 in a 16:9 project, or the reverse.
-bool HasOtherAspect(const EditList& list, ClipRef ref) {
-    const Clip* clip = ref.isVideo() ? list.FindClip(ref) : nullptr;
-    return clip && !clip->source->id.isGenerated() &&
-           clip->source->reader->IsWideScreen() != IsWideEditMode();
 }
 
 void ReadModes(EditModes& modes) {
@@ -111,7 +104,7 @@ int Document::AddFiles(std::span<const std::filesystem::path> files, const Place
             const Outcome outcome = AddFile(m_engine, file, next, stillFrames);
             if (!outcome) continue;
             ++added;
-            if (!otherAspect && HasOtherAspect(List(), outcome.selection.clip()))
+            if (!otherAspect && StopsASaveByItsAspect(List(), outcome.selection.clip()))
                 otherAspect = outcome.selection.clip();
             next = After(List(), next, outcome.selection.clip());
             last = outcome;

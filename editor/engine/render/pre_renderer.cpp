@@ -4,6 +4,7 @@
 #include "editor/engine/edit/edit_model.h"
 #include "editor/engine/media/temp_files.h"
 #include "editor/engine/mlt_avi.h"
+#include "editor/engine/render/project_aspect.h"
 #include "editor/engine/render/render_cache.h"
 #include "editor/engine/render/render_file.h"
 #include "editor/engine/render/render_messages.h"

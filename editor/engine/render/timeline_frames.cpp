@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "dv/vaux.h"
 #include "editor/engine/compose/composition.h"
 #include "editor/engine/compose/frame_looks.h"
-#include "editor/engine/media/shared_state.h"
 
 namespace vindral {
 namespace {
@@ -98,10 +96,6 @@ std::unique_ptr<Compositor> TimelineFrames::TakeCompositor() {
 void TimelineFrames::GiveBack(std::unique_ptr<Compositor> compositor) {
     const std::lock_guard lock(m_mutex);
     m_idle.push_back(std::move(compositor));
-}
-
-void MarkProjectAspect(ByteSpan dv, Standard standard) {
-    if (IsWideEditMode()) SetFrameWide(dv, standard);
 }
 
 }  // namespace vindral

@@ -43,7 +43,4 @@ private:
     std::vector<std::unique_ptr<Compositor>> m_idle;  ///< For the others, made as they are needed.
 };
 
-/// Marks a timeline frame 16:9 while the project is edited that way.
-void MarkProjectAspect(ByteSpan dv, Standard standard);
-
 }  // namespace vindral

@@ -6,6 +6,7 @@
 #include "editor/engine/edit/edit_model.h"
 #include "editor/engine/edit/model_queries.h"
 #include "editor/engine/mlt_avi.h"
+#include "editor/engine/render/project_aspect.h"
 #include "editor/engine/render/render_session.h"
 #include "platform/settings.h"
 

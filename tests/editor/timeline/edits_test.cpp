@@ -9,6 +9,7 @@
 #include "editor/timeline/edits/separating.h"
 #include "editor/timeline/edits/transitions.h"
 #include "editor/timeline/edits/trimming.h"
+#include "platform/scoped_value.h"
 #include "platform/settings.h"
 #include "tests/editor/timeline/timeline_fixture.h"
 
@@ -281,17 +282,24 @@ TEST_F(Edits, BadFilesAreNamedAndTheOthersAreAddedAsOneStep) {
     EXPECT_FALSE(document.History().CanUndo());
 }
 
+// Which clips a save stops at is shown with the save; here, that the pane asks that rule.
 TEST_F(Edits, AClipOfTheOtherAspectIsToldOfOnceAsItGoesIn) {
     const std::filesystem::path wide = MakeClip(folder / "wide.avi", {.frames = 10, .wide = true});
-    const auto aspectMessages = [&] {
-        return std::ranges::count_if(ui.Messages(), [](const std::string& text) {
+    const auto aspectMessages = [&](const char* file) {
+        return std::ranges::count_if(ui.Messages(), [&](const std::string& text) {
             return text.find("changes between 4:3 and 16:9") != std::string::npos &&
-                   text.find("wide.avi") != std::string::npos;
+                   text.find(file) != std::string::npos;
         });
     };
     ASSERT_EQ(document.AddFiles(std::vector{footage}, {ClipTrack(ROW_MAIN_AV), 120}), 1);
     ASSERT_EQ(document.AddFiles(std::vector{wide, wide}, {ClipTrack(ROW_INSERT_AV), 10}), 2);
-    EXPECT_EQ(aspectMessages(), 1);
+    EXPECT_EQ(aspectMessages("wide.avi"), 1);
+
+    // A 16:9 project's save marks every frame 16:9, and takes a 4:3 clip.
+    engine.SetWideEditMode(true);
+    const ScopeExit narrowAgain([&] { engine.SetWideEditMode(false); });
+    ASSERT_EQ(document.AddFiles(std::vector{footage}, {ClipTrack(ROW_MAIN_AV), 0}), 1);
+    EXPECT_EQ(aspectMessages(footage.filename().c_str()), 0);
 }
 
 TEST(EditDefaultsTest, TakeTheTransitionLengthThatAnEarlierVersionStoredOnce) {

@@ -9,8 +9,10 @@
 #include "dv/vaux.h"
 #include "editor/effects/filter_engine_driver.h"
 #include "editor/engine/media/no_buffering_file.h"
+#include "editor/engine/render/project_aspect.h"
 #include "editor/engine/render/save_limits.h"
 #include "editor/engine/render/trim_source.h"
+#include "graphics/key_block.h"
 #include "platform/background_removal.h"
 #include "platform/settings.h"
 #include "tests/editor/engine/render/render_fixture.h"
@@ -136,6 +138,65 @@ TEST_F(Saving, MixesNoAspectsInOneFile) {
     EXPECT_EQ(SaveTimeline(), Outcome::Failed);
     EXPECT_TRUE(m_ui.Showed("16:9"));
     EXPECT_TRUE(fs::is_empty(m_output.Path()));
+}
+
+/// A clip of the aspect that the project lacks, with or without an effect of its own.
+struct OtherAspectCase {
+    const char* name;
+    bool wideProject;
+    bool onInsertAv;
+    void (*effect)(CMltAvi& engine, ClipRef clip);
+    bool stopsTheSave;
+};
+
+void NoEffect(CMltAvi&, ClipRef) {}
+
+void HalfSpeed(CMltAvi& engine, ClipRef clip) { ASSERT_TRUE(engine.SetClipSpeed(clip, 50)); }
+
+void PictureInPicture(CMltAvi& engine, ClipRef clip) {
+    CClipFxParam& fx = engine.GetClip(clip)->fx;
+    fx.EnsureBlock(FxBlock::Pip);
+    fx.pipEnabled = true;
+}
+
+void ChromaKey(CMltAvi& engine, ClipRef clip) {
+    CClipFxParam& fx = engine.GetClip(clip)->fx;
+    fx.chromaKey = MakeKeyBlock(ChromaKeySettings{.color = {16, 128, 128}});
+    fx.chromaKeyEnabled = true;
+}
+
+class SavingOtherAspect : public RenderTest, public testing::WithParamInterface<OtherAspectCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, SavingOtherAspect,
+    testing::Values(OtherAspectCase{"MainAv", false, false, NoEffect, true},
+                    OtherAspectCase{"MainAvAtHalfSpeed", false, false, HalfSpeed, false},
+                    OtherAspectCase{"MainAvKeyedOverNothing", false, false, ChromaKey, true},
+                    OtherAspectCase{"InsertAv", false, true, NoEffect, true},
+                    OtherAspectCase{"InsertAvInset", false, true, PictureInPicture, false},
+                    OtherAspectCase{"InsertAvKeyed", false, true, ChromaKey, false},
+                    OtherAspectCase{"NarrowMainAvInWideProject", true, false, NoEffect, false},
+                    OtherAspectCase{"NarrowInsertAvInWideProject", true, true, NoEffect, false}),
+    [](const auto& clipCase) { return std::string(clipCase.param.name); });
+
+// The warning as a clip goes in and the save itself give one answer.
+TEST_P(SavingOtherAspect, StopsTheSaveExactlyWhereTheRuleSays) {
+    const OtherAspectCase& clipCase = GetParam();
+    m_engine.SetWideEditMode(clipCase.wideProject);
+    const fs::path project = MakeClip(m_folder / "project.avi", {.frames = 10, .wide = clipCase.wideProject});
+    const fs::path other = MakeClip(m_folder / "other.avi", {.frames = 4, .wide = !clipCase.wideProject});
+    ASSERT_TRUE(m_engine.AppendMainAvClip(project));
+    if (clipCase.onInsertAv) {
+        ASSERT_NE(m_engine.PlaceClip(ROW_INSERT_AV, SourceId::avi(other), 0, 3, 3), kNone);
+    } else {
+        ASSERT_TRUE(m_engine.AppendMainAvClip(other));
+    }
+    const ClipRef clip = clipCase.onInsertAv ? InsertAvClip(0) : MainAvClip(1);
+    clipCase.effect(m_engine, clip);
+
+    EXPECT_EQ(StopsASaveByItsAspect(m_engine.List(), clip), clipCase.stopsTheSave);
+    EXPECT_EQ(SaveTimeline(), clipCase.stopsTheSave ? Outcome::Failed : Outcome::Saved);
+    EXPECT_EQ(m_ui.Showed("changes between 4:3 and 16:9"), clipCase.stopsTheSave);
 }
 
 TEST_F(Saving, BurnsTheDisplayInOnlyWhenTheSettingAsks) {
