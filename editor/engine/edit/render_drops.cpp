@@ -8,16 +8,34 @@ namespace {
 
 bool TakesChanges(const EditModel& model) { return model.renders && !model.modes.m_bKeepRenders; }
 
+/// For changes of a title alone: the picture under it stays, and so do the other titles' renders.
+void InvalidateSegments(EditModel& model, FrameRange range) {
+    if (TakesChanges(model) && !range.empty()) model.renders->InvalidateRenders(range);
+}
+
+/// A title's render holds its frames whole, with all that lies under the title.
+void DiscardTitleRendersOver(EditModel& model, FrameRange range) {
+    const std::vector<Title>& titles = model.list.Titles();
+    for (int index = 0; index < std::ssize(titles); ++index) {
+        if (titles[index].range().overlaps(range)) DiscardTitleRender(model, index, true);
+    }
+}
+
+/// A trim of both ends moves the clip's material under its titles, which stay. One of the head
+/// alone moves the titles with it, or the shift that follows finds that they did not.
 bool SurvivesTrim(const Title& title, FrameRange clipRange, const KeptMaterial& kept) {
     const FrameRange material{title.start - clipRange.start + kept.before.start, title.length};
-    return clipRange.contains(title.range()) && kept.before.contains(material) &&
+    const bool oneEndStays = kept.before.start == kept.after.start || kept.before.end() == kept.after.end();
+    return oneEndStays && clipRange.contains(title.range()) && kept.before.contains(material) &&
            kept.after.contains(material);
 }
 
 }  // namespace
 
 void InvalidateRenders(EditModel& model, FrameRange range) {
-    if (TakesChanges(model) && !range.empty()) model.renders->InvalidateRenders(range);
+    if (model.modes.m_bKeepRenders || range.empty()) return;
+    InvalidateSegments(model, range);
+    DiscardTitleRendersOver(model, range);
 }
 
 void InvalidateAllRendersFrom(EditModel& model, int frame) {
@@ -56,7 +74,7 @@ void DiscardTransitionRender(EditModel& model, int transition) {
 void DiscardTitleRender(EditModel& model, int title, bool keepSegments) {
     if (model.modes.m_bKeepRenders || !model.list.HasTitle(title)) return;
     Title& stale = model.list.Titles()[title];
-    if (!keepSegments && !model.titlesAreLive()) InvalidateRenders(model, stale.range());
+    if (!keepSegments && !model.titlesAreLive()) InvalidateSegments(model, stale.range());
     stale.render = {};
 }
 
@@ -76,13 +94,18 @@ void DiscardRendersInRange(EditModel& model, FrameRange range, const std::option
         }
     }
     for (const Clip& clip : model.list.Clips(ROW_INSERT_AV)) {
-        if (clip.range().overlaps(range)) InvalidateRenders(model, clip.range());
+        if (clip.range().overlaps(range)) InvalidateSegments(model, clip.range());
     }
 }
 
 void DropRendersUnder(EditModel& model, FrameRange range, const std::optional<KeptMaterial>& kept) {
     DiscardRendersInRange(model, range, kept);
-    InvalidateRenders(model, range);
+    InvalidateSegments(model, range);
+}
+
+void DiscardTitleRenders(EditModel& model) {
+    for (int index = 0; index < std::ssize(model.list.Titles()); ++index)
+        DiscardTitleRender(model, index, true);
 }
 
 }  // namespace vindral::edit

@@ -9,7 +9,8 @@
 
 namespace vindral::edit {
 
-/// Drops the rendered segments that overlap the range.
+/// The pictures in the range have changed: drops the rendered segments that overlap it, and the
+/// renders of the titles over it.
 void InvalidateRenders(EditModel& model, FrameRange range);
 /// The same from `frame` to the end of time.
 void InvalidateAllRendersFrom(EditModel& model, int frame);
@@ -27,7 +28,10 @@ void DiscardTitleRendersAcross(EditModel& model, int frame);
 /// Of the titles and Insert AV clips that overlap the range.
 void DiscardRendersInRange(EditModel& model, FrameRange range, const std::optional<KeptMaterial>& kept = {});
 
-/// The picture under the range has changed: drops the segments and the title renders there.
+/// The picture under the range has changed: drops the segments and the title renders there, but
+/// for those of titles whose material the kept range holds.
 void DropRendersUnder(EditModel& model, FrameRange range, const std::optional<KeptMaterial>& kept = {});
+/// Of every title, and none of the segments.
+void DiscardTitleRenders(EditModel& model);
 
 }  // namespace vindral::edit

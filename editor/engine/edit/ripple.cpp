@@ -31,6 +31,13 @@ void RippleInsertAv(EditList& list, const Ripple& ripple) {
     }
 }
 
+/// Transitions keep their place when a trim moves the material around them, so a title that
+/// moves into or out of one may get other pictures under it than its render holds.
+bool TouchesTransition(const EditList& list, FrameRange range) {
+    return std::ranges::any_of(
+        list.Transitions(), [&](const Transition& transition) { return transition.range().overlaps(range); });
+}
+
 void RippleTitle(EditModel& model, int index, const Ripple& ripple) {
     Title& title = model.list.Titles()[index];
     if (model.list.Switches().m_titleRowLocked[title.row] || !ripple.takes(title.range())) return;
@@ -38,7 +45,12 @@ void RippleTitle(EditModel& model, int index, const Ripple& ripple) {
     const int start = std::max(wanted, 0);
     const bool fits = IsTitlePlaceFree(model.list, index, start);
     if (!fits || start != wanted) DiscardTitleRender(model, index);
-    if (fits) title.start = start;
+    if (!fits) return;
+    if (TouchesTransition(model.list, title.range()) ||
+        TouchesTransition(model.list, {start, title.length})) {
+        DiscardTitleRender(model, index, true);
+    }
+    title.start = start;
 }
 
 /// The title in front goes first, to make room for the one behind it.

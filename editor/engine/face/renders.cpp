@@ -101,9 +101,11 @@ void CMltAvi::SetDecodedOutput(bool decoded) {
     Modes().m_bDecodedOutput = decoded;
     ZekSetAdjustment(ADJ_OUTPUT_MODE, decoded ? 0 : 1);
 
-    // Segments under a title would now lack it, or get it twice.
+    // Segments under a title would now lack it, or get it twice. Title renders are not kept up
+    // while titles are live, so none is trusted afterwards.
     if (Model().titlesAreLive() == titlesWereLive) return;
     for (const Title& title : List().Titles()) m_render->cache.InvalidateRenders(title.range());
+    edit::DiscardTitleRenders(*m_model);
 }
 
 bool CMltAvi::OpenTrimSource(const std::filesystem::path& name, int startFrame) {

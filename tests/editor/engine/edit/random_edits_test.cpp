@@ -1,5 +1,7 @@
+#include <map>
 #include <random>
 
+#include "editor/effects/title/title_obj.h"
 #include "editor/engine/edit/crossfade.h"
 #include "editor/engine/edit/group_move.h"
 #include "editor/engine/edit/groups.h"
@@ -64,8 +66,8 @@ void CheckClipsAndLinks(const EditList& list) {
     ASSERT_EQ(list.GetTimelineLength(), end);
 }
 
-/// A number that differs whenever the frame's picture would.
-std::size_t PictureAt(const EditList& list, int frame) {
+/// A number that differs whenever the frame's picture under its titles would.
+std::size_t VideoAt(const EditList& list, int frame) {
     std::size_t hash = 0;
     const auto mix = [&](int value) { hash = hash * 1000003 + value + 1; };
     const auto mixClip = [&](const std::optional<ClipHit>& hit) {
@@ -78,6 +80,12 @@ std::size_t PictureAt(const EditList& list, int frame) {
     }
     mixClip(frame < list.GetMainAvLength() ? list.MapMainAvFrame(frame) : std::nullopt);
     mixClip(list.MapInsertAvFrame(frame));
+    return hash;
+}
+
+/// The same with its titles.
+std::size_t PictureAt(const EditList& list, int frame) {
+    std::size_t hash = VideoAt(list, frame);
     for (const Title& title : list.Titles()) {
         if (title.range().contains(frame)) hash += (title.row + 1) * 7919 + frame - title.start;
     }
@@ -208,6 +216,43 @@ protected:
             const auto range = FrameRange::between(*edge, *std::next(edge));
             renders.segments.push_back({range, Pictures(range)});
         }
+        RenderTitles();
+    }
+
+    /// Gives every title a render of what lies under it, as a loaded project may; but with no name,
+    /// which a snapshot would store.
+    void RenderTitles() {
+        m_titlePictures.clear();
+        for (Title& title : list.Titles()) {
+            if (!title.object) title.object = std::make_shared<CTitleObj>();
+            title.render.rendered = true;
+            m_titlePictures[title.object.get()] = VideoUnder(title.range());
+        }
+    }
+
+    std::vector<std::size_t> VideoUnder(FrameRange range) const {
+        std::vector<std::size_t> pictures;
+        for (int frame = range.start; frame < range.end(); ++frame) pictures.push_back(VideoAt(list, frame));
+        return pictures;
+    }
+
+    /// A title's render is read where the title is alone, from the frame as far into it.
+    void CheckTitleRenders() const {
+        for (const Title& title : list.Titles()) {
+            if (!title.render.rendered) continue;
+            const std::vector<std::size_t>& rendered = m_titlePictures.at(title.object.get());
+            for (int index = 0; index < std::min<int>(title.length, std::ssize(rendered)); ++index) {
+                const int frame = title.start + index;
+                if (TitlesAt(frame) == 1) {
+                    ASSERT_EQ(VideoAt(list, frame), rendered[index]) << "a stale title render at " << frame;
+                }
+            }
+        }
+    }
+
+    int TitlesAt(int frame) const {
+        return static_cast<int>(std::ranges::count_if(
+            list.Titles(), [&](const Title& title) { return title.range().contains(frame); }));
     }
 
     std::vector<std::size_t> Pictures(FrameRange range) const {
@@ -227,6 +272,7 @@ protected:
 private:
     std::mt19937 m_random{static_cast<unsigned>(GetParam())};
     int m_tag = 0;
+    std::map<const CTitleObj*, std::vector<std::size_t>> m_titlePictures;
 };
 
 TEST_P(RandomEdits, KeepEveryInvariant) {
@@ -251,6 +297,7 @@ TEST_P(RandomEdits, KeepEveryInvariant) {
             ASSERT_EQ(Pictures(segment.range), segment.pictures)
                 << "a stale render at " << segment.range.start;
         }
+        ASSERT_NO_FATAL_FAILURE(CheckTitleRenders());
     }
 }
 
