@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QStackedWidget>
 
-#include "editor/engine/edit/edit_list.h"
 #include "editor/engine/media/shared_state.h"
 #include "editor/engine/mlt_avi.h"
 #include "editor/shell/preview_wnd.h"
@@ -145,17 +144,9 @@ std::optional<Picture> CCutdeckView::GrabFrameYuy2() {
     return picture;
 }
 
-/// A clip of the other aspect than the project's is shown in its own shape, neither stretched nor
-/// squeezed. Where no clip shows, the picture has the project's shape.
-bool CCutdeckView::ShowsWidePicture() {
-    const CMltAvi& engine = Engine();
-    const int frame = engine.IsBusy() ? engine.GetStatusFrame() : engine.GetCurrentFrame();
-    return engine.List().MapPictureFrame(frame) ? engine.IsWideScreen() : IsWideEditMode();
-}
-
 void CCutdeckView::UpdatePreview() {
     const bool showsDeck = m_timeline->IsHardwareBusy();
-    m_preview->SetWide(showsDeck ? Engine().IsFrameWide() : ShowsWidePicture());
+    m_preview->SetWide(showsDeck ? Engine().IsFrameWide() : IsWideEditMode() || Engine().IsWideScreen());
     // An empty timeline has no frame with which to replace the last one shown.
     m_preview->SetBlank(!showsDeck && Engine().GetTimelineLength() == 0);
 }

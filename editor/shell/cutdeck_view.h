@@ -67,8 +67,6 @@ signals:
     void OutputNeeded();
 
 private:
-    bool ShowsWidePicture();
-
     CPreviewWnd* m_preview;
     TransportBar* m_bar;
     QStackedWidget* m_bars;

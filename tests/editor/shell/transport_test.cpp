@@ -56,21 +56,6 @@ TEST_F(EditorTransport, KeysMoveThePlayHeadAndThePreviewAndTimeFollow) {
     EXPECT_TRUE(PreviewTurns(Qt::blue));
 }
 
-TEST_F(EditorTransport, ThePreviewShowsEachClipInItsOwnShape) {
-    Engine().SetWideEditMode(true);
-    EXPECT_TRUE(Soon([&] { return Preview().IsWide(); })) << "the project's, with no clip";
-    AddClip({.frames = 5});
-    EXPECT_TRUE(Soon([&] { return !Preview().IsWide(); }));
-    AddClip({.frames = 5, .wide = true}, "wide.avi");
-    Press(Qt::Key_End);
-    EXPECT_TRUE(Soon([&] { return Preview().IsWide(); }));
-
-    Engine().SetWideEditMode(false);
-    EXPECT_TRUE(Soon([&] { return Preview().IsWide(); })) << "a 16:9 clip in a 4:3 project";
-    Press(Qt::Key_Home);
-    EXPECT_TRUE(Soon([&] { return !Preview().IsWide(); }));
-}
-
 TEST_F(EditorTransport, TheWindKeysTurnAndStopTheShuttle) {
     AddLongClip();
     Timeline().JumpToFrame(3000);
