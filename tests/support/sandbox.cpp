@@ -117,6 +117,11 @@ void SmallVolume::Fill(const std::string& name) const {
     close(descriptor);
 }
 
+bool SmallVolume::SetReadOnly(bool readOnly) const {
+    const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
+    return m_isMounted && mount(nullptr, m_folder.c_str(), nullptr, flags, nullptr) == 0;
+}
+
 Bytes ReadBytes(const fs::path& file) {
     Bytes bytes;
     if (const std::error_code error = ReadWholeFile(file, bytes, std::size_t{1} << 30))

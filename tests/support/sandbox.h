@@ -83,6 +83,10 @@ public:
     bool IsMounted() const { return m_isMounted; }
     /// Takes the room that is left with a file of this name.
     void Fill(const std::string& name) const;
+    /// Makes the volume read-only, or writable again. As on a disk that the system made read-only,
+    /// nobody, the superuser included, can then write, make, rename or remove a file on it. Says
+    /// whether it could.
+    [[nodiscard]] bool SetReadOnly(bool readOnly) const;
 
 private:
     std::filesystem::path m_folder;

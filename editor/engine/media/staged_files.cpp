@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 #include <optional>
+#include <set>
 
+#include "editor/engine/media/file_messages.h"
 #include "platform/background_removal.h"
+#include "platform/language.h"
 #include "platform/places.h"
 #include "platform/text.h"
 
@@ -35,15 +39,21 @@ bool IsRunning(pid_t process) { return kill(process, 0) == 0 || errno == EPERM; 
 
 constexpr std::string_view kJournalEnding = ".commit";
 
+/// The process that wrote the staged file that a note or journal tells of; none for another file.
+std::optional<pid_t> WriterOf(const fs::path& note) {
+    pid_t writer = 0;
+    if (std::sscanf(note.filename().c_str(), ".vindral-%d-", &writer) != 1) return std::nullopt;
+    return writer;
+}
+
 /// The notes and journals that a program which is no longer running has left.
 std::vector<fs::path> AbandonedNotes() {
     std::vector<fs::path> notes;
     std::error_code error;
     for (fs::directory_iterator entry(NotesFolder(), error), end; !error && entry != end;
          entry.increment(error)) {
-        pid_t writer = 0;
-        if (std::sscanf(entry->path().filename().c_str(), ".vindral-%d-", &writer) != 1) continue;
-        if (writer != getpid() && !IsRunning(writer)) notes.push_back(entry->path());
+        const std::optional<pid_t> writer = WriterOf(entry->path());
+        if (writer && *writer != getpid() && !IsRunning(*writer)) notes.push_back(entry->path());
     }
     return notes;
 }
@@ -71,10 +81,11 @@ std::vector<std::string> FieldsOf(std::string_view text) {
 }
 
 /// Puts in place the new files of a commit that was cut short, which were all on the disk. The earlier
-/// files so take their staged names, which their notes tell of. A journal stays while that fails.
-void FinishCommit(const fs::path& journal) {
+/// files so take their staged names, which their notes tell of. When that fails, the journal stays, and
+/// `failed` names the file that could not be put in place, if it is known.
+std::error_code FinishCommit(const fs::path& journal, fs::path& failed) {
     Bytes text;
-    if (ReadWholeFile(journal, text, std::size_t{1} << 20)) return;
+    if (const std::error_code error = ReadWholeFile(journal, text, std::size_t{1} << 20)) return error;
     const std::vector<std::string> fields = FieldsOf(AsText(text));
     const bool isWhole = fields.size() % 3 == 1 && fields.back() == kJournalEnd;
     for (std::size_t at = 0; isWhole && at + 3 <= fields.size(); at += 3) {
@@ -82,21 +93,51 @@ void FinishCommit(const fs::path& journal) {
         const fs::path target = fields[at + 1];
         const std::string& identity = fields[at + 2];
         if (IdentityOf(target) == identity || IdentityOf(staged) != identity) continue;
-        if (SwapInFile(target, staged)) return;
+        if (const std::error_code error = SwapInFile(target, staged)) {
+            failed = target;
+            return error;
+        }
     }
-    RemoveFile(journal);
+    RemoveFile(journal);  // A journal whose files are all in place only costs a look at the next start.
+    return {};
+}
+
+/// Tells the user that a commit could not be finished and why: once in a run, however often the
+/// temporary files are cleaned.
+void ShowUnfinishedCommit(const fs::path& journal, std::error_code error, const fs::path& failed) {
+    static std::mutex mutex;
+    static std::set<fs::path> told;
+    {
+        const std::scoped_lock lock(mutex);
+        if (!told.insert(journal).second) return;
+    }
+    ShowFileMessage(Localized("A save that was cut short could not be finished, and some of its files are "
+                              "still the earlier ones. All of them are kept, and the next start tries again.",
+                              "途中で中断された保存を完了できませんでした。一部のファイルは以前のままです。"
+                              "すべてのファイルを残してあり、次回の起動時にもう一度試みます。") +
+                        "\n" + error.message(),
+                    failed);
 }
 
 }  // namespace
 
 void RemoveAbandonedStagedFiles() {
     const std::vector<fs::path> notes = AbandonedNotes();
+    // A commit that can't be finished now needs its files at the next start, the earlier ones and the
+    // new: everything that its writer left stays, with the notes that tell of it.
+    std::set<pid_t> unfinished;
     for (const fs::path& journal : notes) {
-        if (IsJournal(journal)) FinishCommit(journal);
+        if (!IsJournal(journal)) continue;
+        fs::path failed;
+        if (const std::error_code error = FinishCommit(journal, failed)) {
+            unfinished.insert(*WriterOf(journal));
+            ShowUnfinishedCommit(journal, error, failed);
+        }
     }
     for (const fs::path& note : notes) {
         Bytes staged;
-        if (IsJournal(note) || ReadWholeFile(note, staged, 4096)) continue;
+        if (IsJournal(note) || unfinished.contains(*WriterOf(note)) || ReadWholeFile(note, staged, 4096))
+            continue;
         // A staged file that is in use stays, and so does its note.
         if (!RemoveFile(fs::path(std::string(AsText(staged))))) RemoveFile(note);
     }

@@ -47,7 +47,8 @@ private:
 };
 
 /// Removes the staged files that programs which are no longer running have left, with their notes,
-/// after it has finished the commits that they began.
+/// after it has finished the commits that they began. A commit that can't be finished keeps all that
+/// its program left, for a later call to finish, and the user is told.
 void RemoveAbandonedStagedFiles();
 
 }  // namespace vindral

@@ -8,13 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "editor/engine/media/staged_files.h"
 #include "platform/places.h"
 #include "platform/text.h"
 #include "tests/support/commands.h"
+#include "tests/support/recorders.h"
 #include "tests/support/sandbox.h"
 
 // A save that is killed while it puts its files in place leaves, at every moment, the earlier files
@@ -121,8 +124,7 @@ protected:
         m_untraced |= !run.traced;
         EXPECT_TRUE(run.succeeded || m_untraced) << AsText(ReadBytes(m_source / "host.log"));
         std::map<std::string, Bytes> saved = Contents(m_target);
-        fs::remove_all(m_target);
-        fs::create_directory(m_target);
+        Empty(m_target);
         return saved;
     }
 
@@ -130,9 +132,13 @@ protected:
         return Format("main clip.avi 0 %d\n%s saved/film.avi\n", frames, GetParam());
     }
 
+    /// The folder stays: it may be a volume of its own.
+    static void Empty(const fs::path& folder) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry);
+    }
+
     static void Restore(const fs::path& folder, const std::map<std::string, Bytes>& files) {
-        fs::remove_all(folder);
-        fs::create_directory(folder);
+        Empty(folder);
         for (const auto& [name, bytes] : files) WriteBytes(folder / name, bytes);
     }
 
@@ -169,6 +175,97 @@ TEST_P(KilledSave, LeavesTheEarlierFilesOrTheNewOnesAndTheNextStartRemovesTheRes
             << "no note outlives what it tells of";
     }
     EXPECT_TRUE(replaced) << "the last kills come after the new files are in place";
+}
+
+}  // namespace
+}  // namespace vindral::test
+
+namespace vindral::test {
+namespace {
+
+// A start that can't finish what a killed save began deletes nothing: the earlier files, the new ones
+// and the journal stay for a later start to finish, and the user is told once.
+class KilledSaveThatCannotBeFinished : public KilledSave {
+protected:
+    /// Kills the save where it has put some data files in place, but not the AVI that refers to them.
+    void KillHalfway() {
+        m_earlier = SaveOf(12);
+        if (m_untraced) GTEST_SKIP() << "this system lets no process trace another";
+        m_later = SaveOf(20);
+        ASSERT_GT(m_later.size(), 1u) << "the save has data files";
+
+        Restore(m_target, m_earlier);
+        const TracedRun whole = RunHostKilledAt(m_source.Path(), Script(20), -1);
+        ASSERT_TRUE(whole.succeeded);
+        for (int killAt = 0; killAt < whole.calls; ++killAt) {
+            Restore(m_target, m_earlier);
+            ASSERT_FALSE(RunHostKilledAt(m_source.Path(), Script(20), killAt).succeeded);
+            m_halfway = Contents(m_target);
+            if (IsHalfway()) {
+                m_notes = Contents(m_notesFolder);
+                return;
+            }
+            RemoveAbandonedStagedFiles();
+        }
+        FAIL() << "no kill leaves data files new and the AVI earlier";
+    }
+
+    /// The cleanup of the next start, and of the last editor to end, while the commit can't be finished.
+    void ExpectAllKeptAndToldOnce() const {
+        const RecordingUi ui;
+        RemoveAbandonedStagedFiles();
+        RemoveAbandonedStagedFiles();
+        EXPECT_EQ(Contents(m_target), m_halfway);
+        EXPECT_EQ(Contents(m_notesFolder), m_notes);
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_TRUE(ui.Showed("could not be finished")) << ui.Messages().front();
+        EXPECT_TRUE(ui.Showed(m_target.native())) << ui.Messages().front();
+    }
+
+    void ExpectFinishedByALaterStart() const {
+        RemoveAbandonedStagedFiles();
+        EXPECT_EQ(Contents(m_target), m_later);
+        EXPECT_TRUE(fs::is_empty(m_notesFolder));
+    }
+
+    const SmallVolume m_volume{m_target, 64 << 20};
+
+private:
+    bool IsHalfway() const {
+        const auto isNew = [&](const std::string& name) {
+            return m_halfway.contains(name) && m_halfway.at(name) == m_later.at(name) &&
+                   (!m_earlier.contains(name) || m_earlier.at(name) != m_later.at(name));
+        };
+        return m_halfway.at("film.avi") == m_earlier.at("film.avi") &&
+               std::ranges::any_of(m_later | std::views::keys, isNew);
+    }
+
+    const fs::path m_notesFolder = CacheFolder() / "staged";
+    std::map<std::string, Bytes> m_earlier, m_later, m_halfway, m_notes;
+};
+
+INSTANTIATE_TEST_SUITE_P(, KilledSaveThatCannotBeFinished, testing::Values("reference"),
+                         [](const auto& test) { return std::string(test.param); });
+
+TEST_P(KilledSaveThatCannotBeFinished, WhileTheEarlierAviIsInUseKeepsEveryFile) {
+    ASSERT_NO_FATAL_FAILURE(KillHalfway());
+    if (IsSkipped()) return;
+    {
+        File source;  // As another editor that has it as a source.
+        ASSERT_FALSE(source.Open(m_target / "film.avi", File::Mode::Read));
+        ExpectAllKeptAndToldOnce();
+    }
+    ExpectFinishedByALaterStart();
+}
+
+TEST_P(KilledSaveThatCannotBeFinished, OnADiskThatHasBecomeReadOnlyKeepsEveryFile) {
+    if (!m_volume.IsMounted()) GTEST_SKIP() << "this system lets no test mount a volume";
+    ASSERT_NO_FATAL_FAILURE(KillHalfway());
+    if (IsSkipped()) return;
+    ASSERT_TRUE(m_volume.SetReadOnly(true));
+    ExpectAllKeptAndToldOnce();
+    ASSERT_TRUE(m_volume.SetReadOnly(false));
+    ExpectFinishedByALaterStart();
 }
 
 }  // namespace
