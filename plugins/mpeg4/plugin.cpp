@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/attributes.h"
+#include "platform/background_removal.h"
 #include "platform/file.h"
 #include "platform/language.h"
 #include "platform/scoped_value.h"
@@ -39,9 +40,15 @@ ExportStatus ReplaceWithMovie(const std::filesystem::path& target, const ExportS
     if (IsFileInUse(target)) Require(FileInUseError());
 
     const std::filesystem::path unfinished = TemporaryNameBeside(target);
-    const ScopeExit tidy([&] { RemoveFile(unfinished); });
+    bool isInPlace = false;
+    const ScopeExit tidy([&] {
+        if (!isInPlace) RemoveFile(unfinished);
+    });
     if (!WriteMovie(unfinished, source)) return ExportStatus::Cancelled;
-    Require(ReplaceFileWith(target, unfinished));
+    Require(SwapInFile(target, unfinished));
+    isInPlace = true;
+    // The earlier file now has the other name. Freeing a large file takes a while, and nobody need wait.
+    RemoveInBackground({unfinished});
     return ExportStatus::Done;
 }
 

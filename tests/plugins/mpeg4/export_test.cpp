@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "dv/picture.h"
+#include "platform/background_removal.h"
 #include "platform/file.h"
 #include "platform/module.h"
 #include "platform/places.h"
@@ -141,6 +142,12 @@ TEST_F(Mpeg4Export, LeavesTheOldFileUnlessItFinishes) {
     }
 
     EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(FilesInFolder(), 1);
+
+    // One that finishes takes the name, and the old file is freed.
+    EXPECT_EQ(Run().status, ExportStatus::Done);
+    EXPECT_NE(ReadBytes(file), old);
+    FinishBackgroundRemovals();
     EXPECT_EQ(FilesInFolder(), 1);
 }
 
