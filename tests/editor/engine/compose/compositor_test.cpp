@@ -48,6 +48,33 @@ protected:
         AppendColour(kGreen, 20);
         ASSERT_EQ(Engine().AddTransition({.clip = 0, .length = 10}), 0);
     }
+
+    /// A grey clip of 30 frames under a red title over its frames 10 to 14, after a green clip of
+    /// `lead` frames, loaded from a project that names the title's render. Gives the frames that the
+    /// render holds.
+    std::vector<Picture> LoadRenderedTitle(int lead = 0) {
+        if (lead > 0) AppendColour(kGreen, lead);
+        AppendColour(kGrey, 30);
+        const int title = AddBlockTitle(0, {lead + 10, 5}, {100, 100}, kRed);
+        Shared().renders = &Engine().Renders();
+        // What a render of the title holds: the finished frames over it.
+        const std::filesystem::path name = m_folder / ("Vindral" + std::to_string(++m_titleRenders) + ".dvf");
+        RenderFileWriter render(Standard::Ntsc);
+        EXPECT_TRUE(render.Create(name));
+        std::vector<Picture> live;
+        for (int frame = lead + 10; frame < lead + 15; ++frame) {
+            Bytes dv = *Colour(kGrey).frame;
+            EXPECT_TRUE(SoftCodecEncodeDV(Compose(frame).view(), dv) && render.Append(dv));
+            live.push_back(Decoded(dv));
+        }
+        EXPECT_TRUE(render.Finish());
+        Engine().GetTitle(title)->render = {name, true};
+        EXPECT_TRUE(Engine().SaveProject(m_folder / "rendered.qlt") && Engine().ClearTimeline());
+        EXPECT_TRUE(Engine().LoadProject(m_folder / "rendered.qlt"));
+        return live;
+    }
+
+    int m_titleRenders = 0;
 };
 
 TEST_F(CompositorTest, CutsShowTheirSourceFramesUntouched) {
@@ -336,22 +363,8 @@ TEST_F(CompositorTest, ALoadedProjectDrawsEachTitleOnlyWhenItIsFirstShown) {
 }
 
 TEST_F(CompositorTest, ALoadedTitleComesFromItsRenderFileWithThePicturesComposedLive) {
-    AppendColour(kGrey, 30);
-    const int title = AddBlockTitle(0, {10, 5}, {100, 100}, kRed);
-    Shared().renders = &Engine().Renders();
-    // What a render of the title holds: the finished frames over it.
-    RenderFileWriter render(Standard::Ntsc);
-    ASSERT_TRUE(render.Create(m_folder / "Vindral1.dvf"));
-    std::vector<Picture> live;
-    for (int frame = 10; frame < 15; ++frame) {
-        Bytes dv = *Colour(kGrey).frame;
-        ASSERT_TRUE(SoftCodecEncodeDV(Compose(frame).view(), dv) && render.Append(dv));
-        live.push_back(Decoded(dv));
-    }
-    ASSERT_TRUE(render.Finish());
-    Engine().GetTitle(title)->render = {m_folder / "Vindral1.dvf", true};
-    ASSERT_TRUE(Engine().SaveProject(m_folder / "rendered.qlt") && Engine().ClearTimeline());
-    ASSERT_TRUE(Engine().LoadProject(m_folder / "rendered.qlt"));
+    const std::vector<Picture> live = LoadRenderedTitle();
+    const int title = 0;
 
     // Its overlay is not even drawn: every frame of it is read.
     for (int frame = 10; frame < 15; ++frame) {
@@ -364,6 +377,27 @@ TEST_F(CompositorTest, ALoadedTitleComesFromItsRenderFileWithThePicturesComposed
     Engine().GoToFrame(12);
     EXPECT_TRUE(Shows(Compose(12), {320, 321}, kGreen));
     EXPECT_TRUE(Shows(Compose(12), {120, 121}, kRed));
+}
+
+TEST_F(CompositorTest, ALoadedTitleRenderMovesWithWhatLiesUnderItAndGoesWhenThatChanges) {
+    for (const bool ripple : {true, false}) {
+        SCOPED_TRACE(ripple);
+        Restart(Standard::Ntsc);
+        const std::vector<Picture> live = LoadRenderedTitle(20);
+        Engine().Modes().m_bRipple = ripple;
+        // A clip in front moves the others on, and the title with them only when rippling.
+        ASSERT_TRUE(Engine().InsertMainAvGeneratedClip(0, Colour(kBlue), 15));
+        Engine().BuildMissingTitleOverlays();
+        const int start = Engine().GetTitleRange(0).start;
+        ASSERT_EQ(start, ripple ? 45 : 30);
+        for (int index = 0; index < 5; ++index) {
+            const Picture picture = Compose(start + index);
+            EXPECT_EQ(m_slot.base == FrameSlot::Base::RenderedSegment, ripple) << index;
+            EXPECT_TRUE(Shows(picture, {600, 400}, ripple ? kGrey : kGreen)) << index;
+            EXPECT_TRUE(Shows(picture, {120, 121}, kRed)) << index;
+            EXPECT_TRUE(!ripple || picture == live[index]) << index;
+        }
+    }
 }
 
 TEST_F(CompositorTest, SkippedFramesRepeatThePictureButNameTheirOwnSource) {
