@@ -400,6 +400,23 @@ TEST_F(CompositorTest, ALoadedTitleRenderMovesWithWhatLiesUnderItAndGoesWhenThat
     }
 }
 
+TEST_F(CompositorTest, ALoadedTitleRenderIsNotTrustedOnceTitlesHaveBeenDrawnLive) {
+    SharedSettings().SetInt("Reelhaven", "RealtimeTitle", 1);
+    Restart(Standard::Ntsc);
+    LoadRenderedTitle();
+    Compose(10);
+    ASSERT_EQ(m_slot.base, FrameSlot::Base::RenderedSegment);
+
+    // Edits while titles are live leave title renders as they are, so none is read again.
+    Engine().SetDecodedOutput(true);
+    Engine().BuildMissingTitleOverlays();
+    EXPECT_TRUE(Shows(Compose(10), {120, 121}, kRed));
+    Engine().SetDecodedOutput(false);
+    EXPECT_TRUE(Shows(Compose(10), {120, 121}, kRed));
+    EXPECT_NE(m_slot.base, FrameSlot::Base::RenderedSegment);
+    EXPECT_FALSE(Engine().GetTitle(0)->render.rendered);
+}
+
 TEST_F(CompositorTest, SkippedFramesRepeatThePictureButNameTheirOwnSource) {
     const auto file = Footage({.frames = 5});
     Engine().AppendMainAvClip(file, 0, 3);
