@@ -7,6 +7,7 @@
 #include "platform/file.h"
 #include "platform/language.h"
 #include "platform/scoped_value.h"
+#include "platform/staged_note.h"
 #include "plugins/api/export_api.h"
 #include "plugins/mpeg4/tracks.h"
 
@@ -39,16 +40,18 @@ ExportStatus ReplaceWithMovie(const std::filesystem::path& target, const ExportS
     // The replacement would be refused too, but only after all the work.
     if (IsFileInUse(target)) Require(FileInUseError());
 
+    // Noted while it lives, so that the next start removes what an editor killed meanwhile left.
     const std::filesystem::path unfinished = TemporaryNameBeside(target);
+    NoteStagedFile(unfinished);
     bool isInPlace = false;
     const ScopeExit tidy([&] {
-        if (!isInPlace) RemoveFile(unfinished);
+        if (!isInPlace && !RemoveFile(unfinished)) RemoveFile(StagedNoteOf(unfinished));
     });
     if (!WriteMovie(unfinished, source)) return ExportStatus::Cancelled;
     Require(SwapInFile(target, unfinished));
     isInPlace = true;
     // The earlier file now has the other name. Freeing a large file takes a while, and nobody need wait.
-    RemoveInBackground({unfinished});
+    RemoveInBackground({unfinished, StagedNoteOf(unfinished)});
     return ExportStatus::Done;
 }
 

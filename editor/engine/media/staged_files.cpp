@@ -15,6 +15,7 @@
 #include "platform/background_removal.h"
 #include "platform/language.h"
 #include "platform/places.h"
+#include "platform/staged_note.h"
 #include "platform/text.h"
 
 namespace vindral {
@@ -22,18 +23,6 @@ namespace vindral {
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path NotesFolder() { return CacheFolder() / "staged"; }
-
-/// Named as the staged file is, which tells the process that writes it.
-fs::path NoteOf(const fs::path& staged) { return NotesFolder() / staged.filename(); }
-
-void Note(const fs::path& staged) {
-    std::error_code ignored;
-    fs::create_directories(NotesFolder(), ignored);
-    File note;
-    if (!note.Open(NoteOf(staged), File::Mode::Create)) (void)note.WriteAt(0, AsBytes(staged.native()));
-}
 
 bool IsRunning(pid_t process) { return kill(process, 0) == 0 || errno == EPERM; }
 
@@ -50,7 +39,7 @@ std::optional<pid_t> WriterOf(const fs::path& note) {
 std::vector<fs::path> AbandonedNotes() {
     std::vector<fs::path> notes;
     std::error_code error;
-    for (fs::directory_iterator entry(NotesFolder(), error), end; !error && entry != end;
+    for (fs::directory_iterator entry(StagedNotesFolder(), error), end; !error && entry != end;
          entry.increment(error)) {
         const std::optional<pid_t> writer = WriterOf(entry->path());
         if (writer && *writer != getpid() && !IsRunning(*writer)) notes.push_back(entry->path());
@@ -143,7 +132,7 @@ void RemoveAbandonedStagedFiles() {
     }
 }
 
-void StagedFiles::Forget(const Entry& entry) { RemoveFile(NoteOf(entry.staged)); }
+void StagedFiles::Forget(const Entry& entry) { RemoveFile(StagedNoteOf(entry.staged)); }
 
 StagedFiles::~StagedFiles() {
     for (const Entry& entry : m_entries) {
@@ -160,7 +149,7 @@ std::error_code StagedFiles::Add(const fs::path& target, fs::path& staged) {
 
     m_replacesFiles |= predecessor.IsOpen();
     staged = TemporaryNameBeside(target);
-    Note(staged);
+    NoteStagedFile(staged);
     m_entries.push_back({target, staged, std::move(predecessor)});
     return {};
 }
@@ -206,14 +195,14 @@ std::error_code StagedFiles::Commit() {
     if (const std::error_code error = SyncAll()) return error;
     std::optional<fs::path> journal;
     if (m_entries.size() > 1) {
-        journal = NoteOf(m_entries.front().staged).native() + std::string(kJournalEnding);
+        journal = StagedNoteOf(m_entries.front().staged).native() + std::string(kJournalEnding);
         if (const std::error_code error = WriteJournal(*journal)) return error;
     }
     for (; !m_entries.empty(); m_entries.pop_back()) {
         Entry& entry = m_entries.back();
         entry.predecessor.Close();
         if (const std::error_code error = SwapInFile(entry.target, entry.staged)) return error;
-        RemoveInBackground({entry.staged, NoteOf(entry.staged)});
+        RemoveInBackground({entry.staged, StagedNoteOf(entry.staged)});
     }
     if (journal) RemoveFile(*journal);
     return {};

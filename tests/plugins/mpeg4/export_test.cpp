@@ -9,6 +9,7 @@
 #include "platform/file.h"
 #include "platform/module.h"
 #include "platform/places.h"
+#include "platform/staged_note.h"
 #include "plugins/api/export_api.h"
 #include "tests/support/commands.h"
 #include "tests/support/sandbox.h"
@@ -42,9 +43,11 @@ protected:
         return m_library.Find<ExportProcsEntry>(kExportProcsName)()->Export(file.c_str(), &source);
     }
 
-    int FilesInFolder() const {
-        return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder.Path()), {}));
+    static int FilesIn(const std::filesystem::path& place) {
+        std::error_code missing;
+        return static_cast<int>(std::distance(std::filesystem::directory_iterator(place, missing), {}));
     }
+    int FilesInFolder() const { return FilesIn(folder.Path()); }
 
     TempFolder folder;
     std::filesystem::path file = folder / "take: one.mp4";
@@ -52,11 +55,13 @@ protected:
     int cancelAt = -1;
     int framesGiven = 0;
     int samplesGiven = 0;
+    int notesWhileWriting = -1;
 
 private:
     bool Paint(std::uint8_t* picture) {
         FillField({picture, source.standard}, Field::Even, kEvenColour.pair());
         FillField({picture, source.standard}, Field::Odd, kOddColour.pair());
+        if (framesGiven == 5) notesWhileWriting = FilesIn(StagedNotesFolder());
         return framesGiven++ != cancelAt;
     }
 
@@ -125,8 +130,11 @@ TEST_F(Mpeg4Export, LeavesTheOldFileUnlessItFinishes) {
     const Bytes old{1, 2, 3};
     WriteBytes(file, old);
 
+    // The movie being written is noted, so that a start after a kill would remove it; the note goes with it.
     cancelAt = 10;
     EXPECT_EQ(Run().status, ExportStatus::Cancelled);
+    EXPECT_EQ(notesWhileWriting, 1);
+    EXPECT_EQ(FilesIn(StagedNotesFolder()), 0);
     cancelAt = -1;
     {
         const FileSizeLimit fullDisk(2000);
@@ -149,6 +157,7 @@ TEST_F(Mpeg4Export, LeavesTheOldFileUnlessItFinishes) {
     EXPECT_NE(ReadBytes(file), old);
     FinishBackgroundRemovals();
     EXPECT_EQ(FilesInFolder(), 1);
+    EXPECT_EQ(FilesIn(StagedNotesFolder()), 0);
 }
 
 }  // namespace
