@@ -9,9 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <ranges>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "editor/engine/media/staged_files.h"
 #include "platform/places.h"
@@ -48,8 +52,30 @@ struct TracedRun {
 
 constexpr int kCannotBeTraced = 125;
 
+/// This process's environment for the traced host, with the leak search of a sanitized build off: it
+/// can't run under a tracer, and would fail the host's exit.
+class TracedEnvironment {
+public:
+    TracedEnvironment() {
+        const char* options = std::getenv("ASAN_OPTIONS");
+        m_asanOptions =
+            std::string("ASAN_OPTIONS=") + (options ? std::string(options) + ":" : "") + "detect_leaks=0";
+        for (char** entry = environ; *entry; ++entry) {
+            if (!std::string_view(*entry).starts_with("ASAN_OPTIONS=")) m_entries.push_back(*entry);
+        }
+        m_entries.push_back(m_asanOptions.data());
+        m_entries.push_back(nullptr);
+    }
+    char* const* get() const { return m_entries.data(); }
+
+private:
+    std::string m_asanOptions;
+    std::vector<char*> m_entries;
+};
+
 TracedRun RunHostKilledAt(const fs::path& folder, const std::string& script, int killAt) {
     WriteBytes(folder / "script.txt", AsBytes(script));
+    const TracedEnvironment environment;
     const pid_t host = fork();
     if (host == 0) {
         // Only calls that are safe after a fork, until the program is replaced.
@@ -60,7 +86,7 @@ TracedRun RunHostKilledAt(const fs::path& folder, const std::string& script, int
         dup2(log, 2);
         if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(kCannotBeTraced);
         raise(SIGSTOP);
-        execl(VINDRAL_TESTHOST, VINDRAL_TESTHOST, "script.txt", nullptr);
+        execle(VINDRAL_TESTHOST, VINDRAL_TESTHOST, "script.txt", nullptr, environment.get());
         _exit(127);
     }
     TracedRun run;
