@@ -19,25 +19,20 @@ constexpr int kFrames = 30;
 constexpr int kMenuTextX = 40;
 constexpr int kLastEntryFromBottom = 14;
 
-class ClipProperties : public testing::TestWithParam<bool> {
+class ClipProperties : public testing::TestWithParam<bool>, protected test::EditorAtDesktop {
 protected:
-    ClipProperties() {
+    ClipProperties() : EditorAtDesktop(kScreen) {
         const SettingsFile profile = ApplicationProfile();
         profile.SetString(kConfigSection, "ProjectFolder", folder.Path());
         profile.SetInt(kConfigSection, "StopPlayback", 0);
         profile.SetInt(kConfigSection, "CaptureReference", GetParam());
     }
 
-    const test::TempFolder folder;
     const fs::path tape = folder / "Tape.avi";
-    const test::Desktop desktop{kScreen};
-    const test::ScopedEnvironment leaks{"LSAN_OPTIONS", "detect_leaks=0"};
-    std::optional<test::BackgroundProcess> editor;
 };
 
 TEST_P(ClipProperties, OpenWithTheMouseOnACapturedClip) {
-    editor.emplace(test::Quoted(VINDRAL_PROGRAM));
-    desktop.WaitForFocus("^Untitled - ");
+    StartEditor();
     desktop.Press("F9");
     desktop.WaitForFocus("^Capture to$");
     desktop.Type(tape.filename());

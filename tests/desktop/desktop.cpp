@@ -122,4 +122,9 @@ Bytes Desktop::Look(Point corner, Size size) const {
                size.width, size.height, corner.x, corner.y));
 }
 
+void EditorAtDesktop::StartEditor(const std::filesystem::path& file, const std::string& title) {
+    editor.emplace(Quoted(VINDRAL_PROGRAM) + (file.empty() ? "" : " " + Quoted(file)));
+    desktop.WaitForFocus(title);
+}
+
 }  // namespace vindral::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,6 +51,21 @@ private:
     ScopedEnvironment m_display;
     ScopedEnvironment m_platform{"QT_QPA_PLATFORM", "xcb"};
     BackgroundProcess m_windowManager;
+};
+
+/// The editor at a desktop of its own, with a folder for what it writes. The font libraries keep their
+/// caches until the editor ends, so a build with the sanitizer looks for no leaks in it.
+class EditorAtDesktop {
+protected:
+    explicit EditorAtDesktop(Size screen) : desktop(screen) {}
+
+    /// Starts the editor, opening `file` when one is given, and waits until `title` has the keys.
+    void StartEditor(const std::filesystem::path& file = {}, const std::string& title = "^Untitled - ");
+
+    const TempFolder folder;
+    const Desktop desktop;
+    const ScopedEnvironment leaks{"LSAN_OPTIONS", "detect_leaks=0"};
+    std::optional<BackgroundProcess> editor;
 };
 
 }  // namespace vindral::test

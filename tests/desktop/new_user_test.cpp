@@ -39,20 +39,15 @@ std::vector<std::optional<int>> OriginsOf(const test::Movie& movie, const test::
     return origins;
 }
 
-class NewUser : public testing::Test {
+class NewUser : public testing::Test, protected test::EditorAtDesktop {
 protected:
-    NewUser() {
+    NewUser() : EditorAtDesktop(kScreen) {
         const SettingsFile profile = ApplicationProfile();
         profile.SetString(kConfigSection, "ProjectFolder", folder.Path());
         profile.SetInt(kConfigSection, "TransitionFrames", kDissolveFrames);
         profile.SetInt(kConfigSection, "TitleFrames", kTitleFrames);
         // A busy machine may drop frames, which would put a message up.
         profile.SetInt(kConfigSection, "StopPlayback", 0);
-    }
-
-    void Start(const fs::path& file, const std::string& title) {
-        editor.emplace(test::Quoted(VINDRAL_PROGRAM) + (file.empty() ? "" : " " + test::Quoted(file)));
-        desktop.WaitForFocus(title);
     }
 
     void ExpectCleanExit() {
@@ -105,16 +100,11 @@ protected:
         EXPECT_EQ(test::Movie(tape).FrameCount(), FramesOf(tape));
     }
 
-    const test::TempFolder folder;
     const fs::path tape = folder / "Tape.avi";
-    const test::Desktop desktop{kScreen};
-    /// For a build with the sanitizer: the font libraries keep their caches until the editor ends.
-    const test::ScopedEnvironment leaks{"LSAN_OPTIONS", "detect_leaks=0"};
-    std::optional<test::BackgroundProcess> editor;
 };
 
 TEST_F(NewUser, GetsFromTheSampleTapeToASavedFile) {
-    Start({}, "^Untitled - ");
+    StartEditor();
     Capture(100);
     desktop.Press("alt+s");
     desktop.WaitForFocus("^Untitled\\* - ");
@@ -137,7 +127,7 @@ TEST_F(NewUser, GetsFromTheSampleTapeToASavedFile) {
     ExpectCleanExit();
 
     const fs::path film = folder / "Film.avi";
-    Start(folder / "Holiday.qlt", "^Holiday - ");
+    StartEditor(folder / "Holiday.qlt", "^Holiday - ");
     ChooseFile("ctrl+m", "^Save as AVI$", film.filename());
     desktop.WaitUntil("the saved file", [&] { return exists(film); });
     desktop.WaitForFocus("^Holiday - ");
@@ -158,7 +148,7 @@ TEST_F(NewUser, GetsFromTheSampleTapeToASavedFile) {
 }
 
 TEST_F(NewUser, LosesNothingByClosingWindowsInTheMiddleOfTheirWork) {
-    Start({}, "^Untitled - ");
+    StartEditor();
     Capture(kShortCapture);
     desktop.Press("alt+F4");
     desktop.WaitForFocus("^Untitled\\* - ");
@@ -174,7 +164,7 @@ TEST_F(NewUser, LosesNothingByClosingWindowsInTheMiddleOfTheirWork) {
 }
 
 TEST_F(NewUser, KeepsTheCaptureThatLoggingOutEnds) {
-    Start({}, "^Untitled - ");
+    StartEditor();
     Capture(kShortCapture);
     editor->Terminate();
     ExpectCleanExit();

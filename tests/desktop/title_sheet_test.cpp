@@ -38,24 +38,19 @@ std::optional<std::pair<int, int>> WhiteSpan(const Bytes& pixels) {
     return span;
 }
 
-class TitleSheet : public testing::Test {
+class TitleSheet : public testing::Test, protected test::EditorAtDesktop {
 protected:
-    TitleSheet() {
+    TitleSheet() : EditorAtDesktop(kScreen) {
         ApplicationProfile().SetString(kConfigSection, "ProjectFolder", folder.Path());
         SharedSettings().SetString("Prelvox", "16x9", "0x0001");
     }
 
-    const test::TempFolder folder;
     /// White, so that the picture stands out from the black around it.
     const fs::path clip = test::MakeClip(folder / "white.avi", {.picture = "color=white", .wide = true});
-    const test::Desktop desktop{kScreen};
-    const test::ScopedEnvironment leaks{"LSAN_OPTIONS", "detect_leaks=0"};
-    std::optional<test::BackgroundProcess> editor;
 };
 
 TEST_F(TitleSheet, LeavesAWidePictureWholeBesideIt) {
-    editor.emplace(test::Quoted(VINDRAL_PROGRAM));
-    desktop.WaitForFocus("^Untitled - ");
+    StartEditor();
     desktop.Press("ctrl+i");
     desktop.WaitForFocus("^Add Files$");
     // In double quotes, as a list of files is typed, so that no completion takes the Return.
