@@ -61,6 +61,11 @@ std::string IdentityOf(const fs::path& path) {
 // staged name, the target, and the identity of the new file; then one more, which tells that it is
 // whole. One that a power cut left without it is no journal, and the commit is undone.
 constexpr std::string_view kJournalEnd = "whole";
+constexpr std::size_t kFieldsPerFile = 3;
+/// Far beyond any commit's; a larger file is no journal of ours.
+constexpr std::size_t kLargestJournal = std::size_t{1} << 20;
+/// A note holds one path.
+constexpr std::size_t kLargestNote = 4096;
 
 std::vector<std::string> FieldsOf(std::string_view text) {
     std::vector<std::string> fields;
@@ -74,10 +79,10 @@ std::vector<std::string> FieldsOf(std::string_view text) {
 /// `failed` names the file that could not be put in place, if it is known.
 std::error_code FinishCommit(const fs::path& journal, fs::path& failed) {
     Bytes text;
-    if (const std::error_code error = ReadWholeFile(journal, text, std::size_t{1} << 20)) return error;
+    if (const std::error_code error = ReadWholeFile(journal, text, kLargestJournal)) return error;
     const std::vector<std::string> fields = FieldsOf(AsText(text));
-    const bool isWhole = fields.size() % 3 == 1 && fields.back() == kJournalEnd;
-    for (std::size_t at = 0; isWhole && at + 3 <= fields.size(); at += 3) {
+    const bool isWhole = fields.size() % kFieldsPerFile == 1 && fields.back() == kJournalEnd;
+    for (std::size_t at = 0; isWhole && at + kFieldsPerFile <= fields.size(); at += kFieldsPerFile) {
         const fs::path staged = fields[at];
         const fs::path target = fields[at + 1];
         const std::string& identity = fields[at + 2];
@@ -125,7 +130,8 @@ void RemoveAbandonedStagedFiles() {
     }
     for (const fs::path& note : notes) {
         Bytes staged;
-        if (IsJournal(note) || unfinished.contains(*WriterOf(note)) || ReadWholeFile(note, staged, 4096))
+        if (IsJournal(note) || unfinished.contains(*WriterOf(note)) ||
+            ReadWholeFile(note, staged, kLargestNote))
             continue;
         // A staged file that is in use stays, and so does its note.
         if (!RemoveFile(fs::path(std::string(AsText(staged))))) RemoveFile(note);
