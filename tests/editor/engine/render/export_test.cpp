@@ -93,9 +93,14 @@ TEST_F(Exporting, GivesTheScopesEveryPictureAsASaveDoesEveryDrawnOne) {
     Picture picture(Standard::Ntsc);
 
     ASSERT_TRUE(m_engine.StartExportFeed(48000, 0, 8, true));
-    for (int frame = 0; frame < 8; ++frame) ASSERT_TRUE(m_engine.GetExportFrame(picture));
+    Picture first(Standard::Ntsc);
+    ASSERT_TRUE(m_engine.GetExportFrame(first));
+    for (int frame = 1; frame < 8; ++frame) ASSERT_TRUE(m_engine.GetExportFrame(picture));
     EXPECT_GE(scope.Revision(), 8u);
-    EXPECT_TRUE(scope.LatestPicture() == picture);
+    // The feed draws a frame ahead: once the last is taken, the range starts again, and the
+    // scope shows its first picture.
+    EXPECT_FALSE(first == picture);
+    EXPECT_TRUE(Eventually([&] { return scope.LatestPicture() == first; }));
     m_engine.StopExportFeed();
 
     const std::uint64_t before = scope.Revision();
