@@ -14,7 +14,10 @@ AudioClock::AudioClock(DeviceCore& core, const AudioRing& ring)
       m_monitor(core.clock, AudioMonitor::kUsualCapacity + core.memory.slotCount(),
                 [this] { OnBufferPlayed(); }) {}
 
-void AudioClock::Open() { Refill(0); }
+bool AudioClock::Open() {
+    Refill(0);
+    return m_monitor.Rate() != 0;
+}
 
 void AudioClock::Close() {
     m_monitor.Close();
@@ -81,13 +84,13 @@ void AudioClock::SetActivityListener(ActivityListener listener) {
 }
 
 bool AudioClock::Refill(std::optional<int> from) {
-    m_monitor.Open(m_ring.format().rate);
+    const bool hasOutput = m_monitor.Open(m_ring.format().rate);
 
     std::unique_lock lock(m_mutex);
     m_current = std::clamp(from.value_or(m_current), 0, std::max(m_end - 1, 0));
     m_pendingTicks = 0;
     const FrameRange frames = FrameRange::between(m_current, m_end);
-    const bool running = m_running;
+    const bool running = m_running && hasOutput;
     lock.unlock();
 
     for (int frame = frames.start; frame < frames.end(); ++frame) QueueFrameAudio(frame);

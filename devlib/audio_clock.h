@@ -18,8 +18,8 @@ class AudioClock {
 public:
     AudioClock(DeviceCore& core, const AudioRing& ring);
 
-    /// Held at frame 0, with nothing published.
-    void Open();
+    /// Held at frame 0, with nothing published. False when it has no output to run by.
+    bool Open();
     void Close();
 
     int Current() const;
@@ -42,7 +42,7 @@ public:
     void SetActivityListener(ActivityListener listener);
 
 private:
-    /// True when the clock runs.
+    /// True when the clock runs. Without an output to run by, it stands still.
     bool Refill(std::optional<int> from);
     void QueueFrameAudio(int frame);
     void OnBufferPlayed();

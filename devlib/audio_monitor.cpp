@@ -1,5 +1,7 @@
 #include "devlib/audio_monitor.h"
 
+#include <system_error>
+
 namespace vindral {
 namespace {
 
@@ -7,7 +9,7 @@ constexpr int kRateWhenNoneIsKnown = 32000;
 
 }  // namespace
 
-void AudioMonitor::Open(int rate) {
+bool AudioMonitor::Open(int rate) {
     const std::scoped_lock lock(m_mutex);
     if (rate == 0) rate = m_rate != 0 ? m_rate : kRateWhenNoneIsKnown;
     // A sound server that went away may be back, and is only found by a new output.
@@ -17,12 +19,18 @@ void AudioMonitor::Open(int rate) {
         m_output->Pause();
         m_output->Reset();
     } else {
-        m_output.emplace(
-            rate, [this] { OnPlayed(); }, m_clock);
+        try {
+            m_output.emplace(
+                rate, [this] { OnPlayed(); }, m_clock);
+        } catch (const std::system_error&) {
+            m_rate = 0;
+            return false;  // The system has no more threads; the earlier output is gone already.
+        }
         m_rate = rate;
         m_hasBeenAudible |= m_output->IsAudible();
     }
     m_unplayed = 0;
+    return true;
 }
 
 void AudioMonitor::Close() {

@@ -20,8 +20,9 @@ public:
         : m_clock(clock), m_capacity(capacity), m_onPlayed(std::move(onPlayed)) {}
 
     /// Leaves it paused and empty, whether it was open or not. No report of an earlier buffer follows.
-    /// A `rate` of 0 keeps the rate it is open with, and else is 32000.
-    void Open(int rate);
+    /// A `rate` of 0 keeps the rate it is open with, and else is 32000. False, and closed, when the
+    /// system has no thread for a new output.
+    bool Open(int rate);
     void Close();
     /// 0 while closed.
     int Rate() const;

@@ -19,7 +19,12 @@ Playback::Playback(DeviceCore& core)
 bool Playback::Begin() {
     const std::scoped_lock lock(m_operation);
     if (m_state != DriverState::Idle || !m_output.StartUnlessInputHasLink()) return false;
-    m_clock.Open();
+    if (!m_clock.Open()) {
+        // Its thread is the clock of playback: without it no frame would ever be shown.
+        m_output.Stop();
+        m_clock.Close();
+        return false;
+    }
     EnterState(DriverState::PlaybackReady);
     return true;
 }

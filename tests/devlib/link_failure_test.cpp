@@ -238,6 +238,19 @@ TEST_F(LinkFailure, WithoutThreadsToBeHadEachPartOfTheDeviceDoesWithout) {
         output->Stop();
     }
 
+    // Without a thread for its clock, playback does not begin, and holds nothing.
+    {
+        Playback playback(m_core);
+        {
+            const NoThreadsToBeHad noThreads;
+            EXPECT_FALSE(playback.Begin());
+        }
+        EXPECT_FALSE(m_core.streamLock.isHeld());
+        EXPECT_FALSE(m_core.deck.IsRunning());
+        ASSERT_TRUE(playback.Begin());
+        playback.End();
+    }
+
     // Playback keeps its DV output, without a deck thread.
     m_link.threadsRunOutAfterOpen = true;
     Playback playback(m_core);
