@@ -147,7 +147,9 @@ CCopyThread::Outcome CCopyThread::Save(SaveSource& source) {
     if (!writer) return Outcome::Failed;
 
     m_blankFrames.clear();
+    m_release.Wait();
     const Outcome outcome = WriteFrames(source, *writer);
+    source.Frames().ReleaseBuffers(m_release);
     if (outcome != Outcome::Saved) return outcome;
     if (!writer->Finish(options.reference ? source.ReferenceRuns() : std::vector<ReferenceRun>())) {
         ShowFileMessage(FileMessage::WriteFailed, m_target);
@@ -172,6 +174,7 @@ void CCopyThread::BlankIfLost(RenderFrame& frame) {
 CCopyThread::Outcome CCopyThread::WriteFrames(SaveSource& source, AviWriter& writer) {
     if (source.CopiesEveryFrame(m_frames)) return CopyFrames(source, writer);
     RenderPipeline pipeline(source.Frames(), GetStandard(), m_frames);
+    const ScopeExit release([&] { pipeline.ReleaseBuffers(m_release); });
     while (RenderFrame* frame = pipeline.Next()) {
         if (const std::optional<Outcome> end = WriteFrame(source, writer, *frame)) return *end;
     }

@@ -8,6 +8,7 @@
 
 #include "dv/frame_range.h"
 #include "editor/engine/media/avi_thread.h"
+#include "editor/engine/render/buffer_release.h"
 #include "editor/engine/render/save_options.h"
 
 namespace vindral {
@@ -67,6 +68,8 @@ private:
     std::unique_ptr<CAVIThread> m_file;  ///< The source, unless that is the timeline.
     std::atomic<Outcome> m_outcome = Outcome::Cancelled;
     std::vector<FrameRange> m_blankFrames;  ///< Of the job under way, in timeline or source frames.
+    /// Frees the frames' buffers while the file is finished, and after the job has ended.
+    BufferRelease m_release;
 };
 
 }  // namespace vindral

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "dv/codec.h"
+#include "editor/engine/render/buffer_release.h"
 #include "platform/memory.h"
 
 namespace vindral {
@@ -73,16 +74,26 @@ void RenderPipeline::AllocRenderBuffers(int workers) {
 }
 
 void RenderPipeline::FreeRenderBuffers() {
-    // All are told at once, so that none waits for the one before it to end.
-    for (std::jthread& worker : m_workers) worker.request_stop();
-    m_workers.clear();
+    StopWorkers();
     m_places.clear();
     m_places.shrink_to_fit();
 }
 
+void RenderPipeline::StopWorkers() {
+    // All are told at once, so that none waits for the one before it to end.
+    for (std::jthread& worker : m_workers) worker.request_stop();
+    m_workers.clear();
+}
+
+void RenderPipeline::ReleaseBuffers(BufferRelease& release) {
+    StopWorkers();
+    release.Free(std::make_shared<std::vector<Place>>(std::move(m_places)));
+    m_places.clear();
+}
+
 RenderFrame* RenderPipeline::Next() {
     std::unique_lock lock(m_mutex);
-    if (m_taken >= m_range.length) return nullptr;
+    if (m_taken >= m_range.length || m_places.empty()) return nullptr;
     Place& place = PlaceOf(m_taken);
     m_frameDone.wait(lock, [&] { return m_taken < m_begun && place.step == Step::Done; });
     ++m_taken;

@@ -13,6 +13,8 @@
 
 namespace vindral {
 
+class BufferRelease;
+
 /// One frame on its way through a render. Its buffers serve again for a later frame.
 struct RenderFrame {
     enum class Kind {
@@ -48,6 +50,9 @@ public:
     /// Fills the picture of a frame that is to be drawn. Frames drawn in turn come one at a time and
     /// in their order, since filters may keep state; the others come on any thread at any time.
     virtual void Draw(RenderFrame& frame, PictureView picture) = 0;
+    /// Hands over, to be freed, what only drawing needs, once no frame is being drawn. A frame
+    /// drawn after that makes it anew.
+    virtual void ReleaseBuffers(BufferRelease&) {}
 };
 
 /// Works on a few frames at once, with a thread for each processor that memory allows, and hands
@@ -62,6 +67,8 @@ public:
 
     /// Waits for the next frame, which is the caller's until the next call. Null after the last.
     RenderFrame* Next();
+    /// Ends the workers, and hands what their frames held over to be freed. No frames follow.
+    void ReleaseBuffers(BufferRelease& release);
 
     /// The threads that a render of this many frames gets: one for each processor that the
     /// process may use, as far as the memory for their frames goes.
@@ -83,6 +90,7 @@ private:
     void AllocRenderBuffers(int workers);
     /// Ends the workers, and then frees what their frames held.
     void FreeRenderBuffers();
+    void StopWorkers();
 
     void Work(const std::stop_token& stop);
     Place* FindWork();

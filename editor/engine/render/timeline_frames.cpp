@@ -5,6 +5,7 @@
 
 #include "editor/engine/compose/composition.h"
 #include "editor/engine/compose/frame_looks.h"
+#include "editor/engine/render/buffer_release.h"
 
 namespace vindral {
 namespace {
@@ -79,6 +80,13 @@ void TimelineFrames::Draw(RenderFrame& frame, PictureView picture) {
     std::unique_ptr<Compositor> compositor = TakeCompositor();
     compositor->ComposeFrame(frame.slot, picture, options);
     GiveBack(std::move(compositor));
+}
+
+// A compositor holds pictures and title images alone once it has drawn its frame.
+void TimelineFrames::ReleaseBuffers(BufferRelease& release) {
+    const std::lock_guard lock(m_mutex);
+    release.Free(std::make_shared<std::vector<std::unique_ptr<Compositor>>>(std::move(m_idle)));
+    m_idle.clear();
 }
 
 std::unique_ptr<Compositor> TimelineFrames::TakeCompositor() {

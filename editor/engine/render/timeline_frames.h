@@ -30,6 +30,7 @@ public:
 
     RenderFrame::Kind Fetch(RenderFrame& frame) const override;
     void Draw(RenderFrame& frame, PictureView picture) override;
+    void ReleaseBuffers(BufferRelease& release) override;
 
 private:
     std::unique_ptr<Compositor> TakeCompositor();

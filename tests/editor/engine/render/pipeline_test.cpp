@@ -6,6 +6,7 @@
 
 #include "dv/codec.h"
 #include "editor/effects/filter_engine_driver.h"
+#include "editor/engine/render/buffer_release.h"
 #include "editor/engine/render/render_pipeline.h"
 #include "editor/engine/render/render_session.h"
 #include "editor/engine/render/timeline_frames.h"
@@ -74,6 +75,19 @@ TEST(RenderPipeline, WorksOnlyALittleAheadAndCanBeLeftEarly) {
         underWay = pipeline.FramesUnderWay();
     }
     EXPECT_LE(greys.fetched, underWay);
+}
+
+// A save that ends early frees its frames on another thread while it goes on, and its source goes
+// at once: no worker may be left at a frame.
+TEST(RenderPipeline, CanBeLeftEarlyWithItsFramesFreedElsewhere) {
+    auto greys = std::make_unique<Greys>();
+    BufferRelease release;
+    RenderPipeline pipeline(*greys, Standard::Ntsc, {0, 1'000'000});
+    for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(pipeline.Next());
+    pipeline.ReleaseBuffers(release);
+    greys.reset();
+    EXPECT_FALSE(pipeline.Next());
+    release.Wait();
 }
 
 TEST(RenderPipeline, TakesAThreadForEachProcessorThatMemoryAllows) {
