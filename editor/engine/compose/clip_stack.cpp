@@ -64,7 +64,8 @@ ClipStack::ClipStack(Composition& composition, CDecodeCash& worker)
     : m_composition(composition),
       m_worker(worker),
       m_decoder(worker),
-      m_pictures{Picture(composition.standard), Picture(composition.standard), Picture(composition.standard)},
+      m_pictures{SparePicture(composition.standard), SparePicture(composition.standard),
+                 SparePicture(composition.standard)},
       m_canvasA(composition.standard),
       m_canvasB(composition.standard),
       m_scratch(composition.standard) {}
@@ -118,10 +119,11 @@ void ClipStack::DrawMainAv(const FrameLooks& looks, const LayerDecoder::Targets&
 
 // Returns whichever of the two pictures holds the result.
 PictureView ClipStack::DrawMainClip(const FrameLooks& looks, LayerIndex layer, PictureView picture,
-                                    PictureView canvas) {
+                                    SparePicture& spareCanvas) {
     const ClipLayer& clip = looks.slot().layers[layer];
     const CClipFxParam& fx = looks.fx(layer);
     ApplySlowMotion(m_worker, picture, clip.shown);
+    const PictureView canvas = fx.hasPip() ? spareCanvas.view() : PictureView{};
     if (fx.hasPip()) FillBackground(canvas, picture, fx.backgroundColour, fx.videoBackground);
     Filter(looks, layer, picture);
     return fx.hasPip() ? Inset(fx, clip).Draw(m_worker, canvas, picture) : picture;
@@ -142,21 +144,23 @@ void ClipStack::LayInsertClipOver(const FrameLooks& looks, PictureView insert, P
         return MoveInto(target, inset.Draw(m_worker, target, insert));
 
     // The inset is drawn on a canvas of its own, and that is keyed over the other picture.
-    Fill(m_canvasA, kKeyCanvasPair);
+    const PictureView canvas = m_canvasA.view();
+    Fill(canvas, kKeyCanvasPair);
     if (inset.IsReversed()) {
-        inset.Draw(m_worker, target, m_canvasA);
+        inset.Draw(m_worker, target, canvas);
         Copy(insert, target);
     } else {
-        inset.Draw(m_worker, m_canvasA, insert);
+        inset.Draw(m_worker, canvas, insert);
     }
-    Key(m_worker, fx, inset.Rectangles(), m_canvasA.view(), target);
+    Key(m_worker, fx, inset.Rectangles(), canvas, target);
 }
 
 void ClipStack::Filter(const FrameLooks& looks, LayerIndex layer, PictureView picture) {
+    const CClipFilterParam& filters = looks.videoFilters(layer);
+    if (filters.IsEmpty()) return;
     const ClipHit& hit = looks.slot().layers[layer].hit;
-    m_composition.filters.ApplyVideoFilters(m_worker, looks.videoFilters(layer),
-                                            FilterPlace::of(hit.ref.row, *hit.clip, hit.position), picture,
-                                            m_scratch);
+    m_composition.filters.ApplyVideoFilters(
+        m_worker, filters, FilterPlace::of(hit.ref.row, *hit.clip, hit.position), picture, m_scratch.view());
 }
 
 }  // namespace vindral
