@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "dv/codec.h"
 #include "editor/engine/render/buffer_release.h"
@@ -77,6 +78,7 @@ void RenderPipeline::FreeRenderBuffers() {
     StopWorkers();
     m_places.clear();
     m_places.shrink_to_fit();
+    m_spareLayers.clear();
 }
 
 void RenderPipeline::StopWorkers() {
@@ -87,8 +89,10 @@ void RenderPipeline::StopWorkers() {
 
 void RenderPipeline::ReleaseBuffers(BufferRelease& release) {
     StopWorkers();
-    release.Free(std::make_shared<std::vector<Place>>(std::move(m_places)));
+    using Buffers = std::pair<std::vector<Place>, std::vector<DecodedLayers>>;
+    release.Free(std::make_shared<Buffers>(std::move(m_places), std::move(m_spareLayers)));
     m_places.clear();
+    m_spareLayers.clear();
 }
 
 RenderFrame* RenderPipeline::Next() {
@@ -120,6 +124,7 @@ void RenderPipeline::Work(const std::stop_token& stop) {
             lock.lock();
 
             place->step = next;
+            KeepSpareLayers(step, next, place->frame);
             goesOn = IsDue(*place) && !stop.stop_requested();
             // A later frame drawn in turn may have waited for this one; a worker that goes on
             // with its own frame doesn't look for it.
@@ -161,9 +166,20 @@ RenderPipeline::Place* RenderPipeline::FindWork() {
     const bool hasRoom = m_begun - m_taken < std::ssize(m_places) - 1;
     if (!hasRoom || m_begun >= m_range.length) return nullptr;
     Place& place = PlaceOf(m_begun);
+    if (!m_spareLayers.empty()) {
+        place.frame.decoded = std::move(m_spareLayers.back());
+        m_spareLayers.pop_back();
+    }
     place.frame.number = m_range.start + m_begun++;
     place.step = Step::Fetch;
     return &place;
+}
+
+// A frame that will not be drawn again gives its layers' pictures to the next frame, so that there
+// are only as many as the frames being drawn, not one set for every frame under way.
+void RenderPipeline::KeepSpareLayers(Step done, Step next, RenderFrame& frame) {
+    const bool drawsNoMore = done == Step::Draw || (done == Step::Fetch && next == Step::Done);
+    if (drawsNoMore) m_spareLayers.push_back(std::exchange(frame.decoded, {}));
 }
 
 RenderPipeline::Step RenderPipeline::Perform(Step step, RenderFrame& frame) {

@@ -99,6 +99,8 @@ private:
     /// Whether the frame of a place, which has begun, may take its next step now.
     bool IsDue(const Place& place);
     Step Perform(Step step, RenderFrame& frame);
+    /// After a step, under the lock.
+    void KeepSpareLayers(Step done, Step next, RenderFrame& frame);
     Place& PlaceOf(int index) { return m_places[index % m_places.size()]; }
 
     FrameMaker& m_maker;
@@ -109,8 +111,11 @@ private:
     std::condition_variable_any m_workWaits;
     std::condition_variable m_frameDone;
     std::vector<Place> m_places;  ///< Never resized while a worker runs.
-    int m_begun = 0;              ///< Frames that have been given a place,
-    int m_taken = 0;              ///< and that the caller has been given.
+    /// Decoded layers of frames that have been drawn, for the next frame begun: only the frames
+    /// between their fetch and their draw hold any.
+    std::vector<DecodedLayers> m_spareLayers;
+    int m_begun = 0;  ///< Frames that have been given a place,
+    int m_taken = 0;  ///< and that the caller has been given.
     std::vector<std::jthread> m_workers;
 };
 
