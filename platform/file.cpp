@@ -5,9 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/language.h"
@@ -176,21 +180,151 @@ std::error_code File::Resize(std::uint64_t size) {
 
 std::error_code File::Sync() { return ErrorUnless(fsync(m_descriptor) == 0); }
 
+/// Makes the windows handed on durable, in order, one sync for all that are waiting. It syncs a
+/// descriptor of its own, so that the file may close or move while it works.
+class WriteBehind::Flusher {
+public:
+    /// Nothing when no thread or descriptor can be had.
+    static std::unique_ptr<Flusher> Start(const File& file, bool dropBehind, SyncFunction sync,
+                                          std::uint64_t firstWindow) {
+        const int descriptor = dup(file.Descriptor());
+        if (descriptor < 0) return nullptr;
+        auto flusher = std::unique_ptr<Flusher>(new Flusher(descriptor, dropBehind, sync, firstWindow));
+        try {
+            flusher->m_thread = std::jthread([flusher = flusher.get()] { flusher->Run(); });
+        } catch (const std::system_error&) {
+            return nullptr;
+        }
+        return flusher;
+    }
+
+    Flusher(const Flusher&) = delete;
+    Flusher& operator=(const Flusher&) = delete;
+    ~Flusher() {
+        Stop();
+        close(m_descriptor);
+    }
+
+    /// Waits while `kWindowsAhead` windows are still to be made durable.
+    void HandOn(std::uint64_t windowStart) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_handedEnd - m_durableEnd < kWindowsAhead * kWindowBytes; });
+        m_handedEnd = windowStart + kWindowBytes;
+        m_changed.notify_all();
+    }
+
+    /// Returns once every window handed on is durable.
+    std::error_code Stop() {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_stopping = true;
+            m_changed.notify_all();
+        }
+        if (m_thread.joinable()) m_thread.join();
+        return m_error;
+    }
+
+private:
+    Flusher(int descriptor, bool dropBehind, SyncFunction sync, std::uint64_t firstWindow)
+        : m_descriptor(descriptor),
+          m_dropBehind(dropBehind),
+          m_sync(sync),
+          m_handedEnd(firstWindow),
+          m_durableEnd(firstWindow) {}
+
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [&] { return m_handedEnd > m_durableEnd || m_stopping; });
+            if (m_handedEnd == m_durableEnd) return;
+            const std::uint64_t from = m_durableEnd;
+            const std::uint64_t to = m_handedEnd;
+            lock.unlock();
+            const std::error_code error = m_sync(m_descriptor);
+            DropFromCache(from, to);
+            lock.lock();
+            if (error && !m_error) m_error = error;
+            m_durableEnd = to;
+            m_changed.notify_all();
+        }
+    }
+
+    void DropFromCache(std::uint64_t from, std::uint64_t to) const {
+        from = std::max(from, kWindowBytes);  // The first window holds the headers.
+        if (m_dropBehind && to > from)
+            posix_fadvise(m_descriptor, static_cast<off_t>(from), static_cast<off_t>(to - from),
+                          POSIX_FADV_DONTNEED);
+    }
+
+    const int m_descriptor;
+    const bool m_dropBehind;
+    const SyncFunction m_sync;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::uint64_t m_handedEnd;   ///< The windows before it have been handed on,
+    std::uint64_t m_durableEnd;  ///< and those before this one are durable.
+    bool m_stopping = false;
+    std::error_code m_error;  ///< The first that a sync reported.
+    std::jthread m_thread;
+};
+
+std::error_code WriteBehind::DataSync(int descriptor) { return ErrorUnless(fdatasync(descriptor) == 0); }
+
+WriteBehind::WriteBehind(bool dropBehind, SyncFunction sync) : m_dropBehind(dropBehind), m_sync(sync) {}
+
+WriteBehind::WriteBehind(WriteBehind&& other) noexcept = default;
+
+WriteBehind& WriteBehind::operator=(WriteBehind&& other) noexcept = default;
+
+WriteBehind::~WriteBehind() = default;
+
 void WriteBehind::Wrote(const File& file, std::uint64_t end) {
-    const int descriptor = file.Descriptor();
     for (; end >= m_windowStart + kWindowBytes; m_windowStart += kWindowBytes) {
-        sync_file_range(descriptor, static_cast<off_t>(m_windowStart), kWindowBytes, SYNC_FILE_RANGE_WRITE);
-        if (m_windowStart < kWindowBytes) continue;
-        const auto previous = static_cast<off_t>(m_windowStart - kWindowBytes);
-        sync_file_range(descriptor, previous, kWindowBytes,
-                        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-        // The first window holds the headers, which are written again while the file grows.
-        if (m_dropBehind && previous > 0)
-            posix_fadvise(descriptor, previous, kWindowBytes, POSIX_FADV_DONTNEED);
+        sync_file_range(file.Descriptor(), static_cast<off_t>(m_windowStart), kWindowBytes,
+                        SYNC_FILE_RANGE_WRITE);
+        HandOn(file, m_windowStart);
     }
 }
 
-void WriteBehind::Restart(std::uint64_t offset) { m_windowStart = offset / kWindowBytes * kWindowBytes; }
+void WriteBehind::HandOn(const File& file, std::uint64_t windowStart) {
+    if (!m_flusher && !m_triedThread) {
+        m_triedThread = true;
+        m_flusher = Flusher::Start(file, m_dropBehind, m_sync, windowStart);
+    }
+    if (m_flusher) {
+        m_flusher->HandOn(windowStart);
+    } else {
+        WaitForWindowBefore(file, windowStart);
+    }
+}
+
+void WriteBehind::WaitForWindowBefore(const File& file, std::uint64_t windowStart) const {
+    if (windowStart < kWindowBytes) return;
+    const int descriptor = file.Descriptor();
+    const auto previous = static_cast<off_t>(windowStart - kWindowBytes);
+    sync_file_range(descriptor, previous, kWindowBytes,
+                    SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    if (m_dropBehind && previous > 0) posix_fadvise(descriptor, previous, kWindowBytes, POSIX_FADV_DONTNEED);
+}
+
+void WriteBehind::StopFlusher() {
+    if (!m_flusher) return;
+    const std::error_code error = m_flusher->Stop();
+    if (error && !m_error) m_error = error;
+    m_flusher.reset();
+}
+
+std::error_code WriteBehind::Finish() {
+    StopFlusher();
+    m_triedThread = false;
+    return std::exchange(m_error, {});
+}
+
+void WriteBehind::Restart(std::uint64_t offset) {
+    StopFlusher();
+    m_triedThread = false;
+    m_windowStart = offset / kWindowBytes * kWindowBytes;
+}
 
 std::error_code ReadWholeFile(const fs::path& path, Bytes& into, std::size_t limit) {
     // No lock: such a file is replaced, never changed, and a reader must not make a save fail.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -55,25 +56,55 @@ private:
 };
 
 /// Keeps a long, sequential write close behind on the disk. Every `kWindowBytes` it starts the disk on
-/// the window just written and waits for the one before, which, with `dropBehind`, then leaves the
-/// system's cache, unless it is the first. The writer so runs at most two windows ahead of the disk: a final
-/// `Sync` waits only for those, and a capture of an hour does not push everything else out of memory. It is a
-/// hint to the system; what it reports is not an error, and only `Sync` says that the bytes are on the disk.
+/// the window just written and hands it to a thread of its own, which makes it durable and, with
+/// `dropBehind`, then drops it from the system's cache, unless it is the first: that one holds the
+/// headers, which are written again while the file grows. The writer runs at most `kWindowsAhead`
+/// windows ahead of what is durable, so that a disk slower than the writer holds it back, a final
+/// `Sync` waits only for the last window, and a capture of an hour does not push everything else out
+/// of memory. Where no thread can be had, the writer itself waits for the disk to take the window
+/// before, and only `Sync` makes the bytes durable.
+///
+/// A background sync that fails is kept for `Finish`, which the owner calls before it closes the
+/// file: the system tells of a failed write only once, and here that is the thread.
 class WriteBehind {
 public:
     static constexpr std::uint64_t kWindowBytes = std::uint64_t{8} << 20;
+    static constexpr int kWindowsAhead = 2;
 
-    explicit WriteBehind(bool dropBehind = true) : m_dropBehind(dropBehind) {}
+    /// Makes what was written to the descriptor durable. Tests give one that fails as a disk would.
+    using SyncFunction = std::error_code (*)(int descriptor);
+    static std::error_code DataSync(int descriptor);
+
+    explicit WriteBehind(bool dropBehind = true, SyncFunction sync = &DataSync);
+    WriteBehind(WriteBehind&& other) noexcept;
+    WriteBehind& operator=(WriteBehind&& other) noexcept;
+    /// Waits for the windows handed on; an error that it has not reported is lost.
+    ~WriteBehind();
 
     /// After `file` took bytes up to `end`. What lands before the window being written (a header
     /// that is brought up to date, frames written again) is left to the final sync.
     void Wrote(const File& file, std::uint64_t end);
-    /// For a file that is written again from `offset` on, or a new one (0).
+    /// Returns when the windows handed on are durable, and stops the thread. The first error of a
+    /// background sync since the last `Finish`, if any.
+    [[nodiscard]] std::error_code Finish();
+    /// For a file that is written again from `offset` on, or a new one (0). Waits for the windows
+    /// handed on; what they failed, `Finish` still tells.
     void Restart(std::uint64_t offset = 0);
 
 private:
+    class Flusher;
+
+    void HandOn(const File& file, std::uint64_t windowStart);
+    void WaitForWindowBefore(const File& file, std::uint64_t windowStart) const;
+    void StopFlusher();
+
     bool m_dropBehind;
+    SyncFunction m_sync;
     std::uint64_t m_windowStart = 0;  ///< Everything before it has been given to the disk.
+    std::unique_ptr<Flusher> m_flusher;
+    /// Since the last restart or finish: a thread that can't be had is asked for once a file.
+    bool m_triedThread = false;
+    std::error_code m_error;  ///< Of a background sync whose thread has stopped.
 };
 
 /// Reads a file that is small enough to hold in memory; a larger one than `limit` is an error.

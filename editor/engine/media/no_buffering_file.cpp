@@ -19,13 +19,20 @@ bool IsOutOfRoom(std::error_code error) {
 }  // namespace
 
 bool CNoBufferingFile::Open(const std::filesystem::path& path, File::Mode mode) {
+    if (IsOpen()) Close();
     m_name = path;
     m_position = 0;
     m_writeBehind.Restart();
     return Check(m_file.Open(m_name, mode));
 }
 
-bool CNoBufferingFile::Close() { return Check(m_file.Close()); }
+bool CNoBufferingFile::Close() {
+    // The disk's own complaint about the bytes behind the writer comes first: it is the cause.
+    std::error_code error = m_writeBehind.Finish();
+    const std::error_code closing = m_file.Close();
+    if (!error) error = closing;
+    return Check(error);
+}
 
 std::size_t CNoBufferingFile::Read(ByteSpan into) {
     const std::size_t count = ReadAt(m_position, into);

@@ -14,7 +14,8 @@ class CNoBufferingFile {
 public:
     /// Starts at position 0.
     bool Open(const std::filesystem::path& path, File::Mode mode);
-    /// False when the file system reports a failed write only now. The position stays.
+    /// False when the file system reports a failed write only now, or the disk failed one that went
+    /// on behind the writer. The position stays.
     bool Close();
     bool IsOpen() const { return m_file.IsOpen(); }
     /// The name last given to `Open`; it outlasts `Close`.

@@ -1,6 +1,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <numeric>
+#include <optional>
+
 #include "editor/engine/media/no_buffering_file.h"
 #include "tests/editor/engine/media/media_fixture.h"
 
@@ -29,6 +32,16 @@ protected:
     const Bytes m_frame = Bytes(FrameBytes(Standard::Ntsc), 0x5A);
 };
 
+constexpr std::uint64_t kWindow = WriteBehind::kWindowBytes;
+
+/// Frames that differ from each other, so that one misplaced or lost shows.
+Bytes NumberedFrame(std::size_t size, int number) {
+    Bytes frame(size);
+    std::iota(frame.begin(), frame.end(), static_cast<unsigned char>(number));
+    frame[0] = static_cast<unsigned char>(number >> 8);
+    return frame;
+}
+
 TEST_F(UnbufferedFile, LongWriteLeavesTheCacheAsItGoes) {
     CNoBufferingFile file;
     ASSERT_TRUE(file.Open(m_path, File::Mode::Create));
@@ -41,6 +54,42 @@ TEST_F(UnbufferedFile, LongWriteLeavesTheCacheAsItGoes) {
 
     EXPECT_LE(CachedBytes(m_path), 3 * WriteBehind::kWindowBytes) << "of " << written << " written";
     EXPECT_GE(fs::file_size(m_path), written);
+}
+
+TEST_F(UnbufferedFile, FileHoldsEveryByteAfterManyWindowsAndARestart) {
+    for (const bool threads : {true, false}) {
+        SCOPED_TRACE(threads ? "with a thread behind" : "with no thread to be had");
+        std::optional<NoThreadsToBeHad> noThreads;
+        if (!threads) noThreads.emplace();
+        const std::size_t size = m_frame.size();
+        const int frames = static_cast<int>(5 * kWindow / size);
+        const int rewrittenFrom = frames / 3;
+
+        CNoBufferingFile file;
+        Bytes expected;
+        ASSERT_TRUE(file.Open(m_path, File::Mode::Create));
+        for (int frame = 0; frame < frames; ++frame) {
+            const Bytes bytes = NumberedFrame(size, frame);
+            ASSERT_TRUE(file.Write(bytes));
+            expected.insert(expected.end(), bytes.begin(), bytes.end());
+        }
+        ASSERT_TRUE(file.Close());
+
+        // Opened again and written again from the middle on, past the end.
+        ASSERT_TRUE(file.Open(m_path, File::Mode::Update));
+        file.Seek(static_cast<std::int64_t>(rewrittenFrom * size));
+        expected.resize(rewrittenFrom * size);
+        for (int frame = rewrittenFrom; frame < 2 * frames; ++frame) {
+            const Bytes bytes = NumberedFrame(size, frame + 7);
+            ASSERT_TRUE(file.Write(bytes));
+            expected.insert(expected.end(), bytes.begin(), bytes.end());
+        }
+        ASSERT_TRUE(file.Close());
+
+        noThreads.reset();
+        EXPECT_LE(CachedBytes(m_path), 3 * kWindow);
+        EXPECT_TRUE(ReadBytes(m_path) == expected);
+    }
 }
 
 TEST_F(UnbufferedFile, FullDiskFailsQuietlyAndOtherFailuresAreToldOnce) {
