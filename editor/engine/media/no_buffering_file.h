@@ -14,6 +14,8 @@ class CNoBufferingFile {
 public:
     /// Starts at position 0.
     bool Open(const std::filesystem::path& path, File::Mode mode);
+    /// For tests, whose disks fail or are slow at will.
+    void SetWriteBehind(WriteBehind writeBehind) { m_writeBehind = std::move(writeBehind); }
     /// False when the file system reports a failed write only now, or the disk failed one that went
     /// on behind the writer. The position stays.
     bool Close();

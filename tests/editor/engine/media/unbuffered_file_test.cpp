@@ -1,8 +1,12 @@
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <numeric>
 #include <optional>
+#include <thread>
 
 #include "editor/engine/media/no_buffering_file.h"
 #include "tests/editor/engine/media/media_fixture.h"
@@ -33,6 +37,31 @@ protected:
 };
 
 constexpr std::uint64_t kWindow = WriteBehind::kWindowBytes;
+
+/// A disk whose syncs fail: only the second one, so that later ones that succeed can't hide it.
+std::atomic<int> g_syncs = 0;
+std::error_code SecondSyncFails(int descriptor) {
+    const std::error_code error = WriteBehind::DataSync(descriptor);
+    return ++g_syncs == 2 ? std::make_error_code(std::errc::io_error) : error;
+}
+
+/// A disk slower than the writer. Each sync first gives a writer that doesn't wait for it the time
+/// to run far ahead, then checks that it is at most the windows it may have handed on, and the one
+/// it writes, ahead of what the earlier syncs made durable.
+std::atomic<bool> g_ranAhead = false;
+std::uint64_t g_durableAtMost = 0;  // Only the syncing thread uses it.
+std::error_code SlowDisk(int descriptor) {
+    struct stat status {};
+    fstat(descriptor, &status);
+    const std::uint64_t handedAtMost = static_cast<std::uint64_t>(status.st_size) / kWindow * kWindow;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    fstat(descriptor, &status);
+    const std::uint64_t limit =
+        g_durableAtMost + (WriteBehind::kWindowsAhead + 1) * kWindow + FrameBytes(Standard::Ntsc);
+    if (static_cast<std::uint64_t>(status.st_size) > limit) g_ranAhead = true;
+    g_durableAtMost = handedAtMost;
+    return WriteBehind::DataSync(descriptor);
+}
 
 /// Frames that differ from each other, so that one misplaced or lost shows.
 Bytes NumberedFrame(std::size_t size, int number) {
@@ -90,6 +119,33 @@ TEST_F(UnbufferedFile, FileHoldsEveryByteAfterManyWindowsAndARestart) {
         EXPECT_LE(CachedBytes(m_path), 3 * kWindow);
         EXPECT_TRUE(ReadBytes(m_path) == expected);
     }
+}
+
+TEST_F(UnbufferedFile, AFailedSyncBehindTheWriterIsToldByCloseAndNotAgain) {
+    g_syncs = 0;
+    CNoBufferingFile file;
+    file.SetWriteBehind(WriteBehind(true, &SecondSyncFails));
+    ASSERT_TRUE(file.Open(m_path, File::Mode::Create));
+    while (file.GetPosition() < 6 * kWindow) ASSERT_TRUE(file.Write(m_frame));
+    EXPECT_FALSE(file.Close());
+    EXPECT_EQ(file.LastError(), std::errc::io_error);
+    EXPECT_GE(g_syncs, 3);
+
+    // The next file of the same writer has its own account.
+    ASSERT_TRUE(file.Open(m_path, File::Mode::Create));
+    while (file.GetPosition() < 2 * kWindow) ASSERT_TRUE(file.Write(m_frame));
+    EXPECT_TRUE(file.Close());
+}
+
+TEST_F(UnbufferedFile, ADiskSlowerThanTheWriterHoldsItBack) {
+    g_ranAhead = false;
+    g_durableAtMost = 0;
+    CNoBufferingFile file;
+    file.SetWriteBehind(WriteBehind(true, &SlowDisk));
+    ASSERT_TRUE(file.Open(m_path, File::Mode::Create));
+    while (file.GetPosition() < 16 * kWindow) ASSERT_TRUE(file.Write(m_frame));
+    ASSERT_TRUE(file.Close());
+    EXPECT_FALSE(g_ranAhead);
 }
 
 TEST_F(UnbufferedFile, FullDiskFailsQuietlyAndOtherFailuresAreToldOnce) {
