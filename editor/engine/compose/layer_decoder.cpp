@@ -33,13 +33,18 @@ void DecodeTrackFrame(const FrameSlot& slot, LayerIndex layer, PictureView targe
 
 }  // namespace
 
-void DecodedLayers::Decode(const FrameSlot& slot, Standard standard) {
+void DecodedLayers::Decode(const FrameSlot& slot, PictureView target) {
+    const bool mainLiesOnTarget = slot.base != FrameSlot::Base::Transition;
     for (const LayerIndex layer : kLayers) {
         m_views[layer] = {};
         if (!NeedsDecoding(slot, layer)) continue;
-        if (!m_pictures[layer]) m_pictures[layer].emplace(standard);
-        DecodeTrackFrame(slot, layer, m_pictures[layer]->view());
-        m_views[layer] = m_pictures[layer]->view();
+        if (layer == kMainLayer && mainLiesOnTarget) {
+            m_views[layer] = target;
+        } else {
+            if (!m_pictures[layer]) m_pictures[layer].emplace(target.standard);
+            m_views[layer] = m_pictures[layer]->view();
+        }
+        DecodeTrackFrame(slot, layer, m_views[layer]);
     }
 }
 

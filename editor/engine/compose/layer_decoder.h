@@ -15,8 +15,10 @@ class CDecodeCash;
 /// The pictures of one slot, decoded ahead of the compositor on any thread.
 class DecodedLayers {
 public:
-    /// Allocates only for layers that it has not met before.
-    void Decode(const FrameSlot& slot, Standard standard);
+    /// Allocates only for layers that it has not met before. The main layer of a frame without a
+    /// transition is decoded straight onto `target`, the picture that the frame is to be drawn on,
+    /// since the compositor draws that layer where it lies.
+    void Decode(const FrameSlot& slot, PictureView target);
 
     /// No picture for a layer that costs the compositor no decoding. The compositor may draw on it.
     PictureView PictureOf(LayerIndex layer) const { return m_views[layer]; }

@@ -62,7 +62,7 @@ RenderFrame::Kind TimelineFrames::Fetch(RenderFrame& frame) const {
     if (!described.untouched) {
         // Until it is encoded, if ever, a drawn frame stands for its source's DV frame.
         std::ranges::copy(described.sourceDv, frame.dv.begin());
-        frame.decoded.Decode(frame.slot, m_composition.standard);
+        frame.decoded.Decode(frame.slot, frame.pictureOf(m_composition.standard));
         frame.drawnInTurn = IsDrawnInTurn(frame.slot, m_composition, m_use.options);
         return RenderFrame::Kind::Drawn;
     }

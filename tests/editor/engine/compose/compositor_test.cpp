@@ -463,7 +463,7 @@ TEST_F(CompositorTest, PicturesAreTheSameHoweverTheWorkIsSpreadOverThreads) {
         Picture picture(Standard::Pal);
         for (int frame = 0; frame < std::ssize(expected); ++frame) {
             ReadFrameSources(Shared(), frame, slot);
-            if (decodeAhead) decoded.Decode(slot, Standard::Pal);
+            if (decodeAhead) decoded.Decode(slot, picture);
             compositor.ComposeFrame(slot, picture, {.decoded = decodeAhead ? &decoded : nullptr});
             EXPECT_TRUE(picture == expected[frame]) << frame;
         }
