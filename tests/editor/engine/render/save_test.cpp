@@ -46,6 +46,22 @@ TEST_F(Saving, CopiesARangeOfAFileWithItsSound) {
     EXPECT_TRUE(std::ranges::equal(saved.Left(), std::span(source.Left()).subspan(8008, 16016)));
 }
 
+// A save frees its frames while it finishes the file and after it ends, but it reports its end
+// only with the whole file in place; the same job may then save again at once.
+TEST_F(Saving, EndsWithTheWholeFileInPlaceAndCanSaveAgainAtOnce) {
+    AddDissolvingClips(MakeClip(m_folder / "a.avi", {.frames = 30}), 2, 20);
+    const int length = m_engine.GetTimelineLength();
+    CCopyThread thread;
+    thread.SetSource({}, 0, length - 1);
+    thread.SetOptions({.timeline = &m_engine});
+    for (const fs::path& target : {m_target, m_output / "again.avi"}) {
+        ASSERT_TRUE(thread.Start(AVIJOB_RENDER, target, 0, m_owner));
+        ASSERT_TRUE(m_owner->WaitFor(ID_ENGINE_DONE));
+        EXPECT_EQ(thread.GetOutcome(), Outcome::Saved);
+        EXPECT_EQ(Movie(target).FrameCount(), length) << target;
+    }
+}
+
 TEST_F(Saving, ChangesTheSpeedOfAFile) {
     const fs::path file = MakeCountingClip(m_folder / "count.avi", 12);
     const struct {
