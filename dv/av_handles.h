@@ -6,9 +6,10 @@ extern "C" {
 
 #include <memory>
 
-#include "dv/planar.h"
+#include "dv/av_library.h"
 
-// Owners for libavcodec's objects.
+// Owners for libavcodec's objects, for code that links libavcodec itself (the exporter, the
+// benchmarks). The picture codec opens it at run time instead: see av_library.h.
 
 namespace vindral {
 
@@ -21,12 +22,5 @@ struct AvDeleter {
 
 template <class T>
 using AvHandle = std::unique_ptr<T, AvDeleter>;
-
-/// The planes of a yuv411p or yuv420p frame.
-inline PlanarView PlanesOf(const AVFrame& frame) {
-    return {frame.format == AV_PIX_FMT_YUV411P ? ChromaLayout::Yuv411 : ChromaLayout::Yuv420,
-            {frame.data[0], frame.data[1], frame.data[2]},
-            {frame.linesize[0], frame.linesize[1], frame.linesize[2]}};
-}
 
 }  // namespace vindral

@@ -1,16 +1,49 @@
 #include "dv/codec.h"
 
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <memory>
 
-#include "dv/av_handles.h"
+#include "dv/av_library.h"
+#include "platform/language.h"
+#include "platform/user_interface.h"
 
 namespace vindral {
 namespace {
 
+/// The codec's library; null, with the user told once why, when it can't be loaded.
+const AvLibrary* CodecLibrary() {
+    static std::atomic<bool> told = false;
+    const AvLibrary* library = LoadAvLibrary();
+    if (!library && !told.exchange(true)) {
+        const std::string reason = AvLibraryError();
+        ShowMessage(
+            Localized(
+                "DV pictures can't be decoded or encoded, because the codec library could not be "
+                "loaded:\n" +
+                    reason,
+                "コーデックのライブラリを読み込めないため、DV の映像をデコード・エンコードできません:\n" +
+                    reason),
+            MessageKind::Error);
+    }
+    return library;
+}
+
+/// Frees through the loaded library, which is there wherever one of its objects is.
+struct AvDeleter {
+    void operator()(AVCodecContext* context) const { LoadAvLibrary()->avcodec_free_context(&context); }
+    void operator()(AVFrame* frame) const { LoadAvLibrary()->av_frame_free(&frame); }
+    void operator()(AVPacket* packet) const { LoadAvLibrary()->av_packet_free(&packet); }
+    void operator()(AVBufferPool* pool) const { LoadAvLibrary()->av_buffer_pool_uninit(&pool); }
+};
+
+template <class T>
+using AvHandle = std::unique_ptr<T, AvDeleter>;
+
 /// A context for one thread that keeps quiet about damage: tapes have drop-outs.
-AvHandle<AVCodecContext> NewContext(const AVCodec* codec) {
-    AvHandle<AVCodecContext> context(avcodec_alloc_context3(codec));
+AvHandle<AVCodecContext> NewContext(const AvLibrary& av, const AVCodec* codec) {
+    AvHandle<AVCodecContext> context(av.avcodec_alloc_context3(codec));
     if (!context) throw std::bad_alloc();
     context->thread_count = 1;
     context->log_level_offset = AV_LOG_TRACE;
@@ -30,9 +63,13 @@ void ForceFormat(std::uint8_t* frame, Standard standard) {
 
 class Decoder {
 public:
-    Decoder() : m_context(NewContext(avcodec_find_decoder(AV_CODEC_ID_DVVIDEO))) {
-        m_ready = m_packet && m_planes && av_new_packet(m_packet.get(), kMaxFrameBytes) == 0 &&
-                  avcodec_open2(m_context.get(), nullptr, nullptr) == 0;
+    Decoder() {
+        if (!m_av) return;
+        m_context = NewContext(*m_av, m_av->avcodec_find_decoder(AV_CODEC_ID_DVVIDEO));
+        m_packet.reset(m_av->av_packet_alloc());
+        m_planes.reset(m_av->av_frame_alloc());
+        m_ready = m_packet && m_planes && m_av->av_new_packet(m_packet.get(), kMaxFrameBytes) == 0 &&
+                  m_av->avcodec_open2(m_context.get(), nullptr, nullptr) == 0;
     }
 
     bool Decode(ConstByteSpan frame, PictureView picture) {
@@ -42,23 +79,29 @@ public:
         m_packet->size = static_cast<int>(size);
         ForceFormat(m_packet->data, picture.standard);
 
-        if (avcodec_send_packet(m_context.get(), m_packet.get()) < 0) return false;
-        if (avcodec_receive_frame(m_context.get(), m_planes.get()) < 0) return false;
+        if (m_av->avcodec_send_packet(m_context.get(), m_packet.get()) < 0) return false;
+        if (m_av->avcodec_receive_frame(m_context.get(), m_planes.get()) < 0) return false;
         if (m_planes->width != kFrameWidth || m_planes->height != picture.lines()) return false;
         PlanarToYuy2(PlanesOf(*m_planes), picture);
         return true;
     }
 
 private:
+    const AvLibrary* m_av = CodecLibrary();
     AvHandle<AVCodecContext> m_context;
-    AvHandle<AVPacket> m_packet{av_packet_alloc()};
-    AvHandle<AVFrame> m_planes{av_frame_alloc()};
+    AvHandle<AVPacket> m_packet;
+    AvHandle<AVFrame> m_planes;
     bool m_ready = false;
 };
 
 class Encoder {
 public:
-    explicit Encoder(Standard standard) : m_context(NewContext(avcodec_find_encoder(AV_CODEC_ID_DVVIDEO))) {
+    explicit Encoder(Standard standard) {
+        if (!m_av) return;
+        m_packetPool.reset(m_av->av_buffer_pool_init(kMaxFrameBytes + AV_INPUT_BUFFER_PADDING_SIZE, nullptr));
+        m_context = NewContext(*m_av, m_av->avcodec_find_encoder(AV_CODEC_ID_DVVIDEO));
+        m_planes.reset(m_av->av_frame_alloc());
+        m_packet.reset(m_av->av_packet_alloc());
         if (!m_planes || !m_packet || !m_packetPool) return;
         const FrameRate rate = ExactFrameRate(standard);
         m_planes->width = m_context->width = kFrameWidth;
@@ -70,33 +113,33 @@ public:
         m_context->flags |= AV_CODEC_FLAG_INTERLACED_DCT;
         m_context->opaque = m_packetPool.get();
         m_context->get_encode_buffer = TakePacketFromPool;
-        m_ready = av_frame_get_buffer(m_planes.get(), 0) == 0 &&
-                  avcodec_open2(m_context.get(), nullptr, nullptr) == 0;
+        m_ready = m_av->av_frame_get_buffer(m_planes.get(), 0) == 0 &&
+                  m_av->avcodec_open2(m_context.get(), nullptr, nullptr) == 0;
     }
 
     bool Encode(ConstPictureView picture, ByteSpan frame) {
         const std::size_t size = FrameBytes(picture.standard);
-        if (!m_ready || frame.size() < size || av_frame_make_writable(m_planes.get()) < 0) return false;
+        if (!m_ready || frame.size() < size || m_av->av_frame_make_writable(m_planes.get()) < 0) return false;
         Yuy2ToPlanar(picture, PlanesOf(*m_planes));
-        if (avcodec_send_frame(m_context.get(), m_planes.get()) < 0) return false;
-        if (avcodec_receive_packet(m_context.get(), m_packet.get()) < 0) return false;
+        if (m_av->avcodec_send_frame(m_context.get(), m_planes.get()) < 0) return false;
+        if (m_av->avcodec_receive_packet(m_context.get(), m_packet.get()) < 0) return false;
         std::memcpy(frame.data(), m_packet->data, size);
         return true;
     }
 
 private:
     static int TakePacketFromPool(AVCodecContext* context, AVPacket* packet, int) {
-        packet->buf = av_buffer_pool_get(static_cast<AVBufferPool*>(context->opaque));
+        packet->buf = LoadAvLibrary()->av_buffer_pool_get(static_cast<AVBufferPool*>(context->opaque));
         if (!packet->buf) return AVERROR(ENOMEM);
         packet->data = packet->buf->data;
         return 0;
     }
 
-    AvHandle<AVBufferPool> m_packetPool{
-        av_buffer_pool_init(kMaxFrameBytes + AV_INPUT_BUFFER_PADDING_SIZE, nullptr)};
+    const AvLibrary* m_av = CodecLibrary();
+    AvHandle<AVBufferPool> m_packetPool;
     AvHandle<AVCodecContext> m_context;
-    AvHandle<AVFrame> m_planes{av_frame_alloc()};
-    AvHandle<AVPacket> m_packet{av_packet_alloc()};
+    AvHandle<AVFrame> m_planes;
+    AvHandle<AVPacket> m_packet;
     bool m_ready = false;
 };
 
