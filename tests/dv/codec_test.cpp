@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include "tests/support/commands.h"
 #include "tests/support/sandbox.h"
@@ -89,6 +92,39 @@ TEST_P(Codec, BackgroundDecodesFollowEachOther) {
     EXPECT_TRUE(decoder.Wait());
     EXPECT_TRUE(first == Decoded(card));
     EXPECT_TRUE(second == Picture(GetParam()));
+}
+
+// Each test runs in a process of its own, so these are the process's first codec calls: half of the
+// threads start with a decode and half with an encode, all at once, while the library is loading.
+TEST(CodecLoading, TheFirstCallsMayComeFromManyThreadsAtOnce) {
+    const test::TempFolder folder;
+    const Bytes card = test::ReadBytes(test::MakeClip(folder / "card.dv", {.frames = 1}));
+    Picture grey(Standard::Ntsc);
+    Fill(grey, ToYuv(Rgb{128, 128, 128}).pair());
+
+    constexpr int kThreads = 8;
+    std::vector<Picture> decoded(kThreads, Picture(Standard::Ntsc));
+    std::vector<Bytes> encoded(kThreads, Bytes(FrameBytes(Standard::Ntsc)));
+    std::vector<char> worked(kThreads, false);
+    {
+        std::latch start(kThreads);
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kThreads; ++i) {
+            threads.emplace_back([&, i] {
+                start.arrive_and_wait();
+                worked[i] =
+                    i % 2 ? SoftCodecEncodeDV(grey, encoded[i]) && SoftCodecDecodeDV(encoded[i], decoded[i])
+                          : SoftCodecDecodeDV(card, decoded[i]) && SoftCodecEncodeDV(decoded[i], encoded[i]);
+            });
+        }
+    }
+    for (int i = 0; i < kThreads; ++i) {
+        ASSERT_TRUE(worked[i]) << "thread " << i;
+        EXPECT_TRUE(decoded[i] == decoded[i % 2]) << "thread " << i;
+        EXPECT_TRUE(encoded[i] == encoded[i % 2]) << "thread " << i;
+    }
+    EXPECT_FALSE(decoded[0] == Picture(Standard::Ntsc));
+    EXPECT_FALSE(decoded[1] == decoded[0]);
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+// A shared library with none of the codec's functions in it.

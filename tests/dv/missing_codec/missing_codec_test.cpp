@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <latch>
+#include <thread>
+#include <vector>
+
+#include "dv/codec.h"
+#include "tests/support/commands.h"
+#include "tests/support/recorders.h"
+#include "tests/support/sandbox.h"
+
+namespace vindral {
+namespace {
+
+TEST(MissingCodec, EveryCodecCallFailsAndTheUserIsToldWhyOnce) {
+    // The dynamic loader took the library path as the process started; the ffmpeg that makes the
+    // clip is to find its own libraries.
+    unsetenv("LD_LIBRARY_PATH");
+    const test::TempFolder folder;
+    const Bytes card = test::ReadBytes(test::MakeClip(folder / "card.dv", {.frames = 1}));
+    const test::RecordingUi ui;
+
+    constexpr int kThreads = 4;
+    std::vector<char> failed(kThreads, false);
+    std::vector<Picture> pictures(kThreads, Picture(Standard::Ntsc));
+    {
+        std::latch start(kThreads);
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kThreads; ++i) {
+            threads.emplace_back([&, i] {
+                Fill(pictures[i], ToYuv(Rgb{128, 128, 128}).pair());
+                start.arrive_and_wait();
+                Bytes frame(FrameBytes(Standard::Ntsc));
+                failed[i] = !SoftCodecDecodeDV(card, pictures[i]) && !SoftCodecEncodeDV(pictures[i], frame);
+            });
+        }
+    }
+    for (int i = 0; i < kThreads; ++i) {
+        EXPECT_TRUE(failed[i]) << "thread " << i;
+        EXPECT_TRUE(pictures[i] == Picture(Standard::Ntsc)) << "thread " << i;
+    }
+    BackgroundDecoder decoder;
+    decoder.Begin(card, pictures[0]);
+    EXPECT_FALSE(decoder.Wait());
+
+    const std::vector<std::string> messages = ui.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("the codec library could not be loaded"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("undefined symbol: avcodec_find_decoder"), std::string::npos) << messages[0];
+}
+
+}  // namespace
+}  // namespace vindral
