@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -101,34 +102,38 @@ struct CodecCost {
     double encodeSeconds = 0;
 };
 
-/// The best of a few rounds over frames of both clips, since noise makes each frame cost the same.
+/// Every `kSampleStep`th stored frame of a DV AVI file.
+std::vector<Bytes> SampledFrames(const std::filesystem::path& file) {
+    constexpr int kSampleStep = 30;
+    const Bytes bytes = test::Ffmpeg("-i " + test::Quoted(file) + " -map 0:v -c copy -f rawvideo -");
+    const std::size_t size = FrameBytes(Standard::Ntsc);
+    std::vector<Bytes> frames;
+    for (std::size_t at = 0; at + size <= bytes.size(); at += kSampleStep * size) {
+        frames.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                            bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
+    }
+    return frames;
+}
+
+/// The best of a few rounds over frames spread through both clips, each decoded into a picture of
+/// its own and each picture encoded once, as a save does: a picture encoded again and again would
+/// find the codec's tables and the picture itself in the cache.
 const CodecCost& OneThreadCodecCost() {
     static const CodecCost cost = [] {
-        constexpr int kSampleFrames = 30;
         constexpr int kCostRounds = 3;
-        std::vector<Bytes> frames;
-        for (const char* clip : {"a", "b"}) {
-            const std::filesystem::path raw = Clips() / (std::string(clip) + ".dv");
-            test::Ffmpeg("-i " + test::Quoted(Clips() / (std::string(clip) + ".avi")) +
-                         Format(" -frames:v %d -c copy -f dv -y ", kSampleFrames) + test::Quoted(raw));
-            const Bytes bytes = test::ReadBytes(raw);
-            std::filesystem::remove(raw);
-            const std::size_t size = FrameBytes(Standard::Ntsc);
-            for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
-                frames.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                                    bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
-            }
-        }
-
-        CodecCost best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-        Picture picture(Standard::Ntsc);
+        std::vector<Bytes> frames = SampledFrames(Clips() / "a.avi");
+        std::ranges::move(SampledFrames(Clips() / "b.avi"), std::back_inserter(frames));
+        std::vector<Picture> pictures(frames.size(), Picture(Standard::Ntsc));
         Bytes encoded(FrameBytes(Standard::Ntsc));
         const auto count = static_cast<double>(frames.size());
+
+        CodecCost best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
         for (int round = 0; round < kCostRounds; ++round) {
             const double start = ProcessorSeconds();
-            for (const Bytes& frame : frames) SoftCodecDecodeDV(frame, picture);
+            for (std::size_t frame = 0; frame < frames.size(); ++frame)
+                SoftCodecDecodeDV(frames[frame], pictures[frame]);
             const double decoded = ProcessorSeconds();
-            for (std::size_t frame = 0; frame < frames.size(); ++frame) SoftCodecEncodeDV(picture, encoded);
+            for (const Picture& picture : pictures) SoftCodecEncodeDV(picture, encoded);
             best.decodeSeconds = std::min(best.decodeSeconds, (decoded - start) / count);
             best.encodeSeconds = std::min(best.encodeSeconds, (ProcessorSeconds() - decoded) / count);
         }
