@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dv/av_library.h"
+#include "dv/frame_stamp.h"
 #include "platform/language.h"
 #include "platform/user_interface.h"
 
@@ -154,7 +155,8 @@ T& OfThisThread(Standard standard) {
 
 Bytes EncodeBlack(Standard standard) {
     Bytes frame(FrameBytes(standard));
-    Encoder(standard).Encode(Picture(standard), frame);
+    // Without the codec's library, a gap or a lost frame must still be a black DV frame, not zeros.
+    if (!Encoder(standard).Encode(Picture(standard), frame)) return MakeBlackDvFrame(standard);
     return frame;
 }
 

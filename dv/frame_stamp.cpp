@@ -27,6 +27,34 @@ constexpr std::array<PackId, kSyncBlocks> kSecondHalfPacks = {PackId::Timecode, 
                                                               PackId::RecordingTime, PackId::Timecode,
                                                               PackId::RecordingDate, PackId::RecordingTime};
 
+constexpr std::uint8_t kFiftyFields = 0x20;  // source pack, PC3
+
+/// The main packs of a picture in 4:3 that may be copied freely, interlaced.
+constexpr Pack SourcePack(Standard standard) {
+    return {PackId::VideoSource, 0xFF, 0xFF,
+            static_cast<std::uint8_t>(0xC0 | (IsPal(standard) ? kFiftyFields : 0)), 0xFF};
+}
+constexpr Pack kControlPack{PackId::VideoControl, 0x3F, 0xC8, 0xFC, 0xFF};
+
+/// A video block is its status and quantiser byte, then four luminance blocks and two colour
+/// blocks. Each holds its nine-bit DC coefficient, the mode and class bits, and the end of block.
+constexpr std::uint8_t kFinestQuantiser = 0x0F;
+constexpr int kLumaBlocks = 4;
+constexpr int kChromaBlocks = 2;
+constexpr std::size_t kLumaBlockBytes = 14;
+constexpr std::size_t kChromaBlockBytes = 10;
+constexpr std::array<std::uint8_t, 2> kBlackLuma = {0x90, 0x06};    // DC -224 (Y 16), class 0
+constexpr std::array<std::uint8_t, 2> kBlackChroma = {0x00, 0x16};  // DC 0 (128), class 1
+
+void WriteBlackVideoBlock(ByteSpan frame, std::size_t offset) {
+    std::size_t at = offset + kDifBlockIdBytes;
+    frame[at++] = kFinestQuantiser;
+    for (int block = 0; block < kLumaBlocks; ++block, at += kLumaBlockBytes)
+        std::ranges::copy(kBlackLuma, &frame[at]);
+    for (int block = 0; block < kChromaBlocks; ++block, at += kChromaBlockBytes)
+        std::ranges::copy(kBlackChroma, &frame[at]);
+}
+
 void WriteBlockId(ByteSpan frame, std::size_t offset, Section section, int sequence, int number) {
     frame[offset] = static_cast<std::uint8_t>(section);
     frame[offset + 1] = static_cast<std::uint8_t>(sequence << 4 | 0x07);
@@ -65,17 +93,34 @@ void WriteDataBlockIds(ByteSpan frame, int sequence) {
         WriteBlockId(frame, VideoBlockOffset(sequence, block), Section::Video, sequence, block);
 }
 
+/// The header, the empty subcode and every block's ID.
+void WriteStructure(ByteSpan frame, Standard standard, int sequence) {
+    WriteHeaderBlock(frame, standard, sequence);
+    for (int block = 0; block < kSubcodeBlocks; ++block)
+        WriteEmptySubcodeBlock(frame, standard, sequence, block);
+    WriteDataBlockIds(frame, sequence);
+}
+
 }  // namespace
 
 void StampDvFrame(ByteSpan frame, Standard standard, std::uint32_t bcdTimecode, bool wide) {
-    for (int sequence = 0; sequence < DifSequences(standard); ++sequence) {
-        WriteHeaderBlock(frame, standard, sequence);
-        for (int block = 0; block < kSubcodeBlocks; ++block)
-            WriteEmptySubcodeBlock(frame, standard, sequence, block);
-        WriteDataBlockIds(frame, sequence);
-    }
+    for (int sequence = 0; sequence < DifSequences(standard); ++sequence)
+        WriteStructure(frame, standard, sequence);
     StampTimecodePacks(frame, standard, bcdTimecode, 0);
     StampDisplayMode(frame, standard, wide);
+}
+
+Bytes MakeBlackDvFrame(Standard standard) {
+    Bytes frame(FrameBytes(standard), 0xFF);
+    for (int sequence = 0; sequence < DifSequences(standard); ++sequence) {
+        WriteStructure(frame, standard, sequence);
+        WritePack(frame, VauxPackOffset(sequence, MainPack::Source), SourcePack(standard));
+        WritePack(frame, VauxPackOffset(sequence, MainPack::Control), kControlPack);
+        for (int block = 0; block < kAudioBlocks * kVideoBlocksPerAudioBlock; ++block)
+            WriteBlackVideoBlock(frame, VideoBlockOffset(sequence, block));
+    }
+    StampDisplayMode(frame, standard, false);
+    return frame;
 }
 
 std::optional<Standard> ReadHeaderStandard(ConstByteSpan frame) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "dv/codec.h"
+#include "dv/frame_stamp.h"
+#include "dv/vaux.h"
 #include "tests/support/commands.h"
 #include "tests/support/recorders.h"
 #include "tests/support/sandbox.h"
@@ -43,6 +45,20 @@ TEST(MissingCodec, EveryCodecCallFailsAndTheUserIsToldWhyOnce) {
     BackgroundDecoder decoder;
     decoder.Begin(card, pictures[0]);
     EXPECT_FALSE(decoder.Wait());
+
+    // A gap or a lost frame is still saved as black, in a frame that any reader takes.
+    for (const Standard standard : {Standard::Ntsc, Standard::Pal}) {
+        SCOPED_TRACE(IsPal(standard) ? "PAL" : "NTSC");
+        const ConstByteSpan black = BlackDvFrame(standard);
+        ASSERT_EQ(black.size(), FrameBytes(standard));
+        EXPECT_EQ(ReadHeaderStandard(black), standard);
+        EXPECT_EQ(ReadFrameStandard(black), standard);
+        const std::filesystem::path file = folder / "black.dv";
+        test::WriteBytes(file, black);
+        const Bytes rgb = test::Ffmpeg("-f dv -i " + test::Quoted(file) + " -f rawvideo -pix_fmt rgb24 -");
+        ASSERT_EQ(rgb.size(), std::size_t{kFrameWidth} * Lines(standard) * 3);
+        EXPECT_LE(*std::ranges::max_element(rgb), 2);
+    }
 
     const std::vector<std::string> messages = ui.Messages();
     ASSERT_EQ(messages.size(), 1u);
