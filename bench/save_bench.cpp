@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -115,42 +116,69 @@ std::vector<Bytes> SampledFrames(const std::filesystem::path& file) {
     return frames;
 }
 
-/// The best of a few rounds over frames spread through both clips, each decoded into a picture of
-/// its own and each picture encoded once, as a save does: a picture encoded again and again would
-/// find the codec's tables and the picture itself in the cache.
-const CodecCost& OneThreadCodecCost() {
-    static const CodecCost cost = [] {
-        constexpr int kCostRounds = 3;
-        std::vector<Bytes> frames = SampledFrames(Clips() / "a.avi");
-        std::ranges::move(SampledFrames(Clips() / "b.avi"), std::back_inserter(frames));
-        std::vector<Picture> pictures(frames.size(), Picture(Standard::Ntsc));
-        Bytes encoded(FrameBytes(Standard::Ntsc));
-        const auto count = static_cast<double>(frames.size());
+/// What a save encodes: the clips' own pictures, or each frame of `a` dissolved into the same frame
+/// of `b` as far as the dissolve has come there.
+enum class Drawn { AsTheyAre, Dissolved };
 
-        CodecCost best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-        for (int round = 0; round < kCostRounds; ++round) {
-            const double start = ProcessorSeconds();
-            for (std::size_t frame = 0; frame < frames.size(); ++frame)
-                SoftCodecDecodeDV(frames[frame], pictures[frame]);
-            const double decoded = ProcessorSeconds();
-            for (const Picture& picture : pictures) SoftCodecEncodeDV(picture, encoded);
-            best.decodeSeconds = std::min(best.decodeSeconds, (decoded - start) / count);
-            best.encodeSeconds = std::min(best.encodeSeconds, (ProcessorSeconds() - decoded) / count);
+/// A frame of the dissolve over the whole clip, as the save draws it: every byte of the two
+/// pictures mixed by how far the dissolve has come.
+Picture DissolvedPicture(const Picture& from, const Picture& into, double progress) {
+    Picture mixed(Standard::Ntsc);
+    const auto a = from.view().bytes();
+    const auto b = into.view().bytes();
+    const auto out = mixed.view().bytes();
+    for (std::size_t at = 0; at < out.size(); ++at)
+        out[at] = static_cast<std::uint8_t>(std::lround((1 - progress) * a[at] + progress * b[at]));
+    return mixed;
+}
+
+/// The best of a few rounds over frames spread through both clips, each decoded into a picture of
+/// its own, and each picture that the save would encode encoded once, as a save does: a picture
+/// encoded again and again would find the codec's tables and the picture itself in the cache.
+CodecCost OneThreadCodecCost(Drawn drawn) {
+    constexpr int kCostRounds = 5;
+    const std::vector<Bytes> a = SampledFrames(Clips() / "a.avi");
+    const std::vector<Bytes> b = SampledFrames(Clips() / "b.avi");
+    std::vector<Bytes> frames = a;
+    frames.insert(frames.end(), b.begin(), b.end());
+    std::vector<Picture> decoded(frames.size(), Picture(Standard::Ntsc));
+    for (std::size_t frame = 0; frame < frames.size(); ++frame)
+        SoftCodecDecodeDV(frames[frame], decoded[frame]);
+
+    std::vector<Picture> encodedPictures = decoded;
+    if (drawn == Drawn::Dissolved) {
+        encodedPictures.clear();
+        for (std::size_t frame = 0; frame < a.size(); ++frame) {
+            const double progress =
+                static_cast<double>(frame * kFrames) / static_cast<double>(a.size() * (kFrames - 1));
+            encodedPictures.push_back(DissolvedPicture(decoded[frame], decoded[a.size() + frame], progress));
         }
-        return best;
-    }();
-    return cost;
+    }
+
+    CodecCost best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    Bytes encoded(FrameBytes(Standard::Ntsc));
+    for (int round = 0; round < kCostRounds; ++round) {
+        const double start = ProcessorSeconds();
+        for (std::size_t frame = 0; frame < frames.size(); ++frame)
+            SoftCodecDecodeDV(frames[frame], decoded[frame]);
+        const double decodedAll = ProcessorSeconds();
+        for (const Picture& picture : encodedPictures) SoftCodecEncodeDV(picture, encoded);
+        best.decodeSeconds =
+            std::min(best.decodeSeconds, (decodedAll - start) / static_cast<double>(frames.size()));
+        best.encodeSeconds = std::min(best.encodeSeconds, (ProcessorSeconds() - decodedAll) /
+                                                              static_cast<double>(encodedPictures.size()));
+    }
+    return best;
 }
 
 /// The least wall time for drawing `frames` frames of two layers each: two decodes and an encode a
 /// frame, with every usable processor at work and nothing else to do.
-double LimitSeconds(int frames) {
-    const CodecCost& cost = OneThreadCodecCost();
+double LimitSeconds(int frames, const CodecCost& cost) {
     return frames * (2 * cost.decodeSeconds + cost.encodeSeconds) / UsableProcessors();
 }
 
 /// Both clips under one frame each: the ratios against ffmpeg and against the limit.
-void CompareDrawn(benchmark::State& state, double ffmpegAim, double limitAim, int drawnFrames,
+void CompareDrawn(benchmark::State& state, double ffmpegAim, double limitAim, int drawnFrames, Drawn drawn,
                   const std::string& script, const std::string& ffmpegArguments) {
     Cost ours;
     Cost theirs;
@@ -158,11 +186,14 @@ void CompareDrawn(benchmark::State& state, double ffmpegAim, double limitAim, in
         ours.takeBest(SaveTimeline(script));
         theirs.takeBest(Run("ffmpeg -v error -nostdin " + ffmpegArguments + " out.avi"));
     }
-    const double limit = LimitSeconds(drawnFrames);
+    const CodecCost cost = OneThreadCodecCost(drawn);
+    const double limit = LimitSeconds(drawnFrames, cost);
     const double toFfmpeg = ours.wallSeconds / theirs.wallSeconds;
     const double toLimit = ours.wallSeconds / limit;
     state.counters["frames/s"] = kFrames / ours.wallSeconds;
     state.counters["processors"] = UsableProcessors();
+    state.counters["decode ms"] = 1000 * cost.decodeSeconds;
+    state.counters["encode ms"] = 1000 * cost.encodeSeconds;
     state.counters["processor ratio"] = ours.processorSeconds / theirs.processorSeconds;
     state.counters["processor x codec"] = ours.processorSeconds / (limit * UsableProcessors());
     state.SetLabel(Format("%.3g x ffmpeg (aim %g)%s, %.3g x limit (aim %g)%s", toFfmpeg, ffmpegAim,
@@ -227,12 +258,12 @@ void SaveCutsOverAFile(benchmark::State& state) { CompareCuts(state, 1.2, true);
 
 // The clips overlap but for a frame at each end, which is copied.
 void SaveDissolve(benchmark::State& state) {
-    CompareDrawn(state, 0.25, 1.3, kFrames - 1, DissolveScript(),
+    CompareDrawn(state, 0.25, 1.3, kFrames - 1, Drawn::Dissolved, DissolveScript(),
                  ThroughFilter("xfade=duration=30:offset=0"));
 }
 
 void SaveChromaKey(benchmark::State& state) {
-    CompareDrawn(state, 0.14, 1.4, kFrames, "main a.avi\ninsert b.avi 0\nkey 0 145 54 34\n",
+    CompareDrawn(state, 0.14, 1.4, kFrames, Drawn::AsTheyAre, "main a.avi\ninsert b.avi 0\nkey 0 145 54 34\n",
                  ThroughFilter("[1:v]chromakey=lime:0.15:0.05[keyed];[0:v][keyed]overlay"));
 }
 
