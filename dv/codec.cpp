@@ -13,11 +13,12 @@
 namespace vindral {
 namespace {
 
-/// The codec's library; null, with the user told once why, when it can't be loaded.
-const AvLibrary* CodecLibrary() {
+/// Tells the user once why no picture can be decoded or encoded. It is called only outside the
+/// making of the codec's objects: the message may run the windows' event loop until it is
+/// dismissed, and that loop may ask this thread for a picture again.
+void TellIfNoLibrary() {
     static std::atomic<bool> told = false;
-    const AvLibrary* library = LoadAvLibrary();
-    if (!library && !told.exchange(true)) {
+    if (!LoadAvLibrary() && !told.exchange(true)) {
         const std::string reason = AvLibraryError();
         ShowMessage(
             Localized(
@@ -28,7 +29,6 @@ const AvLibrary* CodecLibrary() {
                     reason),
             MessageKind::Error);
     }
-    return library;
 }
 
 /// Frees through the loaded library, which is there wherever one of its objects is.
@@ -88,7 +88,7 @@ public:
     }
 
 private:
-    const AvLibrary* m_av = CodecLibrary();
+    const AvLibrary* m_av = LoadAvLibrary();
     AvHandle<AVCodecContext> m_context;
     AvHandle<AVPacket> m_packet;
     AvHandle<AVFrame> m_planes;
@@ -136,7 +136,7 @@ private:
         return 0;
     }
 
-    const AvLibrary* m_av = CodecLibrary();
+    const AvLibrary* m_av = LoadAvLibrary();
     AvHandle<AVBufferPool> m_packetPool;
     AvHandle<AVCodecContext> m_context;
     AvHandle<AVFrame> m_planes;
@@ -166,6 +166,7 @@ bool SoftCodecDecodeDV(ConstByteSpan frame, PictureView picture) {
     thread_local Decoder decoder;
     if (decoder.Decode(frame, picture)) return true;
     Fill(picture, YUY2_BLACK);
+    TellIfNoLibrary();
     return false;
 }
 
@@ -177,7 +178,9 @@ bool SoftCodecDecodeDV(ConstByteSpan frame, RgbView picture) {
 }
 
 bool SoftCodecEncodeDV(ConstPictureView picture, ByteSpan frame) {
-    return OfThisThread<Encoder>(picture.standard).Encode(picture, frame);
+    if (OfThisThread<Encoder>(picture.standard).Encode(picture, frame)) return true;
+    TellIfNoLibrary();
+    return false;
 }
 
 ConstByteSpan BlackDvFrame(Standard standard) {

@@ -66,5 +66,31 @@ TEST(MissingCodec, EveryCodecCallFailsAndTheUserIsToldWhyOnce) {
     EXPECT_NE(messages[0].find("undefined symbol: avcodec_find_decoder"), std::string::npos) << messages[0];
 }
 
+/// A message box runs the windows' event loop until it is dismissed, and that loop may draw a
+/// picture again on the same thread.
+class UiThatDrawsWhileItShows : public test::RecordingUi {
+public:
+    void ShowMessage(const std::string& text, MessageKind kind, const std::string& caption) override {
+        Picture picture(Standard::Ntsc);
+        Bytes frame(FrameBytes(Standard::Ntsc));
+        m_blackWhileShown = ReadHeaderStandard(BlackDvFrame(Standard::Ntsc)).has_value();
+        m_drewWhileShown = SoftCodecEncodeDV(picture, frame) || SoftCodecDecodeDV(frame, picture);
+        RecordingUi::ShowMessage(text, kind, caption);
+    }
+
+    bool m_blackWhileShown = false;
+    bool m_drewWhileShown = true;
+};
+
+TEST(MissingCodec, TheMessageMayRunTheEventLoopThatAsksForPictures) {
+    const UiThatDrawsWhileItShows ui;
+    EXPECT_EQ(ReadHeaderStandard(BlackDvFrame(Standard::Ntsc)), Standard::Ntsc);
+    Bytes frame(FrameBytes(Standard::Ntsc));
+    EXPECT_FALSE(SoftCodecEncodeDV(Picture(Standard::Ntsc), frame));
+    EXPECT_TRUE(ui.m_blackWhileShown);
+    EXPECT_FALSE(ui.m_drewWhileShown);
+    EXPECT_EQ(ui.Messages().size(), 1u);
+}
+
 }  // namespace
 }  // namespace vindral
