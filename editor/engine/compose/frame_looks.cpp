@@ -1,6 +1,7 @@
 #include "editor/engine/compose/frame_looks.h"
 
 #include "editor/engine/compose/edit_preview.h"
+#include "editor/engine/compose/picture_operations.h"
 
 namespace vindral {
 
@@ -26,7 +27,7 @@ bool FrameLooks::insertHidesMainAv() const {
 bool FrameLooks::isPlain() const {
     // A key on a Main AV clip has nothing to show through, and is not applied.
     const auto isUnchanged = [this](LayerIndex layer) {
-        return m_slot.layers[layer].shown.speed == kNormalSpeed && !fx(layer).hasPip() &&
+        return KeepsStoredPicture(m_slot.layers[layer].shown) && !fx(layer).hasPip() &&
                videoFilters(layer).IsEmpty();
     };
     if (m_slot.layers[kInsertLayer].present()) return insertHidesMainAv() && isUnchanged(kInsertLayer);

@@ -38,8 +38,13 @@ void SwapFieldOrder(PictureView picture) {
     }
 }
 
+bool KeepsStoredPicture(const SourceFrame& shown) {
+    if (shown.speed == kNormalSpeed) return true;
+    return shown.speed > 0 && static_cast<FrameShare>(shown.shareClass) == FrameShare::None;
+}
+
 void ApplySlowMotion(CDecodeCash& worker, PictureView picture, const SourceFrame& shown) {
-    if (shown.speed == kNormalSpeed) return;
+    if (KeepsStoredPicture(shown)) return;
     const bool backwards = shown.speed < 0;
     const auto share = static_cast<FrameShare>(shown.shareClass);
     if (share == FrameShare::WithNext || share == FrameShare::WithPrevious) {

@@ -23,7 +23,13 @@ void InterpolateFields(CDecodeCash& worker, PictureView picture, FieldChoice fie
 void SwapFieldOrder(PictureView picture);
 
 /// Keeps motion smooth at a changed speed. A frame that is shown twice shows one field each time;
-/// any other has its fields swapped when the clip runs backwards. Normal speed changes nothing.
+/// any other has its fields swapped when the clip runs backwards. A frame that keeps its stored
+/// picture is left as it is.
 void ApplySlowMotion(CDecodeCash& worker, PictureView picture, const SourceFrame& shown);
+
+/// Whether the speed leaves the shown frame's picture as it is stored: at normal speed, and
+/// forwards wherever no neighbouring frame shows the same source frame, as when a clip runs faster.
+/// Its source's DV frame then stands for the picture.
+bool KeepsStoredPicture(const SourceFrame& shown);
 
 }  // namespace vindral

@@ -102,8 +102,9 @@ FileEffectSource::~FileEffectSource() {
 }
 
 RenderFrame::Kind FileEffectSource::Fetch(RenderFrame& frame) const {
-    if (!Read(MapSpeedFrame(frame.number).frame, frame)) return RenderFrame::Kind::Lost;
-    if (m_clip.hasNormalSpeed() && m_videoFilters.IsEmpty()) return RenderFrame::Kind::Copied;
+    const SourceFrame shown = MapSpeedFrame(frame.number);
+    if (!Read(shown.frame, frame)) return RenderFrame::Kind::Lost;
+    if (KeepsStoredPicture(shown) && m_videoFilters.IsEmpty()) return RenderFrame::Kind::Copied;
 
     frame.wasWide = m_file.ScanFrameWide(frame.dv);
     SoftCodecDecodeDV(frame.dv, frame.pictureOf(m_file.GetStandard()));

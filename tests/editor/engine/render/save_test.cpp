@@ -81,6 +81,51 @@ TEST_F(Saving, ChangesTheSpeedOfAFile) {
     EXPECT_FALSE(IsFileInUse(file));
 }
 
+/// Expects each saved frame to hold the picture of the source frame that the clip shows there as
+/// it is stored where the clip runs forwards and shows that frame once, and a picture drawn anew
+/// elsewhere. The sound is the clip's at its speed, packed anew into every frame.
+void ExpectPicturesKeptWhereShownOnce(const Movie& saved, const Movie& source, const Clip& clip) {
+    const int speed = clip.attr.speed;
+    ASSERT_EQ(saved.FrameCount(), clip.length) << speed;
+    std::map<int, int> showings;
+    for (int position = clip.in; position <= clip.out(); ++position)
+        ++showings[MapClipFrameToSource(clip, position).frame];
+
+    for (int frame = 0; frame < clip.length; ++frame) {
+        const int shown = MapClipFrameToSource(clip, clip.in + frame).frame;
+        const bool keeps = speed > 0 && showings[shown] == 1;
+        EXPECT_EQ(HaveSamePicture(saved.Dv(frame), source.Dv(shown)), keeps) << speed << " at " << frame;
+        EXPECT_FALSE(saved.Dv(frame) == source.Dv(shown)) << speed << " at " << frame;
+    }
+    EXPECT_NEAR(saved.Pitch(), 440.0 * std::abs(speed) / 100, 15) << speed;
+}
+
+// A clip that runs faster shows each of its frames once, as stored: only the sound is made anew.
+// Slow motion draws each frame that it shows twice, and a clip that runs backwards every frame.
+TEST_F(Saving, KeepsThePicturesThatASpeedLeavesAsStored) {
+    constexpr int kSourceFrames = 30;
+    const fs::path file =
+        MakeClip(m_folder / "a.avi", {.frames = kSourceFrames, .filter = "noise=alls=12:allf=t"});
+    const Movie source(file);
+    for (const int speed : {200, 150, 75, 50, -200}) {
+        ASSERT_TRUE(m_engine.AppendMainAvClip(file));
+        ASSERT_TRUE(m_engine.SetClipSpeed(MainAvClip(0), speed));
+        Clip clip;  // How the clip spreads its source frames, alone.
+        clip.in = m_engine.GetClip(MainAvClip(0))->in;
+        clip.length = m_engine.GetClip(MainAvClip(0))->length;
+        clip.attr = m_engine.GetClip(MainAvClip(0))->attr;
+        ExpectPicturesKeptWhereShownOnce(SavedTimeline(), source, clip);
+        ASSERT_TRUE(m_engine.DeleteMainAvClip(0));
+
+        // The same from the bin: the range is the frames saved, spread over the source's.
+        const FrameRange range{0, clip.length};
+        ASSERT_EQ(
+            Save(file, range, {.effects = &m_engine, .speed = speed, .sourceLength = clip.attr.baseLength}),
+            Outcome::Saved);
+        ExpectPicturesKeptWhereShownOnce(Movie(m_target), source, clip);
+    }
+}
+
 TEST_F(Saving, RunsFiltersOnAFileAndOnTheTimeline) {
     const fs::path file = MakeClip(m_folder / "red.avi", {.frames = 4, .picture = "color=red", .wide = true});
     ASSERT_TRUE(m_engine.AppendMainAvClip(file));
