@@ -25,13 +25,16 @@ bool ClipEndIsFree(const EditList& list, int frame, bool atStart) {
     return !list.FindTransitionAt(atStart ? hit->clip->start : hit->clip->range().last());
 }
 
+bool DrawsEveryPicture(const Clip& clip, ClipRef ref) {
+    // A key on Main AV has nothing under it to show.
+    const bool inset = ref.isMainAv() ? clip.fx.hasPip() : clip.fx.isActive();
+    return ref.isVideo() && (inset || !clip.videoFilters.IsEmpty());
+}
+
 int GetClipEffectMarks(const EditList& list, ClipRef clip) {
     const Clip* found = list.FindClip(clip);
     if (!found) return 0;
-    // A key on Main AV has nothing under it to show.
-    const bool inset = clip.isMainAv() ? found->fx.hasPip() : found->fx.isActive();
-    const bool video =
-        clip.isVideo() && (inset || !found->hasNormalSpeed() || !found->videoFilters.IsEmpty());
+    const bool video = DrawsEveryPicture(*found, clip) || (clip.isVideo() && !found->hasNormalSpeed());
     return (video ? kVideoEffectMark : 0) | (found->audioFilters.IsEmpty() ? 0 : kAudioFilterMark);
 }
 

@@ -14,7 +14,11 @@ bool NeedsCompositingAt(const EditModel& model, int frame, const CompositingTest
 /// Whether the Main AV clip at `frame` has no transition at its start or end. False inside one.
 bool ClipEndIsFree(const EditList& list, int frame, bool atStart);
 
-/// The ClipEffectMark bits for the clip's box.
+/// Whether the video clip's own effects, an inset, a key over Insert AV or a filter, draw each of
+/// its pictures anew, whatever its speed.
+bool DrawsEveryPicture(const Clip& clip, ClipRef ref);
+
+/// The ClipEffectMark bits for the clip's box. A speed marks a video clip too.
 int GetClipEffectMarks(const EditList& list, ClipRef clip);
 
 std::optional<ClipInfo> GetClipInfo(const EditList& list, ClipRef clip);

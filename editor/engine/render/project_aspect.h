@@ -16,7 +16,8 @@ namespace vindral {
 void MarkProjectAspect(ByteSpan dv, Standard standard);
 
 /// Whether a save would stop at the clip's frames: 16:9 in a 4:3 project, and copied as they are,
-/// wherever no transition or title lies over them, since the clip has no effect of its own.
+/// wherever no transition or title lies over them, since the clip has no effect of its own and its
+/// speed leaves some of its pictures as stored.
 bool StopsASaveByItsAspect(const EditList& list, ClipRef clip);
 
 }  // namespace vindral

@@ -214,6 +214,12 @@ void NoEffect(CMltAvi&, ClipRef) {}
 
 void HalfSpeed(CMltAvi& engine, ClipRef clip) { ASSERT_TRUE(engine.SetClipSpeed(clip, 50)); }
 
+void ThreeQuarterSpeed(CMltAvi& engine, ClipRef clip) { ASSERT_TRUE(engine.SetClipSpeed(clip, 75)); }
+
+void DoubleSpeed(CMltAvi& engine, ClipRef clip) { ASSERT_TRUE(engine.SetClipSpeed(clip, 200)); }
+
+void BackwardsAtDoubleSpeed(CMltAvi& engine, ClipRef clip) { ASSERT_TRUE(engine.SetClipSpeed(clip, -200)); }
+
 void PictureInPicture(CMltAvi& engine, ClipRef clip) {
     CClipFxParam& fx = engine.GetClip(clip)->fx;
     fx.EnsureBlock(FxBlock::Pip);
@@ -232,15 +238,22 @@ INSTANTIATE_TEST_SUITE_P(
     Clips, SavingOtherAspect,
     testing::Values(OtherAspectCase{"MainAv", false, false, NoEffect, true},
                     OtherAspectCase{"MainAvAtHalfSpeed", false, false, HalfSpeed, false},
+                    OtherAspectCase{"MainAvAtThreeQuarterSpeed", false, false, ThreeQuarterSpeed, true},
+                    OtherAspectCase{"MainAvAtDoubleSpeed", false, false, DoubleSpeed, true},
+                    OtherAspectCase{"MainAvBackwards", false, false, BackwardsAtDoubleSpeed, false},
                     OtherAspectCase{"MainAvKeyedOverNothing", false, false, ChromaKey, true},
                     OtherAspectCase{"InsertAv", false, true, NoEffect, true},
                     OtherAspectCase{"InsertAvInset", false, true, PictureInPicture, false},
                     OtherAspectCase{"InsertAvKeyed", false, true, ChromaKey, false},
+                    OtherAspectCase{"InsertAvAtDoubleSpeed", false, true, DoubleSpeed, true},
                     OtherAspectCase{"NarrowMainAvInWideProject", true, false, NoEffect, false},
+                    OtherAspectCase{"NarrowMainAvAtDoubleSpeedInWideProject", true, false, DoubleSpeed,
+                                    false},
                     OtherAspectCase{"NarrowInsertAvInWideProject", true, true, NoEffect, false}),
     [](const auto& clipCase) { return std::string(clipCase.param.name); });
 
-// The warning as a clip goes in and the save itself give one answer.
+// The warning as a clip goes in and the save itself give one answer: a save that stops leaves no
+// file, and one that goes through marks every frame in the project's aspect.
 TEST_P(SavingOtherAspect, StopsTheSaveExactlyWhereTheRuleSays) {
     const OtherAspectCase& clipCase = GetParam();
     m_engine.SetWideEditMode(clipCase.wideProject);
@@ -258,6 +271,15 @@ TEST_P(SavingOtherAspect, StopsTheSaveExactlyWhereTheRuleSays) {
     EXPECT_EQ(StopsASaveByItsAspect(m_engine.List(), clip), clipCase.stopsTheSave);
     EXPECT_EQ(SaveTimeline(), clipCase.stopsTheSave ? Outcome::Failed : Outcome::Saved);
     EXPECT_EQ(m_ui.Showed("changes between 4:3 and 16:9"), clipCase.stopsTheSave);
+    if (clipCase.stopsTheSave) {
+        EXPECT_TRUE(fs::is_empty(m_output.Path()));
+        return;
+    }
+
+    const Movie saved(m_target);
+    ASSERT_EQ(saved.FrameCount(), m_engine.GetTimelineLength());
+    for (int frame = 0; frame < saved.FrameCount(); ++frame)
+        EXPECT_EQ(ScanFrameWide(saved.Dv(frame), Standard::Ntsc), clipCase.wideProject) << frame;
 }
 
 TEST_F(Saving, BurnsTheDisplayInOnlyWhenTheSettingAsks) {
