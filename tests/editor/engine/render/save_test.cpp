@@ -115,6 +115,10 @@ TEST_F(Saving, KeepsThePicturesThatASpeedLeavesAsStored) {
         clip.length = m_engine.GetClip(MainAvClip(0))->length;
         clip.attr = m_engine.GetClip(MainAvClip(0))->attr;
         ExpectPicturesKeptWhereShownOnce(SavedTimeline(), source, clip);
+        // A render made ahead holds the same pictures, which the save then takes.
+        ASSERT_EQ(m_engine.CollectRenderSegments(), clip.length);
+        ASSERT_TRUE(m_engine.RenderSegments(0, clip.length - 1));
+        ExpectPicturesKeptWhereShownOnce(SavedTimeline(), source, clip);
         ASSERT_TRUE(m_engine.DeleteMainAvClip(0));
 
         // The same from the bin: the range is the frames saved, spread over the source's.
