@@ -30,7 +30,8 @@ struct Clip {
     int timelineFrameOf(int position) const { return start + position - in; }
     int levelAt(int position) const { return attr.GetLevelAt(position, in, out()); }
     bool hasNormalSpeed() const { return attr.speed == kNormalSpeed; }
-    /// Whether anything but a plain copy of the source frame makes its picture.
+    /// Whether the clip has a video effect of its own, a speed change included. A clip that runs
+    /// faster keeps its stored pictures all the same (KeepsStoredPicture).
     bool hasVideoEffects() const { return fx.isActive() || !hasNormalSpeed() || !videoFilters.IsEmpty(); }
 };
 
