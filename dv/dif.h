@@ -24,6 +24,7 @@ inline constexpr int kSyncBlocks = 6;  ///< In each subcode block.
 inline constexpr int kVauxBlocks = 3;
 inline constexpr int kAudioBlocks = 9;
 inline constexpr int kVideoBlocksPerAudioBlock = 15;
+inline constexpr int kVideoBlocks = kAudioBlocks * kVideoBlocksPerAudioBlock;  ///< In each sequence.
 
 enum class PackId : std::uint8_t {
     Timecode = 0x13,
@@ -95,7 +96,7 @@ constexpr std::size_t AudioBlockOffset(int sequence, int block) {
     return VauxBlockOffset(sequence, kVauxBlocks) + block * (1 + kVideoBlocksPerAudioBlock) * kDifBlockBytes;
 }
 
-/// `block` counts the 135 video blocks of the sequence.
+/// `block` counts the `kVideoBlocks` video blocks of the sequence.
 constexpr std::size_t VideoBlockOffset(int sequence, int block) {
     return AudioBlockOffset(sequence, block / kVideoBlocksPerAudioBlock) +
            (1 + block % kVideoBlocksPerAudioBlock) * kDifBlockBytes;

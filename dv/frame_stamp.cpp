@@ -89,7 +89,7 @@ void WriteDataBlockIds(ByteSpan frame, int sequence) {
         WriteBlockId(frame, VauxBlockOffset(sequence, block), Section::Vaux, sequence, block);
     for (int block = 0; block < kAudioBlocks; ++block)
         WriteBlockId(frame, AudioBlockOffset(sequence, block), Section::Audio, sequence, block);
-    for (int block = 0; block < kAudioBlocks * kVideoBlocksPerAudioBlock; ++block)
+    for (int block = 0; block < kVideoBlocks; ++block)
         WriteBlockId(frame, VideoBlockOffset(sequence, block), Section::Video, sequence, block);
 }
 
@@ -116,7 +116,7 @@ Bytes MakeBlackDvFrame(Standard standard) {
         WriteStructure(frame, standard, sequence);
         WritePack(frame, VauxPackOffset(sequence, MainPack::Source), SourcePack(standard));
         WritePack(frame, VauxPackOffset(sequence, MainPack::Control), kControlPack);
-        for (int block = 0; block < kAudioBlocks * kVideoBlocksPerAudioBlock; ++block)
+        for (int block = 0; block < kVideoBlocks; ++block)
             WriteBlackVideoBlock(frame, VideoBlockOffset(sequence, block));
     }
     StampDisplayMode(frame, standard, false);

@@ -81,7 +81,7 @@ bool IsNear(Yuv a, Yuv b) {
 bool HaveSamePicture(ConstByteSpan a, ConstByteSpan b) {
     if (a.size() != b.size() || a.empty()) return false;
     for (int sequence = 0; sequence < static_cast<int>(a.size() / kDifSequenceBytes); ++sequence) {
-        for (int block = 0; block < kAudioBlocks * kVideoBlocksPerAudioBlock; ++block) {
+        for (int block = 0; block < kVideoBlocks; ++block) {
             const std::size_t at = VideoBlockOffset(sequence, block);
             if (!std::ranges::equal(a.subspan(at, kDifBlockBytes), b.subspan(at, kDifBlockBytes)))
                 return false;

@@ -11,7 +11,6 @@ namespace vindral::test {
 namespace {
 
 bool HaveTheSameVideo(ConstByteSpan frame, ConstByteSpan other, Standard standard) {
-    constexpr int kVideoBlocks = 135;
     for (int sequence = 0; sequence < DifSequences(standard); ++sequence) {
         for (int block = 0; block < kVideoBlocks; ++block) {
             // The block's ID is stamped anew; its data is the picture.
