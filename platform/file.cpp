@@ -180,6 +180,19 @@ std::error_code File::Resize(std::uint64_t size) {
 
 std::error_code File::Sync() { return ErrorUnless(fsync(m_descriptor) == 0); }
 
+namespace {
+
+/// Drops bytes written and made durable from the system's cache, but for the first window: it holds
+/// the headers, which are written again while the file grows.
+void DropFromCache(int descriptor, std::uint64_t from, std::uint64_t to) {
+    from = std::max(from, WriteBehind::kWindowBytes);
+    if (to > from)
+        posix_fadvise(descriptor, static_cast<off_t>(from), static_cast<off_t>(to - from),
+                      POSIX_FADV_DONTNEED);
+}
+
+}  // namespace
+
 /// Makes the windows handed on durable, in order, one sync for all that are waiting. It syncs a
 /// descriptor of its own, so that the file may close or move while it works.
 class WriteBehind::Flusher {
@@ -241,19 +254,12 @@ private:
             const std::uint64_t to = m_handedEnd;
             lock.unlock();
             const std::error_code error = m_sync(m_descriptor);
-            DropFromCache(from, to);
+            if (m_dropBehind) DropFromCache(m_descriptor, from, to);
             lock.lock();
             if (error && !m_error) m_error = error;
             m_durableEnd = to;
             m_changed.notify_all();
         }
-    }
-
-    void DropFromCache(std::uint64_t from, std::uint64_t to) const {
-        from = std::max(from, kWindowBytes);  // The first window holds the headers.
-        if (m_dropBehind && to > from)
-            posix_fadvise(m_descriptor, static_cast<off_t>(from), static_cast<off_t>(to - from),
-                          POSIX_FADV_DONTNEED);
     }
 
     const int m_descriptor;
@@ -304,7 +310,7 @@ void WriteBehind::WaitForWindowBefore(const File& file, std::uint64_t windowStar
     const auto previous = static_cast<off_t>(windowStart - kWindowBytes);
     sync_file_range(descriptor, previous, kWindowBytes,
                     SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-    if (m_dropBehind && previous > 0) posix_fadvise(descriptor, previous, kWindowBytes, POSIX_FADV_DONTNEED);
+    if (m_dropBehind) DropFromCache(descriptor, windowStart - kWindowBytes, windowStart);
 }
 
 void WriteBehind::StopFlusher() {
