@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <iterator>
+#include <sstream>
+#include <string_view>
+
 #include "devlib/deck_tables.h"
 #include "dv/codec.h"
 #include "dv/frame_stamp.h"
@@ -104,6 +108,86 @@ TEST(DeckTables, KeysDependOnTheStateAndCommandsDoNot) {
         const DeckAction action = LookUpDeckAction(c.index, c.state);
         EXPECT_EQ(action.known, c.known) << c.index;
         EXPECT_EQ(action.mode, c.mode) << c.index;
+    }
+}
+
+/// Each fixed command by the frame it sends, and the keys' commands in each deck state.
+TEST(DeckTables, EveryCellOfTheKeyTablesGivesItsCommand) {
+    struct Command {
+        std::string_view name;
+        std::uint32_t index;
+        avc::TransportMode mode;
+    };
+    using enum avc::Opcode;
+    constexpr Command kCommands[] = {
+        {"EJ", 129, {LoadMedium, 0x60}}, {"ST", 130, {Wind, 0x60}},   {"FF", 131, {Wind, 0x75}},
+        {"RW", 132, {Wind, 0x65}},       {"RC", 133, {Record, 0x75}}, {"RP", 134, {Record, 0x7D}},
+        {"PL", 135, {Play, 0x75}},       {"CF", 136, {Play, 0x3F}},   {"CR", 137, {Play, 0x4F}},
+        {"PA", 138, {Play, 0x7D}},       {"NF", 139, {Play, 0x30}},   {"S3", 140, {Play, 0x35}},
+        {"F1", 141, {Play, 0x39}},       {"RPA", 142, {Play, 0x6D}},  {"S6", 143, {Play, 0x32}},
+        {"X1", 144, {Play, 0x38}},       {"F6", 145, {Play, 0x3E}},   {"PF", 146, {Play, 0x40}},
+        {"R6", 147, {Play, 0x42}},       {"R3", 148, {Play, 0x45}},   {"XR", 149, {Play, 0x48}},
+        {"FR1", 150, {Play, 0x49}},      {"FR6", 151, {Play, 0x4E}},
+    };
+    // Keys 1 to 14, then keys 65 to 91; "-" sends nothing.
+    // clang-format off
+    constexpr std::string_view kKeys[] = {
+        "EJ  ST  RC  PL  -   FF  RW  -   -   -   -   -   -   -   | EJ  -   FF  RW  PA  PL  RC  NF  PF  S6  R6  S3  R3  PL  XR  F1  FR1 F6  FR6 CF  CR  -   -   -   -   -   -",  // 0
+        "-   -   -   -   -   -   -   -   -   -   -   -   -   -   | -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -",  // 1
+        "EJ  ST  RC  PL  -   FF  RW  -   -   -   -   -   -   -   | EJ  -   FF  RW  PA  PL  RC  NF  PF  S6  R6  S3  R3  PL  XR  F1  FR1 F6  FR6 CF  CR  -   -   -   -   -   -",  // 2
+        "-   ST  -   PL  -   -   RW  -   -   -   -   -   -   -   | -   ST  ST  RW  PA  PL  -   -   RW  S6  R6  S3  R3  PL  XR  F1  FR1 F6  FR6 CF  CR  -   S6  S3  PL  F1  F6",  // 3
+        "-   ST  -   PL  -   FF  -   -   -   -   -   -   -   -   | -   ST  FF  ST  PA  PL  -   FF  -   S6  R6  S3  R3  PL  XR  F1  FR1 F6  FR6 CF  CR  -   R6  R3  XR  FR1 FR6",  // 4
+        "-   ST  -   -   RP  -   -   -   -   -   -   -   -   -   | -   ST  -   -   RP  -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -",  // 5
+        "-   ST  RC  PA  RC  -   -   -   -   -   -   -   -   -   | -   ST  -   -   -   PA  RC  -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -   -",  // 6
+        "-   ST  -   -   PA  CF  CR  X1  XR  S3  S6  X1  F1  F6  | -   ST  CF  CR  PA  -   -   -   XR  S6  R6  S3  R3  PL  XR  F1  FR1 F6  FR6 CF  CR  -   S6  S3  PL  F1  F6",  // 7
+        "-   ST  -   PL  PA  -   CR  -   CR  S3  S6  X1  F1  F6  | -   ST  PL  CR  PA  PL  -   -   CR  S6  R6  S3  R3  PL  XR  F1  FR1 F6  FR6 PL  CR  -   S6  S3  PL  F1  F6",  // 8
+        "-   ST  -   PL  PA  CF  -   CF  -   R3  R6  XR  FR1 FR6 | -   ST  CF  PL  PA  PL  -   CF  -   S6  R6  S3  R3  PL  XR  F1  FR1 F6  FR6 CF  PL  -   R6  R3  XR  FR1 FR6",  // 9
+        "-   ST  RP  PL  PL  CF  CR  NF  RPA S3  S6  X1  F1  F6  | -   ST  CF  CR  -   PL  RP  NF  PF  S6  R6  S3  R3  PL  XR  F1  FR1 F6  FR6 CF  CR  NF  S6  S3  PL  F1  F6",  // 10
+        "-   ST  -   PL  PA  CF  CR  NF  RPA S3  S6  X1  F1  F6  | -   ST  CF  CR  PA  PL  RP  NF  PF  S6  R6  S3  R3  PL  XR  F1  FR1 F6  FR6 CF  CR  NF  S6  S3  PL  F1  F6",  // 11
+        "-   ST  -   PL  PA  CF  CR  -   R3  -   S6  X1  F1  F6  | -   ST  CF  CR  PA  PL  -   -   R3  S6  R6  -   R3  PL  XR  F1  FR1 F6  FR6 CF  CR  -   S6  S3  PL  F1  F6",  // 12
+        "-   ST  -   PL  PA  CF  CR  -   FR1 S3  S6  X1  -   F6  | -   ST  CF  CR  PA  PL  -   -   FR1 S6  R6  S3  R3  PL  XR  -   FR1 F6  FR6 CF  CR  -   S6  S3  PL  F1  F6",  // 13
+        "-   ST  RP  PL  XR  CF  CR  PA  PF  R3  R6  XR  FR1 FR6 | -   ST  CF  CR  -   PL  RP  NF  PF  S6  R6  S3  R3  PL  XR  F1  FR1 F6  FR6 CF  CR  PF  R6  R3  XR  FR1 FR6",  // 14
+        "-   ST  -   PL  PA  CF  CR  -   R6  S3  -   X1  F1  F6  | -   ST  CF  CR  PA  PL  -   -   R6  -   R6  S3  R3  PL  XR  F1  FR1 F6  FR6 CF  CR  -   S6  S3  PL  F1  F6",  // 15
+        "-   ST  -   PL  PA  CF  CR  -   XR  S3  S6  -   F1  F6  | -   ST  CF  CR  PA  PL  -   -   XR  S6  R6  S3  R3  PL  XR  F1  FR1 F6  FR6 CF  CR  -   S6  S3  PL  F1  F6",  // 16
+        "-   ST  -   PL  PA  CF  CR  -   FR6 S3  S6  X1  F1  -   | -   ST  PL  CR  PA  PL  -   -   FR6 S6  R6  S3  R3  PL  XR  F1  FR1 -   FR6 CF  CR  -   S6  S3  PL  F1  F6",  // 17
+        "-   ST  -   PL  RPA CF  CR  PA  PF  R3  R6  XR  FR1 FR6 | -   ST  CF  CR  RPA PL  RP  NF  PF  S6  R6  S3  R3  PL  XR  F1  FR1 F6  FR6 CF  CR  PF  R6  R3  XR  FR1 FR6",  // 18
+        "-   ST  -   PL  RPA CF  CR  S6  -   R3  -   XR  FR1 FR6 | -   ST  CF  CR  RPA PL  -   S6  -   S6  -   S3  R3  PL  XR  F1  FR1 F6  FR6 CF  CR  -   R6  R3  XR  FR1 FR6",  // 19
+        "-   ST  -   PL  RPA CF  CR  S3  -   -   R6  XR  FR1 FR6 | -   ST  CF  CR  RPA PL  -   S3  -   S6  R6  S3  -   PL  XR  F1  FR1 F6  FR6 CF  CR  -   R6  R3  XR  FR1 FR6",  // 20
+        "-   ST  -   PL  RPA CF  CR  X1  -   R3  R6  -   FR1 FR6 | -   ST  CF  CR  RPA PL  -   PL  -   S6  R6  S3  R3  PL  -   F1  FR1 F6  FR6 CF  CR  -   R6  R3  XR  FR1 FR6",  // 21
+        "-   ST  -   PL  RPA CF  CR  F1  -   R3  R6  XR  -   FR6 | -   ST  CF  CR  RPA PL  -   F1  -   S6  R6  S3  R3  PL  XR  F1  -   F6  FR6 CF  CR  -   R6  R3  XR  FR1 FR6",  // 22
+        "-   ST  -   PL  RPA CF  CR  F6  -   R3  R6  XR  FR1 -   | -   ST  CF  PL  RPA PL  -   F6  -   S6  R6  S3  R3  PL  XR  F1  FR1 F6  -   CF  CR  -   R6  R3  XR  FR1 FR6",  // 23
+    };
+    // clang-format on
+    static_assert(std::size(kKeys) == 24, "a row for each deck state");
+    constexpr std::uint32_t kKeyIndices[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                             65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78,
+                                             79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91};
+    const auto modeOf = [&](std::string_view name) -> std::optional<avc::TransportMode> {
+        const auto* command = std::ranges::find(kCommands, name, &Command::name);
+        if (command != std::end(kCommands)) return command->mode;
+        EXPECT_EQ(name, "-");
+        return std::nullopt;
+    };
+
+    for (int row = 0; row < std::ssize(kKeys); ++row) {
+        const auto state = static_cast<DeckState>(row);
+        std::istringstream cells{std::string(kKeys[row])};
+        std::vector<std::string> names{std::istream_iterator<std::string>(cells), {}};
+        std::erase(names, "|");
+        ASSERT_EQ(names.size(), std::size(kKeyIndices)) << "state " << row;
+        for (std::size_t key = 0; key < names.size(); ++key) {
+            const DeckAction action = LookUpDeckAction(kKeyIndices[key], state);
+            EXPECT_TRUE(action.known);
+            EXPECT_EQ(action.mode, modeOf(names[key])) << "key " << kKeyIndices[key] << " in state " << row;
+        }
+        for (std::uint32_t index = 0; index < DECK_CMD_EJECT; ++index) {
+            if (std::ranges::count(kKeyIndices, index) > 0) continue;
+            const DeckAction action = LookUpDeckAction(index, state);
+            EXPECT_EQ(action.known, index == 0) << "index " << index << " is no key";
+            EXPECT_FALSE(action.mode);
+        }
+        for (const Command& command : kCommands)
+            EXPECT_EQ(LookUpDeckAction(command.index, state).mode, command.mode);
     }
 }
 

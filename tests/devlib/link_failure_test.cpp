@@ -35,6 +35,12 @@ public:
         return !Fails(outputFailures) && VirtualDeck::StartOutput();
     }
 
+    bool StartTimedRecording(TimedRecording recording) override {
+        if (!keepsTimedRecordings) return VirtualDeck::StartTimedRecording(std::move(recording));
+        timedRecording = std::move(recording);
+        return true;
+    }
+
     bool MirelSendAVCCommand(avc::Frame& frame) override {
         if (frame.code() == avc::kControl) ++commands;
         if (frame == avc::kTimecodeQuery) {
@@ -58,6 +64,9 @@ public:
     std::atomic<bool> pollsSlowly = false;
     std::atomic<int> slowPolls = 0;
     std::atomic<int> commands = 0;
+    /// A timed recording is kept for the test to call its routines, and the output is not held.
+    bool keepsTimedRecordings = false;
+    std::optional<TimedRecording> timedRecording;
     /// From each `Open` to the next `StartOutput`.
     bool threadsRunOutAfterOpen = false;
     std::optional<NoThreadsToBeHad> noThreads;
@@ -82,6 +91,48 @@ protected:
     FaultyDeck m_link{m_clock};
     DeviceCore m_core{m_clock, m_settings, m_link, Standard::Ntsc};
 };
+
+using DeckLink = LinkFailure;
+
+TEST_F(DeckLink, ACommandMutesTheInputSoundForFiveSecondsOrUntilTheDeckIsStable) {
+    ASSERT_TRUE(m_link.Open(m_core.standard));
+    ASSERT_TRUE(m_core.deck.StartDeckThread());
+    m_core.deck.SetPolling(false);
+    ASSERT_TRUE(Eventually([&] { return m_core.deck.Control(DECK_CMD_PLAY); }));
+    ASSERT_TRUE(Eventually([&] { return m_link.commands == 1; }));
+    int muted = 0;
+    while (m_core.deck.TakeMutedFrame()) ++muted;
+    EXPECT_EQ(muted, 5 * 30);
+
+    m_core.deck.TakeResync();  // From a poll before the command, if there was one.
+    ASSERT_TRUE(m_core.deck.Control(DECK_CMD_PAUSE));
+    ASSERT_TRUE(Eventually([&] { return m_link.commands == 2; }));
+    m_core.deck.SetPolling(true);
+    ASSERT_TRUE(Eventually([&] { return m_core.deck.TakeResync(); }));
+    EXPECT_FALSE(m_core.deck.TakeMutedFrame());
+}
+
+TEST_F(DeckLink, ASyncRecordHoldsTheClockUntilTheDeckRecordsAndAsksForNoNegativeDelay) {
+    m_link.keepsTimedRecordings = true;
+    Playback playback(m_core);
+    ASSERT_TRUE(playback.Begin());
+    playback.Publish(10);
+    ASSERT_TRUE(playback.StartSyncRecord(100, -3, -7));
+    ASSERT_TRUE(m_link.timedRecording);
+    EXPECT_EQ(m_link.timedRecording->delay, 0);
+    EXPECT_EQ(m_link.timedRecording->flying, -7);
+    EXPECT_EQ(m_link.timedRecording->frames, 100);
+
+    // The link sends every frame it has, but the program is shown the first until the deck records.
+    ASSERT_TRUE(Eventually([&] { return m_link.OutputPosition() == 9; }));
+    EXPECT_EQ(playback.ShownFrame(), 0);
+    m_link.timedRecording->started();
+    EXPECT_TRUE(Eventually([&] { return playback.ShownFrame() == 9; }));
+    EXPECT_TRUE(playback.isSyncRecording());
+    m_link.timedRecording->done();
+    EXPECT_FALSE(playback.isSyncRecording());
+    playback.End();
+}
 
 TEST_F(LinkFailure, InputThatCannotStartShowsBlueAndLeavesNothingTaken) {
     CaptureRing ring(m_core.memory, m_core.standard);
