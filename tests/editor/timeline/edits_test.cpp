@@ -302,6 +302,23 @@ TEST_F(Edits, AClipOfTheOtherAspectIsToldOfOnceAsItGoesIn) {
     EXPECT_EQ(aspectMessages(footage.filename().c_str()), 0);
 }
 
+TEST_F(Edits, TheRippleSettingSaysWhetherWhatRunsAcrossADeletedClipMoves) {
+    const ScopeExit byDefault([] {
+        EXPECT_FALSE(
+            ApplicationProfile().Update([](Settings& s) { s.RemoveKey(kConfigSection, "RippleType"); }));
+    });
+    for (const auto& [setting, start] : {std::pair{0, 75}, std::pair{1, 35}}) {
+        ASSERT_FALSE(ApplicationProfile().SetInt(kConfigSection, "RippleType", setting));
+        Document edited;  // Reads the setting.
+        CMltAvi& ripplingEngine = edited.Engine();
+        AppendThreeClips(ripplingEngine);
+        ripplingEngine.PlaceClip(ROW_INSERT_AV, SourceId::avi(footage), 0, 9, 75);
+        edited.Reset();
+        ASSERT_TRUE(edited.Apply("Delete", [&] { return Remove(ripplingEngine, Main(1)); }));
+        EXPECT_EQ(RangesOn(edited.List(), ROW_INSERT_AV), (Ranges{{start, 10}})) << "setting " << setting;
+    }
+}
+
 TEST(EditDefaultsTest, TakeTheTransitionLengthThatAnEarlierVersionStoredOnce) {
     EXPECT_EQ(EditDefaults::read(Standard::Pal).transitionFrames, 25);
     ASSERT_FALSE(ApplicationProfile().SetInt(kConfigSection, "TransitionFrames", 12));

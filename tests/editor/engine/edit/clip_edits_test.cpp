@@ -139,6 +139,33 @@ TEST_F(ClipEdits, AMovedClipTakesItsSoundAlong) {
     }
 }
 
+// A moved clip leaves its place whole, so what runs across its end goes along with the rest.
+TEST_F(ClipEdits, AMoveRipplesWhatRunsAcrossTheClipsEndAndADeleteAsTheSettingSays) {
+    struct Case {
+        bool move;
+        RippleType setting;
+        int start;  ///< Of the Insert AV clip; the sound and the title keep their distance from it.
+    };
+    Append({100, 50, 50});
+    Place(ROW_INSERT_AV, {140, 20});
+    Place(ExAudioRow(0), {145, 10});
+    AddTitle(0, {148, 10});
+    const ProjectSnapshot before = Snapshot();
+    for (const Case& c :
+         {Case{true, RippleType::StartingAfter, 90}, Case{true, RippleType::EndingAfter, 90},
+          Case{false, RippleType::StartingAfter, 140}, Case{false, RippleType::EndingAfter, 90}}) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.move ? "move" : "delete") << ", setting " << static_cast<int>(c.setting));
+        Restore(before);
+        modes.m_nRippleType = c.setting;
+        c.move ? MoveMainAvClip(model, 1, kTrackEnd) : DeleteMainAvClip(model, 1);
+        EXPECT_EQ(Ranges(ROW_INSERT_AV), (FrameRanges{{c.start, 20}}));
+        EXPECT_EQ(Ranges(ExAudioRow(0)), (FrameRanges{{c.start + 5, 10}}));
+        EXPECT_EQ(TitleRanges(), (FrameRanges{{c.start + 8, 10}}));
+        EXPECT_EQ(modes.m_nRippleType, c.setting);
+    }
+}
+
 TEST_F(ClipEdits, LookupsSkipTheDraggedClipAndTracksThatAreOff) {
     for (const int start : {0, 20, 40}) Place(ROW_INSERT_AV, {start, 10});
     list.Dragged().m_insDragClip = 1;
