@@ -9,6 +9,7 @@
 #include "editor/timeline/edits/separating.h"
 #include "editor/timeline/edits/transitions.h"
 #include "editor/timeline/edits/trimming.h"
+#include "platform/places.h"
 #include "platform/scoped_value.h"
 #include "platform/settings.h"
 #include "tests/editor/timeline/timeline_fixture.h"
@@ -194,6 +195,15 @@ TEST_F(Edits, ATransitionIsCopiedWithItsEffectAndPastedOntoAnotherOrACut) {
     const auto wipe =
         std::ranges::find_if(effects, [](const std::string& name) { return name != DissolveEffectName(); });
     ASSERT_NE(wipe, effects.end());
+
+    // The user's default transition is the wipe, and the clipboard does not take it.
+    CEffectParam stored;
+    const int lines = Lines(engine.GetStandard());
+    stored.Init(*wipe, false, 10, kFrameWidth, lines, 0, 0, kFrameWidth, lines);
+    stored.SetParamBlock(engine.EffectDriver().GetParam(*wipe));
+    ASSERT_FALSE(SaveDefaultTransition(stored));
+    const ScopeExit noDefault([] { std::filesystem::remove(ConfigFolder() / "RtTrDef.dat"); });
+    ASSERT_EQ(LoadDefaultTransition(engine.EffectDriver(), {}).name(), *wipe);
 
     // Before the first copy the clipboard holds a dissolve.
     TransitionClipboard clipboard;
