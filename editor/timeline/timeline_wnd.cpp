@@ -161,6 +161,11 @@ void CTimelineWnd::Step(int direction) {
     EnsureFrameVisible(PlayHead());
 }
 
+void CTimelineWnd::GoToMainAvClip(int clip) {
+    m_parts->transport.GoToMainAvClip(clip);
+    EnsureFrameVisible(PlayHead());
+}
+
 void CTimelineWnd::EnsureFrameVisible(int frame) { m_parts->view.EnsureFrameVisible(frame); }
 
 void CTimelineWnd::UpdateStripDuringPlayback(bool stopped) {

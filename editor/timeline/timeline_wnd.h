@@ -111,6 +111,8 @@ public:
     void JumpToFramePaced(int frame);
     /// One frame forward or back, by the sign, with its sound.
     void Step(int direction);
+    /// Stops playback and shows the clip's first frame, and scrolls to it.
+    void GoToMainAvClip(int clip);
     void EnsureFrameVisible(int frame);
     /// Moves the play head to where the engine is. Due on every tick and when a job has ended;
     /// costs nothing while the position stands. With `stopped`, after playback broke off, scrolls there.

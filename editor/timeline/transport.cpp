@@ -111,11 +111,7 @@ void TimelineTransport::JumpToFrame(int frame) {
     StopPlaybackAndWait(false);
     if (m_engine.IsBusy()) return;
     m_engine.SetCurrentFrame(Clamped(frame));
-    if (CanUseOutput()) {
-        const ScopeExit restore([this, muted = m_engine.IsMuted()] { m_engine.SetMute(muted); });
-        m_engine.SetMute(true);
-        m_engine.GoToFrame(Clamped(frame));
-    }
+    if (CanUseOutput()) InSilence([&] { m_engine.GoToFrame(Clamped(frame)); });
     FollowEngine();
 }
 
@@ -134,6 +130,33 @@ void TimelineTransport::Step(int direction) {
     if (!CanUseOutput()) return JumpToFrame(m_engine.GetCurrentFrame() + (direction < 0 ? -1 : 1));
     direction < 0 ? m_engine.StepBackward() : m_engine.StepForward();
     FollowEngine();
+}
+
+void TimelineTransport::GoToEditPoint(int direction) {
+    MoveInSilence([&] { direction < 0 ? m_engine.GoToFirstFrame() : m_engine.GoToLastFrame(); },
+                  [&] {
+                      const int frame = m_engine.GetCurrentFrame();
+                      return direction < 0 ? m_engine.FindPrevEditPoint(frame)
+                                           : m_engine.FindNextEditPoint(frame);
+                  });
+}
+
+void TimelineTransport::GoToMainAvClip(int clip) {
+    MoveInSilence([&] { m_engine.GoToMainAvClip(clip); }, [&] { return m_engine.GetMainAvClipStart(clip); });
+}
+
+void TimelineTransport::MoveInSilence(const std::function<void()>& move, const std::function<int()>& frame) {
+    StopPlaybackAndWait(false);
+    if (m_engine.IsBusy()) return;
+    if (!CanUseOutput()) return JumpToFrame(frame());
+    InSilence(move);
+    FollowEngine();
+}
+
+void TimelineTransport::InSilence(const std::function<void()>& show) {
+    const ScopeExit restore([this, muted = m_engine.IsMuted()] { m_engine.SetMute(muted); });
+    m_engine.SetMute(true);
+    show();
 }
 
 void TimelineTransport::Scrub(int frame) {

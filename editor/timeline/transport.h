@@ -43,6 +43,10 @@ public:
     void JumpToFramePaced(int frame);
     /// With the frame's sound.
     void Step(int direction);
+    /// In silence, to the edit point before or after the play head, by the sign.
+    void GoToEditPoint(int direction);
+    /// In silence, to the clip's first frame.
+    void GoToMainAvClip(int clip);
     void Scrub(int frame);
 
     /// Runs `show`, which sends a frame to the output. A mouse moves far more often than the output
@@ -58,6 +62,10 @@ private:
     bool CanUseOutput() const { return !m_hardwareBusy && !IsDriverBusy(); }
     int Clamped(int frame) const;
     void PrepareFullPreroll();
+    /// Has the engine move the play head with `move`, which shows the frame; without the output, the
+    /// play head goes to `frame` alone.
+    void MoveInSilence(const std::function<void()>& move, const std::function<int()>& frame);
+    void InSilence(const std::function<void()>& show);
     void ShowWaitingFrame();
 
     CMltAvi& m_engine;

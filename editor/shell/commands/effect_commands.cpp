@@ -59,6 +59,8 @@ void EffectCommands::StopPlaybackAndWait() { m_timeline.StopPlaybackAndWait(); }
 
 void EffectCommands::JumpToFrame(int frame) { m_timeline.JumpToFramePaced(frame); }
 
+void EffectCommands::GoToMainAvClip(int clip) { m_timeline.GoToMainAvClip(clip); }
+
 template <class Dialog>
 void EffectCommands::EditClip(const QString& name, ClipRef clip, const std::function<int(Dialog&)>& run) {
     m_timeline.Edit(name, [&] {

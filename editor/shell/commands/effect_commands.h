@@ -24,6 +24,7 @@ private:
     void StartPlayback() override;
     void StopPlaybackAndWait() override;
     void JumpToFrame(int frame) override;
+    void GoToMainAvClip(int clip) override;
 
     /// Makes a filter dialog for the clip and has `run` show it.
     template <class Dialog>

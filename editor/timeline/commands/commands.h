@@ -70,6 +70,7 @@ private:
     Outcome MakeGroup();
     void RequestNewTitle();
     void GoTo(int frame);
+    void GoToEditPoint(int direction);
 
     // What the commands work on.
     int Frame() const { return m_pointed ? m_pointed->frame : m_document.PlayHead(); }

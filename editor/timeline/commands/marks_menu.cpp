@@ -27,10 +27,8 @@ void Commands::DefineMarksMenu() {
     Define(
         GoToOut, {tr("Go to OUT"), "Shift+O"}, [&marks] { return marks.out.has_value(); },
         [this, &marks] { GoTo(*marks.out); });
-    Define(PreviousEditPoint, {tr("Previous Edit Point"), "Up"}, hasFrames,
-           [this] { GoTo(m_engine.FindPrevEditPoint(Frame())); });
-    Define(NextEditPoint, {tr("Next Edit Point"), "Down"}, hasFrames,
-           [this] { GoTo(m_engine.FindNextEditPoint(Frame())); });
+    Define(PreviousEditPoint, {tr("Previous Edit Point"), "Up"}, hasFrames, [this] { GoToEditPoint(-1); });
+    Define(NextEditPoint, {tr("Next Edit Point"), "Down"}, hasFrames, [this] { GoToEditPoint(1); });
     Define(PreviousIndex, {tr("Previous Shot in the Clip"), "Alt+Home"}, hasFrames,
            [this] { GoTo(FindIndex(m_list, Frame(), -1)); });
     Define(NextIndex, {tr("Next Shot in the Clip"), "Alt+End"}, hasFrames,
@@ -39,6 +37,11 @@ void Commands::DefineMarksMenu() {
 
 void Commands::GoTo(int frame) {
     m_document.Transport().JumpToFrame(frame);
+    m_view.EnsureFrameVisible(m_document.PlayHead());
+}
+
+void Commands::GoToEditPoint(int direction) {
+    m_document.Transport().GoToEditPoint(direction);
     m_view.EnsureFrameVisible(m_document.PlayHead());
 }
 

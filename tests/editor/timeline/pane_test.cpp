@@ -142,6 +142,27 @@ TEST_F(Pane, ClipsAndLevelsAreDraggedUnlessTheViewIsLocked) {
     EXPECT_FALSE(list.IsRowOn(ROW_INSERT_AV));
 }
 
+TEST_F(Pane, EditPointsAreShownOnTheOutputAndReachedWithoutIt) {
+    const std::pair<TimelineCommand, int> steps[] = {
+        {TimelineCommand::PreviousEditPoint, 40}, {TimelineCommand::PreviousEditPoint, 0},
+        {TimelineCommand::NextEditPoint, 40},     {TimelineCommand::NextEditPoint, 80},
+        {TimelineCommand::NextEditPoint, 119},    {TimelineCommand::NextEditPoint, 119},
+    };
+    for (const bool hardwareBusy : {false, true}) {
+        SCOPED_TRACE(hardwareBusy ? "without the output" : "on the output");
+        pane.SetHardwareBusy(hardwareBusy);
+        pane.JumpToFrame(50);
+        for (const auto& [command, lands] : steps) {
+            const int sent = engine.GetNextOutputFrame();
+            Trigger(command);
+            EXPECT_EQ(pane.PlayHead(), lands);
+            EXPECT_EQ(engine.GetCurrentFrame(), lands);
+            EXPECT_EQ(engine.GetNextOutputFrame() > sent, !hardwareBusy) << lands;
+        }
+    }
+    EXPECT_FALSE(engine.IsMuted());
+}
+
 TEST_F(Pane, CommandsWorkAtThePlayHeadAndOnTheMarks) {
     Drag(OnRuler(5), OnRuler(60));
     Trigger(TimelineCommand::Separate);

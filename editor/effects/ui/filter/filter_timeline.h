@@ -19,6 +19,8 @@ public:
     virtual void StopPlaybackAndWait() = 0;
     /// Stops playback, moves to the frame and scrolls to it. Its picture may take a frame period.
     virtual void JumpToFrame(int frame) = 0;
+    /// Stops playback, shows the Main AV clip's first frame and scrolls to it.
+    virtual void GoToMainAvClip(int clip) = 0;
 };
 
 }  // namespace vindral

@@ -135,11 +135,20 @@ void CVideoFilterDlg::ParamChanged() {
 bool CVideoFilterDlg::RunSetup(const std::function<bool()>& run) {
     const bool accepted = RunSettingsWindow(true, [&] {
         m_engine.UpdateEffectPreviewParams();
-        FilterDialog::Seek(std::clamp(GetPosition(), 0, GetLength() - 1));
+        BringPositionIntoClip();
         return run();
     });
     ParamChanged();
     return accepted;
+}
+
+/// So that the settings window shows the clip's own picture.
+void CVideoFilterDlg::BringPositionIntoClip() {
+    if (m_ref.isMainAv() && GetPosition() < 0) {
+        m_timeline.GoToMainAvClip(m_ref.col);
+    } else {
+        FilterDialog::Seek(std::clamp(GetPosition(), 0, GetLength() - 1));
+    }
 }
 
 bool CVideoFilterDlg::SetUpEffect(FxBlock effect) {

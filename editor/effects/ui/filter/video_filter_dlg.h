@@ -40,6 +40,7 @@ private:
     /// Refuses the request while the output is not to be had, or an earlier one is still being served.
     bool Serve(const std::function<bool()>& request);
     bool RunSetup(const std::function<bool()>& run);
+    void BringPositionIntoClip();
     bool SetUpEffect(FxBlock effect);
 
     void Save();

@@ -50,6 +50,10 @@ protected:
     }
     void StopPlaybackAndWait() override { m_engine.StopForEdit(); }
     void JumpToFrame(int frame) override { m_engine.GoToFrame(frame); }
+    void GoToMainAvClip(int clip) override {
+        m_wentToClip.push_back(clip);
+        m_engine.GoToMainAvClip(clip);
+    }
 
     Yuv Shown(Point at) const { return PixelAt(m_engine.GetShownFrame(), at.x, at.y); }
     bool ShowsColour(Rgb colour, Point at) const { return IsNear(Shown(at), ToYuv(colour)); }
@@ -63,6 +67,7 @@ protected:
 
     bool m_canPlay = true;
     std::vector<int> m_playedFrom;
+    std::vector<int> m_wentToClip;
 };
 
 TEST(BackgroundColour, KeepsToTheStudioRange) {
@@ -112,6 +117,26 @@ TEST_F(FilterDialogs, ASetupWindowOpensInsideTheClipAndMayBeClosedWhilePlaying) 
     dialog.accept();
     EXPECT_TRUE(m_engine.GetClip(InsertAvClip(0))->fx.hasPip());
     EXPECT_FALSE(m_engine.GetInOutRange().isSet);
+}
+
+TEST_F(FilterDialogs, AMainAvClipsSetupGoesToTheClipFromBeforeItAndStaysInsideFromAfterIt) {
+    struct Case {
+        int from, shows;
+        std::vector<int> wentToClip;
+    };
+    for (const Case& c : {Case{3, kClipFrames, {1}}, Case{15, 15, {}}, Case{29, 2 * kClipFrames - 1, {}}}) {
+        SCOPED_TRACE(c.from);
+        m_wentToClip.clear();
+        m_engine.GoToFrame(c.from);
+        CVideoFilterDlg dialog(*this, MainAvClip(1));
+        OnNextDialog([&](QDialog& setup) {
+            EXPECT_EQ(m_engine.GetCurrentFrame(), c.shows);
+            setup.reject();
+        });
+        Click(dialog, "pip");
+        EXPECT_EQ(m_wentToClip, c.wentToClip);
+        dialog.reject();
+    }
 }
 
 TEST_F(FilterDialogs, TheInsetAndKeySetupsMoveAndShowWithinTheClipAndCancelRestoresItsBytes) {

@@ -40,6 +40,10 @@ TEST_F(Stills, JumpsAndStepsStayOnTheTimeline) {
     expectAt(3, 3);
     engine.GoToLastFrame();
     expectAt(engine.FindNextEditPoint(3), engine.FindNextEditPoint(3) == 20 ? 5 : 19);
+    engine.GoToMainAvClip(2);
+    EXPECT_EQ(engine.GetCurrentFrame(), engine.FindNextEditPoint(3)) << "there is no third clip";
+    engine.GoToMainAvClip(1);
+    expectAt(20, 5);
 }
 
 TEST_F(Stills, AreHeardOnceAndNotWhileMuted) {
