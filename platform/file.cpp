@@ -16,6 +16,7 @@
 
 #include "platform/language.h"
 #include "platform/scoped_value.h"
+#include "platform/staged_note.h"
 #include "platform/text.h"
 
 namespace vindral {
@@ -349,15 +350,21 @@ std::error_code ReadWholeFile(const fs::path& path, Bytes& into, std::size_t lim
     return {};
 }
 
+// The temporary is noted in the cache before it is made, so that whatever a kill leaves under its
+// name, the new file before the swap or the earlier one after it, the next start removes.
 std::error_code ReplaceFile(const fs::path& path, ConstByteSpan content) {
     const fs::path temporary = TemporaryNameBeside(path);
+    NoteStagedFile(temporary);
     File file;
-    if (const std::error_code error = file.Open(temporary, File::Mode::CreateNew)) return error;
-
+    if (const std::error_code error = file.Open(temporary, File::Mode::CreateNew)) {
+        RemoveFile(StagedNoteOf(temporary));  // Nothing of ours has that name.
+        return error;
+    }
     std::error_code error = file.WriteAt(0, content);
     if (!error) error = file.Close();
-    if (!error) error = ReplaceFileWith(path, temporary);
-    if (error) unlink(temporary.c_str());
+    if (!error) error = SwapInFile(path, temporary);
+    file.Close();
+    RemoveStagedFile(temporary);
     return error;
 }
 

@@ -18,4 +18,10 @@ void NoteStagedFile(const fs::path& staged) {
     if (!note.Open(StagedNoteOf(staged), File::Mode::Create)) (void)note.WriteAt(0, AsBytes(staged.native()));
 }
 
+std::error_code RemoveStagedFile(const fs::path& staged) {
+    std::error_code error = RemoveFile(staged);
+    if (!error) error = RemoveFile(StagedNoteOf(staged));
+    return error;
+}
+
 }  // namespace vindral

@@ -45,7 +45,7 @@ ExportStatus ReplaceWithMovie(const std::filesystem::path& target, const ExportS
     NoteStagedFile(unfinished);
     bool isInPlace = false;
     const ScopeExit tidy([&] {
-        if (!isInPlace && !RemoveFile(unfinished)) RemoveFile(StagedNoteOf(unfinished));
+        if (!isInPlace) RemoveStagedFile(unfinished);
     });
     if (!WriteMovie(unfinished, source)) return ExportStatus::Cancelled;
     Require(SwapInFile(target, unfinished));

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/background_removal.h"
+#include "platform/staged_note.h"
 #include "platform/volume.h"
 #include "tests/support/commands.h"
 #include "tests/support/sandbox.h"
@@ -36,6 +37,7 @@ TEST_F(Files, AnOpenSourceCannotBeHarmed) {
     source.Close();
     EXPECT_FALSE(RemoveFile(path));
     EXPECT_TRUE(fs::is_empty(folder.Path()));
+    EXPECT_TRUE(fs::is_empty(StagedNotesFolder())) << "the refused replacement left no note";
 }
 
 TEST_F(Files, ReplacingKeepsLinksAndPermissions) {
@@ -45,6 +47,7 @@ TEST_F(Files, ReplacingKeepsLinksAndPermissions) {
     EXPECT_EQ(test::ReadBytes(path), Bytes{9});
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2) << "the earlier file is gone";
+    EXPECT_TRUE(fs::is_empty(StagedNotesFolder())) << "and so is the note of its temporary";
 }
 
 TEST_F(Files, RenamingNeverReplaces) {

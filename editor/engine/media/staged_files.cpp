@@ -129,12 +129,19 @@ void RemoveAbandonedStagedFiles() {
         }
     }
     for (const fs::path& note : notes) {
-        Bytes staged;
+        Bytes named;
         if (IsJournal(note) || unfinished.contains(*WriterOf(note)) ||
-            ReadWholeFile(note, staged, kLargestNote))
+            ReadWholeFile(note, named, kLargestNote))
             continue;
+        // A note has the name of the file that it tells of. One that a crash cut short names no file
+        // of ours, and only the note goes.
+        const fs::path staged = std::string(AsText(named));
+        if (staged.filename() != note.filename()) {
+            RemoveFile(note);
+            continue;
+        }
         // A staged file that is in use stays, and so does its note.
-        if (!RemoveFile(fs::path(std::string(AsText(staged))))) RemoveFile(note);
+        if (!RemoveFile(staged)) RemoveFile(note);
     }
 }
 

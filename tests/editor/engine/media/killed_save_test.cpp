@@ -137,7 +137,13 @@ std::map<std::string, Bytes> Contents(const fs::path& folder) {
     return files;
 }
 
-class KilledSave : public testing::TestWithParam<const char*> {
+/// A test host command that saves, and the name of the file that it makes.
+struct Save {
+    const char* command;
+    const char* file;
+};
+
+class KilledSave : public testing::TestWithParam<Save> {
 protected:
     KilledSave() {
         MakeClip(m_source / "clip.avi", {.frames = 20});
@@ -155,7 +161,7 @@ protected:
     }
 
     std::string Script(int frames) const {
-        return Format("main clip.avi 0 %d\n%s saved/film.avi\n", frames, GetParam());
+        return Format("main clip.avi 0 %d\n%s saved/%s\n", frames, GetParam().command, GetParam().file);
     }
 
     /// The folder stays: it may be a volume of its own.
@@ -173,8 +179,10 @@ protected:
     const fs::path m_target = m_source / "saved";
 };
 
-INSTANTIATE_TEST_SUITE_P(, KilledSave, testing::Values("render", "reference"),
-                         [](const auto& test) { return std::string(test.param); });
+INSTANTIATE_TEST_SUITE_P(, KilledSave,
+                         testing::Values(Save{"render", "film.avi"}, Save{"reference", "film.avi"},
+                                         Save{"save", "film.qlt"}, Save{"export", "film.mp4"}),
+                         [](const auto& test) { return std::string(test.param.command); });
 
 TEST_P(KilledSave, LeavesTheEarlierFilesOrTheNewOnesAndTheNextStartRemovesTheRest) {
     const std::map<std::string, Bytes> earlier = SaveOf(12);
@@ -270,8 +278,8 @@ private:
     std::map<std::string, Bytes> m_earlier, m_later, m_halfway, m_notes;
 };
 
-INSTANTIATE_TEST_SUITE_P(, KilledSaveThatCannotBeFinished, testing::Values("reference"),
-                         [](const auto& test) { return std::string(test.param); });
+INSTANTIATE_TEST_SUITE_P(, KilledSaveThatCannotBeFinished, testing::Values(Save{"reference", "film.avi"}),
+                         [](const auto& test) { return std::string(test.param.command); });
 
 TEST_P(KilledSaveThatCannotBeFinished, WhileTheEarlierAviIsInUseKeepsEveryFile) {
     ASSERT_NO_FATAL_FAILURE(KillHalfway());

@@ -1,6 +1,12 @@
 #include "editor/engine/media/temp_files.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "editor/engine/media/staged_files.h"
 #include "platform/settings.h"
+#include "platform/staged_note.h"
+#include "platform/text.h"
 #include "tests/editor/engine/media/media_fixture.h"
 
 namespace vindral::test {
@@ -40,6 +46,63 @@ TEST_F(TempFiles, LackOfRoomClearsOutOldFilesButNoneInUse) {
 
     SetTempFolders({m_folder / "missing/too/deep"});
     EXPECT_EQ(AllocTempFile(Standard::Pal, 1)->parent_path(), DefaultTempFolder());
+}
+
+/// A process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// What a writer killed while it saved left beside its target is removed at the next start, but never
+// a file that is still being written or is in use, and never one that a damaged note names.
+TEST_F(TempFiles, AStartRemovesOnlyTheStagedFilesThatAWriterWhichIsGoneLeftAndNobodyUses) {
+    struct Case {
+        const char* what;
+        pid_t writer;
+        bool inUse = false;
+        const char* named = nullptr;  ///< What the note names, when not the staged file.
+        bool removed = false;
+    };
+    const pid_t ended = EndedProcess();
+    const Case cases[] = {
+        {"left by a writer that is gone", ended, false, nullptr, true},
+        {"in use by a live process", ended, true},
+        {"still being written", getppid()},
+        {"of a note that names the user's file", ended, false, "film.qlt"},
+    };
+    std::vector<File> users;
+    for (int index = 0; const Case& entry : cases) {
+        const fs::path staged = m_folder / Format(".vindral-%d-%d.qlt", entry.writer, index++);
+        WriteBytes(staged, Bytes{1});
+        NoteStagedFile(staged);
+        if (entry.named) {
+            WriteBytes(m_folder / entry.named, Bytes{2});
+            WriteBytes(StagedNoteOf(staged), AsBytes((m_folder / entry.named).native()));
+        }
+        if (entry.inUse) {
+            ASSERT_FALSE(users.emplace_back().Open(staged, File::Mode::Read));
+        }
+    }
+
+    RemoveAbandonedStagedFiles();
+    for (int index = 0; const Case& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        const fs::path staged = m_folder / Format(".vindral-%d-%d.qlt", entry.writer, index++);
+        EXPECT_EQ(fs::exists(staged), !entry.removed);
+        EXPECT_EQ(fs::exists(StagedNoteOf(staged)), !entry.removed && !entry.named);
+        if (entry.named) {
+            EXPECT_EQ(ReadBytes(m_folder / entry.named), Bytes{2});
+        }
+    }
+
+    // Once nobody uses it, the next start removes it.
+    users.clear();
+    RemoveAbandonedStagedFiles();
+    EXPECT_FALSE(fs::exists(m_folder / Format(".vindral-%d-1.qlt", ended)));
+    EXPECT_FALSE(fs::exists(StagedNoteOf(m_folder / Format(".vindral-%d-1.qlt", ended))));
 }
 
 }  // namespace
