@@ -16,6 +16,17 @@ TEST(Script, ChoosesTheStandardWithoutChangingTheUsersSettings) {
     EXPECT_EQ(RunHost(folder, "tape \"my tape.dv\"\n").status, 1) << "NTSC is the default";
 }
 
+TEST(Script, RunByHandKeepsItsFilesOutOfTheUsersCache) {
+    const TempFolder folder;
+    MakeClip(folder / "clip.avi", {.frames = 3});
+    WriteBytes(folder / "script.txt", AsBytes("main clip.avi\nsave film.qlt\nrender film.avi\n"));
+    const CommandResult result =
+        RunCommand("cd " + Quoted(folder.Path()) + " && env -u " + Sandbox::kHomeVariable + " " +
+                   Quoted(VINDRAL_TESTHOST) + " script.txt 2>&1");
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_TRUE(std::filesystem::is_empty(CacheFolder()));
+}
+
 TEST(Script, EndsAtTheFirstBadLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"rewind\nnonsense", "line 1: unknown command \"rewind\""},

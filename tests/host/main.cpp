@@ -22,6 +22,13 @@ void WorkOnCopyOfSettings(const fs::path& home) {
     qputenv("XDG_CONFIG_HOME", QByteArray(home.c_str()));
 }
 
+/// A script's temporary files and the notes of the files that it is saving stay out of the user's
+/// cache. A test's sandbox has a cache of its own already, where the test looks for what a host that
+/// it killed left.
+void WorkInCacheOfItsOwn(const fs::path& home) {
+    if (!vindral::test::Sandbox::Surrounds()) qputenv("XDG_CACHE_HOME", QByteArray((home / "cache").c_str()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +46,7 @@ int main(int argc, char** argv) {
     }
     const vindral::test::TempFolder home;
     WorkOnCopyOfSettings(home.Path());
+    WorkInCacheOfItsOwn(home.Path());
 
     // No application is made here: the first title that is drawn starts one for its fonts, so a
     // script without titles loads no platform plug-in at all. It ends here, while Qt still stands.

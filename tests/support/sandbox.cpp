@@ -38,10 +38,17 @@ Sandbox::Sandbox() {
     set("PULSE_SERVER", "unix:" + (m_home / "no-sound-server").string());
     set("QT_QPA_PLATFORM", "offscreen");
     set("LANG", "C.UTF-8");
+    set(kHomeVariable, m_home.Path());
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
         unsetenv(name);
     }
+}
+
+bool Sandbox::Surrounds() {
+    const char* home = std::getenv(kHomeVariable);
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    return home && cache && fs::path(cache) == fs::path(home) / "cache";
 }
 
 void Sandbox::Clear() const {

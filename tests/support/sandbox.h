@@ -32,6 +32,10 @@ public:
 
     /// Deletes all settings, presets and temporary files. Done before each test.
     void Clear() const;
+    /// Whether this process runs in one, as the programs that a test starts do.
+    static bool Surrounds();
+    /// Names the sandbox's home, for the programs that a test starts.
+    static constexpr const char* kHomeVariable = "VINDRAL_TEST_SANDBOX";
 
 private:
     TempFolder m_home;
