@@ -22,6 +22,7 @@ inline constexpr std::size_t kPackBytes = 5;
 inline constexpr int kSubcodeBlocks = 2;
 inline constexpr int kSyncBlocks = 6;  ///< In each subcode block.
 inline constexpr int kVauxBlocks = 3;
+inline constexpr int kPacksPerVauxBlock = 15;
 inline constexpr int kAudioBlocks = 9;
 inline constexpr int kVideoBlocksPerAudioBlock = 15;
 inline constexpr int kVideoBlocks = kAudioBlocks * kVideoBlocksPerAudioBlock;  ///< In each sequence.

@@ -18,14 +18,21 @@ constexpr std::uint8_t WideDisplayMode(Standard standard) {
     return IsPal(standard) ? kWideMode625 : kWideMode;
 }
 
+/// Changes every copy of the control pack, not only the one in each sequence's main place: an
+/// encoder may repeat it in any VAUX pack, and a reader that finds a copy which says otherwise
+/// sees the picture change its aspect or stillness from one frame to the next.
 template <class Change>
 void ChangeControlPacks(ByteSpan frame, Standard standard, Change change) {
     for (int sequence = 0; sequence < DifSequences(standard); ++sequence) {
-        const std::size_t offset = VauxPackOffset(sequence, MainPack::Control);
-        Pack pack = ReadPack(frame, offset);
-        if (pack.id != PackId::VideoControl) continue;
-        change(pack);
-        WritePack(frame, offset, pack);
+        for (int block = 0; block < kVauxBlocks; ++block) {
+            for (int index = 0; index < kPacksPerVauxBlock; ++index) {
+                const std::size_t offset = VauxPackOffset(sequence, block, index);
+                Pack pack = ReadPack(frame, offset);
+                if (pack.id != PackId::VideoControl) continue;
+                change(pack);
+                WritePack(frame, offset, pack);
+            }
+        }
     }
 }
 

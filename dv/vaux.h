@@ -20,6 +20,8 @@ std::optional<Pack> FindVideoControlPack(ConstByteSpan frame, Standard standard)
 /// Whether the frame is marked 16:9.
 bool ScanFrameWide(ConstByteSpan frame, Standard standard);
 
+// The three below change every copy of the source control pack that the frame holds.
+
 /// Marks a 4:3 frame as 16:9.
 void SetFrameWide(ByteSpan frame, Standard standard);
 

@@ -5,10 +5,13 @@
 #include "dv/frame_stamp.h"
 #include "dv/subcode.h"
 #include "dv/vaux.h"
+#include "tests/support/movie.h"
 
 namespace vindral {
 namespace {
 
+using test::ControlPackAspects;
+using test::CountControlPackAspects;
 using testing::ElementsAre;
 
 Bytes BlackFrame(Standard standard) { return {BlackDvFrame(standard).begin(), BlackDvFrame(standard).end()}; }
@@ -114,6 +117,56 @@ TEST(Vaux, MarksAspectStillnessAndTime) {
         }
         EXPECT_THAT(BytesAt(frame, 458, 10),
                     ElementsAre(0x62, 0xFF, 0xC2, 0xE1, 0x90, 0x63, 0xFF, 0x85, 0x84, 0xC3));
+    }
+}
+
+/// The offsets of the bytes in which two frames differ.
+std::vector<std::size_t> ChangedBytes(const Bytes& before, const Bytes& after) {
+    std::vector<std::size_t> changed;
+    for (std::size_t at = 0; at < before.size(); ++at) {
+        if (before[at] != after[at]) changed.push_back(at);
+    }
+    return changed;
+}
+
+/// The offsets of one byte of every source control pack, PC1 being 1.
+std::vector<std::size_t> ControlPackBytes(const Bytes& frame, Standard standard, std::size_t byte) {
+    std::vector<std::size_t> offsets;
+    for (int sequence = 0; sequence < DifSequences(standard); ++sequence) {
+        for (int block = 0; block < kVauxBlocks; ++block) {
+            for (int index = 0; index < kPacksPerVauxBlock; ++index) {
+                const std::size_t offset = VauxPackOffset(sequence, block, index);
+                if (frame[offset] == static_cast<std::uint8_t>(PackId::VideoControl))
+                    offsets.push_back(offset + byte);
+            }
+        }
+    }
+    return offsets;
+}
+
+// The codec repeats the control pack in each VAUX block. A frame that says 16:9 in one copy and
+// 4:3 in another changes its aspect for a reader that looks at the other copy.
+TEST(Vaux, MarksEveryCopyOfTheControlPackAndNothingElse) {
+    for (const Standard standard : {Standard::Ntsc, Standard::Pal}) {
+        const Bytes encoded = BlackFrame(standard);
+        const int copies = static_cast<int>(ControlPackBytes(encoded, standard, 0).size());
+        EXPECT_EQ(copies, 6 * DifSequences(standard)) << "the codec's layout";
+        EXPECT_EQ(CountControlPackAspects(encoded, standard), (ControlPackAspects{0, copies}));
+
+        Bytes frame = encoded;
+        SetFrameWide(frame, standard);
+        EXPECT_EQ(CountControlPackAspects(frame, standard), (ControlPackAspects{copies, 0}));
+        EXPECT_EQ(ChangedBytes(encoded, frame), ControlPackBytes(encoded, standard, 2));
+
+        StampDisplayMode(frame, standard, false);
+        EXPECT_EQ(CountControlPackAspects(frame, standard), (ControlPackAspects{0, copies}));
+        StampVauxControl(frame, standard, StillField::Second);
+        for (const std::size_t at : ControlPackBytes(frame, standard, 3)) ASSERT_EQ(frame[at], 0x1C) << at;
+
+        // What the DV output sends.
+        frame = encoded;
+        StampDvFrame(frame, standard, 0, true);
+        EXPECT_EQ(CountControlPackAspects(frame, standard), (ControlPackAspects{copies, 0}));
     }
 }
 

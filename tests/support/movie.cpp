@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dv/dif.h"
+#include "dv/vaux.h"
 #include "platform/text.h"
 #include "tests/support/commands.h"
 
@@ -88,6 +89,20 @@ bool HaveSamePicture(ConstByteSpan a, ConstByteSpan b) {
         }
     }
     return true;
+}
+
+ControlPackAspects CountControlPackAspects(ConstByteSpan frame, Standard standard) {
+    ControlPackAspects aspects;
+    for (int sequence = 0; sequence < DifSequences(standard); ++sequence) {
+        for (int block = 0; block < kVauxBlocks; ++block) {
+            for (int index = 0; index < kPacksPerVauxBlock; ++index) {
+                const Pack pack = ReadPack(frame, VauxPackOffset(sequence, block, index));
+                if (pack.id != PackId::VideoControl) continue;
+                ++(IsWideControlPack(pack, standard) ? aspects.wide : aspects.narrow);
+            }
+        }
+    }
+    return aspects;
 }
 
 }  // namespace vindral::test

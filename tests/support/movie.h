@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <vector>
 
 #include "dv/color.h"
@@ -48,5 +49,18 @@ bool IsNear(Yuv a, Yuv b);
 
 /// Whether two DV frames have the same video blocks, bit for bit.
 bool HaveSamePicture(ConstByteSpan a, ConstByteSpan b);
+
+/// How many of a DV frame's source control packs, wherever in its VAUX blocks they lie, say each aspect.
+struct ControlPackAspects {
+    int wide = 0;
+    int narrow = 0;
+
+    bool operator==(const ControlPackAspects&) const = default;
+    friend void PrintTo(const ControlPackAspects& aspects, std::ostream* out) {
+        *out << aspects.wide << " say 16:9 and " << aspects.narrow << " 4:3";
+    }
+};
+
+ControlPackAspects CountControlPackAspects(ConstByteSpan frame, Standard standard);
 
 }  // namespace vindral::test

@@ -197,6 +197,46 @@ TEST_P(SavingWide, MarksEveryFrame) {
                 testing::HasSubstr(IsPal(GetParam()) ? "64:45" : "32:27"));
 }
 
+class SavingInAspect : public RenderTest, public testing::WithParamInterface<std::tuple<Standard, bool>> {
+protected:
+    SavingInAspect() : RenderTest(std::get<0>(GetParam())) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, SavingInAspect,
+                         testing::Combine(testing::Values(Standard::Ntsc, Standard::Pal), testing::Bool()));
+
+// The codec writes the control pack in each VAUX block; a reader may take any copy. So every copy
+// of every frame says the project's aspect, whether the frame was copied or composed.
+TEST_P(SavingInAspect, EveryControlPackOfEveryFrameSaysTheProjectsAspect) {
+    const auto [standard, wide] = GetParam();
+    const int copies = 6 * DifSequences(standard);
+    const ControlPackAspects expected = wide ? ControlPackAspects{copies, 0} : ControlPackAspects{0, copies};
+    m_engine.SetWideEditMode(wide);
+    const fs::path file = MakeClip(m_folder / "a.avi", {.standard = standard, .frames = 5, .wide = wide});
+    AddDissolvingClips(file, 2, 2);
+
+    // Frames 3 and 4 are the dissolve's; the others are the clips' own.
+    const Movie source(file, standard);
+    const Movie saved = SavedTimeline();
+    ASSERT_EQ(saved.FrameCount(), 8);
+    for (int frame = 0; frame < 8; ++frame) {
+        const bool copied = frame < 3 || frame > 4;
+        EXPECT_EQ(HaveSamePicture(saved.Dv(frame), source.Dv(frame < 3 ? frame : frame - 3)), copied)
+            << frame;
+        EXPECT_EQ(CountControlPackAspects(saved.Dv(frame), standard), expected) << frame;
+    }
+
+    // A render made ahead holds its frames as bare chunks.
+    ASSERT_TRUE(m_engine.RenderAllEffects());
+    const Bytes render = ReadBytes(m_engine.ListTempFiles().at(0));
+    const std::size_t chunk = 8 + FrameBytes(standard);
+    ASSERT_EQ(render.size(), 2 * chunk);
+    for (std::size_t at = 8; at < render.size(); at += chunk) {
+        EXPECT_EQ(CountControlPackAspects(ConstByteSpan(render).subspan(at, FrameBytes(standard)), standard),
+                  expected);
+    }
+}
+
 TEST_F(Saving, MixesNoAspectsInOneFile) {
     ASSERT_TRUE(m_engine.AppendMainAvClip(MakeClip(m_folder / "wide.avi", {.frames = 2, .wide = true})));
     ASSERT_TRUE(m_engine.AppendMainAvClip(MakeClip(m_folder / "narrow.avi", {.frames = 2})));
