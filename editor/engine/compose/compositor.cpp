@@ -30,9 +30,10 @@ ComposedFrame Compositor::ComposeFrame(const FrameSlot& slot, PictureView pictur
                                        const ComposeOptions& options) {
     const FrameLooks looks(slot, m_composition.preview);
     if (m_composition.effectDialogIsOpen || SkipsFrame(slot, options)) {
-        if (options.previous.data) Copy(options.previous, picture);
-        return {SourceDvOf(looks, m_composition, options.namesASide), false,
-                options.previous.data != nullptr};
+        const bool repeats = options.previous.data != nullptr;
+        if (repeats) Copy(options.previous, picture);
+        return {SourceDvOf(looks, m_composition, options.namesASide), false, repeats,
+                repeats ? std::nullopt : slot.sourceTimecode()};
     }
 
     m_clips.Draw(looks, picture, options.decoded);
@@ -56,7 +57,8 @@ ComposedFrame Compositor::Describe(const FrameLooks& looks, const ComposeOptions
         DrawsTitlesOver(slot, options) &&
         TitleStage::HasTitleAt(m_composition.model.list, slot.frame, m_composition.preview.EditedTitle());
     const bool isRetouched = hasTitle || options.oneField || options.osd || options.swapFields;
-    return {SourceDvOf(looks, m_composition, options.namesASide), looks.isPlain() && !isRetouched};
+    return {SourceDvOf(looks, m_composition, options.namesASide), looks.isPlain() && !isRetouched, false,
+            slot.sourceTimecode()};
 }
 
 void Compositor::SetFrameSkip(int count) {

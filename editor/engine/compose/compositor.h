@@ -38,6 +38,8 @@ struct ComposedFrame {
     bool untouched = false;
     /// The picture is the one of the call before, copied.
     bool repeatsPrevious = false;
+    /// Of the frame's top layer, for the output's label. A repeated picture has none of its own.
+    std::optional<Timecode> sourceTimecode;
 };
 
 /// Stacks the layers of a frame: Main AV or a transition, Insert AV with its inset and key, the

@@ -45,13 +45,12 @@ bool KeepsStoredPicture(const SourceFrame& shown) {
 
 void ApplySlowMotion(CDecodeCash& worker, PictureView picture, const SourceFrame& shown) {
     if (KeepsStoredPicture(shown)) return;
-    const bool backwards = shown.speed < 0;
     const auto share = static_cast<FrameShare>(shown.shareClass);
     if (share == FrameShare::WithNext || share == FrameShare::WithPrevious) {
+        // By which showing it is, whichever way the clip runs.
         const bool firstShowing = share == FrameShare::WithNext;
-        InterpolateFields(worker, picture,
-                          firstShowing != backwards ? FieldChoice::Earlier : FieldChoice::Later);
-    } else if (backwards) {
+        InterpolateFields(worker, picture, firstShowing ? FieldChoice::Earlier : FieldChoice::Later);
+    } else if (shown.speed < 0) {
         SwapFieldOrder(picture);
     }
 }

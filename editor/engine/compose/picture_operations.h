@@ -22,9 +22,9 @@ void InterpolateFields(CDecodeCash& worker, PictureView picture, FieldChoice fie
 /// Moves the picture down a line, so that its fields change places. The top line becomes black.
 void SwapFieldOrder(PictureView picture);
 
-/// Keeps motion smooth at a changed speed. A frame that is shown twice shows one field each time;
-/// any other has its fields swapped when the clip runs backwards. A frame that keeps its stored
-/// picture is left as it is.
+/// Keeps motion smooth at a changed speed. A frame that is shown twice shows its earlier field the
+/// first time and its later field the second, forwards and backwards alike; any other has its fields
+/// swapped when the clip runs backwards. A frame that keeps its stored picture is left as it is.
 void ApplySlowMotion(CDecodeCash& worker, PictureView picture, const SourceFrame& shown);
 
 /// Whether the speed leaves the shown frame's picture as it is stored: at normal speed, and

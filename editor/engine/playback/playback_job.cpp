@@ -235,6 +235,7 @@ void PlaybackJob::FillFrame() {
         m_unreadableFile = slot->unreadable->id.name;
         return;
     }
+    std::optional<Timecode> timecode;
     if (slot) {
         // A switch takes effect with the next frame.
         if (const int skip = FrameSkipOf(m_transport.Modes()); skip != buffers.compositor.FrameSkip())
@@ -242,12 +243,13 @@ void PlaybackJob::FillFrame() {
         ComposeOptions options{.osd = m_transport.Osd(OsdState::Transport::Play), .namesASide = true};
         if (m_output.Next() > m_firstFrame) options.previous = m_output.PictureOf(m_output.Next() - 1);
         const PictureView picture = m_output.PictureOf(m_output.Next());
-        m_output.SetComposedFrame(buffers.compositor.ComposeFrame(*slot, picture, options));
+        const ComposedFrame composed = buffers.compositor.ComposeFrame(*slot, picture, options);
+        m_output.SetComposedFrame(composed);
+        timecode = composed.sourceTimecode;
     } else {
         m_output.RepeatPicture();
     }
-    m_output.RecordOutputFrame(m_nextFrame++, m_transport.Modes().m_nBeginTimecode,
-                               slot ? slot->sourceTimecode() : std::nullopt);
+    m_output.RecordOutputFrame(m_nextFrame++, m_transport.Modes().m_nBeginTimecode, timecode);
     m_output.Publish();
 }
 

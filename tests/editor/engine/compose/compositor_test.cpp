@@ -285,17 +285,24 @@ TEST_F(CompositorTest, AFrameShownAgainOnAnotherLayerLooksAsIfDecodedAnew) {
         EXPECT_TRUE(Compose(frame) == alone[frame]) << frame;
 }
 
-TEST_F(CompositorTest, AChangedSpeedKeepsTheFieldsInTheOrderOfTheMotion) {
+TEST_F(CompositorTest, AChangedSpeedShowsARepeatedFrameOneFieldAtATime) {
     const auto file = Footage({.frames = 4});
     Engine().AppendMainAvClip(file);
     const auto source = [&](int frame) { return Decoded(DvFrameOf(file, frame)); };
 
-    Engine().SetClipSpeed(MainAvClip(0), 50);
-    EXPECT_TRUE(Compose(2) == OneField(source(1), 0));
-    EXPECT_TRUE(Compose(3) == OneField(source(1), 1));
-    Engine().SetClipSpeed(MainAvClip(0), -50);
-    EXPECT_TRUE(Compose(2) == OneField(source(2), 1));
-    EXPECT_TRUE(Compose(3) == OneField(source(2), 0));
+    // A frame shown twice makes its first showing of its earlier field and its second of its later
+    // one, whichever way the clip runs.
+    struct Case {
+        int speed;
+        int frame;
+        int source;
+        int field;
+    };
+    for (const Case& c : {Case{50, 2, 1, 0}, Case{50, 3, 1, 1}, Case{-50, 2, 2, 0}, Case{-50, 3, 2, 1},
+                          Case{-50, 7, 0, 1}, Case{0, 2, 0, 0}}) {
+        Engine().SetClipSpeed(MainAvClip(0), c.speed);
+        EXPECT_TRUE(Compose(c.frame) == OneField(source(c.source), c.field)) << c.speed << " at " << c.frame;
+    }
     Engine().SetClipSpeed(MainAvClip(0), -100);
     EXPECT_TRUE(Compose(0) == OneLineLower(source(3)));
     EXPECT_FALSE(m_composed.untouched);
@@ -428,7 +435,12 @@ TEST_F(CompositorTest, SkippedFramesRepeatThePictureButNameTheirOwnSource) {
     for (const int shown : {0, 0, 0, 3}) {
         previous = Compose(frame, {.previous = previous.view()});
         EXPECT_TRUE(previous == Decoded(DvFrameOf(file, shown))) << frame;
-        EXPECT_TRUE(SameBytes(m_composed.sourceDv, DvFrameOf(file, frame++)));
+        EXPECT_TRUE(SameBytes(m_composed.sourceDv, DvFrameOf(file, frame)));
+        // Only a composed picture passes on a time code.
+        EXPECT_EQ(m_composed.sourceTimecode,
+                  shown == frame ? std::optional(Timecode{0, 0, 0, frame}) : std::nullopt)
+            << frame;
+        ++frame;
     }
     EXPECT_TRUE(Shows(Compose(4, {.previous = previous.view()}), kCentre, kRed));
     EXPECT_TRUE(Compose(5, {.previous = previous.view()}) == previous);

@@ -273,6 +273,10 @@ TEST_F(Playback, SkipsFramesWhenSetTo) {
     WatchQueue();
     EXPECT_EQ(PlayToEnd(), 8);
     EXPECT_EQ(queued, (std::vector{0, 0, 0, 3, 3, 3, 6, 6, 6}));
+    const PlaybackSlotTrailer& last =
+        SlotTrailer({RtuGetPlaybackFrameAddr(engine.GetNextOutputFrame() - 1), Standard::Ntsc});
+    EXPECT_EQ(std::pair(last.timelineFrame, last.sourceTimecode), std::pair(8, 0))
+        << "a repeat has no time code";
 
     engine.GoToFrame(4);
     EXPECT_EQ(NumberOf(engine.GetShownFrame()), 4);
