@@ -139,7 +139,7 @@ TEST_F(Saving, RunsFiltersOnAFileAndOnTheTimeline) {
     ASSERT_EQ(Save(file, {0, 4}, {.effects = &m_engine, .videoFilters = &clip.videoFilters}), Outcome::Saved);
     const Movie fromFile(m_target);
     EXPECT_EQ(fromFile.ShareOf(3, {81, 128, 128}), 1);
-    EXPECT_TRUE(ScanFrameWide(fromFile.Dv(3), Standard::Ntsc));
+    EXPECT_EQ(CountControlPackAspects(fromFile.Dv(3), Standard::Ntsc), (ControlPackAspects{60, 0}));
     EXPECT_NEAR(fromFile.Pitch(), 440, 12);
 
     EXPECT_TRUE(HaveSamePicture(SavedTimeline().Dv(3), fromFile.Dv(3)));
