@@ -20,6 +20,12 @@ void SaveVoiceOverChoices(const VoiceOverChoices& choices);
 
 /// Where the dialog's top left corner was.
 std::optional<Point> LoadVoiceOverPosition();
-void SaveVoiceOverPlacement(const Rect& frame);
+/// `frame` is the dialog's place when it is neither maximised nor minimised.
+void SaveVoiceOverPlacement(const Rect& frame, bool maximised);
+
+/// How the dialog opens, from a show command that the user may store as "WindowShow". The dialog is
+/// shown in every case, even when the command would hide it.
+enum class VoiceOverShow { Normal, Minimised, Maximised };
+VoiceOverShow LoadVoiceOverShow();
 
 }  // namespace vindral

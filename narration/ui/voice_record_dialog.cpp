@@ -20,6 +20,15 @@ using Failure = CaptureEngine::Failure;
 constexpr const char* kCaption = "MOLBAN";
 constexpr std::size_t kMostDevices = 20;
 
+Qt::WindowStates StateFor(VoiceOverShow show) {
+    switch (show) {
+    case VoiceOverShow::Minimised: return Qt::WindowMinimized;
+    case VoiceOverShow::Maximised: return Qt::WindowMaximized;
+    case VoiceOverShow::Normal: break;
+    }
+    return Qt::WindowNoState;
+}
+
 }  // namespace
 
 CVoiceRecordDlg::CVoiceRecordDlg(const MrmOwner& owner, std::filesystem::path wavPath, int trackCount,
@@ -57,6 +66,7 @@ MrmResult CVoiceRecordDlg::DoModal() {
 
     const std::optional<Point> corner = LoadVoiceOverPosition();
     if (corner && QGuiApplication::screenAt({corner->x, corner->y})) move(corner->x, corner->y);
+    setWindowState(StateFor(LoadVoiceOverShow()));
     exec();
     End(kMrmCancelled);  // For a program that quits under the dialog.
     return *m_result;
@@ -173,7 +183,8 @@ void CVoiceRecordDlg::End(MrmResult result) {
         Report(Failure::WriteFailed);
         m_result = kMrmCaptureFailed;
     }
-    SaveVoiceOverPlacement(ToRect(frameGeometry()));
+    const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : frameGeometry();
+    SaveVoiceOverPlacement(ToRect(normal), isMaximized());
     done(*m_result);
 }
 

@@ -10,6 +10,7 @@
 #include "narration/capture_engine.h"
 #include "narration/murmel.h"
 #include "narration/ui/mixer_controls.h"
+#include "platform/settings.h"
 #include "tests/support/recorders.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/sound_server.h"
@@ -33,8 +34,28 @@ bool Soon(const std::function<bool()>& done) {
 
 class VoiceOver : public testing::Test {
 protected:
-    /// Runs the dialog while `user` works it, and cancels what `user` leaves open.
+    /// Runs the dialog while `user` works it, and cancels what `user` leaves open. The dialog must open.
     int Run(const std::function<void()>& user, int track = 1) {
+        bool opened = false;
+        const int result = Attempt(track, [&] {
+            opened = true;
+            user();
+        });
+        EXPECT_TRUE(opened) << "the dialog did not open";
+        return result;
+    }
+    /// For a dialog that is to end before it opens.
+    int RunUnopened(int track = 1) {
+        return Attempt(track, [] { ADD_FAILURE() << "the dialog opened"; });
+    }
+
+    template <class Widget>
+    Widget& Control(const char* name) {
+        return *dialog->findChild<Widget*>(name);
+    }
+    void Click(const char* name) { Control<QAbstractButton>(name).click(); }
+
+    int Attempt(int track, const std::function<void()>& user) {
         QObject scope;
         QTimer::singleShot(0, &scope, [&] {
             dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -44,12 +65,6 @@ protected:
         const MrmOwner owner{nullptr, host};
         return MrmDoModal(path.c_str(), track, &owner);
     }
-
-    template <class Widget>
-    Widget& Control(const char* name) {
-        return *dialog->findChild<Widget*>(name);
-    }
-    void Click(const char* name) { Control<QAbstractButton>(name).click(); }
 
     void StartTake() {
         Click("start");
@@ -158,6 +173,32 @@ TEST_F(VoiceOver, TrackAndOffsetStayInRange) {
     EXPECT_EQ(MrmSetMaxAudioTrack(99), 10);
 }
 
+TEST_F(VoiceOver, OpensAsTheStoredShowCommandSaysAndRemembersAMaximisedPlace) {
+    const SettingsFile profile("Murmel.ini");
+    const char* const section = "Voice Over Dialog";
+    // The show command stored with the place, as the byte order of the file has it.
+    const struct {
+        int show;
+        Qt::WindowStates state;
+        const char* placedAs;
+    } cases[] = {
+        {0, Qt::WindowNoState, "08000000"},  // hidden, but the dialog shows itself
+        {1, Qt::WindowNoState, "08000000"},   {3, Qt::WindowMaximized, "03000000"},
+        {2, Qt::WindowMinimized, "08000000"}, {7, Qt::WindowMinimized, "08000000"},
+        {8, Qt::WindowNoState, "08000000"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.show);
+        profile.SetInt(section, "WindowShow", each.show);
+        Run([&] {
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(dialog->windowState(), each.state);
+        });
+        EXPECT_EQ(profile.GetString(section, "WindowPlacement").substr(16, 8), each.placedAs);
+    }
+    profile.SetInt(section, "WindowShow", 0);
+}
+
 TEST_F(VoiceOver, ADyingServerIsReportedAndTheTakeKept) {
     const auto voice = server.Feed("microphone", counter);
     const int result = Run([&] {
@@ -186,7 +227,7 @@ TEST_F(VoiceOver, ADiskThatFillsAsTheTakeEndsIsStillReported) {
 
 TEST_F(VoiceOver, SaysWhyItCannotBegin) {
     path = folder / "missing" / "take.wav";
-    EXPECT_EQ(Run([] { ADD_FAILURE(); }), kMrmCaptureFailed);
+    EXPECT_EQ(RunUnopened(), kMrmCaptureFailed);
     EXPECT_TRUE(ui.Showed(path.string()));
 
     // It can neither connect nor record without a thread, and knows so at once.
@@ -199,7 +240,7 @@ TEST_F(VoiceOver, SaysWhyItCannotBegin) {
     EXPECT_TRUE(ui.Showed("Error with DirectSoundCapture buffer."));
 
     server.Kill();
-    EXPECT_EQ(Run([] { ADD_FAILURE(); }), kMrmCancelled);
+    EXPECT_EQ(RunUnopened(), kMrmCancelled);
     EXPECT_TRUE(ui.Showed("A sound device does not exist."));
 }
 
