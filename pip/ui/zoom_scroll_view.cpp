@@ -12,7 +12,10 @@ constexpr int kMargin = 8;
 constexpr int kPixelsPerScrollStep = 32;
 constexpr int kScrollIntervalMs = 10;
 
-int BarThickness(const QWidget& view) { return view.style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
+/// The zoom bars are slimmer than the system's scroll bars, three quarters of their width.
+int BarThickness(const QWidget& view) {
+    return view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view) * 3 / 4;
+}
 
 /// Grows with the distance of `position` from a view that runs from 0 to `length`.
 int ScrollStep(int position, int length) {

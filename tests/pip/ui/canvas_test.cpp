@@ -1,4 +1,5 @@
 #include <QMenu>
+#include <QStyle>
 #include <algorithm>
 
 #include "pip/ui/zoom_scroll_bar.h"
@@ -168,6 +169,21 @@ TEST_F(LayoutPreview, GripZoomsBothAxesAndADragOutsideScrolls) {
     const Point underMouse = Preview().Mapping().DeviceToDoc(Point{outside.x(), outside.y()});
     ExpectNear(effect.keyframe().rect.center(), {underMouse.x + 50, 200});
     QTest::mouseRelease(&Preview(), Qt::LeftButton, {}, outside);
+}
+
+TEST_F(LayoutPreview, ZoomBarsAreSlimmerThanTheSystemsScrollBarsAndLeaveTheRestToTheView) {
+    const int thickness = Preview().style()->pixelMetric(QStyle::PM_ScrollBarExtent) * 3 / 4;
+    const Rect view = Preview().GetViewRect();
+    EXPECT_EQ(view.width(), Preview().width() - thickness);
+    EXPECT_EQ(view.height(), Preview().height() - thickness);
+    const auto bars = Preview().findChildren<CZoomScrollBar*>();
+    ASSERT_EQ(bars.size(), 2);
+    for (const CZoomScrollBar* bar : bars) {
+        const bool across = bar->orientation() == Qt::Horizontal;
+        const QRect expected = across ? QRect(0, view.height(), view.width(), thickness)
+                                      : QRect(view.width(), 0, thickness, view.height());
+        EXPECT_EQ(bar->geometry(), expected) << (across ? "across" : "down");
+    }
 }
 
 TEST_F(LayoutPreview, ResizingKeepsTheZoomAndTheScroll) {
