@@ -22,6 +22,8 @@ constexpr int kWidthForText = 44;
 constexpr double kCornerRadius = 3.5;
 constexpr double kPointRadius = 2;
 constexpr int kTextPadding = 4;
+/// Above and below the letters of a tag, so that a descender such as an underscore stays on it.
+constexpr int kTagTextInset = 1;
 constexpr int kTagMargin = 3;
 constexpr QRgb kShade = qRgba(0, 0, 0, 60);
 constexpr QRgb kTagShade = qRgba(0, 0, 0, 150);
@@ -199,7 +201,7 @@ void ItemPainter::PaintClipLabels(ClipRef ref, const QRect& box) {
     const QColor shade = QColor::fromRgba(kTagShade);
     QRect room = box & QRect(m_area.left(), box.top(), m_area.width(), box.height());
     room = {room.left() + kTagMargin, box.top() + kTagMargin - (ref.isVideo() ? 0 : 2),
-            room.width() - 2 * kTagMargin, m_metrics.height()};
+            room.width() - 2 * kTagMargin, m_metrics.ascent() + m_metrics.descent() + 2 * kTagTextInset};
 
     if (ref.isExAudio() && IsOutOfSync(m_scene.document.Engine(), ref)) {
         PaintTag(room, Qt::RightEdge, ItemTexts::tr("out of sync"), m_scene.theme.warning);
@@ -228,7 +230,7 @@ void ItemPainter::PaintTag(QRect& room, Qt::Edge side, const QString& text, cons
         m_painter.drawRoundedRect(tag, kCornerRadius - 1, kCornerRadius - 1);
     }
     m_painter.setPen(m_scene.theme.itemText);
-    m_painter.drawText(tag.left() + kTextPadding, tag.top() + m_metrics.ascent(), text);
+    m_painter.drawText(tag.left() + kTextPadding, tag.top() + kTagTextInset + m_metrics.ascent(), text);
 }
 
 /// A wedge leads from the outgoing clip's lane to the incoming one's.

@@ -120,6 +120,39 @@ TEST_F(Pane, AClickOnTheHiddenSideOfATransitionShowsIt) {
     EXPECT_EQ(list.Transitions()[0].shownSide, TransitionSide::A);
 }
 
+TEST_F(Pane, AClipsNameStaysOnItsTagDownToAnUnderscore) {
+    // On white pictures the dark tag is what shows the light letters.
+    for (const char* name : {"Capture001_1.avi", "Capture001 1.avi"})
+        engine.AppendMainAvClip(MakeClip(folder / name, {.frames = 40, .picture = "color=white"}));
+    const QRect lane = layout.RectOf(layout.LaneOf(timeline::ClipTrack(ROW_MAIN_AV)));
+    const std::array<int, 2> lefts{layout.scale.x(120), layout.scale.x(160)};
+    constexpr int kTagWidth = 100;
+    ASSERT_LT(lefts[1] + kTagWidth, view.viewport()->width());
+
+    for (const QFont& font : {view.font(), QFont("IPAGothic", 9)}) {
+        SCOPED_TRACE(font.family().toStdString());
+        view.setFont(font);
+        pane.Refresh();
+        QImage shown;
+        ASSERT_TRUE(Eventually([&] {
+            QCoreApplication::processEvents();
+            shown = view.viewport()->grab().toImage();
+            return shown.pixelColor(lefts[0] + 10, lane.top() + 30).lightness() > 200;
+        })) << "the pictures";
+
+        // The names differ only in the underscore, whose ink is all that tells the tags apart.
+        std::optional<QPoint> lowest;
+        for (int y = lane.top(); y < lane.top() + 30; ++y) {
+            for (int x = 0; x < kTagWidth; ++x) {
+                if (shown.pixel(lefts[0] + x, y) != shown.pixel(lefts[1] + x, y)) lowest = QPoint(x, y);
+            }
+        }
+        ASSERT_TRUE(lowest) << "the underscore is drawn";
+        const QColor below = shown.pixelColor(lefts[0] + lowest->x(), lowest->y() + 1);
+        EXPECT_LT(below.lightness(), 160) << "the tag reaches below the underscore";
+    }
+}
+
 TEST_F(Pane, ClipsAndLevelsAreDraggedUnlessTheViewIsLocked) {
     pane.LockView();
     Drag(At(ROW_MAIN_AV, 20), At(ROW_MAIN_AV, 78));
