@@ -38,18 +38,26 @@ std::optional<std::pair<int, int>> WhiteSpan(const Bytes& pixels) {
     return span;
 }
 
-class TitleSheet : public testing::Test, protected test::EditorAtDesktop {
+/// Where the sheet was left before, if anywhere.
+class TitleSheet : public testing::TestWithParam<std::optional<Point>>, protected test::EditorAtDesktop {
 protected:
     TitleSheet() : EditorAtDesktop(kScreen) {
         ApplicationProfile().SetString(kConfigSection, "ProjectFolder", folder.Path());
         SharedSettings().SetString("Prelvox", "16x9", "0x0001");
+        if (const std::optional<Point> corner = GetParam()) {
+            ApplicationProfile().SetInt(kConfigSection, "TtlWindowLeft", corner->x);
+            ApplicationProfile().SetInt(kConfigSection, "TtlWindowTop", corner->y);
+        }
     }
 
     /// White, so that the picture stands out from the black around it.
     const fs::path clip = test::MakeClip(folder / "white.avi", {.picture = "color=white", .wide = true});
 };
 
-TEST_F(TitleSheet, LeavesAWidePictureWholeBesideIt) {
+// Beside a 4:3 picture, and over the right quarter of a 16:9 one.
+INSTANTIATE_TEST_SUITE_P(Remembered, TitleSheet, testing::Values(std::nullopt, Point{650, 120}));
+
+TEST_P(TitleSheet, LeavesAWidePictureWholeBesideIt) {
     StartEditor();
     desktop.Press("ctrl+i");
     desktop.WaitForFocus("^Add Files$");

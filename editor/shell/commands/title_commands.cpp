@@ -42,7 +42,11 @@ void TitleCommands::AddTitle(int row, FrameRange range) {
 
 void TitleCommands::OpenEditor(int title, const QString& editName, FirstPage page) {
     const TimecodeFormat counting = DeviceTimecodeFormat();
-    const CTextSetting::Setup setup{{counting.standard, IsWideEditMode()}, counting.dropFrame, page};
+    // A place that the user chose beside a 4:3 picture would cover part of a wide one.
+    const bool wide = IsWideEditMode();
+    const bool firstInWideProject = wide && !m_placedInWideProject;
+    m_placedInWideProject = wide;
+    const CTextSetting::Setup setup{{counting.standard, wide}, counting.dropFrame, page, firstInWideProject};
     m_session = std::make_unique<TitleSession>(m_view, title);
     m_sheet = std::make_unique<CTextSetting>(m_session->Object(), m_session->Motion(), setup, *m_session,
                                              *m_session);

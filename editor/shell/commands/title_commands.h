@@ -34,6 +34,8 @@ private:
     // Both or neither. The sheet uses the session to the end.
     std::unique_ptr<TitleSession> m_session;
     std::unique_ptr<CTextSetting> m_sheet;
+    /// Whether the sheet last opened in a 16:9 project.
+    bool m_placedInWideProject = false;
 };
 
 }  // namespace vindral

@@ -37,6 +37,7 @@ CTextSetting::CTextSetting(const CTitleObj& title, const TitleMotion& motion, co
       m_preview(preview),
       m_draft(title, setup.format, setup.firstPage == FirstPage::Attributes),
       m_motion(motion),
+      m_clearOfPicture(setup.clearOfPicture),
       m_canvas(new TitleCanvas(preview, m_draft, m_options)),
       m_attributes(new CTextAttributePage(m_draft)),
       m_colors(new CTextColors(m_draft)),
@@ -102,13 +103,29 @@ void CTextSetting::ShowSheet() {
 }
 
 void CTextSetting::PlaceWindow() {
-    if (kPlace.restore(*this)) return;
-    // Beside the picture, as far as the screen allows.
+    const bool restored = kPlace.restore(*this);
+    const std::optional<QPoint> beside = BesideThePicture();
+    if (restored && !(m_clearOfPicture && beside && CoversThePicture())) return;
+    if (beside) return move(*beside);
+    // Over the picture's right side, then.
+    const QWidget& window = m_preview.Window();
+    const QRect screen = window.screen()->availableGeometry();
+    move(std::max(screen.right() - sizeHint().width(), screen.left()), window.mapToGlobal(QPoint()).y());
+}
+
+std::optional<QPoint> CTextSetting::BesideThePicture() const {
     const QWidget& window = m_preview.Window();
     const QPoint beside =
         window.mapToGlobal(QPoint(std::max(kDefaultOffset, m_preview.PictureRect().right() + kGap), 0));
     const QRect screen = window.screen()->availableGeometry();
-    move(std::max(std::min(beside.x(), screen.right() - sizeHint().width()), screen.left()), beside.y());
+    if (beside.x() + sizeHint().width() > screen.right() + 1) return std::nullopt;
+    return beside;
+}
+
+bool CTextSetting::CoversThePicture() const {
+    const QRect picture = m_preview.PictureRect();
+    const QRect shown(m_preview.Window().mapToGlobal(picture.topLeft()), picture.size());
+    return QRect(pos(), sizeHint()).intersects(shown);
 }
 
 void CTextSetting::done(int result) {

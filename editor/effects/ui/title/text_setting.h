@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <optional>
 
 #include "editor/effects/ui/dialog_memory.h"
 #include "editor/effects/ui/title/title_draft.h"
@@ -30,6 +31,9 @@ public:
         TitleFormat format;
         bool dropFrame = false;
         FirstPage firstPage = FirstPage::Attributes;
+        /// The sheet leaves the picture whole where the screen has room beside it, though the place
+        /// that it remembers would cover the picture.
+        bool clearOfPicture = false;
     };
 
     /// The motion must have a range. With Shift held, the title also gets the element of the defaults file.
@@ -63,6 +67,9 @@ private:
     void ConnectCanvas();
     void AcceptDropsOn(QWidget& window);
     void PlaceWindow();
+    /// Just clear of the picture, as far as the screen allows; nothing when the screen has no room there.
+    std::optional<QPoint> BesideThePicture() const;
+    bool CoversThePicture() const;
     /// Both keep the current element's style for the next title and end what the picture shows; the owner
     /// takes the edited title only after OK.
     void CloseOk();
@@ -89,6 +96,7 @@ private:
     int m_supersampling = kNormalSupersampling;
     Stage m_stage = Stage::Canvas;
     bool m_closed = false;
+    const bool m_clearOfPicture;
 
     QPointer<TitleCanvas> m_canvas;  ///< A child of the preview window, until the sheet closes.
     CTextAttributePage* m_attributes;
