@@ -112,7 +112,9 @@ bool CVideoFilterDlg::Stop() {
     return Serve([&] { return FilterDialog::Stop(); });
 }
 
-void CVideoFilterDlg::PreviewChanged() { m_engine.RefreshSetupPreview(); }
+void CVideoFilterDlg::PreviewChanged() {
+    if (m_pipSetupRunning) m_engine.RefreshSetupPreview();
+}
 
 int CVideoFilterDlg::GetLuma(Point point) { return m_engine.GetPreviewLumaAt(point); }
 
@@ -154,6 +156,7 @@ void CVideoFilterDlg::BringPositionIntoClip() {
 bool CVideoFilterDlg::SetUpEffect(FxBlock effect) {
     if (effect != FxBlock::Pip && m_ref.isMainAv()) return false;
     m_switches->Switch(effect, true);
+    const ScopedValue pipSetup(m_pipSetupRunning, effect == FxBlock::Pip);
     return RunSetup([&] { return RunEffectWindow(m_engine, effect, m_ref, *this); });
 }
 

@@ -53,6 +53,8 @@ private:
     FilterListPanel* m_filters;
     EffectSwitches* m_switches;
     bool m_serving = false;
+    /// The preview-changed request is the picture-in-picture setup's, and answered only while it runs.
+    bool m_pipSetupRunning = false;
 };
 
 }  // namespace vindral

@@ -180,6 +180,31 @@ TEST_F(FilterDialogs, TheInsetAndKeySetupsMoveAndShowWithinTheClipAndCancelResto
     EXPECT_TRUE(m_engine.TakeSnapshot() == before);
 }
 
+TEST_F(FilterDialogs, TheInsetSetupsPicturesFollowThePositionWhenItSaysTheyChanged) {
+    // The luminance key lets the green inset show, and keys out the black where the clip is not.
+    Clip& clip = *m_engine.GetClip(InsertAvClip(0));
+    clip.fx.luminanceKeyEnabled = true;
+    clip.fx.EnsureBlock(FxBlock::LuminanceKey);
+    m_engine.GoToFrame(kInsertStart);
+    CVideoFilterDlg dialog(*this, InsertAvClip(0));
+    const auto insetOpacity = [&] {
+        return dialog.GetPreviewOpacity(false)[kCentre.y * kFrameWidth + kCentre.x];
+    };
+    bool ran = false;
+    OnNextDialog([&](QDialog& setup) {
+        ran = true;
+        // The key blends in steps of 1/256, so a whole picture may miss by one.
+        EXPECT_GE(insetOpacity(), 254);
+        m_engine.GoToFrame(kInsertStart + kClipFrames + 2);
+        EXPECT_GE(insetOpacity(), 254) << "until told";
+        dialog.PreviewChanged();
+        EXPECT_LE(insetOpacity(), 1);
+        setup.reject();
+    });
+    Click(dialog, "pip");
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(FilterDialogs, ASetupOnItsOwnLeavesTheEffectOnOnlyAfterOk) {
     for (const int answer : {QDialog::Rejected, QDialog::Accepted}) {
         OnNextDialog(
