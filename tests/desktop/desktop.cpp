@@ -87,6 +87,10 @@ void Desktop::Drag(Point from, Point to) const {
     Xdotool(MoveTo(from) + "mousedown 1 " + MoveTo(to) + "mouseup 1");
 }
 
+void Desktop::Move(const std::string& title, Point to) const {
+    Xdotool(Search(title) + Format(" windowmove %d %d", to.x, to.y));
+}
+
 Rect Desktop::WindowRect(const std::string& title) const {
     const std::optional<Rect> rect = GeometryOf(Search(title) + " getwindowgeometry --shell");
     if (!rect) throw std::runtime_error("No window " + title + " is up.");

@@ -32,6 +32,8 @@ public:
     void Click(Point at) const;
     void RightClick(Point at) const;
     void Drag(Point from, Point to) const;
+    /// As the user moves a window by its frame: `to` is where the frame's corner goes.
+    void Move(const std::string& title, Point to) const;
 
     /// Where the first visible window of this title lies on the screen, without its frame.
     Rect WindowRect(const std::string& title) const;

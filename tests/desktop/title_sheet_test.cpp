@@ -39,6 +39,15 @@ std::optional<std::pair<int, int>> WhiteSpan(const Bytes& pixels) {
 }
 
 /// Where the sheet was left before, if anywhere.
+bool IsUp(const test::Desktop& desktop, const std::string& title) {
+    try {
+        desktop.WindowRect(title);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 class TitleSheet : public testing::TestWithParam<std::optional<Point>>, protected test::EditorAtDesktop {
 protected:
     TitleSheet() : EditorAtDesktop(kScreen) {
@@ -91,6 +100,17 @@ TEST_P(TitleSheet, LeavesAWidePictureWholeBesideIt) {
         FAIL() << error.what() << "Last seen: " << seen;
     }
 
+    // Only the first placement moves the sheet: a place that the user chose in this project stays.
+    constexpr Point kOverThePicture{500, 150};
+    desktop.Move("^Title ", kOverThePicture);
+    desktop.WaitUntil("the sheet over the picture", [&] { return desktop.WindowRect("^Title ").left < 600; });
+    desktop.Activate("^Title ");
+    desktop.Press("Escape");
+    desktop.WaitUntil("the sheet's end", [&] { return !IsUp(desktop, "^Title "); });
+    desktop.Activate(" - Vindral$");
+    desktop.Press("t");
+    desktop.WaitUntil("the sheet where it was left",
+                      [&] { return IsUp(desktop, "^Title ") && desktop.WindowRect("^Title ").left < 600; });
     desktop.Press("Escape");
     desktop.WaitForFocus(" - Vindral$");
     editor->Terminate();
