@@ -7,14 +7,20 @@
 namespace vindral {
 
 void InputMonitor::PlaySound(ConstByteSpan frame) {
-    if (IsPaused(m_core.status.State())) return;
-    const ExtractedAudio audio = ExtractDvAudio(frame, m_sound, m_hold);
-    if (audio.samples == 0) return;
-    if (m_core.deck.TakeResync() || audio.rate != m_monitor.Rate()) RestartSound(audio.rate);
+    const Sound sound = SoundOf(frame);
+    if (sound.samples.empty()) return;
+    if (m_core.deck.TakeResync() || sound.rate != m_monitor.Rate()) RestartSound(sound.rate);
+    m_monitor.Write(sound.samples);
+}
 
-    const auto sound = std::span(m_sound).first(2 * audio.samples);
-    if (m_core.deck.TakeMutedFrame()) std::ranges::fill(sound, 0);
-    m_monitor.Write(sound);
+// A paused deck sends its frame over and over, whose sound would stutter, and a deck that changes
+// mode sends noise. Silence in their place keeps the speakers going at the pace of the frames.
+InputMonitor::Sound InputMonitor::SoundOf(ConstByteSpan frame) {
+    const ExtractedAudio audio = ExtractDvAudio(frame, m_sound, m_hold);
+    if (audio.samples == 0) return {};
+    const auto samples = std::span(m_sound).first(2 * audio.samples);
+    if (IsPaused(m_core.status.State()) || m_core.deck.TakeMutedFrame()) std::ranges::fill(samples, 0);
+    return {samples, audio.rate};
 }
 
 /// Frames arrive only as fast as they play, so without a lead any lateness would be a gap.

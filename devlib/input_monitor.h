@@ -14,6 +14,14 @@ public:
     void PlaySound(ConstByteSpan frame);
     void ShowPicture(ConstByteSpan frame);
 
+    /// What the speakers get for a frame that came in: its sound, or as much silence while the deck
+    /// is paused or settles after a command. Empty when the frame has no sound.
+    struct Sound {
+        std::span<const std::int16_t> samples;
+        int rate = 0;
+    };
+    Sound SoundOf(ConstByteSpan frame);
+
 private:
     void RestartSound(int rate);
 
