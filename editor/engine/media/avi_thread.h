@@ -2,7 +2,6 @@
 
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "devlib/deck_commands.h"
 #include "dv/frame_audio.h"
 #include "dv/subcode.h"
 #include "dv/vaux.h"
@@ -300,16 +298,12 @@ public:
     int GetCapturedCount() const { return m_ringProgress.capturedCount; }
     int GetCaptureLag() const { return m_ringProgress.lag; }
 
-    // ---- The deck (capture/avi_thread_deck.cpp): capture/deck_driver.h, capture/deck_seek.h
+    // ---- The deck (capture/avi_thread_deck.cpp)
     //
-    // These block, and keep the windows alive meanwhile. They give up at a stop request, and when the
-    // mode is `Stopped`: set another around a call that is made outside a job.
+    // A job commands the deck through a `DeckDriver` (capture/deck_driver.h) made on its engine. This
+    // blocks, and keeps the windows alive meanwhile. It gives up at a stop request, and when the mode
+    // is `Stopped`: set another around a call that is made outside a job.
 
-    /// Sends the command and waits for the state. Outside mode `Capturing` it looks only once.
-    bool DeckCommandWait(DeckCommand command, DeckState expected, bool waitForMotion);
-    bool DeckCommandRetry(DeckCommand command);
-    bool WaitDeckReady();
-    bool WaitPumping(std::chrono::milliseconds duration);
     /// Puts the deck into record pause; a paused one is first stepped by `ADJ_SYNCREC_TIMING` frames.
     bool CueRecordPause(bool skipSettling);
 
