@@ -8,6 +8,11 @@
 namespace vindral {
 namespace {
 
+using namespace std::chrono_literals;
+
+/// How long a step may leave the deck's position unknown. A capture's cue gives up sooner.
+constexpr auto kStepUnknownLimit = 3s;
+
 bool IsWithin(const DeckDriver& deck, int frames, int target) {
     const int position = deck.Position();
     return position != kUnknownPosition && std::abs(deck.Distance(position, target)) < frames;
@@ -20,7 +25,7 @@ bool DeckCueTo(const DeckDriver& deck, int target) { return SeekDeck(deck, targe
 
 /// Steps the paused deck frame by frame onto the target and leaves it paused.
 bool DeckFineSeek(const DeckDriver& deck, int target) {
-    return StepDeckToFrame(deck, target) == StepOutcome::OnTarget && PauseDeck(deck);
+    return StepDeckToFrame(deck, target, kStepUnknownLimit) == StepOutcome::OnTarget && PauseDeck(deck);
 }
 
 }  // namespace

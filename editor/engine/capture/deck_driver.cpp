@@ -77,6 +77,8 @@ bool DeckDriver::IsCalledOff() const {
     return m_engine.IsStopRequested() || m_engine.GetMode() == TransportMode::Stopped;
 }
 
+bool DeckDriver::IsStopRequested() const { return m_engine.IsStopRequested(); }
+
 int DeckDriver::FramesPerSecond() const { return vindral::FramesPerSecond(m_engine.GetStandard()); }
 
 int DeckDriver::Position() const { return m_engine.GetFrameTimecode().frame; }

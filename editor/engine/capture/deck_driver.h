@@ -30,6 +30,8 @@ public:
     explicit DeckDriver(const CAVIThread& engine) : m_engine(engine) {}
 
     bool IsCalledOff() const;
+    /// The user's way of calling it off, which needs no word of why.
+    bool IsStopRequested() const;
     int FramesPerSecond() const;
 
     /// The time code of the last frame that came in, else the deck's own; or `kUnknownPosition`.

@@ -30,7 +30,6 @@ constexpr int kMaxSteps = 30000;
 constexpr int kMaxTurns = 4;
 constexpr auto kStepRepeatTime = 2s;
 constexpr auto kStepStallLimit = 5s;
-constexpr auto kStepUnknownLimit = 3s;
 
 /// The deck's commands for one way along the tape.
 struct Direction {
@@ -199,12 +198,12 @@ bool SeekDeck(const DeckDriver& deck, int target) {
     return false;
 }
 
-StepOutcome StepDeckToFrame(const DeckDriver& deck, int target) {
+StepOutcome StepDeckToFrame(const DeckDriver& deck, int target, Clock::Duration unknownLimit) {
     if (!IsStandingPaused()) PauseDeck(deck);
     int turns = 0;
     int lastSign = 0;
     for (int steps = 0; steps < kMaxSteps; ++steps) {
-        if (deck.IsCalledOff() || IsIn(DeckState::Stop) || !deck.WaitForPosition(kStepUnknownLimit)) break;
+        if (deck.IsCalledOff() || IsIn(DeckState::Stop) || !deck.WaitForPosition(unknownLimit)) break;
         const int position = deck.Position();
         const int distance = deck.Distance(position, target);
         if (distance == 0) return StepOutcome::OnTarget;

@@ -20,7 +20,8 @@ enum class StepOutcome {
     Failed,
 };
 
-/// Pauses the deck, and steps it frame by frame onto `target`.
-StepOutcome StepDeckToFrame(const DeckDriver& deck, int target);
+/// Pauses the deck, and steps it frame by frame onto `target`. Fails once the deck has gone
+/// `unknownLimit` without telling its position.
+StepOutcome StepDeckToFrame(const DeckDriver& deck, int target, Clock::Duration unknownLimit);
 
 }  // namespace vindral

@@ -14,12 +14,16 @@ using namespace std::chrono_literals;
 constexpr int kPrerollFrames = 150;
 constexpr int kSearchSeconds = 20;
 constexpr auto kPlayingPositionLimit = 4s;
+/// How long a step onto the pre-roll point may leave the deck's position unknown.
+constexpr auto kStepUnknownLimit = 1s;
 
 bool IsDeckStopped() { return ReadDeckStatusBlock().isStableIn(DeckState::Stop); }
 
+/// Only the user's stop request goes without a word: an engine stopped otherwise leaves its range
+/// uncaptured.
 bool GiveUp(const DeckDriver& deck, CaptureMessage reason) {
     deck.StopDeck();
-    if (!deck.IsCalledOff()) ShowCaptureMessage(reason);
+    if (!deck.IsStopRequested()) ShowCaptureMessage(reason);
     return false;
 }
 
@@ -35,7 +39,7 @@ bool CueDeck(const DeckDriver& deck, RingReader& ring, int in) {
     if (!SeekDeck(deck, preroll)) return GiveUp(deck, CaptureMessage::InFrameNotFound);
     // Where the tape has no room for a pre-roll, being a second late would lose frames.
     const bool startsExactly = in < kPrerollFrames || IsDeckStopped();
-    if (startsExactly && StepDeckToFrame(deck, preroll) == StepOutcome::Failed) {
+    if (startsExactly && StepDeckToFrame(deck, preroll, kStepUnknownLimit) == StepOutcome::Failed) {
         return GiveUp(deck, CaptureMessage::InFrameNotFound);
     }
     // Before the play command, since the very first frame that it brings may be wanted.
@@ -44,7 +48,8 @@ bool CueDeck(const DeckDriver& deck, RingReader& ring, int in) {
                                             startsExactly ? Confirm::State : Confirm::Motion);
     if (!plays && !startsExactly) return GiveUp(deck, CaptureMessage::NotConnected);
     deck.WaitForPosition(kPlayingPositionLimit);
-    return !deck.IsCalledOff();
+    if (deck.IsCalledOff()) return GiveUp(deck, CaptureMessage::InFrameNotFound);
+    return true;
 }
 
 // A paused deck repeats its frame, so only a change of the time code shows that the tape runs.

@@ -1,3 +1,5 @@
+#include "dv/frame_stamp.h"
+#include "editor/engine/capture/deck_driver.h"
 #include "editor/engine/media/shared_state.h"
 #include "platform/settings.h"
 #include "tests/editor/engine/capture/capture_fixture.h"
@@ -228,6 +230,57 @@ TEST_F(CaptureTest, AfterACutADeckCaptureGoesOnPastOut) {
     StopAtTapeEnd(engine);
     EXPECT_EQ(NumbersIn("x.avi"), Span(10, 39));
     EXPECT_EQ(NumbersIn("x_1.avi"), Span(900, 959));
+}
+
+TEST_F(CaptureTest, ACueThatIsStoppedSaysSoUnlessTheUserAskedForIt) {
+    LoadTape(Span(0, 599));
+    // Each IN is far enough from where the tape stands for the deck to be cued at speed.
+    const struct {
+        const char* how;
+        void (CAVIThread::*stop)();
+        int in;
+        bool tells;
+    } cases[] = {{"a stop request", &CAVIThread::RequestStop, 280, false},
+                 {"a stop", &CAVIThread::Stop, 450, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        CAVIThread engine;
+        engine.AddDeckCaptureRange(c.in, c.in + 20);
+        m_ui.whileWaiting = [&] {
+            if (ReadDeckStatusBlock().state == DeckState::FastForward1) (engine.*c.stop)();
+        };
+        const std::size_t messagesBefore = m_ui.Messages().size();
+        RunDeckCapture(engine, "x.avi");
+        m_ui.whileWaiting = {};
+        EXPECT_EQ(m_ui.Messages().size(), messagesBefore + c.tells);
+        EXPECT_EQ(m_ui.Showed(kInNotFound), c.tells);
+        EXPECT_FALSE(Exists("x.avi"));
+        EXPECT_TRUE(ReadDeckStatusBlock().isStableIn(DeckState::Stop));
+    }
+}
+
+TEST_F(CaptureTest, StepsToThePrerollPointGiveUpASecondAfterTheTimeCodeIsLost) {
+    // The tape's first frames have no time code, so the deck can't be stepped back to its start.
+    LoadTape(Span(0, 299), [](int number, Bytes& frame) {
+        if (number < 3) StampDvFrame(frame, Standard::Ntsc, kNoPackData, false);
+    });
+    CAVIThread engine;
+    engine.AddDeckCaptureRange(100, 109);
+    // The deck is asked for its position a look at a time, a look each interval.
+    int looksWithoutPosition = 0;
+    int mostLooksWithoutPosition = 0;
+    m_ui.whileWaiting = [&] {
+        const DeckStatusBlock status = ReadDeckStatusBlock();
+        const bool lost =
+            status.isStable() && IsPaused(status.state) && engine.GetDeckFrame() == kUnknownPosition;
+        looksWithoutPosition = lost ? looksWithoutPosition + 1 : 0;
+        mostLooksWithoutPosition = std::max(mostLooksWithoutPosition, looksWithoutPosition);
+    };
+    RunDeckCapture(engine, "x.avi");
+    EXPECT_THAT(m_ui.Messages(), ElementsAre(testing::HasSubstr(kInNotFound)));
+    EXPECT_FALSE(Exists("x.avi"));
+    EXPECT_GT(mostLooksWithoutPosition, 0);
+    EXPECT_LE(mostLooksWithoutPosition, std::chrono::seconds(1) / DeckDriver::kPollInterval + 1);
 }
 
 TEST_F(CaptureTest, SaysSoWhenTheTapeEndsBeforeIn) {
