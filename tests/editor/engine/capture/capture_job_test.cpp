@@ -232,6 +232,24 @@ TEST_F(CaptureTest, AfterACutADeckCaptureGoesOnPastOut) {
     EXPECT_EQ(NumbersIn("x_1.avi"), Span(900, 959));
 }
 
+TEST_F(CaptureTest, AnOverrunInAnEarlierRangeIsToldThoughTheNextRangeIsWhole) {
+    LoadTape(Span(0, 449));
+    CAVIThread engine;
+    engine.AddDeckCaptureRange(100, 199);
+    engine.AddDeckCaptureRange(300, 329);
+    bool stalled = false;
+    m_ui.beforeFrame = [&] {
+        if (stalled || engine.GetFramesWritten() != 10) return;
+        stalled = true;
+        const int readIndex = engine.GetCapturedCount() - engine.GetCaptureLag();
+        Eventually([&] { return ZekGetCapturedFrame() - readIndex > ZekGetAdjustment(ADJ_RING_FRAMES); });
+    };
+    RunDeckCapture(engine, "x.avi");
+    EXPECT_EQ(NumbersIn("x.avi"), Span(100, 109) + Span(300, 329));
+    EXPECT_TRUE(m_ui.Showed(kDiskTooSlow));
+    EXPECT_TRUE(m_ui.Showed("Total Time : 00:00:01:10 [Frame : 40] captured"));
+}
+
 TEST_F(CaptureTest, ACueThatIsStoppedSaysSoUnlessTheUserAskedForIt) {
     LoadTape(Span(0, 599));
     // Each IN is far enough from where the tape stands for the deck to be cued at speed.
@@ -281,6 +299,26 @@ TEST_F(CaptureTest, StepsToThePrerollPointGiveUpASecondAfterTheTimeCodeIsLost) {
     EXPECT_FALSE(Exists("x.avi"));
     EXPECT_GT(mostLooksWithoutPosition, 0);
     EXPECT_LE(mostLooksWithoutPosition, std::chrono::seconds(1) / DeckDriver::kPollInterval + 1);
+}
+
+TEST_F(CaptureTest, SearchesForInOverTwentySecondsOfFrames) {
+    // The tape plays on, but its time code never comes as far as IN.
+    Numbers tape;
+    for (int frame = 0; frame < 750; ++frame) tape.push_back(frame % 150);
+    LoadTape(tape);
+    CAVIThread engine;
+    engine.AddDeckCaptureRange(150, 159);
+    std::optional<int> firstLooked;
+    int lastLooked = 0;
+    m_ui.beforeFrame = [&] {
+        lastLooked = engine.GetCapturedCount() - engine.GetCaptureLag();
+        if (!firstLooked) firstLooked = lastLooked;
+    };
+    RunDeckCapture(engine, "x.avi");
+    EXPECT_THAT(m_ui.Messages(), ElementsAre(testing::HasSubstr(kInNotFound)));
+    EXPECT_FALSE(Exists("x.avi"));
+    ASSERT_TRUE(firstLooked);
+    EXPECT_EQ(lastLooked - *firstLooked, 20 * 30) << "frames looked at, after the first";
 }
 
 TEST_F(CaptureTest, SaysSoWhenTheTapeEndsBeforeIn) {
