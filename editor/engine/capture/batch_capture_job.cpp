@@ -65,12 +65,15 @@ BatchCaptureJob::Then BatchCaptureJob::CaptureEntryAt(int index, bool isLast) {
     if (!entry.isSeamless()) {
         ZekStopCapture();
         if (!CueDeck(m_deck, m_ring, entry.in)) return Then::EndJob;
+    }
+    // The device refuses when another program has taken it meanwhile; no frame would ever come, and
+    // the search for IN would wait for the tape's end.
+    if (!StartRing(entry)) return Then::EndJob;
+    if (!entry.isSeamless()) {
         const RingEvent event =
             FindInPoint(m_ring, m_engine.GetStandard(), entry.in, [this] { return IsButtonPressed(); });
         if (event != RingEvent::Frame) return After(event, entry);
     }
-    // The device refuses when another program has taken it meanwhile; no frame would ever come.
-    if (!StartRing(entry)) return Then::EndJob;
     const Then then = Record(entry, entry.isSeamless() && !isLast);
     m_writeFailed |= !m_output.Finish();
     m_totalFrames += m_output.FrameCount();

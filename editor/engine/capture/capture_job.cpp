@@ -30,6 +30,7 @@ CaptureJob::CaptureJob(CAVIThread& engine, RingProgress& progress, std::filesyst
 
 void CaptureJob::RunCapture() {
     if (!Begin()) return;
+    ZekStartCapture();
     CaptureLoop(kEndless);
     m_ring.Stop();
     DrainRing();
@@ -56,7 +57,8 @@ void CaptureJob::DeckCaptureLoop(std::span<const TapeRange> ranges) {
 /// False when no other range is to follow.
 bool CaptureJob::CaptureRange(const TapeRange& range) {
     const DeckDriver deck(m_engine);
-    if (deck.IsCalledOff() || !CueDeck(deck, m_ring, range.in)) return false;
+    // The device refuses when another program has taken it during the cue: no frame would come.
+    if (deck.IsCalledOff() || !CueDeck(deck, m_ring, range.in) || !ZekStartCapture()) return false;
     const RingEvent event = FindInPoint(m_ring, m_engine.GetStandard(), range.in);
     if (event == RingEvent::Frame) CaptureLoop(range.frames());
     if (event == RingEvent::Overrun) m_problem = Problem::Overrun;
@@ -87,7 +89,6 @@ void CaptureJob::End() {
 // ---- Frames
 
 void CaptureJob::CaptureLoop(std::int64_t frames) {
-    ZekStartCapture();
     m_remaining = frames;
     BeginScene(false);
     while (m_remaining > 0 && !IsFileFull()) {

@@ -115,9 +115,10 @@ TEST_F(BatchTest, ADeviceThatRefusesToStartEndsTheListAtOnce) {
     // Another program takes the device while the deck is being cued.
     m_ui.whileWaiting = [] { ZekEndCapture(); };
     RunDeckCapture(*m_engine);
+    EXPECT_EQ(m_engine->GetCaptureEntryIndex(), 0) << "the deck was cued for the next entry";
     EXPECT_FALSE(Exists("a.avi"));
     EXPECT_FALSE(Exists("b.avi"));
-    EXPECT_TRUE(m_ui.Showed("Total Time : 00:00:00:00 [Frame : 0] captured"));
+    EXPECT_THAT(m_ui.Messages(), testing::ElementsAre("Total Time : 00:00:00:00 [Frame : 0] captured"));
 }
 
 TEST_F(BatchTest, AnEngineThatGoesAwayEndsItsCaptureFirst) {

@@ -301,6 +301,17 @@ TEST_F(CaptureTest, StepsToThePrerollPointGiveUpASecondAfterTheTimeCodeIsLost) {
     EXPECT_LE(mostLooksWithoutPosition, std::chrono::seconds(1) / DeckDriver::kPollInterval + 1);
 }
 
+TEST_F(CaptureTest, ADeviceTakenDuringTheCueEndsTheListAtOnce) {
+    LoadTape(Span(0, 99));
+    CAVIThread engine;
+    engine.AddDeckCaptureRange(20, 29);
+    engine.AddDeckCaptureRange(40, 49);
+    m_ui.whileWaiting = [] { ZekEndCapture(); };  // As another program would.
+    RunDeckCapture(engine, "x.avi");
+    EXPECT_THAT(m_ui.Messages(), IsEmpty()) << "the search for IN waited for the tape's end";
+    EXPECT_FALSE(Exists("x.avi"));
+}
+
 TEST_F(CaptureTest, SearchesForInOverTwentySecondsOfFrames) {
     // The tape plays on, but its time code never comes as far as IN.
     Numbers tape;
