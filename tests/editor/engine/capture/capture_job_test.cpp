@@ -233,7 +233,8 @@ TEST_F(CaptureTest, AfterACutADeckCaptureGoesOnPastOut) {
 }
 
 TEST_F(CaptureTest, AnOverrunInAnEarlierRangeIsToldThoughTheNextRangeIsWhole) {
-    LoadTape(Span(0, 449));
+    EnlargeRing();
+    LoadTape(Span(0, 799));
     CAVIThread engine;
     engine.AddDeckCaptureRange(100, 199);
     engine.AddDeckCaptureRange(300, 329);
@@ -316,6 +317,7 @@ TEST_F(CaptureTest, SearchesForInOverTwentySecondsOfFrames) {
     // The tape plays on, but its time code never comes as far as IN.
     Numbers tape;
     for (int frame = 0; frame < 750; ++frame) tape.push_back(frame % 150);
+    EnlargeRing();
     LoadTape(tape);
     CAVIThread engine;
     engine.AddDeckCaptureRange(150, 159);
