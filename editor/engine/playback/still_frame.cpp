@@ -25,6 +25,13 @@ bool MakeRoom(Transport& transport) {
     return transport.BeginOutput();
 }
 
+/// False when the output has failed or has stopped moving.
+bool HasRoomOnRunningOutput(Transport& transport) {
+    if (!transport.output.IsUsable() || !transport.BeginOutput()) return false;
+    transport.output.Run();
+    return transport.output.WaitUntilQueuedAtMost(OutputQueue::Capacity());
+}
+
 void Send(Transport& transport, int frame, const std::optional<Timecode>& source = {}) {
     transport.output.RecordOutputFrame(frame, transport.Modes().m_nBeginTimecode, source);
     transport.output.Publish();
@@ -138,7 +145,13 @@ void ScrubClip(Transport& transport, ClipRef ref) {
     OutputQueue& output = transport.output;
     const int frame = transport.head.position;
     const Clip* clip = transport.composition.model.list.FindClip(ref);
-    if (output.Next() == 0 || !clip || !clip->range().contains(frame) || !MakeRoom(transport)) return;
+    if (output.Next() == 0 || !clip || !clip->range().contains(frame)) return;
+    if (!HasRoomOnRunningOutput(transport)) {
+        // A new output has no picture to repeat: it starts with the frame at the play head.
+        transport.EndOutput();
+        ShowFrameAt(transport, frame);
+        return;
+    }
 
     FrameAudioBuffer buffer{};
     const SampleSpan block =

@@ -3,6 +3,7 @@
 #include "dv/codec.h"
 #include "editor/engine/edit/clip_ref.h"
 #include "editor/engine/edit/edit_list.h"
+#include "editor/engine/playback/output_queue.h"
 #include "tests/editor/engine/playback/transport_fixture.h"
 #include "tests/support/commands.h"
 
@@ -133,6 +134,20 @@ TEST_F(Stills, ScrubbingPlaysOneClipAtItsLevelUnderTheSamePicture) {
     EXPECT_GT(full, 5000);
     EXPECT_EQ(sound, std::vector<std::int16_t>(sound.size(), static_cast<std::int16_t>(full / 2)));
     EXPECT_EQ(Shown(), 10);
+}
+
+TEST_F(Stills, ScrubbingOnAnOutputThatStoodStillShowsThePlayHeadsFrameAgain) {
+    AppendNumberedClip(30);
+    Ffmpeg("-f lavfi -i aevalsrc=0.25:s=48000:d=0.5 -ac 2 " + Quoted(folder / "level.wav"));
+    ASSERT_TRUE(engine.AppendExAudioClip(3, folder / "level.wav", 0, kSourceEnd, 10));
+    engine.GoToFrame(12);
+
+    // The device all but stops, so the queue fills and then stays full.
+    Clock::Process().SetSpeed(0.005);
+    for (int scrub = 0; scrub <= OutputQueue::Capacity(); ++scrub) engine.ScrubExAudioClip(3, 0);
+    Clock::Process().SetSpeed(4);
+    EXPECT_LE(engine.GetNextOutputFrame(), 2) << "the output was begun anew";
+    EXPECT_EQ(Shown(), 12);
 }
 
 /// Lets Shift up after a number of steps.
