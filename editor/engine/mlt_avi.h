@@ -34,7 +34,6 @@ class PipPreview;
 class ScopeFeed;
 class SetupHost;
 enum class KeyKind;
-enum class MirrorPace;
 enum class StepDirection;
 enum class TransitionSide;
 struct CAviAudioLevel;
@@ -717,7 +716,7 @@ private:
     void RunExportFeed();
     void SuspendOutputForEncoder();
     void ResumeOutputAfterEncoder();
-    void MirrorFrame(int frame, ConstPictureView picture, ConstByteSpan dv, MirrorPace pace);
+    void MirrorFrame(int frame, ConstPictureView picture, ConstByteSpan dv, int mostQueued);
 
     // The drivers come first: the clips' filters need them to the end.
     std::unique_ptr<CEffectEngineDriver> m_effectDriver;

@@ -109,8 +109,8 @@ void CMltAvi::FlushQueuedFrames(int frame) {
     if (CanShowStills() && m_transport->output.DropQueued(kQueuedAfterFlush)) GoToFrame(frame);
 }
 
-void CMltAvi::MirrorFrame(int frame, ConstPictureView picture, ConstByteSpan dv, MirrorPace pace) {
-    vindral::MirrorFrame(*m_transport, frame, picture, dv, pace);
+void CMltAvi::MirrorFrame(int frame, ConstPictureView picture, ConstByteSpan dv, int mostQueued) {
+    vindral::MirrorFrame(*m_transport, frame, picture, dv, mostQueued);
 }
 
 void CMltAvi::ScrubExAudioClip(int track, int clip) {

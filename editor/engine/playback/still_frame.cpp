@@ -13,9 +13,6 @@
 namespace vindral {
 namespace {
 
-/// The frame that is showing, and one behind it.
-constexpr int kMirrorQueue = 2;
-
 /// An output that has stopped moving is begun anew.
 bool MakeRoom(Transport& transport) {
     if (!transport.BeginOutput()) return false;
@@ -128,13 +125,10 @@ bool ShowFrameAt(Transport& transport, int frame, bool hold) {
 }
 
 void MirrorFrame(Transport& transport, int frame, ConstPictureView picture, ConstByteSpan dv,
-                 MirrorPace pace) {
+                 int mostQueued) {
     OutputQueue& output = transport.output;
-    if (!output.IsUsable()) return;
-    const bool hasRoom = pace == MirrorPace::DevicesPace
-                             ? output.WaitUntilQueuedAtMost(OutputQueue::Capacity())
-                             : output.Queued() < kMirrorQueue;
-    if (!hasRoom) return;
+    if (!output.IsUsable() || !output.WaitUntilQueuedAtMost(std::min(mostQueued, OutputQueue::Capacity())))
+        return;
     Copy(picture, output.PictureOf(output.Next()));
     output.SetDvFrame(dv);
     output.WriteSilence(output.Next());

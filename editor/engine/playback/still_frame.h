@@ -28,15 +28,10 @@ bool QueueStillFrame(Transport& transport, int frame, const Motion& motion = {})
 /// The same, and tells the main window. With `hold` the picture is composed but not published.
 bool ShowFrameAt(Transport& transport, int frame, bool hold = false);
 
-/// How a picture composed elsewhere waits for the output.
-enum class MirrorPace {
-    NeverWait,    ///< Shown only if the output has caught up, so that a save may mirror every frame.
-    DevicesPace,  ///< Waits for room in the output, as long as the device moves, so that all are shown.
-};
-
-/// Queues a picture that was composed elsewhere, without sound, if the output is running.
-void MirrorFrame(Transport& transport, int frame, ConstPictureView picture, ConstByteSpan dv,
-                 MirrorPace pace = MirrorPace::NeverWait);
+/// Queues a picture that was composed elsewhere, without sound, if the output is running. It first
+/// waits until at most `mostQueued` frames are ahead of the one showing, for as long as the device
+/// moves; on a device that has stood still for a second the picture is not shown.
+void MirrorFrame(Transport& transport, int frame, ConstPictureView picture, ConstByteSpan dv, int mostQueued);
 
 /// Repeats the picture, with the sound of one clip alone at the play head.
 void ScrubClip(Transport& transport, ClipRef clip);

@@ -38,14 +38,16 @@ void RenderSession::UseEncodedOutput() {
 
 void RenderSession::ProbeScope(ConstPictureView picture) const { m_engine.m_transport->ProbeScope(picture); }
 
+// A second ahead is enough for the output to show every frame, though the device's pace then holds
+// up a save while it draws.
 void RenderSession::Mirror(int frame, ConstPictureView picture, ConstByteSpan dv) {
     ProbeScope(picture);
-    m_engine.MirrorFrame(frame, picture, dv, MirrorPace::NeverWait);
+    m_engine.MirrorFrame(frame, picture, dv, FramesPerSecond(GetComposition().standard));
 }
 
 void RenderSession::MirrorInDevicesPace(int frame, ConstPictureView picture, ConstByteSpan dv) {
     ProbeScope(picture);
-    m_engine.MirrorFrame(frame, picture, dv, MirrorPace::DevicesPace);
+    m_engine.MirrorFrame(frame, picture, dv, OutputQueue::Capacity());
 }
 
 void RenderSession::Mirror(const RenderFrame& frame) {

@@ -31,8 +31,9 @@ public:
     void UseEncodedOutput();
     /// Gives the waveform and vectorscope a composed picture, as playback does.
     void ProbeScope(ConstPictureView picture) const;
-    /// Shows the picture on the scopes, and on the DV output if that is ready for one: a save never
-    /// waits for the output. An export waits for room there, as long as the device moves.
+    /// Shows the picture on the scopes, and on the DV output while that runs: a save waits until the
+    /// output is at most a second ahead, an export until there is room in the output's queue. Neither
+    /// waits for a device that has stood still for a second.
     void Mirror(int frame, ConstPictureView picture, ConstByteSpan dv);
     void MirrorInDevicesPace(int frame, ConstPictureView picture, ConstByteSpan dv);
     /// The same for a frame of a save that was drawn; a copied one has no picture to show.

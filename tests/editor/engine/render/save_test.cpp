@@ -326,6 +326,17 @@ TEST_P(SavingOtherAspect, StopsTheSaveExactlyWhereTheRuleSays) {
         EXPECT_EQ(ScanFrameWide(saved.Dv(frame), Standard::Ntsc), clipCase.wideProject) << frame;
 }
 
+// Drawn faster than a device at normal speed shows them, the frames wait for it rather than go unseen.
+TEST_F(Saving, ShowsEachDrawnFrameOnTheRunningOutput) {
+    AddDissolvingClips(MakeClip(m_folder / "a.avi", {.frames = 50}), 2, 45);
+    ASSERT_TRUE(m_engine.ShowFrameAt(0));
+    const int before = m_engine.GetNextOutputFrame();
+    Clock::Process().SetSpeed(1);
+    ASSERT_EQ(SaveTimeline(), Outcome::Saved);
+    Clock::Process().SetSpeed(8);
+    EXPECT_EQ(m_engine.GetNextOutputFrame() - before, 45);
+}
+
 TEST_F(Saving, BurnsTheDisplayInOnlyWhenTheSettingAsks) {
     const Movie source(MakeClip(m_folder / "a.avi", {.frames = 2}));
     ASSERT_TRUE(m_engine.AppendMainAvClip(m_folder / "a.avi"));
