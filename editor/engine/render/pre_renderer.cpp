@@ -59,6 +59,7 @@ std::optional<KeptRender> PreRenderer::RenderSegmentFile(FrameMaker& frames, Fra
 
     RenderPipeline pipeline(frames, standard, range);
     while (RenderFrame* frame = pipeline.Next()) {
+        m_session.MovePlayHead(frame->number);
         if (!MayGoOn() || !FinishFrame(*frame) || !writer.Append(frame->dv)) return std::nullopt;
         ++m_framesDone;
     }

@@ -54,6 +54,11 @@ void RenderSession::Mirror(const RenderFrame& frame) {
     if (frame.kind == RenderFrame::Kind::Drawn) Mirror(frame.number, *frame.picture, frame.dv);
 }
 
+void RenderSession::MovePlayHead(int frame) {
+    m_engine.m_nPosition = frame;
+    m_engine.m_nStatusFrame = frame;
+}
+
 void RenderSession::DiscardTransitionRender(const Transition& transition) {
     const std::vector<Transition>& transitions = m_engine.m_model->list.Transitions();
     const auto index = static_cast<int>(&transition - transitions.data());

@@ -38,6 +38,9 @@ public:
     void MirrorInDevicesPace(int frame, ConstPictureView picture, ConstByteSpan dv);
     /// The same for a frame of a save that was drawn; a copied one has no picture to show.
     void Mirror(const RenderFrame& frame);
+    /// Puts the play head on a frame that is being rendered ahead, so that the timeline shows how far
+    /// the render has come.
+    void MovePlayHead(int frame);
 
     /// Drops the transition's render as an edit of it would, though the session holds the engine:
     /// for a render of it that was begun anew and did not finish.

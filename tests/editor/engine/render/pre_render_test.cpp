@@ -152,6 +152,33 @@ TEST_F(PreRendering, IsKeptWithTheProjectAndDroppedByAnEdit) {
     EXPECT_THAT(RenderedTransitions(m_engine), ElementsAre(false, false));
 }
 
+TEST_F(PreRendering, MovesThePlayHeadAlongTheFramesItRenders) {
+    MakeTimeline();
+    std::vector<int> heads;
+    const RenderProgress follow = [&](int, int) {
+        EXPECT_EQ(m_engine.GetStatusFrame(), m_engine.GetCurrentFrame());
+        heads.push_back(m_engine.GetCurrentFrame());
+        return true;
+    };
+    const auto framesOf = [](const std::vector<FrameRange>& ranges) {
+        std::vector<int> frames;
+        for (const FrameRange range : ranges) {
+            for (int frame = range.start; frame < range.end(); ++frame) frames.push_back(frame);
+        }
+        return frames;
+    };
+
+    m_engine.SetCurrentFrame(30);
+    ASSERT_TRUE(m_engine.RenderAllEffects(follow));
+    EXPECT_EQ(heads, framesOf({m_engine.GetTransitionRange(0), m_engine.GetTransitionRange(1)}));
+
+    heads.clear();
+    m_engine.ClearRenderSegments();
+    ASSERT_GT(m_engine.CollectRenderSegments(), 0);
+    ASSERT_TRUE(m_engine.RenderSegments(0, m_engine.GetTimelineLength() - 1, follow));
+    EXPECT_EQ(heads, framesOf(SegmentsOf(m_engine)));
+}
+
 TEST_F(PreRendering, KeepsWhatWasFinishedBeforeACancel) {
     AddDissolvingClips(m_clip, 4, 4);
     // Esc is down for a single frame of the second transition.
