@@ -46,7 +46,9 @@ private:
     void ApplyPause();
     void HoldOneField();
     bool HasFrameToFill();
-    void FillFrame();
+    /// Gives the frame's slot, which stays until the next frame is filled; null when none was read.
+    const FrameSlot* FillFrame();
+    bool StartsCostly(const FrameSlot& first) const;
     void HoldLastFrame();
 
     void EndPlaybackCleanup();

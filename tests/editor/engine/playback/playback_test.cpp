@@ -110,6 +110,42 @@ TEST_F(Playback, SendsATransitionsASideToAnOutputOfTapeFrames) {
     EXPECT_TRUE(sent.contains(46) && sent.contains(51));
 }
 
+//   Insert AV                         |  i  |
+//   Main AV   |     a     |xxxxxx|     b      |
+TEST_F(Playback, ReadiesMoreFramesBeforeAStartThatComposesATransitionOrAnInsert) {
+    const std::filesystem::path file = MakeNumberedClip(folder / "clip.avi", 40);
+    ASSERT_TRUE(engine.AppendMainAvClip(file));
+    ASSERT_TRUE(engine.AppendMainAvClip(file));
+    ASSERT_EQ(engine.AddTransition({.clip = 0, .length = 6}), 0);
+    const FrameRange transition = engine.GetTransitionRange(0);
+    ASSERT_TRUE(engine.AppendInsertAvClip(file, 0, 9, 50));
+
+    int first = -1;
+    int prerolled = -1;
+    window->eachRound = [&] {
+        const int next = engine.GetNextOutputFrame();
+        if (first < 0) first = next;
+        if (prerolled < 0 && ZekGetDriverState() == DriverState::Playing) prerolled = next - first;
+    };
+    const auto prerollFrom = [&](int start) {
+        first = prerolled = -1;
+        engine.SetInOutRange(start, start + 9);
+        engine.SetCurrentFrame(start);
+        PlayToEnd();
+        return prerolled;
+    };
+    const struct {
+        int start;
+        int frames;
+    } cases[] = {{0, 2}, {transition.start - 1, 8}, {transition.start, 8}, {50, 8}, {62, 2}};
+    for (const auto& [start, frames] : cases) EXPECT_EQ(prerollFrom(start), frames) << start;
+
+    // A transition rendered ahead is only read.
+    ASSERT_TRUE(engine.RenderTransition(0));
+    EXPECT_EQ(prerollFrom(transition.start), 2);
+    window->eachRound = [] {};
+}
+
 TEST_F(Playback, AndShuttleLeaveTheProjectsSoundRateAsItWas) {
     AppendNumberedClip(20);
     const int before = CMltAvi::GetProjectAudioRate();
