@@ -535,7 +535,7 @@ public:
     void RequestFullPreroll();
     /// From `Start` until the output runs, or the job has given up.
     bool IsPlaybackStarting() const;
-    /// For when no job runs.
+    /// While playback runs, what it has done so far.
     PlaybackTally LastPlaybackTally() const;
     /// No file's time for this engine, which has none: the frames that playback has queued ahead.
     std::int64_t GetFileTime() const override;

@@ -126,7 +126,7 @@ void CMltAvi::RequestFullPreroll() { m_transport->m_bFullPreroll = true; }
 
 bool CMltAvi::IsPlaybackStarting() const { return m_transport->m_bPlaybackStarting; }
 
-PlaybackTally CMltAvi::LastPlaybackTally() const { return m_transport->tally; }
+PlaybackTally CMltAvi::LastPlaybackTally() const { return m_transport->tally.Load(); }
 
 std::int64_t CMltAvi::GetFileTime() const { return m_transport->m_nFramesAhead; }
 

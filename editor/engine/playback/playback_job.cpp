@@ -68,7 +68,7 @@ PlaybackJob::PlaybackJob(Transport& transport, WindowHandle owner, PlayRun run)
 }
 
 void PlaybackJob::RunTimelinePlayback() {
-    m_transport.tally = {};
+    m_transport.tally.Reset();
     if (m_range.contains(m_nextFrame) && PrepareOutput()) {
         StartWorkerThreads();
         // Before the sound starts, so that a loss just after it counts.

@@ -52,6 +52,18 @@ struct PlaybackTally {
     int underruns = 0;  ///< Times that the queue ran low.
 };
 
+/// The same as playback counts it, for any thread to read while it runs.
+struct PlaybackCounters {
+    std::atomic<int> frames = 0;
+    std::atomic<int> underruns = 0;
+
+    void Reset() {
+        frames = 0;
+        underruns = 0;
+    }
+    PlaybackTally Load() const { return {frames, underruns}; }
+};
+
 /// The state of an engine's output and of what drives it.
 struct Transport {
     Transport(CAVIThread& owner, Composition& ownersComposition, PlayHead ownersHead);
@@ -89,7 +101,7 @@ struct Transport {
     std::atomic<bool> m_bFullPreroll = false;
     std::atomic<bool> m_bPlaybackStarting = false;
     std::atomic<int> m_nFramesAhead = 0;
-    PlaybackTally tally;
+    PlaybackCounters tally;
 
     std::atomic<bool> m_bShuttle = false;
     std::atomic<int> m_nShuttleSpeed = 0;

@@ -6,6 +6,7 @@
 #include "devlib/halvo32.h"
 #include "dv/codec.h"
 #include "editor/engine/playback/shuttle_speed.h"
+#include "editor/engine/playback/transport.h"
 #include "editor/shell/preview_wnd.h"
 #include "graphics/ui/scope_window.h"
 #include "tests/editor/shell/editor_fixture.h"
@@ -97,9 +98,13 @@ TEST_F(EditorTransport, ASwitchLetsPlaybackGoOnPausedOrNotAndQuittingEndsIt) {
     AddClip();
     Run("loop");
     Run("play");
+    // Many more frames than a playback begun anew puts out before the switch returns.
+    ASSERT_TRUE(Soon([&] { return Engine().LastPlaybackTally().frames >= 30; }));
+    const int played = Engine().LastPlaybackTally().frames;
     Press(Qt::ALT | Qt::Key_I);
     EXPECT_TRUE(Engine().Modes().m_bDrawLapTimecode);
     EXPECT_EQ(Engine().GetJob(), AVIJOB_PLAY);
+    EXPECT_GE(Engine().LastPlaybackTally().frames, played) << "the same playback goes on";
 
     Run("play");
     ASSERT_TRUE(Engine().IsPaused());
