@@ -45,28 +45,33 @@ osd::TextId StateText(const OsdState& state) {
 }  // namespace
 
 void OnScreenDisplay::BuildOsdTexts(Standard standard, Point position) {
+    auto texts = std::make_shared<Texts>();
+    for (osd::TextId id = 0; id < osd::kTextCount; ++id) {
+        CTitleObj title = MakeTitle(osd::StyleOf(id), position);
+        title.BuildOverlay({standard, IsWideEditMode()});
+        texts->push_back({title.overlay(), title.overlayRect()});
+    }
     const std::lock_guard lock(m_mutex);
-    m_layout = Layout{standard, position, IsWideEditMode()};
-    m_built = false;
-    m_osdTexts.clear();
+    m_osdTexts = std::move(texts);
 }
 
-const std::vector<OnScreenDisplay::Text>& OnScreenDisplay::Texts() const {
+bool OnScreenDisplay::HasTexts() const { return AreBuilt(CurrentTexts().get()); }
+
+// Only the first is looked at: a display without it is no display.
+bool OnScreenDisplay::AreBuilt(const Texts* texts) {
+    return texts && !texts->empty() && texts->front().image;
+}
+
+std::shared_ptr<const OnScreenDisplay::Texts> OnScreenDisplay::CurrentTexts() const {
     const std::lock_guard lock(m_mutex);
-    if (m_built || !m_layout) return m_osdTexts;
-    for (osd::TextId id = 0; id < osd::kTextCount; ++id) {
-        CTitleObj title = MakeTitle(osd::StyleOf(id), m_layout->position);
-        title.BuildOverlay({m_layout->standard, m_layout->wide});
-        m_osdTexts.push_back({title.overlay(), title.overlayRect()});
-    }
-    m_built = true;
     return m_osdTexts;
 }
 
 void OnScreenDisplay::DrawOsd(const FrameSlot& slot, const OsdState& state,
                               std::optional<FieldChoice> oneField, PictureView picture) const {
-    const std::vector<Text>& texts = Texts();
-    if (texts.empty() || !texts.front().image) return;
+    const std::shared_ptr<const Texts> held = CurrentTexts();
+    if (!AreBuilt(held.get())) return;
+    const Texts& texts = *held;
 
     int x = kRowStart;
     const auto append = [&](osd::TextId id) {
@@ -85,8 +90,8 @@ void OnScreenDisplay::DrawOsd(const FrameSlot& slot, const OsdState& state,
 }
 
 // In a whole frame each field carries its own name. The earlier field is the odd one.
-void OnScreenDisplay::DrawFieldName(const std::vector<Text>& texts, std::optional<FieldChoice> oneField,
-                                    int x, PictureView picture) const {
+void OnScreenDisplay::DrawFieldName(const Texts& texts, std::optional<FieldChoice> oneField, int x,
+                                    PictureView picture) const {
     const osd::TextId onEvenLines = oneField == FieldChoice::Earlier ? osd::kOdd : osd::kEven;
     const osd::TextId onOddLines = oneField == FieldChoice::Later ? osd::kEven : osd::kOdd;
     texts[onEvenLines].drawField(picture, Field::Even, {x, 0});

@@ -32,10 +32,10 @@ struct OsdState {
 /// Burns time code, transport state, field name and a level meter into a picture.
 class OnScreenDisplay {
 public:
-    /// Sets how the texts are to look. They are rendered when the display is first drawn, so that a
-    /// program that never shows it loads no fonts; until this call nothing is drawn. For the
-    /// windows' thread, while no job runs.
+    /// Renders the texts, once at the start, so that drawing the display costs a frame no more than
+    /// blending them; until this call nothing is drawn. For the windows' thread, while no job runs.
     void BuildOsdTexts(Standard standard, Point position);
+    bool HasTexts() const;
 
     /// `oneField` is the field that the picture was made from, if it was.
     void DrawOsd(const FrameSlot& slot, const OsdState& state, std::optional<FieldChoice> oneField,
@@ -50,21 +50,15 @@ private:
         void draw(PictureView picture, Point offset) const;
     };
 
-    struct Layout {
-        Standard standard;
-        Point position;
-        bool wide;
-    };
+    using Texts = std::vector<Text>;
 
-    /// The texts, rendered on the first call after `BuildOsdTexts`.
-    const std::vector<Text>& Texts() const;
-    void DrawFieldName(const std::vector<Text>& texts, std::optional<FieldChoice> oneField, int x,
+    static bool AreBuilt(const Texts* texts);
+    std::shared_ptr<const Texts> CurrentTexts() const;
+    void DrawFieldName(const Texts& texts, std::optional<FieldChoice> oneField, int x,
                        PictureView picture) const;
 
-    std::optional<Layout> m_layout;
     mutable std::mutex m_mutex;
-    mutable bool m_built = false;
-    mutable std::vector<Text> m_osdTexts;
+    std::shared_ptr<const Texts> m_osdTexts;
 };
 
 }  // namespace vindral

@@ -5,6 +5,8 @@
 
 #include "dv/codec.h"
 #include "editor/engine/compose/composition.h"
+#include "editor/engine/edit/edit_model.h"
+#include "editor/engine/mlt_avi.h"
 
 namespace vindral {
 
@@ -12,6 +14,7 @@ ExportFeed::ExportFeed(std::unique_ptr<RenderSession> session, FrameRange range,
     : m_session(std::move(session)),
       m_range(range),
       m_mirrored(mirrored),
+      m_displayBefore(m_session->Engine().Modes().m_bDrawLapTimecode.exchange(false)),
       m_frames(m_session->GetComposition(), {.realTime = true}),
       m_mixer(m_session->GetComposition()),
       m_nextFrame(range.start),
@@ -19,6 +22,8 @@ ExportFeed::ExportFeed(std::unique_ptr<RenderSession> session, FrameRange range,
     m_frame.dv.resize(FrameBytes(m_session->GetComposition().standard));
     if (mirrored) m_session->UseEncodedOutput();
 }
+
+ExportFeed::~ExportFeed() { m_session->Engine().Modes().m_bDrawLapTimecode = m_displayBefore; }
 
 void ExportFeed::Run() {
     std::unique_lock lock(m_mutex);
@@ -45,6 +50,10 @@ void ExportFeed::Stop() {
 void ExportFeed::ComposeNextFrame() {
     const PictureView picture = m_frame.pictureOf(m_session->GetComposition().standard);
     m_frame.number = std::exchange(m_nextFrame, After(m_nextFrame));
+    std::optional<OsdState> display =
+        SavedDisplay(m_session->GetComposition().model.modes, OsdState::Transport::Play);
+    if (display) display->levelMeter = false;
+    m_frames.SetDisplay(display);
     m_frame.kind = m_frames.Fetch(m_frame);
     switch (m_frame.kind) {
     case RenderFrame::Kind::Copied: SoftCodecDecodeDV(m_frame.dv, picture); break;

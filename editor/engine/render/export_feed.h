@@ -12,11 +12,17 @@ namespace vindral {
 
 /// Keeps one picture and a second of sound ready for an exporter, which takes them at its own pace.
 /// Both start again at the range's first frame after its last.
+///
+/// The on-screen display is switched off while the feed lives. Switched on again meanwhile, it is
+/// drawn into the pictures, without the level meter.
 class ExportFeed {
 public:
     /// With `mirrored` the pictures are also shown on the DV output, and the feed keeps to the
     /// device's pace. The scopes get every picture.
     ExportFeed(std::unique_ptr<RenderSession> session, FrameRange range, bool mirrored);
+    ExportFeed(const ExportFeed&) = delete;
+    ExportFeed& operator=(const ExportFeed&) = delete;
+    ~ExportFeed();
 
     /// The job's body. It returns after `Stop`.
     void Run();
@@ -34,6 +40,7 @@ private:
     const std::unique_ptr<RenderSession> m_session;
     const FrameRange m_range;
     const bool m_mirrored;
+    const bool m_displayBefore;
     TimelineFrames m_frames;
     AudioMixer m_mixer;
     int m_nextFrame;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "devlib/halvo32.h"
 #include "editor/engine/compose/composition.h"
 #include "editor/engine/compose/frame_looks.h"
+#include "editor/engine/edit/edit_modes.h"
 #include "editor/engine/render/buffer_release.h"
 
 namespace vindral {
@@ -40,6 +42,15 @@ bool IsDrawnInTurn(const FrameSlot& slot, const Composition& composition, const 
 }
 
 }  // namespace
+
+std::optional<OsdState> SavedDisplay(const EditModes& modes, OsdState::Transport transport) {
+    if (!modes.m_bDrawLapTimecode) return std::nullopt;
+    return OsdState{.transport = transport,
+                    .sourceTimecode = modes.m_bShowSourceTimecode,
+                    .beginTimecode = modes.m_nBeginTimecode,
+                    .dropFrame = DeviceTimecodeFormat().drops(),
+                    .fieldName = modes.m_bDrawField};
+}
 
 // Encoders keep every processor busy already, so no compositor gets a second thread.
 TimelineFrames::TimelineFrames(Composition& composition, const TimelineUse& use)

@@ -10,6 +10,12 @@
 
 namespace vindral {
 
+struct EditModes;
+
+/// The on-screen display that the edit modes ask for, as a saved or exported frame shows it;
+/// nothing while it is switched off.
+std::optional<OsdState> SavedDisplay(const EditModes& modes, OsdState::Transport transport);
+
 /// What the frames of the timeline are made for.
 struct TimelineUse {
     ReadScope scope = ReadScope::Everything;
@@ -28,6 +34,10 @@ public:
     TimelineFrames(Composition& composition, const TimelineUse& use);
     ~TimelineFrames() override;
 
+    /// Draws the on-screen display from the next frame on. For a run whose frames are fetched and
+    /// drawn one after another on one thread.
+    void SetDisplay(const std::optional<OsdState>& osd) { m_use.options.osd = osd; }
+
     RenderFrame::Kind Fetch(RenderFrame& frame) const override;
     void Draw(RenderFrame& frame, PictureView picture) override;
     void ReleaseBuffers(BufferRelease& release) override;
@@ -37,7 +47,7 @@ private:
     void GiveBack(std::unique_ptr<Compositor> compositor);
 
     Composition& m_composition;
-    const TimelineUse m_use;
+    TimelineUse m_use;
     Compositor m_compositor;  ///< For the frames drawn in turn.
 
     std::mutex m_mutex;

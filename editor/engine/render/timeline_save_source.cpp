@@ -15,13 +15,8 @@ namespace {
 
 /// The on-screen display stays out of saved files, unless a setting asks to burn it in.
 std::optional<OsdState> BurntInDisplay(const EditModes& modes) {
-    if (!modes.m_bDrawLapTimecode || SharedSettings().GetInt("Vindral", "DBGTCout", 0) == 0)
-        return std::nullopt;
-    return OsdState{.sourceTimecode = modes.m_bShowSourceTimecode,
-                    .beginTimecode = modes.m_nBeginTimecode,
-                    .dropFrame = DeviceTimecodeFormat().drops(),
-                    .fieldName = modes.m_bDrawField,
-                    .levelMeter = false};
+    if (SharedSettings().GetInt("Vindral", "DBGTCout", 0) == 0) return std::nullopt;
+    return SavedDisplay(modes, OsdState::Transport::Jog);
 }
 
 /// The clip that alone is heard at a frame that shows it, when no level, speed or filter changes

@@ -1,3 +1,4 @@
+#include "devlib/halvo32.h"
 #include "editor/engine/compose/osd_texts.h"
 #include "platform/settings.h"
 #include "tests/editor/engine/compose/timeline_fixture.h"
@@ -74,7 +75,9 @@ TEST_F(OsdTest, IsDrawnOnceItsTextsAreBuilt) {
     AppendColour(kGrey, 10);
     const Picture plain = Compose(0);
     EXPECT_TRUE(Compose(0, {.osd = OsdState{}}) == plain);
+    EXPECT_FALSE(Shared().osd.HasTexts());
     Engine().BuildOsdTexts();
+    EXPECT_TRUE(Shared().osd.HasTexts()) << "before the first frame that shows them";
 
     const Picture row = Compose(0, {.osd = OsdState{.levelMeter = false}});
     const Rect rowRect = Difference(plain, row);
@@ -94,6 +97,37 @@ TEST_F(OsdTest, IsDrawnOnceItsTextsAreBuilt) {
     EXPECT_TRUE(Difference(both, odd, Field::Odd).empty());
     EXPECT_TRUE(Difference(both, even, Field::Even).empty());
     EXPECT_GT(Difference(odd, even).left, rowRect.right);
+}
+
+// An export switches the display off until it ends. Switched on again meanwhile, it shows in the
+// export's pictures as playback shows it, but for the level meter.
+TEST_F(OsdTest, AnExportShowsItOnlyWhenSwitchedOnAgainAndWithoutTheLevels) {
+    AppendColour(kGrey, 10);
+    Engine().BuildOsdTexts();
+    EditModes& modes = Engine().Modes();
+    modes.m_bDrawLapTimecode = true;
+    modes.m_bDrawField = true;
+
+    ASSERT_TRUE(Engine().StartExportFeed(48000, 0, 10, true));
+    EXPECT_FALSE(modes.m_bDrawLapTimecode);
+    Picture taken(Standard::Ntsc);
+    ASSERT_TRUE(Engine().GetExportFrame(taken));
+    EXPECT_TRUE(taken == Compose(0));
+
+    modes.m_bDrawLapTimecode = true;
+    // The feed has drawn the next frame already.
+    for (int frame = 1; frame <= 2; ++frame) ASSERT_TRUE(Engine().GetExportFrame(taken));
+    Engine().StopExportFeed();
+    EXPECT_TRUE(modes.m_bDrawLapTimecode) << "as it was before the export";
+    modes.m_bDrawLapTimecode = false;
+
+    const OsdState playing{.transport = OsdState::Transport::Play,
+                           .dropFrame = DeviceTimecodeFormat().drops(),
+                           .fieldName = true};
+    OsdState withoutLevels = playing;
+    withoutLevels.levelMeter = false;
+    EXPECT_TRUE(taken == Compose(2, {.osd = withoutLevels}));
+    EXPECT_FALSE(taken == Compose(2, {.osd = playing}));
 }
 
 }  // namespace

@@ -344,7 +344,20 @@ TEST_F(Saving, BurnsTheDisplayInOnlyWhenTheSettingAsks) {
     m_engine.Modes().m_bDrawLapTimecode = true;
     EXPECT_TRUE(HaveSamePicture(SavedTimeline().Dv(1), source.Dv(1)));
     SharedSettings().SetInt("Vindral", "DBGTCout", 1);
-    EXPECT_FALSE(HaveSamePicture(SavedTimeline().Dv(1), source.Dv(1)));
+    const Movie burnt = SavedTimeline();
+    EXPECT_FALSE(HaveSamePicture(burnt.Dv(1), source.Dv(1)));
+
+    // The level meter lies below the time code, its bars 30 and 38 lines below the row's place.
+    Picture plain(Standard::Ntsc), shown(Standard::Ntsc);
+    SoftCodecDecodeDV(source.Dv(1), plain.view());
+    SoftCodecDecodeDV(burnt.Dv(1), shown.view());
+    int lowest = 0;
+    for (int y = 0; y < plain.view().lines(); ++y) {
+        for (int x = 0; x < 2 * kFrameWidth; x += 2) {
+            if (std::abs(plain.view().line(y)[x] - shown.view().line(y)[x]) > 64) lowest = y;
+        }
+    }
+    EXPECT_GT(lowest, 390 + 50);
 }
 
 TEST_F(Saving, LeavesNoFileAfterACancelOrAFullDisk) {
