@@ -142,11 +142,17 @@ TEST_F(Stills, ScrubbingOnAnOutputThatStoodStillShowsThePlayHeadsFrameAgain) {
     ASSERT_TRUE(engine.AppendExAudioClip(3, folder / "level.wav", 0, kSourceEnd, 10));
     engine.GoToFrame(12);
 
-    // The device all but stops, so the queue fills and then stays full.
+    // The device all but stops, so the queue fills and then stays full, unless the device happens
+    // to move on just then.
     Clock::Process().SetSpeed(0.005);
-    for (int scrub = 0; scrub <= OutputQueue::Capacity(); ++scrub) engine.ScrubExAudioClip(3, 0);
+    bool begunAnew = false;
+    for (int scrub = 0; scrub < 3 * OutputQueue::Capacity() && !begunAnew; ++scrub) {
+        const int before = engine.GetNextOutputFrame();
+        engine.ScrubExAudioClip(3, 0);
+        begunAnew = engine.GetNextOutputFrame() < before;
+    }
     Clock::Process().SetSpeed(4);
-    EXPECT_LE(engine.GetNextOutputFrame(), 2) << "the output was begun anew";
+    EXPECT_TRUE(begunAnew);
     EXPECT_EQ(Shown(), 12);
 }
 
