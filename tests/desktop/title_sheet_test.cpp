@@ -38,7 +38,6 @@ std::optional<std::pair<int, int>> WhiteSpan(const Bytes& pixels) {
     return span;
 }
 
-/// Where the sheet was left before, if anywhere.
 bool IsUp(const test::Desktop& desktop, const std::string& title) {
     try {
         desktop.WindowRect(title);
@@ -48,6 +47,7 @@ bool IsUp(const test::Desktop& desktop, const std::string& title) {
     }
 }
 
+/// Where the sheet was left before, if anywhere.
 class TitleSheet : public testing::TestWithParam<std::optional<Point>>, protected test::EditorAtDesktop {
 protected:
     TitleSheet() : EditorAtDesktop(kScreen) {
