@@ -397,12 +397,6 @@ std::error_code SwapInFile(const fs::path& target, const fs::path& finished) {
     return error;
 }
 
-std::error_code ReplaceFileWith(const fs::path& target, const fs::path& finished) {
-    const std::error_code error = SwapInFile(target, finished);
-    if (!error) RemoveFile(finished);
-    return error;
-}
-
 std::error_code SyncFile(const fs::path& path) {
     const std::error_code error = SyncByName(path);
     if (!error) SyncByName(Resolved(path).parent_path());

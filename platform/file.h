@@ -122,9 +122,6 @@ std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target);
 /// system can't swap two names, the earlier file is freed at once.
 [[nodiscard]] std::error_code SwapInFile(const std::filesystem::path& target,
                                          const std::filesystem::path& finished);
-/// The same, and removes the earlier file.
-[[nodiscard]] std::error_code ReplaceFileWith(const std::filesystem::path& target,
-                                              const std::filesystem::path& finished);
 
 /// Returns when a closed file is on the disk, and its name too. It takes no lock.
 [[nodiscard]] std::error_code SyncFile(const std::filesystem::path& path);

@@ -94,6 +94,11 @@ TEST_F(Files, APipeOrAFolderIsRefusedAtOnce) {
     }
 }
 
+TEST_F(Files, AReplacementWhoseTemporaryCannotBeMadeLeavesNoNote) {
+    EXPECT_EQ(ReplaceFile(folder / "gone" / "film.qlt", kFootage), std::errc::no_such_file_or_directory);
+    EXPECT_TRUE(fs::is_empty(StagedNotesFolder())) << "a later start would look for a file of ours";
+}
+
 TEST_F(Files, AFileThatIsYetToBeMadeHasAVolume) {
     const std::optional<Volume> volume = VolumeOf(folder / "new" / "capture.avi");
     ASSERT_TRUE(volume);
