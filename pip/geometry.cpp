@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "pip/vesk.h"
 #include "platform/settings.h"
 
 namespace vindral {
@@ -28,9 +29,8 @@ std::atomic<Overscan>& ConfiguredOverscan() {
     return overscan;
 }
 
-// Read as the library loads: a standard that is saved later holds from the next start on.
-std::atomic<Standard> libraryStandard{
-    StandardFor(SharedSettings().GetInt("Prelvox", "VideoStandard", 0) != 0)};
+// 525 lines until the program that loads the library reads the saved standard into it.
+std::atomic<Standard> libraryStandard{Standard::Ntsc};
 
 PipGeometry GeometryOf(Standard standard) {
     const Overscan overscan = ConfiguredOverscan();
@@ -50,5 +50,9 @@ PipGeometry SetPipStandard(Standard standard) {
 }
 
 void ReloadPipSafeSize() { ConfiguredOverscan() = ReadOverscan(); }
+
+void VESK_InitInstance() {
+    libraryStandard = StandardFor(SharedSettings().GetInt("Prelvox", "VideoStandard", 0) != 0);
+}
 
 }  // namespace vindral

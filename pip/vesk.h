@@ -37,6 +37,10 @@ inline constexpr int kPipSetupCancel = 2;
 /// For `VESK_GetParameter`.
 inline constexpr int kPipParameterReverse = 0;
 
+/// Reads the video standard that the settings hold, for all later calls that take none. The program that
+/// loads the library calls it once, before any other; until then the standard is 525 lines.
+VINDRAL_EXPORT void VESK_InitInstance();
+
 // The record.
 
 /// `sizeof(PipParameter)`.

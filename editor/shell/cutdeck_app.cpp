@@ -11,6 +11,7 @@
 #include "editor/shell/stop_signals.h"
 #include "editor/shell/theme.h"
 #include "editor/shell/unattended_exit.h"
+#include "pip/vesk.h"
 #include "platform/language.h"
 #include "widgets/translations.h"
 
@@ -35,6 +36,7 @@ CCutdeckApp::~CCutdeckApp() {
 QString CCutdeckApp::Description() { return tr("Captures, edits and records DV video."); }
 
 bool CCutdeckApp::InitInstance(const std::filesystem::path& file) {
+    VESK_InitInstance();
     if (!OpenDevice() || SharedEditorArea::Get().instanceRunning.exchange(1) != 0) return false;
     ApplyTheme(SavedTheme());
     m_tempFiles.emplace();

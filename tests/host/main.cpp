@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "pip/vesk.h"
 #include "platform/places.h"
 #include "tests/host/script.h"
 #include "tests/support/sandbox.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     const vindral::test::TempFolder home;
     WorkOnCopyOfSettings(home.Path());
     WorkInCacheOfItsOwn(home.Path());
+    vindral::VESK_InitInstance();
 
     // No application is made here: the first title that is drawn starts one for its fonts, so a
     // script without titles loads no platform plug-in at all. It ends here, while Qt still stands.

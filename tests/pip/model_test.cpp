@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pip/fixed_point.h"
+#include "pip/vesk.h"
 #include "platform/settings.h"
 #include "tests/pip/effect.h"
 
@@ -20,6 +21,18 @@ TEST(PipGeometry, FollowsTheStandardAndTheSettings) {
     SharedSettings().SetInt("VESK", "OverScanY", -3);
     ReloadPipSafeSize();
     EXPECT_EQ(CurrentPipGeometry().safe(), (Rect{0, 19, 720, 557}));
+}
+
+TEST(PipGeometry, TakesTheSavedStandardWhenTheProgramInitialisesTheLibrary) {
+    SetPipStandard(Standard::Ntsc);
+    ASSERT_FALSE(SharedSettings().SetInt("Prelvox", "VideoStandard", 1));
+    EXPECT_EQ(CurrentPipGeometry().standard, Standard::Ntsc) << "saved later, it holds from the next start";
+    VESK_InitInstance();
+    EXPECT_EQ(CurrentPipGeometry().standard, Standard::Pal);
+
+    ASSERT_FALSE(SharedSettings().SetInt("Prelvox", "VideoStandard", 0));
+    VESK_InitInstance();
+    EXPECT_EQ(CurrentPipGeometry().standard, Standard::Ntsc);
 }
 
 TEST(PipModel, SettersClampAndKeepTheAspect) {
