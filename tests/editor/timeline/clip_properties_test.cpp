@@ -5,9 +5,8 @@
 #include "editor/timeline/dialogs/clip_properties.h"
 #include "editor/timeline/edits/adding.h"
 #include "tests/editor/timeline/timeline_fixture.h"
-#include "tests/support/sandbox.h"
+#include "tests/support/japanese.h"
 #include "widgets/qt_conversions.h"
-#include "widgets/translations.h"
 
 namespace vindral::test {
 namespace {
@@ -87,8 +86,7 @@ TEST_F(ClipProperties, ShowTheRecordingInTheUsersLanguage) {
             EXPECT_TRUE(texts.contains(shown)) << shown << "\n" << texts.join("\n").toStdString();
     }
 
-    const ScopedEnvironment japanese("LC_ALL", "ja_JP.UTF-8");
-    InstallTranslations();
+    const ScopedJapanese japanese;
     const ClipPropertySheet sheet(clip, 3);
     EXPECT_EQ(sheet.findChild<QTabWidget*>()->tabText(0), QString("撮影情報"));
     EXPECT_TRUE(TextsOf(sheet).contains("撮影日:"));

@@ -16,11 +16,11 @@
 #include "tests/editor/effects/odd_plugin.h"
 #include "tests/editor/effects/ui/dialog_user.h"
 #include "tests/editor/engine/render/render_fixture.h"
+#include "tests/support/japanese.h"
 #include "tests/support/sandbox.h"
 #include "widgets/color_button.h"
 #include "widgets/picture_widget.h"
 #include "widgets/qt_conversions.h"
-#include "widgets/translations.h"
 
 namespace vindral::test {
 namespace {
@@ -350,8 +350,7 @@ TEST_F(FilterDialogs, AMainAvClipHasABackgroundButNoKeys) {
 }
 
 TEST_F(FilterDialogs, SpeakJapaneseDownToTheirCancelButton) {
-    const ScopedEnvironment japanese("LC_ALL", "ja_JP.UTF-8");
-    InstallTranslations();
+    const ScopedJapanese japanese;
     CVideoFilterDlg video(*this, MainAvClip(0));
     CAudioFilterDlg audio(*this, MainAvClip(0));
     for (const QDialog* dialog : std::initializer_list<const QDialog*>{&video, &audio}) {
