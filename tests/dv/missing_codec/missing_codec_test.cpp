@@ -1,6 +1,8 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <iostream>
 #include <latch>
 #include <thread>
 #include <vector>
@@ -15,7 +17,32 @@
 namespace vindral {
 namespace {
 
-TEST(MissingCodec, EveryCodecCallFailsAndTheUserIsToldWhyOnce) {
+/// Runs `test` and tells its failures on the standard error. Says whether there were none.
+bool PassesTellingFailures(void (*test)()) {
+    testing::TestPartResultArray results;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+        test();
+    }
+    bool passed = true;
+    for (int i = 0; i < results.size(); ++i) {
+        const testing::TestPartResult& result = results.GetTestPartResult(i);
+        if (result.failed()) std::cerr << result << '\n';
+        passed &= !result.failed();
+    }
+    return passed;
+}
+
+/// The codec is loaded, and its failure told, once in a process. Each test runs in a new process of
+/// this program, so that it asks first whatever tests ran here before it; what fails there is told here.
+void InANewProcess(void (*test)()) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(PassesTellingFailures(test) ? EXIT_SUCCESS : EXIT_FAILURE),
+                testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+void EveryCodecCallFailsAndTheUserIsToldWhyOnce() {
     // The dynamic loader took the library path as the process started; the ffmpeg that makes the
     // clip is to find its own libraries.
     unsetenv("LD_LIBRARY_PATH");
@@ -66,6 +93,10 @@ TEST(MissingCodec, EveryCodecCallFailsAndTheUserIsToldWhyOnce) {
     EXPECT_NE(messages[0].find("undefined symbol: avcodec_find_decoder"), std::string::npos) << messages[0];
 }
 
+TEST(MissingCodec, EveryCodecCallFailsAndTheUserIsToldWhyOnce) {
+    InANewProcess(EveryCodecCallFailsAndTheUserIsToldWhyOnce);
+}
+
 /// A message box runs the windows' event loop until it is dismissed, and that loop may draw a
 /// picture again on the same thread.
 class UiThatDrawsWhileItShows : public test::RecordingUi {
@@ -82,7 +113,7 @@ public:
     bool m_drewWhileShown = true;
 };
 
-TEST(MissingCodec, TheMessageMayRunTheEventLoopThatAsksForPictures) {
+void TheMessageMayRunTheEventLoopThatAsksForPictures() {
     const UiThatDrawsWhileItShows ui;
     EXPECT_EQ(ReadHeaderStandard(BlackDvFrame(Standard::Ntsc)), Standard::Ntsc);
     Bytes frame(FrameBytes(Standard::Ntsc));
@@ -90,6 +121,10 @@ TEST(MissingCodec, TheMessageMayRunTheEventLoopThatAsksForPictures) {
     EXPECT_TRUE(ui.m_blackWhileShown);
     EXPECT_FALSE(ui.m_drewWhileShown);
     EXPECT_EQ(ui.Messages().size(), 1u);
+}
+
+TEST(MissingCodec, TheMessageMayRunTheEventLoopThatAsksForPictures) {
+    InANewProcess(TheMessageMayRunTheEventLoopThatAsksForPictures);
 }
 
 }  // namespace
