@@ -50,7 +50,7 @@ bool CNoBufferingFile::Write(ConstByteSpan bytes) {
 std::error_code CNoBufferingFile::WriteWithRetries(ConstByteSpan bytes) {
     std::error_code error;
     for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
-        error = m_file.WriteAt(m_position, bytes);
+        error = m_write(m_file, m_position, bytes);
         if (!error || IsOutOfRoom(error)) return error;
     }
     ShowLastErrorBox(error, m_name);

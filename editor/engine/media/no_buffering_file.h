@@ -16,6 +16,12 @@ public:
     bool Open(const std::filesystem::path& path, File::Mode mode);
     /// For tests, whose disks fail or are slow at will.
     void SetWriteBehind(WriteBehind writeBehind) { m_writeBehind = std::move(writeBehind); }
+    /// Writes bytes at an offset, as `File::WriteAt` does.
+    using WriteFunction = std::error_code (*)(File& file, std::uint64_t offset, ConstByteSpan bytes);
+    static std::error_code WriteAt(File& file, std::uint64_t offset, ConstByteSpan bytes) {
+        return file.WriteAt(offset, bytes);
+    }
+    void SetWriteFunction(WriteFunction write) { m_write = write; }
     /// False when the file system reports a failed write only now, or the disk failed one that went
     /// on behind the writer. The position stays.
     bool Close();
@@ -46,6 +52,7 @@ private:
 
     File m_file;
     WriteBehind m_writeBehind;
+    WriteFunction m_write = &WriteAt;
     std::filesystem::path m_name;
     std::uint64_t m_position = 0;
     std::error_code m_error;

@@ -63,6 +63,17 @@ std::error_code SlowDisk(int descriptor) {
     return WriteBehind::DataSync(descriptor);
 }
 
+/// A disk that fails the next so many writes with an error of its choice.
+std::atomic<int> g_failuresLeft = 0;
+std::errc g_failure = std::errc::io_error;
+std::error_code FailingDisk(File& file, std::uint64_t offset, ConstByteSpan bytes) {
+    if (g_failuresLeft > 0) {
+        --g_failuresLeft;
+        return std::make_error_code(g_failure);
+    }
+    return CNoBufferingFile::WriteAt(file, offset, bytes);
+}
+
 /// Frames that differ from each other, so that one misplaced or lost shows.
 Bytes NumberedFrame(std::size_t size, int number) {
     Bytes frame(size);
@@ -166,6 +177,34 @@ TEST_F(UnbufferedFile, FullDiskFailsQuietlyAndOtherFailuresAreToldOnce) {
     EXPECT_FALSE(file.Write(m_frame));
     EXPECT_EQ(file.GetPosition(), 0);
     EXPECT_EQ(m_ui.Messages(), std::vector{file.LastError().message() + "\n\n" + m_path.native()});
+}
+
+TEST_F(UnbufferedFile, AFailingWriteIsTriedAHundredTimesMoreAndAFullDiskOnce) {
+    CNoBufferingFile file;
+    file.SetWriteFunction(&FailingDisk);
+    ASSERT_TRUE(file.Open(m_path, File::Mode::Create));
+    const Bytes second = NumberedFrame(m_frame.size(), 2);
+
+    g_failure = std::errc::io_error;
+    g_failuresLeft = 100;
+    EXPECT_TRUE(file.Write(m_frame)) << "the last try succeeds";
+    EXPECT_TRUE(m_ui.Messages().empty());
+    g_failuresLeft = 102;
+    EXPECT_FALSE(file.Write(second));
+    EXPECT_EQ(g_failuresLeft, 1) << "tries made: " << 102 - g_failuresLeft;
+    const std::string told = std::make_error_code(std::errc::io_error).message() + "\n\n" + m_path.native();
+    EXPECT_EQ(m_ui.Messages(), std::vector{told});
+
+    g_failure = std::errc::no_space_on_device;
+    g_failuresLeft = 2;
+    EXPECT_FALSE(file.Write(second));
+    EXPECT_EQ(g_failuresLeft, 1);
+    EXPECT_EQ(m_ui.Messages().size(), 1u) << "a full disk is the job's to tell";
+    g_failuresLeft = 0;
+
+    EXPECT_EQ(file.GetPosition(), m_frame.size());
+    ASSERT_TRUE(file.Close());
+    EXPECT_TRUE(ReadBytes(m_path) == m_frame);
 }
 
 }  // namespace
