@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "editor/engine/media/sample_clock.h"
-#include "platform/user_interface.h"
 
 namespace vindral {
 namespace {
@@ -32,11 +31,9 @@ ExtractedAudio SoundTrackWriter::ParseAudioAux(ConstByteSpan frame) {
 bool SoundTrackWriter::WriteFrameAudio(ConstByteSpan frame) {
     const ExtractedAudio sound = ParseAudioAux(frame);
     if (sound.samples == 0) return Rate() == 0 || WriteSilentAudio(m_container.FrameCount());
-    if (!SwitchRate(sound.rate) || !WriteSilentAudio(m_container.FrameCount() - 1)) {
-        ShowMessage("Invalid DV data");
-        return false;
-    }
-    return QueueFrameAudio(std::span(m_frameAudio).first(2 * sound.samples));
+    // Only a write can fail here; the job tells of it, with its cause.
+    return SwitchRate(sound.rate) && WriteSilentAudio(m_container.FrameCount() - 1) &&
+           QueueFrameAudio(std::span(m_frameAudio).first(2 * sound.samples));
 }
 
 bool SoundTrackWriter::SwitchRate(int rate) {

@@ -356,6 +356,19 @@ TEST_F(Writing, FramesWithoutSoundGetSilence) {
     EXPECT_EQ(AudioSamples(writer->Path()), 70 * 1601);
 }
 
+// The sound of frames that waited for a rate is written with the first frame that has one.
+TEST_F(Writing, ADiskThatFillsUnderTheSoundLeavesItsTellingToTheJob) {
+    const Frames mute = MakeFrames({.frames = 40, .sound = ""});
+    const Frames loud = MakeFrames({.frames = 1, .sound = kStereoSound});
+    const auto writer = StartWriting("out.avi", mute);
+    {
+        const FileSizeLimit fullDisk(fs::file_size(writer->Path()) + FrameBytes(Standard::Ntsc) + 1000);
+        EXPECT_EQ(writer->WriteFrame(loud[0]), WriteResult::Failed);
+    }
+    EXPECT_FALSE(writer->Finish());
+    EXPECT_THAT(m_ui.Messages(), testing::IsEmpty());
+}
+
 TEST_F(Writing, SoundKeepsInStepWithThePicture) {
     Frames frames(60, MakeFrames({.frames = 1})[0]);
     const auto locked32 = [](int frame) { return LockedFrameSamples(frame, 32000, Standard::Ntsc); };
