@@ -153,14 +153,118 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
     return true;
 }
 
+bool IsOfStream(ChunkId id, const Stream& stream) {
+    return id[0] == '0' + stream.number / 10 && id[1] == '0' + stream.number % 10;
+}
+
 bool BelongsTo(ChunkId id, const Stream& stream, char kind) {
-    return id[0] == '0' + stream.number / 10 && id[1] == '0' + stream.number % 10 && id[2] == kind;
+    return IsOfStream(id, stream) && id[2] == kind;
 }
 
 struct Idx1 {
     std::vector<IndexEntry> frames;
     std::vector<IndexEntry> audioChunks;
     std::uint64_t end = 0;
+    /// Entries that gave other chunks than the movie list holds, or missed some, were replaced by
+    /// the chunks that it holds.
+    bool wasMended = false;
+};
+
+/// An entry of `idx1`.
+struct Idx1Entry {
+    enum class Holds { Frame, Sound, Other };
+
+    ChunkId id;
+    bool isList = false;
+    IndexEntry chunk;
+    Holds holds = Holds::Other;
+
+    /// It gives no chunk: its frame repeats the one before.
+    bool repeatsFrame() const { return chunk.size == 0 && !isList; }
+};
+
+// A damaged entry drops a frame or gives the wrong bytes for it, and from there every picture
+// plays ahead of its sound. So each entry is checked against the chunk that it gives, and where
+// they disagree, or the movie list holds a chunk that no entry gives, the chunks between the
+// entries around are taken from the list. Where the list itself is damaged there, the entries
+// stand, and a frame whose chunk is damaged reads as black.
+class Idx1Mender {
+public:
+    Idx1Mender(const CNoBufferingFile& file, const Chunk& movie, const Headers& headers)
+        : m_file(file), m_movie(movie), m_headers(headers), m_next(movie.firstChild()) {}
+
+    void Take(const Idx1Entry& entry) {
+        // An entry may also give an earlier chunk again, to repeat a frame.
+        const bool isRepeat = entry.repeatsFrame() || entry.chunk.position < m_next;
+        if (!Agrees(entry) || (isRepeat && !m_pending.empty())) {
+            m_pending.push_back(entry);
+        } else if (isRepeat) {
+            Keep(entry);
+        } else {
+            Mend(entry.chunk.position);
+            Keep(entry);
+            m_next = entry.isList ? entry.chunk.position + kListHeaderBytes : EndOfChunk(entry.chunk);
+        }
+    }
+
+    Idx1 Finish() && {
+        Mend(m_movie.end());
+        return std::move(m_result);
+    }
+
+private:
+    static std::uint64_t EndOfChunk(const IndexEntry& chunk) {
+        return chunk.position + kChunkHeaderBytes + chunk.size + chunk.size % 2;
+    }
+
+    bool Agrees(const Idx1Entry& entry) const {
+        const std::uint64_t position = entry.chunk.position;
+        const std::optional<Chunk> chunk = ReadChunk(m_file, position);
+        const bool inMovie = position >= m_movie.firstChild() && position < m_movie.end();
+        return chunk && inMovie &&
+               (entry.isList ? chunk->isList(entry.id)
+                             : chunk->id == entry.id && chunk->size == entry.chunk.size);
+    }
+
+    /// Settles the entries since the last one that agreed, whose chunks lie before `to`.
+    void Mend(std::uint64_t to) {
+        const bool disagrees =
+            std::ranges::any_of(m_pending, [](const Idx1Entry& entry) { return !entry.repeatsFrame(); });
+        const bool repeats = std::ranges::any_of(m_pending, &Idx1Entry::repeatsFrame);
+        WalkedChunks walked;
+        if (!repeats && m_next <= to) {
+            walked = WalkMovieChunks(m_file, m_next, Streams(), {.intoFollowingRiffs = false, .end = to});
+        }
+        const bool walkedAll = !repeats && m_next <= to && walked.end >= to && walked.end <= to + 1;
+        if (walkedAll && (disagrees || !walked.frames.empty() || !walked.audioChunks.empty())) {
+            m_result.frames.insert(m_result.frames.end(), walked.frames.begin(), walked.frames.end());
+            m_result.audioChunks.insert(m_result.audioChunks.end(), walked.audioChunks.begin(),
+                                        walked.audioChunks.end());
+            m_result.wasMended = true;
+        } else {
+            for (const Idx1Entry& entry : m_pending) Keep(entry);
+        }
+        m_pending.clear();
+    }
+
+    MovieStreams Streams() const {
+        MovieStreams streams{.video = m_headers.video->number};
+        if (m_headers.audio) streams.audio = m_headers.audio->number;
+        return streams;
+    }
+
+    void Keep(const Idx1Entry& entry) {
+        if (entry.holds == Idx1Entry::Holds::Frame) m_result.frames.push_back(entry.chunk);
+        if (entry.holds == Idx1Entry::Holds::Sound) m_result.audioChunks.push_back(entry.chunk);
+    }
+
+    const CNoBufferingFile& m_file;
+    const Chunk& m_movie;
+    const Headers& m_headers;
+    /// Where the chunk after the last one that an agreeing entry gave begins.
+    std::uint64_t m_next;
+    std::vector<Idx1Entry> m_pending;
+    Idx1 m_result;
 };
 
 std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const Chunk& headerList, const Headers& headers) {
@@ -174,24 +278,27 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const Chunk& headerLi
     if (!body) {
         return std::nullopt;
     }
-    Idx1 result;
-    result.end = index->end();
+    Idx1Mender mender(file, *movie, headers);
     std::optional<std::uint64_t> base;
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
-        const ChunkId id = fields.Code();
-        const bool isList = fields.U32() & avi::kEntryIsList;
-        IndexEntry entry{.position = fields.U32(), .size = fields.U32()};
+        Idx1Entry entry;
+        entry.id = fields.Code();
+        entry.isList = fields.U32() & avi::kEntryIsList;
+        entry.chunk = {.position = fields.U32(), .size = fields.U32()};
         if (!base) {
             // Offsets count from the file's start or from the "movi" code; the first one tells.
-            base = entry.position < movie->body() ? movie->body() : 0;
+            base = entry.chunk.position < movie->body() ? movie->body() : 0;
         }
-        entry.position += *base;
-        if (headers.streamCount == 1 ? !isList : BelongsTo(id, *headers.video, 'd')) {
-            result.frames.push_back(entry);
-        } else if (headers.audio && BelongsTo(id, *headers.audio, 'w')) {
-            result.audioChunks.push_back(entry);
+        entry.chunk.position += *base;
+        if (headers.streamCount == 1 ? !entry.isList : BelongsTo(entry.id, *headers.video, 'd')) {
+            entry.holds = Idx1Entry::Holds::Frame;
+        } else if (headers.audio && BelongsTo(entry.id, *headers.audio, 'w')) {
+            entry.holds = Idx1Entry::Holds::Sound;
         }
+        mender.Take(entry);
     }
+    Idx1 result = std::move(mender).Finish();
+    result.end = index->end();
     return result;
 }
 
@@ -204,6 +311,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const Chunk& headerList, const He
             contents.audioChunks = std::move(index->audioChunks);
             contents.indexEnd = index->end;
         }
+        contents.indexWasDamaged = index && index->wasMended;
         return index.has_value();
     }
     if (!ReadOpenDmlIndexes(file, *headers.video->superIndex, contents.frames)) {
@@ -216,6 +324,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const Chunk& headerList, const He
         return ReadOpenDmlIndexes(file, *headers.audio->superIndex, contents.audioChunks);
     }
     if (auto index = ReadIdx1(file, headerList, headers)) {
+        contents.indexWasDamaged = index->wasMended;
         contents.audioChunks = std::move(index->audioChunks);
     }
     return true;
@@ -331,6 +440,7 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     DropChunksPastTheEnd(fileBytes, contents.audioChunks);
     const bool foundFrames = AddUnindexedChunks(file, *headerList, *headers, allowOpenDml, contents);
     contents.wasCutShort = !isIndexed || droppedFrames || foundFrames || EndsEarly(file, fileBytes);
+    contents.wasCutShort &= !contents.indexWasDamaged;
     if (contents.frames.empty()) {
         return AviRefusal::NoFrames;
     }

@@ -30,6 +30,9 @@ struct AviContents {
     /// The indexes are missing, or end before the frames do or after the file does: the frames
     /// are those that the movie lists hold whole.
     bool wasCutShort = false;
+    /// The index gives chunks that the movie lists don't hold, or misses some that they do: the
+    /// frames are those that the movie lists hold whole.
+    bool indexWasDamaged = false;
 };
 
 /// Reads the headers and indexes, and where they fall short, the chunks of the movie lists.

@@ -40,6 +40,7 @@ std::unique_ptr<AviSource> AviSource::Open(const std::filesystem::path& path, St
     }
     const std::optional<AviRefusal> why = source->Load();
     if (!why) {
+        if (source->m_indexWasDamaged) ShowDamagedIndexMessage(path, source->m_info.frameCount);
         if (source->m_wasCutShort) ShowCutShortMessage(path, source->m_info.frameCount);
         return source;
     }
@@ -79,6 +80,7 @@ std::optional<AviRefusal> AviSource::Load() {
     m_info.isWide = contents.width == avi::WideWidth(m_standard) || StartsWide();
     if (contents.isInterleaved && !hasAudioStream) IgnoreAudioStream();
     m_wasCutShort = contents.wasCutShort;
+    m_indexWasDamaged = contents.indexWasDamaged;
     if (m_info.isReference) m_records = std::move(contents.frames);
     return std::nullopt;
 }

@@ -58,6 +58,7 @@ private:
     Bytes m_soundFrame;
     SampleHold m_hold;
     bool m_wasCutShort = false;
+    bool m_indexWasDamaged = false;
 };
 
 }  // namespace vindral

@@ -32,6 +32,25 @@ std::string TextOf(FileMessage message) {
     return {};
 }
 
+/// Tells once for the file as it is: a file that is written over or grows is another file.
+bool IsToldFirstTime(const std::filesystem::path& file) {
+    using Identity = std::tuple<std::filesystem::path, std::uintmax_t, std::filesystem::file_time_type>;
+    static std::mutex mutex;
+    static std::set<Identity> told;
+    std::error_code error;
+    Identity identity{std::filesystem::absolute(file, error), std::filesystem::file_size(file, error),
+                      std::filesystem::last_write_time(file, error)};
+    const std::scoped_lock lock(mutex);
+    return told.insert(std::move(identity)).second;
+}
+
+std::string WholeFramesFound(int count) {
+    const std::string number = std::to_string(count);
+    return Localized(
+        count == 1 ? "1 whole frame was found in it." : number + " whole frames were found in it.",
+        "完全なフレームが " + number + " 個見つかりました。");
+}
+
 }  // namespace
 
 std::string RefusalText(AviRefusal refusal, Standard standard) {
@@ -69,22 +88,17 @@ void ShowAviRefusal(AviRefusal refusal, Standard standard, const std::filesystem
 }
 
 void ShowCutShortMessage(const std::filesystem::path& file, int framesFound) {
-    // A file that is written over or grows is another file.
-    using Identity = std::tuple<std::filesystem::path, std::uintmax_t, std::filesystem::file_time_type>;
-    static std::mutex mutex;
-    static std::set<Identity> told;
-    std::error_code error;
-    Identity identity{std::filesystem::absolute(file, error), std::filesystem::file_size(file, error),
-                      std::filesystem::last_write_time(file, error)};
-    {
-        const std::scoped_lock lock(mutex);
-        if (!told.insert(std::move(identity)).second) return;
-    }
-    const std::string count = std::to_string(framesFound);
-    ShowFileMessage(
-        Localized("The file was cut short. " + count + " whole frames were found in it.",
-                  "ファイルが途中で切れています。完全なフレームが " + count + " 個見つかりました。"),
-        file);
+    if (!IsToldFirstTime(file)) return;
+    ShowFileMessage(Localized("The file was cut short. ", "ファイルが途中で切れています。") +
+                        WholeFramesFound(framesFound),
+                    file);
+}
+
+void ShowDamagedIndexMessage(const std::filesystem::path& file, int framesFound) {
+    if (!IsToldFirstTime(file)) return;
+    ShowFileMessage(Localized("The file's index is damaged. ", "ファイルのインデックスが壊れています。") +
+                        WholeFramesFound(framesFound),
+                    file);
 }
 
 void ShowLastErrorBox(std::error_code error, const std::filesystem::path& file) {

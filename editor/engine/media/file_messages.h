@@ -44,6 +44,8 @@ void ShowAviRefusal(AviRefusal refusal, Standard standard, const std::filesystem
 /// Tells that a file was cut short, and how many frames were found in it: once for the file as it
 /// is, however often it is opened.
 void ShowCutShortMessage(const std::filesystem::path& file, int framesFound);
+/// The same for a file whose index disagrees with its frames, which were read without it.
+void ShowDamagedIndexMessage(const std::filesystem::path& file, int framesFound);
 
 /// Shows the system's text for the error in the same way.
 void ShowLastErrorBox(std::error_code error, const std::filesystem::path& file = {});

@@ -30,10 +30,10 @@ bool IsEntered(const Chunk& chunk, bool intoFollowingRiffs) {
 WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, const MovieStreams& streams,
                              const WalkLimits& limits) {
     WalkedChunks found;
-    const std::uint64_t fileBytes = file.GetLength();
+    const std::uint64_t end = std::min(file.GetLength(), limits.end);
     const auto deadline = std::chrono::steady_clock::now() + limits.maxTime;
     std::uint64_t position = from;
-    for (std::size_t walked = 0;; ++walked) {
+    for (std::size_t walked = 0; position < end; ++walked) {
         if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
         const std::optional<Chunk> chunk = ReadChunk(file, position);
         if (!chunk || !IsPrintable(chunk->id)) break;
@@ -41,7 +41,7 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             position = chunk->firstChild();
             continue;
         }
-        if (chunk->body() + chunk->size > fileBytes) break;
+        if (chunk->body() + chunk->size > end) break;
         const avi::IndexEntry entry{chunk->position, chunk->size};
         if (IsOfStream(chunk->id, streams.video)) {
             if (found.frames.size() == limits.maxEntries) break;
@@ -52,6 +52,7 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
         }
         position = chunk->end();
     }
+    found.end = position;
     return found;
 }
 

@@ -21,6 +21,8 @@ struct MovieStreams {
 struct WalkedChunks {
     std::vector<avi::IndexEntry> frames;
     std::vector<avi::IndexEntry> audioChunks;
+    /// Where the walk stopped: past the last chunk taken, or at the first that it could not take.
+    std::uint64_t end = 0;
 };
 
 struct WalkLimits {
@@ -30,6 +32,8 @@ struct WalkLimits {
     std::chrono::steady_clock::duration maxTime = std::chrono::seconds(20);
     /// Across following RIFF chunks, as OpenDML lays them out.
     bool intoFollowingRiffs = true;
+    /// No chunk is taken that does not end before it.
+    std::uint64_t end = UINT64_MAX;
 };
 
 /// Finds the chunks of a file whose indexes are missing or end early, by their headers alone,

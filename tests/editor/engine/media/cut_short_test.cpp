@@ -5,6 +5,7 @@
 
 #include "editor/engine/media/wav_format.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 #include "tests/editor/engine/media/media_fixture.h"
 
 namespace vindral::test {
@@ -145,7 +146,8 @@ protected:
             EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(whole.frames).first(kept)));
             ASSERT_EQ(ui.Messages().size(), 1u);
             EXPECT_TRUE(ui.Showed(kCutShort));
-            EXPECT_TRUE(ui.Showed(" " + std::to_string(kept) + " "));
+            EXPECT_TRUE(ui.Showed(kept == 1 ? " 1 whole frame was "
+                                            : " " + std::to_string(kept) + " whole frames were "));
             ExpectSoundIsAPrefix(engine, whole, wholeSound, cut);
 
             EXPECT_TRUE(CAVIThread().Open(file));
@@ -222,6 +224,62 @@ TEST_F(CutShort, FfmpegsOpenDmlFileIsReadUpToTheCutInAnyRiffChunk) {
             EXPECT_TRUE(ui.Showed(kCutShort));
         }
     }
+}
+
+/// Where the `idx1` entry of the `number`th chunk whose id has `kind` as its third character begins.
+std::size_t Idx1EntryOf(const Bytes& file, char kind, int number) {
+    const std::size_t index = FindCode(file, "idx1");
+    const std::size_t end = index + 8 + LoadLe<std::uint32_t>(&file[index + 4]);
+    for (std::size_t entry = index + 8; entry + 16 <= end; entry += 16) {
+        if (file[entry + 2] == kind && number-- == 0) return entry;
+    }
+    throw std::runtime_error("No such entry");
+}
+
+// However an entry is damaged, the frames keep their places and the sound stays with them.
+TEST_F(CutShort, ADamagedIndexEntryCostsNoFrameAndTellsOnce) {
+    using Damage = std::function<void(Bytes & file, std::size_t entry)>;
+    const std::pair<const char*, Damage> damages[] = {
+        {"third character of the id", [](Bytes& file, std::size_t entry) { file[entry + 2] = 'x'; }},
+        {"offset", [](Bytes& file, std::size_t entry) { file[entry + 8] += 4; }},
+        {"size", [](Bytes& file, std::size_t entry) { file[entry + 12] -= 2; }},
+        {"dropped",
+         [](Bytes& file, std::size_t entry) {
+             file.erase(file.begin() + entry, file.begin() + entry + 16);
+             const std::size_t index = FindCode(file, "idx1");
+             StoreLe<std::uint32_t>(&file[index + 4], LoadLe<std::uint32_t>(&file[index + 4]) - 16);
+             StoreLe<std::uint32_t>(&file[4], file.size() - 8);
+         }},
+    };
+    const std::vector<WholeFile> files{FfmpegFile("ffmpeg", Standard::Ntsc, false),
+                                       OurFile("ours", Standard::Ntsc, true, {})};
+    for (const WholeFile& whole : files) {
+        CAVIThread wholeEngine;
+        ASSERT_TRUE(wholeEngine.Open(m_folder / (whole.name + ".avi")));
+        const Samples wholeSound = SoundOf(wholeEngine);
+        for (const auto& [what, damage] : damages) {
+            for (const auto& [kind, number] : {std::pair{'d', 5}, std::pair{'w', 0}}) {
+                SCOPED_TRACE(Format("%s: %s of chunk %d of kind %c", whole.name.c_str(), what, number, kind));
+                Bytes bytes = whole.bytes;
+                damage(bytes, Idx1EntryOf(bytes, kind, number));
+                const fs::path file = m_folder / "damaged.avi";
+                WriteBytes(file, bytes);
+                const RecordingUi ui;
+                CAVIThread engine;
+                ASSERT_TRUE(engine.Open(file));
+                EXPECT_EQ(engine.GetFrameCount(), std::ssize(whole.frames));
+                EXPECT_TRUE(FramesOf(engine) == whole.frames);
+                EXPECT_TRUE(SoundOf(engine) == wholeSound);
+                EXPECT_EQ(ui.Messages(), std::vector{Format("The file's index is damaged. %zu whole frames "
+                                                            "were found in it.\n\n",
+                                                            whole.frames.size()) +
+                                                     file.native()});
+                EXPECT_TRUE(CAVIThread().Open(file));
+                EXPECT_EQ(ui.Messages().size(), 1u) << "told again";
+            }
+        }
+    }
+    EXPECT_THAT(m_ui.Messages(), testing::IsEmpty());
 }
 
 TEST_F(CutShort, WavGivesEverySampleBeforeTheCutAndTellsOnce) {
