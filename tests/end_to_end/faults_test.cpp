@@ -108,7 +108,7 @@ TEST_F(Faults, ADiskThatFillsDuringACaptureEndsItWithAPlayableFile) {
 
     ASSERT_TRUE(Eventually([&] { return capture.ExitStatus().has_value(); }));
     EXPECT_EQ(capture.ExitStatus(), 1);
-    EXPECT_TRUE(OtherHostPrints("ファイルの書き込みに失敗しました。"));
+    EXPECT_TRUE(OtherHostPrints("ディスクの空き容量が足りません。"));
     // What fits is kept, and closed as a file that other programs play.
     const Bytes captured = Ffmpeg("-i " + Quoted(file) + " -map 0:v -c copy -f rawvideo -");
     EXPECT_GE(captured.size(), 20 * FrameBytes(Standard::Ntsc));

@@ -81,8 +81,8 @@ void CaptureJob::End() {
     switch (m_problem) {
     case Problem::None: return;
     case Problem::Overrun: return ShowCaptureTotal(m_engine.FrameToTimecode(frames), frames, true);
-    case Problem::WriteFailed: return ShowFileMessage(FileMessage::WriteFailed);
-    case Problem::DiskFull: return ShowFileMessage(FileMessage::DiskFull);
+    case Problem::WriteFailed: return ShowWriteFailure(m_output.Failure());
+    case Problem::DiskFull: return ShowFileMessage(FileMessage::DiskFull, NextFileName());
     }
 }
 

@@ -28,6 +28,7 @@ WriteResult CaptureOutput::Write(ConstByteSpan frame) {
     if (!m_writer) return WriteResult::Failed;
     const WriteResult result = m_writer->WriteFrame(frame);
     m_engine.ReportProgress(*m_writer);
+    if (result == WriteResult::Failed && !m_failure) m_failure = m_writer->Failure();
     return result;
 }
 
@@ -40,15 +41,25 @@ bool CaptureOutput::Finish() {
     if (!m_writer) return true;
     const bool complete = m_writer->Finish();
     m_engine.ReportProgress(*m_writer);
+    if (!complete && !m_failure) m_failure = m_writer->Failure();
     m_synced = std::async(std::launch::async | std::launch::deferred,
                           [earlier = std::move(m_synced), files = m_writer->Files()]() mutable {
-                              bool synced = !earlier.valid() || earlier.get();
-                              for (const std::filesystem::path& file : files) synced &= !SyncFile(file);
-                              return synced;
+                              std::optional<WriteFailure> failure;
+                              if (earlier.valid()) failure = earlier.get();
+                              for (const std::filesystem::path& file : files) {
+                                  const std::error_code error = SyncFile(file);
+                                  if (error && !failure) failure = WriteFailure{file, error};
+                              }
+                              return failure;
                           });
     return complete;
 }
 
-bool CaptureOutput::WaitForDisk() { return !m_synced.valid() || m_synced.get(); }
+bool CaptureOutput::WaitForDisk() {
+    if (!m_synced.valid()) return true;
+    const std::optional<WriteFailure> failure = m_synced.get();
+    if (failure && !m_failure) m_failure = failure;
+    return !failure;
+}
 
 }  // namespace vindral

@@ -34,12 +34,15 @@ public:
     int FrameCount() const { return m_writer ? m_writer->FrameCount() : 0; }
     /// Returns when all finished files are on the disk. False when one did not get there.
     bool WaitForDisk();
+    /// The first file that failed to be written, made or put on the disk, and why.
+    WriteFailure Failure() const { return m_failure.value_or(WriteFailure{m_file, {}}); }
 
 private:
     CAVIThread& m_engine;
     std::filesystem::path m_file;
     std::unique_ptr<AviWriter> m_writer;
-    std::future<bool> m_synced;
+    std::future<std::optional<WriteFailure>> m_synced;
+    std::optional<WriteFailure> m_failure;
 };
 
 }  // namespace vindral

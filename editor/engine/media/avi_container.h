@@ -52,6 +52,7 @@ public:
     /// Where the next chunk goes.
     std::uint64_t End() const { return m_end; }
     CNoBufferingFile& GetFile() { return m_file; }
+    const CNoBufferingFile& GetFile() const { return m_file; }
 
 private:
     struct RiffChunk {

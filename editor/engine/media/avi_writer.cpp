@@ -139,13 +139,26 @@ bool AviWriter::WriteVideoFrame(ConstByteSpan frame) {
     if (m_dataFiles) return WriteReference(frame);
     const bool checkRoom = Layout() == AviLayout::OpenDml &&
                            FrameCount() % (FramesPerSecond(m_standard) * kSecondsBetweenRoomChecks) == 0;
-    return (!checkRoom || HasFreeSpace(m_path, kLeastFreeBytes)) && m_container.AddVideo(frame);
+    if (checkRoom && !HasFreeSpace(m_path, kLeastFreeBytes)) {
+        m_lowOnRoom = true;
+        return false;
+    }
+    return m_container.AddVideo(frame);
 }
 
 bool AviWriter::WriteReference(ConstByteSpan frame) {
     if (m_options.isCapture) m_dataFiles->NextCaptureDrive(kMaxRiffBytes - m_container.End());
     const std::optional<DvAviReference> reference = m_dataFiles->Add(frame);
     return reference && m_container.AddVideo(reference->bytes());
+}
+
+WriteFailure AviWriter::Failure() const {
+    if (m_lowOnRoom) return {m_path, std::make_error_code(std::errc::no_space_on_device)};
+    if (const std::error_code error = m_container.GetFile().LastError()) return {m_path, error};
+    if (m_dataFiles) {
+        if (std::optional<WriteFailure> failure = m_dataFiles->Failure()) return *std::move(failure);
+    }
+    return m_sound.WavFailure().value_or(WriteFailure{m_path, {}});
 }
 
 bool AviWriter::TakeBack(int frames) {

@@ -74,6 +74,8 @@ public:
     int AudioRate() const { return m_sound.Rate(); }
     /// Whether the sound is being converted to fit the file.
     bool IsConvertingSamples() const { return m_sound.IsConverting(); }
+    /// After a failure: of which file, under the name that it is to have, and why.
+    WriteFailure Failure() const;
 
 private:
     AviWriter(const std::filesystem::path& path, const AviWriterOptions& options);
@@ -101,6 +103,8 @@ private:
     std::optional<DataFileWriter> m_dataFiles;
     std::optional<bool> m_wide;
     bool m_failed = false;
+    /// The drive has less room left than a file being written must leave.
+    bool m_lowOnRoom = false;
     /// What the headers on the disk tell.
     struct ProvisionalHeaders {
         std::size_t frames = 0;

@@ -123,6 +123,12 @@ void DataFileWriter::DeleteEmptyDataFiles() {
     }
 }
 
+std::optional<WriteFailure> DataFileWriter::Failure() const {
+    if (!m_file.LastError()) return std::nullopt;
+    const auto file = std::ranges::find(m_files, m_file.GetFileName(), &DataFile::storedAs);
+    return WriteFailure{file != m_files.end() ? file->name : m_file.GetFileName(), m_file.LastError()};
+}
+
 std::vector<fs::path> DataFileWriter::Names() const {
     std::vector<fs::path> names;
     for (const DataFile& file : m_files) names.push_back(file.name);

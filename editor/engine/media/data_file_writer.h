@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dv/standard.h"
+#include "editor/engine/media/file_messages.h"
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/reference_format.h"
 
@@ -33,6 +34,8 @@ public:
     /// Closes the last file, and deletes it when it is empty.
     bool Finish();
     int FileCount() const { return static_cast<int>(m_files.size()); }
+    /// The last data file, when a write to it failed.
+    std::optional<WriteFailure> Failure() const;
     std::vector<std::filesystem::path> Names() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "editor/engine/media/file_messages.h"
 
+#include <cerrno>
 #include <mutex>
 #include <set>
 #include <tuple>
@@ -102,7 +103,19 @@ void ShowDamagedIndexMessage(const std::filesystem::path& file, int framesFound)
 }
 
 void ShowLastErrorBox(std::error_code error, const std::filesystem::path& file) {
+    if (IsDiskFull(error)) return ShowFileMessage(FileMessage::DiskFull, file);
     ShowFileMessage(error.message(), file);
+}
+
+bool IsDiskFull(std::error_code error) {
+    return error == std::errc::no_space_on_device || error.value() == EDQUOT;
+}
+
+void ShowWriteFailure(const WriteFailure& failure) {
+    if (IsDiskFull(failure.error)) return ShowFileMessage(FileMessage::DiskFull, failure.file);
+    std::string text = TextOf(FileMessage::WriteFailed);
+    if (failure.error) text += "\n" + failure.error.message();
+    ShowFileMessage(text, failure.file);
 }
 
 }  // namespace vindral

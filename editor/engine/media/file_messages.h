@@ -47,7 +47,20 @@ void ShowCutShortMessage(const std::filesystem::path& file, int framesFound);
 /// The same for a file whose index disagrees with its frames, which were read without it.
 void ShowDamagedIndexMessage(const std::filesystem::path& file, int framesFound);
 
-/// Shows the system's text for the error in the same way.
+/// Shows the system's text for the error in the same way; that the disk is full, in the user's
+/// language.
 void ShowLastErrorBox(std::error_code error, const std::filesystem::path& file = {});
+
+/// Why a write failed, and of which file. No error when the system gave none.
+struct WriteFailure {
+    std::filesystem::path file;
+    std::error_code error;
+};
+
+/// Whether the error says that the disk has no room, or none for this user.
+bool IsDiskFull(std::error_code error);
+
+/// Tells that the file could not be written, and why: that the disk is full, or the system's reason.
+void ShowWriteFailure(const WriteFailure& failure);
 
 }  // namespace vindral

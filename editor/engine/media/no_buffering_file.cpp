@@ -1,7 +1,5 @@
 #include "editor/engine/media/no_buffering_file.h"
 
-#include <cerrno>
-
 #include "editor/engine/media/file_messages.h"
 
 namespace vindral {
@@ -11,10 +9,8 @@ namespace {
 /// that came back.
 constexpr int kWriteAttempts = 101;
 
-bool IsOutOfRoom(std::error_code error) {
-    return error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
-           error.value() == EDQUOT;
-}
+/// A file that the disk or the file system has no more room for.
+bool IsOutOfRoom(std::error_code error) { return IsDiskFull(error) || error == std::errc::file_too_large; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "dv/frame_audio.h"
 #include "editor/engine/media/avi_container.h"
+#include "editor/engine/media/file_messages.h"
 #include "editor/engine/media/sample_count_converter.h"
 #include "editor/engine/media/wav_writer.h"
 
@@ -37,6 +38,11 @@ public:
         return !m_wav.IsOpen() || m_wav.WriteProvisionalHeader(ExpectedRate());
     }
     bool IsConverting() const { return m_converter.IsConverting(); }
+    /// The companion WAV file, when a write to it failed.
+    std::optional<WriteFailure> WavFailure() const {
+        if (!m_wav.LastError()) return std::nullopt;
+        return WriteFailure{m_wav.Path(), m_wav.LastError()};
+    }
 
 private:
     ExtractedAudio ParseAudioAux(ConstByteSpan frame);

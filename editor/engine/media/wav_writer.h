@@ -9,6 +9,8 @@ class WavWriter {
 public:
     std::error_code Create(const std::filesystem::path& path);
     bool IsOpen() const { return m_file.IsOpen(); }
+    std::error_code LastError() const { return m_file.LastError(); }
+    const std::filesystem::path& Path() const { return m_file.GetFileName(); }
     /// False when the write fails or the file would pass the format's 4 GB.
     bool Append(ConstByteSpan samples);
     /// Makes the header tell the samples written so far, for a reader of a file that was never finished.

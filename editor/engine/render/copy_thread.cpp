@@ -152,7 +152,7 @@ CCopyThread::Outcome CCopyThread::Save(SaveSource& source) {
     source.Frames().ReleaseBuffers(m_release);
     if (outcome != Outcome::Saved) return outcome;
     if (!writer->Finish(options.reference ? source.ReferenceRuns() : std::vector<ReferenceRun>())) {
-        ShowFileMessage(FileMessage::WriteFailed, m_target);
+        ShowWriteFailure(writer->Failure());
         return Outcome::Failed;
     }
     if (!m_blankFrames.empty()) ShowBlankFrames(m_blankFrames);
@@ -205,7 +205,7 @@ std::optional<CCopyThread::Outcome> CCopyThread::WriteFrame(SaveSource& source, 
     switch (writer.WriteFrame(frame.dv)) {
     case WriteResult::Written: break;
     case WriteResult::AspectChanged: ShowAspectChanged(frame.number, m_target); return Outcome::Failed;
-    case WriteResult::Failed: ShowFileMessage(FileMessage::WriteFailed, m_target); return Outcome::Failed;
+    case WriteResult::Failed: ShowWriteFailure(writer.Failure()); return Outcome::Failed;
     }
     ReportProgress(writer);
     SetCurrentFrame(frame.number + 1);

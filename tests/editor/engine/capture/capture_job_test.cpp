@@ -141,6 +141,28 @@ TEST_F(CaptureTest, AFullDiskLeavesAMessageAndAPlayableFile) {
     EXPECT_EQ(NumbersIn("x.avi"), Span(0, engine.GetFrameCount() - 1));
 }
 
+// The AVI 1.0 file fills the disk; the OpenDML file stops while the disk has room for others.
+TEST_F(CaptureTest, ADiskThatFillsIsToldAsSuchWithTheFile) {
+    const SmallVolume volume(m_folder / "small", 64 << 20);
+    if (!volume.IsMounted()) GTEST_SKIP() << "no volume can be mounted here";
+    for (const bool avi1 : {true, false}) {
+        SCOPED_TRACE(avi1 ? "AVI 1.0" : "OpenDML");
+        LoadTape(Span(0, 599));
+        SharedSettings().SetInt("Reelhaven", "AVI1", avi1);
+        const RecordingUi ui;
+        CAVIThread engine;
+        StartCapture(engine, "small/x.avi");
+        WaitForEnd(engine);
+        EXPECT_THAT(ui.Messages(), ElementsAre("ディスクの空き容量が足りません。\nThere is not enough free "
+                                               "space on the disk.\n\n" +
+                                               (m_folder / "small/x.avi").native()));
+        ASSERT_GE(engine.GetFrameCount(), 300);
+        EXPECT_EQ(NumbersIn("small/x.avi"), Span(0, engine.GetFrameCount() - 1));
+        engine.Open({});
+        std::filesystem::remove(m_folder / "small/x.avi");
+    }
+}
+
 TEST_F(CaptureTest, NoRoomForTheNextSceneEndsTheCaptureWithAMessage) {
     // Room for the first scene, but not for a second of the next one.
     const SmallVolume volume(m_folder / "small", 54 << 20);
@@ -151,6 +173,7 @@ TEST_F(CaptureTest, NoRoomForTheNextSceneEndsTheCaptureWithAMessage) {
     WaitForEnd(engine);  // Without a stop request.
 
     EXPECT_TRUE(m_ui.Showed("ディスクの空き容量が足りません。"));
+    EXPECT_TRUE(m_ui.Showed("\n\n" + (m_folder / "small/x_1.avi").native()));
     // The frames that would have begun the next file are not given up.
     EXPECT_EQ(NumbersIn("small/x.avi"), Span(0, 29) + Span(900, 909));
     EXPECT_FALSE(Exists("small/x_1.avi"));

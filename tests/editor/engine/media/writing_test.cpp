@@ -3,6 +3,7 @@
 #include <map>
 
 #include "dv/audio_timing.h"
+#include "editor/engine/media/file_messages.h"
 #include "editor/engine/media/file_names.h"
 #include "editor/engine/media/temp_files.h"
 #include "platform/settings.h"
@@ -354,6 +355,46 @@ TEST_F(Writing, FramesWithoutSoundGetSilence) {
     writer->WriteFrame(loud[0]);
     EXPECT_TRUE(writer->TakeBack(1) && writer->Finish());
     EXPECT_EQ(AudioSamples(writer->Path()), 70 * 1601);
+}
+
+TEST_F(Writing, AFailedWriteSaysWhyAndOfWhichFile) {
+    const fs::path file = m_folder / "film.avi";
+    const std::string failed = "ファイルの書き込みに失敗しました。\nThe file could not be written.";
+    const std::string full = "ディスクの空き容量が足りません。\nThere is not enough free space on the disk.";
+    const auto reason = [](std::errc error) { return std::make_error_code(error).message(); };
+    const std::pair<std::error_code, std::string> cases[] = {
+        {std::make_error_code(std::errc::no_space_on_device), full},
+        {std::error_code(EDQUOT, std::generic_category()), full},
+        {std::make_error_code(std::errc::io_error), failed + "\n" + reason(std::errc::io_error)},
+        {std::make_error_code(std::errc::file_too_large), failed + "\n" + reason(std::errc::file_too_large)},
+        {{}, failed},
+    };
+    for (const auto& [error, text] : cases) {
+        const RecordingUi ui;
+        ShowWriteFailure({file, error});
+        EXPECT_EQ(ui.Messages(), std::vector{text + "\n\n" + file.native()}) << error.message();
+    }
+    const RecordingUi ui;
+    ShowLastErrorBox(std::make_error_code(std::errc::no_space_on_device), file);
+    EXPECT_EQ(ui.Messages(), std::vector{full + "\n\n" + file.native()});
+
+    // The file is named as the user will see it, though it is written under another name until it is whole.
+    const Frames frames = MakeFrames({.frames = 10});
+    for (const bool reference : {false, true}) {
+        const auto writer = StartWriting(
+            "limited.avi", {}, {.reference = reference, .isCapture = false, .wholeOrNothing = true});
+        {
+            const FileSizeLimit limit(5 * FrameBytes(Standard::Ntsc));
+            EXPECT_TRUE(std::ranges::any_of(frames, [&](const Bytes& frame) {
+                return writer->WriteFrame(frame) == WriteResult::Failed;
+            }));
+        }
+        const WriteFailure failure = writer->Failure();
+        const fs::path avi = m_folder / "limited.avi";
+        EXPECT_EQ(failure.file, reference ? DataFileName(avi, 0) : avi);
+        EXPECT_EQ(failure.error, std::errc::file_too_large);
+        writer->Discard();
+    }
 }
 
 // The sound of frames that waited for a rate is written with the first frame that has one.

@@ -376,6 +376,19 @@ TEST_F(Saving, LeavesNoFileAfterACancelOrAFullDisk) {
                 ElementsAre(testing::HasSubstr(kWriteFailed), testing::HasSubstr(kWriteFailed)));
 }
 
+TEST_F(Saving, AFullDiskIsToldAsSuchWithTheFileThatDidNotFit) {
+    const SmallVolume volume(m_output / "small", 8 << 20);
+    if (!volume.IsMounted()) GTEST_SKIP() << "no volume can be mounted here";
+    volume.Fill("filler");
+    AddDissolvingClips(MakeClip(m_folder / "a.avi", {.frames = 10}), 2, 4);
+    m_target = m_output / "small" / "film.avi";
+    for (const AviJob job : {AVIJOB_RENDER, AVIJOB_RENDER_REFERENCE})
+        EXPECT_EQ(SaveTimeline(job), Outcome::Failed);
+    const std::string full =
+        "ディスクの空き容量が足りません。\nThere is not enough free space on the disk.\n\n";
+    EXPECT_THAT(m_ui.Messages(), ElementsAre(full + m_target.native(), full + m_target.native()));
+}
+
 TEST_F(Saving, TakesEscapeOnlyFromItsOwnWindow) {
     class InactiveWindow : public RecordingWindow {
         bool IsActive() const override { return false; }
