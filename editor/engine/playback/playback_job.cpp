@@ -19,9 +19,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Frames composed before the output starts, even where the first ones are costly: few, so that
+/// playback starts at once, and the queue fills behind them.
 constexpr int kPreRoll = 2;
-/// A start whose first frames take longer to compose gets more of them ready before it.
-constexpr int kCostlyPreRoll = 8;
 /// Fewer queued frames are an underrun, once the queue has had some frames' time to fill.
 constexpr int kFewestQueued = 3;
 constexpr int kGraceFrames = 10;
@@ -130,11 +130,10 @@ void PlaybackJob::MixSound(FrameSlot& slot, int outputFrame) {
 }
 
 bool PlaybackJob::PreRoll() {
-    int frames = m_recording || m_transport.m_bFullPreroll ? m_nDeviceBuffers : kPreRoll;
+    const int frames = m_recording || m_transport.m_bFullPreroll ? m_nDeviceBuffers : kPreRoll;
     for (int i = 0; i < frames && m_output.Queued() < m_nDeviceBuffers && HasFrameToFill(); ++i) {
         if (IsStopped()) return false;
-        const FrameSlot* slot = FillFrame();
-        if (i == 0 && frames < kCostlyPreRoll && slot && StartsCostly(*slot)) frames = kCostlyPreRoll;
+        FillFrame();
     }
     // No tape is recorded over for a range that is known to break off.
     return m_output.Next() > m_firstFrame && !(m_recording && m_unreadableFile);
@@ -231,19 +230,12 @@ bool PlaybackJob::HasFrameToFill() {
     return m_nextFrame < m_range.end();
 }
 
-/// A transition ahead, or a clip on Insert AV, is composed in real time; a render is only read.
-bool PlaybackJob::StartsCostly(const FrameSlot& first) const {
-    if (first.isRendered()) return false;
-    return first.layers[kInsertLayer].present() ||
-           m_transport.composition.model.list.FindTransitionAt(m_nextFrame).has_value();
-}
-
-const FrameSlot* PlaybackJob::FillFrame() {
+void PlaybackJob::FillFrame() {
     PlaybackBuffers& buffers = *m_transport.buffers;
     const FrameSlot* slot = buffers.readAhead.WaitReadAheadSlot();
     if (slot && slot->unreadable) {
         m_unreadableFile = slot->unreadable->id.name;
-        return nullptr;
+        return;
     }
     std::optional<Timecode> timecode;
     if (slot) {
@@ -261,7 +253,6 @@ const FrameSlot* PlaybackJob::FillFrame() {
     }
     m_output.RecordOutputFrame(m_nextFrame++, m_transport.Modes().m_nBeginTimecode, timecode);
     m_output.Publish();
-    return slot;
 }
 
 // ---- Ending

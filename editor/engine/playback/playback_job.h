@@ -46,9 +46,7 @@ private:
     void ApplyPause();
     void HoldOneField();
     bool HasFrameToFill();
-    /// Gives the frame's slot, which stays until the next frame is filled; null when none was read.
-    const FrameSlot* FillFrame();
-    bool StartsCostly(const FrameSlot& first) const;
+    void FillFrame();
     void HoldLastFrame();
 
     void EndPlaybackCleanup();

@@ -110,9 +110,12 @@ TEST_F(Playback, SendsATransitionsASideToAnOutputOfTapeFrames) {
     EXPECT_TRUE(sent.contains(46) && sent.contains(51));
 }
 
+// The output starts after two frames, so that playback starts quickly, though a transition or an
+// Insert AV clip lies just ahead: the queue fills behind it from then on.
+//
 //   Insert AV                         |  i  |
 //   Main AV   |     a     |xxxxxx|     b      |
-TEST_F(Playback, ReadiesMoreFramesBeforeAStartThatComposesATransitionOrAnInsert) {
+TEST_F(Playback, StartsTheOutputAfterTwoFramesHoweverCostlyTheyAre) {
     const std::filesystem::path file = MakeNumberedClip(folder / "clip.avi", 40);
     ASSERT_TRUE(engine.AppendMainAvClip(file));
     ASSERT_TRUE(engine.AppendMainAvClip(file));
@@ -127,22 +130,13 @@ TEST_F(Playback, ReadiesMoreFramesBeforeAStartThatComposesATransitionOrAnInsert)
         if (first < 0) first = next;
         if (prerolled < 0 && ZekGetDriverState() == DriverState::Playing) prerolled = next - first;
     };
-    const auto prerollFrom = [&](int start) {
+    for (const int start : {0, transition.start - 1, transition.start, 50}) {
         first = prerolled = -1;
         engine.SetInOutRange(start, start + 9);
         engine.SetCurrentFrame(start);
         PlayToEnd();
-        return prerolled;
-    };
-    const struct {
-        int start;
-        int frames;
-    } cases[] = {{0, 2}, {transition.start - 1, 8}, {transition.start, 8}, {50, 8}, {62, 2}};
-    for (const auto& [start, frames] : cases) EXPECT_EQ(prerollFrom(start), frames) << start;
-
-    // A transition rendered ahead is only read.
-    ASSERT_TRUE(engine.RenderTransition(0));
-    EXPECT_EQ(prerollFrom(transition.start), 2);
+        EXPECT_EQ(prerolled, 2) << start;
+    }
     window->eachRound = [] {};
 }
 
