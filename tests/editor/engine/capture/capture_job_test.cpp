@@ -276,26 +276,31 @@ TEST_F(CaptureTest, AnOverrunInAnEarlierRangeIsToldThoughTheNextRangeIsWhole) {
 
 TEST_F(CaptureTest, ACueThatIsStoppedSaysSoUnlessTheUserAskedForIt) {
     LoadTape(Span(0, 599));
-    // Each IN is far enough from where the tape stands for the deck to be cued at speed.
+    // The first two INs are far enough from where the tape stands for the deck to be cued at speed;
+    // the last has no room for a pre-roll, so the deck is stepped to the tape's start and played.
     const struct {
         const char* how;
         void (CAVIThread::*stop)();
         int in;
+        DeckState when;
         bool tells;
-    } cases[] = {{"a stop request", &CAVIThread::RequestStop, 280, false},
-                 {"a stop", &CAVIThread::Stop, 450, true}};
+    } cases[] = {{"a stop request", &CAVIThread::RequestStop, 280, DeckState::FastForward1, false},
+                 {"a stop", &CAVIThread::Stop, 450, DeckState::FastForward1, true},
+                 {"a stop as the tape starts", &CAVIThread::Stop, 20, DeckState::Play, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         CAVIThread engine;
         engine.AddDeckCaptureRange(c.in, c.in + 20);
         m_ui.whileWaiting = [&] {
-            if (ReadDeckStatusBlock().state == DeckState::FastForward1) (engine.*c.stop)();
+            if (ReadDeckStatusBlock().state == c.when) (engine.*c.stop)();
         };
         const std::size_t messagesBefore = m_ui.Messages().size();
         RunDeckCapture(engine, "x.avi");
         m_ui.whileWaiting = {};
-        EXPECT_EQ(m_ui.Messages().size(), messagesBefore + c.tells);
-        EXPECT_EQ(m_ui.Showed(kInNotFound), c.tells);
+        ASSERT_EQ(m_ui.Messages().size(), messagesBefore + c.tells);
+        if (c.tells) {
+            EXPECT_THAT(m_ui.Messages().back(), testing::HasSubstr(kInNotFound));
+        }
         EXPECT_FALSE(Exists("x.avi"));
         EXPECT_TRUE(ReadDeckStatusBlock().isStableIn(DeckState::Stop));
     }

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "dv/frame_stamp.h"
+#include "editor/engine/capture/deck_driver.h"
 #include "editor/engine/mlt_avi.h"
 #include "tests/editor/engine/capture/capture_fixture.h"
 
@@ -68,6 +70,30 @@ TEST_F(CueTest, FailsForAFrameThatTheTapeDoesNotHave) {
 TEST_F(CueTest, FailsOnABlankTape) {
     Load({});
     EXPECT_FALSE(Cue(100));
+}
+
+TEST_F(CueTest, StepsGiveUpThreeSecondsAfterTheTimeCodeIsLost) {
+    // The tape's first frames have no time code, so the deck can't be stepped back to its start.
+    LoadTape(Span(0, 299), [](int number, Bytes& frame) {
+        if (number < 3) StampDvFrame(frame, Standard::Ntsc, kNoPackData, false);
+    });
+    m_engine.emplace();
+    // A wait lasts at least its time on the engines' clock, however busy the machine is.
+    std::optional<Clock::Time> lostSince;
+    m_ui.whileWaiting = [&] {
+        const DeckStatusBlock status = ReadDeckStatusBlock();
+        const bool lost =
+            status.isStable() && IsPaused(status.state) && m_engine->GetDeckFrame() == kUnknownPosition;
+        if (!lost) {
+            lostSince.reset();
+        } else if (!lostSince) {
+            lostSince = Clock::Process().Now();
+        }
+    };
+    EXPECT_FALSE(Cue(1));
+    m_ui.whileWaiting = {};
+    ASSERT_TRUE(lostSince) << "the deck never stood without a time code";
+    EXPECT_GT(Clock::Process().Now() - *lostSince, std::chrono::milliseconds(2500));
 }
 
 TEST_F(CueTest, AStopRequestStopsTheTape) {
