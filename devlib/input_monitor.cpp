@@ -6,11 +6,11 @@
 
 namespace vindral {
 
-void InputMonitor::PlaySound(ConstByteSpan frame) {
+InputMonitor::Sound InputMonitor::PlaySound(ConstByteSpan frame) {
     const Sound sound = SoundOf(frame);
-    if (sound.samples.empty()) return;
+    if (sound.samples.empty()) return {};
     if (m_core.deck.TakeResync() || sound.rate != m_monitor.Rate()) RestartSound(sound.rate);
-    m_monitor.Write(sound.samples);
+    return m_monitor.Write(sound.samples) ? sound : Sound{};
 }
 
 // A paused deck sends its frame over and over, whose sound would stutter, and a deck that changes

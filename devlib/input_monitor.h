@@ -11,18 +11,18 @@ class InputMonitor {
 public:
     explicit InputMonitor(DeviceCore& core) : m_core(core), m_monitor(core.clock), m_picture(core.standard) {}
 
-    void PlaySound(ConstByteSpan frame);
-    void ShowPicture(ConstByteSpan frame);
-
-    /// What the speakers get for a frame that came in: its sound, or as much silence while the deck
-    /// is paused or settles after a command. Empty when the frame has no sound.
+    /// What the speakers got for a frame that came in: its sound, or as much silence while the deck
+    /// is paused or settles after a command. Empty when the frame has no sound or they took none.
+    /// The samples last until the next frame.
     struct Sound {
         std::span<const std::int16_t> samples;
         int rate = 0;
     };
-    Sound SoundOf(ConstByteSpan frame);
+    Sound PlaySound(ConstByteSpan frame);
+    void ShowPicture(ConstByteSpan frame);
 
 private:
+    Sound SoundOf(ConstByteSpan frame);
     void RestartSound(int rate);
 
     DeviceCore& m_core;

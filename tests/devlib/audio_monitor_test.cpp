@@ -8,6 +8,7 @@
 #include "devlib/audio_monitor.h"
 #include "devlib/input_monitor.h"
 #include "dv/codec.h"
+#include "tests/support/recorders.h"
 
 namespace vindral {
 namespace {
@@ -27,7 +28,7 @@ TEST(AudioMonitor, ARateOf0KeepsTheOpenRateOrPlaysAt32000) {
     }
 }
 
-TEST(InputMonitor, PlaysSilenceOfTheFramesLengthWhileTheDeckIsPaused) {
+TEST(InputMonitor, PlaysSilenceOfTheFramesLengthWhileTheDeckIsPausedOrSettles) {
     constexpr Standard kStandard = Standard::Pal;
     const Clock clock;
     const DeviceSettings settings;
@@ -51,11 +52,19 @@ TEST(InputMonitor, PlaysSilenceOfTheFramesLengthWhileTheDeckIsPaused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));
         core.status.SetState(c.state, true);
-        const InputMonitor::Sound played = monitor.SoundOf(frame);
+        const InputMonitor::Sound played = monitor.PlaySound(frame);
         EXPECT_EQ(played.rate, 48000);
         EXPECT_TRUE(std::ranges::equal(played.samples, c.silent ? silence : sound))
             << (c.silent ? "not silence" : "not the frame's sound");
     }
+
+    // A command to the deck mutes what follows while the deck plays.
+    ASSERT_TRUE(link.Open(kStandard));
+    ASSERT_TRUE(core.deck.StartDeckThread());
+    core.deck.SetPolling(false);
+    ASSERT_TRUE(test::Eventually([&] { return core.deck.Control(DECK_CMD_PLAY); }));
+    ASSERT_TRUE(test::Eventually([&] { return core.status.State() == DeckState::Play; }));
+    EXPECT_TRUE(std::ranges::equal(monitor.PlaySound(frame).samples, silence));
 }
 
 }  // namespace
