@@ -46,7 +46,11 @@ bool CueDeck(const DeckDriver& deck, RingReader& ring, int in) {
     ring.SkipToNewest();
     const bool plays = deck.DeckCommandWait(DECK_CMD_PLAY, DeckState::Play,
                                             startsExactly ? Confirm::State : Confirm::Motion);
-    if (!plays && !startsExactly) return GiveUp(deck, CaptureMessage::NotConnected);
+    if (!plays && !startsExactly) {
+        // A deck that was stopped meanwhile is there all the same.
+        return GiveUp(deck,
+                      deck.IsCalledOff() ? CaptureMessage::InFrameNotFound : CaptureMessage::NotConnected);
+    }
     deck.WaitForPosition(kPlayingPositionLimit);
     if (deck.IsCalledOff()) return GiveUp(deck, CaptureMessage::InFrameNotFound);
     return true;

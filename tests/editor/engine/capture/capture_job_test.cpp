@@ -276,8 +276,9 @@ TEST_F(CaptureTest, AnOverrunInAnEarlierRangeIsToldThoughTheNextRangeIsWhole) {
 
 TEST_F(CaptureTest, ACueThatIsStoppedSaysSoUnlessTheUserAskedForIt) {
     LoadTape(Span(0, 599));
-    // The first two INs are far enough from where the tape stands for the deck to be cued at speed;
-    // the last has no room for a pre-roll, so the deck is stepped to the tape's start and played.
+    // The first two INs are far enough from where the tape stands for the deck to be cued at speed.
+    // The third has no room for a pre-roll, so the deck is stepped to the tape's start and played;
+    // for the last it is played once it comes near the pre-roll point.
     const struct {
         const char* how;
         void (CAVIThread::*stop)();
@@ -286,7 +287,8 @@ TEST_F(CaptureTest, ACueThatIsStoppedSaysSoUnlessTheUserAskedForIt) {
         bool tells;
     } cases[] = {{"a stop request", &CAVIThread::RequestStop, 280, DeckState::FastForward1, false},
                  {"a stop", &CAVIThread::Stop, 450, DeckState::FastForward1, true},
-                 {"a stop as the tape starts", &CAVIThread::Stop, 20, DeckState::Play, true}};
+                 {"a stop as the tape starts", &CAVIThread::Stop, 20, DeckState::Play, true},
+                 {"a stop as the tape runs up to IN", &CAVIThread::Stop, 200, DeckState::Play, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         CAVIThread engine;
