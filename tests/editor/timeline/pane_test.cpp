@@ -5,6 +5,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <algorithm>
+
 #include "dv/codec.h"
 #include "editor/engine/render/render_cache.h"
 #include "editor/timeline/timeline_wnd.h"
@@ -137,7 +139,10 @@ TEST_F(Pane, AClipsNameStaysOnItsTagDownToAnUnderscore) {
         ASSERT_TRUE(Eventually([&] {
             QCoreApplication::processEvents();
             shown = view.viewport()->grab().toImage();
-            return shown.pixelColor(lefts[0] + 10, lane.top() + 30).lightness() > 200;
+            // Both clips' pictures, which are decoded apart, or the first difference may be a picture.
+            return std::ranges::all_of(lefts, [&](int left) {
+                return shown.pixelColor(left + 10, lane.top() + 30).lightness() > 200;
+            });
         })) << "the pictures";
 
         // The names differ only in the underscore, whose ink is all that tells the tags apart.
