@@ -39,7 +39,7 @@ TEST_P(ClipProperties, OpenWithTheMouseOnACapturedClip) {
     desktop.Press("Return");
     desktop.WaitForFocus("^Capture$");
     desktop.WaitUntil("captured frames", [&] {
-        return exists(tape) && file_size(tape) > (GetParam() ? 4096 : FrameBytes(Standard::Ntsc) * kFrames);
+        return test::SizeNow(tape) > (GetParam() ? 4096 : FrameBytes(Standard::Ntsc) * kFrames);
     });
     desktop.Press("alt+s");
     desktop.WaitForFocus("^Untitled\\* - ");

@@ -68,7 +68,7 @@ protected:
         ChooseFile("F9", "^Capture to$", tape.filename());
         desktop.WaitForFocus("^Capture$");
         const std::uintmax_t bytes = FrameBytes(Standard::Ntsc) * frames * 5 / 4;  // With sound and headers.
-        desktop.WaitUntil("captured frames", [&] { return exists(tape) && file_size(tape) > bytes; });
+        desktop.WaitUntil("captured frames", [&] { return test::SizeNow(tape) > bytes; });
     }
 
     void AddTitle(const std::string& text) {

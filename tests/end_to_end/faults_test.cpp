@@ -102,8 +102,8 @@ TEST_F(Faults, ADiskThatFillsDuringACaptureEndsItWithAPlayableFile) {
     WriteBytes(folder / "capturing.txt", AsBytes("tape tape.dv\ncapture small/x.avi 0 299\n"));
     BackgroundProcess capture = StartHost("capturing.txt");
     const fs::path file = folder / "small" / "x.avi";
-    ASSERT_TRUE(
-        Eventually([&] { return exists(file) && file_size(file) > 40 * FrameBytes(Standard::Ntsc); }));
+    // The capture makes and removes a file of this name to see that it can write there, before it begins.
+    ASSERT_TRUE(Eventually([&] { return SizeNow(file) > 40 * FrameBytes(Standard::Ntsc); }));
     volume.Fill("filler");  // As another program might.
 
     ASSERT_TRUE(Eventually([&] { return capture.ExitStatus().has_value(); }));

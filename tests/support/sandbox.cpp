@@ -129,6 +129,12 @@ bool SmallVolume::SetReadOnly(bool readOnly) const {
     return m_isMounted && mount(nullptr, m_folder.c_str(), nullptr, flags, nullptr) == 0;
 }
 
+std::uintmax_t SizeNow(const fs::path& file) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(file, missing);
+    return missing ? 0 : size;
+}
+
 Bytes ReadBytes(const fs::path& file) {
     Bytes bytes;
     if (const std::error_code error = ReadWholeFile(file, bytes, std::size_t{1} << 30))

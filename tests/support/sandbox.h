@@ -97,6 +97,10 @@ private:
     bool m_isMounted = false;
 };
 
+/// The size of a file that another process or thread may be making, replacing or removing at this
+/// moment; 0 while there is none. Never throws, so that a test can watch such a file.
+std::uintmax_t SizeNow(const std::filesystem::path& file);
+
 /// These two take no lock, and throw when they fail.
 Bytes ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, ConstByteSpan bytes);

@@ -100,7 +100,7 @@ TEST_F(StopSignal, ARecordingStopsOnAWholeFrameAndASavedProjectNeedsNoRecovery) 
     Expect(Choosing(tape));
     Run("blankTape");
 
-    Interrupt("record", SIGINT, [&] { return IsUp<QProgressDialog>() && file_size(tape) > 0; });
+    Interrupt("record", SIGINT, [&] { return IsUp<QProgressDialog>() && test::SizeNow(tape) > 0; });
     Quit();
     EXPECT_EQ(file_size(tape) % FrameBytes(Standard::Ntsc), 0);
     EXPECT_LT(file_size(tape) / FrameBytes(Standard::Ntsc), frames);

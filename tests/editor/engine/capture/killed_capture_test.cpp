@@ -5,8 +5,8 @@
 
 #include <thread>
 
-#include "editor/engine/media/file_names.h"
 #include "editor/engine/media/wav_source.h"
+#include "platform/text.h"
 #include "tests/editor/engine/capture/capture_fixture.h"
 
 // A capture that is killed leaves every frame that it took up to a second before, in a file that
@@ -76,7 +76,9 @@ void KillEach(std::vector<KilledRun>& runs) {
         const Wall::time_point now = Wall::now();
         for (KilledRun& run : runs) {
             if (!run.host->IsRunning()) continue;
-            if (!run.firstFrame && FileExists(run.Avi())) run.firstFrame = now;
+            // Before it cues the deck, the capture makes and removes an empty file of the name to see
+            // that it can write there; the file that stays is made with the first frame.
+            if (!run.firstFrame && SizeNow(run.Avi()) > 0) run.firstFrame = now;
             const auto moment =
                 std::chrono::duration_cast<Wall::duration>(std::chrono::duration<double>(run.moment));
             if (now >= std::min(run.firstFrame.value_or(patience) + moment, patience)) run.host->Kill();
