@@ -55,6 +55,46 @@ private:
     fs::path m_path = TemporaryNameBeside(fs::temp_directory_path() / "hour.avi");
 };
 
+/// Nine minutes of NTSC in an AVI 1.0 file, near its 2 GB, with a chunk of sound a second: an
+/// index whose entries are not each checked against their chunks. Its frames are holes.
+class LongAvi1File {
+public:
+    static constexpr int kFrames = 16000;
+
+    LongAvi1File() {
+        const AviStreams streams{.audioRate = 48000};
+        AviContainer container(AviLayout::Avi1, Standard::Ntsc, kMaxRiffBytes);
+        if (!container.Create(m_path, streams)) return;
+        const int descriptor = open(m_path.c_str(), O_WRONLY | O_CLOEXEC);
+        const Bytes sound(1602 * 30 * kStereoSampleBytes, 1);
+        for (int frame = 0; frame < kFrames && container.AddVideo(NoisyFrame()); ++frame) {
+            if (frame > 0) {
+                fallocate(descriptor, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE,
+                          container.End() - NoisyFrame().size(), NoisyFrame().size());
+            }
+            if (frame % 30 == 29) container.AddAudio(sound);
+        }
+        close(descriptor);
+        container.Finish(streams, {});
+    }
+    ~LongAvi1File() { RemoveFile(m_path); }
+
+    static bool OpenIn(CAVIThread& engine) {
+        static const LongAvi1File file;
+        return engine.Open(file.m_path) && engine.GetFrameCount() == kFrames;
+    }
+
+private:
+    fs::path m_path = TemporaryNameBeside(fs::temp_directory_path() / "avi1.avi");
+};
+
+void OpenNineMinutesOfAvi1(benchmark::State& state) {
+    CAVIThread engine;
+    if (!LongAvi1File::OpenIn(engine)) return state.SkipWithError("The file could not be written.");
+    MeasureInD(state, kOpenAim / 25, [&] { LongAvi1File::OpenIn(engine); });
+}
+BENCHMARK(OpenNineMinutesOfAvi1);
+
 void OpenAnHourOfAvi(benchmark::State& state) {
     CAVIThread engine;
     if (!HourLongFile::OpenIn(engine)) return state.SkipWithError("The file could not be written.");

@@ -193,6 +193,12 @@ public:
     Idx1Mender(const CNoBufferingFile& file, const Chunk& movie, const Headers& headers)
         : m_file(file), m_movie(movie), m_headers(headers), m_next(movie.firstChild()) {}
 
+    /// Takes an entry as it stands, as one of a run that tiles the movie list.
+    void Trust(const Idx1Entry& entry) {
+        Keep(entry);
+        if (!entry.repeatsFrame()) m_next = EndOfChunk(entry.chunk);
+    }
+
     void Take(const Idx1Entry& entry) {
         // An entry may also give an earlier chunk again, to repeat a frame.
         const bool isRepeat = entry.repeatsFrame() || entry.chunk.position < m_next;
@@ -212,11 +218,11 @@ public:
         return std::move(m_result);
     }
 
-private:
     static std::uint64_t EndOfChunk(const IndexEntry& chunk) {
         return chunk.position + kChunkHeaderBytes + chunk.size + chunk.size % 2;
     }
 
+private:
     bool Agrees(const Idx1Entry& entry) const {
         const std::uint64_t position = entry.chunk.position;
         const std::optional<Chunk> chunk = ReadChunk(m_file, position);
@@ -267,6 +273,21 @@ private:
     Idx1 m_result;
 };
 
+// Checking each entry against its chunk reads a little of every chunk of the file, which on a slow
+// disk takes longer than reading the index. An index whose entries give frames and sound, each chunk
+// starting where the one before ends, from the start of the movie list to its end, gives every
+// offset and size right, and so needs no check.
+bool TilesTheMovieList(std::span<const Idx1Entry> entries, const Chunk& movie) {
+    std::uint64_t next = movie.firstChild();
+    for (const Idx1Entry& entry : entries) {
+        if (entry.repeatsFrame()) continue;
+        if (entry.isList || entry.holds == Idx1Entry::Holds::Other || entry.chunk.position != next)
+            return false;
+        next = Idx1Mender::EndOfChunk(entry.chunk);
+    }
+    return next == movie.end();
+}
+
 std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const Chunk& headerList, const Headers& headers) {
     const auto chunks = ReadChunks(file, headerList.end(), file.GetLength());
     const auto movie = std::ranges::find_if(chunks, [](const Chunk& chunk) { return chunk.isList("movi"); });
@@ -278,7 +299,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const Chunk& headerLi
     if (!body) {
         return std::nullopt;
     }
-    Idx1Mender mender(file, *movie, headers);
+    std::vector<Idx1Entry> entries;
     std::optional<std::uint64_t> base;
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
         Idx1Entry entry;
@@ -295,7 +316,16 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const Chunk& headerLi
         } else if (headers.audio && BelongsTo(entry.id, *headers.audio, 'w')) {
             entry.holds = Idx1Entry::Holds::Sound;
         }
-        mender.Take(entry);
+        entries.push_back(entry);
+    }
+    Idx1Mender mender(file, *movie, headers);
+    const bool tiles = TilesTheMovieList(entries, *movie);
+    for (const Idx1Entry& entry : entries) {
+        if (tiles) {
+            mender.Trust(entry);
+        } else {
+            mender.Take(entry);
+        }
     }
     Idx1 result = std::move(mender).Finish();
     result.end = index->end();

@@ -282,6 +282,47 @@ TEST_F(CutShort, ADamagedIndexEntryCostsNoFrameAndTellsOnce) {
     EXPECT_THAT(m_ui.Messages(), testing::IsEmpty());
 }
 
+// Random damage to the index costs no frame and no sound, whatever it hits.
+TEST_F(CutShort, RandomDamageToTheIndexCostsNoFrame) {
+    const std::vector<WholeFile> files{
+        FfmpegFile("ffmpeg", Standard::Ntsc, false), FfmpegFile("ffmpeg-type1", Standard::Ntsc, true),
+        OurFile("ours", Standard::Ntsc, true, {}), OurFile("ours-pal", Standard::Pal, true, {})};
+    std::mt19937 random(27);
+    for (const WholeFile& whole : files) {
+        UseStandard(whole.standard);
+        CAVIThread wholeEngine;
+        ASSERT_TRUE(wholeEngine.Open(m_folder / (whole.name + ".avi")));
+        const Samples wholeSound = SoundOf(wholeEngine);
+        const std::size_t index = FindCode(whole.bytes, "idx1");
+        const std::size_t entries = LoadLe<std::uint32_t>(&whole.bytes[index + 4]) / 16;
+        for (int round = 0; round < 100; ++round) {
+            Bytes bytes = whole.bytes;
+            // A few bytes, or a run of up to three entries.
+            const bool isRun = round % 4 == 0;
+            const std::size_t first = index + 8 + random() % (16 * entries);
+            const std::size_t count =
+                isRun ? std::min<std::size_t>(1 + random() % 48, bytes.size() - first) : 1 + random() % 3;
+            std::string what = Format(" at entry %zu:", (first - index - 8) / 16);
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::size_t at = isRun ? first + i : index + 8 + random() % (16 * entries);
+                const auto value = static_cast<std::uint8_t>(random());
+                what += Format(" %zu %02x->%02x", at - index - 8, bytes[at], value);
+                bytes[at] = value;
+            }
+            SCOPED_TRACE(whole.name + what);
+            const fs::path file = m_folder / "damaged.avi";
+            WriteBytes(file, bytes);
+            const RecordingUi ui;
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(file));
+            EXPECT_EQ(engine.GetFrameCount(), std::ssize(whole.frames));
+            EXPECT_TRUE(FramesOf(engine) == whole.frames);
+            EXPECT_TRUE(SoundOf(engine) == wholeSound);
+            EXPECT_LE(ui.Messages().size(), 1u);
+        }
+    }
+}
+
 TEST_F(CutShort, WavGivesEverySampleBeforeTheCutAndTellsOnce) {
     const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
     WriteAvi("ours.avi", frames, {.companionWav = true});
