@@ -155,6 +155,20 @@ protected:
         }
     }
 
+    /// Opens `bytes` as a file, which must read as `whole` does. What the user was told.
+    std::vector<std::string> OpenAsWhole(const WholeFile& whole, const Samples& wholeSound,
+                                         const Bytes& bytes) {
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        EXPECT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(engine.GetFrameCount(), std::ssize(whole.frames));
+        EXPECT_TRUE(FramesOf(engine) == whole.frames);
+        EXPECT_TRUE(SoundOf(engine) == wholeSound);
+        return ui.Messages();
+    }
+    fs::path DamagedFile() const { return m_folder / "damaged.avi"; }
+
     /// The audio stream holds the chunks that the cut left whole, and only those.
     static void ExpectSoundIsAPrefix(CAVIThread& engine, const WholeFile& whole, const Samples& wholeSound,
                                      std::size_t cut) {
@@ -262,20 +276,14 @@ TEST_F(CutShort, ADamagedIndexEntryCostsNoFrameAndTellsOnce) {
                 SCOPED_TRACE(Format("%s: %s of chunk %d of kind %c", whole.name.c_str(), what, number, kind));
                 Bytes bytes = whole.bytes;
                 damage(bytes, Idx1EntryOf(bytes, kind, number));
-                const fs::path file = m_folder / "damaged.avi";
-                WriteBytes(file, bytes);
-                const RecordingUi ui;
-                CAVIThread engine;
-                ASSERT_TRUE(engine.Open(file));
-                EXPECT_EQ(engine.GetFrameCount(), std::ssize(whole.frames));
-                EXPECT_TRUE(FramesOf(engine) == whole.frames);
-                EXPECT_TRUE(SoundOf(engine) == wholeSound);
-                EXPECT_EQ(ui.Messages(), std::vector{Format("The file's index is damaged. %zu whole frames "
-                                                            "were found in it.\n\n",
-                                                            whole.frames.size()) +
-                                                     file.native()});
-                EXPECT_TRUE(CAVIThread().Open(file));
-                EXPECT_EQ(ui.Messages().size(), 1u) << "told again";
+                EXPECT_EQ(OpenAsWhole(whole, wholeSound, bytes),
+                          std::vector{Format("The file's index is damaged. %zu whole frames were found in "
+                                             "it.\n\n",
+                                             whole.frames.size()) +
+                                      DamagedFile().native()});
+                const RecordingUi again;
+                EXPECT_TRUE(CAVIThread().Open(DamagedFile()));
+                EXPECT_THAT(again.Messages(), testing::IsEmpty()) << "told again";
             }
         }
     }
@@ -310,15 +318,7 @@ TEST_F(CutShort, RandomDamageToTheIndexCostsNoFrame) {
                 bytes[at] = value;
             }
             SCOPED_TRACE(whole.name + what);
-            const fs::path file = m_folder / "damaged.avi";
-            WriteBytes(file, bytes);
-            const RecordingUi ui;
-            CAVIThread engine;
-            ASSERT_TRUE(engine.Open(file));
-            EXPECT_EQ(engine.GetFrameCount(), std::ssize(whole.frames));
-            EXPECT_TRUE(FramesOf(engine) == whole.frames);
-            EXPECT_TRUE(SoundOf(engine) == wholeSound);
-            EXPECT_LE(ui.Messages().size(), 1u);
+            EXPECT_LE(OpenAsWhole(whole, wholeSound, bytes).size(), 1u);
         }
     }
 }
