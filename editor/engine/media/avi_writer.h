@@ -105,6 +105,8 @@ private:
     bool m_failed = false;
     /// The drive has less room left than a file being written must leave.
     bool m_lowOnRoom = false;
+    /// Why the finished files could not be given their names.
+    std::error_code m_unnamed;
     /// What the headers on the disk tell.
     struct ProvisionalHeaders {
         std::size_t frames = 0;

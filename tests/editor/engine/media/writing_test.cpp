@@ -395,6 +395,19 @@ TEST_F(Writing, AFailedWriteSaysWhyAndOfWhichFile) {
         EXPECT_EQ(failure.error, std::errc::file_too_large);
         writer->Discard();
     }
+
+    // The whole file can't take its name: another program has made a folder of it meanwhile.
+    fs::create_directory(m_folder / "taken");
+    const fs::path taken = m_folder / "taken/film.avi";
+    auto writer = StartWriting("taken/film.avi", frames, {.isCapture = false, .wholeOrNothing = true});
+    fs::create_directories(taken / "inside");
+    EXPECT_FALSE(writer->Finish());
+    EXPECT_EQ(writer->Failure().file, taken);
+    EXPECT_EQ(writer->Failure().error, std::errc::file_exists);
+    EXPECT_TRUE(fs::is_directory(taken / "inside"));
+    writer.reset();
+    EXPECT_EQ(std::distance(fs::directory_iterator(taken.parent_path()), fs::directory_iterator()), 1)
+        << "the staged file is gone";
 }
 
 // The sound of frames that waited for a rate is written with the first frame that has one.
