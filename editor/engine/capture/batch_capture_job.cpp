@@ -34,7 +34,11 @@ void BatchCaptureJob::RunBatchCapture(bool reportTotal) {
     m_deck.StopDeck();
     m_engine.ResetProgress();
 
-    if (!m_output.WaitForDisk() || m_writeFailed) ShowCaptureMessage(CaptureMessage::BatchWriteError);
+    if (!m_output.WaitForDisk() || m_writeFailed) {
+        // The writer has said nothing of a file that it could not make.
+        if (m_output.FailedToMake()) m_output.ShowFailure();
+        ShowCaptureMessage(CaptureMessage::BatchWriteError);
+    }
     if (reportTotal) ShowCaptureTotal(m_engine.FrameToTimecode(m_totalFrames), m_totalFrames, m_overran);
 }
 

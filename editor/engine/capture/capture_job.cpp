@@ -81,7 +81,7 @@ void CaptureJob::End() {
     switch (m_problem) {
     case Problem::None: return;
     case Problem::Overrun: return ShowCaptureTotal(m_engine.FrameToTimecode(frames), frames, true);
-    case Problem::WriteFailed: return ShowWriteFailure(m_output.Failure());
+    case Problem::WriteFailed: return m_output.ShowFailure();
     case Problem::DiskFull: return ShowFileMessage(FileMessage::DiskFull, NextFileName());
     }
 }

@@ -23,9 +23,20 @@ void CaptureOutput::Begin(const std::filesystem::path& file) {
     m_engine.ResetProgress();
 }
 
+// The device goes on while a message waits, so a file that can't be made is told with the others, at
+// the end.
 WriteResult CaptureOutput::Write(ConstByteSpan frame) {
-    if (!m_writer) m_writer = AviWriter::Create(m_file, m_engine.WriterOptions());
-    if (!m_writer) return WriteResult::Failed;
+    if (!m_writer) {
+        WriteFailure unmade;
+        m_writer = AviWriter::Create(m_file, m_engine.WriterOptions(), unmade);
+        if (!m_writer) {
+            if (!m_failure) {
+                m_failure = unmade;
+                m_failedToMake = true;
+            }
+            return WriteResult::Failed;
+        }
+    }
     const WriteResult result = m_writer->WriteFrame(frame);
     m_engine.ReportProgress(*m_writer);
     if (result == WriteResult::Failed && !m_failure) m_failure = m_writer->Failure();
@@ -53,6 +64,12 @@ bool CaptureOutput::Finish() {
                               return failure;
                           });
     return complete;
+}
+
+void CaptureOutput::ShowFailure() const {
+    // As `CanWrite` tells it, for the same fault may be found there.
+    if (m_failedToMake) return ShowLastErrorBox(m_failure->error, m_failure->file);
+    ShowWriteFailure(Failure());
 }
 
 bool CaptureOutput::WaitForDisk() {

@@ -36,6 +36,11 @@ public:
     bool WaitForDisk();
     /// The first file that failed to be written, made or put on the disk, and why.
     WriteFailure Failure() const { return m_failure.value_or(WriteFailure{m_file, {}}); }
+    /// Whether that file could not even be made; the writer has said nothing of it then.
+    bool FailedToMake() const { return m_failedToMake; }
+    /// Tells of that failure: of a file that could not be made, the system's reason, as `CanWrite`
+    /// does; else that the file could not be written, and why.
+    void ShowFailure() const;
 
 private:
     CAVIThread& m_engine;
@@ -43,6 +48,7 @@ private:
     std::unique_ptr<AviWriter> m_writer;
     std::future<std::optional<WriteFailure>> m_synced;
     std::optional<WriteFailure> m_failure;
+    bool m_failedToMake = false;
 };
 
 }  // namespace vindral

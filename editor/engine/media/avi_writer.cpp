@@ -48,27 +48,39 @@ AviWriter::~AviWriter() {
 }
 
 std::unique_ptr<AviWriter> AviWriter::Create(const fs::path& path, const AviWriterOptions& options) {
-    std::unique_ptr<AviWriter> writer(new AviWriter(path, options));
-    return writer->BeginWrite() ? std::move(writer) : nullptr;
+    WriteFailure failure;
+    std::unique_ptr<AviWriter> writer = Create(path, options, failure);
+    if (!writer) ShowLastErrorBox(failure.error, failure.file);
+    return writer;
 }
 
-bool AviWriter::BeginWrite() {
-    const auto succeeded = [](std::error_code error, const fs::path& file) {
-        if (error) ShowLastErrorBox(error, file);
-        return !error;
-    };
+std::unique_ptr<AviWriter> AviWriter::Create(const fs::path& path, const AviWriterOptions& options,
+                                             WriteFailure& failure) {
+    std::unique_ptr<AviWriter> writer(new AviWriter(path, options));
+    if (std::optional<WriteFailure> unmade = writer->BeginWrite()) {
+        failure = *std::move(unmade);
+        return nullptr;
+    }
+    return writer;
+}
+
+std::optional<WriteFailure> AviWriter::BeginWrite() {
     // What can be foreseen is refused before an earlier file of this name is emptied.
     const fs::path firstDataFile = DataFileName(m_path, 0);
-    if (m_dataFiles && !succeeded(m_dataFiles->CheckName(), firstDataFile)) return false;
-    if (!succeeded(CreateAvi(), m_path)) return false;
+    if (m_dataFiles) {
+        if (const std::error_code error = m_dataFiles->CheckName()) return WriteFailure{firstDataFile, error};
+    }
+    if (const std::error_code error = CreateAvi()) return WriteFailure{m_path, error};
     if (!m_staging) DeleteDataFiles(m_path);
-    if (m_dataFiles && !succeeded(m_dataFiles->Create(), firstDataFile)) return false;
+    if (m_dataFiles) {
+        if (const std::error_code error = m_dataFiles->Create()) return WriteFailure{firstDataFile, error};
+    }
     if (m_options.companionWav && !m_options.videoOnly) {
         // The AVI file holds the sound too, so it is worth going on without this one.
         const fs::path wav = CompanionName(m_path, "wav");
-        succeeded(m_sound.OpenWavSidecar(wav), wav);
+        if (const std::error_code error = m_sound.OpenWavSidecar(wav)) ShowLastErrorBox(error, wav);
     }
-    return true;
+    return std::nullopt;
 }
 
 std::vector<fs::path> AviWriter::Files() const {

@@ -46,6 +46,10 @@ public:
     /// file of this name has left go with it.
     static std::unique_ptr<AviWriter> Create(const std::filesystem::path& path,
                                              const AviWriterOptions& options);
+    /// The same, but which file could not be made, and why, is left in `failure` for the caller to
+    /// tell when it may. A companion WAV file that can't be made is still told at once.
+    static std::unique_ptr<AviWriter> Create(const std::filesystem::path& path,
+                                             const AviWriterOptions& options, WriteFailure& failure);
     AviWriter(const AviWriter&) = delete;
     AviWriter& operator=(const AviWriter&) = delete;
     /// Finishes a file that is still open, or discards one that is to be whole or nothing.
@@ -80,7 +84,8 @@ public:
 private:
     AviWriter(const std::filesystem::path& path, const AviWriterOptions& options);
 
-    bool BeginWrite();
+    /// Which file could not be made, and why.
+    std::optional<WriteFailure> BeginWrite();
     std::error_code CreateAvi();
     AviStreams Streams() const;
     bool KeepsAspect(ConstByteSpan frame);

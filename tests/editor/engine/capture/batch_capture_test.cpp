@@ -110,6 +110,20 @@ TEST_F(BatchTest, AWriteErrorEndsTheList) {
     EXPECT_FALSE(Exists("b.avi"));
 }
 
+// Another program makes a folder of the name after the job has found it free, before the first frame.
+TEST_F(BatchTest, AFileThatCantBeMadeIsToldWithWhyBeforeTheListEnds) {
+    Load(100, {{"a.avi", kSeamless, 10}, {"b.avi", kSeamless, 10}});
+    const std::filesystem::path taken = m_folder / "a.avi";
+    At(0, 0, [&] { std::filesystem::create_directories(taken / "inside"); });
+    RunDeckCapture(*m_engine);
+    EXPECT_THAT(m_ui.Messages(),
+                testing::ElementsAre(
+                    std::make_error_code(std::errc::is_a_directory).message() + "\n\n" + taken.native(),
+                    testing::HasSubstr("書き込みエラーが発生しました。キャプチャを中止します。"),
+                    "Total Time : 00:00:00:00 [Frame : 0] captured"));
+    EXPECT_FALSE(Exists("b.avi"));
+}
+
 TEST_F(BatchTest, ADeviceThatRefusesToStartEndsTheListAtOnce) {
     Load(100, {{"a.avi", 20, 29}, {"b.avi", 40, 49}});
     // Another program takes the device while the deck is being cued.

@@ -163,6 +163,19 @@ TEST_F(CaptureTest, ADiskThatFillsIsToldAsSuchWithTheFile) {
     }
 }
 
+// Another program makes a folder of the name after the job has found it free, before the first frame.
+TEST_F(CaptureTest, AFileThatCantBeMadeIsToldOnceWithWhy) {
+    LoadTape(Span(0, 29));
+    CAVIThread engine;
+    const std::filesystem::path taken = m_folder / "x.avi";
+    m_ui.beforeFrame = [&] { std::filesystem::create_directories(taken / "inside"); };
+    StartCapture(engine, "x.avi");
+    WaitForEnd(engine);
+    EXPECT_THAT(m_ui.Messages(), ElementsAre(std::make_error_code(std::errc::is_a_directory).message() +
+                                             "\n\n" + taken.native()));
+    EXPECT_TRUE(std::filesystem::is_directory(taken / "inside"));
+}
+
 TEST_F(CaptureTest, NoRoomForTheNextSceneEndsTheCaptureWithAMessage) {
     // Room for the first scene, but not for a second of the next one.
     const SmallVolume volume(m_folder / "small", 54 << 20);
