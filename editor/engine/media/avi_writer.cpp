@@ -166,7 +166,7 @@ bool AviWriter::WriteReference(ConstByteSpan frame) {
 
 WriteFailure AviWriter::Failure() const {
     if (m_lowOnRoom) return {m_path, std::make_error_code(std::errc::no_space_on_device)};
-    if (m_unnamed) return {m_path, m_unnamed};
+    if (m_namingError) return {m_path, m_namingError};
     if (const std::error_code error = m_container.GetFile().LastError()) return {m_path, error};
     if (m_dataFiles) {
         if (std::optional<WriteFailure> failure = m_dataFiles->Failure()) return *std::move(failure);
@@ -203,7 +203,7 @@ bool AviWriter::FinishWhole(std::span<const ReferenceRun> runs) {
     if (!CloseFiles()) return false;
     // The new files get their names only now; the user knows them by the name that they gave.
     if (const std::error_code error = m_staging->Commit()) {
-        m_unnamed = error;
+        m_namingError = error;
         return false;
     }
     if (m_staging->ReplacesFiles()) DeleteDataFiles(m_path, m_dataFiles ? m_dataFiles->FileCount() : 0);

@@ -111,7 +111,7 @@ private:
     /// The drive has less room left than a file being written must leave.
     bool m_lowOnRoom = false;
     /// Why the finished files could not be given their names.
-    std::error_code m_unnamed;
+    std::error_code m_namingError;
     /// What the headers on the disk tell.
     struct ProvisionalHeaders {
         std::size_t frames = 0;
