@@ -183,43 +183,43 @@ struct Idx1Entry {
     bool repeatsFrame() const { return chunk.size == 0 && !isList; }
 };
 
+std::uint64_t EndOfChunk(const IndexEntry& chunk) {
+    return chunk.position + kChunkHeaderBytes + chunk.size + chunk.size % 2;
+}
+
 // A damaged entry drops a frame or gives the wrong bytes for it, and from there every picture
 // plays ahead of its sound. So each entry is checked against the chunk that it gives, and where
-// they disagree, or the movie list holds a chunk that no entry gives, the chunks between the
-// entries around are taken from the list. Where the list itself is damaged there, the entries
-// stand, and a frame whose chunk is damaged reads as black.
-class Idx1Mender {
+// they disagree, or the movie list holds a chunk of the stream that no entry gives, the stream's
+// chunks between the entries around are taken from the list. Where the list itself is damaged
+// there, the entries stand, and a frame whose chunk is damaged reads as black.
+//
+// An index may list the streams in any order, all the frames and then all the sound, say, so
+// each stream's entries are judged in their own order, apart from the other stream's.
+class StreamMender {
 public:
-    Idx1Mender(const CNoBufferingFile& file, const Chunk& movie, const Headers& headers)
-        : m_file(file), m_movie(movie), m_headers(headers), m_next(movie.firstChild()) {}
-
-    /// Takes an entry as it stands, as one of a run that tiles the movie list.
-    void Trust(const Idx1Entry& entry) {
-        Keep(entry);
-        if (!entry.repeatsFrame()) m_next = EndOfChunk(entry.chunk);
-    }
+    StreamMender(const CNoBufferingFile& file, const Chunk& movie, const MovieStreams& streams,
+                 Idx1Entry::Holds holds)
+        : m_file(file), m_movie(movie), m_streams(streams), m_holds(holds), m_next(movie.firstChild()) {}
 
     void Take(const Idx1Entry& entry) {
-        // An entry may also give an earlier chunk again, to repeat a frame.
+        // An entry may also give an earlier chunk of its stream again, to repeat it.
         const bool isRepeat = entry.repeatsFrame() || entry.chunk.position < m_next;
         if (!Agrees(entry) || (isRepeat && !m_pending.empty())) {
             m_pending.push_back(entry);
         } else if (isRepeat) {
-            Keep(entry);
+            m_chunks.push_back(entry.chunk);
         } else {
             Mend(entry.chunk.position);
-            Keep(entry);
-            m_next = entry.isList ? entry.chunk.position + kListHeaderBytes : EndOfChunk(entry.chunk);
+            m_chunks.push_back(entry.chunk);
+            m_next = EndOfChunk(entry.chunk);
         }
     }
 
-    Idx1 Finish() && {
+    /// The stream's chunks; `wasMended` is set when some were taken from the movie list.
+    std::vector<IndexEntry> Finish(bool& wasMended) && {
         Mend(m_movie.end());
-        return std::move(m_result);
-    }
-
-    static std::uint64_t EndOfChunk(const IndexEntry& chunk) {
-        return chunk.position + kChunkHeaderBytes + chunk.size + chunk.size % 2;
+        wasMended |= m_wasMended;
+        return std::move(m_chunks);
     }
 
 private:
@@ -227,9 +227,7 @@ private:
         const std::uint64_t position = entry.chunk.position;
         const std::optional<Chunk> chunk = ReadChunk(m_file, position);
         const bool inMovie = position >= m_movie.firstChild() && position < m_movie.end();
-        return chunk && inMovie &&
-               (entry.isList ? chunk->isList(entry.id)
-                             : chunk->id == entry.id && chunk->size == entry.chunk.size);
+        return chunk && inMovie && chunk->id == entry.id && chunk->size == entry.chunk.size;
     }
 
     /// Settles the entries since the last one that agreed, whose chunks lie before `to`.
@@ -239,38 +237,29 @@ private:
         const bool repeats = std::ranges::any_of(m_pending, &Idx1Entry::repeatsFrame);
         WalkedChunks walked;
         if (!repeats && m_next <= to) {
-            walked = WalkMovieChunks(m_file, m_next, Streams(), {.intoFollowingRiffs = false, .end = to});
+            walked = WalkMovieChunks(m_file, m_next, m_streams, {.intoFollowingRiffs = false, .end = to});
         }
+        const std::vector<IndexEntry>& found =
+            m_holds == Idx1Entry::Holds::Frame ? walked.frames : walked.audioChunks;
         const bool walkedAll = !repeats && m_next <= to && walked.end >= to && walked.end <= to + 1;
-        if (walkedAll && (disagrees || !walked.frames.empty() || !walked.audioChunks.empty())) {
-            m_result.frames.insert(m_result.frames.end(), walked.frames.begin(), walked.frames.end());
-            m_result.audioChunks.insert(m_result.audioChunks.end(), walked.audioChunks.begin(),
-                                        walked.audioChunks.end());
-            m_result.wasMended = true;
+        if (walkedAll && (disagrees || !found.empty())) {
+            m_chunks.insert(m_chunks.end(), found.begin(), found.end());
+            m_wasMended = true;
         } else {
-            for (const Idx1Entry& entry : m_pending) Keep(entry);
+            for (const Idx1Entry& entry : m_pending) m_chunks.push_back(entry.chunk);
         }
         m_pending.clear();
     }
 
-    MovieStreams Streams() const {
-        MovieStreams streams{.video = m_headers.video->number};
-        if (m_headers.audio) streams.audio = m_headers.audio->number;
-        return streams;
-    }
-
-    void Keep(const Idx1Entry& entry) {
-        if (entry.holds == Idx1Entry::Holds::Frame) m_result.frames.push_back(entry.chunk);
-        if (entry.holds == Idx1Entry::Holds::Sound) m_result.audioChunks.push_back(entry.chunk);
-    }
-
     const CNoBufferingFile& m_file;
     const Chunk& m_movie;
-    const Headers& m_headers;
-    /// Where the chunk after the last one that an agreeing entry gave begins.
+    const MovieStreams m_streams;
+    const Idx1Entry::Holds m_holds;
+    /// Where the chunk after the last one of the stream that an agreeing entry gave begins.
     std::uint64_t m_next;
     std::vector<Idx1Entry> m_pending;
-    Idx1 m_result;
+    std::vector<IndexEntry> m_chunks;
+    bool m_wasMended = false;
 };
 
 // Checking each entry against its chunk reads a little of every chunk of the file, which on a slow
@@ -283,9 +272,22 @@ bool TilesTheMovieList(std::span<const Idx1Entry> entries, const Chunk& movie) {
         if (entry.repeatsFrame()) continue;
         if (entry.isList || entry.holds == Idx1Entry::Holds::Other || entry.chunk.position != next)
             return false;
-        next = Idx1Mender::EndOfChunk(entry.chunk);
+        next = EndOfChunk(entry.chunk);
     }
     return next == movie.end();
+}
+
+// Offsets count from the file's start or from the "movi" code, and the first entry tells: an offset
+// below the code counts from it. An index that lists a later stream first may begin past the code
+// and still count from it; then the base at which the first entry gives a chunk of its id tells.
+std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, const Idx1Entry& first) {
+    const auto givesItsChunk = [&](std::uint64_t base) {
+        const std::optional<Chunk> chunk = ReadChunk(file, base + first.chunk.position);
+        return chunk && (first.isList ? chunk->isList(first.id) : chunk->id == first.id);
+    };
+    const bool countsFromTheCode =
+        first.chunk.position < movie.body() || (givesItsChunk(movie.body()) && !givesItsChunk(0));
+    return countsFromTheCode ? movie.body() : 0;
 }
 
 std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const Chunk& headerList, const Headers& headers) {
@@ -300,17 +302,11 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const Chunk& headerLi
         return std::nullopt;
     }
     std::vector<Idx1Entry> entries;
-    std::optional<std::uint64_t> base;
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
         Idx1Entry entry;
         entry.id = fields.Code();
         entry.isList = fields.U32() & avi::kEntryIsList;
         entry.chunk = {.position = fields.U32(), .size = fields.U32()};
-        if (!base) {
-            // Offsets count from the file's start or from the "movi" code; the first one tells.
-            base = entry.chunk.position < movie->body() ? movie->body() : 0;
-        }
-        entry.chunk.position += *base;
         if (headers.streamCount == 1 ? !entry.isList : BelongsTo(entry.id, *headers.video, 'd')) {
             entry.holds = Idx1Entry::Holds::Frame;
         } else if (headers.audio && BelongsTo(entry.id, *headers.audio, 'w')) {
@@ -318,16 +314,28 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const Chunk& headerLi
         }
         entries.push_back(entry);
     }
-    Idx1Mender mender(file, *movie, headers);
-    const bool tiles = TilesTheMovieList(entries, *movie);
-    for (const Idx1Entry& entry : entries) {
-        if (tiles) {
-            mender.Trust(entry);
-        } else {
-            mender.Take(entry);
-        }
+    if (!entries.empty()) {
+        const std::uint64_t base = Idx1Base(file, *movie, entries.front());
+        for (Idx1Entry& entry : entries) entry.chunk.position += base;
     }
-    Idx1 result = std::move(mender).Finish();
+    Idx1 result;
+    if (TilesTheMovieList(entries, *movie)) {
+        for (const Idx1Entry& entry : entries) {
+            if (entry.holds == Idx1Entry::Holds::Frame) result.frames.push_back(entry.chunk);
+            if (entry.holds == Idx1Entry::Holds::Sound) result.audioChunks.push_back(entry.chunk);
+        }
+    } else {
+        MovieStreams streams{.video = headers.video->number};
+        if (headers.audio) streams.audio = headers.audio->number;
+        StreamMender frames(file, *movie, streams, Idx1Entry::Holds::Frame);
+        StreamMender sound(file, *movie, streams, Idx1Entry::Holds::Sound);
+        for (const Idx1Entry& entry : entries) {
+            if (entry.holds == Idx1Entry::Holds::Frame) frames.Take(entry);
+            if (entry.holds == Idx1Entry::Holds::Sound) sound.Take(entry);
+        }
+        result.frames = std::move(frames).Finish(result.wasMended);
+        if (headers.audio) result.audioChunks = std::move(sound).Finish(result.wasMended);
+    }
     result.end = index->end();
     return result;
 }

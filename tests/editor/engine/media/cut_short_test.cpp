@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <ranges>
 #include <set>
 
 #include "editor/engine/media/wav_format.h"
@@ -319,6 +320,57 @@ TEST_F(CutShort, RandomDamageToTheIndexCostsNoFrame) {
             }
             SCOPED_TRACE(whole.name + what);
             EXPECT_LE(OpenAsWhole(whole, wholeSound, bytes).size(), 1u);
+        }
+    }
+}
+
+/// `file` with its `idx1` listing first the entries whose chunk ids have `kind` as third character.
+Bytes WithIdx1ListingFirst(Bytes file, char kind) {
+    const std::size_t index = FindCode(file, "idx1");
+    const auto body = file.begin() + index + 8;
+    std::vector<Bytes> entries;
+    for (auto entry = body; entry != body + LoadLe<std::uint32_t>(&file[index + 4]); entry += 16) {
+        entries.emplace_back(entry, entry + 16);
+    }
+    std::ranges::stable_partition(entries, [&](const Bytes& entry) { return entry[2] == kind; });
+    if (entries.front()[2] == entries.back()[2]) throw std::runtime_error("One kind of entry");
+    std::ranges::copy(std::views::join(entries), body);
+    return file;
+}
+
+// An index may list all of one stream's entries before the other's. Each stream's own order is
+// what counts: whole, the index reads as it stands; damaged, each stream is mended alone.
+TEST_F(CutShort, AnIndexInAnotherOrderThanTheFileIsJudgedStreamByStream) {
+    const std::vector<WholeFile> files{FfmpegFile("ffmpeg", Standard::Ntsc, false),
+                                       OurFile("ours", Standard::Ntsc, true, {})};
+    struct Damage {
+        const char* what;
+        char kind = 0;
+        int number = 0;
+        std::function<void(Bytes& file, std::size_t entry)> damage;
+    };
+    const Damage damages[] = {
+        {"whole"},
+        {"offset of frame 5", 'd', 5, [](Bytes& file, std::size_t entry) { file[entry + 8] += 4; }},
+        {"id of sound chunk 0", 'w', 0, [](Bytes& file, std::size_t entry) { file[entry + 2] = 'x'; }},
+    };
+    for (const WholeFile& whole : files) {
+        CAVIThread wholeEngine;
+        ASSERT_TRUE(wholeEngine.Open(m_folder / (whole.name + ".avi")));
+        const Samples wholeSound = SoundOf(wholeEngine);
+        for (const char first : {'d', 'w'}) {
+            for (const auto& [what, kind, number, damage] : damages) {
+                SCOPED_TRACE(Format("%s, entries of kind %c first: %s", whole.name.c_str(), first, what));
+                Bytes bytes = WithIdx1ListingFirst(whole.bytes, first);
+                if (damage) damage(bytes, Idx1EntryOf(bytes, kind, number));
+                const std::vector<std::string> told = OpenAsWhole(whole, wholeSound, bytes);
+                if (damage) {
+                    EXPECT_THAT(told,
+                                testing::ElementsAre(testing::StartsWith("The file's index is damaged.")));
+                } else {
+                    EXPECT_THAT(told, testing::IsEmpty());
+                }
+            }
         }
     }
 }
