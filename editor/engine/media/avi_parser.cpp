@@ -263,16 +263,31 @@ private:
 };
 
 // Checking each entry against its chunk reads a little of every chunk of the file, which on a slow
-// disk takes longer than reading the index. An index whose entries give frames and sound, each chunk
-// starting where the one before ends, from the start of the movie list to its end, gives every
-// offset and size right, and so needs no check.
+// disk takes longer than reading the index. An index whose entries give frames and sound, each
+// stream's chunks in the file's order, and whose chunks, taken together in that order, start each
+// where the one before ends, from the start of the movie list to its end, gives every offset and
+// size right, and so needs no check. Most indexes list the chunks in the file's order; some list
+// one stream's after the other's.
 bool TilesTheMovieList(std::span<const Idx1Entry> entries, const Chunk& movie) {
-    std::uint64_t next = movie.firstChild();
+    std::vector<IndexEntry> chunks;
+    chunks.reserve(entries.size());
+    std::uint64_t nextFrame = 0;
+    std::uint64_t nextSound = 0;
     for (const Idx1Entry& entry : entries) {
         if (entry.repeatsFrame()) continue;
-        if (entry.isList || entry.holds == Idx1Entry::Holds::Other || entry.chunk.position != next)
-            return false;
+        if (entry.isList || entry.holds == Idx1Entry::Holds::Other) return false;
+        std::uint64_t& next = entry.holds == Idx1Entry::Holds::Frame ? nextFrame : nextSound;
+        if (entry.chunk.position < next) return false;
         next = EndOfChunk(entry.chunk);
+        chunks.push_back(entry.chunk);
+    }
+    if (!std::ranges::is_sorted(chunks, {}, &IndexEntry::position)) {
+        std::ranges::sort(chunks, {}, &IndexEntry::position);
+    }
+    std::uint64_t next = movie.firstChild();
+    for (const IndexEntry& chunk : chunks) {
+        if (chunk.position != next) return false;
+        next = EndOfChunk(chunk);
     }
     return next == movie.end();
 }
