@@ -4,6 +4,7 @@
 #include "editor/engine/capture/capture_messages.h"
 #include "editor/engine/capture/in_point.h"
 #include "editor/engine/media/avi_thread.h"
+#include "editor/engine/media/file_messages.h"
 
 namespace vindral {
 
@@ -35,8 +36,9 @@ void BatchCaptureJob::RunBatchCapture(bool reportTotal) {
     m_engine.ResetProgress();
 
     if (!m_output.WaitForDisk() || m_writeFailed) {
-        // The writer has said nothing of a file that it could not make.
-        if (m_output.FailedToMake()) m_output.ShowFailure();
+        // The writers tell nothing themselves; a disk without room is the list's write error alone.
+        const std::error_code error = m_output.Failure().error;
+        if (m_output.FailedToMake() || (error && !IsOutOfRoom(error))) m_output.ShowFailure();
         ShowCaptureMessage(CaptureMessage::BatchWriteError);
     }
     if (reportTotal) ShowCaptureTotal(m_engine.FrameToTimecode(m_totalFrames), m_totalFrames, m_overran);

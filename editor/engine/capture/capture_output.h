@@ -36,7 +36,7 @@ public:
     bool WaitForDisk();
     /// The first file that failed to be written, made or put on the disk, and why.
     WriteFailure Failure() const { return m_failure.value_or(WriteFailure{m_file, {}}); }
-    /// Whether that file could not even be made; the writer has said nothing of it then.
+    /// Whether that file could not even be made.
     bool FailedToMake() const { return m_failedToMake; }
     /// Tells of that failure: of a file that could not be made, the system's reason, as `CanWrite`
     /// does; else that the file could not be written, and why.

@@ -111,6 +111,8 @@ bool IsDiskFull(std::error_code error) {
     return error == std::errc::no_space_on_device || error.value() == EDQUOT;
 }
 
+bool IsOutOfRoom(std::error_code error) { return IsDiskFull(error) || error == std::errc::file_too_large; }
+
 void ShowWriteFailure(const WriteFailure& failure) {
     if (IsDiskFull(failure.error)) return ShowFileMessage(FileMessage::DiskFull, failure.file);
     std::string text = TextOf(FileMessage::WriteFailed);

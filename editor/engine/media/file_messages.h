@@ -59,6 +59,8 @@ struct WriteFailure {
 
 /// Whether the error says that the disk has no room, or none for this user.
 bool IsDiskFull(std::error_code error);
+/// The same, or that the file may grow no further.
+bool IsOutOfRoom(std::error_code error);
 
 /// Tells that the file could not be written, and why: that the disk is full, or the system's reason.
 void ShowWriteFailure(const WriteFailure& failure);

@@ -1,5 +1,7 @@
 #include "editor/engine/media/no_buffering_file.h"
 
+#include <atomic>
+
 #include "editor/engine/media/file_messages.h"
 
 namespace vindral {
@@ -9,10 +11,11 @@ namespace {
 /// that came back.
 constexpr int kWriteAttempts = 101;
 
-/// A file that the disk or the file system has no more room for.
-bool IsOutOfRoom(std::error_code error) { return IsDiskFull(error) || error == std::errc::file_too_large; }
+std::atomic<CNoBufferingFile::WriteFunction> g_write = &CNoBufferingFile::WriteAt;
 
 }  // namespace
+
+void CNoBufferingFile::SetWriteFunction(WriteFunction write) { g_write = write; }
 
 bool CNoBufferingFile::Open(const std::filesystem::path& path, File::Mode mode) {
     if (IsOpen()) Close();
@@ -44,12 +47,12 @@ bool CNoBufferingFile::Write(ConstByteSpan bytes) {
 }
 
 std::error_code CNoBufferingFile::WriteWithRetries(ConstByteSpan bytes) {
+    const WriteFunction write = g_write;
     std::error_code error;
     for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
-        error = m_write(m_file, m_position, bytes);
+        error = write(m_file, m_position, bytes);
         if (!error || IsOutOfRoom(error)) return error;
     }
-    ShowLastErrorBox(error, m_name);
     return error;
 }
 

@@ -21,7 +21,8 @@ public:
     static std::error_code WriteAt(File& file, std::uint64_t offset, ConstByteSpan bytes) {
         return file.WriteAt(offset, bytes);
     }
-    void SetWriteFunction(WriteFunction write) { m_write = write; }
+    /// For tests, whose disks fail at will: every file writes through it from its next write on.
+    static void SetWriteFunction(WriteFunction write);
     /// False when the file system reports a failed write only now, or the disk failed one that went
     /// on behind the writer. The position stays.
     bool Close();
@@ -35,9 +36,9 @@ public:
     std::size_t Read(ByteSpan into);
     /// The same without the position, so that several threads may read at once.
     std::size_t ReadAt(std::uint64_t position, ByteSpan into) const { return m_file.ReadAt(position, into); }
-    /// A write that fails leaves the position where it was. A full disk or file fails at once and
-    /// quietly; any other failure is tried again, and after the last try the system's message is
-    /// shown, once.
+    /// A write that fails leaves the position where it was. A full disk or file fails at once; any
+    /// other failure is tried again. Either is the caller's to tell, under the name that the user
+    /// knows the file by, with `LastError`.
     bool Write(ConstByteSpan bytes);
 
     /// The new position, or 0 for a closed file or a place before its start.
@@ -52,7 +53,6 @@ private:
 
     File m_file;
     WriteBehind m_writeBehind;
-    WriteFunction m_write = &WriteAt;
     std::filesystem::path m_name;
     std::uint64_t m_position = 0;
     std::error_code m_error;

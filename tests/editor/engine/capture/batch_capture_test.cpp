@@ -1,6 +1,7 @@
 #include "editor/engine/capture/lag_threshold.h"
 #include "editor/engine/mlt_avi.h"
 #include "tests/editor/engine/capture/capture_fixture.h"
+#include "tests/editor/engine/media/broken_disk.h"
 
 namespace vindral::test {
 namespace {
@@ -99,15 +100,38 @@ TEST_F(BatchTest, StartsPausedAndKeepsACancelThatFallsBetweenEntries) {
     EXPECT_FALSE(Exists("b.avi"));
 }
 
+// A full disk is told as the list's write error alone; a disk that fails for another reason first
+// says why, of the file that the user named.
 TEST_F(BatchTest, AWriteErrorEndsTheList) {
-    Load(100, {{"a.avi", kSeamless, 80}, {"b.avi", kSeamless, 10}});
-    {
-        const FileSizeLimit limit(5'000'000);
-        RunDeckCapture(*m_engine);
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full" : "broken");
+        Load(100, {{"a.avi", kSeamless, 80}, {"b.avi", kSeamless, 10}});
+        const std::size_t before = m_ui.Messages().size();
+        {
+            std::optional<FileSizeLimit> limit;
+            std::optional<BrokenDisk> broken;
+            if (full)
+                limit.emplace(5'000'000);
+            else
+                broken.emplace(5'000'000);
+            RunDeckCapture(*m_engine);
+        }
+        std::vector<std::string> messages = m_ui.Messages();
+        messages.erase(messages.begin(), messages.begin() + before);
+        const auto stopped = testing::HasSubstr("書き込みエラーが発生しました。キャプチャを中止します。");
+        const auto total = testing::HasSubstr("captured");
+        if (full) {
+            EXPECT_THAT(messages, testing::ElementsAre(stopped, total));
+        } else {
+            EXPECT_THAT(messages,
+                        testing::ElementsAre(
+                            "ファイルの書き込みに失敗しました。\nThe file could not be written.\n" +
+                                BrokenDisk::Error().message() + "\n\n" + (m_folder / "a.avi").native(),
+                            stopped, total));
+        }
+        EXPECT_EQ(NumbersIn("a.avi").front(), 0);
+        EXPECT_FALSE(Exists("b.avi"));
     }
-    EXPECT_TRUE(m_ui.Showed("書き込みエラーが発生しました。キャプチャを中止します。"));
-    EXPECT_EQ(NumbersIn("a.avi").front(), 0);
-    EXPECT_FALSE(Exists("b.avi"));
 }
 
 // Another program makes a folder of the name after the job has found it free, before the first frame.

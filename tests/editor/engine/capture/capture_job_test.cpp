@@ -3,6 +3,7 @@
 #include "editor/engine/media/shared_state.h"
 #include "platform/settings.h"
 #include "tests/editor/engine/capture/capture_fixture.h"
+#include "tests/editor/engine/media/broken_disk.h"
 
 namespace vindral::test {
 namespace {
@@ -161,6 +162,22 @@ TEST_F(CaptureTest, ADiskThatFillsIsToldAsSuchWithTheFile) {
         engine.Open({});
         std::filesystem::remove(m_folder / "small/x.avi");
     }
+}
+
+// The disk fails for another reason than room: the capture keeps what it could write, and says why once.
+TEST_F(CaptureTest, ABrokenDiskIsToldOnceWithWhyAndTheFile) {
+    LoadTape(Span(0, 99));
+    CAVIThread engine;
+    {
+        const BrokenDisk disk(45 * FrameBytes(Standard::Ntsc));
+        StartCapture(engine, "x.avi");
+        WaitForEnd(engine);
+    }
+    EXPECT_THAT(m_ui.Messages(),
+                ElementsAre("ファイルの書き込みに失敗しました。\nThe file could not be written.\n" +
+                            BrokenDisk::Error().message() + "\n\n" + (m_folder / "x.avi").native()));
+    ASSERT_GE(engine.GetFrameCount(), 30);
+    EXPECT_EQ(NumbersIn("x.avi"), Span(0, engine.GetFrameCount() - 1));
 }
 
 // Another program makes a folder of the name after the job has found it free, before the first frame.

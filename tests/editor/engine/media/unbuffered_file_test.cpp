@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "editor/engine/media/no_buffering_file.h"
+#include "platform/scoped_value.h"
 #include "tests/editor/engine/media/media_fixture.h"
 
 namespace vindral::test {
@@ -159,7 +160,8 @@ TEST_F(UnbufferedFile, ADiskSlowerThanTheWriterHoldsItBack) {
     EXPECT_FALSE(g_ranAhead);
 }
 
-TEST_F(UnbufferedFile, FullDiskFailsQuietlyAndOtherFailuresAreToldOnce) {
+// The caller tells of a failure: it knows the file by the name that the user gave.
+TEST_F(UnbufferedFile, FailedWritesAreLeftToTheCallerToTell) {
     CNoBufferingFile file;
     ASSERT_TRUE(file.Open(m_path, File::Mode::Create));
     {
@@ -169,38 +171,39 @@ TEST_F(UnbufferedFile, FullDiskFailsQuietlyAndOtherFailuresAreToldOnce) {
         EXPECT_FALSE(file.Write(m_frame));
     }
     EXPECT_EQ(file.GetPosition(), m_frame.size());
-    EXPECT_TRUE(m_ui.Messages().empty());
+    EXPECT_EQ(file.LastError(), std::errc::file_too_large);
     ASSERT_TRUE(file.Close());
 
     // A file opened for reading refuses every write, however often it is tried.
     ASSERT_TRUE(file.Open(m_path, File::Mode::Read));
     EXPECT_FALSE(file.Write(m_frame));
     EXPECT_EQ(file.GetPosition(), 0);
-    EXPECT_EQ(m_ui.Messages(), std::vector{file.LastError().message() + "\n\n" + m_path.native()});
+    EXPECT_EQ(file.LastError(), std::errc::bad_file_descriptor);
+    EXPECT_TRUE(m_ui.Messages().empty());
 }
 
 TEST_F(UnbufferedFile, AFailingWriteIsTriedAHundredTimesMoreAndAFullDiskOnce) {
+    CNoBufferingFile::SetWriteFunction(&FailingDisk);
+    const ScopeExit restore([] { CNoBufferingFile::SetWriteFunction(&CNoBufferingFile::WriteAt); });
     CNoBufferingFile file;
-    file.SetWriteFunction(&FailingDisk);
     ASSERT_TRUE(file.Open(m_path, File::Mode::Create));
     const Bytes second = NumberedFrame(m_frame.size(), 2);
 
     g_failure = std::errc::io_error;
     g_failuresLeft = 100;
     EXPECT_TRUE(file.Write(m_frame)) << "the last try succeeds";
-    EXPECT_TRUE(m_ui.Messages().empty());
     g_failuresLeft = 102;
     EXPECT_FALSE(file.Write(second));
     EXPECT_EQ(g_failuresLeft, 1) << "tries made: " << 102 - g_failuresLeft;
-    const std::string told = std::make_error_code(std::errc::io_error).message() + "\n\n" + m_path.native();
-    EXPECT_EQ(m_ui.Messages(), std::vector{told});
+    EXPECT_EQ(file.LastError(), std::errc::io_error);
 
     g_failure = std::errc::no_space_on_device;
     g_failuresLeft = 2;
     EXPECT_FALSE(file.Write(second));
     EXPECT_EQ(g_failuresLeft, 1);
-    EXPECT_EQ(m_ui.Messages().size(), 1u) << "a full disk is the job's to tell";
+    EXPECT_EQ(file.LastError(), std::errc::no_space_on_device);
     g_failuresLeft = 0;
+    EXPECT_TRUE(m_ui.Messages().empty());
 
     EXPECT_EQ(file.GetPosition(), m_frame.size());
     ASSERT_TRUE(file.Close());

@@ -8,6 +8,7 @@
 #include "dv/timecode.h"
 #include "dv/vaux.h"
 #include "editor/effects/filter_engine_driver.h"
+#include "editor/engine/media/file_names.h"
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/render/project_aspect.h"
 #include "editor/engine/render/save_limits.h"
@@ -15,6 +16,7 @@
 #include "graphics/key_block.h"
 #include "platform/background_removal.h"
 #include "platform/settings.h"
+#include "tests/editor/engine/media/broken_disk.h"
 #include "tests/editor/engine/render/render_fixture.h"
 
 namespace vindral::test {
@@ -387,6 +389,21 @@ TEST_F(Saving, AFullDiskIsToldAsSuchWithTheFileThatDidNotFit) {
     const std::string full =
         "ディスクの空き容量が足りません。\nThere is not enough free space on the disk.\n\n";
     EXPECT_THAT(m_ui.Messages(), ElementsAre(full + m_target.native(), full + m_target.native()));
+}
+
+// The disk fails for another reason than room: the save tells it once, of the file that the user
+// named, though it writes under another name until the file is whole.
+TEST_F(Saving, ABrokenDiskIsToldOnceWithWhyAndTheFileTheUserNamed) {
+    AddDissolvingClips(MakeClip(m_folder / "a.avi", {.frames = 10}), 2, 4);
+    for (const AviJob job : {AVIJOB_RENDER, AVIJOB_RENDER_REFERENCE}) {
+        const BrokenDisk disk(5 * FrameBytes(Standard::Ntsc));
+        EXPECT_EQ(SaveTimeline(job), Outcome::Failed);
+        EXPECT_TRUE(fs::is_empty(m_output.Path()));
+    }
+    const std::string failed = std::string(kWriteFailed) + "\nThe file could not be written.\n" +
+                               BrokenDisk::Error().message() + "\n\n";
+    EXPECT_THAT(m_ui.Messages(),
+                ElementsAre(failed + m_target.native(), failed + DataFileName(m_target, 0).native()));
 }
 
 TEST_F(Saving, TakesEscapeOnlyFromItsOwnWindow) {
