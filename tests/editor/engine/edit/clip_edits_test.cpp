@@ -99,6 +99,39 @@ TEST_F(ClipEdits, ARippleCutsSoundThatWouldCollideAndStopsOtherItems) {
     EXPECT_EQ(TitleRanges(), (FrameRanges{{0, 50}, {65, 30}}));
 }
 
+// One setting takes what starts at the ripple's frame or later, the other also what runs across
+// it; an item whose last frame is the one before stays with both.
+TEST_F(ClipEdits, ARippleTakesWhatStartsFromItsFrameOrAlsoWhatRunsAcrossIt) {
+    struct Case {
+        FrameRange item;
+        bool startingAfterMoves, endingAfterMoves;
+    };
+    constexpr int kFrame = 100;
+    constexpr int kDelta = 10;
+    const ProjectSnapshot empty = Snapshot();
+    for (const Case& c :
+         {Case{{80, 19}, false, false}, Case{{80, 20}, false, false}, Case{{80, 21}, false, true},
+          Case{{99, 5}, false, true}, Case{{100, 5}, true, true}, Case{{101, 5}, true, true}}) {
+        for (const RippleType setting : {RippleType::StartingAfter, RippleType::EndingAfter}) {
+            SCOPED_TRACE(testing::Message()
+                         << testing::PrintToString(c.item) << ", setting " << static_cast<int>(setting));
+            Restore(empty);
+            modes.m_nRippleType = setting;
+            Place(ROW_INSERT_AV, c.item);
+            Place(ExAudioRow(0), c.item);
+            AddTitle(0, c.item);
+
+            RippleShift(model, kFrame, kDelta);
+
+            const bool moves = setting == RippleType::EndingAfter ? c.endingAfterMoves : c.startingAfterMoves;
+            const FrameRanges expected{{c.item.start + (moves ? kDelta : 0), c.item.length}};
+            EXPECT_EQ(Ranges(ROW_INSERT_AV), expected);
+            EXPECT_EQ(Ranges(ExAudioRow(0)), expected);
+            EXPECT_EQ(TitleRanges(), expected);
+        }
+    }
+}
+
 TEST_F(ClipEdits, AnOutPointTrimRipplesFromTheTransitionsStart) {
     Append({100, 50});
     Join(0, 10);
