@@ -1,6 +1,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <algorithm>
 #include <set>
 
 #include "devlib/halvo32.h"
@@ -118,6 +119,32 @@ TEST_F(EditorTransport, ASwitchLetsPlaybackGoOnPausedOrNotAndQuittingEndsIt) {
     Expect(Clicking(QMessageBox::Discard));
     EXPECT_TRUE(Frame().close());
     EXPECT_FALSE(Engine().IsBusy());
+}
+
+/// The least rectangle around the pixels that differ.
+QRect Difference(const QImage& a, const QImage& b) {
+    QRect rect;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) rect |= QRect(x, y, 1, 1);
+        }
+    }
+    return rect;
+}
+
+// The editor makes the display's texts as it starts, so that the switch needs nothing more.
+TEST_F(EditorTransport, TheTimeCodeShowsOnThePictureWhenSwitchedOn) {
+    AddClip({.frames = 5, .picture = "color=blue"});
+    Timeline().JumpToFrame(0);
+    ASSERT_TRUE(PreviewTurns(Qt::blue));
+    const QImage plain = Preview().Image();
+
+    Run("DrawLapTimecode");
+    ASSERT_TRUE(Soon([&] { return Preview().Image() != plain; })) << "the picture shows no time code";
+    // The row of the time code begins 50 pixels right of the display's place, (150, 390).
+    const QRect drawn = Difference(plain, Preview().Image());
+    EXPECT_NEAR(drawn.left(), 150 + 50, 10);
+    EXPECT_NEAR(drawn.top(), 390 + 5, 10);
 }
 
 TEST_F(EditorTransport, SwitchesAreRememberedButForSourceTimecode) {
