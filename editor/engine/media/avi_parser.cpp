@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/engine/media/index_check.h"
 #include "editor/engine/media/movie_walk.h"
 #include "editor/engine/media/no_buffering_file.h"
 
@@ -95,213 +96,154 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
     return headers;
 }
 
-/// Reads the fields that both kinds of OpenDML index start with, up to the chunk id.
-/// The number of entries, or nothing when the index is of another kind or shorter than it claims.
-std::optional<std::uint32_t> ReadIndexHeader(FieldReader& fields, std::uint8_t kind,
-                                             std::uint32_t entryBytes) {
+/// The fields that both kinds of OpenDML index start with, up to the chunk id.
+struct IndexHeader {
+    std::uint32_t count = 0;
+    ChunkId chunkId;
+};
+
+/// Nothing when the index is of another kind or shorter than it claims.
+std::optional<IndexHeader> ReadIndexHeader(FieldReader& fields, std::uint8_t kind, std::uint32_t entryBytes) {
     const std::size_t size = fields.Remaining();
     const std::uint32_t longsPerEntry = fields.U16();
     fields.Skip(1);  // Sub type.
     const std::uint8_t type = fields.U8();
-    const std::uint32_t count = fields.U32();
-    fields.Skip(4);  // Chunk id.
-    const bool fits = avi::kIndexHeaderBytes + std::uint64_t{count} * entryBytes <= size;
-    return longsPerEntry * 4 == entryBytes && type == kind && fits ? std::optional(count) : std::nullopt;
+    const IndexHeader header{.count = fields.U32(), .chunkId = fields.Code()};
+    const bool fits = avi::kIndexHeaderBytes + std::uint64_t{header.count} * entryBytes <= size;
+    return longsPerEntry * 4 == entryBytes && type == kind && fits ? std::optional(header) : std::nullopt;
 }
 
-bool ReadStandardIndex(const CNoBufferingFile& file, const Chunk& chunk, std::vector<IndexEntry>& entries) {
+/// An OpenDML standard index: the chunks of one stream in one RIFF chunk.
+struct StandardIndex {
+    Chunk chunk;
+    /// Its entries in the list of all the stream's.
+    EntryRange entries;
+};
+
+/// Appends the index's entries to `entries`.
+std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, const Chunk& chunk,
+                                               std::vector<NamedChunk>& entries) {
     const auto body = ReadBody(file, chunk, kMaxIndexBytes);
     if (!body) {
-        return false;
+        return std::nullopt;
     }
     FieldReader fields(*body);
-    const auto count = ReadIndexHeader(fields, avi::kIndexOfChunks, avi::kStandardEntryBytes);
-    if (!count || entries.size() + *count > kMaxStreamEntries) {
-        return false;
+    const auto header = ReadIndexHeader(fields, avi::kIndexOfChunks, avi::kStandardEntryBytes);
+    if (!header || entries.size() + header->count > kMaxStreamEntries) {
+        return std::nullopt;
     }
+    const StandardIndex index{.chunk = chunk, .entries = {entries.size(), header->count}};
     const std::uint64_t base = fields.U64();
     fields.Skip(4);
-    for (std::uint32_t i = 0; i < *count; ++i) {
-        entries.push_back(
-            {.position = base + fields.U32() - kChunkHeaderBytes, .size = fields.U32() & ~kNotKeyFrameBit});
+    entries.reserve(entries.size() + header->count);
+    for (std::uint32_t i = 0; i < header->count; ++i) {
+        const std::uint64_t position = base + fields.U32() - kChunkHeaderBytes;
+        entries.push_back({header->chunkId, {.position = position, .size = fields.U32() & ~kNotKeyFrameBit}});
     }
-    return true;
+    return index;
 }
 
+/// The standard indexes that a super index lists, up to the first that can't be read, with their
+/// entries. Whether all could be read.
 bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
-                        std::vector<IndexEntry>& entries) {
+                        std::vector<StandardIndex>& indexes, std::vector<NamedChunk>& entries) {
     const auto body = ReadBody(file, superIndex, kMaxIndexBytes);
     if (!body) {
         return false;
     }
     FieldReader fields(*body);
-    const auto count = ReadIndexHeader(fields, avi::kIndexOfIndexes, avi::kSuperEntryBytes);
-    if (!count) {
+    const auto header = ReadIndexHeader(fields, avi::kIndexOfIndexes, avi::kSuperEntryBytes);
+    if (!header) {
         return false;
     }
     fields.Skip(12);
     // Indexes that overlap would let a small file ask for any amount of work.
     std::uint64_t bytesLeft = file.GetLength();
-    for (std::uint32_t i = 0; i < *count; ++i) {
+    for (std::uint32_t i = 0; i < header->count; ++i) {
         const auto chunk = ReadChunk(file, fields.U64());
         fields.Skip(8);  // Size and duration.
-        if (!chunk || chunk->size > bytesLeft || !ReadStandardIndex(file, *chunk, entries)) {
+        std::optional<StandardIndex> index;
+        if (!chunk || chunk->size > bytesLeft || !(index = ReadStandardIndex(file, *chunk, entries))) {
             return false;
         }
         bytesLeft -= chunk->size;
+        indexes.push_back(*index);
     }
     return true;
 }
 
-bool IsOfStream(ChunkId id, const Stream& stream) {
-    return id[0] == '0' + stream.number / 10 && id[1] == '0' + stream.number % 10;
-}
+bool IsOfStream(ChunkId id, const Stream& stream) { return vindral::IsOfStream(id, stream.number); }
 
 bool BelongsTo(ChunkId id, const Stream& stream, char kind) {
     return IsOfStream(id, stream) && id[2] == kind;
+}
+
+MovieStreams StreamsOf(const Headers& headers) {
+    MovieStreams streams{.video = headers.video->number};
+    if (headers.audio) streams.audio = headers.audio->number;
+    return streams;
+}
+
+/// The movie list of each RIFF chunk, in the file's order.
+std::vector<Chunk> MovieLists(const CNoBufferingFile& file) {
+    std::vector<Chunk> lists;
+    for (const Chunk& riff : ReadChunks(file, 0, file.GetLength())) {
+        if (riff.id != "RIFF") break;
+        const auto chunks = ReadChunks(file, riff.firstChild(), riff.end());
+        const auto movie =
+            std::ranges::find_if(chunks, [](const Chunk& chunk) { return chunk.isList("movi"); });
+        if (movie != chunks.end()) lists.push_back(*movie);
+    }
+    return lists;
+}
+
+// Each writer puts a RIFF chunk's standard indexes at the end of its movie list, so the list that
+// holds an index is the one whose chunks it names, and the one that it must fill.
+CheckedChunks CheckOpenDmlIndexes(const CNoBufferingFile& file, const IndexedStreams& index,
+                                  std::span<const StandardIndex> video,
+                                  std::span<const StandardIndex> sound) {
+    std::vector<IndexedList> lists;
+    for (const Chunk& movie : MovieLists(file)) lists.push_back({.movie = movie});
+    const auto add = [&](std::span<const StandardIndex> indexes, EntryRange IndexedList::*range) {
+        for (const StandardIndex& standard : indexes) {
+            const auto list = std::ranges::find_if(lists, [&](const IndexedList& each) {
+                const std::uint64_t at = standard.chunk.position;
+                return at >= each.movie.firstChild() && at < each.movie.end();
+            });
+            if (list == lists.end()) continue;
+            EntryRange& into = *list.*range;
+            list->isIrregular |= into.count != 0 && into.first + into.count != standard.entries.first;
+            if (into.count == 0) into.first = standard.entries.first;
+            into.count += standard.entries.count;
+            list->indexChunks.push_back(standard.chunk);
+        }
+    };
+    add(video, &IndexedList::frames);
+    add(sound, &IndexedList::sound);
+    std::erase_if(lists, [](const IndexedList& list) { return list.frames.count + list.sound.count == 0; });
+    return CheckIndex(file, index, lists);
 }
 
 struct Idx1 {
     std::vector<IndexEntry> frames;
     std::vector<IndexEntry> audioChunks;
     std::uint64_t end = 0;
-    /// Entries that gave other chunks than the movie list holds, or missed some, were replaced by
-    /// the chunks that it holds.
+    /// Entries that named no chunk of their stream were replaced or dropped, or chunks that no entry
+    /// named were taken.
     bool wasMended = false;
 };
-
-/// An entry of `idx1`.
-struct Idx1Entry {
-    enum class Holds { Frame, Sound, Other };
-
-    ChunkId id;
-    bool isList = false;
-    IndexEntry chunk;
-    Holds holds = Holds::Other;
-
-    /// It gives no chunk: its frame repeats the one before.
-    bool repeatsFrame() const { return chunk.size == 0 && !isList; }
-};
-
-std::uint64_t EndOfChunk(const IndexEntry& chunk) {
-    return chunk.position + kChunkHeaderBytes + chunk.size + chunk.size % 2;
-}
-
-// A damaged entry drops a frame or gives the wrong bytes for it, and from there every picture
-// plays ahead of its sound. So each entry is checked against the chunk that it gives, and where
-// they disagree, or the movie list holds a chunk of the stream that no entry gives, the stream's
-// chunks between the entries around are taken from the list. Where the list itself is damaged
-// there, the entries stand, and a frame whose chunk is damaged reads as black.
-//
-// An index may list the streams in any order, all the frames and then all the sound, say, so
-// each stream's entries are judged in their own order, apart from the other stream's.
-class StreamMender {
-public:
-    StreamMender(const CNoBufferingFile& file, const Chunk& movie, const MovieStreams& streams,
-                 Idx1Entry::Holds holds)
-        : m_file(file), m_movie(movie), m_streams(streams), m_holds(holds), m_next(movie.firstChild()) {}
-
-    void Take(const Idx1Entry& entry) {
-        // An entry may also give an earlier chunk of its stream again, to repeat it.
-        const bool isRepeat = entry.repeatsFrame() || entry.chunk.position < m_next;
-        if (!Agrees(entry) || (isRepeat && !m_pending.empty())) {
-            m_pending.push_back(entry);
-        } else if (isRepeat) {
-            m_chunks.push_back(entry.chunk);
-        } else {
-            Mend(entry.chunk.position);
-            m_chunks.push_back(entry.chunk);
-            m_next = EndOfChunk(entry.chunk);
-        }
-    }
-
-    /// The stream's chunks; `wasMended` is set when some were taken from the movie list.
-    std::vector<IndexEntry> Finish(bool& wasMended) && {
-        Mend(m_movie.end());
-        wasMended |= m_wasMended;
-        return std::move(m_chunks);
-    }
-
-private:
-    bool Agrees(const Idx1Entry& entry) const {
-        const std::uint64_t position = entry.chunk.position;
-        const std::optional<Chunk> chunk = ReadChunk(m_file, position);
-        const bool inMovie = position >= m_movie.firstChild() && position < m_movie.end();
-        return chunk && inMovie && chunk->id == entry.id && chunk->size == entry.chunk.size;
-    }
-
-    /// Settles the entries since the last one that agreed, whose chunks lie before `to`.
-    void Mend(std::uint64_t to) {
-        const bool disagrees =
-            std::ranges::any_of(m_pending, [](const Idx1Entry& entry) { return !entry.repeatsFrame(); });
-        const bool repeats = std::ranges::any_of(m_pending, &Idx1Entry::repeatsFrame);
-        WalkedChunks walked;
-        if (!repeats && m_next <= to) {
-            walked = WalkMovieChunks(m_file, m_next, m_streams, {.intoFollowingRiffs = false, .end = to});
-        }
-        const std::vector<IndexEntry>& found =
-            m_holds == Idx1Entry::Holds::Frame ? walked.frames : walked.audioChunks;
-        const bool walkedAll = !repeats && m_next <= to && walked.end >= to && walked.end <= to + 1;
-        if (walkedAll && (disagrees || !found.empty())) {
-            m_chunks.insert(m_chunks.end(), found.begin(), found.end());
-            m_wasMended = true;
-        } else {
-            for (const Idx1Entry& entry : m_pending) m_chunks.push_back(entry.chunk);
-        }
-        m_pending.clear();
-    }
-
-    const CNoBufferingFile& m_file;
-    const Chunk& m_movie;
-    const MovieStreams m_streams;
-    const Idx1Entry::Holds m_holds;
-    /// Where the chunk after the last one of the stream that an agreeing entry gave begins.
-    std::uint64_t m_next;
-    std::vector<Idx1Entry> m_pending;
-    std::vector<IndexEntry> m_chunks;
-    bool m_wasMended = false;
-};
-
-// Checking each entry against its chunk reads a little of every chunk of the file, which on a slow
-// disk takes longer than reading the index. An index whose entries give frames and sound, each
-// stream's chunks in the file's order, and whose chunks, taken together in that order, start each
-// where the one before ends, from the start of the movie list to its end, gives every offset and
-// size right, and so needs no check. Most indexes list the chunks in the file's order; some list
-// one stream's after the other's.
-bool TilesTheMovieList(std::span<const Idx1Entry> entries, const Chunk& movie) {
-    std::vector<IndexEntry> chunks;
-    chunks.reserve(entries.size());
-    std::uint64_t nextFrame = 0;
-    std::uint64_t nextSound = 0;
-    for (const Idx1Entry& entry : entries) {
-        if (entry.repeatsFrame()) continue;
-        if (entry.isList || entry.holds == Idx1Entry::Holds::Other) return false;
-        std::uint64_t& next = entry.holds == Idx1Entry::Holds::Frame ? nextFrame : nextSound;
-        if (entry.chunk.position < next) return false;
-        next = EndOfChunk(entry.chunk);
-        chunks.push_back(entry.chunk);
-    }
-    if (!std::ranges::is_sorted(chunks, {}, &IndexEntry::position)) {
-        std::ranges::sort(chunks, {}, &IndexEntry::position);
-    }
-    std::uint64_t next = movie.firstChild();
-    for (const IndexEntry& chunk : chunks) {
-        if (chunk.position != next) return false;
-        next = EndOfChunk(chunk);
-    }
-    return next == movie.end();
-}
 
 // Offsets count from the file's start or from the "movi" code, and the first entry tells: an offset
 // below the code counts from it. An index that lists a later stream first may begin past the code
 // and still count from it; then the base at which the first entry gives a chunk of its id tells.
-std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, const Idx1Entry& first) {
+std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ChunkId id, bool isList,
+                       std::uint64_t offset) {
     const auto givesItsChunk = [&](std::uint64_t base) {
-        const std::optional<Chunk> chunk = ReadChunk(file, base + first.chunk.position);
-        return chunk && (first.isList ? chunk->isList(first.id) : chunk->id == first.id);
+        const std::optional<Chunk> chunk = ReadChunk(file, base + offset);
+        return chunk && (isList ? chunk->isList(id) : chunk->id == id);
     };
     const bool countsFromTheCode =
-        first.chunk.position < movie.body() || (givesItsChunk(movie.body()) && !givesItsChunk(0));
+        offset < movie.body() || (givesItsChunk(movie.body()) && !givesItsChunk(0));
     return countsFromTheCode ? movie.body() : 0;
 }
 
@@ -316,43 +258,34 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const Chunk& headerLi
     if (!body) {
         return std::nullopt;
     }
-    std::vector<Idx1Entry> entries;
+    IndexedStreams entries{.streams = StreamsOf(headers)};
+    IndexedList list{.movie = *movie};
+    std::uint64_t base = 0;
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
-        Idx1Entry entry;
-        entry.id = fields.Code();
-        entry.isList = fields.U32() & avi::kEntryIsList;
-        entry.chunk = {.position = fields.U32(), .size = fields.U32()};
-        if (headers.streamCount == 1 ? !entry.isList : BelongsTo(entry.id, *headers.video, 'd')) {
-            entry.holds = Idx1Entry::Holds::Frame;
-        } else if (headers.audio && BelongsTo(entry.id, *headers.audio, 'w')) {
-            entry.holds = Idx1Entry::Holds::Sound;
+        const ChunkId id = fields.Code();
+        const bool isList = fields.U32() & avi::kEntryIsList;
+        const std::uint64_t offset = fields.U32();
+        const std::uint32_t size = fields.U32();
+        if (fields.Remaining() + avi::kIdx1EntryBytes == body->size()) {
+            base = Idx1Base(file, *movie, id, isList, offset);
         }
-        entries.push_back(entry);
-    }
-    if (!entries.empty()) {
-        const std::uint64_t base = Idx1Base(file, *movie, entries.front());
-        for (Idx1Entry& entry : entries) entry.chunk.position += base;
-    }
-    Idx1 result;
-    if (TilesTheMovieList(entries, *movie)) {
-        for (const Idx1Entry& entry : entries) {
-            if (entry.holds == Idx1Entry::Holds::Frame) result.frames.push_back(entry.chunk);
-            if (entry.holds == Idx1Entry::Holds::Sound) result.audioChunks.push_back(entry.chunk);
+        const NamedChunk entry{id, {.position = base + offset, .size = size}};
+        if (headers.streamCount == 1 ? !isList : BelongsTo(id, *headers.video, 'd')) {
+            entries.frames.push_back(entry);
+        } else if (headers.audio && BelongsTo(id, *headers.audio, 'w')) {
+            entries.sound.push_back(entry);
+        } else {
+            list.isIrregular = true;
         }
-    } else {
-        MovieStreams streams{.video = headers.video->number};
-        if (headers.audio) streams.audio = headers.audio->number;
-        StreamMender frames(file, *movie, streams, Idx1Entry::Holds::Frame);
-        StreamMender sound(file, *movie, streams, Idx1Entry::Holds::Sound);
-        for (const Idx1Entry& entry : entries) {
-            if (entry.holds == Idx1Entry::Holds::Frame) frames.Take(entry);
-            if (entry.holds == Idx1Entry::Holds::Sound) sound.Take(entry);
-        }
-        result.frames = std::move(frames).Finish(result.wasMended);
-        if (headers.audio) result.audioChunks = std::move(sound).Finish(result.wasMended);
+        list.isIrregular |= isList;
     }
-    result.end = index->end();
-    return result;
+    list.frames.count = entries.frames.size();
+    list.sound.count = entries.sound.size();
+    CheckedChunks checked = CheckIndex(file, entries, std::span(&list, 1));
+    return Idx1{.frames = std::move(checked.frames),
+                .audioChunks = std::move(checked.sound),
+                .end = index->end(),
+                .wasMended = checked.wasMended};
 }
 
 bool ReadIndexes(const CNoBufferingFile& file, const Chunk& headerList, const Headers& headers,
@@ -367,20 +300,28 @@ bool ReadIndexes(const CNoBufferingFile& file, const Chunk& headerList, const He
         contents.indexWasDamaged = index && index->wasMended;
         return index.has_value();
     }
-    if (!ReadOpenDmlIndexes(file, *headers.video->superIndex, contents.frames)) {
-        return false;
+    std::vector<StandardIndex> video;
+    std::vector<StandardIndex> sound;
+    IndexedStreams index{.streams = StreamsOf(headers)};
+    const bool hasSoundIndex = headers.audio && headers.audio->superIndex;
+    bool isRead = ReadOpenDmlIndexes(file, *headers.video->superIndex, video, index.frames);
+    if (isRead && hasSoundIndex) {
+        isRead = ReadOpenDmlIndexes(file, *headers.audio->superIndex, sound, index.sound);
     }
-    if (!headers.audio) {
-        return true;
+    // The sound of a file cut short in its indexes is taken as far as they go, and then from the
+    // chunks that follow, as the frames are.
+    if (!hasSoundIndex || !isRead) index.streams.audio.reset();
+    CheckedChunks checked = CheckOpenDmlIndexes(file, index, video, sound);
+    contents.frames = std::move(checked.frames);
+    contents.audioChunks = std::move(checked.sound);
+    contents.indexWasDamaged = checked.wasMended;
+    if (isRead && headers.audio && !hasSoundIndex) {
+        if (auto idx1 = ReadIdx1(file, headerList, headers)) {
+            contents.indexWasDamaged |= idx1->wasMended;
+            contents.audioChunks = std::move(idx1->audioChunks);
+        }
     }
-    if (headers.audio->superIndex) {
-        return ReadOpenDmlIndexes(file, *headers.audio->superIndex, contents.audioChunks);
-    }
-    if (auto index = ReadIdx1(file, headerList, headers)) {
-        contents.indexWasDamaged = index->wasMended;
-        contents.audioChunks = std::move(index->audioChunks);
-    }
-    return true;
+    return isRead;
 }
 
 std::uint64_t EndOf(const IndexEntry& chunk) { return chunk.position + kChunkHeaderBytes + chunk.size; }

@@ -17,15 +17,22 @@ bool IsPrintable(ChunkId id) {
     return true;
 }
 
-bool IsOfStream(ChunkId id, int stream) { return id[0] == '0' + stream / 10 && id[1] == '0' + stream % 10; }
-
 /// A list whose chunks are walked as if they stood in its place.
 bool IsEntered(const Chunk& chunk, bool intoFollowingRiffs) {
     return chunk.isList("movi") || chunk.isList("rec ") ||
            (intoFollowingRiffs && chunk.id == "RIFF" && chunk.type == "AVIX");
 }
 
+/// The chunk at `position`, when it looks like one and ends by `end`.
+std::optional<Chunk> WholeChunkAt(const CNoBufferingFile& file, std::uint64_t position, std::uint64_t end) {
+    std::optional<Chunk> chunk = ReadChunk(file, position);
+    if (!chunk || !IsPrintable(chunk->id) || chunk->body() + chunk->size > end) return std::nullopt;
+    return chunk;
+}
+
 }  // namespace
+
+bool IsOfStream(ChunkId id, int stream) { return id[0] == '0' + stream / 10 && id[1] == '0' + stream % 10; }
 
 WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, const MovieStreams& streams,
                              const WalkLimits& limits) {
@@ -54,6 +61,40 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
     }
     found.end = position;
     return found;
+}
+
+ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
+                             std::span<const std::uint64_t> landings, const WalkLimits& limits) {
+    ListedChunks listed;
+    const std::uint64_t end = std::min(file.GetLength(), movie.end());
+    const auto deadline = std::chrono::steady_clock::now() + limits.maxTime;
+    std::uint64_t position = movie.firstChild();
+    for (std::size_t walked = 0; position < end && listed.chunks.size() < 2 * limits.maxEntries; ++walked) {
+        if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
+        std::optional<Chunk> chunk = WholeChunkAt(file, position, end);
+        if (!chunk) {
+            // Each landing is tried once, since the walk only goes forward.
+            const std::uint64_t from = position;
+            auto landing = std::ranges::upper_bound(landings, position);
+            for (; landing != landings.end() && *landing < end; ++landing) {
+                if ((chunk = WholeChunkAt(file, *landing, end))) break;
+            }
+            position = chunk ? chunk->position : end;
+            listed.unreadable.push_back({from, position});
+            if (!chunk) break;
+        }
+        if (chunk->isList("rec ")) {
+            position = chunk->firstChild();
+            continue;
+        }
+        listed.chunks.push_back(*chunk);
+        position = chunk->end();
+    }
+    // What the bounds left unwalked is as unknown as damaged bytes.
+    if (position < end && (listed.unreadable.empty() || listed.unreadable.back().end < end)) {
+        listed.unreadable.push_back({position, end});
+    }
+    return listed;
 }
 
 }  // namespace vindral

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "editor/engine/media/avi_format.h"
@@ -42,5 +43,28 @@ struct WalkLimits {
 /// It stops at the first chunk that the file does not hold whole and at bytes that are no chunk.
 WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, const MovieStreams& streams,
                              const WalkLimits& limits = {});
+
+/// Bytes of a movie list from `begin` up to, but not including, `end`.
+struct ByteRange {
+    std::uint64_t begin = 0;
+    std::uint64_t end = 0;
+};
+
+/// Every chunk of one movie list, and the bytes between them that hold no chunk.
+struct ListedChunks {
+    /// In the file's order; the lists it holds ("rec ") are entered, not listed.
+    std::vector<Chunk> chunks;
+    /// Where the walk met bytes that are no chunk, or a chunk that the list does not hold whole.
+    std::vector<ByteRange> unreadable;
+};
+
+/// Walks the chunks of `movie` within the list's size. Where it meets bytes that are no chunk, it
+/// goes on at the first of `landings` (sorted) past them at which a chunk starts that the list holds
+/// whole: an index names the places where chunks are meant to start.
+ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
+                             std::span<const std::uint64_t> landings, const WalkLimits& limits = {});
+
+/// Whether a chunk of `id` belongs to the stream of that number.
+bool IsOfStream(ChunkId id, int stream);
 
 }  // namespace vindral

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <ranges>
 #include <set>
@@ -369,6 +370,176 @@ TEST_F(CutShort, AnIndexInAnotherOrderThanTheFileIsJudgedStreamByStream) {
                                 testing::ElementsAre(testing::StartsWith("The file's index is damaged.")));
                 } else {
                     EXPECT_THAT(told, testing::IsEmpty());
+                }
+            }
+        }
+    }
+}
+
+/// A chunk as an index names it: where its header starts, and its size.
+struct Named {
+    std::size_t position = 0;
+    std::uint32_t size = 0;
+};
+
+/// The entries of one stream in the index that a reader takes: `idx1`'s, or the standard indexes'.
+class StreamEntries {
+public:
+    /// The `idx1` entries whose chunk ids have `kind` as third character.
+    static StreamEntries Idx1(const Bytes& file, char kind) {
+        StreamEntries entries(8, 12);
+        const std::size_t index = FindCode(file, "idx1");
+        const std::size_t end = index + 8 + LoadLe<std::uint32_t>(&file[index + 4]);
+        // Offsets below the "movi" code count from it.
+        const std::size_t movie = FindCode(file, "movi");
+        const std::size_t base = LoadLe<std::uint32_t>(&file[index + 16]) < movie ? movie : 0;
+        for (std::size_t entry = index + 8; entry + 16 <= end; entry += 16) {
+            if (file[entry + 2] == kind) entries.m_entries.push_back({entry, base});
+        }
+        return entries;
+    }
+    /// The entries of every standard index of that code ("ix00", "ix01"), in the file's order.
+    static StreamEntries Standard(const Bytes& file, std::string_view code) {
+        StreamEntries entries(0, 4);
+        for (std::size_t index = FindCode(file, code); index != std::string::npos;
+             index = AsText(file).find(code, index + 4)) {
+            const std::size_t count = LoadLe<std::uint32_t>(&file[index + 12]);
+            // Offsets count from the base to the chunk's body.
+            const std::size_t base = LoadLe<std::uint64_t>(&file[index + 20]) - 8;
+            for (std::size_t i = 0; i < count; ++i) entries.m_entries.push_back({index + 32 + 8 * i, base});
+        }
+        return entries;
+    }
+
+    std::size_t Count() const { return m_entries.size(); }
+    Named Names(const Bytes& file, std::size_t entry) const {
+        const auto [at, base] = m_entries.at(entry);
+        return {base + LoadLe<std::uint32_t>(&file[at + m_offset]),
+                LoadLe<std::uint32_t>(&file[at + m_size])};
+    }
+    void Name(Bytes& file, std::size_t entry, Named chunk) const {
+        const auto [at, base] = m_entries.at(entry);
+        StoreLe<std::uint32_t>(&file[at + m_offset], chunk.position - base);
+        StoreLe<std::uint32_t>(&file[at + m_size], chunk.size);
+    }
+
+private:
+    StreamEntries(std::size_t offset, std::size_t size) : m_offset(offset), m_size(size) {}
+
+    std::vector<std::pair<std::size_t, std::size_t>> m_entries;  ///< Where each lies, and its base.
+    std::size_t m_offset;
+    std::size_t m_size;
+};
+
+/// `whole`'s sound, its chunks taken in `order`, and as long as it was.
+Samples SoundInOrder(const WholeFile& whole, const Samples& wholeSound, std::span<const std::size_t> order) {
+    std::vector<std::size_t> starts{0};
+    for (const auto& [end, size] : whole.audioEnds) starts.push_back(starts.back() + size / 2);
+    Samples sound;
+    for (const std::size_t chunk : order) {
+        const auto from = wholeSound.begin() + std::min(starts[chunk], wholeSound.size());
+        sound.insert(sound.end(), from, wholeSound.begin() + std::min(starts[chunk + 1], wholeSound.size()));
+    }
+    sound.resize(wholeSound.size());
+    return sound;
+}
+
+// Entries that name whole chunks of their stream stand as they are, in whatever order and however
+// often; an entry that names none is mended and the user told. Either way no frame is added and each
+// frame's sound stays with it.
+TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
+    struct Change {
+        const char* what;
+        /// Which of the chunks that the whole index names each entry names after the change.
+        std::function<void(std::vector<std::size_t>& order)> reorder;
+        /// Or, for the entry before the last, what it names instead of its chunk.
+        std::function<Named(Named chunk)> damage;
+    };
+    const Change changes[] = {
+        {"far entries swapped",
+         [](auto& order) { std::swap(order[order.size() / 8], order[5 * order.size() / 8]); }},
+        {"neighbours swapped",
+         [](auto& order) { std::swap(order[order.size() / 2], order[order.size() / 2 + 1]); }},
+        {"an entry copied over the next",
+         [](auto& order) { order[order.size() / 2 + 1] = order[order.size() / 2]; }},
+        {"offset moved by 8",
+         {},
+         [](Named chunk) {
+             return Named{chunk.position + 8, chunk.size};
+         }},
+        {"size changed",
+         {},
+         [](Named chunk) {
+             return Named{chunk.position, chunk.size - 4};
+         }},
+    };
+    struct File {
+        WholeFile whole;
+        std::function<StreamEntries(const Bytes& file, char kind)> entries;
+    };
+    const auto idx1 = &StreamEntries::Idx1;
+    const auto standard = [](const Bytes& file, char kind) {
+        return StreamEntries::Standard(file, kind == 'd' ? "ix00" : "ix01");
+    };
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = m_folder / "ffmpeg.avi";
+    MakeClip(ffmpeg, {.frames = 90, .sound = kStereoSound});
+    const Frames ours = MakeFrames({.frames = 150, .sound = kStereoSound});
+    SharedSettings().SetInt("Reelhaven", "AVI1", 1);
+    const fs::path avi1 = WriteAvi("ours-avi1.avi", std::span(ours).first(100));
+    SharedSettings().SetInt("Reelhaven", "AVI1", 0);
+    // Two RIFF chunks, the second from frame 142 on.
+    const fs::path openDml = WriteAvi("ours-opendml.avi", ours, {.riffLimit = 17'000'000});
+    const File files[] = {
+        {Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg)), idx1},
+        {Describe("ours-avi1", avi1, Standard::Ntsc, Frames(ours.begin(), ours.begin() + 100)), idx1},
+        {Describe("ours-opendml", openDml, Standard::Ntsc, ours), standard},
+    };
+    ASSERT_NO_THROW(FindCode(files[2].whole.bytes, "AVIX"));
+    for (const auto& [whole, entriesOf] : files) {
+        CAVIThread wholeEngine;
+        ASSERT_TRUE(wholeEngine.Open(m_folder / (whole.name + ".avi")));
+        ASSERT_EQ(wholeEngine.GetSourceInfo().isOpenDml, whole.name == "ours-opendml");
+        const Samples wholeSound = SoundOf(wholeEngine);
+        for (const char kind : {'d', 'w'}) {
+            const StreamEntries entries = entriesOf(whole.bytes, kind);
+            std::vector<std::size_t> inOrder(entries.Count());
+            std::iota(inOrder.begin(), inOrder.end(), 0);
+            ASSERT_EQ(entries.Count(), kind == 'd' ? whole.frames.size() : whole.audioEnds.size());
+            if (kind == 'w') {
+                ASSERT_TRUE(SoundInOrder(whole, wholeSound, inOrder) == wholeSound) << whole.name;
+            }
+            for (const auto& [what, reorder, damage] : changes) {
+                SCOPED_TRACE(Format("%s, entries of kind %c: %s", whole.name.c_str(), kind, what));
+                Bytes bytes = whole.bytes;
+                std::vector<std::size_t> order = inOrder;
+                if (reorder) {
+                    reorder(order);
+                    for (std::size_t i = 0; i < order.size(); ++i)
+                        entries.Name(bytes, i, entries.Names(whole.bytes, order[i]));
+                } else {
+                    const std::size_t entry = entries.Count() - 2;
+                    entries.Name(bytes, entry, damage(entries.Names(bytes, entry)));
+                }
+                WriteBytes(DamagedFile(), bytes);
+                const RecordingUi ui;
+                CAVIThread engine;
+                ASSERT_TRUE(engine.Open(DamagedFile()));
+                EXPECT_EQ(engine.GetFrameCount(), std::ssize(whole.frames));
+                const Frames frames = FramesOf(engine);
+                for (std::size_t frame = 0; frame < std::min(frames.size(), whole.frames.size()); ++frame) {
+                    EXPECT_TRUE(frames[frame] == whole.frames[kind == 'd' ? order[frame] : frame]) << frame;
+                }
+                EXPECT_TRUE(SoundOf(engine) ==
+                            (kind == 'w' ? SoundInOrder(whole, wholeSound, order) : wholeSound));
+                if (reorder) {
+                    EXPECT_THAT(ui.Messages(), testing::IsEmpty());
+                } else {
+                    EXPECT_EQ(ui.Messages(),
+                              std::vector{Format("The file's index is damaged. %zu whole frames "
+                                                 "were found in it.\n\n",
+                                                 whole.frames.size()) +
+                                          DamagedFile().native()});
                 }
             }
         }

@@ -1,0 +1,331 @@
+#include "editor/engine/media/index_check.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "editor/engine/media/no_buffering_file.h"
+
+namespace vindral {
+namespace {
+
+using avi::IndexEntry;
+
+constexpr std::size_t kNone = SIZE_MAX;
+
+std::uint64_t EndOfChunk(const IndexEntry& chunk) {
+    return chunk.position + kChunkHeaderBytes + chunk.size + chunk.size % 2;
+}
+
+bool ByPosition(const Chunk& a, const Chunk& b) { return a.position < b.position; }
+
+std::span<const NamedChunk> EntriesIn(std::span<const NamedChunk> entries, const EntryRange& range) {
+    return entries.subspan(range.first, range.count);
+}
+
+Chunk AsChunk(const NamedChunk& entry) {
+    return Chunk{.id = entry.id, .size = entry.chunk.size, .position = entry.chunk.position};
+}
+
+/// The chunks that the index names in the list, in the file's order.
+std::vector<Chunk> NamedInFileOrder(const IndexedStreams& index, const IndexedList& list) {
+    std::vector<Chunk> all = list.indexChunks;
+    all.reserve(list.frames.count + list.sound.count + list.indexChunks.size());
+    for (const NamedChunk& entry : EntriesIn(index.frames, list.frames)) {
+        if (entry.chunk.size != 0) all.push_back(AsChunk(entry));
+    }
+    for (const NamedChunk& entry : EntriesIn(index.sound, list.sound)) all.push_back(AsChunk(entry));
+    std::ranges::sort(all, ByPosition);
+    return all;
+}
+
+/// Takes the chunks of a stream in the index's order, skipping the entries that name none.
+class Cursor {
+public:
+    Cursor(std::span<const NamedChunk> entries, bool isFrames) : m_entries(entries), m_isFrames(isFrames) {
+        Skip();
+    }
+    bool IsDone() const { return m_next == m_entries.size(); }
+    std::uint64_t Position() const { return IsDone() ? UINT64_MAX : m_entries[m_next].chunk.position; }
+    std::uint64_t End() const { return EndOfChunk(m_entries[m_next].chunk); }
+    void Advance() {
+        ++m_next;
+        Skip();
+    }
+
+private:
+    void Skip() {
+        while (m_isFrames && !IsDone() && m_entries[m_next].chunk.size == 0) ++m_next;
+    }
+
+    std::span<const NamedChunk> m_entries;
+    const bool m_isFrames;
+    std::size_t m_next = 0;
+};
+
+// Checking each entry against its chunk reads a little of every chunk of the file, which on a slow
+// disk takes longer than reading the index. When the chunks that the entries name start each where
+// the one before ends, from the start of the movie list to its end, every entry gives a chunk's
+// place and size right, and the list needs no walk. Each stream's chunks are taken in the index's
+// order, so an index that lists them in another order than the file's is walked.
+bool FillsTheList(const IndexedStreams& index, const IndexedList& list) {
+    if (list.isIrregular) return false;
+    Cursor frames(EntriesIn(index.frames, list.frames), true);
+    Cursor sound(EntriesIn(index.sound, list.sound), false);
+    std::vector<Chunk> indexChunks = list.indexChunks;
+    std::ranges::sort(indexChunks, ByPosition);
+    auto indexChunk = indexChunks.begin();
+    std::uint64_t next = list.movie.firstChild();
+    while (!frames.IsDone() || !sound.IsDone() || indexChunk != indexChunks.end()) {
+        if (frames.Position() == next) {
+            next = frames.End();
+            frames.Advance();
+        } else if (sound.Position() == next) {
+            next = sound.End();
+            sound.Advance();
+        } else if (indexChunk != indexChunks.end() && indexChunk->position == next) {
+            next = indexChunk++->end();
+        } else {
+            return false;
+        }
+    }
+    return next == list.movie.end();
+}
+
+/// The chunks of one stream that a movie list holds, and which of them its entries name.
+class HeldChunks {
+public:
+    HeldChunks(const ListedChunks& listed, const std::function<bool(ChunkId)>& belongs) : m_listed(listed) {
+        m_heldOf.assign(listed.chunks.size(), kNone);
+        for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
+            if (!belongs(listed.chunks[i].id)) continue;
+            m_heldOf[i] = m_chunks.size();
+            m_chunks.push_back({listed.chunks[i].position, listed.chunks[i].size});
+        }
+        m_isNamed.assign(m_chunks.size(), false);
+    }
+
+    /// The number of the chunk of the stream that the entry names whole, by its id and size.
+    std::size_t Find(const NamedChunk& entry) const {
+        const auto at = std::ranges::lower_bound(m_listed.chunks, entry.chunk.position, {}, &Chunk::position);
+        const bool names = at != m_listed.chunks.end() && at->position == entry.chunk.position &&
+                           at->id == entry.id && at->size == entry.chunk.size;
+        return names ? m_heldOf[at - m_listed.chunks.begin()] : kNone;
+    }
+
+    void Name(std::size_t chunk) { m_isNamed[chunk] = true; }
+    /// Sorts out the chunks that no entry names, once all are named.
+    void FindUnnamed() {
+        for (std::size_t i = 0; i < m_chunks.size(); ++i) {
+            if (!m_isNamed[i]) m_unnamed.push_back(i);
+        }
+        m_isTaken.assign(m_chunks.size(), false);
+    }
+
+    std::size_t Count() const { return m_chunks.size(); }
+    const IndexEntry& operator[](std::size_t chunk) const { return m_chunks[chunk]; }
+    bool IsFree(std::size_t chunk) const { return !m_isNamed[chunk] && !m_isTaken[chunk]; }
+    void Take(std::size_t chunk) { m_isTaken[chunk] = true; }
+
+    /// Whether no entry names any chunk from `first` up to, but not including, `last`.
+    bool NoneNamed(std::size_t first, std::size_t last) const {
+        const auto begin = std::ranges::lower_bound(m_unnamed, first);
+        const auto end = std::ranges::lower_bound(m_unnamed, last);
+        return static_cast<std::size_t>(end - begin) == last - first;
+    }
+    /// The unnamed chunks from `first` up to, but not including, `last`.
+    std::span<const std::size_t> Unnamed(std::size_t first, std::size_t last) const {
+        const auto begin = std::ranges::lower_bound(m_unnamed, first);
+        return {begin, std::ranges::lower_bound(m_unnamed, last)};
+    }
+
+    bool WasReadWhole() const { return m_listed.unreadable.empty(); }
+    /// Whether the walk read every byte from `begin` up to `end`.
+    bool WasRead(std::uint64_t begin, std::uint64_t end) const {
+        return std::ranges::none_of(m_listed.unreadable, [&](const ByteRange& range) {
+            return range.begin < end && begin < range.end;
+        });
+    }
+
+private:
+    const ListedChunks& m_listed;
+    std::vector<std::size_t> m_heldOf;
+    std::vector<IndexEntry> m_chunks;
+    std::vector<bool> m_isNamed;
+    std::vector<std::size_t> m_unnamed;
+    std::vector<bool> m_isTaken;
+};
+
+// An entry that names a whole chunk of its stream stands as it is, wherever it points: an index
+// may repeat a chunk, or give them in another order than the file. Between two such entries, the
+// entries that name none are damaged. Where the two name chunks that follow each other in the file,
+// apart from chunks that no entry names, those chunks are what the damaged entries meant: each
+// takes one, in order, and chunks left over were dropped from the index and are taken after them,
+// as long as the stream does not get more chunks than the list holds or the index gave. A damaged
+// entry left over where the list was read whole names nothing that the file holds, and is dropped.
+// Elsewhere a damaged entry takes a chunk that no entry names right beside its neighbours' chunks,
+// or stands. Where the list itself is damaged, which chunk an entry meant is not known: it stands.
+//
+//   entries   3   x   6          x: names no chunk         ->   3  4  5  6
+//   file      3   4   5   6
+class StreamCheck {
+public:
+    StreamCheck(std::span<const NamedChunk> entries, bool isFrames, HeldChunks& held, const ByteRange& lists)
+        : m_entries(entries), m_isFrames(isFrames), m_held(held), m_lists(lists) {
+        m_named.reserve(entries.size());
+        for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+            m_named.push_back(Repeats(entry) ? kNone : held.Find(entries[entry]));
+            if (m_named.back() != kNone) held.Name(m_named.back());
+        }
+        held.FindUnnamed();
+        m_room = held.Count() > entries.size() ? held.Count() - entries.size() : 0;
+    }
+
+    std::vector<IndexEntry> Chunks(bool& wasMended) && {
+        m_chunks.reserve(m_entries.size());
+        std::size_t gapStart = 0;
+        std::size_t before = kNone;
+        for (std::size_t i = 0; i <= m_entries.size(); ++i) {
+            if (i < m_entries.size() && m_named[i] == kNone) continue;
+            const std::size_t after = i < m_entries.size() ? m_named[i] : m_held.Count();
+            MendGap(gapStart, i, before, after);
+            if (i < m_entries.size()) m_chunks.push_back(m_entries[i].chunk);
+            gapStart = i + 1;
+            before = after;
+        }
+        wasMended |= m_wasMended;
+        return std::move(m_chunks);
+    }
+
+private:
+    bool Repeats(std::size_t entry) const { return m_isFrames && m_entries[entry].chunk.size == 0; }
+
+    /// Settles the entries from `first` up to `last`, none of which names a chunk, that lie between
+    /// the entries that name chunk `before` and chunk `after` (kNone: the list's start; the count of
+    /// chunks: its end).
+    void MendGap(std::size_t first, std::size_t last, std::size_t before, std::size_t after) {
+        const std::size_t from = before == kNone ? 0 : before + 1;
+        const bool isHole = from <= after && m_held.NoneNamed(from, after);
+        std::vector<std::size_t> choices;
+        if (isHole) {
+            for (std::size_t chunk : m_held.Unnamed(from, after)) choices.push_back(chunk);
+        } else {
+            for (std::size_t chunk = from; chunk < m_held.Count() && m_held.IsFree(chunk); ++chunk)
+                choices.push_back(chunk);
+            for (std::size_t chunk = after; chunk > 0 && m_held.IsFree(chunk - 1); --chunk)
+                choices.push_back(chunk - 1);
+        }
+        const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
+        const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
+        const bool isRead = isHole ? m_held.WasRead(begin, end) : m_held.WasReadWhole();
+        if (!isRead) choices.clear();
+        const bool mayDrop = isHole && isRead;
+        auto choice = choices.begin();
+        const auto takeChoice = [&] {
+            for (; choice != choices.end(); ++choice) {
+                if (!m_held.IsFree(*choice)) continue;
+                m_held.Take(*choice);
+                m_chunks.push_back(m_held[*choice++]);
+                m_wasMended = true;
+                return true;
+            }
+            return false;
+        };
+        for (std::size_t entry = first; entry < last; ++entry) {
+            if (Repeats(entry)) {
+                m_chunks.push_back(m_entries[entry].chunk);
+            } else if (takeChoice()) {
+                continue;
+            } else if (mayDrop) {
+                ++m_room;
+                m_wasMended = true;
+            } else {
+                m_chunks.push_back(m_entries[entry].chunk);
+            }
+        }
+        while (isHole && m_room > 0 && takeChoice()) --m_room;
+    }
+
+    std::span<const NamedChunk> m_entries;
+    const bool m_isFrames;
+    HeldChunks& m_held;
+    /// From the start of the first movie list to the end of the last.
+    const ByteRange m_lists;
+    /// The chunk that each entry names, or kNone.
+    std::vector<std::size_t> m_named;
+    /// How many more chunks the stream may take than its entries give.
+    std::size_t m_room = 0;
+    std::vector<IndexEntry> m_chunks;
+    bool m_wasMended = false;
+};
+
+/// The places where an index says that chunks start, for a walk that meets damaged bytes.
+std::vector<std::uint64_t> Landings(const IndexedStreams& index, std::span<const IndexedList> lists) {
+    std::vector<std::uint64_t> landings;
+    landings.reserve(index.frames.size() + index.sound.size());
+    for (const NamedChunk& entry : index.frames) landings.push_back(entry.chunk.position);
+    for (const NamedChunk& entry : index.sound) landings.push_back(entry.chunk.position);
+    for (const IndexedList& list : lists) {
+        for (const Chunk& chunk : list.indexChunks) landings.push_back(chunk.position);
+    }
+    std::ranges::sort(landings);
+    return landings;
+}
+
+std::vector<IndexEntry> AsIndexed(std::span<const NamedChunk> entries) {
+    std::vector<IndexEntry> chunks(entries.size());
+    std::ranges::transform(entries, chunks.begin(), &NamedChunk::chunk);
+    return chunks;
+}
+
+/// Whether the lists' ranges hold every entry of the stream.
+bool CoversAll(std::span<const IndexedList> lists, EntryRange IndexedList::*range, std::size_t entries) {
+    std::size_t covered = 0;
+    for (const IndexedList& list : lists) covered += (list.*range).count;
+    return covered == entries;
+}
+
+}  // namespace
+
+CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& index,
+                         std::span<const IndexedList> lists) {
+    CheckedChunks checked;
+    bool fillsAll = CoversAll(lists, &IndexedList::frames, index.frames.size()) &&
+                    CoversAll(lists, &IndexedList::sound, index.sound.size());
+    std::vector<bool> fills;
+    for (const IndexedList& list : lists) {
+        fills.push_back(FillsTheList(index, list));
+        fillsAll &= fills.back();
+    }
+    if (fillsAll || lists.empty()) {
+        checked.frames = AsIndexed(index.frames);
+        checked.sound = AsIndexed(index.sound);
+        return checked;
+    }
+    const std::vector<std::uint64_t> landings = Landings(index, lists);
+    ListedChunks listed;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        ListedChunks walked;
+        // The lists that the index fills give their chunks by its entries; the others are walked.
+        if (fills[i]) {
+            walked.chunks = NamedInFileOrder(index, lists[i]);
+        } else {
+            walked = ListMovieChunks(file, lists[i].movie, landings);
+        }
+        listed.chunks.insert(listed.chunks.end(), walked.chunks.begin(), walked.chunks.end());
+        listed.unreadable.insert(listed.unreadable.end(), walked.unreadable.begin(), walked.unreadable.end());
+    }
+    const ByteRange span{lists.front().movie.firstChild(),
+                         std::min(file.GetLength(), lists.back().movie.end())};
+    const MovieStreams& streams = index.streams;
+    HeldChunks frames(listed, [&](ChunkId id) { return IsOfStream(id, streams.video); });
+    checked.frames = StreamCheck(index.frames, true, frames, span).Chunks(checked.wasMended);
+    if (streams.audio) {
+        HeldChunks sound(listed, [&](ChunkId id) { return IsOfStream(id, *streams.audio) && id[2] == 'w'; });
+        checked.sound = StreamCheck(index.sound, false, sound, span).Chunks(checked.wasMended);
+    } else {
+        checked.sound = AsIndexed(index.sound);
+    }
+    return checked;
+}
+
+}  // namespace vindral

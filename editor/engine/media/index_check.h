@@ -1,0 +1,60 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "editor/engine/media/avi_format.h"
+#include "editor/engine/media/movie_walk.h"
+
+namespace vindral {
+
+/// An index entry: the chunk that it names, and the id that it names it by.
+struct NamedChunk {
+    ChunkId id;
+    /// A frame's entry of size 0 names no chunk: the frame repeats the one before.
+    avi::IndexEntry chunk;
+};
+
+/// What an index gives for each stream, the entries in the index's order.
+struct IndexedStreams {
+    /// The audio stream only when the index gives the sound.
+    MovieStreams streams;
+    std::vector<NamedChunk> frames;
+    std::vector<NamedChunk> sound;
+};
+
+/// Entries from `first` up to, but not including, `first + count`.
+struct EntryRange {
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+/// A movie list and the entries that the index gives for it.
+struct IndexedList {
+    Chunk movie;
+    EntryRange frames;
+    EntryRange sound;
+    /// Chunks of the list that the index knows of but does not name: its own, in OpenDML.
+    std::vector<Chunk> indexChunks;
+    /// Some of its entries are neither a frame's nor the sound's, or lie apart from the others:
+    /// nothing says that they fill the list.
+    bool isIrregular = false;
+};
+
+/// The chunks that the streams are read from.
+struct CheckedChunks {
+    std::vector<avi::IndexEntry> frames;
+    std::vector<avi::IndexEntry> sound;
+    /// Some entries named no chunk of their stream and were replaced or dropped, or the list held
+    /// chunks that no entry named and were taken.
+    bool wasMended = false;
+};
+
+/// The chunks that an index gives, checked against the chunks that the movie lists (in the file's
+/// order) hold. Each entry that names a whole chunk of its stream stands as it is, wherever it
+/// points and in whatever order. A list whose indexed chunks lie side by side and fill it is taken
+/// as the index gives it, without reading the list.
+CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& index,
+                         std::span<const IndexedList> lists);
+
+}  // namespace vindral
