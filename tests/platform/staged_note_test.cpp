@@ -77,5 +77,17 @@ TEST(ProcessStart, TellsAProcessApartFromAnyOtherAndIsReadAsItsNameChanges) {
     EXPECT_EQ(StartOfProcess(id), "") << "no process has that id";
 }
 
+TEST(StagedNames, AreNeverOnesWhoseNoteAnEarlierProcessWithThisIdLeft) {
+    const test::TempFolder folder;
+    const fs::path target = folder / "film.qlt";
+    unsigned number = 0;
+    ASSERT_EQ(std::sscanf(TemporaryNameBeside(target).filename().c_str(), ".vindral-%*d-%u", &number), 1);
+
+    const std::string next = Format(".vindral-%d-%u.qlt", getpid(), number + 1);
+    fs::create_directories(StagedNotesFolder());
+    test::WriteBytes(StagedNotesFolder() / next, AsBytes((fs::path("/elsewhere") / next).native()));
+    EXPECT_EQ(TemporaryNameBeside(target), folder / Format(".vindral-%d-%u.qlt", getpid(), number + 2));
+}
+
 }  // namespace
 }  // namespace vindral
