@@ -368,12 +368,14 @@ std::error_code ReplaceFile(const fs::path& path, ConstByteSpan content) {
     return error;
 }
 
+// An earlier process with this id may have left a file of the same name in another folder, which a
+// note still tells of: a name that has a note is passed over, so that the note stays the earlier file's.
 fs::path TemporaryNameBeside(const fs::path& target) {
     static std::atomic<unsigned> counter = 0;
     const fs::path folder = Resolved(target).parent_path();
     for (;;) {
         fs::path name = folder / Format(".vindral-%d-%u%s", getpid(), counter++, target.extension().c_str());
-        if (access(name.c_str(), F_OK) != 0) return name;
+        if (access(name.c_str(), F_OK) != 0 && access(StagedNoteOf(name).c_str(), F_OK) != 0) return name;
     }
 }
 

@@ -1,11 +1,8 @@
 #include "editor/engine/media/staged_files.h"
 
-#include <signal.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <optional>
@@ -24,8 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsRunning(pid_t process) { return kill(process, 0) == 0 || errno == EPERM; }
-
 constexpr std::string_view kJournalEnding = ".commit";
 
 /// The process that wrote the staged file that a note or journal tells of; none for another file.
@@ -33,18 +28,6 @@ std::optional<pid_t> WriterOf(const fs::path& note) {
     pid_t writer = 0;
     if (std::sscanf(note.filename().c_str(), ".vindral-%d-", &writer) != 1) return std::nullopt;
     return writer;
-}
-
-/// The notes and journals that a program which is no longer running has left.
-std::vector<fs::path> AbandonedNotes() {
-    std::vector<fs::path> notes;
-    std::error_code error;
-    for (fs::directory_iterator entry(StagedNotesFolder(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::optional<pid_t> writer = WriterOf(entry->path());
-        if (writer && *writer != getpid() && !IsRunning(*writer)) notes.push_back(entry->path());
-    }
-    return notes;
 }
 
 bool IsJournal(const fs::path& note) { return note.native().ends_with(kJournalEnding); }
@@ -57,15 +40,18 @@ std::string IdentityOf(const fs::path& path) {
                   static_cast<std::uintmax_t>(status.st_ino));
 }
 
-// A journal holds, for each file of a commit in its order, three fields that end in a zero byte: the
-// staged name, the target, and the identity of the new file; then one more, which tells that it is
-// whole. One that a power cut left without it is no journal, and the commit is undone.
+// A journal holds fields that end in a zero byte: its writer's start; then, for each file of a commit
+// in its order, three: the staged name, the target, and the identity of the new file; then one more,
+// which tells that it is whole. One that a power cut left without it is no journal, and the commit is
+// undone. A journal of an earlier version has no start.
 constexpr std::string_view kJournalEnd = "whole";
 constexpr std::size_t kFieldsPerFile = 3;
 /// Far beyond any commit's; a larger file is no journal of ours.
 constexpr std::size_t kLargestJournal = std::size_t{1} << 20;
-/// A note holds one path.
-constexpr std::size_t kLargestNote = 4096;
+
+/// Held while a journal is written and while one is read, so that a journal of this process is never
+/// read half written.
+std::mutex g_journalMutex;
 
 std::vector<std::string> FieldsOf(std::string_view text) {
     std::vector<std::string> fields;
@@ -74,15 +60,67 @@ std::vector<std::string> FieldsOf(std::string_view text) {
     return fields;
 }
 
+/// What a journal tells.
+struct Journal {
+    std::string writerStart;          ///< Empty when unknown, and in one that is not whole.
+    std::vector<std::string> fields;  ///< Three for each file; none in one that is not whole.
+};
+
+std::error_code ReadJournal(const fs::path& path, Journal& journal) {
+    Bytes text;
+    {
+        const std::scoped_lock lock(g_journalMutex);
+        if (const std::error_code error = ReadWholeFile(path, text, kLargestJournal)) return error;
+    }
+    std::vector<std::string> fields = FieldsOf(AsText(text));
+    if (fields.empty() || fields.back() != kJournalEnd) return {};
+    fields.pop_back();
+    if (fields.size() % kFieldsPerFile == 1) {
+        journal.writerStart = std::move(fields.front());
+        fields.erase(fields.begin());
+    }
+    if (fields.size() % kFieldsPerFile == 0) journal.fields = std::move(fields);
+    return {};
+}
+
+/// A note or journal that a program which is no longer running has left, with what it tells.
+struct LeftNote {
+    fs::path path;
+    pid_t writer = 0;
+    std::optional<StagedNote> content;  ///< None for a journal, and for a note that is damaged.
+    Journal journal;
+    std::error_code readError;  ///< Of a journal.
+};
+
+/// The notes and journals that programs which are no longer running have left. The writer is judged
+/// by its id and its start; a damaged note tells no start, and only the id judges it.
+std::vector<LeftNote> AbandonedNotes() {
+    std::vector<LeftNote> left;
+    std::error_code error;
+    for (fs::directory_iterator entry(StagedNotesFolder(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOf(entry->path());
+        if (!writer) continue;
+        LeftNote note{entry->path(), *writer};
+        std::string_view start;
+        if (IsJournal(note.path)) {
+            note.readError = ReadJournal(note.path, note.journal);
+            start = note.journal.writerStart;
+        } else if ((note.content = ReadStagedNote(note.path))) {
+            start = note.content->writerStart;
+        }
+        if (!MayStillRun(note.writer, start)) left.push_back(std::move(note));
+    }
+    return left;
+}
+
 /// Puts in place the new files of a commit that was cut short, which were all on the disk. The earlier
 /// files so take their staged names, which their notes tell of. When that fails, the journal stays, and
 /// `failed` names the file that could not be put in place, if it is known.
-std::error_code FinishCommit(const fs::path& journal, fs::path& failed) {
-    Bytes text;
-    if (const std::error_code error = ReadWholeFile(journal, text, kLargestJournal)) return error;
-    const std::vector<std::string> fields = FieldsOf(AsText(text));
-    const bool isWhole = fields.size() % kFieldsPerFile == 1 && fields.back() == kJournalEnd;
-    for (std::size_t at = 0; isWhole && at + kFieldsPerFile <= fields.size(); at += kFieldsPerFile) {
+std::error_code FinishCommit(const LeftNote& journal, fs::path& failed) {
+    if (journal.readError) return journal.readError;
+    const std::vector<std::string>& fields = journal.journal.fields;
+    for (std::size_t at = 0; at + kFieldsPerFile <= fields.size(); at += kFieldsPerFile) {
         const fs::path staged = fields[at];
         const fs::path target = fields[at + 1];
         const std::string& identity = fields[at + 2];
@@ -92,7 +130,7 @@ std::error_code FinishCommit(const fs::path& journal, fs::path& failed) {
             return error;
         }
     }
-    RemoveFile(journal);  // A journal whose files are all in place only costs a look at the next start.
+    RemoveFile(journal.path);  // A journal whose files are all in place only costs a look at the next start.
     return {};
 }
 
@@ -116,32 +154,28 @@ void ShowUnfinishedCommit(const fs::path& journal, std::error_code error, const 
 }  // namespace
 
 void RemoveAbandonedStagedFiles() {
-    const std::vector<fs::path> notes = AbandonedNotes();
+    const std::vector<LeftNote> left = AbandonedNotes();
     // A commit that can't be finished now needs its files at the next start, the earlier ones and the
     // new: everything that its writer left stays, with the notes that tell of it.
     std::set<pid_t> unfinished;
-    for (const fs::path& journal : notes) {
-        if (!IsJournal(journal)) continue;
+    for (const LeftNote& journal : left) {
+        if (!IsJournal(journal.path)) continue;
         fs::path failed;
         if (const std::error_code error = FinishCommit(journal, failed)) {
-            unfinished.insert(*WriterOf(journal));
-            ShowUnfinishedCommit(journal, error, failed);
+            unfinished.insert(journal.writer);
+            ShowUnfinishedCommit(journal.path, error, failed);
         }
     }
-    for (const fs::path& note : notes) {
-        Bytes named;
-        if (IsJournal(note) || unfinished.contains(*WriterOf(note)) ||
-            ReadWholeFile(note, named, kLargestNote))
-            continue;
-        // A note has the name of the file that it tells of. One that a crash cut short names no file
-        // of ours, and only the note goes.
-        const fs::path staged = std::string(AsText(named));
-        if (staged.filename() != note.filename()) {
-            RemoveFile(note);
+    for (const LeftNote& note : left) {
+        if (IsJournal(note.path) || unfinished.contains(note.writer)) continue;
+        // A note that a crash cut short, or that names a file of another name, tells of no file of
+        // ours, and only the note goes.
+        if (!note.content) {
+            RemoveFile(note.path);
             continue;
         }
         // A staged file that is in use stays, and so does its note.
-        if (!RemoveFile(staged)) RemoveFile(note);
+        if (!RemoveFile(note.content->staged)) RemoveFile(note.path);
     }
 }
 
@@ -177,7 +211,8 @@ std::error_code StagedFiles::SyncAll() const {
 }
 
 std::error_code StagedFiles::WriteJournal(const fs::path& journal) const {
-    std::string text;
+    std::string text = StartOfThisProcess();
+    text.push_back('\0');
     for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
         // The next start may run in another folder.
         std::error_code error;
@@ -187,10 +222,14 @@ std::error_code StagedFiles::WriteJournal(const fs::path& journal) const {
             text.append(field).push_back('\0');
     }
     text.append(kJournalEnd).push_back('\0');
-    File file;
-    if (const std::error_code error = file.Open(journal, File::Mode::CreateNew)) return error;
-    std::error_code error = file.WriteAt(0, AsBytes(text));
-    if (!error) error = file.Close();
+    std::error_code error;
+    {
+        const std::scoped_lock lock(g_journalMutex);
+        File file;
+        if ((error = file.Open(journal, File::Mode::CreateNew))) return error;
+        error = file.WriteAt(0, AsBytes(text));
+        if (!error) error = file.Close();
+    }
     if (!error) error = SyncFile(journal);
     if (error) RemoveFile(journal);
     return error;

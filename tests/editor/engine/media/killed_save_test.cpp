@@ -45,6 +45,7 @@ bool ChangesNamesOrSyncs(long call) {
 /// with the number `killAt` (from 0), all its threads counted together. Answers how many such calls
 /// it began, and whether it ended by itself with status 0.
 struct TracedRun {
+    pid_t host = 0;
     int calls = 0;
     bool succeeded = false;
     bool traced = true;  ///< Some systems let no process trace another.
@@ -89,7 +90,7 @@ TracedRun RunHostKilledAt(const fs::path& folder, const std::string& script, int
         execle(VINDRAL_TESTHOST, VINDRAL_TESTHOST, "script.txt", nullptr, environment.get());
         _exit(127);
     }
-    TracedRun run;
+    TracedRun run{host};
     int status = 0;
     waitpid(host, &status, 0);
     if (WIFEXITED(status)) {
@@ -135,6 +136,31 @@ std::map<std::string, Bytes> Contents(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         files[entry.path().filename()] = ReadBytes(entry.path());
     return files;
+}
+
+/// Gives what a killed host left the names that it would have had if its process id had been this
+/// process's, as where ids come round again: the staged files that the notes tell of, the notes and the
+/// journal, and the names within them. What tells when the host started stays.
+void TakeOverTheIdOf(pid_t host) {
+    const std::string from = Format(".vindral-%d-", host);
+    const std::string to = Format(".vindral-%d-", getpid());
+    const auto renamed = [&](std::string text) {
+        for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    const fs::path notes = CacheFolder() / "staged";
+    if (!fs::exists(notes)) return;
+    std::vector<fs::path> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(notes)) left.push_back(entry.path());
+    for (const fs::path& note : left) {
+        const std::string text(AsText(ReadBytes(note)));
+        const fs::path staged = text.substr(0, text.find('\0'));
+        if (!note.native().ends_with(".commit") && fs::exists(staged))
+            fs::rename(staged, renamed(staged.native()));
+        WriteBytes(renamed(note.native()), AsBytes(renamed(text)));
+        fs::remove(note);
+    }
 }
 
 /// A test host command that saves, and the name of the file that it makes.
@@ -199,7 +225,10 @@ TEST_P(KilledSave, LeavesTheEarlierFilesOrTheNewOnesAndTheNextStartRemovesTheRes
     for (int killAt = 0; killAt < whole.calls; ++killAt) {
         SCOPED_TRACE(Format("killed at call %d of %d", killAt, whole.calls));
         Restore(m_target, earlier);
-        ASSERT_FALSE(RunHostKilledAt(m_source.Path(), Script(20), killAt).succeeded);
+        const TracedRun killed = RunHostKilledAt(m_source.Path(), Script(20), killAt);
+        ASSERT_FALSE(killed.succeeded);
+        // Every other time the next start has the id that the killed host had, as in a sandbox.
+        if (killAt % 2 == 1) TakeOverTheIdOf(killed.host);
         RemoveAbandonedStagedFiles();  // As the next start does.
 
         const std::map<std::string, Bytes> left = Contents(m_target);

@@ -1,5 +1,6 @@
 #include "editor/engine/media/temp_files.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,32 +57,92 @@ pid_t EndedProcess() {
     return child;
 }
 
+/// A process that runs until the test ends.
+class LiveProcess {
+public:
+    LiveProcess() : m_id(fork()) {
+        if (m_id == 0) {
+            pause();
+            _exit(0);
+        }
+    }
+    LiveProcess(const LiveProcess&) = delete;
+    LiveProcess& operator=(const LiveProcess&) = delete;
+    ~LiveProcess() {
+        kill(m_id, SIGKILL);
+        waitpid(m_id, nullptr, 0);
+    }
+    pid_t Id() const { return m_id; }
+
+private:
+    pid_t m_id;
+};
+
+/// How a note was left: as this process notes a file, whole, by an earlier version that told no start,
+/// or cut short by a crash.
+enum class NoteForm { Noted, Whole, EarlierVersion, CutShort };
+
+Bytes NoteText(const fs::path& staged, NoteForm form, const std::string& start) {
+    std::string text = staged.native();
+    if (form != NoteForm::EarlierVersion) text.append(1, '\0').append(start);
+    if (form == NoteForm::Whole) text.push_back('\0');
+    return Bytes(AsBytes(text).begin(), AsBytes(text).end());
+}
+
+/// The start of a process that had the same id and ended before the one that started at `start`: a
+/// clock tick earlier.
+std::string EarlierStart(const std::string& start) {
+    const std::size_t ticks = start.rfind(' ') + 1;
+    return start.substr(0, ticks) + std::to_string(std::stoull(start.substr(ticks)) - 1);
+}
+
 // What a writer killed while it saved left beside its target is removed at the next start, but never
-// a file that is still being written or is in use, and never one that a damaged note names.
+// a file that is still being written or is in use, and never one that a damaged note names. A writer
+// is told by its process id and its start, since ids come round again.
 TEST_F(TempFiles, AStartRemovesOnlyTheStagedFilesThatAWriterWhichIsGoneLeftAndNobodyUses) {
     struct Case {
         const char* what;
         pid_t writer;
+        NoteForm form = NoteForm::Whole;
+        std::string start;
+        bool fileRemoved = false;
+        bool noteRemoved = false;
         bool inUse = false;
         const char* named = nullptr;  ///< What the note names, when not the staged file.
-        bool removed = false;
     };
     const pid_t ended = EndedProcess();
+    const LiveProcess live;
+    const std::string ownStart = StartOfThisProcess();
+    const std::string liveStart = StartOfProcess(live.Id());
+    ASSERT_FALSE(liveStart.empty());
     const Case cases[] = {
-        {"left by a writer that is gone", ended, false, nullptr, true},
-        {"in use by a live process", ended, true},
-        {"still being written", getppid()},
-        {"of a note that names the user's file", ended, false, "film.qlt"},
+        {"left by a writer that is gone", ended, NoteForm::Whole, liveStart, true, true},
+        {"in use by a live process", ended, NoteForm::Whole, liveStart, false, false, true},
+        {"still being written", live.Id(), NoteForm::Whole, liveStart},
+        {"being written by this process", getpid(), NoteForm::Noted},
+        {"left by a writer whose id a later process has", live.Id(), NoteForm::Whole, EarlierStart(liveStart),
+         true, true},
+        {"left by an earlier process with this one's id", getpid(), NoteForm::Whole, EarlierStart(ownStart),
+         true, true},
+        {"of an earlier version, whose writer may still run", live.Id(), NoteForm::EarlierVersion},
+        {"of an earlier version, by a process with this one's id", getpid(), NoteForm::EarlierVersion, "",
+         true, true},
+        {"of a note cut short by a crash", getpid(), NoteForm::CutShort, ownStart, false, true},
+        {"of a note that names the user's file", ended, NoteForm::Whole, liveStart, false, true, false,
+         "film.qlt"},
     };
     std::vector<File> users;
+    const auto stagedOf = [&](int index) {
+        return m_folder / Format(".vindral-%d-%d.qlt", cases[index].writer, index);
+    };
     for (int index = 0; const Case& entry : cases) {
-        const fs::path staged = m_folder / Format(".vindral-%d-%d.qlt", entry.writer, index++);
+        const fs::path staged = stagedOf(index++);
         WriteBytes(staged, Bytes{1});
         NoteStagedFile(staged);
-        if (entry.named) {
-            WriteBytes(m_folder / entry.named, Bytes{2});
-            WriteBytes(StagedNoteOf(staged), AsBytes((m_folder / entry.named).native()));
-        }
+        const fs::path named = entry.named ? m_folder / entry.named : staged;
+        if (entry.named) WriteBytes(named, Bytes{2});
+        if (entry.form != NoteForm::Noted)
+            WriteBytes(StagedNoteOf(staged), NoteText(named, entry.form, entry.start));
         if (entry.inUse) {
             ASSERT_FALSE(users.emplace_back().Open(staged, File::Mode::Read));
         }
@@ -90,9 +151,9 @@ TEST_F(TempFiles, AStartRemovesOnlyTheStagedFilesThatAWriterWhichIsGoneLeftAndNo
     RemoveAbandonedStagedFiles();
     for (int index = 0; const Case& entry : cases) {
         SCOPED_TRACE(entry.what);
-        const fs::path staged = m_folder / Format(".vindral-%d-%d.qlt", entry.writer, index++);
-        EXPECT_EQ(fs::exists(staged), !entry.removed);
-        EXPECT_EQ(fs::exists(StagedNoteOf(staged)), !entry.removed && !entry.named);
+        const fs::path staged = stagedOf(index++);
+        EXPECT_EQ(fs::exists(staged), !entry.fileRemoved);
+        EXPECT_EQ(fs::exists(StagedNoteOf(staged)), !entry.noteRemoved);
         if (entry.named) {
             EXPECT_EQ(ReadBytes(m_folder / entry.named), Bytes{2});
         }
@@ -101,8 +162,8 @@ TEST_F(TempFiles, AStartRemovesOnlyTheStagedFilesThatAWriterWhichIsGoneLeftAndNo
     // Once nobody uses it, the next start removes it.
     users.clear();
     RemoveAbandonedStagedFiles();
-    EXPECT_FALSE(fs::exists(m_folder / Format(".vindral-%d-1.qlt", ended)));
-    EXPECT_FALSE(fs::exists(StagedNoteOf(m_folder / Format(".vindral-%d-1.qlt", ended))));
+    EXPECT_FALSE(fs::exists(stagedOf(1)));
+    EXPECT_FALSE(fs::exists(StagedNoteOf(stagedOf(1))));
 }
 
 }  // namespace
