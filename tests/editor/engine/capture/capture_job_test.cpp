@@ -210,6 +210,45 @@ TEST_F(CaptureTest, NoRoomForTheNextSceneEndsTheCaptureWithAMessage) {
     EXPECT_THAT(engine.GetCapturedFiles(), IsEmpty());
 }
 
+// The disk fills as the next scene begins, before the cut that would make its file: the file
+// before keeps its scene whole, unless its index takes the room of that scene's last second.
+TEST_F(CaptureTest, ADiskThatFillsAsASceneBeginsNamesTheFileThatCouldNotBeMade) {
+    struct Case {
+        const char* layout;
+        bool avi1;
+        std::uint64_t disk;
+        Numbers kept;
+        const char* named;
+    };
+    const Case cases[] = {
+        // Under 50 MB free at the room check of frame 300, the next scene's first.
+        {"OpenDML", false, 70'000'000, Span(0, 299), "small/x_1.avi"},
+        // Full four frames into the next scene: the index goes where they were.
+        {"AVI 1.0", true, 38'520'000, Span(0, 299), "small/x_1.avi"},
+        // Full at its first frame: whole seconds stay, and the scene before loses its last.
+        {"AVI 1.0", true, 37'980'000, Span(0, 269), "small/x.avi"},
+    };
+    EnlargeRing();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.layout) + " on " + std::to_string(test.disk) + " bytes");
+        const SmallVolume volume(m_folder / "small", test.disk);
+        if (!volume.IsMounted()) GTEST_SKIP() << "no volume can be mounted here";
+        SharedSettings().SetInt("Reelhaven", "AVI1", test.avi1);
+        LoadTape(Span(0, 299) + Span(9000, 9029));
+        const RecordingUi ui;
+        CAVIThread engine;
+        StartCapture(engine, "small/x.avi");
+        WaitForEnd(engine);
+
+        EXPECT_THAT(ui.Messages(), ElementsAre("ディスクの空き容量が足りません。\nThere is not enough free "
+                                               "space on the disk.\n\n" +
+                                               (m_folder / test.named).native()));
+        EXPECT_EQ(NumbersIn("small/x.avi"), test.kept);
+        EXPECT_FALSE(Exists("small/x_1.avi"));
+        engine.Open({});
+    }
+}
+
 TEST_F(CaptureTest, AReferenceCaptureCanBeMovedWithItsDataFile) {
     LoadTape(Span(0, 29) + Span(900, 929));
     CAVIThread engine;
