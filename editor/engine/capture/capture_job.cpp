@@ -77,6 +77,7 @@ bool CaptureJob::Begin() {
 void CaptureJob::End() {
     FinishCapture();
     if (!m_output.WaitForDisk()) Fail(Problem::WriteFailed);
+    ShowInvalidDvData(m_output.Silenced());
     const int frames = m_output.FrameCount();
     switch (m_problem) {
     case Problem::None: return;

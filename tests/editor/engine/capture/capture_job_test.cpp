@@ -1,3 +1,6 @@
+#include <numeric>
+#include <set>
+
 #include "dv/frame_stamp.h"
 #include "editor/engine/capture/deck_driver.h"
 #include "editor/engine/media/shared_state.h"
@@ -26,6 +29,39 @@ TEST_F(CaptureTest, KeepsTheTapesBytesAndSound) {
     EXPECT_EQ(engine.GetFrameCount(), 70) << "the file is open again";
     EXPECT_EQ(SharedEditorArea::Get().captureBusy, 0);
     EXPECT_THAT(m_ui.Messages(), IsEmpty());
+}
+
+// Frames before the first with sound only wait for its rate; those after are damaged. Two of them are
+// written into the first file, taken back at the cut and written again into the next.
+TEST_F(CaptureTest, FramesWithDamagedSoundGetSilenceAndAreToldOnceAtTheEnd) {
+    const std::set<int> damaged = {0, 1, 50, 55, 902, 905};
+    const Numbers tape = Span(0, 59) + Span(900, 959);
+    LoadTape(tape, [&](int number, Bytes& frame) {
+        if (damaged.contains(number)) DamageAudioPacks(frame);
+    });
+    CAVIThread engine;
+    m_ui.beforeFrame = [&] { EXPECT_THAT(m_ui.Messages(), IsEmpty()); };
+    CaptureWholeTape(engine, "x.avi");
+
+    Bytes frames = FramesIn("x.avi");
+    std::ranges::copy(FramesIn("x_1.avi"), std::back_inserter(frames));
+    EXPECT_TRUE(frames == ReadBytes(m_folder / "tape.dv"));
+    // As each numbered frame carries it, and a frame's length of silence for the damaged ones.
+    Bytes sound;
+    for (const int number : tape) {
+        std::vector<std::int16_t> samples(2 * LockedFrameSamples(number, 48000, Standard::Ntsc));
+        std::iota(samples.begin(), samples.end(), static_cast<std::int16_t>(number));
+        if (damaged.contains(number)) samples.assign(2 * (48048 / 30), 0);
+        for (const std::int16_t sample : samples) {
+            sound.push_back(static_cast<std::uint8_t>(sample));
+            sound.push_back(static_cast<std::uint8_t>(sample >> 8));
+        }
+    }
+    EXPECT_TRUE(SoundIn({"x.avi", "x_1.avi"}) == sound);
+    EXPECT_THAT(m_ui.Messages(), ElementsAre("Invalid DV data\n4 frames had sound that could not be used, "
+                                             "and were given silence. The first one's time code is "
+                                             "00:00:01:20.\n\n" +
+                                             (m_folder / "x.avi").native()));
 }
 
 TEST_F(CaptureTest, CutsScenesWithoutLosingOrDoublingAFrameOrASample) {
