@@ -35,7 +35,9 @@ void BatchCaptureJob::RunBatchCapture(bool reportTotal) {
     m_deck.StopDeck();
     m_engine.ResetProgress();
 
-    if (!m_output.WaitForDisk() || m_writeFailed) {
+    const bool onDisk = m_output.WaitForDisk();
+    ShowInvalidDvData(m_output.Silenced());
+    if (!onDisk || m_writeFailed) {
         // The writers tell nothing themselves; a disk without room is the list's write error alone.
         const std::error_code error = m_output.Failure().error;
         if (m_output.FailedToMake() || (error && !IsOutOfRoom(error))) m_output.ShowFailure();

@@ -77,13 +77,24 @@ bool CaptureJob::Begin() {
 void CaptureJob::End() {
     FinishCapture();
     if (!m_output.WaitForDisk()) Fail(Problem::WriteFailed);
+    ShowInvalidDvData(m_output.Silenced());
     const int frames = m_output.FrameCount();
     switch (m_problem) {
     case Problem::None: return;
     case Problem::Overrun: return ShowCaptureTotal(m_engine.FrameToTimecode(frames), frames, true);
-    case Problem::WriteFailed: return m_output.ShowFailure();
+    case Problem::WriteFailed:
+        if (LostJustTheNextScene()) return ShowFileMessage(FileMessage::DiskFull, NextFileName());
+        return m_output.ShowFailure();
     case Problem::DiskFull: return ShowFileMessage(FileMessage::DiskFull, NextFileName());
     }
+}
+
+// The disk filled as the next scene began, before its cut: the file before holds its own scene
+// whole, unless making room for its index took some of it, and it is the next scene's file that
+// could not be had.
+bool CaptureJob::LostJustTheNextScene() const {
+    return m_failedInBreak && IsDiskFull(m_output.Failure().error) && !m_output.FailedToMake() &&
+           m_output.FrameCount() >= *m_failedInBreak;
 }
 
 // ---- Frames
@@ -103,14 +114,20 @@ void CaptureJob::CaptureLoop(std::int64_t frames) {
 
 void CaptureJob::TakeFrame() {
     if (const std::optional<SceneCut> cut = m_detector->Check(m_ring.Frame(), m_ring.CapturedCount())) {
-        Cut(*cut);
-    } else if (StoreFrame() == WriteResult::AspectChanged) {
-        Cut({});
+        return Cut(*cut);
     }
+    if (!m_detector->WeighsBreak()) {
+        m_sceneEnd.reset();
+    } else if (!m_sceneEnd) {
+        m_sceneEnd = m_output.FrameCount();
+    }
+    if (StoreFrame() == WriteResult::AspectChanged) Cut({});
 }
 
 void CaptureJob::DrainRing() {
     if (m_problem != Problem::None && m_problem != Problem::Overrun) return;
+    // No scene is looked for in these frames: they belong to the file.
+    m_sceneEnd.reset();
     // Frames that a cut has just taken back come on top.
     const int end = std::max<int>(m_ring.ReadIndex(), m_kept.size()) + kMostFramesDrained;
     while (m_ring.ReadIndex() < end && !IsFileFull() && m_ring.TakeLeftover()) {
@@ -135,7 +152,10 @@ WriteResult CaptureJob::StoreFrame() {
             m_engine.StampTimecodePacks(m_ring.Frame(), m_stamp->timecode, m_stamp->binaryGroup);
         }
         const WriteResult result = m_output.Write(m_ring.Frame());
-        if (result == WriteResult::Failed) Fail(Problem::WriteFailed);
+        if (result == WriteResult::Failed) {
+            m_failedInBreak = m_sceneEnd;
+            Fail(Problem::WriteFailed);
+        }
         if (result != WriteResult::Written) return result;
         --m_remaining;
     }
@@ -153,6 +173,7 @@ void CaptureJob::Fail(Problem problem) {
 void CaptureJob::BeginScene(bool followsCut) {
     m_detector.emplace(m_settings, m_engine.GetStandard(), followsCut);
     m_sceneStart = m_ring.ReadIndex();
+    m_sceneEnd.reset();
     m_stamp.reset();
 }
 

@@ -31,6 +31,7 @@ private:
 
     bool Begin();
     void End();
+    bool LostJustTheNextScene() const;
     bool CaptureRange(const TapeRange& range);
 
     void CaptureLoop(std::int64_t frames);
@@ -55,6 +56,10 @@ private:
 
     std::optional<SceneCutDetector> m_detector;
     int m_sceneStart = 0;  ///< A ring frame; no cut reaches back beyond it.
+    /// While the frames since a break bear it out: how many frames the file held before it.
+    std::optional<int> m_sceneEnd;
+    /// That, when a write failed.
+    std::optional<int> m_failedInBreak;
     /// The packs with which the scene's first frame is stamped.
     struct Stamp {
         std::uint32_t timecode;

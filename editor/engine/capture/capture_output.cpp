@@ -19,6 +19,7 @@ bool CaptureOutput::CanWrite(const std::filesystem::path& file) {
 
 void CaptureOutput::Begin(const std::filesystem::path& file) {
     m_file = file;
+    if (m_writer) m_silenced += m_writer->Silenced();
     m_writer.reset();
     m_engine.ResetProgress();
 }
@@ -70,6 +71,12 @@ void CaptureOutput::ShowFailure() const {
     // As `CanWrite` tells it, for the same fault may be found there.
     if (m_failedToMake) return ShowLastErrorBox(m_failure->error, m_failure->file);
     ShowWriteFailure(Failure());
+}
+
+SilencedFrames CaptureOutput::Silenced() const {
+    SilencedFrames silenced = m_silenced;
+    if (m_writer) silenced += m_writer->Silenced();
+    return silenced;
 }
 
 bool CaptureOutput::WaitForDisk() {

@@ -41,6 +41,8 @@ public:
     /// Tells of that failure: of a file that could not be made, the system's reason, as `CanWrite`
     /// does; else that the file could not be written, and why.
     void ShowFailure() const;
+    /// The frames of all the files that were given silence for sound that could not be used.
+    SilencedFrames Silenced() const;
 
 private:
     CAVIThread& m_engine;
@@ -49,6 +51,8 @@ private:
     std::future<std::optional<WriteFailure>> m_synced;
     std::optional<WriteFailure> m_failure;
     bool m_failedToMake = false;
+    /// Those of the files before the current one.
+    SilencedFrames m_silenced;
 };
 
 }  // namespace vindral

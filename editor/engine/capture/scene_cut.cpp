@@ -45,12 +45,15 @@ SceneCutSettings SceneCutSettings::load(int mostRewind) {
 
 std::optional<SceneCut> TimecodeBreaks::Check(const std::optional<RecordedTimecode>& timecode) {
     m_sawTimecode |= timecode.has_value();
-    if (!m_pending && StartsBreak(timecode)) {
+    const bool starts = !m_pending && StartsBreak(timecode);
+    if (starts) {
         m_pending = true;
         m_last.reset();
     }
     if (m_pending) {
-        m_continuous = timecode && Continues(*timecode) ? m_continuous + 1 : 0;
+        const bool continues = timecode && Continues(*timecode);
+        m_continuous = continues ? m_continuous + 1 : 0;
+        m_runsOn = starts || (m_runsOn && continues);
         // A stretch that has had no time code at all is one scene, even when cuts are made at once.
         if (m_sawTimecode && m_continuous >= m_settings.continueTc) return CutAt(timecode);
     }
@@ -97,9 +100,11 @@ bool IsRecordingTimeContinuous(const std::optional<RecordingTime>& previous,
 std::optional<SceneCut> RecordingTimeBreaks::Check(const std::optional<RecordingTime>& time) {
     const bool continuous = IsRecordingTimeContinuous(std::exchange(m_last, time), time);
     if (!std::exchange(m_seeded, true)) return std::nullopt;
-    m_pending = m_pending || StartsBreak(continuous, time.has_value());
+    const bool starts = !m_pending && StartsBreak(continuous, time.has_value());
+    m_pending = m_pending || starts;
     if (!m_pending) return std::nullopt;
     m_continuous = continuous ? m_continuous + 1 : 0;
+    m_runsOn = starts || (m_runsOn && continuous);
     if (m_continuous < m_continueTc) return std::nullopt;
     return SceneCut{.rewind = m_continueTc, .firstTimecode = {}};
 }

@@ -41,6 +41,8 @@ public:
         : m_settings(settings), m_standard(standard) {}
 
     std::optional<SceneCut> Check(const std::optional<RecordedTimecode>& timecode);
+    /// Whether a break was seen that every frame since has borne out, so far.
+    bool WeighsBreak() const { return m_pending && m_sawTimecode && m_runsOn; }
 
 private:
     bool StartsBreak(const std::optional<RecordedTimecode>& timecode);
@@ -54,6 +56,7 @@ private:
     int m_missing = 0;
     bool m_pending = false;
     int m_continuous = 0;
+    bool m_runsOn = false;  ///< No frame has broken the run since the break.
 };
 
 /// Watches the camera's clock for leaps forward.
@@ -62,6 +65,7 @@ public:
     explicit RecordingTimeBreaks(int continueTc) : m_continueTc(continueTc) {}
 
     std::optional<SceneCut> Check(const std::optional<RecordingTime>& time);
+    bool WeighsBreak() const { return m_pending && m_runsOn; }
 
 private:
     bool StartsBreak(bool continuous, bool dated);
@@ -72,6 +76,7 @@ private:
     int m_dateless = 0;
     bool m_pending = false;
     int m_continuous = 0;
+    bool m_runsOn = false;
 };
 
 /// Whether `time` is less than two seconds after `previous`, or before it; or both are missing.
@@ -86,6 +91,9 @@ public:
 
     /// `capturedCount` is the device's: its first frames may come from a deck that is still starting.
     std::optional<SceneCut> Check(ConstByteSpan frame, int capturedCount);
+    /// Whether the frames since a break have borne it out so far: unless a frame breaks their run
+    /// before the cut, they are the next scene's.
+    bool WeighsBreak() const { return m_timecodeBreaks.WeighsBreak() || m_recordingTimeBreaks.WeighsBreak(); }
 
 private:
     SceneCutSettings m_settings;

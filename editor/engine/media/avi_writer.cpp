@@ -174,6 +174,16 @@ WriteFailure AviWriter::Failure() const {
     return m_sound.WavFailure().value_or(WriteFailure{m_path, {}});
 }
 
+SilencedFrames AviWriter::Silenced() const {
+    const std::vector<SoundTrackWriter::UnusableFrame>& unusable = m_sound.UnusableFrames();
+    if (unusable.empty()) return {};
+    return {.count = static_cast<int>(unusable.size()),
+            .file = m_path,
+            .frame = static_cast<int>(unusable.front().frame),
+            .timecode = unusable.front().timecode,
+            .standard = m_standard};
+}
+
 bool AviWriter::TakeBack(int frames) {
     if (frames <= 0) return true;
     const std::size_t kept = std::max(FrameCount() - frames, 0);

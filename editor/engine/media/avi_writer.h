@@ -80,6 +80,8 @@ public:
     bool IsConvertingSamples() const { return m_sound.IsConverting(); }
     /// After a failure: of which file, under the name that it is to have, and why.
     WriteFailure Failure() const;
+    /// The frames that it holds with silence, since their own sound could not be used.
+    SilencedFrames Silenced() const;
 
 private:
     AviWriter(const std::filesystem::path& path, const AviWriterOptions& options);

@@ -120,4 +120,42 @@ void ShowWriteFailure(const WriteFailure& failure) {
     ShowFileMessage(text, failure.file);
 }
 
+SilencedFrames& SilencedFrames::operator+=(const SilencedFrames& later) {
+    if (count == 0) {
+        *this = later;
+    } else {
+        count += later.count;
+    }
+    return *this;
+}
+
+void ShowInvalidDvData(const SilencedFrames& frames) {
+    if (frames.count == 0) return;
+    const std::string count = std::to_string(frames.count);
+    const std::string done =
+        frames.count == 1
+            ? Localized("1 frame had sound that could not be used, and was given silence. ",
+                        "音声を使えないフレームが 1 個あり、無音にしました。")
+            : Localized(count + " frames had sound that could not be used, and were given silence. ",
+                        "音声を使えないフレームが " + count + " 個あり、無音にしました。");
+    // A tape's time code finds the frame on the tape; without one, its place in the file does.
+    std::string where;
+    if (frames.timecode) {
+        const TimecodeFormat format{frames.standard, frames.timecode->dropFrame};
+        const std::string time = TimecodeText(frames.timecode->frameNumber(frames.standard), format);
+        where = frames.count == 1
+                    ? Localized("Its time code is " + time + ".", "そのタイムコードは " + time + " です。")
+                    : Localized("The first one's time code is " + time + ".",
+                                "最初のフレームのタイムコードは " + time + " です。");
+    } else {
+        const std::string time = TimecodeText(frames.frame, {frames.standard, false});
+        where = frames.count == 1 ? Localized("It lies at " + time + " in the file.",
+                                              "ファイルの " + time + " の位置にあります。")
+                                  : Localized("The first one lies at " + time + " in the file.",
+                                              "最初のフレームはファイルの " + time + " の位置にあります。");
+    }
+    // The box's own words stand as they are in either language.
+    ShowFileMessage("Invalid DV data\n" + done + where, frames.file);
+}
+
 }  // namespace vindral

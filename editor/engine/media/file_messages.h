@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "dv/standard.h"
+#include "dv/subcode.h"
 
 namespace vindral {
 
@@ -64,5 +65,23 @@ bool IsOutOfRoom(std::error_code error);
 
 /// Tells that the file could not be written, and why: that the disk is full, or the system's reason.
 void ShowWriteFailure(const WriteFailure& failure);
+
+/// Frames that were written with silence, since their sound could not be used: how many, and where
+/// the first of them lies.
+struct SilencedFrames {
+    int count = 0;
+    std::filesystem::path file;
+    /// Its place in the file, and the time code that it carries, if any.
+    int frame = 0;
+    std::optional<RecordedTimecode> timecode;
+    Standard standard = Standard::Ntsc;
+
+    /// Adds those of a file that was written after these.
+    SilencedFrames& operator+=(const SilencedFrames& later);
+};
+
+/// Tells that the DV data was invalid, and what was done about it; nothing when no frame was
+/// silenced.
+void ShowInvalidDvData(const SilencedFrames& frames);
 
 }  // namespace vindral

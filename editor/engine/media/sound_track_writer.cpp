@@ -28,9 +28,15 @@ ExtractedAudio SoundTrackWriter::ParseAudioAux(ConstByteSpan frame) {
     return sound;
 }
 
+// Frames before the first with a rate only wait for it, as the first frames from a deck that is
+// starting do; one without sound once the file has it is damaged, and is remembered to be told.
 bool SoundTrackWriter::WriteFrameAudio(ConstByteSpan frame) {
     const ExtractedAudio sound = ParseAudioAux(frame);
-    if (sound.samples == 0) return Rate() == 0 || WriteSilentAudio(m_container.FrameCount());
+    if (sound.samples == 0) {
+        if (Rate() == 0) return true;
+        m_unusable.push_back({m_container.FrameCount() - 1, ReadFrameTimecode(frame, m_standard)});
+        return WriteSilentAudio(m_container.FrameCount());
+    }
     // Only a write can fail here; the job tells of it, with its cause.
     return SwitchRate(sound.rate) && WriteSilentAudio(m_container.FrameCount() - 1) &&
            QueueFrameAudio(std::span(m_frameAudio).first(2 * sound.samples));
@@ -87,6 +93,8 @@ std::int64_t SoundTrackWriter::SamplesOf(std::size_t firstFrame, std::size_t end
 //   ... 28 29 [0-29] 30 ... 57 | 58 59 [30-59] 60 61   ->   ... 28 29 [0-29] 30 ... 57 [30-57]
 bool SoundTrackWriter::TakeBack(std::span<const avi::IndexEntry> droppedChunks) {
     const std::size_t kept = std::min(m_container.FrameCount(), m_frameSamples.size());
+    std::erase_if(m_unusable,
+                  [&](const UnusableFrame& unusable) { return unusable.frame >= m_container.FrameCount(); });
     if (droppedChunks.empty()) {
         m_queue.resize(2 * SamplesOf(FramesInChunks(), kept));
         m_frameSamples.resize(kept);

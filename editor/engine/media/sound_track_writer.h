@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dv/frame_audio.h"
+#include "dv/subcode.h"
 #include "editor/engine/media/avi_container.h"
 #include "editor/engine/media/file_messages.h"
 #include "editor/engine/media/sample_count_converter.h"
@@ -44,6 +45,14 @@ public:
         return WriteFailure{m_wav.Path(), m_wav.LastError()};
     }
 
+    /// A frame whose packs gave no sound, after the file had some.
+    struct UnusableFrame {
+        std::size_t frame = 0;
+        std::optional<RecordedTimecode> timecode;
+    };
+    /// Those frames, which got silence, in order.
+    const std::vector<UnusableFrame>& UnusableFrames() const { return m_unusable; }
+
 private:
     ExtractedAudio ParseAudioAux(ConstByteSpan frame);
     bool SwitchRate(int rate);
@@ -64,6 +73,7 @@ private:
     /// How many samples each frame brought, and how many frames are complete after each chunk.
     std::vector<std::uint16_t> m_frameSamples;
     std::vector<std::size_t> m_chunkEnds;
+    std::vector<UnusableFrame> m_unusable;
 };
 
 }  // namespace vindral

@@ -14,8 +14,8 @@ protected:
         int outOrDuration;
     };
 
-    void Load(int tapeFrames, std::initializer_list<Line> lines) {
-        LoadTape(Span(0, tapeFrames - 1));
+    void Load(int tapeFrames, std::initializer_list<Line> lines, const FrameEdit& edit = {}) {
+        LoadTape(Span(0, tapeFrames - 1), edit);
         m_engine.emplace();
         for (const Line& line : lines) {
             ASSERT_TRUE(m_engine->AddCaptureEntry(m_folder / line.name, line.in, line.outOrDuration));
@@ -50,6 +50,21 @@ TEST_F(BatchTest, EachLineGivesItsFrames) {
     EXPECT_THAT(m_ui.Messages(), testing::ElementsAre(testing::HasSubstr("ＡＶＩファイルではありません。"),
                                                       "Total Time : 00:00:02:11 [Frame : 71] captured"));
     EXPECT_TRUE(ReadDeckStatusBlock().isStableIn(DeckState::Stop));
+}
+
+TEST_F(BatchTest, FramesWithDamagedSoundAreToldOnceForTheList) {
+    EnlargeRing();
+    Load(100, {{"a.avi", 0, 29}, {"b.avi", 40, 59}}, [](int number, Bytes& frame) {
+        if (number == 10 || number == 11 || number == 45) DamageAudioPacks(frame);
+    });
+    RunDeckCapture(*m_engine);
+    EXPECT_EQ(NumbersIn("a.avi"), Span(0, 29));
+    EXPECT_EQ(NumbersIn("b.avi"), Span(40, 59));
+    EXPECT_THAT(m_ui.Messages(),
+                testing::ElementsAre("Invalid DV data\n3 frames had sound that could not be used, and were "
+                                     "given silence. The first one's time code is 00:00:00:10.\n\n" +
+                                         (m_folder / "a.avi").native(),
+                                     "Total Time : 00:00:01:20 [Frame : 50] captured"));
 }
 
 TEST_F(BatchTest, StopInTheSecondLeavesTwoFilesAndAnOlderThird) {

@@ -18,6 +18,13 @@ Numbers operator+(Numbers left, const Numbers& right) {
     return left;
 }
 
+void DamageAudioPacks(Bytes& frame, Standard standard) {
+    constexpr std::size_t kPc4 = 4;
+    constexpr std::uint8_t kNoSuchRate = 0x38;
+    for (int sequence = 0; sequence < DifSequences(standard); ++sequence)
+        frame[AauxPackOffset(sequence, MainPack::Source) + kPc4] |= kNoSuchRate;
+}
+
 void CaptureTest::EnlargeRing() {
     constexpr int kSlotsFor500Frames = 80;
     ASSERT_FALSE(SharedSettings().SetInt("HalvoRTUK\\Parameters", "AllocDMA", kSlotsFor500Frames));

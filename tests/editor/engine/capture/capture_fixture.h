@@ -21,6 +21,9 @@ using Numbers = std::vector<int>;
 Numbers Span(int first, int last);
 Numbers operator+(Numbers left, const Numbers& right);
 
+/// Makes the frame's audio source packs unusable, as a dropout of the tape does, and leaves its samples.
+void DamageAudioPacks(Bytes& frame, Standard standard = Standard::Ntsc);
+
 /// A job asks for Esc before every frame, and lets the windows work while it waits for the deck. This
 /// acts just then, on the job's thread, so that a test can press a button at an exact moment or play
 /// a disk that stalls.

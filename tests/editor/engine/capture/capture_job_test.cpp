@@ -1,3 +1,6 @@
+#include <numeric>
+#include <set>
+
 #include "dv/frame_stamp.h"
 #include "editor/engine/capture/deck_driver.h"
 #include "editor/engine/media/shared_state.h"
@@ -26,6 +29,39 @@ TEST_F(CaptureTest, KeepsTheTapesBytesAndSound) {
     EXPECT_EQ(engine.GetFrameCount(), 70) << "the file is open again";
     EXPECT_EQ(SharedEditorArea::Get().captureBusy, 0);
     EXPECT_THAT(m_ui.Messages(), IsEmpty());
+}
+
+// Frames before the first with sound only wait for its rate; those after are damaged. Two of them are
+// written into the first file, taken back at the cut and written again into the next.
+TEST_F(CaptureTest, FramesWithDamagedSoundGetSilenceAndAreToldOnceAtTheEnd) {
+    const std::set<int> damaged = {0, 1, 50, 55, 902, 905};
+    const Numbers tape = Span(0, 59) + Span(900, 959);
+    LoadTape(tape, [&](int number, Bytes& frame) {
+        if (damaged.contains(number)) DamageAudioPacks(frame);
+    });
+    CAVIThread engine;
+    m_ui.beforeFrame = [&] { EXPECT_THAT(m_ui.Messages(), IsEmpty()); };
+    CaptureWholeTape(engine, "x.avi");
+
+    Bytes frames = FramesIn("x.avi");
+    std::ranges::copy(FramesIn("x_1.avi"), std::back_inserter(frames));
+    EXPECT_TRUE(frames == ReadBytes(m_folder / "tape.dv"));
+    // As each numbered frame carries it, and a frame's length of silence for the damaged ones.
+    Bytes sound;
+    for (const int number : tape) {
+        std::vector<std::int16_t> samples(2 * LockedFrameSamples(number, 48000, Standard::Ntsc));
+        std::iota(samples.begin(), samples.end(), static_cast<std::int16_t>(number));
+        if (damaged.contains(number)) samples.assign(2 * (48048 / 30), 0);
+        for (const std::int16_t sample : samples) {
+            sound.push_back(static_cast<std::uint8_t>(sample));
+            sound.push_back(static_cast<std::uint8_t>(sample >> 8));
+        }
+    }
+    EXPECT_TRUE(SoundIn({"x.avi", "x_1.avi"}) == sound);
+    EXPECT_THAT(m_ui.Messages(), ElementsAre("Invalid DV data\n4 frames had sound that could not be used, "
+                                             "and were given silence. The first one's time code is "
+                                             "00:00:01:20.\n\n" +
+                                             (m_folder / "x.avi").native()));
 }
 
 TEST_F(CaptureTest, CutsScenesWithoutLosingOrDoublingAFrameOrASample) {
@@ -208,6 +244,45 @@ TEST_F(CaptureTest, NoRoomForTheNextSceneEndsTheCaptureWithAMessage) {
     EXPECT_EQ(NumbersIn("small/x.avi"), Span(0, 29) + Span(900, 909));
     EXPECT_FALSE(Exists("small/x_1.avi"));
     EXPECT_THAT(engine.GetCapturedFiles(), IsEmpty());
+}
+
+// The disk fills as the next scene begins, before the cut that would make its file: the file
+// before keeps its scene whole, unless its index takes the room of that scene's last second.
+TEST_F(CaptureTest, ADiskThatFillsAsASceneBeginsNamesTheFileThatCouldNotBeMade) {
+    struct Case {
+        const char* layout;
+        bool avi1;
+        std::uint64_t disk;
+        Numbers kept;
+        const char* named;
+    };
+    const Case cases[] = {
+        // Under 50 MB free at the room check of frame 300, the next scene's first.
+        {"OpenDML", false, 70'000'000, Span(0, 299), "small/x_1.avi"},
+        // Full four frames into the next scene: the index goes where they were.
+        {"AVI 1.0", true, 38'520'000, Span(0, 299), "small/x_1.avi"},
+        // Full at its first frame: whole seconds stay, and the scene before loses its last.
+        {"AVI 1.0", true, 37'980'000, Span(0, 269), "small/x.avi"},
+    };
+    EnlargeRing();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.layout) + " on " + std::to_string(test.disk) + " bytes");
+        const SmallVolume volume(m_folder / "small", test.disk);
+        if (!volume.IsMounted()) GTEST_SKIP() << "no volume can be mounted here";
+        SharedSettings().SetInt("Reelhaven", "AVI1", test.avi1);
+        LoadTape(Span(0, 299) + Span(9000, 9029));
+        const RecordingUi ui;
+        CAVIThread engine;
+        StartCapture(engine, "small/x.avi");
+        WaitForEnd(engine);
+
+        EXPECT_THAT(ui.Messages(), ElementsAre("ディスクの空き容量が足りません。\nThere is not enough free "
+                                               "space on the disk.\n\n" +
+                                               (m_folder / test.named).native()));
+        EXPECT_EQ(NumbersIn("small/x.avi"), test.kept);
+        EXPECT_FALSE(Exists("small/x_1.avi"));
+        engine.Open({});
+    }
 }
 
 TEST_F(CaptureTest, AReferenceCaptureCanBeMovedWithItsDataFile) {

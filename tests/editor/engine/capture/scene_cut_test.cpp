@@ -70,6 +70,33 @@ TEST(SceneCut, FollowsTheCamerasClock) {
     EXPECT_FALSE(IsRecordingTimeContinuous(newYearsEve, RecordingTime{2000, 1, 1, 0, 0, 1}));
 }
 
+/// The indexes of the frames after which a break is being borne out, up to the cut.
+template <class Breaks, class Read>
+Numbers WeighingBreak(Breaks breaks, const Numbers& values, Read read) {
+    Numbers weighing;
+    for (int index = 0; index < std::ssize(values); ++index) {
+        const auto value = values[index] == kNone ? std::nullopt : std::optional(read(values[index]));
+        if (breaks.Check(value)) break;
+        if (breaks.WeighsBreak()) weighing.push_back(index);
+    }
+    return weighing;
+}
+
+// What a capture whose disk fills at these frames makes of them: the next scene's, or the file's.
+TEST(SceneCut, KnowsWhileTheFramesBearABreakOut) {
+    const auto timecodeOf = [](int frame) { return RecordedTimecode{ToTimecode(frame, kFormat)}; };
+    const TimecodeBreaks timecode({}, Standard::Ntsc);
+    EXPECT_EQ(WeighingBreak(timecode, Span(0, 4) + Span(900, 930), timecodeOf), Span(5, 14));
+    EXPECT_EQ(WeighingBreak(timecode, Span(0, 4) + Numbers{900, 901, 500} + Span(502, 530), timecodeOf),
+              Span(5, 6));
+    EXPECT_EQ(WeighingBreak(timecode, Numbers(30, kNone), timecodeOf), Numbers{});
+
+    const auto timeOf = [](int second) { return RecordingTime{2003, 4, 5, 6, 7, second}; };
+    const RecordingTimeBreaks clock(10);
+    EXPECT_EQ(WeighingBreak(clock, Numbers(5, 0) + Numbers(20, 2), timeOf), Span(5, 14));
+    EXPECT_EQ(WeighingBreak(clock, Numbers(5, 0) + Numbers(2, 2) + Numbers(20, 9), timeOf), Span(5, 6));
+}
+
 TEST(SceneCut, SettingsCannotReachBeyondTheRing) {
     SharedSettings().SetInt("Vindral", "ContinueTC", 5000);
     SharedSettings().SetInt("Vindral", "TCBOffset", -4);

@@ -410,6 +410,39 @@ TEST_F(Writing, AFailedWriteSaysWhyAndOfWhichFile) {
         << "the staged file is gone";
 }
 
+TEST_F(Writing, InvalidDvDataIsToldWithWhatWasDoneInTheUsersLanguage) {
+    const fs::path file = m_folder / "tape.avi";
+    const RecordedTimecode dropped{{1, 2, 3, 4}, true};
+    const struct {
+        const char* locale;
+        SilencedFrames frames;
+        std::string text;
+    } cases[] = {
+        {"C.UTF-8",
+         {.count = 3, .file = file, .frame = 200, .timecode = dropped},
+         "3 frames had sound that could not be used, and were given silence. The first one's time code is "
+         "01:02:03;04."},
+        {"ja_JP.UTF-8",
+         {.count = 3, .file = file, .frame = 200, .timecode = dropped},
+         "音声を使えないフレームが 3 個あり、無音にしました。最初のフレームのタイムコードは 01:02:03;04 "
+         "です。"},
+        // Without a time code of its own, the frame is found by its place in the file.
+        {"C.UTF-8",
+         {.count = 1, .file = file, .frame = 75, .standard = Standard::Pal},
+         "1 frame had sound that could not be used, and was given silence. It lies at 00:00:03:00 in the "
+         "file."},
+    };
+    for (const auto& [locale, frames, text] : cases) {
+        const ScopedEnvironment language("LC_ALL", locale);
+        const RecordingUi ui;
+        ShowInvalidDvData(frames);
+        EXPECT_THAT(ui.Messages(), testing::ElementsAre("Invalid DV data\n" + text + "\n\n" + file.native()));
+    }
+    const RecordingUi ui;
+    ShowInvalidDvData({});
+    EXPECT_THAT(ui.Messages(), testing::IsEmpty());
+}
+
 // The sound of frames that waited for a rate is written with the first frame that has one.
 TEST_F(Writing, ADiskThatFillsUnderTheSoundLeavesItsTellingToTheJob) {
     const Frames mute = MakeFrames({.frames = 40, .sound = ""});
