@@ -1,11 +1,13 @@
 #include "platform/staged_note.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <optional>
 
 #include "platform/file.h"
@@ -18,7 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A child that waits on a pipe, and renames itself at each byte that it reads. It ends with the pipe.
+/// Seconds from the boot, as the system counts them.
+double Uptime() {
+    double seconds = 0;
+    std::ifstream("/proc/uptime") >> seconds;
+    return seconds;
+}
+
+/// A child that waits on a pipe, and at each byte that it reads renames itself and grows. It ends
+/// with the pipe.
 class WaitingChild {
 public:
     WaitingChild() {
@@ -36,8 +46,9 @@ public:
         if (m_id > 0) waitpid(m_id, nullptr, 0);
     }
     pid_t Id() const { return m_id; }
-    /// Answers once the child has taken a name with brackets and blanks, as a program may have.
-    bool TakeOddName() {
+    /// Answers once the child has taken a name with brackets and blanks, as a program may have, and
+    /// more memory, as a program that works does.
+    bool Change() {
         char byte = 1;
         return write(m_toChild[1], &byte, 1) == 1 && read(m_fromChild[0], &byte, 1) == 1;
     }
@@ -50,6 +61,7 @@ private:
         char byte = 0;
         while (read(m_toChild[0], &byte, 1) == 1) {
             prctl(PR_SET_NAME, "a) R 1 2 3 4 5", 0, 0, 0);
+            mmap(nullptr, std::size_t{64} << 20, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
             if (write(m_fromChild[1], &byte, 1) != 1) break;
         }
         _exit(0);
@@ -65,13 +77,19 @@ TEST(ProcessStart, TellsAProcessApartFromAnyOtherAndIsReadAsItsNameChanges) {
     ASSERT_FALSE(own.empty());
     EXPECT_EQ(StartOfProcess(getpid()), own);
 
+    const double before = Uptime();
     std::optional<WaitingChild> child(std::in_place);
+    const double after = Uptime();
     const pid_t id = child->Id();
     ASSERT_GT(id, 0);
     const std::string start = StartOfProcess(id);
-    EXPECT_FALSE(start.empty());
-    ASSERT_TRUE(child->TakeOddName());
-    EXPECT_EQ(StartOfProcess(id), start) << "the start comes after the last bracket";
+    ASSERT_FALSE(start.empty());
+    // The clock ticks from the boot, which no other field of the status line counts.
+    const double started = std::stod(start.substr(start.rfind(' ') + 1)) / sysconf(_SC_CLK_TCK);
+    EXPECT_GE(started, before - 0.05);
+    EXPECT_LE(started, after + 0.05);
+    ASSERT_TRUE(child->Change());
+    EXPECT_EQ(StartOfProcess(id), start) << "the start comes after the last bracket, and stays";
 
     child.reset();
     EXPECT_EQ(StartOfProcess(id), "") << "no process has that id";

@@ -88,8 +88,6 @@ struct LeftNote {
     fs::path path;
     pid_t writer = 0;
     std::optional<StagedNote> content;  ///< None for a journal, and for a note that is damaged.
-    Journal journal;
-    std::error_code readError;  ///< Of a journal.
 };
 
 /// The notes and journals that programs which are no longer running have left. The writer is judged
@@ -102,10 +100,11 @@ std::vector<LeftNote> AbandonedNotes() {
         const std::optional<pid_t> writer = WriterOf(entry->path());
         if (!writer) continue;
         LeftNote note{entry->path(), *writer};
+        Journal journal;
         std::string_view start;
         if (IsJournal(note.path)) {
-            note.readError = ReadJournal(note.path, note.journal);
-            start = note.journal.writerStart;
+            ReadJournal(note.path, journal);  // One that can't be read tells no start.
+            start = journal.writerStart;
         } else if ((note.content = ReadStagedNote(note.path))) {
             start = note.content->writerStart;
         }
@@ -116,10 +115,13 @@ std::vector<LeftNote> AbandonedNotes() {
 
 /// Puts in place the new files of a commit that was cut short, which were all on the disk. The earlier
 /// files so take their staged names, which their notes tell of. When that fails, the journal stays, and
-/// `failed` names the file that could not be put in place, if it is known.
-std::error_code FinishCommit(const LeftNote& journal, fs::path& failed) {
-    if (journal.readError) return journal.readError;
-    const std::vector<std::string>& fields = journal.journal.fields;
+/// `failed` names the file that could not be put in place, if it is known. `lock` holds the journal, and
+/// is closed before it is removed.
+std::error_code FinishCommit(const fs::path& path, File& lock, fs::path& failed) {
+    // What was read before the lock may be what a writer had not yet finished writing.
+    Journal journal;
+    if (const std::error_code error = ReadJournal(path, journal)) return error;
+    const std::vector<std::string>& fields = journal.fields;
     for (std::size_t at = 0; at + kFieldsPerFile <= fields.size(); at += kFieldsPerFile) {
         const fs::path staged = fields[at];
         const fs::path target = fields[at + 1];
@@ -130,7 +132,8 @@ std::error_code FinishCommit(const LeftNote& journal, fs::path& failed) {
             return error;
         }
     }
-    RemoveFile(journal.path);  // A journal whose files are all in place only costs a look at the next start.
+    lock.Close();
+    RemoveFile(path);  // A journal whose files are all in place only costs a look at the next start.
     return {};
 }
 
@@ -156,12 +159,24 @@ void ShowUnfinishedCommit(const fs::path& journal, std::error_code error, const 
 void RemoveAbandonedStagedFiles() {
     const std::vector<LeftNote> left = AbandonedNotes();
     // A commit that can't be finished now needs its files at the next start, the earlier ones and the
-    // new: everything that its writer left stays, with the notes that tell of it.
+    // new: everything that its writer left stays, with the notes that tell of it. So does all that the
+    // writer of a commit that another process carries out left, for that process.
     std::set<pid_t> unfinished;
     for (const LeftNote& journal : left) {
         if (!IsJournal(journal.path)) continue;
+        // A commit that is being carried out holds its journal locked, by its writer or by another
+        // start that finishes it: two that swapped the same names at once would undo each other's
+        // swaps, and leave the new file at the staged name, for removal. Where the journal can't be
+        // opened for the lock, as in a cache that can't be written, finishing goes on without it.
+        File lock;
+        const std::error_code locked = lock.Open(journal.path, File::Mode::Update);
+        if (locked == std::errc::no_such_file_or_directory) continue;  // Finished meanwhile.
+        if (locked == FileInUseError()) {
+            unfinished.insert(journal.writer);
+            continue;
+        }
         fs::path failed;
-        if (const std::error_code error = FinishCommit(journal, failed)) {
+        if (const std::error_code error = FinishCommit(journal.path, lock, failed)) {
             unfinished.insert(journal.writer);
             ShowUnfinishedCommit(journal.path, error, failed);
         }
@@ -210,7 +225,7 @@ std::error_code StagedFiles::SyncAll() const {
     return {};
 }
 
-std::error_code StagedFiles::WriteJournal(const fs::path& journal) const {
+std::error_code StagedFiles::WriteJournal(const fs::path& journal, File& file) const {
     std::string text = StartOfThisProcess();
     text.push_back('\0');
     for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
@@ -225,13 +240,14 @@ std::error_code StagedFiles::WriteJournal(const fs::path& journal) const {
     std::error_code error;
     {
         const std::scoped_lock lock(g_journalMutex);
-        File file;
         if ((error = file.Open(journal, File::Mode::CreateNew))) return error;
         error = file.WriteAt(0, AsBytes(text));
-        if (!error) error = file.Close();
     }
     if (!error) error = SyncFile(journal);
-    if (error) RemoveFile(journal);
+    if (error) {
+        file.Close();
+        RemoveFile(journal);
+    }
     return error;
 }
 
@@ -246,9 +262,10 @@ std::error_code StagedFiles::WriteJournal(const fs::path& journal) const {
 std::error_code StagedFiles::Commit() {
     if (const std::error_code error = SyncAll()) return error;
     std::optional<fs::path> journal;
+    File journalLock;  // Until all files are in place.
     if (m_entries.size() > 1) {
         journal = StagedNoteOf(m_entries.front().staged).native() + std::string(kJournalEnding);
-        if (const std::error_code error = WriteJournal(*journal)) return error;
+        if (const std::error_code error = WriteJournal(*journal, journalLock)) return error;
     }
     for (; !m_entries.empty(); m_entries.pop_back()) {
         Entry& entry = m_entries.back();
@@ -256,6 +273,7 @@ std::error_code StagedFiles::Commit() {
         if (const std::error_code error = SwapInFile(entry.target, entry.staged)) return error;
         RemoveInBackground({entry.staged, StagedNoteOf(entry.staged)});
     }
+    journalLock.Close();
     if (journal) RemoveFile(*journal);
     return {};
 }

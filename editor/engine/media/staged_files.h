@@ -38,8 +38,9 @@ private:
     };
 
     std::error_code SyncAll() const;
-    /// Records the commit's renames, for the next start to finish after a kill.
-    std::error_code WriteJournal(const std::filesystem::path& journal) const;
+    /// Records the commit's renames, for the next start to finish after a kill. `file` stays open, and
+    /// so locked, which tells that the commit is being carried out.
+    std::error_code WriteJournal(const std::filesystem::path& journal, File& file) const;
     static void Forget(const Entry& entry);
 
     std::vector<Entry> m_entries;

@@ -1,6 +1,7 @@
 #include "editor/engine/media/temp_files.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -164,6 +165,74 @@ TEST_F(TempFiles, AStartRemovesOnlyTheStagedFilesThatAWriterWhichIsGoneLeftAndNo
     RemoveAbandonedStagedFiles();
     EXPECT_FALSE(fs::exists(stagedOf(1)));
     EXPECT_FALSE(fs::exists(StagedNoteOf(stagedOf(1))));
+}
+
+/// What a writer that ended before it put any file of a commit in place left: for each target the
+/// earlier file, holding 1, the new one at its staged name, holding 2, with its note, and the journal
+/// that names them all.
+struct LeftCommit {
+    std::vector<fs::path> targets;
+    std::vector<fs::path> staged;
+    fs::path journal;
+};
+
+LeftCommit LeaveCommit(const fs::path& folder, pid_t writer) {
+    LeftCommit left;
+    std::string text(1, '\0');  // A start that no process has.
+    for (int index = 0; index < 2; ++index) {
+        const fs::path& target = left.targets.emplace_back(folder / Format("film-%d-%d.qlt", writer, index));
+        const fs::path& staged =
+            left.staged.emplace_back(folder / Format(".vindral-%d-%d.qlt", writer, index));
+        WriteBytes(target, Bytes{1});
+        NoteStagedFile(staged);
+        WriteBytes(staged, Bytes{2});
+        struct stat status {};
+        stat(staged.c_str(), &status);
+        const std::string identity = Format("%ju:%ju", static_cast<std::uintmax_t>(status.st_dev),
+                                            static_cast<std::uintmax_t>(status.st_ino));
+        for (const std::string& field : {staged.native(), target.native(), identity})
+            text.append(field).push_back('\0');
+    }
+    text.append("whole").push_back('\0');
+    left.journal = StagedNoteOf(left.staged.front()).native() + ".commit";
+    WriteBytes(left.journal, AsBytes(text));
+    return left;
+}
+
+// A commit that another process carries out, its writer or another start, is left to it with all that
+// its writer left: two that swapped the same names at once would undo each other's swaps. A journal
+// that is gone when it is read was finished meanwhile, and tells of no commit that failed.
+TEST_F(TempFiles, AStartLeavesACommitToTheProcessThatCarriesItOut) {
+    const LeftCommit carried = LeaveCommit(m_folder.Path(), EndedProcess());
+    File carrier;
+    ASSERT_FALSE(carrier.Open(carried.journal, File::Mode::Update));
+    const LeftCommit finished = LeaveCommit(m_folder.Path(), EndedProcess());
+    fs::remove(finished.journal);
+    fs::create_symlink(m_folder / "gone", finished.journal);
+    for (int index = 0; index < 2; ++index) fs::rename(finished.staged[index], finished.targets[index]);
+    for (const fs::path& staged : finished.staged) WriteBytes(staged, Bytes{1});
+
+    RemoveAbandonedStagedFiles();
+    EXPECT_TRUE(fs::exists(carried.journal));
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_EQ(ReadBytes(carried.targets[index]), Bytes{1});
+        EXPECT_EQ(ReadBytes(carried.staged[index]), Bytes{2});
+        EXPECT_TRUE(fs::exists(StagedNoteOf(carried.staged[index])));
+        EXPECT_FALSE(fs::exists(finished.staged[index]));
+        EXPECT_FALSE(fs::exists(StagedNoteOf(finished.staged[index])));
+    }
+    EXPECT_THAT(m_ui.Messages(), testing::IsEmpty());
+
+    // Once the commit is no longer carried out, a start finishes it.
+    carrier.Close();
+    RemoveAbandonedStagedFiles();
+    EXPECT_FALSE(fs::exists(carried.journal));
+    for (const fs::path& target : carried.targets) EXPECT_EQ(ReadBytes(target), Bytes{2});
+    for (const fs::path& staged : carried.staged) {
+        EXPECT_FALSE(fs::exists(staged));
+        EXPECT_FALSE(fs::exists(StagedNoteOf(staged)));
+    }
+    EXPECT_THAT(m_ui.Messages(), testing::IsEmpty());
 }
 
 }  // namespace
