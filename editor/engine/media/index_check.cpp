@@ -313,6 +313,11 @@ bool CoversAll(std::span<const IndexedList> lists, EntryRange IndexedList::*rang
 CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& index,
                          std::span<const IndexedList> lists) {
     CheckedChunks checked;
+    // Each stream is checked against all the lists, which its entries fill or which are walked.
+    if (!lists.empty()) {
+        checked.framesCheckedTo = std::min(file.GetLength(), lists.back().movie.end());
+        if (index.streams.audio) checked.soundCheckedTo = checked.framesCheckedTo;
+    }
     bool fillsAll = CoversAll(lists, &IndexedList::frames, index.frames.size()) &&
                     CoversAll(lists, &IndexedList::sound, index.sound.size());
     std::vector<bool> fills;

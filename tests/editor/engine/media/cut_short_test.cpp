@@ -491,6 +491,9 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
          [](auto order) { std::swap(order[order.size() / 2], order[order.size() / 2 + 1]); }},
         {"an entry copied over the next",
          [](auto order) { order[order.size() / 2 + 1] = order[order.size() / 2]; }},
+        // Nothing follows the last chunk that the index names, which is not the last in the list.
+        {"the entry before the last copied over the last",
+         [](auto order) { order.back() = order[order.size() - 2]; }},
         {"offset moved by 8", {}, Reshaped(8, 0)},
         {"size changed", {}, Reshaped(0, -4)},
         // The entry still ends where its chunk's pad byte would.
@@ -508,6 +511,9 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
     const auto standard = [](const Bytes& file, char kind) {
         return StreamEntries::Standard(file, kind == 'd' ? "ix00" : "ix01");
     };
+    const auto framesInIx00 = [](const Bytes& file, char kind) {
+        return kind == 'd' ? StreamEntries::Standard(file, "ix00") : StreamEntries::Idx1(file, 'w');
+    };
     UseStandard(Standard::Ntsc);
     const fs::path ffmpeg = m_folder / "ffmpeg.avi";
     MakeClip(ffmpeg, {.frames = 90, .sound = kStereoSound});
@@ -518,10 +524,19 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
     // Two RIFF chunks, the second from frame 158 on, so that every change falls within one of them:
     // an entry of a standard index can't name a chunk before its RIFF chunk.
     const fs::path openDml = WriteAvi("ours-opendml.avi", ours, {.riffLimit = 20'000'000});
+    // Without the sound's super index, its chunks are found by `idx1` and, past the first RIFF
+    // chunk, by their headers.
+    Bytes withoutSoundIndex = ReadBytes(openDml);
+    const std::size_t soundIndex =
+        AsText(withoutSoundIndex).find("indx", FindCode(withoutSoundIndex, "indx") + 4);
+    StoreLe<std::uint32_t>(&withoutSoundIndex[soundIndex], FourCc("JUNK"));
+    WriteBytes(m_folder / "ours-opendml-idx1-sound.avi", withoutSoundIndex);
     const File files[] = {
         {Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg)), idx1},
         {Describe("ours-avi1", avi1, Standard::Ntsc, Frames(ours.begin(), ours.begin() + 100)), idx1},
         {Describe("ours-opendml", openDml, Standard::Ntsc, ours), standard, true},
+        {Describe("ours-opendml-idx1-sound", m_folder / "ours-opendml-idx1-sound.avi", Standard::Ntsc, ours),
+         framesInIx00, true, true},
     };
     ASSERT_NO_THROW(FindCode(files[2].whole.bytes, "AVIX"));
     for (const auto& [whole, entriesOf, isOpenDml, soundIsInIdx1Only] : files) {
