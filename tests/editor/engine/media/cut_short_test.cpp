@@ -266,6 +266,29 @@ TEST_F(CutShort, ADamagedIndexEntryCostsNoFrameAndTellsOnce) {
              StoreLe<std::uint32_t>(&file[index + 4], LoadLe<std::uint32_t>(&file[index + 4]) - 16);
              StoreLe<std::uint32_t>(&file[4], file.size() - 8);
          }},
+        // The walk that finds the chunk goes on past the damaged header at the next place that an
+        // entry names. (Between a sound entry's neighbours, which span the damaged header, which
+        // chunk it meant is not known: it stands, so only a frame's entry is put behind one.)
+        {"offset, behind a damaged chunk header",
+         [](Bytes& file, std::size_t entry) {
+             file[entry + 8] += 4;
+             if (file[entry + 2] != 'd') return;
+             const std::size_t index = FindCode(file, "idx1");
+             const std::size_t movie = FindCode(file, "movi");
+             const std::size_t base = LoadLe<std::uint32_t>(&file[index + 16]) < movie ? movie : 0;
+             StoreLe<std::uint32_t>(&file[base + LoadLe<std::uint32_t>(&file[Idx1EntryOf(file, 'd', 2) + 8])],
+                                    0);
+         }},
+        // Beside entries of chunks that follow each other: nothing in the list is left for it.
+        {"put in, naming nothing",
+         [](Bytes& file, std::size_t entry) {
+             const Bytes added(file.begin() + entry, file.begin() + entry + 16);
+             file.insert(file.begin() + entry + 16, added.begin(), added.end());
+             file[entry + 16 + 8] += 4;
+             const std::size_t index = FindCode(file, "idx1");
+             StoreLe<std::uint32_t>(&file[index + 4], LoadLe<std::uint32_t>(&file[index + 4]) + 16);
+             StoreLe<std::uint32_t>(&file[4], file.size() - 8);
+         }},
     };
     const std::vector<WholeFile> files{FfmpegFile("ffmpeg", Standard::Ntsc, false),
                                        OurFile("ours", Standard::Ntsc, true, {})};
