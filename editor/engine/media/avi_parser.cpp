@@ -231,6 +231,8 @@ struct Idx1 {
     /// Entries that named no chunk of their stream were replaced or dropped, or chunks that no entry
     /// named were taken.
     bool wasMended = false;
+    std::uint64_t framesCheckedTo = 0;
+    std::uint64_t soundCheckedTo = 0;
 };
 
 // Offsets count from the file's start or from the "movi" code, and the first entry tells: an offset
@@ -285,17 +287,27 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const Chunk& headerLi
     return Idx1{.frames = std::move(checked.frames),
                 .audioChunks = std::move(checked.sound),
                 .end = index->end(),
-                .wasMended = checked.wasMended};
+                .wasMended = checked.wasMended,
+                .framesCheckedTo = checked.framesCheckedTo,
+                .soundCheckedTo = checked.soundCheckedTo};
 }
 
+/// For each stream, where the chunks that its index gives and the check of them end: a walk takes
+/// the stream's chunks from there on.
+struct IndexedTo {
+    std::uint64_t frames = 0;
+    std::uint64_t sound = 0;
+};
+
 bool ReadIndexes(const CNoBufferingFile& file, const Chunk& headerList, const Headers& headers,
-                 AviContents& contents) {
+                 AviContents& contents, IndexedTo& checkedTo) {
     if (!contents.isOpenDml) {
         auto index = ReadIdx1(file, headerList, headers);
         if (index) {
             contents.frames = std::move(index->frames);
             contents.audioChunks = std::move(index->audioChunks);
             contents.indexEnd = index->end;
+            checkedTo = {index->framesCheckedTo, index->soundCheckedTo};
         }
         contents.indexWasDamaged = index && index->wasMended;
         return index.has_value();
@@ -315,10 +327,12 @@ bool ReadIndexes(const CNoBufferingFile& file, const Chunk& headerList, const He
     contents.frames = std::move(checked.frames);
     contents.audioChunks = std::move(checked.sound);
     contents.indexWasDamaged = checked.wasMended;
+    checkedTo = {checked.framesCheckedTo, checked.soundCheckedTo};
     if (isRead && headers.audio && !hasSoundIndex) {
         if (auto idx1 = ReadIdx1(file, headerList, headers)) {
             contents.indexWasDamaged |= idx1->wasMended;
             contents.audioChunks = std::move(idx1->audioChunks);
+            checkedTo.sound = idx1->soundCheckedTo;
         }
     }
     return isRead;
@@ -342,24 +356,27 @@ std::uint64_t EndOfIndexed(std::span<const IndexEntry> chunks) {
     return end;
 }
 
-/// Appends the chunks that lie behind the last one that `chunks` has.
-void AppendLater(std::span<const IndexEntry> found, std::vector<IndexEntry>& chunks) {
-    const std::uint64_t last = chunks.empty() ? 0 : chunks.back().position;
+/// Appends the chunks that start at `from` or later.
+void AppendFrom(std::uint64_t from, std::span<const IndexEntry> found, std::vector<IndexEntry>& chunks) {
     for (const IndexEntry& chunk : found) {
-        if (chunk.position > last && chunks.size() < kMaxStreamEntries) chunks.push_back(chunk);
+        if (chunk.position >= from && chunks.size() < kMaxStreamEntries) chunks.push_back(chunk);
     }
 }
 
 /// Adds the chunks that follow the last ones indexed, when an index ends before the file does.
-/// Whether that found frames.
+/// Whether that found frames. A chunk in a list that the index was checked against is not added:
+/// where no entry kept it, the index gave another in its place.
 bool AddUnindexedChunks(const CNoBufferingFile& file, const Chunk& headerList, const Headers& headers,
-                        bool allowOpenDml, AviContents& contents) {
+                        bool allowOpenDml, const IndexedTo& checkedTo, AviContents& contents) {
     MovieStreams streams{.video = headers.video->number};
-    std::uint64_t from = EndOfIndexed(contents.frames);
+    const std::uint64_t framesFrom = std::max(EndOfIndexed(contents.frames), checkedTo.frames);
+    std::uint64_t soundFrom = 0;
+    std::uint64_t from = framesFrom;
     if (headers.audio) {
         // Sound that no index gives is looked for from the start, so that it starts with the first frame.
         streams.audio = headers.audio->number;
-        from = contents.audioChunks.empty() ? 0 : std::min(from, EndOfIndexed(contents.audioChunks));
+        soundFrom = std::max(EndOfIndexed(contents.audioChunks), checkedTo.sound);
+        from = std::min(from, soundFrom);
     }
     if (from == 0) {
         const auto chunks = ReadChunks(file, headerList.end(), file.GetLength());
@@ -370,8 +387,8 @@ bool AddUnindexedChunks(const CNoBufferingFile& file, const Chunk& headerList, c
     }
     const std::size_t indexedFrames = contents.frames.size();
     const WalkedChunks walked = WalkMovieChunks(file, from, streams, {.intoFollowingRiffs = allowOpenDml});
-    AppendLater(walked.frames, contents.frames);
-    AppendLater(walked.audioChunks, contents.audioChunks);
+    AppendFrom(framesFrom, walked.frames, contents.frames);
+    AppendFrom(soundFrom, walked.audioChunks, contents.audioChunks);
     return contents.frames.size() > indexedFrames;
 }
 
@@ -429,10 +446,12 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     AviContents contents = Describe(*headers);
     contents.isOpenDml = allowOpenDml && headers->video->superIndex;
     // What an index that fails to read gave before it failed is kept: the walk goes on from there.
-    const bool isIndexed = ReadIndexes(file, *headerList, *headers, contents);
+    IndexedTo checkedTo;
+    const bool isIndexed = ReadIndexes(file, *headerList, *headers, contents, checkedTo);
     const bool droppedFrames = DropChunksPastTheEnd(fileBytes, contents.frames);
     DropChunksPastTheEnd(fileBytes, contents.audioChunks);
-    const bool foundFrames = AddUnindexedChunks(file, *headerList, *headers, allowOpenDml, contents);
+    const bool foundFrames =
+        AddUnindexedChunks(file, *headerList, *headers, allowOpenDml, checkedTo, contents);
     contents.wasCutShort = !isIndexed || droppedFrames || foundFrames || EndsEarly(file, fileBytes);
     contents.wasCutShort &= !contents.indexWasDamaged;
     if (contents.frames.empty()) {

@@ -62,12 +62,34 @@ private:
     std::size_t m_next = 0;
 };
 
+/// Whether the chunk header where the entry points gives the entry's id and size.
+bool HeaderAgrees(const CNoBufferingFile& file, const NamedChunk& entry) {
+    const std::optional<Chunk> chunk = ReadChunk(file, entry.chunk.position);
+    return chunk && chunk->id == entry.id && chunk->size == entry.chunk.size;
+}
+
+// Chunks that lie side by side can still be named wrongly: entries of the two streams may trade
+// their chunks, and an entry one byte short of a chunk of even size ends where the chunk's pad byte
+// would. A stream's chunks are nearly all of one size, so the header of each chunk whose size
+// differs from the one before it in the stream is read: a read or two for each stream.
+bool HeadersAgreeWhereSizesChange(const CNoBufferingFile& file, std::span<const NamedChunk> entries,
+                                  bool isFrames) {
+    std::optional<std::uint32_t> previous;
+    for (const NamedChunk& entry : entries) {
+        if (isFrames && entry.chunk.size == 0) continue;
+        if (entry.chunk.size != previous && !HeaderAgrees(file, entry)) return false;
+        previous = entry.chunk.size;
+    }
+    return true;
+}
+
 // Checking each entry against its chunk reads a little of every chunk of the file, which on a slow
 // disk takes longer than reading the index. When the chunks that the entries name start each where
-// the one before ends, from the start of the movie list to its end, every entry gives a chunk's
-// place and size right, and the list needs no walk. Each stream's chunks are taken in the index's
-// order, so an index that lists them in another order than the file's is walked.
-bool FillsTheList(const IndexedStreams& index, const IndexedList& list) {
+// the one before ends, from the start of the movie list to its end, and the headers read where a
+// stream's sizes change agree, every entry gives a chunk's place and size right, and the list needs
+// no walk. Each stream's chunks are taken in the index's order, so an index that lists them in
+// another order than the file's is walked.
+bool FillsTheList(const CNoBufferingFile& file, const IndexedStreams& index, const IndexedList& list) {
     if (list.isIrregular) return false;
     Cursor frames(EntriesIn(index.frames, list.frames), true);
     Cursor sound(EntriesIn(index.sound, list.sound), false);
@@ -88,7 +110,9 @@ bool FillsTheList(const IndexedStreams& index, const IndexedList& list) {
             return false;
         }
     }
-    return next == list.movie.end();
+    return next == list.movie.end() &&
+           HeadersAgreeWhereSizesChange(file, EntriesIn(index.frames, list.frames), true) &&
+           HeadersAgreeWhereSizesChange(file, EntriesIn(index.sound, list.sound), false);
 }
 
 /// The chunks of one stream that a movie list holds, and which of them its entries name.
@@ -289,11 +313,16 @@ bool CoversAll(std::span<const IndexedList> lists, EntryRange IndexedList::*rang
 CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& index,
                          std::span<const IndexedList> lists) {
     CheckedChunks checked;
+    // Each stream is checked against all the lists, which its entries fill or which are walked.
+    if (!lists.empty()) {
+        checked.framesCheckedTo = std::min(file.GetLength(), lists.back().movie.end());
+        if (index.streams.audio) checked.soundCheckedTo = checked.framesCheckedTo;
+    }
     bool fillsAll = CoversAll(lists, &IndexedList::frames, index.frames.size()) &&
                     CoversAll(lists, &IndexedList::sound, index.sound.size());
     std::vector<bool> fills;
     for (const IndexedList& list : lists) {
-        fills.push_back(FillsTheList(index, list));
+        fills.push_back(FillsTheList(file, index, list));
         fillsAll &= fills.back();
     }
     if (fillsAll || lists.empty()) {

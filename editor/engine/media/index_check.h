@@ -48,6 +48,10 @@ struct CheckedChunks {
     /// Some entries named no chunk of their stream and were replaced or dropped, or the list held
     /// chunks that no entry named and were taken.
     bool wasMended = false;
+    /// Where the last list that each stream was checked against ends, 0 when none was. Chunks of the
+    /// stream before it that no entry gives are left out on purpose.
+    std::uint64_t framesCheckedTo = 0;
+    std::uint64_t soundCheckedTo = 0;
 };
 
 /// The chunks that an index gives, checked against the chunks that the movie lists (in the file's

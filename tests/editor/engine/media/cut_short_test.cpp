@@ -266,6 +266,29 @@ TEST_F(CutShort, ADamagedIndexEntryCostsNoFrameAndTellsOnce) {
              StoreLe<std::uint32_t>(&file[index + 4], LoadLe<std::uint32_t>(&file[index + 4]) - 16);
              StoreLe<std::uint32_t>(&file[4], file.size() - 8);
          }},
+        // The walk that finds the chunk goes on past the damaged header at the next place that an
+        // entry names. (Between a sound entry's neighbours, which span the damaged header, which
+        // chunk it meant is not known: it stands, so only a frame's entry is put behind one.)
+        {"offset, behind a damaged chunk header",
+         [](Bytes& file, std::size_t entry) {
+             file[entry + 8] += 4;
+             if (file[entry + 2] != 'd') return;
+             const std::size_t index = FindCode(file, "idx1");
+             const std::size_t movie = FindCode(file, "movi");
+             const std::size_t base = LoadLe<std::uint32_t>(&file[index + 16]) < movie ? movie : 0;
+             StoreLe<std::uint32_t>(&file[base + LoadLe<std::uint32_t>(&file[Idx1EntryOf(file, 'd', 2) + 8])],
+                                    0);
+         }},
+        // Beside entries of chunks that follow each other: nothing in the list is left for it.
+        {"put in, naming nothing",
+         [](Bytes& file, std::size_t entry) {
+             const Bytes added(file.begin() + entry, file.begin() + entry + 16);
+             file.insert(file.begin() + entry + 16, added.begin(), added.end());
+             file[entry + 16 + 8] += 4;
+             const std::size_t index = FindCode(file, "idx1");
+             StoreLe<std::uint32_t>(&file[index + 4], LoadLe<std::uint32_t>(&file[index + 4]) + 16);
+             StoreLe<std::uint32_t>(&file[4], file.size() - 8);
+         }},
     };
     const std::vector<WholeFile> files{FfmpegFile("ffmpeg", Standard::Ntsc, false),
                                        OurFile("ours", Standard::Ntsc, true, {})};
@@ -444,6 +467,35 @@ Samples SoundInOrder(const WholeFile& whole, const Samples& wholeSound, std::spa
     return sound;
 }
 
+using EntryDamage = std::function<void(Bytes& file, const StreamEntries& own, const StreamEntries& other)>;
+
+/// The entry before the last names its chunk `movedBy` bytes later and `grownBy` bytes longer.
+EntryDamage Reshaped(int movedBy, int grownBy) {
+    return [=](Bytes& file, const StreamEntries& own, const StreamEntries&) {
+        const std::size_t entry = own.Count() - 2;
+        const Named chunk = own.Names(file, entry);
+        own.Name(file, entry,
+                 {chunk.position + static_cast<std::size_t>(movedBy),
+                  chunk.size + static_cast<std::uint32_t>(grownBy)});
+    };
+}
+
+/// The last entry whose chunk the other stream's next chunk follows in the file trades what it
+/// names with the entry of that chunk: the chunks still lie side by side.
+void TradeWithTheOtherStream(Bytes& file, const StreamEntries& own, const StreamEntries& other) {
+    for (std::size_t entry = own.Count(); entry-- > 0;) {
+        const Named mine = own.Names(file, entry);
+        const std::size_t end = mine.position + 8 + mine.size + mine.size % 2;
+        for (std::size_t theirs = 0; theirs < other.Count(); ++theirs) {
+            if (other.Names(file, theirs).position != end) continue;
+            own.Name(file, entry, other.Names(file, theirs));
+            other.Name(file, theirs, mine);
+            return;
+        }
+    }
+    throw std::runtime_error("No chunk of the other stream follows one of this stream");
+}
+
 // Entries that name whole chunks of their stream stand as they are, in whatever order and however
 // often; an entry that names none is mended and the user told. Either way no frame is added and each
 // frame's sound stays with it.
@@ -451,61 +503,80 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
     struct Change {
         const char* what;
         /// Which of the chunks that the whole index names each entry names after the change.
-        std::function<void(std::vector<std::size_t>& order)> reorder;
-        /// Or, for the entry before the last, what it names instead of its chunk.
-        std::function<Named(Named chunk)> damage;
+        std::function<void(std::span<std::size_t> order)> reorder;
+        /// Or the damage to some entries.
+        EntryDamage damage;
     };
     const Change changes[] = {
         {"far entries swapped",
-         [](auto& order) { std::swap(order[order.size() / 8], order[5 * order.size() / 8]); }},
+         [](auto order) { std::swap(order[order.size() / 8], order[5 * order.size() / 8]); }},
         {"neighbours swapped",
-         [](auto& order) { std::swap(order[order.size() / 2], order[order.size() / 2 + 1]); }},
+         [](auto order) { std::swap(order[order.size() / 2], order[order.size() / 2 + 1]); }},
         {"an entry copied over the next",
-         [](auto& order) { order[order.size() / 2 + 1] = order[order.size() / 2]; }},
-        {"offset moved by 8",
-         {},
-         [](Named chunk) {
-             return Named{chunk.position + 8, chunk.size};
-         }},
-        {"size changed",
-         {},
-         [](Named chunk) {
-             return Named{chunk.position, chunk.size - 4};
-         }},
+         [](auto order) { order[order.size() / 2 + 1] = order[order.size() / 2]; }},
+        // Nothing follows the last chunk that the index names, which is not the last in the list.
+        {"the entry before the last copied over the last",
+         [](auto order) { order.back() = order[order.size() - 2]; }},
+        {"offset moved by 8", {}, Reshaped(8, 0)},
+        {"size changed", {}, Reshaped(0, -4)},
+        // The entry still ends where its chunk's pad byte would.
+        {"size one byte short", {}, Reshaped(0, -1)},
+        {"traded with the other stream's next chunk", {}, TradeWithTheOtherStream},
     };
     struct File {
         WholeFile whole;
         std::function<StreamEntries(const Bytes& file, char kind)> entries;
+        bool isOpenDml = false;
+        /// The sound's entries are those of `idx1`, which holds only the first RIFF chunk's.
+        bool soundIsInIdx1Only = false;
     };
     const auto idx1 = &StreamEntries::Idx1;
     const auto standard = [](const Bytes& file, char kind) {
         return StreamEntries::Standard(file, kind == 'd' ? "ix00" : "ix01");
     };
+    const auto framesInIx00 = [](const Bytes& file, char kind) {
+        return kind == 'd' ? StreamEntries::Standard(file, "ix00") : StreamEntries::Idx1(file, 'w');
+    };
     UseStandard(Standard::Ntsc);
     const fs::path ffmpeg = m_folder / "ffmpeg.avi";
     MakeClip(ffmpeg, {.frames = 90, .sound = kStereoSound});
-    const Frames ours = MakeFrames({.frames = 150, .sound = kStereoSound});
+    const Frames ours = MakeFrames({.frames = 210, .sound = kStereoSound});
     SharedSettings().SetInt("Reelhaven", "AVI1", 1);
     const fs::path avi1 = WriteAvi("ours-avi1.avi", std::span(ours).first(100));
     SharedSettings().SetInt("Reelhaven", "AVI1", 0);
-    // Two RIFF chunks, the second from frame 142 on.
-    const fs::path openDml = WriteAvi("ours-opendml.avi", ours, {.riffLimit = 17'000'000});
+    // Two RIFF chunks, the second from frame 158 on, so that every change falls within one of them:
+    // an entry of a standard index can't name a chunk before its RIFF chunk.
+    const fs::path openDml = WriteAvi("ours-opendml.avi", ours, {.riffLimit = 20'000'000});
+    // Without the sound's super index, its chunks are found by `idx1` and, past the first RIFF
+    // chunk, by their headers.
+    Bytes withoutSoundIndex = ReadBytes(openDml);
+    const std::size_t soundIndex =
+        AsText(withoutSoundIndex).find("indx", FindCode(withoutSoundIndex, "indx") + 4);
+    StoreLe<std::uint32_t>(&withoutSoundIndex[soundIndex], FourCc("JUNK"));
+    WriteBytes(m_folder / "ours-opendml-idx1-sound.avi", withoutSoundIndex);
     const File files[] = {
         {Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg)), idx1},
         {Describe("ours-avi1", avi1, Standard::Ntsc, Frames(ours.begin(), ours.begin() + 100)), idx1},
-        {Describe("ours-opendml", openDml, Standard::Ntsc, ours), standard},
+        {Describe("ours-opendml", openDml, Standard::Ntsc, ours), standard, true},
+        {Describe("ours-opendml-idx1-sound", m_folder / "ours-opendml-idx1-sound.avi", Standard::Ntsc, ours),
+         framesInIx00, true, true},
     };
     ASSERT_NO_THROW(FindCode(files[2].whole.bytes, "AVIX"));
-    for (const auto& [whole, entriesOf] : files) {
+    for (const auto& [whole, entriesOf, isOpenDml, soundIsInIdx1Only] : files) {
         CAVIThread wholeEngine;
         ASSERT_TRUE(wholeEngine.Open(m_folder / (whole.name + ".avi")));
-        ASSERT_EQ(wholeEngine.GetSourceInfo().isOpenDml, whole.name == "ours-opendml");
+        ASSERT_EQ(wholeEngine.GetSourceInfo().isOpenDml, isOpenDml);
         const Samples wholeSound = SoundOf(wholeEngine);
         for (const char kind : {'d', 'w'}) {
             const StreamEntries entries = entriesOf(whole.bytes, kind);
-            std::vector<std::size_t> inOrder(entries.Count());
+            const StreamEntries others = entriesOf(whole.bytes, kind == 'd' ? 'w' : 'd');
+            std::vector<std::size_t> inOrder(kind == 'd' ? whole.frames.size() : whole.audioEnds.size());
             std::iota(inOrder.begin(), inOrder.end(), 0);
-            ASSERT_EQ(entries.Count(), kind == 'd' ? whole.frames.size() : whole.audioEnds.size());
+            if (kind == 'w' && soundIsInIdx1Only) {
+                ASSERT_LT(entries.Count(), inOrder.size());
+            } else {
+                ASSERT_EQ(entries.Count(), inOrder.size());
+            }
             if (kind == 'w') {
                 ASSERT_TRUE(SoundInOrder(whole, wholeSound, inOrder) == wholeSound) << whole.name;
             }
@@ -514,12 +585,11 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
                 Bytes bytes = whole.bytes;
                 std::vector<std::size_t> order = inOrder;
                 if (reorder) {
-                    reorder(order);
-                    for (std::size_t i = 0; i < order.size(); ++i)
+                    reorder(std::span(order).first(entries.Count()));
+                    for (std::size_t i = 0; i < entries.Count(); ++i)
                         entries.Name(bytes, i, entries.Names(whole.bytes, order[i]));
                 } else {
-                    const std::size_t entry = entries.Count() - 2;
-                    entries.Name(bytes, entry, damage(entries.Names(bytes, entry)));
+                    damage(bytes, entries, others);
                 }
                 WriteBytes(DamagedFile(), bytes);
                 const RecordingUi ui;
