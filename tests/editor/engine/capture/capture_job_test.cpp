@@ -257,6 +257,7 @@ TEST_F(CaptureTest, ADiskThatFillsAsASceneBeginsNamesTheFileThatCouldNotBeMade) 
         Numbers tape;
         Numbers kept;
         const char* named;
+        std::uint32_t limit = CAVIThread::kNoFrameLimit;
     };
     const Numbers scenes = Span(0, 299) + Span(9000, 9029);
     const Case cases[] = {
@@ -272,6 +273,8 @@ TEST_F(CaptureTest, ADiskThatFillsAsASceneBeginsNamesTheFileThatCouldNotBeMade) 
          "small/x.avi"},
         {"OpenDML", false, 70'000'000, Span(0, 299) + Numbers{9000} + Span(301, 339), Span(0, 299),
          "small/x.avi"},
+        // The frame limit would have ended the file at 304, before the cut, with the frames it lacks.
+        {"OpenDML", false, 70'000'000, scenes, Span(0, 299), "small/x.avi", 305},
     };
     EnlargeRing();
     for (const Case& test : cases) {
@@ -283,6 +286,7 @@ TEST_F(CaptureTest, ADiskThatFillsAsASceneBeginsNamesTheFileThatCouldNotBeMade) 
         LoadTape(test.tape);
         const RecordingUi ui;
         CAVIThread engine;
+        engine.SetFrameLimit(test.limit);
         StartCapture(engine, "small/x.avi");
         WaitForEnd(engine);
 
