@@ -93,8 +93,8 @@ void CaptureJob::End() {
 // whole, unless making room for its index took some of it, and it is the next scene's file that
 // could not be had.
 bool CaptureJob::LostJustTheNextScene() const {
-    return m_failedInBreak && IsDiskFull(m_output.Failure().error) && !m_output.FailedToMake() &&
-           m_output.FrameCount() >= *m_failedInBreak;
+    return m_oldSceneFrames && IsDiskFull(m_output.Failure().error) && !m_output.FailedToMake() &&
+           m_output.FrameCount() >= *m_oldSceneFrames;
 }
 
 // ---- Frames
@@ -116,18 +116,11 @@ void CaptureJob::TakeFrame() {
     if (const std::optional<SceneCut> cut = m_detector->Check(m_ring.Frame(), m_ring.CapturedCount())) {
         return Cut(*cut);
     }
-    if (!m_detector->WeighsBreak()) {
-        m_sceneEnd.reset();
-    } else if (!m_sceneEnd) {
-        m_sceneEnd = m_output.FrameCount();
-    }
     if (StoreFrame() == WriteResult::AspectChanged) Cut({});
 }
 
 void CaptureJob::DrainRing() {
     if (m_problem != Problem::None && m_problem != Problem::Overrun) return;
-    // No scene is looked for in these frames: they belong to the file.
-    m_sceneEnd.reset();
     // Frames that a cut has just taken back come on top.
     const int end = std::max<int>(m_ring.ReadIndex(), m_kept.size()) + kMostFramesDrained;
     while (m_ring.ReadIndex() < end && !IsFileFull() && m_ring.TakeLeftover()) {
@@ -153,7 +146,7 @@ WriteResult CaptureJob::StoreFrame() {
         }
         const WriteResult result = m_output.Write(m_ring.Frame());
         if (result == WriteResult::Failed) {
-            m_failedInBreak = m_sceneEnd;
+            if (m_detector->WeighsBreak()) JudgeBreak();
             Fail(Problem::WriteFailed);
         }
         if (result != WriteResult::Written) return result;
@@ -161,6 +154,36 @@ WriteResult CaptureJob::StoreFrame() {
     }
     m_ring.Advance();
     return WriteResult::Written;
+}
+
+// The disk filled while a break was being borne out, and until the cut it is not known whether the
+// frames since are a new scene or still the old one. The device goes on for those few frames, of
+// which none is written, so that the message can name the file that lacks frames: the next scene's
+// only when the cut falls at or before the frame that could not be written.
+void CaptureJob::JudgeBreak() {
+    const int failed = m_ring.ReadIndex();
+    const int written = m_output.FrameCount();
+    // As in the loop, the end of a range or the frame limit ends the file before any cut.
+    std::int64_t left = std::min<std::int64_t>(m_remaining, std::int64_t{m_engine.GetFrameLimit()} - written);
+    // A cut decided later than this would begin the next scene after the frame that failed.
+    const int last = failed + m_settings.continueTc + m_settings.tcbOffset;
+    // A device that brings nothing for as long as its ring lasts has come to the tape's end.
+    int idle = 0;
+    while (m_ring.ReadIndex() < last) {
+        if (KeepsFrame() && --left <= 0) return;
+        m_ring.Advance();
+        RingEvent event = m_ring.Await();
+        while (event == RingEvent::Idle && ++idle < m_ring.RingFrames()) event = m_ring.Await();
+        if (event != RingEvent::Frame) return;
+        if (const std::optional<SceneCut> cut = m_detector->Check(m_ring.Frame(), m_ring.CapturedCount())) {
+            const int start = std::max(m_ring.ReadIndex() - cut->rewind, m_sceneStart);
+            if (start > failed) return;
+            m_oldSceneFrames =
+                written - static_cast<int>(std::count(m_kept.begin() + start, m_kept.begin() + failed, true));
+            return;
+        }
+        if (!m_detector->WeighsBreak()) return;
+    }
 }
 
 void CaptureJob::Fail(Problem problem) {
@@ -173,7 +196,6 @@ void CaptureJob::Fail(Problem problem) {
 void CaptureJob::BeginScene(bool followsCut) {
     m_detector.emplace(m_settings, m_engine.GetStandard(), followsCut);
     m_sceneStart = m_ring.ReadIndex();
-    m_sceneEnd.reset();
     m_stamp.reset();
 }
 

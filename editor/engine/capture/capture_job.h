@@ -40,6 +40,7 @@ private:
     bool IsFileFull() const;
     bool KeepsFrame();
     WriteResult StoreFrame();
+    void JudgeBreak();
     void Fail(Problem problem);
 
     void BeginScene(bool followsCut);
@@ -56,10 +57,9 @@ private:
 
     std::optional<SceneCutDetector> m_detector;
     int m_sceneStart = 0;  ///< A ring frame; no cut reaches back beyond it.
-    /// While the frames since a break bear it out: how many frames the file held before it.
-    std::optional<int> m_sceneEnd;
-    /// That, when a write failed.
-    std::optional<int> m_failedInBreak;
+    /// When the disk filled as a new scene began, and the frames after made the cut: how many
+    /// frames of the file are the scene before it.
+    std::optional<int> m_oldSceneFrames;
     /// The packs with which the scene's first frame is stamped.
     struct Stamp {
         std::uint32_t timecode;

@@ -247,32 +247,46 @@ TEST_F(CaptureTest, NoRoomForTheNextSceneEndsTheCaptureWithAMessage) {
 }
 
 // The disk fills as the next scene begins, before the cut that would make its file: the file
-// before keeps its scene whole, unless its index takes the room of that scene's last second.
+// before keeps its scene whole, unless its index takes the room of that scene's last second. Only
+// frames that the cut would have moved into the next file may be missing from it.
 TEST_F(CaptureTest, ADiskThatFillsAsASceneBeginsNamesTheFileThatCouldNotBeMade) {
     struct Case {
         const char* layout;
         bool avi1;
         std::uint64_t disk;
+        Numbers tape;
         Numbers kept;
         const char* named;
+        std::uint32_t limit = CAVIThread::kNoFrameLimit;
     };
+    const Numbers scenes = Span(0, 299) + Span(9000, 9029);
     const Case cases[] = {
         // Under 50 MB free at the room check of frame 300, the next scene's first.
-        {"OpenDML", false, 70'000'000, Span(0, 299), "small/x_1.avi"},
+        {"OpenDML", false, 70'000'000, scenes, Span(0, 299), "small/x_1.avi"},
         // Full four frames into the next scene: the index goes where they were.
-        {"AVI 1.0", true, 38'520'000, Span(0, 299), "small/x_1.avi"},
+        {"AVI 1.0", true, 38'520'000, scenes, Span(0, 299), "small/x_1.avi"},
         // Full at its first frame: whole seconds stay, and the scene before loses its last.
-        {"AVI 1.0", true, 37'980'000, Span(0, 269), "small/x.avi"},
+        {"AVI 1.0", true, 37'980'000, scenes, Span(0, 269), "small/x.avi"},
+        // The break at frame 300 is not borne out: the next scene begins at 305, and the five frames
+        // before it, which this file lacks, were its own.
+        {"OpenDML", false, 70'000'000, Span(0, 299) + Span(9000, 9004) + Span(305, 339), Span(0, 299),
+         "small/x.avi"},
+        {"OpenDML", false, 70'000'000, Span(0, 299) + Numbers{9000} + Span(301, 339), Span(0, 299),
+         "small/x.avi"},
+        // The frame limit would have ended the file at 304, before the cut, with the frames it lacks.
+        {"OpenDML", false, 70'000'000, scenes, Span(0, 299), "small/x.avi", 305},
     };
     EnlargeRing();
     for (const Case& test : cases) {
-        SCOPED_TRACE(std::string(test.layout) + " on " + std::to_string(test.disk) + " bytes");
+        SCOPED_TRACE(std::string(test.layout) + " on " + std::to_string(test.disk) + " bytes to " +
+                     test.named);
         const SmallVolume volume(m_folder / "small", test.disk);
         if (!volume.IsMounted()) GTEST_SKIP() << "no volume can be mounted here";
         SharedSettings().SetInt("Reelhaven", "AVI1", test.avi1);
-        LoadTape(Span(0, 299) + Span(9000, 9029));
+        LoadTape(test.tape);
         const RecordingUi ui;
         CAVIThread engine;
+        engine.SetFrameLimit(test.limit);
         StartCapture(engine, "small/x.avi");
         WaitForEnd(engine);
 

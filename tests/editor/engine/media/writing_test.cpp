@@ -443,6 +443,23 @@ TEST_F(Writing, InvalidDvDataIsToldWithWhatWasDoneInTheUsersLanguage) {
     EXPECT_THAT(ui.Messages(), testing::IsEmpty());
 }
 
+// The writer finds a frame that lost its sound by its place in the file, which the message shows
+// when the tape gave it no time code; one taken back leaves no trace.
+TEST_F(Writing, AFrameThatLostItsSoundIsFoundByItsPlace) {
+    const Frames loud = MakeFrames({.frames = 6});
+    const Frames mute = MakeFrames({.frames = 2, .sound = ""});
+    const auto writer = StartWriting("out.avi", std::span(loud).first(3));
+    ASSERT_EQ(writer->WriteFrame(mute[0]), WriteResult::Written);
+    ASSERT_EQ(writer->WriteFrame(loud[4]), WriteResult::Written);
+    ASSERT_EQ(writer->WriteFrame(mute[1]), WriteResult::Written);
+    ASSERT_TRUE(writer->TakeBack(1));
+    const SilencedFrames silenced = writer->Silenced();
+    EXPECT_EQ(silenced.count, 1);
+    EXPECT_EQ(silenced.frame, 3);
+    EXPECT_EQ(silenced.file, writer->Path());
+    EXPECT_TRUE(writer->Finish());
+}
+
 // The sound of frames that waited for a rate is written with the first frame that has one.
 TEST_F(Writing, ADiskThatFillsUnderTheSoundLeavesItsTellingToTheJob) {
     const Frames mute = MakeFrames({.frames = 40, .sound = ""});
