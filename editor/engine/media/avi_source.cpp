@@ -198,7 +198,7 @@ std::uint64_t AviSource::GetFramePosition(int frame) const {
 
 std::optional<DvAviReference> AviSource::GetFrameReference(int frame) const {
     if (!Has(frame) || m_records.empty()) return std::nullopt;
-    return ReadReference(m_file, m_records[frame].position);
+    return ReadReference(m_file, m_records[frame]);
 }
 
 }  // namespace vindral

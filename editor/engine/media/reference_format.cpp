@@ -35,12 +35,13 @@ Bytes DvAviReference::bytes() const {
     return fields.Take();
 }
 
-std::optional<DvAviReference> ReadReference(const CNoBufferingFile& file, std::uint64_t position) {
-    const auto chunk = ReadChunk(file, position);
-    if (!chunk || chunk->type != "REF " || !IsReferenceSize(chunk->size)) {
+std::optional<DvAviReference> ReadReference(const CNoBufferingFile& file, const avi::IndexEntry& chunk) {
+    const auto header = ReadChunk(file, chunk.position);
+    if (!header || header->type != "REF " || !IsReferenceSize(chunk.size)) {
         return std::nullopt;
     }
-    const auto body = ReadBody(file, *chunk, kMaxReferenceBytes);
+    const auto body =
+        ReadBody(file, Chunk{.size = chunk.size, .position = chunk.position}, kMaxReferenceBytes);
     if (!body) {
         return std::nullopt;
     }

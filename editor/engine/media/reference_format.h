@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/engine/media/avi_format.h"
 #include "editor/engine/media/riff.h"
 
 // A reference AVI holds, in place of each DV frame, a small record that says where the frame lies:
@@ -33,8 +34,9 @@ struct DvAviReference {
     Bytes bytes() const;
 };
 
-/// The record in the video chunk at `position`, unless it is something else or damaged.
-std::optional<DvAviReference> ReadReference(const CNoBufferingFile& file, std::uint64_t position);
+/// The record in the video chunk that an index entry names, unless it is something else or damaged.
+/// The entry's size counts, not the chunk header's: a damaged header costs no record.
+std::optional<DvAviReference> ReadReference(const CNoBufferingFile& file, const avi::IndexEntry& chunk);
 
 /// A "REFI" chunk: where a run of consecutive frames lies. Such chunks follow `idx1`, list every
 /// frame in order, and are preferred to the records.

@@ -103,19 +103,19 @@ private:
             const avi::IndexEntry& entry = m_contents.frames[m_map.frames.size()];
             if (!IsReferenceSize(entry.size)) {
                 m_map.frames.push_back({entry.position});
-            } else if (!FollowRecord(entry.position)) {
+            } else if (!FollowRecord(entry)) {
                 return false;
             }
         }
         return true;
     }
 
-    bool FollowRecord(std::uint64_t position) {
-        const auto record = ReadReference(m_avi, position);
+    bool FollowRecord(const avi::IndexEntry& entry) {
+        const auto record = ReadReference(m_avi, entry);
         if (!record || !IsWhereItSays(*record)) {
             // The record's own chunk stands in the frame's place: it reads as a frame that can't be read.
             ++m_damagedRecords;
-            m_map.frames.push_back({position});
+            m_map.frames.push_back({entry.position});
             return true;
         }
         const std::size_t piecesBefore = m_map.pieces.size();

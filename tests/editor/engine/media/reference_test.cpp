@@ -156,6 +156,22 @@ TEST_F(Reference, ADamagedRecordCostsOnlyItsOwnFrame) {
     EXPECT_TRUE(m_ui.Showed(kUnusableAvi));
 }
 
+// The index gives each record's place and size, so a record whose chunk header says another size
+// still gives its frame.
+TEST_F(Reference, ARecordBehindADamagedChunkHeaderStillGivesItsFrame) {
+    for (const std::uint32_t size : {0u, 1000u}) {
+        SCOPED_TRACE(size);
+        m_engine.Open({});
+        Bytes avi = ReadBytes(WriteAvi("take.avi", m_frames, {.reference = true, .isCapture = false}));
+        StoreLe<std::uint32_t>(RecordOf(avi, 35).data() - 4, size);
+        WriteBytes(m_folder / "take.avi", avi);
+
+        ASSERT_TRUE(m_engine.Open(m_folder / "take.avi"));
+        Bytes frame(FrameBytes(Standard::Ntsc));
+        EXPECT_TRUE(m_engine.ReadFrameDirect(35, frame) && frame == m_frames[35]);
+    }
+}
+
 TEST_F(Reference, AMissingDataFileIsNamedAsTheRecordStoresIt) {
     // However many volumes the search for a moved file looks at, the user is told the name that
     // the file had, not the last place where it was looked for.
