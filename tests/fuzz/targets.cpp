@@ -102,8 +102,7 @@ void RunAvi(Workbench& bench, ConstByteSpan input) {
     Require(!told.Showed("cut short") || plain.endsBeforeRiffSizes,
             "Said to be cut short, though it ends where its RIFF sizes say");
     if (!opened) return;
-    Require(static_cast<std::size_t>(source.GetFrameCount()) <=
-                std::max(plain.frameEntries.size(), plain.frameChunks.size()),
+    Require(static_cast<std::size_t>(source.GetFrameCount()) <= plain.MostFrames(),
             "More frames than its index has entries or its movie lists whole frames");
     ReadAround(source);
 }

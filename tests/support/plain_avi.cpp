@@ -29,9 +29,10 @@ public:
     std::uint64_t U64(std::uint64_t at) const {
         return Holds(at, 8) ? LoadLe<std::uint64_t>(&m_bytes[at]) : 0;
     }
-    std::string_view Code(std::uint64_t at) const {
-        return Holds(at, 4) ? AsText(m_bytes.subspan(at, 4)) : std::string_view();
+    std::string_view Text(std::uint64_t at, std::uint64_t count) const {
+        return Holds(at, count) ? AsText(m_bytes.subspan(at, count)) : std::string_view();
     }
+    std::string_view Code(std::uint64_t at) const { return Text(at, 4); }
     /// The first place at an even offset from `from` on where the code stands.
     std::optional<std::uint64_t> Find(std::string_view code, std::uint64_t from, std::uint64_t to) const {
         const std::string_view text = AsText(m_bytes.first(std::min(to, Size())));
@@ -141,7 +142,12 @@ private:
     /// The frame of the data file that a reference record names, if it names one.
     std::optional<std::uint64_t> RecordedFrame(std::uint64_t chunk) const {
         const std::uint64_t body = chunk + kChunkHeader;
-        if (m_file.Code(body) != "REF ") return std::nullopt;
+        const std::string& name = m_kind.dataFileName;
+        if (m_file.Code(body) != "REF " || m_file.U32(body + 12) != name.size() ||
+            !m_file.Holds(body + 16, name.size() + 1) || m_file.Text(body + 16, name.size()) != name ||
+            m_file.Text(body + 16 + name.size(), 1) != std::string_view("", 1)) {
+            return std::nullopt;
+        }
         const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
         const std::uint64_t offset = m_file.U32(body + 4);
         const bool namesAFrame = offset % stride == 0 && offset / stride == m_file.U32(body + 8) &&
@@ -150,22 +156,24 @@ private:
     }
 
     // Each record names a frame of the data file. A capture fills its data file in the order of its
-    // records, so once the first names the data file's first frame, the others need not be read:
-    // each stands for the data file's frame of its place in the index.
+    // records, so from the first record that names its frame in the data file on, the others need
+    // not be read: each stands for the data file's frame that its place in the index tells.
     void PlaceRecords() {
-        std::vector<PlainEntry>& entries = m_avi.frameEntries;
-        const bool isCapture = !entries.empty() && entries.front().named == Named::WholeChunk &&
-                               RecordedFrame(entries.front().chunk) == 0;
         const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            PlainEntry& entry = entries[i];
-            if (isCapture && i > 0) {
-                entry.position = i * stride;
+        // Where the index's first entry would stand in the data file, by the first record read. (The
+        // sums wrap around unsigned, and come out right.)
+        std::optional<std::uint64_t> firstPlace;
+        for (std::size_t i = 0; i < m_avi.frameEntries.size(); ++i) {
+            PlainEntry& entry = m_avi.frameEntries[i];
+            if (firstPlace) {
+                entry.position = *firstPlace + i * stride;
                 if (entry.named == Named::Nothing) entry.named = Named::NotRead;
             } else if (const auto frame = entry.NamesAChunk() ? RecordedFrame(entry.chunk) : std::nullopt) {
                 entry.position = *frame;
-            } else if (entry.NamesAChunk()) {
-                entry.named = Named::Nothing;
+                firstPlace = *frame - i * stride;
+            } else if (entry.NamesAChunk() ||
+                       (entry.named == Named::Nothing && FitsAFrame(entry.chunk, entry.size))) {
+                entry.named = Named::DamagedRecord;
             }
         }
     }
@@ -185,6 +193,8 @@ private:
             if (IsSoundCode(code)) m_avi.soundChunks.push_back(at);
             m_starts.insert(at);
             m_ends.insert(at + kChunkHeader + size + size % 2);
+            // A list's first chunk follows its header as if that were a chunk.
+            if (code == "LIST" || code == "RIFF") m_ends.insert(at + 12);
             // A DV frame holds no chunk: step over it.
             if (isFrame && !m_kind.dataFileBytes) at += kChunkHeader + size - 2;
         }
@@ -217,8 +227,8 @@ private:
         const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + 12), room);
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t standard = m_file.U64(first + i * kSuperEntryBytes);
+            // Known by the chunk id that it gives, whatever its own id says.
             const bool isIndex = m_file.Holds(standard, kIndexEntriesAt) &&
-                                 m_file.Code(standard).starts_with("ix") &&
                                  m_file.Code(standard + 16).substr(2, 1) == std::string_view(&kind, 1);
             if (!isIndex || !m_readIndexes.insert(standard).second) {
                 ++m_avi.lostIndexes;
@@ -249,8 +259,15 @@ private:
         const std::uint64_t first = *index + kChunkHeader;
         const std::uint64_t count =
             std::min<std::uint64_t>(m_file.U32(*index + 4), m_file.Size() - first) / kIdx1EntryBytes;
-        // Offsets below the "movi" code count from it.
-        const std::uint64_t base = movie && count > 0 && m_file.U32(first + 8) < *movie ? *movie : 0;
+        // Offsets count from the "movi" code or from the file's start: from the code when the first is
+        // below it, or when from there alone the first entry names a chunk of its id.
+        std::uint64_t base = 0;
+        if (movie && count > 0) {
+            const std::uint64_t offset = m_file.U32(first + 8);
+            const std::string_view code = m_file.Code(first);
+            const bool namesFromTheCode = m_file.Code(*movie + offset) == code && m_file.Code(offset) != code;
+            if (offset < *movie || namesFromTheCode) base = *movie;
+        }
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = first + i * kIdx1EntryBytes;
             const std::string_view code = m_file.Code(at);
@@ -282,6 +299,14 @@ std::size_t Unnamed(std::span<const std::uint64_t> chunks, std::span<const Plain
 
 std::size_t PlainAvi::UnnamedFrameChunks() const { return Unnamed(frameChunks, frameEntries); }
 std::size_t PlainAvi::UnnamedSoundChunks() const { return Unnamed(soundChunks, soundEntries); }
+
+std::size_t PlainAvi::MostFrames() const {
+    std::set<std::uint64_t> chunks(frameChunks.begin(), frameChunks.end());
+    for (const PlainEntry& entry : frameEntries) {
+        if (entry.named == Named::DamagedHeader) chunks.insert(entry.chunk);
+    }
+    return std::max(frameEntries.size(), chunks.size());
+}
 
 std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {
     std::set<std::uint64_t> named;

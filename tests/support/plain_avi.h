@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/bytes.h"
@@ -17,8 +18,9 @@ namespace vindral::test {
 struct PlainAviKind {
     /// Of a DV frame in the file's standard.
     std::uint32_t frameBytes = 0;
-    /// The frames are records that name frames of a data file of this many bytes.
+    /// The frames are records that name frames of a data file of this many bytes, by this name.
     std::optional<std::uint64_t> dataFileBytes;
+    std::string dataFileName;
 };
 
 /// What an index entry names.
@@ -29,6 +31,9 @@ enum class Named {
     DamagedHeader,
     /// Nothing that could be a chunk of its stream.
     Nothing,
+    /// A reference record's place that holds no record that names a frame of the data file: its frame
+    /// can't be read, which is told when it is used.
+    DamagedRecord,
     /// An entry of size 0: a dropped frame, or no sound.
     Dropped,
     /// A record of a reference capture that a reader need not read, since the data file holds the
@@ -67,6 +72,9 @@ struct PlainAvi {
 
     /// Whole chunks that no entry names.
     std::size_t UnnamedFrameChunks() const;
+    /// The most frames that a reader may find: the entries, or the whole chunks with those that
+    /// entries name whose headers are damaged.
+    std::size_t MostFrames() const;
     std::size_t UnnamedSoundChunks() const;
     /// Where the first whole sound chunk that no entry names stands; the file's end if none.
     std::uint64_t FirstUnnamedSoundChunk(std::uint64_t fileBytes) const;

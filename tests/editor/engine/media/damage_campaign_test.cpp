@@ -97,7 +97,10 @@ struct Subject {
 Subject Describe(std::string name, const fs::path& file, Standard standard, const fs::path& dataFile = {}) {
     Subject subject{.name = std::move(name), .bytes = ReadBytes(file)};
     subject.kind.frameBytes = FrameBytes(standard);
-    if (!dataFile.empty()) subject.kind.dataFileBytes = fs::file_size(dataFile);
+    if (!dataFile.empty()) {
+        subject.kind.dataFileBytes = fs::file_size(dataFile);
+        subject.kind.dataFileName = dataFile.native();
+    }
     Walk(subject.bytes, 0, subject.bytes.size(), "", subject.pieces);
     subject.identity = IdentityOf(subject.bytes);
     for (const Piece& piece : subject.pieces) {
@@ -263,6 +266,9 @@ protected:
         const RecordingUi ui;
         CAVIThread engine;
         const bool opened = engine.Open(file);
+        // A frame that can't be read is told as it is read.
+        Bytes frame(subject.kind.frameBytes);
+        for (int i = 0; opened && i < engine.GetFrameCount(); ++i) engine.ReadFrameDirect(i, frame);
         const std::vector<std::string> told = ui.Messages();
         const bool keepsIdentity = KeepsBytes(subject.bytes, bytes, subject.identity);
         std::vector<std::string> faults;
@@ -280,10 +286,9 @@ protected:
             return faults;
         }
         const int frames = engine.GetFrameCount();
-        expect(
-            frames <= std::max<std::ptrdiff_t>(std::ssize(plain.frameEntries), std::ssize(plain.frameChunks)),
-            Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
-                   plain.frameChunks.size()));
+        expect(static_cast<std::size_t>(frames) <= plain.MostFrames(),
+               Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
+                      plain.frameChunks.size()));
         ExpectFramesInPlace(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
         const bool saysCutShort = std::ranges::any_of(
