@@ -56,6 +56,7 @@ void CaptureTest::CaptureWholeTape(CAVIThread& engine, const std::string& name) 
 }
 
 void CaptureTest::StopAtTapeEnd(CAVIThread& engine) {
+    const WatchedProgress written([&] { return engine.GetFramesWritten(); });
     const auto caughtUp = [&] {
         return ReadDeckStatusBlock().isStableIn(DeckState::Stop) &&
                engine.GetCapturedCount() == ZekGetCapturedFrame() && engine.GetCaptureLag() == 0;
@@ -70,7 +71,10 @@ void CaptureTest::RunDeckCapture(CAVIThread& engine, const std::string& name) {
     WaitForEnd(engine);
 }
 
+// The device's frames and the deck's time code are watched while it lives; a job that has them all
+// still gets on as it writes them.
 void CaptureTest::WaitForEnd(CAVIThread& engine) {
+    const WatchedProgress written([&] { return engine.GetFramesWritten(); });
     EXPECT_TRUE(m_owner->WaitFor(ID_ENGINE_DONE));
     engine.StopAndWait();
     EXPECT_EQ(ZekGetDriverState(), DriverState::Idle) << "the device is left capturing";
