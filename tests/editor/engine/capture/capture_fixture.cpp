@@ -6,6 +6,12 @@
 #include "platform/settings.h"
 
 namespace vindral::test {
+namespace {
+
+/// Frames that the monitor passes over after each that it shows: one a second of the tape.
+constexpr int kMonitorSkip = 29;
+
+}  // namespace
 
 Numbers Span(int first, int last) {
     Numbers numbers(last - first + 1);
@@ -40,6 +46,9 @@ void CaptureTest::LoadTape(const Numbers& numbers, const FrameEdit& edit, Standa
     tape.close();
     m_device.emplace(DeviceSetup{.standard = standard, .tape = m_folder / "tape.dv"});
     ZekSetAdjustment(ADJ_SYNC_VTR_MODE, 0);
+    // The files are what is looked at, not the monitor, and decoding every frame for it would take a
+    // sanitized build most of its time.
+    ZekSetAdjustment(ADJ_FRAME_SKIP, kMonitorSkip);
     ASSERT_TRUE(ZekSetInputChannel(kInputChannelDv));
     ASSERT_TRUE(RunDeck(DECK_CMD_STOP, DeckState::Stop));
 }
