@@ -42,6 +42,8 @@ std::unique_ptr<AviSource> AviSource::Open(const std::filesystem::path& path, St
     if (!why) {
         if (source->m_indexWasDamaged) ShowDamagedIndexMessage(path, source->m_info.frameCount);
         if (source->m_wasCutShort) ShowCutShortMessage(path, source->m_info.frameCount);
+        for (const ShortPiece& piece : source->m_map.shortPieces)
+            ShowCutShortMessage(piece.file, piece.wholeFrames);
         return source;
     }
     source.reset();
