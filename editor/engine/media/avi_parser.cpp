@@ -322,7 +322,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const Chunk& headerList, const He
     }
     // The sound of a file cut short in its indexes is taken as far as they go, and then from the
     // chunks that follow, as the frames are.
-    if (!hasSoundIndex || !isRead) index.streams.audio.reset();
+    index.givesSound = hasSoundIndex && isRead;
     CheckedChunks checked = CheckOpenDmlIndexes(file, index, video, sound);
     contents.frames = std::move(checked.frames);
     contents.audioChunks = std::move(checked.sound);
