@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <string_view>
+#include <utility>
 
 #include "platform/scoped_value.h"
 
@@ -15,6 +17,9 @@ namespace vindral {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::mutex g_givenMutex;
+std::optional<std::vector<Volume>> g_given;
 
 fs::path NearestExisting(const fs::path& path) {
     std::error_code error;
@@ -73,6 +78,10 @@ bool BelongsToTheSystem(const mntent& mount) {
 }  // namespace
 
 std::vector<Volume> MountedVolumes() {
+    {
+        const std::scoped_lock lock(g_givenMutex);
+        if (g_given) return *g_given;
+    }
     std::vector<Volume> volumes;
     FILE* table = setmntent("/proc/self/mounts", "re");
     if (!table) return volumes;
@@ -87,6 +96,16 @@ std::vector<Volume> MountedVolumes() {
         if (const std::optional<Volume> volume = Describe(mount.mnt_dir)) volumes.push_back(*volume);
     }
     return volumes;
+}
+
+ScopedMountedVolumes::ScopedMountedVolumes(std::vector<Volume> volumes) {
+    const std::scoped_lock lock(g_givenMutex);
+    m_previous = std::exchange(g_given, std::move(volumes));
+}
+
+ScopedMountedVolumes::~ScopedMountedVolumes() {
+    const std::scoped_lock lock(g_givenMutex);
+    g_given = std::move(m_previous);
 }
 
 std::optional<Volume> VolumeOf(const fs::path& path) {

@@ -17,6 +17,19 @@ struct Volume {
 /// The volumes that can hold footage, in the order of mounting.
 std::vector<Volume> MountedVolumes();
 
+/// Makes `MountedVolumes` give these for as long as it lives, as a machine on which they are
+/// mounted would; tests use it to show the program more volumes than their machine has.
+class ScopedMountedVolumes {
+public:
+    explicit ScopedMountedVolumes(std::vector<Volume> volumes);
+    ScopedMountedVolumes(const ScopedMountedVolumes&) = delete;
+    ScopedMountedVolumes& operator=(const ScopedMountedVolumes&) = delete;
+    ~ScopedMountedVolumes();
+
+private:
+    std::optional<std::vector<Volume>> m_previous;
+};
+
 /// The volume on which a file or folder lies, or would lie once it is made.
 std::optional<Volume> VolumeOf(const std::filesystem::path& path);
 

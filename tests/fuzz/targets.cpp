@@ -15,6 +15,8 @@
 #include "platform/archive.h"
 #include "platform/scoped_value.h"
 #include "tests/device_support/test_device.h"
+#include "tests/support/plain_avi.h"
+#include "tests/support/recorders.h"
 #include "wipe/catalogue.h"
 
 namespace vindral::fuzz {
@@ -39,11 +41,31 @@ void ReadAround(CAVIThread& source) {
     }
 }
 
+/// A seed's bytes, and those of them that say what the file and its streams are.
+struct SeedHeaders {
+    Bytes bytes;
+    std::vector<test::ByteRange> identity;
+};
+
+/// Those of the AVI seeds that were made last.
+std::vector<SeedHeaders>& AviSeedHeaders() {
+    static std::vector<SeedHeaders> seeds;
+    return seeds;
+}
+
 Seeds AviSeeds(Workbench& bench) {
     constexpr std::uint64_t kTwoFramesARiff = 400'000;
-    return {bench.InputFrom(bench.WriteClip("plain.avi", 3)),
-            bench.InputFrom(bench.WriteClip("mute.avi", 2, {.videoOnly = true})),
-            bench.InputFrom(bench.WriteClip("long.avi", 5, {.riffLimit = kTwoFramesARiff}))};
+    const std::filesystem::path files[] = {bench.WriteClip("plain.avi", 3),
+                                           bench.WriteClip("mute.avi", 2, {.videoOnly = true}),
+                                           bench.WriteClip("long.avi", 5, {.riffLimit = kTwoFramesARiff})};
+    Seeds seeds;
+    AviSeedHeaders().clear();
+    for (const std::filesystem::path& file : files) {
+        const Bytes bytes = test::ReadBytes(file);
+        AviSeedHeaders().push_back({.bytes = bytes, .identity = test::IdentityOf(bytes)});
+        seeds.push_back(bench.InputFrom(file));
+    }
+    return seeds;
 }
 
 Seeds ReferenceSeeds(Workbench& bench) {
@@ -55,7 +77,38 @@ Seeds ReferenceSeeds(Workbench& bench) {
             bench.InputFrom(bench.WriteClip("runs.avi", 3, {.reference = true}, {&run, 1}))};
 }
 
+void Require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+// Whatever the damage, a file that keeps a seed's headers opens when an index entry or a movie list
+// holds a whole frame, gives no more frames than the larger of the entries and the whole frames,
+// and is said to be cut short only when it ends before its RIFF sizes say.
 void RunAvi(Workbench& bench, ConstByteSpan input) {
+    const std::filesystem::path file = bench.FileFrom(input, "input.avi");
+    const Bytes bytes = test::ReadBytes(file);
+    const test::PlainAvi plain = test::ReadPlainly(bytes, {.frameBytes = FrameBytes(kStandard)});
+    const test::RecordingUi told;
+    CAVIThread source;
+    const bool opened = source.Open(file);
+    const bool isASeed = std::ranges::any_of(AviSeedHeaders(), [&](const SeedHeaders& seed) {
+        return test::KeepsBytes(seed.bytes, bytes, seed.identity);
+    });
+    const bool holdsAFrame =
+        !plain.frameChunks.empty() || std::ranges::any_of(plain.frameEntries, &test::PlainEntry::NamesAChunk);
+    Require(opened || !isASeed || !holdsAFrame, "Refused, though it holds a whole frame");
+    Require(!told.Showed("cut short") || plain.endsBeforeRiffSizes,
+            "Said to be cut short, though it ends where its RIFF sizes say");
+    if (!opened) return;
+    Require(static_cast<std::size_t>(source.GetFrameCount()) <=
+                std::max(plain.frameEntries.size(), plain.frameChunks.size()),
+            "More frames than its index has entries or its movie lists whole frames");
+    ReadAround(source);
+}
+
+void RunReferenceAvi(Workbench& bench, ConstByteSpan input) {
     CAVIThread source;
     if (source.Open(bench.FileFrom(input, "input.avi"))) ReadAround(source);
 }
@@ -245,7 +298,7 @@ void RunTape(Workbench& bench, ConstByteSpan input) {
 
 constexpr Target kTargets[] = {
     {"avi", AviSeeds, RunAvi},
-    {"reference_avi", ReferenceSeeds, RunAvi},
+    {"reference_avi", ReferenceSeeds, RunReferenceAvi},
     {"wav", WavSeeds, RunWav},
     {"project", ProjectSeeds, RunProject},
     {"filter_list", FilterListSeeds, RunFilterList},

@@ -41,6 +41,8 @@ std::unique_ptr<AviSource> AviSource::Open(const std::filesystem::path& path, St
     const std::optional<AviRefusal> why = source->Load();
     if (!why) {
         ShowFileDamage(path, source->m_info.frameCount, source->m_damage);
+        for (const ShortPiece& piece : source->m_map.shortPieces)
+            ShowCutShortMessage(piece.file, piece.wholeFrames);
         return source;
     }
     source.reset();

@@ -49,9 +49,10 @@ std::optional<DvAviReference> ReadReference(const CNoBufferingFile& file, std::u
     fields.Skip(4);
     reference.position = fields.U32();
     reference.frame = fields.U32();
-    fields.Skip(4);  // The name's length; its terminator is what counts.
+    const std::size_t nameLength = fields.U32();
+    // A name whose length disagrees with its terminator is damaged, and would lead astray.
     const auto name = ParseName(fields.Block(fields.Remaining()));
-    if (!name) {
+    if (!name || name->size() != nameLength) {
         return std::nullopt;
     }
     reference.file = *name;

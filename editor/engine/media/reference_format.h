@@ -33,7 +33,7 @@ struct DvAviReference {
     Bytes bytes() const;
 };
 
-/// The record in the video chunk at `position`, unless it is something else.
+/// The record in the video chunk at `position`, unless it is something else or damaged.
 std::optional<DvAviReference> ReadReference(const CNoBufferingFile& file, std::uint64_t position);
 
 /// A "REFI" chunk: where a run of consecutive frames lies. Such chunks follow `idx1`, list every

@@ -57,6 +57,11 @@ bool IsDataFileName(const fs::path& file) {
     return name.size() > 4 && std::tolower(static_cast<unsigned char>(name[name.size() - 3])) != 'a';
 }
 
+/// The name as the record stores it, in the user's text: the place where the user left the file.
+fs::path ShownName(const std::string& stored) {
+    return IsValidUtf8(stored) ? stored : FromCodePage932(stored);
+}
+
 class Resolver {
 public:
     Resolver(const CNoBufferingFile& avi, const AviContents& contents, Standard standard)
@@ -65,6 +70,8 @@ public:
     std::optional<FrameMap> Resolve() {
         m_map.frames.reserve(m_contents.frames.size());
         if (!(HasRuns() ? FollowRuns() : FollowRecords())) return std::nullopt;
+        if (m_damagedRecords > 0 && m_map.pieces.empty()) return std::nullopt;
+        EndAtTheLastWholeFrame();
         return std::move(m_map);
     }
 
@@ -106,26 +113,65 @@ private:
 
     bool FollowRecord(std::uint64_t position) {
         const auto record = ReadReference(m_avi, position);
+        if (!record || !IsWhereItSays(*record)) {
+            // The record's own chunk stands in the frame's place: it reads as a frame that can't be read.
+            ++m_damagedRecords;
+            m_map.frames.push_back({position});
+            return true;
+        }
         const std::size_t piecesBefore = m_map.pieces.size();
-        const auto piece = record ? OpenPiece(record->file) : std::nullopt;
+        const auto piece = OpenPiece(record->file);
         if (!piece) return false;
         m_map.frames.push_back({record->position, *piece});
 
-        // A capture fills each data file in order, so its other records need not be read.
+        // A capture fills each data file in order, so its other records need not be read. The first
+        // record read may be a later one, when those before it are damaged.
         const CNoBufferingFile& file = m_map.pieces[*piece];
         const bool isCapture = m_contents.isCaptureFile || m_contents.isOpenDml;
         const bool isNew = m_map.pieces.size() > piecesBefore;
-        if (isCapture && isNew && record->position == 0 && IsDataFileName(file.GetFileName())) {
+        if (isCapture && isNew && IsDataFileName(file.GetFileName())) {
             const std::uint64_t count = CountDataFileFrames(file);
-            for (std::uint64_t i = 1; i < count && FramesLeft() > 0; ++i) {
+            for (std::uint64_t i = record->frame + 1; i < count && FramesLeft() > 0; ++i) {
                 m_map.frames.push_back({i * m_stride, *piece});
             }
         }
         return true;
     }
 
+    /// A data file holds its frames one after the other, so a record that puts a frame elsewhere in
+    /// one is damaged.
+    bool IsWhereItSays(const DvAviReference& record) const {
+        return !IsDataFileName(StoredPath(record.file)) || record.position == record.frame * m_stride;
+    }
+
     std::uint64_t CountDataFileFrames(const CNoBufferingFile& file) const {
         return file.GetLength() / m_stride;
+    }
+
+    bool IsWhole(const FrameLocation& frame, std::span<const std::uint64_t> pieceLengths) const {
+        return frame.piece == FrameLocation::kInAvi || frame.position + m_stride <= pieceLengths[frame.piece];
+    }
+
+    /// A piece cut short loses the frames behind its end, as an AVI file cut short does; those that
+    /// other frames follow stay in their places.
+    void EndAtTheLastWholeFrame() {
+        std::vector<std::uint64_t> lengths;
+        for (const CNoBufferingFile& piece : m_map.pieces) lengths.push_back(piece.GetLength());
+        std::vector<int> whole(m_map.pieces.size());
+        std::vector<bool> isShort(m_map.pieces.size());
+        for (const FrameLocation& frame : m_map.frames) {
+            if (frame.piece == FrameLocation::kInAvi) continue;
+            if (IsWhole(frame, lengths)) {
+                ++whole[frame.piece];
+            } else {
+                isShort[frame.piece] = true;
+            }
+        }
+        while (!m_map.frames.empty() && !IsWhole(m_map.frames.back(), lengths)) m_map.frames.pop_back();
+        for (std::size_t piece = 0; piece < m_map.pieces.size(); ++piece) {
+            if (isShort[piece])
+                m_map.shortPieces.push_back({m_map.pieces[piece].GetFileName(), whole[piece]});
+        }
     }
 
     std::optional<int> FindOpenSource(const std::string& storedName) const {
@@ -139,7 +185,7 @@ private:
         const fs::path path = RelinkReferencedFile(storedName, m_avi.GetFileName(), *m_drives);
         CNoBufferingFile file;
         if (!file.Open(path, File::Mode::Read)) {
-            ShowFileMessage(FileMessage::ReferencedFileMissing, path);
+            ShowFileMessage(FileMessage::ReferencedFileMissing, ShownName(storedName));
             return std::nullopt;
         }
         m_map.pieces.push_back(std::move(file));
@@ -152,6 +198,7 @@ private:
     FrameMap m_map;
     std::map<std::string, int> m_pieceByName;
     std::optional<CDriveList> m_drives;
+    std::size_t m_damagedRecords = 0;
 };
 
 }  // namespace

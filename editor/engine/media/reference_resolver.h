@@ -19,14 +19,25 @@ struct FrameLocation {
     int piece = kInAvi;
 };
 
+/// A piece that ends before some of the frames that lie in it, and how many of those are whole.
+struct ShortPiece {
+    std::filesystem::path file;
+    int wholeFrames = 0;
+};
+
 /// Every frame of an AVI file, and the other files ("pieces") that hold some of them, open.
 struct FrameMap {
     std::vector<FrameLocation> frames;
     std::vector<CNoBufferingFile> pieces;
+    /// The map ends at the last frame that a piece holds whole; those before it that it doesn't
+    /// hold read as frames that can't be read.
+    std::vector<ShortPiece> shortPieces;
 };
 
-/// Follows the references of an AVI file, if it has any. Nothing when one is damaged, or, after a
-/// message, when a file can't be opened.
+/// Follows the references of an AVI file, if it has any. A frame whose record is damaged stays in
+/// its place as one that can't be read. Nothing when every record is damaged or the reference runs
+/// are, or, after a message that names the file as the record stores it, when a file can't be
+/// opened.
 std::optional<FrameMap> ResolveReferences(const CNoBufferingFile& avi, const AviContents& contents,
                                           Standard standard);
 

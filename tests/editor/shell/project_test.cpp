@@ -1,13 +1,16 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include "editor/engine/media/avi_writer.h"
 #include "editor/shell/recent_files.h"
+#include "platform/volume.h"
 #include "tests/editor/shell/editor_fixture.h"
 
 namespace vindral {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -51,6 +54,28 @@ TEST_F(Project, ABadFileIsNamedAndLeavesTheOpenProjectAlone) {
         EXPECT_EQ(Frame().Document().Path(), folder / "good.qlt");
         EXPECT_FALSE(Frame().isWindowModified());
     }
+}
+
+TEST_F(Project, AReferenceFileWhoseDataFileIsGoneNamesItWhereItWas) {
+    // The search for a moved data file looks on each volume, but the box names the file that the
+    // record stores, not the last place where it was looked for.
+    namespace fs = std::filesystem;
+    const ScopedMountedVolumes volumes({{folder / "first", 1}, {folder / "second", 2}});
+    for (const char* place : {"first", "second", "taken", "moved"}) fs::create_directories(folder / place);
+    const Bytes frames = test::ReadBytes(test::MakeClip(folder / "tape.dv", {.frames = 2}));
+    const auto writer = AviWriter::Create(folder / "taken/take.avi", {.reference = true});
+    ASSERT_TRUE(writer);
+    for (const ConstByteSpan frame :
+         {ConstByteSpan(frames).first(120000), ConstByteSpan(frames).last(120000)})
+        ASSERT_EQ(writer->WriteFrame(frame), WriteResult::Written);
+    ASSERT_TRUE(writer->Finish());
+    fs::rename(folder / "taken/take.avi", folder / "moved/take.avi");
+    fs::remove(folder / "taken/take.000");
+
+    Drop(folder / "moved/take.avi");
+    EXPECT_THAT(messages, ElementsAre(EndsWith("\n\n" + (folder / "taken/take.000").native()),
+                                      EndsWith("\n\n" + (folder / "moved/take.avi").native())));
+    EXPECT_EQ(Engine().GetTimelineLength(), 0);
 }
 
 TEST_F(Project, UnsavedEditsGoOnlyWhenTheUserSaysSo) {

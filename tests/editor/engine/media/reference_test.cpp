@@ -1,11 +1,27 @@
+#include <random>
+
 #include "editor/engine/media/reference_resolver.h"
 #include "platform/text.h"
+#include "platform/volume.h"
 #include "tests/editor/engine/media/media_fixture.h"
 
 namespace vindral::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// The body of the record that stands for `frame`: the records are the only "REF " in the file.
+ByteSpan RecordOf(Bytes& avi, int frame) {
+    std::size_t at = FindCode(avi, "REF ");
+    for (int i = 0; i < frame; ++i) at = FindCode(avi, "REF ", at + 1);
+    return ByteSpan(avi).subspan(at, 32);
+}
 
 class Reference : public MediaTest {
 protected:
@@ -85,6 +101,100 @@ TEST_F(Reference, MovedFilesAreLookedForInOrder) {
     WriteBytes(m_folder / "new/表示.000", {});
     EXPECT_EQ(RelinkReferencedFile(*ToCodePage932("D:\\clips\\表示.000"), avi, drives),
               m_folder / "new/表示.000");
+}
+
+TEST_F(Reference, ADamagedRecordCostsOnlyItsOwnFrame) {
+    // A capture's records after the first that can be read are not read, since its data file
+    // holds the frames in order; a save's are each read.
+    const auto random = [](ByteSpan record) {
+        std::mt19937 bytes(7);
+        for (std::uint8_t& byte : record) byte = static_cast<std::uint8_t>(bytes());
+    };
+    const auto tag = [](ByteSpan record) { record[0] = 'X'; };
+    const auto nameLength = [](ByteSpan record) { ++record[12]; };
+    const auto elsewhereInTheDataFile = [](ByteSpan record) { ++record[8]; };
+    const struct {
+        bool isCapture;
+        std::vector<int> records;  ///< From the last, so that the others are still found.
+        std::function<void(ByteSpan)> damage;
+        int lost;
+    } cases[] = {{true, {0}, random, 0},
+                 {true, {0}, tag, 0},
+                 {true, {0}, elsewhereInTheDataFile, 0},
+                 {true, {5, 0}, tag, 0},
+                 {false, {35}, random, 35},
+                 {false, {35}, tag, 35},
+                 {false, {35}, nameLength, 35},
+                 {false, {35}, elsewhereInTheDataFile, 35},
+                 {false, {69}, random, 69}};
+    for (const auto& [isCapture, records, damage, lost] : cases) {
+        SCOPED_TRACE(testing::Message() << "capture " << isCapture << ", frame " << lost);
+        m_engine.Open({});
+        Bytes avi = ReadBytes(WriteAvi("take.avi", m_frames, {.reference = true, .isCapture = isCapture}));
+        for (const int record : records) damage(RecordOf(avi, record));
+        WriteBytes(m_folder / "take.avi", avi);
+
+        ASSERT_TRUE(m_engine.Open(m_folder / "take.avi"));
+        ASSERT_EQ(m_engine.GetFrameCount(), 70);
+        Bytes frame(FrameBytes(Standard::Ntsc));
+        for (int i = 0; i < 70; ++i) {
+            ASSERT_EQ(m_engine.ReadFrameDirect(i, frame), i != lost) << i;
+            if (i != lost) {
+                ASSERT_TRUE(frame == m_frames[i]) << i;
+            }
+        }
+        EXPECT_EQ(SoundOf(m_engine), SoundIn(m_frames)) << "the sound stream is whole";
+        EXPECT_THAT(m_ui.Messages(), IsEmpty()) << "a save tells of the frame that it can't read";
+    }
+
+    // With no record left that can be read, the file holds nothing to show.
+    m_engine.Open({});
+    Bytes avi = ReadBytes(WriteAvi("take.avi", std::span(m_frames).first(2), {.reference = true}));
+    for (const int frame : {1, 0}) tag(RecordOf(avi, frame));
+    WriteBytes(m_folder / "take.avi", avi);
+    EXPECT_FALSE(m_engine.Open(m_folder / "take.avi"));
+    EXPECT_TRUE(m_ui.Showed(kUnusableAvi));
+}
+
+TEST_F(Reference, AMissingDataFileIsNamedAsTheRecordStoresIt) {
+    // However many volumes the search for a moved file looks at, the user is told the name that
+    // the file had, not the last place where it was looked for.
+    fs::create_directories(m_folder / "taken");
+    fs::create_directories(m_folder / "moved");
+    for (const int volumes : {1, 3}) {
+        std::vector<Volume> mounted;
+        for (int i = 0; i < volumes; ++i) {
+            mounted.push_back({m_folder / ("volume" + std::to_string(i)), static_cast<std::uint32_t>(i + 1)});
+            fs::create_directories(mounted.back().root);
+        }
+        const ScopedMountedVolumes given(mounted);
+        WriteAvi("taken/take.avi", std::span(m_frames).first(2), {.reference = true});
+        fs::rename(m_folder / "taken/take.avi", m_folder / "moved/take.avi");
+        fs::remove(m_folder / "taken/take.000");
+
+        const std::size_t before = m_ui.Messages().size();
+        EXPECT_FALSE(m_engine.Open(m_folder / "moved/take.avi"));
+        const std::vector<std::string> told = m_ui.Messages();
+        ASSERT_EQ(told.size(), before + 2);
+        EXPECT_THAT(told[before], AllOf(StartsWith("参照元のファイルが見つかりません。"),
+                                        EndsWith("\n\n" + (m_folder / "taken/take.000").native())))
+            << volumes;
+        EXPECT_THAT(told[before + 1], StartsWith(kUnusableAvi));
+    }
+}
+
+TEST_F(Reference, ADataFileCutShortIsToldAndEndsTheClipAtItsLastWholeFrame) {
+    const fs::path take = WriteAvi("take.avi", m_frames, {.reference = true});
+    const std::uintmax_t stride = FrameBytes(Standard::Ntsc) + 8;
+    fs::resize_file(m_folder / "take.000", 35 * stride + stride / 2);
+    ASSERT_TRUE(m_engine.Open(take));
+    m_frames.resize(35);
+    EXPECT_TRUE(FramesOf(m_engine) == m_frames);
+    EXPECT_THAT(m_ui.Messages(), ElementsAre(AllOf(HasSubstr("cut short"), HasSubstr(" 35 "),
+                                                   EndsWith("\n\n" + (m_folder / "take.000").native()))));
+    m_engine.Open({});
+    ASSERT_TRUE(m_engine.Open(take));
+    EXPECT_EQ(m_ui.Messages().size(), 1u) << "once for the file as it is";
 }
 
 TEST_F(Reference, FullDiskKeepsWholeSecondsInBothFiles) {

@@ -1,0 +1,455 @@
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+
+#include "platform/scoped_value.h"
+#include "platform/text.h"
+#include "tests/editor/engine/media/media_fixture.h"
+#include "tests/support/plain_avi.h"
+
+// Damage as failing disks, copies and other programs leave it, thrown at files of every kind that the
+// editor opens, and judged against a plain reading of the damaged bytes. Each round's damage follows
+// from the seed, the file and the round: VINDRAL_DAMAGE_SEED and VINDRAL_DAMAGE_ROUND ("file/round")
+// replay one, and leave the damaged file as "damaged.avi" in the working folder.
+
+namespace vindral::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRoundsPerFile = 80;
+constexpr std::uint64_t kDefaultSeed = 33;
+
+using Random = std::mt19937_64;
+
+std::uint64_t Below(Random& random, std::uint64_t count) { return count == 0 ? 0 : random() % count; }
+
+template <class T>
+const T& OneOf(Random& random, const std::vector<T>& items) {
+    return items.at(Below(random, items.size()));
+}
+
+/// A chunk or list of a whole file, as its sizes say.
+struct Piece {
+    std::uint64_t position = 0;
+    std::string id;
+    std::uint32_t size = 0;
+    /// A list's type, such as "movi"; empty for a chunk.
+    std::string type;
+    /// The type of the list that holds it.
+    std::string parent;
+
+    std::uint64_t end() const { return position + 8 + size + size % 2; }
+    bool isIndex() const { return id == "idx1" || id == "indx" || id.starts_with("ix"); }
+};
+
+std::uint32_t U32(const Bytes& file, std::uint64_t at) {
+    if (at + 4 > file.size()) throw std::out_of_range("A field past the end");
+    return LoadLe<std::uint32_t>(&file[at]);
+}
+
+/// The same number for the same name on every machine, as a seed.
+std::uint64_t Hash(std::string_view name) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (const char c : name) hash = (hash ^ static_cast<std::uint8_t>(c)) * 1099511628211u;
+    return hash;
+}
+
+/// Every chunk of a whole file, trusting its sizes.
+void Walk(const Bytes& file, std::uint64_t at, std::uint64_t end, const std::string& parent,
+          std::vector<Piece>& pieces) {
+    while (at + 8 <= end) {
+        Piece piece{.position = at,
+                    .id = std::string(AsText(file).substr(at, 4)),
+                    .size = U32(file, at + 4),
+                    .parent = parent};
+        if (piece.id == "RIFF" || piece.id == "LIST") piece.type = AsText(file).substr(at + 8, 4);
+        pieces.push_back(piece);
+        if (!piece.type.empty()) Walk(file, at + 12, std::min(end, at + 8 + piece.size), piece.type, pieces);
+        at = piece.end();
+    }
+}
+
+/// A whole file to damage, and where its parts are.
+struct Subject {
+    std::string name;
+    Bytes bytes;
+    PlainAviKind kind;
+    bool isOpenDml = false;
+    std::vector<Piece> pieces;
+    /// The bytes that say that it is an AVI file and what its streams are.
+    std::vector<ByteRange> identity;
+    /// The bytes of the index entries.
+    std::vector<ByteRange> entries;
+    ByteRange headers;
+
+    bool isReference() const { return kind.dataFileBytes.has_value(); }
+    std::vector<Piece> Select(const std::function<bool(const Piece&)>& which) const {
+        std::vector<Piece> chosen;
+        std::ranges::copy_if(pieces, std::back_inserter(chosen), which);
+        return chosen;
+    }
+};
+
+Subject Describe(std::string name, const fs::path& file, Standard standard, const fs::path& dataFile = {}) {
+    Subject subject{.name = std::move(name), .bytes = ReadBytes(file)};
+    subject.kind.frameBytes = FrameBytes(standard);
+    if (!dataFile.empty()) subject.kind.dataFileBytes = fs::file_size(dataFile);
+    Walk(subject.bytes, 0, subject.bytes.size(), "", subject.pieces);
+    subject.identity = IdentityOf(subject.bytes);
+    for (const Piece& piece : subject.pieces) {
+        if (piece.type == "hdrl") subject.headers = {piece.position, piece.end()};
+        if (piece.id == "idx1") subject.entries.push_back({piece.position + 8, piece.end()});
+        if (piece.id.starts_with("ix")) subject.entries.push_back({piece.position + 32, piece.end()});
+        if (piece.id == "indx") {
+            subject.entries.push_back(
+                {piece.position + 32, piece.position + 32 + 16 * U32(subject.bytes, piece.position + 12)});
+            subject.isOpenDml = true;
+        }
+    }
+    return subject;
+}
+
+/// One entry of an index: where it lies, and where its fields are.
+struct EntrySlot {
+    std::uint64_t at = 0;
+    std::uint64_t bytes = 0;
+    std::uint64_t sizeField = 0;
+    char stream = 0;
+};
+
+std::vector<EntrySlot> SlotsOf(const Bytes& file, const Piece& index) {
+    std::vector<EntrySlot> slots;
+    if (index.id == "idx1") {
+        for (std::uint64_t at = index.position + 8; at + 16 <= index.position + 8 + index.size; at += 16) {
+            if (file[at + 2] == 'd' || file[at + 2] == 'w')
+                slots.push_back({at, 16, at + 12, static_cast<char>(file[at + 1])});
+        }
+    } else {
+        const std::uint32_t count = U32(file, index.position + 12);
+        const char stream = static_cast<char>(file[index.position + 17]);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint64_t at = index.position + 32 + 8 * i;
+            slots.push_back({at, 8, at + 4, stream});
+        }
+    }
+    return slots;
+}
+
+/// A damage, and what it did, in words that let it be made again.
+using Damage = std::function<std::string(Bytes& file, const Subject& subject, Random& random)>;
+
+/// Entries of the index that a reader takes, and now and then of another, swapped, copied, made
+/// zero-sized or missing.
+std::string ChangedEntries(Bytes& file, const Subject& subject, Random& random) {
+    const bool takesIdx1 = !subject.isOpenDml || random() % 4 == 0;
+    const Piece index = OneOf(random, subject.Select([&](const Piece& piece) {
+        return takesIdx1 ? piece.id == "idx1" : piece.id.starts_with("ix");
+    }));
+    const std::vector<EntrySlot> all = SlotsOf(subject.bytes, index);
+    const char stream = OneOf(random, all).stream;
+    std::vector<EntrySlot> slots;
+    std::ranges::copy_if(all, std::back_inserter(slots),
+                         [&](const EntrySlot& slot) { return slot.stream == stream; });
+    if (slots.size() < 2) throw std::runtime_error("An index of one entry");
+    const std::size_t one = Below(random, slots.size() - 1);
+    // A capture's records are read in the data file's order, whatever the index's order.
+    const int change = subject.isReference() ? 2 + Below(random, 2) : Below(random, 5);
+    const std::string where = Format(" of %s at %llu, entry %zu of stream %c", index.id.c_str(),
+                                     static_cast<unsigned long long>(index.position), one, stream);
+    const auto entryBytes = [&](const EntrySlot& slot) {
+        return Bytes(file.begin() + slot.at, file.begin() + slot.at + slot.bytes);
+    };
+    const auto put = [&](const EntrySlot& slot, const Bytes& entry) {
+        std::ranges::copy(entry, file.begin() + slot.at);
+    };
+    switch (change) {
+    case 0: {
+        const std::size_t other = one + 1;
+        const Bytes a = entryBytes(slots[one]);
+        put(slots[one], entryBytes(slots[other]));
+        put(slots[other], a);
+        return "neighbours swapped" + where;
+    }
+    case 1: {
+        const std::size_t other = Below(random, slots.size());
+        const Bytes a = entryBytes(slots[one]);
+        put(slots[one], entryBytes(slots[other]));
+        put(slots[other], a);
+        return Format("swapped with entry %zu", other) + where;
+    }
+    case 4: put(slots[one + 1], entryBytes(slots[one])); return "copied over the next" + where;
+    case 2: StoreLe<std::uint32_t>(&file[slots[one].sizeField], 0); return "made zero-sized" + where;
+    default: {
+        // The entries behind it move up, and the last place is left empty.
+        const std::uint64_t end =
+            index.id == "idx1" ? index.position + 8 + index.size : all.back().at + all.back().bytes;
+        std::copy(file.begin() + slots[one].at + slots[one].bytes, file.begin() + end,
+                  file.begin() + slots[one].at);
+        std::fill(file.begin() + end - slots[one].bytes, file.begin() + end, 0);
+        if (index.id != "idx1") StoreLe<std::uint32_t>(&file[index.position + 12], all.size() - 1);
+        return "missing" + where;
+    }
+    }
+}
+
+std::string Cut(Bytes& file, const Subject& subject, Random& random) {
+    std::uint64_t at = Below(random, file.size());
+    if (random() % 2) {
+        const Piece piece = OneOf(random, subject.pieces);
+        const std::vector<std::uint64_t> offsets{0, 1, 4, 9};
+        at = std::min<std::uint64_t>(file.size() - 1,
+                                     (random() % 2 ? piece.position : piece.end()) + OneOf(random, offsets));
+    }
+    file.resize(at);
+    return Format("cut at %llu", static_cast<unsigned long long>(at));
+}
+
+struct Family {
+    const char* name;
+    Damage damage;
+    /// The file keeps its length and its chunks their places, so that another damage may follow.
+    bool keepsPlaces = true;
+};
+
+const std::vector<Family>& Families() {
+    static const std::vector<Family> families{
+        {"changed entries", ChangedEntries},
+        {"cut", Cut, false},
+    };
+    return families;
+}
+
+/// Whether every byte that differs between the two lies in one of the ranges.
+bool ChangedOnlyIn(const Bytes& whole, const Bytes& damaged, std::span<const ByteRange> ranges) {
+    if (whole.size() != damaged.size()) return false;
+    for (std::uint64_t at = 0; at < whole.size(); ++at) {
+        at = std::mismatch(whole.begin() + at, whole.end(), damaged.begin() + at).first - whole.begin();
+        if (at == whole.size()) break;
+        if (std::ranges::none_of(ranges, [&](const ByteRange& range) { return range.contains(at); }))
+            return false;
+    }
+    return true;
+}
+
+std::string Position(std::uint64_t position) { return std::to_string(position); }
+
+/// The first entry that names nothing, or the index that is lost.
+std::string WhatNamesNothing(const PlainAvi& plain) {
+    for (const auto& [entries, stream] :
+         {std::pair{&plain.frameEntries, "frame"}, std::pair{&plain.soundEntries, "sound"}}) {
+        for (std::size_t i = 0; i < entries->size(); ++i) {
+            const PlainEntry& entry = (*entries)[i];
+            if (entry.named != Named::Nothing) continue;
+            return Format("%s entry %zu, of %u bytes at %s, names no whole chunk of its stream", stream, i,
+                          entry.size, Position(entry.chunk).c_str());
+        }
+    }
+    return Format("%d standard indexes are lost", plain.lostIndexes);
+}
+
+class DamageCampaign : public MediaTest {
+protected:
+    /// What went wrong with the file: nothing when every invariant holds. Each damaged file has a
+    /// name of its own, since the user is told once for a file as it is.
+    std::vector<std::string> Judge(const Subject& subject, const Bytes& bytes, const std::string& name) {
+        const fs::path file = m_folder / (name + ".avi");
+        WriteBytes(file, bytes);
+        const ScopeExit remove([&] { fs::remove(file); });
+        const PlainAvi plain = ReadPlainly(bytes, subject.kind);
+        const RecordingUi ui;
+        CAVIThread engine;
+        const bool opened = engine.Open(file);
+        const std::vector<std::string> told = ui.Messages();
+        const bool keepsIdentity = KeepsBytes(subject.bytes, bytes, subject.identity);
+        std::vector<std::string> faults;
+        const auto expect = [&](bool holds, const std::string& what) {
+            if (!holds) faults.push_back(what);
+        };
+
+        const bool namesAFrame = std::ranges::any_of(plain.frameEntries, &PlainEntry::NamesAChunk);
+        if (keepsIdentity) {
+            expect(opened || (!namesAFrame && plain.frameChunks.empty()),
+                   "(a) refused, though it holds a whole frame");
+        }
+        if (!opened) {
+            expect(!told.empty(), "refused without a word");
+            return faults;
+        }
+        const int frames = engine.GetFrameCount();
+        expect(
+            frames <= std::max<std::ptrdiff_t>(std::ssize(plain.frameEntries), std::ssize(plain.frameChunks)),
+            Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
+                   plain.frameChunks.size()));
+        ExpectFramesInPlace(engine, plain, faults);
+        if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
+        const bool saysCutShort = std::ranges::any_of(
+            told, [](const std::string& text) { return text.find("cut short") != std::string::npos; });
+        expect(!saysCutShort || plain.endsBeforeRiffSizes,
+               "(e) told that it was cut short, though it ends where its RIFF sizes say");
+        if (keepsIdentity) {
+            const auto namesNothing = [](const PlainEntry& entry) { return entry.named == Named::Nothing; };
+            const bool mustTell = std::ranges::any_of(plain.frameEntries, namesNothing) ||
+                                  std::ranges::any_of(plain.soundEntries, namesNothing) ||
+                                  plain.lostIndexes > 0;
+            const auto isWhole = [](const PlainEntry& entry) {
+                return entry.named == Named::WholeChunk || entry.named == Named::Dropped ||
+                       entry.named == Named::NotRead;
+            };
+            const bool mustBeSilent = ChangedOnlyIn(subject.bytes, bytes, subject.entries) &&
+                                      std::ranges::all_of(plain.frameEntries, isWhole) &&
+                                      std::ranges::all_of(plain.soundEntries, isWhole) &&
+                                      plain.lostIndexes == 0 && plain.UnnamedFrameChunks() == 0 &&
+                                      plain.UnnamedSoundChunks() == 0;
+            expect(!mustTell || !told.empty(), "(f) no word, though " + WhatNamesNothing(plain));
+            expect(!mustBeSilent || told.empty(), "(f) told, though every entry names a whole chunk: " +
+                                                      (told.empty() ? std::string() : told.front()));
+        }
+        return faults;
+    }
+
+    /// (c) Each entry that names a chunk gives that chunk, in the entries' order, and no further from
+    /// its own place than the entries that name nothing before it and the chunks that no entry
+    /// names allow.
+    static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain,
+                                    std::vector<std::string>& faults) {
+        const std::ptrdiff_t frames = engine.GetFrameCount();
+        const std::ptrdiff_t unnamed = plain.UnnamedFrameChunks();
+        std::ptrdiff_t namesNothing = 0;
+        std::ptrdiff_t last = -1;
+        for (std::ptrdiff_t i = 0; i < std::ssize(plain.frameEntries); ++i) {
+            const PlainEntry& entry = plain.frameEntries[i];
+            if (entry.named == Named::Nothing) ++namesNothing;
+            if (!entry.NamesAChunk()) continue;
+            const std::ptrdiff_t from = std::max(last + 1, i - namesNothing);
+            const std::ptrdiff_t to = std::min(frames - 1, i + unnamed);
+            std::ptrdiff_t found = from;
+            while (found <= to && engine.GetFramePosition(found) != entry.position) ++found;
+            if (found > to) {
+                faults.push_back(
+                    Format("(c) entry %td names the chunk at %s, which is not among frames %td to %td", i,
+                           Position(entry.position).c_str(), from, to) +
+                    (i < frames
+                         ? ": frame " + std::to_string(i) + " is at " + Position(engine.GetFramePosition(i))
+                         : ""));
+                return;
+            }
+            last = found;
+        }
+    }
+
+    /// (d) As long as the sound's entries name whole chunks, the engine gives the stream's samples.
+    static void ExpectTheStreamsSound(CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
+                                      std::vector<std::string>& faults) {
+        Samples stream;
+        bool isWhole = plain.UnnamedSoundChunks() == 0;
+        const std::uint64_t unnamed = plain.FirstUnnamedSoundChunk(bytes.size());
+        for (const PlainEntry& entry : plain.soundEntries) {
+            if (entry.named == Named::Dropped) continue;
+            // A chunk whose header gives another size may be either.
+            const bool sizeIsKnown =
+                entry.named == Named::WholeChunk ||
+                (entry.named == Named::DamagedHeader && U32(bytes, entry.chunk + 4) == entry.size);
+            if (!sizeIsKnown || entry.chunk > unnamed) {
+                isWhole = false;
+                break;
+            }
+            const std::size_t from = stream.size();
+            stream.resize(from + entry.size / 2);
+            std::copy_n(bytes.begin() + entry.chunk + 8, entry.size / 2 * 2,
+                        StoredForm(stream).begin() + 2 * from);
+        }
+        if (stream.empty()) return;
+        if (!engine.GetSourceInfo().hasAudioStream) {
+            faults.push_back("(d) the sound stream is gone");
+            return;
+        }
+        if (isWhole && engine.GetSourceInfo().audioSamples != std::ssize(stream) / 2) {
+            faults.push_back(Format("(d) %lld samples in the stream, of %zu in its chunks",
+                                    static_cast<long long>(engine.GetSourceInfo().audioSamples),
+                                    stream.size() / 2));
+        }
+        const Samples sound = SoundOf(engine);
+        const std::size_t common = std::min(sound.size(), stream.size());
+        const auto differs = std::mismatch(sound.begin(), sound.begin() + common, stream.begin()).first;
+        if (differs != sound.begin() + common) {
+            faults.push_back(Format("(d) the sound differs from the stream's from sample %td",
+                                    (differs - sound.begin()) / 2));
+        }
+    }
+
+    std::vector<Subject> Subjects() {
+        UseStandard(Standard::Ntsc);
+        std::vector<Subject> subjects;
+        const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
+        subjects.push_back(Describe("ffmpeg", ffmpeg, Standard::Ntsc));
+
+        const fs::path raw = MakeClip(m_folder / "two.dv", {.frames = 45, .sound = kStereoSound});
+        const fs::path two = m_folder / "two-sounds.avi";
+        Ffmpeg("-f dv -i " + Quoted(raw) +
+               " -f lavfi -i 'sine=frequency=300:sample_rate=48000' -map 0:v -map 0:a -map 1:a -c:v copy "
+               "-c:a pcm_s16le -ac 2 -shortest " +
+               Quoted(two));
+        subjects.push_back(Describe("two-sounds", two, Standard::Ntsc));
+
+        const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+        // Two RIFF chunks, the second from frame 24 on.
+        subjects.push_back(
+            Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc));
+        const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
+        subjects.push_back(Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000"));
+        return subjects;
+    }
+};
+
+std::uint64_t SeedFromEnvironment() {
+    const char* seed = std::getenv("VINDRAL_DAMAGE_SEED");
+    return seed ? std::strtoull(seed, nullptr, 10) : kDefaultSeed;
+}
+
+// Whatever the damage, a reader gives every frame and sound that an index entry names, where it
+// names it, adds none, and tells of the damage in the right words.
+TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
+    const std::uint64_t seed = SeedFromEnvironment();
+    const char* only = std::getenv("VINDRAL_DAMAGE_ROUND");
+    std::map<std::string, int> failedByFamily;
+    for (const Subject& subject : Subjects()) {
+        ASSERT_EQ(subject.Select([](const Piece& piece) { return piece.id == "RIFF"; }).size(),
+                  subject.name == "ours" ? 2u : 1u);
+        {
+            SCOPED_TRACE(subject.name + " whole");
+            const std::vector<std::string> faults = Judge(subject, subject.bytes, subject.name + "-whole");
+            EXPECT_THAT(faults, testing::IsEmpty());
+        }
+        for (int round = 0; round < kRoundsPerFile; ++round) {
+            const std::string name = subject.name + "/" + std::to_string(round);
+            if (only && name != only) continue;
+            Random random(seed * 1'000'003 + Hash(name));
+            const Family& family = OneOf(random, Families());
+            Bytes bytes = subject.bytes;
+            std::string damage = family.damage(bytes, subject, random);
+            // Damage seldom comes alone.
+            std::string families = family.name;
+            if (family.keepsPlaces && random() % 4 == 0) {
+                const Family& then = OneOf(random, Families());
+                damage += "; then " + then.damage(bytes, subject, random);
+                families += std::string(" and ") + then.name;
+            }
+            // A replayed damage is kept for a look at its bytes.
+            if (only) WriteBytes(fs::current_path() / "damaged.avi", bytes);
+            const std::vector<std::string> faults =
+                Judge(subject, bytes, subject.name + "-" + std::to_string(round));
+            if (faults.empty()) continue;
+            ++failedByFamily[subject.name + ": " + families];
+            ADD_FAILURE() << "VINDRAL_DAMAGE_SEED=" << seed << " VINDRAL_DAMAGE_ROUND=" << name << ", "
+                          << families << ": " << damage << "\n  " << testing::PrintToString(faults);
+        }
+    }
+    EXPECT_THAT(failedByFamily, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace vindral::test

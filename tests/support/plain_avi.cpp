@@ -1,0 +1,332 @@
+#include "tests/support/plain_avi.h"
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+
+namespace vindral::test {
+namespace {
+
+constexpr std::uint64_t kChunkHeader = 8;
+constexpr std::uint64_t kIdx1EntryBytes = 16;
+constexpr std::uint64_t kSuperEntryBytes = 16;
+constexpr std::uint64_t kStandardEntryBytes = 8;
+/// Where the entries of either kind of OpenDML index start, behind its chunk header.
+constexpr std::uint64_t kIndexEntriesAt = 32;
+constexpr std::uint32_t kRecordMinBytes = 20;
+constexpr std::uint32_t kRecordMaxBytes = 276;
+constexpr std::uint32_t kNotKeyFrame = 0x80000000;
+
+class File {
+public:
+    explicit File(ConstByteSpan bytes) : m_bytes(bytes) {}
+
+    std::uint64_t Size() const { return m_bytes.size(); }
+    bool Holds(std::uint64_t at, std::uint64_t count) const { return at <= Size() && count <= Size() - at; }
+    std::uint32_t U32(std::uint64_t at) const {
+        return Holds(at, 4) ? LoadLe<std::uint32_t>(&m_bytes[at]) : 0;
+    }
+    std::uint64_t U64(std::uint64_t at) const {
+        return Holds(at, 8) ? LoadLe<std::uint64_t>(&m_bytes[at]) : 0;
+    }
+    std::string_view Code(std::uint64_t at) const {
+        return Holds(at, 4) ? AsText(m_bytes.subspan(at, 4)) : std::string_view();
+    }
+    /// The first place at an even offset from `from` on where the code stands.
+    std::optional<std::uint64_t> Find(std::string_view code, std::uint64_t from, std::uint64_t to) const {
+        const std::string_view text = AsText(m_bytes.first(std::min(to, Size())));
+        for (std::size_t at = from; (at = text.find(code, at)) != std::string_view::npos; ++at) {
+            if (at % 2 == 0) return at;
+        }
+        return std::nullopt;
+    }
+    /// A DV frame starts with the header block of its first DIF sequence.
+    bool IsDvFrame(std::uint64_t at, std::uint64_t size, std::uint32_t frameBytes) const {
+        return size == frameBytes && Holds(at, size) && m_bytes[at] == 0x1F && m_bytes[at + 1] == 0x07 &&
+               m_bytes[at + 2] == 0x00;
+    }
+
+private:
+    ConstByteSpan m_bytes;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// An id that belongs to a stream's chunk, an index or a list: no damaged one.
+bool IsKnownCode(std::string_view code) {
+    if (code.size() != 4) return false;
+    const std::string_view kind = code.substr(2);
+    if (IsDigit(code[0]) && IsDigit(code[1]) && (kind == "dc" || kind == "db" || kind == "wb")) return true;
+    if (code.starts_with("ix") && IsDigit(code[2]) && IsDigit(code[3])) return true;
+    for (const std::string_view known : {"idx1", "indx", "LIST", "RIFF", "JUNK"}) {
+        if (code == known) return true;
+    }
+    return false;
+}
+
+bool IsFrameCode(std::string_view code) { return code.size() == 4 && code.substr(0, 3) == "00d"; }
+bool IsSoundCode(std::string_view code) { return code.size() == 4 && code.substr(0, 3) == "01w"; }
+
+class Reading {
+public:
+    Reading(ConstByteSpan bytes, const PlainAviKind& kind) : m_file(bytes), m_kind(kind) {}
+
+    PlainAvi Read() {
+        FindChunks();
+        FindRiffEnd();
+        const std::optional<std::uint64_t> movie = m_file.Find("movi", 12, m_file.Size());
+        const std::uint64_t headersEnd = movie.value_or(std::min<std::uint64_t>(m_file.Size(), 1 << 16));
+        const auto videoIndex = SuperIndexOf('d', headersEnd);
+        const auto soundIndex = SuperIndexOf('w', headersEnd);
+        m_avi.isOpenDml = videoIndex.has_value();
+        if (videoIndex) m_avi.frameEntries = ReadSuperIndex(*videoIndex, 'd');
+        if (soundIndex && videoIndex) m_avi.soundEntries = ReadSuperIndex(*soundIndex, 'w');
+        if (!videoIndex || !soundIndex) ReadIdx1(movie, !videoIndex);
+        if (m_kind.dataFileBytes) PlaceRecords();
+        return std::move(m_avi);
+    }
+
+private:
+    /// Whether the bytes of a chunk of that size fit in the file, with a size that its stream's
+    /// chunks have: a DV frame's, or a reference record's.
+    bool FitsAFrame(std::uint64_t chunk, std::uint32_t size) const {
+        const bool hasFrameSize = m_kind.dataFileBytes ? size >= kRecordMinBytes && size <= kRecordMaxBytes
+                                                       : size == m_kind.frameBytes;
+        return hasFrameSize && m_file.Holds(chunk, kChunkHeader + size);
+    }
+
+    /// Whether a chunk of that size stands beside a chunk that the file holds whole: one ends where
+    /// it starts, or one starts where it ends, or the file does. Only a whole chunk on both sides
+    /// tells a video chunk, whose place may be given by a shifted index exactly one frame off.
+    bool LiesBesideChunks(std::uint64_t chunk, std::uint32_t size, bool onBothSides) const {
+        const std::uint64_t end = chunk + kChunkHeader + size + size % 2;
+        const bool before = m_ends.contains(chunk);
+        const bool after = m_starts.contains(end) || end == m_file.Size();
+        return onBothSides ? before && after : before || after;
+    }
+
+    /// An entry names its stream's chunk when the header there says so. It names one whose header is
+    /// damaged when the bytes are a DV frame, or lie where a chunk would: neither when the header is
+    /// of another stream's chunk, an index or a list.
+    Named Judge(std::uint64_t chunk, std::uint32_t size, bool (*isOwnCode)(std::string_view)) const {
+        const std::string_view code = m_file.Code(chunk);
+        if (isOwnCode(code) && m_file.U32(chunk + 4) == size) return Named::WholeChunk;
+        if (IsKnownCode(code) && !isOwnCode(code)) return Named::Nothing;
+        const bool isFrames = isOwnCode == IsFrameCode;
+        const bool isDvFrame = isFrames && !m_kind.dataFileBytes &&
+                               m_file.IsDvFrame(chunk + kChunkHeader, size, m_kind.frameBytes);
+        return isDvFrame || LiesBesideChunks(chunk, size, isFrames) ? Named::DamagedHeader : Named::Nothing;
+    }
+
+    PlainEntry FrameEntry(std::uint64_t chunk, std::uint32_t size) const {
+        PlainEntry entry{.position = chunk, .chunk = chunk, .size = size};
+        if (size == 0) {
+            entry.named = Named::Dropped;
+        } else if (FitsAFrame(chunk, size)) {
+            entry.named = Judge(chunk, size, IsFrameCode);
+        }
+        return entry;
+    }
+
+    PlainEntry SoundEntry(std::uint64_t chunk, std::uint32_t size) const {
+        PlainEntry entry{.position = chunk, .chunk = chunk, .size = size};
+        if (size == 0) {
+            entry.named = Named::Dropped;
+        } else if (m_file.Holds(chunk, kChunkHeader + size)) {
+            entry.named = Judge(chunk, size, IsSoundCode);
+        }
+        return entry;
+    }
+
+    /// The frame of the data file that a reference record names, if it names one.
+    std::optional<std::uint64_t> RecordedFrame(std::uint64_t chunk) const {
+        const std::uint64_t body = chunk + kChunkHeader;
+        if (m_file.Code(body) != "REF ") return std::nullopt;
+        const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
+        const std::uint64_t offset = m_file.U32(body + 4);
+        const bool namesAFrame = offset % stride == 0 && offset / stride == m_file.U32(body + 8) &&
+                                 offset + stride <= *m_kind.dataFileBytes;
+        return namesAFrame ? std::optional(offset) : std::nullopt;
+    }
+
+    // Each record names a frame of the data file. A capture fills its data file in the order of its
+    // records, so once the first names the data file's first frame, the others need not be read:
+    // each stands for the data file's frame of its place in the index.
+    void PlaceRecords() {
+        std::vector<PlainEntry>& entries = m_avi.frameEntries;
+        const bool isCapture = !entries.empty() && entries.front().named == Named::WholeChunk &&
+                               RecordedFrame(entries.front().chunk) == 0;
+        const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            PlainEntry& entry = entries[i];
+            if (isCapture && i > 0) {
+                entry.position = i * stride;
+                if (entry.named == Named::Nothing) entry.named = Named::NotRead;
+            } else if (const auto frame = entry.NamesAChunk() ? RecordedFrame(entry.chunk) : std::nullopt) {
+                entry.position = *frame;
+            } else if (entry.NamesAChunk()) {
+                entry.named = Named::Nothing;
+            }
+        }
+    }
+
+    void FindChunks() {
+        for (std::uint64_t at = 12; m_file.Holds(at, kChunkHeader); at += 2) {
+            const std::uint32_t size = m_file.U32(at + 4);
+            const std::string_view code = m_file.Code(at);
+            if (!IsKnownCode(code) && !FitsAFrame(at, size)) continue;
+            if (!m_file.Holds(at + kChunkHeader, size)) continue;
+            const bool isFrame =
+                FitsAFrame(at, size) &&
+                (IsFrameCode(code) ||
+                 (!m_kind.dataFileBytes && m_file.IsDvFrame(at + kChunkHeader, size, m_kind.frameBytes)));
+            if (!isFrame && !IsKnownCode(code)) continue;
+            if (isFrame) m_avi.frameChunks.push_back(at);
+            if (IsSoundCode(code)) m_avi.soundChunks.push_back(at);
+            m_starts.insert(at);
+            m_ends.insert(at + kChunkHeader + size + size % 2);
+            // A DV frame holds no chunk: step over it.
+            if (isFrame && !m_kind.dataFileBytes) at += kChunkHeader + size - 2;
+        }
+    }
+
+    void FindRiffEnd() {
+        for (std::uint64_t at = 0; m_file.Code(at) == "RIFF";) {
+            const std::uint64_t end = at + kChunkHeader + m_file.U32(at + 4);
+            if (end > m_file.Size()) {
+                m_avi.endsBeforeRiffSizes = true;
+                return;
+            }
+            at = end + end % 2;
+        }
+    }
+
+    /// The `indx` chunk in the headers whose entries name chunks of the stream's kind.
+    std::optional<std::uint64_t> SuperIndexOf(char kind, std::uint64_t headersEnd) const {
+        for (auto at = m_file.Find("indx", 12, headersEnd); at;
+             at = m_file.Find("indx", *at + 2, headersEnd)) {
+            if (m_file.Code(*at + 16).substr(2, 1) == std::string_view(&kind, 1)) return at;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<PlainEntry> ReadSuperIndex(std::uint64_t index, char kind) {
+        std::vector<PlainEntry> entries;
+        const std::uint64_t first = index + kIndexEntriesAt;
+        const std::uint64_t room = m_file.Holds(first, 0) ? (m_file.Size() - first) / kSuperEntryBytes : 0;
+        const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + 12), room);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint64_t standard = m_file.U64(first + i * kSuperEntryBytes);
+            const bool isIndex = m_file.Holds(standard, kIndexEntriesAt) &&
+                                 m_file.Code(standard).starts_with("ix") &&
+                                 m_file.Code(standard + 16).substr(2, 1) == std::string_view(&kind, 1);
+            if (!isIndex || !m_readIndexes.insert(standard).second) {
+                ++m_avi.lostIndexes;
+                continue;
+            }
+            ReadStandardIndex(standard, kind, entries);
+        }
+        return entries;
+    }
+
+    void ReadStandardIndex(std::uint64_t index, char kind, std::vector<PlainEntry>& entries) const {
+        const std::uint64_t first = index + kIndexEntriesAt;
+        const std::uint64_t count =
+            std::min<std::uint64_t>(m_file.U32(index + 12), (m_file.Size() - first) / kStandardEntryBytes);
+        const std::uint64_t base = m_file.U64(index + 20);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint64_t at = first + i * kStandardEntryBytes;
+            // Offsets count from the base to the chunk's body.
+            const std::uint64_t chunk = base + m_file.U32(at) - kChunkHeader;
+            const std::uint32_t size = m_file.U32(at + 4) & ~kNotKeyFrame;
+            entries.push_back(kind == 'd' ? FrameEntry(chunk, size) : SoundEntry(chunk, size));
+        }
+    }
+
+    void ReadIdx1(std::optional<std::uint64_t> movie, bool forFrames) {
+        const auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size());
+        if (!index) return;
+        const std::uint64_t first = *index + kChunkHeader;
+        const std::uint64_t count =
+            std::min<std::uint64_t>(m_file.U32(*index + 4), m_file.Size() - first) / kIdx1EntryBytes;
+        // Offsets below the "movi" code count from it.
+        const std::uint64_t base = movie && count > 0 && m_file.U32(first + 8) < *movie ? *movie : 0;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint64_t at = first + i * kIdx1EntryBytes;
+            const std::string_view code = m_file.Code(at);
+            const std::uint64_t chunk = base + m_file.U32(at + 8);
+            const std::uint32_t size = m_file.U32(at + 12);
+            if (forFrames && IsFrameCode(code)) m_avi.frameEntries.push_back(FrameEntry(chunk, size));
+            if (IsSoundCode(code)) m_avi.soundEntries.push_back(SoundEntry(chunk, size));
+        }
+    }
+
+    File m_file;
+    PlainAviKind m_kind;
+    PlainAvi m_avi;
+    std::set<std::uint64_t> m_readIndexes;
+    /// Where the chunks that the file holds whole start and end.
+    std::set<std::uint64_t> m_starts;
+    std::set<std::uint64_t> m_ends;
+};
+
+std::size_t Unnamed(std::span<const std::uint64_t> chunks, std::span<const PlainEntry> entries) {
+    std::set<std::uint64_t> named;
+    for (const PlainEntry& entry : entries) {
+        if (entry.NamesAChunk()) named.insert(entry.chunk);
+    }
+    return std::ranges::count_if(chunks, [&](std::uint64_t chunk) { return !named.contains(chunk); });
+}
+
+}  // namespace
+
+std::size_t PlainAvi::UnnamedFrameChunks() const { return Unnamed(frameChunks, frameEntries); }
+std::size_t PlainAvi::UnnamedSoundChunks() const { return Unnamed(soundChunks, soundEntries); }
+
+std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {
+    std::set<std::uint64_t> named;
+    for (const PlainEntry& entry : soundEntries) {
+        if (entry.NamesAChunk()) named.insert(entry.chunk);
+    }
+    const auto unnamed =
+        std::ranges::find_if(soundChunks, [&](std::uint64_t chunk) { return !named.contains(chunk); });
+    return unnamed == soundChunks.end() ? fileBytes : *unnamed;
+}
+
+PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind) { return Reading(file, kind).Read(); }
+
+namespace {
+
+/// The header list's chunks, and those of its stream lists, as their sizes say.
+void AddIdentity(const File& file, std::uint64_t at, std::uint64_t end, std::vector<ByteRange>& ranges) {
+    while (file.Holds(at, kChunkHeader) && at + kChunkHeader <= end) {
+        const std::string_view code = file.Code(at);
+        const std::uint64_t size = file.U32(at + 4);
+        if (code == "LIST" && (file.Code(at + 8) == "hdrl" || file.Code(at + 8) == "strl")) {
+            ranges.push_back({at, at + 4});
+            ranges.push_back({at + 8, at + 12});
+            AddIdentity(file, at + 12, std::min(end, at + kChunkHeader + size), ranges);
+        } else if (code == "avih" || code == "strh" || code == "strf") {
+            ranges.push_back({at, at + kChunkHeader + size});
+        }
+        at += kChunkHeader + size + size % 2;
+    }
+}
+
+}  // namespace
+
+std::vector<ByteRange> IdentityOf(ConstByteSpan wholeFile) {
+    std::vector<ByteRange> ranges{{0, 4}, {8, 12}};
+    const File file(wholeFile);
+    AddIdentity(file, 12, file.Size(), ranges);
+    return ranges;
+}
+
+bool KeepsBytes(ConstByteSpan whole, ConstByteSpan file, std::span<const ByteRange> ranges) {
+    return std::ranges::all_of(ranges, [&](const ByteRange& range) {
+        return range.end <= whole.size() && range.end <= file.size() &&
+               std::equal(whole.begin() + range.first, whole.begin() + range.end, file.begin() + range.first);
+    });
+}
+
+}  // namespace vindral::test

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/bytes.h"
+
+// A reading of a DV AVI file that repairs nothing, as a judge of the reader that does: what each index
+// entry names, which whole chunks the file holds, and where the RIFF sizes say that it ends. It trusts
+// no size but those of index entries, and takes each entry at the chunk that it names.
+
+namespace vindral::test {
+
+/// What is known of the file beside its bytes.
+struct PlainAviKind {
+    /// Of a DV frame in the file's standard.
+    std::uint32_t frameBytes = 0;
+    /// The frames are records that name frames of a data file of this many bytes.
+    std::optional<std::uint64_t> dataFileBytes;
+};
+
+/// What an index entry names.
+enum class Named {
+    /// A whole chunk of the entry's stream, its header as the entry says.
+    WholeChunk,
+    /// The bytes of such a chunk, whose header's id or size is damaged.
+    DamagedHeader,
+    /// Nothing that could be a chunk of its stream.
+    Nothing,
+    /// An entry of size 0: a dropped frame, or no sound.
+    Dropped,
+    /// A record of a reference capture that a reader need not read, since the data file holds the
+    /// capture's frames in order.
+    NotRead,
+};
+
+struct PlainEntry {
+    /// The chunk header's place in the file, or for a reference record the place of the frame that
+    /// it names in the data file.
+    std::uint64_t position = 0;
+    /// Where the chunk header stands in this file.
+    std::uint64_t chunk = 0;
+    std::uint32_t size = 0;
+    Named named = Named::Nothing;
+
+    bool NamesAChunk() const { return named == Named::WholeChunk || named == Named::DamagedHeader; }
+};
+
+struct PlainAvi {
+    /// The video super index in the header list names standard indexes: the file is read by them.
+    bool isOpenDml = false;
+    /// The entries of the indexes that a reader takes, in their order: `idx1`'s, or the standard
+    /// indexes' that the super indexes name (the sound's from `idx1` when it has no super index).
+    std::vector<PlainEntry> frameEntries;
+    std::vector<PlainEntry> soundEntries;
+    /// Super index entries that name no standard index of their stream, or one named before.
+    int lostIndexes = 0;
+    /// Where the whole video chunks (DV frames or reference records) stand, in the file's order,
+    /// whatever their ids say.
+    std::vector<std::uint64_t> frameChunks;
+    /// The same for the whole chunks of the first sound stream, by their ids.
+    std::vector<std::uint64_t> soundChunks;
+    /// The last RIFF chunk claims more bytes than the file holds.
+    bool endsBeforeRiffSizes = false;
+
+    /// Whole chunks that no entry names.
+    std::size_t UnnamedFrameChunks() const;
+    std::size_t UnnamedSoundChunks() const;
+    /// Where the first whole sound chunk that no entry names stands; the file's end if none.
+    std::uint64_t FirstUnnamedSoundChunk(std::uint64_t fileBytes) const;
+};
+
+PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind);
+
+/// Bytes from `first` up to, but not including, `end`.
+struct ByteRange {
+    std::uint64_t first = 0;
+    std::uint64_t end = 0;
+    bool contains(std::uint64_t at) const { return first <= at && at < end; }
+};
+
+/// The bytes of a whole file that say that it is an AVI file and what its streams are: the codes of
+/// the RIFF chunk and of its header lists, and the main and stream headers and formats.
+std::vector<ByteRange> IdentityOf(ConstByteSpan wholeFile);
+/// Whether `file` holds those bytes of `whole` as they are.
+bool KeepsBytes(ConstByteSpan whole, ConstByteSpan file, std::span<const ByteRange> ranges);
+
+}  // namespace vindral::test
