@@ -375,7 +375,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
                                                 index.sound, wasDamaged);
     // The sound of a file cut short in its indexes is taken as far as they go, and then from the
     // chunks that follow, as the frames are.
-    if (!isSoundRead) index.streams.audio.reset();
+    index.givesSound = isSoundRead;
     CheckedChunks checked = CheckOpenDmlIndexes(file, outline.movieLists, index, video, sound);
     contents.frames = std::move(checked.frames);
     contents.audioChunks = std::move(checked.sound);

@@ -115,24 +115,53 @@ bool FillsTheList(const CNoBufferingFile& file, const IndexedStreams& index, con
            HeadersAgreeWhereSizesChange(file, EntriesIn(index.sound, list.sound), false);
 }
 
+/// The places and sizes that a stream's entries give, to look chunks up by.
+class NamedPlaces {
+public:
+    explicit NamedPlaces(std::span<const NamedChunk> entries) {
+        m_places.reserve(entries.size());
+        for (const NamedChunk& entry : entries) {
+            if (entry.chunk.size != 0) m_places.emplace_back(entry.chunk.position, entry.chunk.size);
+        }
+        std::ranges::sort(m_places);
+    }
+    bool Has(const Chunk& chunk) const {
+        return std::ranges::binary_search(m_places, std::pair(chunk.position, chunk.size));
+    }
+
+private:
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> m_places;
+};
+
+/// Which chunks are one stream's, and which the other's.
+struct StreamKind {
+    std::function<bool(ChunkId)> isOwn;
+    std::function<bool(ChunkId)> isOther;
+};
+
 /// The chunks of one stream that a movie list holds, and which of them its entries name.
 class HeldChunks {
 public:
-    HeldChunks(const ListedChunks& listed, const std::function<bool(ChunkId)>& belongs) : m_listed(listed) {
+    // A chunk is the stream's by its id, or, where a damaged header gives an id of neither stream,
+    // by an entry of the stream that names its place and size: the chunk is what the entry says.
+    HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named)
+        : m_listed(listed) {
         m_heldOf.assign(listed.chunks.size(), kNone);
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
-            if (!belongs(listed.chunks[i].id)) continue;
+            const Chunk& chunk = listed.chunks[i];
+            const bool isNamed = !kind.isOther(chunk.id) && named.Has(chunk);
+            if (!kind.isOwn(chunk.id) && !isNamed) continue;
             m_heldOf[i] = m_chunks.size();
-            m_chunks.push_back({listed.chunks[i].position, listed.chunks[i].size});
+            m_chunks.push_back({chunk.position, chunk.size});
         }
         m_isNamed.assign(m_chunks.size(), false);
     }
 
-    /// The number of the chunk of the stream that the entry names whole, by its id and size.
+    /// The number of the chunk of the stream that the entry names whole, by its place and size.
     std::size_t Find(const NamedChunk& entry) const {
         const auto at = std::ranges::lower_bound(m_listed.chunks, entry.chunk.position, {}, &Chunk::position);
         const bool names = at != m_listed.chunks.end() && at->position == entry.chunk.position &&
-                           at->id == entry.id && at->size == entry.chunk.size;
+                           at->size == entry.chunk.size;
         return names ? m_heldOf[at - m_listed.chunks.begin()] : kNone;
     }
 
@@ -188,13 +217,22 @@ private:
 // entry left over where the list was read whole names nothing that the file holds, and is dropped.
 // Elsewhere a damaged entry takes a chunk that no entry names right beside its neighbours' chunks,
 // or stands. Where the list itself is damaged, which chunk an entry meant is not known: it stands.
+// A run of zero-sized frame entries is mended as damaged entries are, but never dropped: where no
+// chunk is left for one, it is the dropped frame that the format makes of it.
 //
 //   entries   3   x   6          x: names no chunk         ->   3  4  5  6
 //   file      3   4   5   6
 class StreamCheck {
 public:
-    StreamCheck(std::span<const NamedChunk> entries, bool isFrames, HeldChunks& held, const ByteRange& lists)
-        : m_entries(entries), m_isFrames(isFrames), m_held(held), m_lists(lists) {
+    /// `zeroed`: of each entry, whether it was zeroed rather than left empty for a dropped frame.
+    StreamCheck(std::span<const NamedChunk> entries, bool isFrames, std::vector<bool> zeroed,
+                HeldChunks& held, const ByteRange& lists)
+        : m_entries(entries),
+          m_isFrames(isFrames),
+          m_isZeroed(std::move(zeroed)),
+          m_held(held),
+          m_lists(lists) {
+        m_isZeroed.resize(entries.size(), false);
         m_named.reserve(entries.size());
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
             m_named.push_back(Repeats(entry) ? kNone : held.Find(entries[entry]));
@@ -255,9 +293,14 @@ private:
             return false;
         };
         for (std::size_t entry = first; entry < last; ++entry) {
+            // A dropped frame leaves no chunk of its own in the list. So the chunks that no entry
+            // names, between the neighbours of zeroed entries, are their frames; without one, a
+            // zeroed entry repeats the frame before as the format has it.
             if (Repeats(entry)) {
-                m_chunks.push_back(m_entries[entry].chunk);
-            } else if (takeChoice()) {
+                if (!m_isZeroed[entry] || !takeChoice()) m_chunks.push_back(m_entries[entry].chunk);
+                continue;
+            }
+            if (takeChoice()) {
                 continue;
             } else if (mayDrop) {
                 ++m_room;
@@ -271,6 +314,7 @@ private:
 
     std::span<const NamedChunk> m_entries;
     const bool m_isFrames;
+    std::vector<bool> m_isZeroed;
     HeldChunks& m_held;
     /// From the start of the first movie list to the end of the last.
     const ByteRange m_lists;
@@ -308,6 +352,21 @@ bool CoversAll(std::span<const IndexedList> lists, EntryRange IndexedList::*rang
     return covered == entries;
 }
 
+bool GivesSound(const IndexedStreams& index) { return index.streams.audio && index.givesSound; }
+
+// A writer drops a frame here and there, and one zero-sized entry is such a frame, as the format
+// has it. A run of them is what zeroed bytes leave of a standard index, whose entries have no id.
+std::vector<bool> ZeroedEntries(std::span<const NamedChunk> frames) {
+    const auto isEmpty = [&](std::size_t entry) {
+        return entry < frames.size() && frames[entry].chunk.size == 0;
+    };
+    std::vector<bool> zeroed(frames.size(), false);
+    for (std::size_t entry = 0; entry < frames.size(); ++entry) {
+        zeroed[entry] = isEmpty(entry) && ((entry > 0 && isEmpty(entry - 1)) || isEmpty(entry + 1));
+    }
+    return zeroed;
+}
+
 }  // namespace
 
 CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& index,
@@ -316,7 +375,7 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     // Each stream is checked against all the lists, which its entries fill or which are walked.
     if (!lists.empty()) {
         checked.framesCheckedTo = std::min(file.GetLength(), lists.back().movie.end());
-        if (index.streams.audio) checked.soundCheckedTo = checked.framesCheckedTo;
+        if (GivesSound(index)) checked.soundCheckedTo = checked.framesCheckedTo;
     }
     bool fillsAll = CoversAll(lists, &IndexedList::frames, index.frames.size()) &&
                     CoversAll(lists, &IndexedList::sound, index.sound.size());
@@ -346,11 +405,14 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const ByteRange span{lists.front().movie.firstChild(),
                          std::min(file.GetLength(), lists.back().movie.end())};
     const MovieStreams& streams = index.streams;
-    HeldChunks frames(listed, [&](ChunkId id) { return IsOfStream(id, streams.video); });
-    checked.frames = StreamCheck(index.frames, true, frames, span).Chunks(checked.wasMended);
-    if (streams.audio) {
-        HeldChunks sound(listed, [&](ChunkId id) { return IsOfStream(id, *streams.audio) && id[2] == 'w'; });
-        checked.sound = StreamCheck(index.sound, false, sound, span).Chunks(checked.wasMended);
+    const auto isFrame = [&](ChunkId id) { return IsFrameChunk(id, streams); };
+    const auto isSound = [&](ChunkId id) { return IsSoundChunk(id, streams); };
+    HeldChunks frames(listed, {isFrame, isSound}, NamedPlaces(index.frames));
+    checked.frames =
+        StreamCheck(index.frames, true, ZeroedEntries(index.frames), frames, span).Chunks(checked.wasMended);
+    if (GivesSound(index)) {
+        HeldChunks sound(listed, {isSound, isFrame}, NamedPlaces(index.sound));
+        checked.sound = StreamCheck(index.sound, false, {}, sound, span).Chunks(checked.wasMended);
     } else {
         checked.sound = AsIndexed(index.sound);
     }

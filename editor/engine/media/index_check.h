@@ -17,8 +17,10 @@ struct NamedChunk {
 
 /// What an index gives for each stream, the entries in the index's order.
 struct IndexedStreams {
-    /// The audio stream only when the index gives the sound.
+    /// The file's streams.
     MovieStreams streams;
+    /// Whether the index gives the audio stream's chunks, which are then checked too.
+    bool givesSound = true;
     std::vector<NamedChunk> frames;
     std::vector<NamedChunk> sound;
 };

@@ -34,6 +34,16 @@ std::optional<Chunk> WholeChunkAt(const CNoBufferingFile& file, std::uint64_t po
 
 bool IsOfStream(ChunkId id, int stream) { return id[0] == '0' + stream / 10 && id[1] == '0' + stream % 10; }
 
+// A video stream's chunks are frames ("db", "dc", "__" in an interleaved file) or palette changes,
+// never sound: a sound chunk whose stream number was damaged is no frame.
+bool IsFrameChunk(ChunkId id, const MovieStreams& streams) {
+    return IsOfStream(id, streams.video) && id[2] != 'w';
+}
+
+bool IsSoundChunk(ChunkId id, const MovieStreams& streams) {
+    return streams.audio && IsOfStream(id, *streams.audio) && id[2] == 'w';
+}
+
 WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, const MovieStreams& streams,
                              const WalkLimits& limits) {
     WalkedChunks found;
@@ -50,10 +60,10 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
         }
         if (chunk->body() + chunk->size > end) break;
         const avi::IndexEntry entry{chunk->position, chunk->size};
-        if (IsOfStream(chunk->id, streams.video)) {
+        if (IsFrameChunk(chunk->id, streams)) {
             if (found.frames.size() == limits.maxEntries) break;
             found.frames.push_back(entry);
-        } else if (streams.audio && IsOfStream(chunk->id, *streams.audio) && chunk->id[2] == 'w') {
+        } else if (IsSoundChunk(chunk->id, streams)) {
             if (found.audioChunks.size() == limits.maxEntries) break;
             found.audioChunks.push_back(entry);
         }

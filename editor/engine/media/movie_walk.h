@@ -66,5 +66,9 @@ ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
 
 /// Whether a chunk of `id` belongs to the stream of that number.
 bool IsOfStream(ChunkId id, int stream);
+/// Whether a chunk of `id` is one of the video stream's: any of its kinds but sound.
+bool IsFrameChunk(ChunkId id, const MovieStreams& streams);
+/// Whether a chunk of `id` holds the sound of the audio stream read.
+bool IsSoundChunk(ChunkId id, const MovieStreams& streams);
 
 }  // namespace vindral

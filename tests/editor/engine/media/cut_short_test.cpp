@@ -447,6 +447,12 @@ public:
         StoreLe<std::uint32_t>(&file[at + m_offset], chunk.position - base);
         StoreLe<std::uint32_t>(&file[at + m_size], chunk.size);
     }
+    /// Zeroes the entry's offset and size, as a zeroed range of a standard index leaves it.
+    void Clear(Bytes& file, std::size_t entry) const {
+        const std::size_t at = m_entries.at(entry).first;
+        StoreLe<std::uint32_t>(&file[at + m_offset], 0);
+        StoreLe<std::uint32_t>(&file[at + m_size], 0);
+    }
 
 private:
     StreamEntries(std::size_t offset, std::size_t size) : m_offset(offset), m_size(size) {}
@@ -482,6 +488,15 @@ EntryDamage Reshaped(int movedBy, int grownBy) {
     };
 }
 
+/// The entry that `which` picks of the stream's `count` names its chunk 8 bytes later.
+EntryDamage MovedBy8(std::function<std::size_t(std::size_t count)> which) {
+    return [=](Bytes& file, const StreamEntries& own, const StreamEntries&) {
+        const std::size_t entry = which(own.Count());
+        const Named chunk = own.Names(file, entry);
+        own.Name(file, entry, {chunk.position + 8, chunk.size});
+    };
+}
+
 /// The last entry whose chunk the other stream's next chunk follows in the file trades what it
 /// names with the entry of that chunk: the chunks still lie side by side.
 void TradeWithTheOtherStream(Bytes& file, const StreamEntries& own, const StreamEntries& other) {
@@ -506,12 +521,20 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
         const char* what;
         /// Which of the chunks that the whole index names each entry names after the change.
         std::function<void(std::span<std::size_t> order)> reorder;
-        /// Or the damage to some entries.
+        /// And the damage to some entries.
         EntryDamage damage;
+        /// The change needs a stream of so many entries at least.
+        std::size_t fewestEntries = 0;
     };
+    const auto swapFar = [](auto order) { std::swap(order[order.size() / 8], order[5 * order.size() / 8]); };
     const Change changes[] = {
-        {"far entries swapped",
-         [](auto order) { std::swap(order[order.size() / 8], order[5 * order.size() / 8]); }},
+        {"far entries swapped", swapFar},
+        // Beside an entry out of order, the damaged entry's neighbours name chunks apart: the chunk
+        // that it meant is the one that follows its neighbour before, or precedes the one after.
+        {"far entries swapped, the entry after the first damaged", swapFar,
+         MovedBy8([](std::size_t count) { return count / 8 + 1; }), 8},
+        {"far entries swapped, the entry before the second damaged", swapFar,
+         MovedBy8([](std::size_t count) { return 5 * count / 8 - 1; }), 8},
         {"neighbours swapped",
          [](auto order) { std::swap(order[order.size() / 2], order[order.size() / 2 + 1]); }},
         {"an entry copied over the next",
@@ -582,7 +605,8 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
             if (kind == 'w') {
                 ASSERT_TRUE(SoundInOrder(whole, wholeSound, inOrder) == wholeSound) << whole.name;
             }
-            for (const auto& [what, reorder, damage] : changes) {
+            for (const auto& [what, reorder, damage, fewestEntries] : changes) {
+                if (entries.Count() < fewestEntries) continue;
                 SCOPED_TRACE(Format("%s, entries of kind %c: %s", whole.name.c_str(), kind, what));
                 Bytes bytes = whole.bytes;
                 std::vector<std::size_t> order = inOrder;
@@ -590,9 +614,8 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
                     reorder(std::span(order).first(entries.Count()));
                     for (std::size_t i = 0; i < entries.Count(); ++i)
                         entries.Name(bytes, i, entries.Names(whole.bytes, order[i]));
-                } else {
-                    damage(bytes, entries, others);
                 }
+                if (damage) damage(bytes, entries, others);
                 WriteBytes(DamagedFile(), bytes);
                 const RecordingUi ui;
                 CAVIThread engine;
@@ -604,7 +627,7 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
                 }
                 EXPECT_TRUE(SoundOf(engine) ==
                             (kind == 'w' ? SoundInOrder(whole, wholeSound, order) : wholeSound));
-                if (reorder) {
+                if (!damage) {
                     EXPECT_THAT(ui.Messages(), testing::IsEmpty());
                 } else {
                     EXPECT_EQ(ui.Messages(),
@@ -799,6 +822,197 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         damage(bytes);
         EXPECT_EQ(OpenAsWhole(whole, wholeSounds[whole.name], bytes), Telling(told, 300, DamagedFile()));
     }
+}
+
+/// What a reader must make of a damaged copy of a whole file.
+struct DamagedCopy {
+    const char* what;
+    const WholeFile* whole;
+    std::function<void(Bytes& file)> damage;
+    /// Which of the whole file's frames each frame reads as, when not its own.
+    std::function<void(std::vector<std::size_t>& order)> reorder;
+    bool isTold = false;
+};
+
+class DamagedCopies : public CutShort {
+protected:
+    void ExpectReads(std::span<const DamagedCopy> copies) {
+        for (const DamagedCopy& copy : copies) {
+            SCOPED_TRACE(Format("%s: %s", copy.whole->name.c_str(), copy.what));
+            ExpectReads(copy);
+        }
+    }
+
+    void ExpectReads(const DamagedCopy& copy) {
+        const WholeFile& whole = *copy.whole;
+        Samples& wholeSound = m_sounds[&whole];
+        if (wholeSound.empty()) {
+            CAVIThread wholeEngine;
+            ASSERT_TRUE(wholeEngine.Open(m_folder / (whole.name + ".avi")));
+            wholeSound = SoundOf(wholeEngine);
+        }
+        Bytes bytes = whole.bytes;
+        copy.damage(bytes);
+        ASSERT_NE(bytes, whole.bytes);
+        std::vector<std::size_t> order(whole.frames.size());
+        std::iota(order.begin(), order.end(), 0);
+        if (copy.reorder) copy.reorder(order);
+
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        if (copy.isTold) {
+            EXPECT_EQ(ui.Messages(), std::vector{Format("The file's index is damaged. %zu whole frames "
+                                                        "were found in it.\n\n",
+                                                        whole.frames.size()) +
+                                                 DamagedFile().native()});
+        } else {
+            EXPECT_THAT(ui.Messages(), testing::IsEmpty());
+        }
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(whole.frames));
+        const Frames frames = FramesOf(engine);
+        const auto wrong = std::ranges::mismatch(
+            frames, order,
+            [&](const Bytes& frame, std::size_t wholeFrame) { return frame == whole.frames[wholeFrame]; });
+        EXPECT_TRUE(wrong.in1 == frames.end()) << "from frame " << wrong.in1 - frames.begin();
+        EXPECT_TRUE(SoundOf(engine) == wholeSound);
+    }
+
+    /// An ffmpeg file with its own interleaved sound chunks, one for each frame.
+    WholeFile Ffmpeg305() {
+        const fs::path file = MakeClip(m_folder / "ffmpeg.avi", {.frames = 305, .sound = kStereoSound});
+        return Describe("ffmpeg", file, Standard::Ntsc, FramesByFfmpeg(file));
+    }
+    /// Our OpenDML capture; with a RIFF limit, in two RIFF chunks.
+    WholeFile Ours(const std::string& name, std::uint64_t riffLimit = kMaxRiffBytes) {
+        if (m_ours.empty()) m_ours = MakeFrames({.frames = 300, .sound = kStereoSound});
+        WholeFile whole =
+            Describe(name, WriteAvi(name + ".avi", m_ours, {.riffLimit = riffLimit}), Standard::Ntsc, m_ours);
+        EXPECT_EQ(AsText(whole.bytes).find("AVIX") != std::string::npos, riffLimit != kMaxRiffBytes);
+        return whole;
+    }
+
+    static std::size_t FrameHeader(const WholeFile& whole, std::size_t frame) {
+        return whole.frameEnds.at(frame) - whole.frames.at(frame).size() - 8;
+    }
+    static std::size_t SoundHeader(const WholeFile& whole, std::size_t chunk) {
+        const auto [end, size] = whole.audioEnds.at(chunk);
+        return end - size - 8;
+    }
+
+private:
+    Frames m_ours;
+    std::map<const WholeFile*, Samples> m_sounds;
+};
+
+/// Changes the chunk id at `header` to `id`.
+void Rename(Bytes& file, std::size_t header, const char (&id)[5]) {
+    StoreLe<std::uint32_t>(&file[header], FourCc(id));
+}
+
+/// Swaps what two entries of a stream name.
+void SwapEntries(Bytes& file, const StreamEntries& entries, std::size_t a, std::size_t b) {
+    const Named first = entries.Names(file, a);
+    entries.Name(file, a, entries.Names(file, b));
+    entries.Name(file, b, first);
+}
+
+/// Makes the chunk at `header` an empty chunk of its id, as a writer leaves a dropped frame, and
+/// fills the rest of its place with "JUNK".
+void EmptyChunk(Bytes& file, std::size_t header) {
+    const std::uint32_t size = LoadLe<std::uint32_t>(&file[header + 4]);
+    StoreLe<std::uint32_t>(&file[header + 4], 0);
+    Rename(file, header + 8, "JUNK");
+    StoreLe<std::uint32_t>(&file[header + 12], size - 8);
+}
+
+// A damaged chunk header costs no frame and no sound, and moves no other: an entry whose place and
+// size match a chunk stands, whatever its id says.
+TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const WholeFile ours = Ours("ours");
+    const auto swapFar = [](std::vector<std::size_t>& order) { std::swap(order[100], order[200]); };
+    const DamagedCopy copies[] = {
+        {"a frame's id changed", &ffmpeg,
+         [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 150), "x0dc"); }},
+        {"far entries swapped, a frame's id changed", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
+             Rename(file, FrameHeader(ffmpeg, 150), "x0dc");
+         },
+         swapFar},
+        {"two sound chunks' ids changed", &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
+             Rename(file, SoundHeader(ffmpeg, 91), "0xwb");
+         }},
+        // Its stream's number now is the video's, and it still holds no frame.
+        {"a sound chunk's stream number changed", &ffmpeg,
+         [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, 90), "00wb"); }},
+        {"garbage over four entries, a frame's id changed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::mt19937 random(5);
+             const std::size_t entry = Idx1EntryOf(file, 'd', 50);
+             for (std::size_t at = entry; at < entry + 64; ++at)
+                 file[at] = static_cast<std::uint8_t>(random());
+             Rename(file, FrameHeader(ffmpeg, 200), "x0dc");
+         },
+         {},
+         true},
+        {"an ix00 offset moved, a frame's id changed",
+         &ours,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+             const Named chunk = entries.Names(file, 50);
+             entries.Name(file, 50, {chunk.position + 8, chunk.size});
+             Rename(file, FrameHeader(ours, 150), "x0db");
+         },
+         {},
+         true},
+    };
+    ExpectReads(copies);
+}
+
+// A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie
+// list holds whole chunks that no entry names is damage: those chunks are their frames.
+TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
+    const WholeFile ours = Ours("ours");
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const std::size_t secondRiff = LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix00") + 12]);
+    const WholeFile ffmpeg = Ffmpeg305();
+    const auto clear = [](std::size_t first, std::size_t count) {
+        return [=](Bytes& file) {
+            const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+            for (std::size_t entry = first; entry < std::min(first + count, entries.Count()); ++entry)
+                entries.Clear(file, entry);
+        };
+    };
+    const auto repeat = [](std::size_t frame) {
+        return [=](std::vector<std::size_t>& order) { order[frame] = order[frame - 1]; };
+    };
+    const DamagedCopy copies[] = {
+        {"every entry zeroed", &ours, clear(0, 300), {}, true},
+        {"the second RIFF chunk's entries zeroed", &riffs, clear(secondRiff, 300), {}, true},
+        {"ten entries zeroed", &ours, clear(100, 10), {}, true},
+        {"ten entries zeroed before one out of order", &ours,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Standard(file, "ix00"), 110, 200);
+             clear(100, 10)(file);
+         },
+         [](std::vector<std::size_t>& order) { std::swap(order[110], order[200]); }, true},
+        {"two entries zeroed", &riffs, clear(200, 2), {}, true},
+        // As the format stands, it is a dropped frame.
+        {"one entry zeroed", &riffs, clear(200, 1), repeat(200)},
+        {"a dropped frame in idx1", &ffmpeg,
+         [&](Bytes& file) {
+             StreamEntries::Idx1(file, 'd').Name(file, 120, {FrameHeader(ffmpeg, 120), 0});
+             EmptyChunk(file, FrameHeader(ffmpeg, 120));
+         },
+         repeat(120)},
+    };
+    ExpectReads(copies);
 }
 
 TEST_F(CutShort, WavGivesEverySampleBeforeTheCutAndTellsOnce) {
