@@ -4,7 +4,8 @@
 #include <bit>
 
 // The code is linear from -512 to 511. Beyond that, each run of 256 codes covers twice the range of
-// the run before it.
+// the run before it, and a code stands for the end of its range nearest to zero: negative codes
+// mirror the positive ones, as the ones' complement of the sample.
 namespace vindral {
 namespace {
 
@@ -24,8 +25,9 @@ std::int16_t ExpandDvSample12(std::uint16_t code) {
     const int run = (code & kCodeMask) / kCodesPerRun;
     const int step = code % kCodesPerRun;
     if (run < 2) return static_cast<std::int16_t>(code & kCodeMask);
+    if ((code & kCodeMask) == kNoSample12) return kNoSample;
     if (run < 8) return static_cast<std::int16_t>((step + kCodesPerRun) << (run - 1));
-    if (run < 14) return static_cast<std::int16_t>((step - kLinearLimit) * (1 << (14 - run)));
+    if (run < 14) return static_cast<std::int16_t>((step - kLinearLimit + 1) * (1 << (14 - run)) - 1);
     return static_cast<std::int16_t>(code | ~kCodeMask);
 }
 

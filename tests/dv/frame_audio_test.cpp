@@ -56,8 +56,8 @@ TEST(TwelveBitSound, ConvertsAtTheEdgesOfItsRuns) {
                                        {0x200, 512},
                                        {0x7FF, 32704},
                                        {0x800, -32768},
-                                       {0x801, -32704},
-                                       {0xDFF, -514},
+                                       {0x801, -32641},
+                                       {0xDFF, -513},
                                        {0xE00, -512},
                                        {0xFFF, -1}})
         EXPECT_EQ(ExpandDvSample12(code), sample) << code;
@@ -69,6 +69,9 @@ TEST(TwelveBitSound, ConvertsAtTheEdgesOfItsRuns) {
                                        {-32767, 0x801},
                                        {-32768, 0x800}})
         EXPECT_EQ(CompressDvSample12(sample), code) << sample;
+    // A sample that came from a code goes back to it, so that sound packed again stays as it was.
+    for (std::uint16_t code = 0; code < 0x1000; ++code)
+        EXPECT_EQ(CompressDvSample12(ExpandDvSample12(code)), code) << code;
 }
 
 TEST(AudioTiming, FollowsTheLockedPatterns) {
@@ -100,6 +103,12 @@ TEST(FrameAudio, FfmpegHearsWhatWasInsertedAndSoDoWe) {
             EXPECT_EQ(Extracted(frame), samples) << rate;
             EXPECT_EQ(FindAudioSource(frame, standard)->format, DvAudioFormat{.rate = rate});
         }
+        // In 12 bits the samples are rounded to their codes, and both readers turn those back alike.
+        const Bytes frame = FrameWith(Noise(LockedFrameSamples(1, 32000, standard)), kTwelveBit, standard);
+        test::WriteBytes(folder / "frame.dv", frame);
+        const Bytes heard = test::Ffmpeg("-f dv -i " + test::Quoted(folder / "frame.dv") + " -f s16le -");
+        const Samples extracted = Extracted(frame);
+        EXPECT_TRUE(std::ranges::equal(std::as_bytes(std::span(heard)), std::as_bytes(std::span(extracted))));
     }
 }
 
@@ -139,7 +148,7 @@ TEST(FrameAudio, ConcealsMissingSamplesAcrossFrames) {
 
 TEST(FrameAudio, ClippedPeaksAreNotTakenForMissingSamples) {
     EXPECT_EQ(Extracted(FrameWith(Samples(2 * 1600, -32768))), Samples(2 * 1600, -32767));
-    EXPECT_EQ(Extracted(FrameWith(Samples(2 * 1068, -32768), kTwelveBit)), Samples(2 * 1068, -32704));
+    EXPECT_EQ(Extracted(FrameWith(Samples(2 * 1068, -32768), kTwelveBit)), Samples(2 * 1068, -32641));
 
     Bytes frame = FrameWith(Samples(2 * 1600, -30000));
     ScaleDvAudio(frame, Standard::Ntsc, 200);

@@ -118,14 +118,18 @@ bool AviSource::ReadFrame(int frame, std::size_t offset, ByteSpan out) const {
     return file.ReadAt(chunk->body() + offset, out) == out.size();
 }
 
+// Where the stream ends before the pictures, as in a capture that was cut short, each frame that it
+// holds no sound for is heard with its own.
 int AviSource::ReadSound(int frame, const SampleClock& clock, Samples& out) {
     if (!m_info.hasAudio) return 0;
-    if (!m_info.hasAudioStream) return ReadFrameSound(frame, clock, out);
+    const bool streamHoldsFrame = clock.Position(frame, m_info.audioRate) < m_info.audioSamples;
+    if (!m_info.hasAudioStream || (!streamHoldsFrame && Has(frame))) return ReadFrameSound(frame, clock, out);
     m_audio.ReadFrame(m_file, frame, m_info.audioRate, clock, out);
     return m_info.audioRate;
 }
 
 int AviSource::ReadFrameSound(int frame, const SampleClock& clock, Samples& out) {
+    m_soundFrame.resize(FrameBytes(m_standard));
     out.resize(2 * kMaxFrameSamples);
     const ExtractedAudio sound =
         ReadFrame(frame, 0, m_soundFrame) ? ExtractDvAudio(m_soundFrame, out, m_hold) : ExtractedAudio();

@@ -231,8 +231,15 @@ public:
     ExtractedAudio ExtractFrameAudio(ConstByteSpan frame, SampleSpan out);
     /// When playing or resampling, puts the source's sound for a frame into it. Returns its bytes.
     int GetFramePcm(int frameNumber, ByteSpan frame);
-    /// Puts the given sound into a frame, in 12 or 16 bits as the project asks. Returns its bytes.
-    int GetFramePcm(ByteSpan frame, ConstSampleSpan samples, int rate) const;
+    /// Puts the given sound into a frame, in 12 or 16 bits as the project asks, with `secondPair` as
+    /// channels 3 and 4 of 12-bit sound. Returns its bytes.
+    int GetFramePcm(ByteSpan frame, ConstSampleSpan samples, int rate, ConstSampleSpan secondPair = {}) const;
+    /// How many samples playback gives the frame at the working rate: its share, or for the file's
+    /// last frame what the stream has left, where that is a frame's worth.
+    int GetPlayedSamples(int frame) const;
+    /// Whether the file's audio stream holds sound for the frame. Where it holds none, the frame's
+    /// own sound is heard.
+    bool HasStreamSoundAt(int frame) const;
     /// Scales the frame's own samples.
     void PatchAudioAux(ByteSpan frame, int percent) const;
     /// Makes a frame's sound silence. A rate of 0 stands for the project's, with its sample size.

@@ -100,17 +100,26 @@ std::int64_t CAVIThread::SamplesLeftAt(int frame) const {
            info.audioRate;
 }
 
+bool CAVIThread::HasStreamSoundAt(int frame) const {
+    const SourceInfo& info = GetSourceInfo();
+    return info.hasAudioStream && frame >= 0 &&
+           m_sampleClock.Position(frame, info.audioRate) < info.audioSamples;
+}
+
+int CAVIThread::GetPlayedSamples(int frame) const {
+    const int count = GetSamplesPerFrame(frame);
+    if (frame != GetSourceInfo().frameCount - 1) return count;
+    const FrameSampleLimits limits = SampleLimits(WorkingRate(), GetStandard());
+    const std::int64_t left = SamplesLeftAt(frame);
+    return left >= limits.min && left <= limits.max ? static_cast<int>(left) : count;
+}
+
 int CAVIThread::GetFramePcm(int frameNumber, ByteSpan frame) {
     const int rate = WorkingRate();
-    int count = GetSamplesPerFrame(frameNumber);
     const bool isPlaying = GetJob() == AVIJOB_PLAY || GetMode() == TransportMode::Playing;
-    if (!isPlaying && !IsResampling()) return count * kStereoSampleBytes;
+    if (!isPlaying && !IsResampling()) return GetSamplesPerFrame(frameNumber) * kStereoSampleBytes;
 
-    if (frameNumber == GetSourceInfo().frameCount - 1) {
-        const FrameSampleLimits limits = SampleLimits(rate, GetStandard());
-        const std::int64_t left = SamplesLeftAt(frameNumber);
-        if (left >= limits.min && left <= limits.max) count = static_cast<int>(left);
-    }
+    const int count = GetPlayedSamples(frameNumber);
     FrameAudioBuffer buffer;
     const SampleSpan samples = std::span(buffer).first(2 * count);
     GetFrameAudio(frameNumber, samples);
@@ -123,8 +132,9 @@ int CAVIThread::GetFramePcm(int frameNumber, ByteSpan frame) {
     return count * kStereoSampleBytes;
 }
 
-int CAVIThread::GetFramePcm(ByteSpan frame, ConstSampleSpan samples, int rate) const {
-    InsertDvAudio(frame, GetStandard(), AudioFormat(rate), samples);
+int CAVIThread::GetFramePcm(ByteSpan frame, ConstSampleSpan samples, int rate,
+                            ConstSampleSpan secondPair) const {
+    InsertDvAudio(frame, GetStandard(), AudioFormat(rate), samples, secondPair);
     return SampleCount(samples) * kStereoSampleBytes;
 }
 

@@ -156,6 +156,9 @@ CCopyThread::Outcome CCopyThread::Save(SaveSource& source) {
         return Outcome::Failed;
     }
     if (!m_blankFrames.empty()) ShowBlankFrames(m_blankFrames);
+    SilencedFrames silenced = source.Silenced();
+    silenced.file = m_target;
+    ShowInvalidDvData(silenced);
     return Outcome::Saved;
 }
 

@@ -29,13 +29,33 @@ Clip SpreadOver(FrameRange range, const SaveOptions& options) {
     return clip;
 }
 
+/// What the engine works at while a file has no rate.
+constexpr int kRateWithoutSound = 48000;
+
+/// The rate that a file's sound is played at: the project's, or else the file's own.
+int PlayingRate(CAVIThread& file) {
+    file.PreparePlayback();
+    file.SetMode(TransportMode::Playing);
+    file.ResetAudioState(AVIJOB_PLAY);
+    return file.GetAudioRate() != 0 ? file.GetAudioRate() : kRateWithoutSound;
+}
+
+bool HoldsAnySound(ConstByteSpan dv) {
+    FrameAudioBuffer sound;
+    SampleHold hold;
+    return ExtractDvAudio(dv, sound, hold).samples != 0;
+}
+
 }  // namespace
 
 // A run over the file's frames, with its sound at the rate that the save writes.
-FileCopySource::FileCopySource(CAVIThread& file, FrameRange range) : m_file(file), m_range(range) {
-    m_file.PreparePlayback();
-    m_file.SetMode(TransportMode::Playing);
-    m_file.ResetAudioState(AVIJOB_PLAY);
+FileCopySource::FileCopySource(CAVIThread& file, FrameRange range)
+    : m_file(file), m_range(range), m_rate(PlayingRate(file)) {}
+
+int FileCopySource::Count(int index) { return m_file.GetPlayedSamples(m_range.start + index); }
+
+void FileCopySource::Fill(int index, SampleSpan out) {
+    m_file.ReadSound(m_cursor, {.frame = m_range.start + index, .rate = m_rate}, out);
 }
 
 bool FileCopySource::Read(int sourceFrame, RenderFrame& frame) const {
@@ -52,12 +72,27 @@ void FileCopySource::Finish(RenderFrame& frame) {
         m_file.FillAudioAux(frame.number - m_range.start, frame.dv);
         if (m_file.IsWideScreen()) m_file.SetFrameWide(frame.dv);
     }
-    if (m_file.GetSourceInfo().hasAudioStream &&
-        (isBlank || !m_ownSound.Holds(m_file, frame.number, frame.dv, m_file.GetAudioRate()))) {
-        m_file.GetFramePcm(frame.number, frame.dv);
-        m_keptEveryFrame = false;
-    }
     m_keptEveryFrame = m_keptEveryFrame && !isBlank;
+    // Without a stream of its own, the file's sound is what its frames hold.
+    if (!m_file.GetSourceInfo().hasAudioStream) return;
+
+    const std::optional<ConstSampleSpan> own =
+        isBlank ? std::nullopt : OwnSoundCheck::StoredSound(m_file, frame.dv, m_rate, m_stored);
+    const std::optional<ConstSampleSpan> sound = m_ownSound.Take(frame.number - m_range.start, own);
+    if (!sound) return;
+    m_keptEveryFrame = false;
+    const bool hasNoSound =
+        !isBlank && !own && !m_file.HasStreamSoundAt(frame.number) && !HoldsAnySound(frame.dv);
+    if (hasNoSound)
+        m_silenced += {.count = 1, .frame = frame.number - m_range.start, .standard = m_file.GetStandard()};
+    Pack(frame, *sound);
+}
+
+void FileCopySource::Pack(RenderFrame& frame, ConstSampleSpan sound) const {
+    FrameAudioBuffer secondPair{};
+    SampleHold hold;
+    ExtractSecondAudioPair(frame.dv, secondPair, hold);
+    m_file.GetFramePcm(frame.dv, sound, m_rate, secondPair);
 }
 
 std::vector<ReferenceRun> FileCopySource::ReferenceRuns() const {

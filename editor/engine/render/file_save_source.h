@@ -4,6 +4,7 @@
 #include "editor/engine/compose/field_worker.h"
 #include "editor/engine/compose/filter_host.h"
 #include "editor/engine/edit/clip.h"
+#include "editor/engine/media/sound_cursor.h"
 #include "editor/engine/render/own_sound.h"
 #include "editor/engine/render/save_options.h"
 #include "editor/engine/render/save_source.h"
@@ -13,9 +14,10 @@ namespace vindral {
 class CAVIThread;
 class RenderSession;
 
-/// A range of one file as it is. Where the file has an audio stream, that is the sound, and a frame
-/// that holds other sound gets it packed in. A frame that can't be read is saved silent.
-class FileCopySource : public SaveSource, protected FrameMaker {
+/// A range of one file as it is. Where the file has an audio stream, the sound is the stream's as
+/// the engine plays it, and a frame that holds other sound gets that packed in. A frame that can't
+/// be read is saved silent.
+class FileCopySource : public SaveSource, protected FrameMaker, private OwnSoundCheck::Heard {
 public:
     FileCopySource(CAVIThread& file, FrameRange range);
 
@@ -23,6 +25,7 @@ public:
     void Finish(RenderFrame& frame) override;
     std::vector<ReferenceRun> ReferenceRuns() const override;
     bool CopiesEveryFrame(FrameRange) const override { return true; }
+    SilencedFrames Silenced() const override { return m_silenced; }
 
 protected:
     RenderFrame::Kind Fetch(RenderFrame& frame) const override;
@@ -34,8 +37,19 @@ protected:
     const FrameRange m_range;
 
 private:
-    OwnSoundCheck m_ownSound;
+    int Count(int index) override;
+    void Fill(int index, SampleSpan out) override;
+    bool GoesOn(int) override { return true; }
+    /// Packs the sound into the frame, and keeps channels 3 and 4 of 12-bit sound, which only the
+    /// frame holds.
+    void Pack(RenderFrame& frame, ConstSampleSpan sound) const;
+
+    const int m_rate;
+    SoundCursor m_cursor;
+    OwnSoundCheck m_ownSound{*this};
+    FrameAudioBuffer m_stored{};
     bool m_keptEveryFrame = true;  ///< No frame was saved blank or with other sound.
+    SilencedFrames m_silenced;
 };
 
 /// The same at another speed or through filters, which an edit engine runs.

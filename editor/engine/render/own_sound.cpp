@@ -1,51 +1,82 @@
 #include "editor/engine/render/own_sound.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "dv/aaux.h"
 #include "editor/engine/media/avi_thread.h"
 #include "editor/engine/media/shared_state.h"
 
 namespace vindral {
+namespace {
 
-bool OwnSoundCheck::Holds(CAVIThread& source, int sourceFrame, ConstByteSpan dv, int rate) {
-    // Stills and tone clips make their sound up, whatever their frame holds.
+/// Whether the sound begins with the frame's own, as far as the sound goes. Past the end of what
+/// the engine plays of a clip, a kept frame may hold a few samples more of its own.
+bool StartsWith(ConstSampleSpan sound, ConstSampleSpan own) {
+    const std::size_t common = std::min(sound.size(), own.size());
+    return own.size() - common <= 2 * std::size_t(OwnSoundCheck::kSlack) &&
+           std::ranges::equal(sound.first(common), own.first(common));
+}
+
+}  // namespace
+
+std::optional<ConstSampleSpan> OwnSoundCheck::StoredSound(const CAVIThread& source, ConstByteSpan dv,
+                                                          int rate, FrameAudioBuffer& buffer) {
     const SourceInfo& info = source.GetSourceInfo();
-    if (info.kind != MediaKind::Avi || !info.hasAudio) return false;
+    if (info.kind != MediaKind::Avi || !info.hasAudio) return std::nullopt;
 
     const std::optional<DvAudioSource> pack = FindAudioSource(dv, source.GetStandard());
-    if (!pack || pack->format.rate != rate) return false;
-    if (pack->format.usesTwelveBits() != ProjectAudioRate::current().isTwelveBitAt(rate)) return false;
+    if (!pack || pack->format.rate != rate) return std::nullopt;
+    if (pack->format.usesTwelveBits() != ProjectAudioRate::current().isTwelveBitAt(rate)) return std::nullopt;
 
     SampleHold hold;
-    const ExtractedAudio stored = ExtractDvAudio(dv, m_stored, hold);
-    if (stored.samples == 0 || stored.rate != rate) return false;
-    // Without a stream of its own, the source's sound is what its frames hold.
-    if (!info.hasAudioStream) return true;
-
-    return StreamHolds(source, sourceFrame, rate, std::span(m_stored).first(2 * std::size_t(stored.samples)));
+    const ExtractedAudio stored = ExtractDvAudio(dv, buffer, hold);
+    if (stored.samples == 0 || stored.rate != rate) return std::nullopt;
+    return std::span(buffer).first(2 * std::size_t(stored.samples));
 }
 
-// Where a recording's sample counts vary, the place of a frame's sound in the stream is known only
-// on average. So it is looked for where the frame's own count puts it, and else from the frame
-// before to the frame after.
-bool OwnSoundCheck::StreamHolds(CAVIThread& source, int sourceFrame, int rate, ConstSampleSpan stored) {
-    if (StreamHoldsAt(source, sourceFrame, sourceFrame, rate, stored)) return true;
-    return sourceFrame > 0 && StreamHoldsAt(source, sourceFrame - 1, sourceFrame + 1, rate, stored);
-}
+// The next frame is heard before this one is judged: a kept frame may reach a sample or two into it.
+std::optional<ConstSampleSpan> OwnSoundCheck::Take(int index, std::optional<ConstSampleSpan> own) {
+    HearUpTo(index + 1);
+    const int count = m_counts[index % 2];
+    const bool beginsClip = !m_goesOn[index % 2];
+    // Where the engine begins a clip afresh, the save does too: a frame before that ended a little
+    // early or late ends its clip so.
+    const std::ptrdiff_t taken = static_cast<std::ptrdiff_t>(m_taken) - (beginsClip ? 2 * m_drift : 0);
+    m_ahead.erase(m_ahead.begin(),
+                  m_ahead.begin() + std::clamp<std::ptrdiff_t>(taken, 0, std::ssize(m_ahead)));
+    if (beginsClip) m_drift = 0;
+    const ConstSampleSpan ahead(m_ahead);
 
-bool OwnSoundCheck::StreamHoldsAt(CAVIThread& source, int first, int last, int rate, ConstSampleSpan stored) {
-    std::size_t values = 0;
-    for (int frame = first; frame <= last; ++frame) values += 2 * source.GetSamplesPerFrame(frame, rate);
-    const SampleSpan heard =
-        std::span(m_heard).first(std::min(std::max(values, stored.size()), m_heard.size()));
-    m_cursor.Reset();
-    source.ReadSound(m_cursor, {.frame = first, .rate = rate}, heard);
-
-    for (std::size_t start = 0; start + stored.size() <= heard.size(); start += 2) {
-        if (std::ranges::equal(heard.subspan(start, stored.size()), stored)) return true;
+    // The clip's own sound goes as far as the engine's does before it begins the next clip.
+    const std::size_t clipEnd =
+        m_goesOn[(index + 1) % 2] ? ahead.size() : 2 * std::size_t(std::max(0, count - m_drift));
+    const ConstSampleSpan ofClip = ahead.first(std::min(ahead.size(), clipEnd));
+    const int latestStart = beginsClip ? kSlack : 0;
+    for (int start = 0; own && start <= latestStart; ++start) {
+        const int drift = m_drift + start + SampleCount(*own) - count;
+        const std::size_t skipped = std::min(ofClip.size(), 2 * std::size_t(start));
+        if (std::abs(drift) <= kSlack && StartsWith(ofClip.subspan(skipped), *own)) {
+            m_taken = 2 * std::size_t(start) + own->size();
+            m_drift = drift;
+            return std::nullopt;
+        }
     }
-    return false;
+    // Packed anew, the frame ends where the engine's does.
+    m_taken = std::min(ahead.size(), 2 * static_cast<std::size_t>(std::max(0, count - m_drift)));
+    m_drift = 0;
+    return ahead.first(m_taken);
+}
+
+void OwnSoundCheck::HearUpTo(int index) {
+    for (; m_heardFrames <= index; ++m_heardFrames) {
+        const int count = std::max(0, m_heard.Count(m_heardFrames));
+        const std::size_t start = m_ahead.size();
+        m_ahead.resize(start + 2 * std::size_t(count));
+        m_heard.Fill(m_heardFrames, std::span(m_ahead).subspan(start));
+        m_counts[m_heardFrames % 2] = count;
+        m_goesOn[m_heardFrames % 2] = m_heardFrames > 0 && m_heard.GoesOn(m_heardFrames);
+    }
 }
 
 }  // namespace vindral

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "editor/engine/media/file_messages.h"
 #include "editor/engine/media/reference_format.h"
 #include "editor/engine/render/render_pipeline.h"
 
@@ -20,6 +21,9 @@ public:
     /// Whether the frames of the range are all to be read, and none drawn, as far as can be told
     /// before. A frame that is drawn all the same is still drawn.
     virtual bool CopiesEveryFrame(FrameRange) const { return false; }
+    /// The frames that were given silence since neither the source's stream nor the frame itself
+    /// had sound for them, with the first one's place in the saved file.
+    virtual SilencedFrames Silenced() const { return {}; }
 };
 
 }  // namespace vindral

@@ -1,5 +1,7 @@
 #include "editor/engine/render/timeline_save_source.h"
 
+#include <algorithm>
+
 #include "devlib/halvo32.h"
 #include "editor/engine/compose/composition.h"
 #include "editor/engine/compose/mixing_rate.h"
@@ -48,16 +50,35 @@ TimelineSaveSource::TimelineSaveSource(RenderSession& session, int firstFrame)
     m_session.UseEncodedOutput();
 }
 
+// Past the timeline's end the engine plays nothing.
+int TimelineSaveSource::Count(int index) {
+    const bool isOnTimeline =
+        m_firstFrame + index < m_session.GetComposition().model.list.GetTimelineLength();
+    return isOnTimeline ? m_mixer.GetSamplesPerFrame(index) : 0;
+}
+
+void TimelineSaveSource::Fill(int index, SampleSpan out) {
+    const SampleSpan sound = m_mixer.MixAudioAt(m_firstFrame + index, m_sound, index);
+    std::fill(std::copy_n(sound.begin(), std::min(sound.size(), out.size()), out.begin()), out.end(), 0);
+}
+
+bool TimelineSaveSource::GoesOn(int index) {
+    const EditList& list = m_session.GetComposition().model.list;
+    const int frame = m_firstFrame + index;
+    if (frame >= list.GetTimelineLength() || list.FindTransitionAt(frame) || list.FindTransitionAt(frame - 1))
+        return false;
+    const std::optional<ClipHit> before = list.MapFrame(ROW_MAIN_AV, frame - 1);
+    const std::optional<ClipHit> now = list.MapFrame(ROW_MAIN_AV, frame);
+    return before && now && before->clip->source == now->clip->source && before->clip->hasNormalSpeed() &&
+           now->clip->hasNormalSpeed() && now->position == before->position + 1;
+}
+
 void TimelineSaveSource::Finish(RenderFrame& frame) {
     const CMltAvi& engine = m_session.Engine();
-    if (!KeepsItsOwnSound(frame)) {
-        const int frameInFile = frame.number - m_firstFrame;
-        const SampleSpan sound = m_mixer.MixAudioAt(frame.number, m_sound, frameInFile);
-        if (sound.empty()) {
-            engine.FillAudioAux(frameInFile, frame.dv);
-        } else {
-            engine.GetFramePcm(frame.dv, sound, MixingRate());
-        }
+    const int frameInFile = frame.number - m_firstFrame;
+    if (const std::optional<ConstSampleSpan> sound = m_ownSound.Take(frameInFile, OwnSound(frame))) {
+        NoteSilence(frame, frameInFile);
+        engine.GetFramePcm(frame.dv, *sound, MixingRate());
     }
     MarkProjectAspect(frame.dv, engine.GetStandard());
     m_session.Mirror(frame);
@@ -71,11 +92,24 @@ bool TimelineSaveSource::CopiesEveryFrame(FrameRange range) const {
     return true;
 }
 
-bool TimelineSaveSource::KeepsItsOwnSound(const RenderFrame& frame) {
-    if (frame.kind != RenderFrame::Kind::Copied) return false;
+std::optional<ConstSampleSpan> TimelineSaveSource::OwnSound(const RenderFrame& frame) {
+    if (frame.kind != RenderFrame::Kind::Copied) return std::nullopt;
     const ClipLayer* layer = SoleSoundOf(m_session.GetComposition().model.list, frame.slot);
-    return layer &&
-           m_ownSound.Holds(*layer->clip().source->reader, layer->shown.frame, frame.dv, MixingRate());
+    if (!layer) return std::nullopt;
+    return OwnSoundCheck::StoredSound(*layer->clip().source->reader, frame.dv, MixingRate(), m_stored);
+}
+
+void TimelineSaveSource::NoteSilence(const RenderFrame& frame, int frameInFile) {
+    if (frame.kind != RenderFrame::Kind::Copied) return;
+    const ClipLayer* layer = SoleSoundOf(m_session.GetComposition().model.list, frame.slot);
+    if (!layer) return;
+    const CAVIThread& source = *layer->clip().source->reader;
+    if (source.GetSourceInfo().kind != MediaKind::Avi || !source.HasAudio()) return;
+    if (source.HasStreamSoundAt(layer->shown.frame)) return;
+    FrameAudioBuffer sound;
+    SampleHold hold;
+    if (ExtractDvAudio(frame.dv, sound, hold).samples != 0) return;
+    m_silenced += {.count = 1, .frame = frameInFile, .standard = source.GetStandard()};
 }
 
 }  // namespace vindral

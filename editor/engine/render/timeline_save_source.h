@@ -12,7 +12,7 @@ class RenderSession;
 /// The timeline with the sound of all its tracks. A frame that shows one clip untouched and sounds
 /// of that clip alone, as it is, stays the source's frame, byte for byte; the others get the sound
 /// mixed and packed anew.
-class TimelineSaveSource final : public SaveSource {
+class TimelineSaveSource final : public SaveSource, private OwnSoundCheck::Heard {
 public:
     /// `firstFrame` becomes the file's frame 0.
     TimelineSaveSource(RenderSession& session, int firstFrame);
@@ -20,16 +20,28 @@ public:
     FrameMaker& Frames() override { return m_frames; }
     void Finish(RenderFrame& frame) override;
     bool CopiesEveryFrame(FrameRange range) const override;
+    SilencedFrames Silenced() const override { return m_silenced; }
 
 private:
-    bool KeepsItsOwnSound(const RenderFrame& frame);
+    /// Every frame is mixed, kept or not, so that each clip's sound goes on as it does in playback.
+    int Count(int index) override;
+    void Fill(int index, SampleSpan out) override;
+    /// As far as the Main AV clips' sound goes on, which at normal speed is the next frame of the
+    /// same source, whichever clip it is in.
+    bool GoesOn(int index) override;
+    /// The sound that the frame holds, where that alone may stand for the mix.
+    std::optional<ConstSampleSpan> OwnSound(const RenderFrame& frame);
+    /// Notes a frame that shows a clip whose source has no sound for it, in its stream or its frame.
+    void NoteSilence(const RenderFrame& frame, int frameInFile);
 
     RenderSession& m_session;
     const int m_firstFrame;
     TimelineFrames m_frames;
     AudioMixer m_mixer;
     FrameAudioBuffer m_sound{};
-    OwnSoundCheck m_ownSound;
+    FrameAudioBuffer m_stored{};
+    OwnSoundCheck m_ownSound{*this};
+    SilencedFrames m_silenced;
 };
 
 }  // namespace vindral

@@ -942,6 +942,13 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              Rename(file, FrameHeader(ffmpeg, 150), "x0dc");
          },
          swapFar},
+        // The walk steps over the header as over damaged bytes.
+        {"far entries swapped, a frame's id zeroed", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
+             StoreLe<std::uint32_t>(&file[FrameHeader(ffmpeg, 150)], 0);
+         },
+         swapFar},
         {"two sound chunks' ids changed", &ffmpeg,
          [&](Bytes& file) {
              Rename(file, SoundHeader(ffmpeg, 90), "0xwb");

@@ -1,0 +1,434 @@
+#include <functional>
+
+#include "dv/audio_timing.h"
+#include "dv/frame_audio.h"
+#include "editor/engine/media/avi_writer.h"
+#include "editor/engine/render/own_sound.h"
+#include "platform/settings.h"
+#include "tests/editor/engine/render/render_fixture.h"
+
+// A save writes the sound that the engine plays, whatever another program did to the file's sound
+// stream or index; a frame keeps its stored bytes only where its own sound is that sound.
+
+namespace vindral::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Differs between the channels and never repeats within a test's length.
+std::string StereoSound(int rate) {
+    return "aevalsrc=0.4*sin(2773*t)+0.1*sin(31*t)|0.3*sin(1931*t):s=" + std::to_string(rate);
+}
+
+constexpr int kFrames = 20;
+
+using Frames = std::vector<Bytes>;
+
+Frames RawFrames(const fs::path& file, Standard standard) {
+    const Bytes bytes = ReadBytes(file);
+    Frames frames;
+    for (std::size_t at = 0; at + FrameBytes(standard) <= bytes.size(); at += FrameBytes(standard))
+        frames.emplace_back(bytes.begin() + at, bytes.begin() + at + FrameBytes(standard));
+    return frames;
+}
+
+void AppendSoundOf(ConstByteSpan dv, Samples& sound) {
+    FrameAudioBuffer buffer;
+    SampleHold hold;
+    const int count = ExtractDvAudio(dv, buffer, hold).samples;
+    sound.insert(sound.end(), buffer.begin(), buffer.begin() + 2 * count);
+}
+
+Frames FramesOf(const fs::path& file) {
+    CAVIThread reader;
+    EXPECT_TRUE(reader.Open(file));
+    Frames frames(reader.GetFrameCount(), Bytes(FrameBytes(reader.GetStandard())));
+    for (int frame = 0; frame < reader.GetFrameCount(); ++frame) reader.ReadFrameDirect(frame, frames[frame]);
+    return frames;
+}
+
+/// What the engine plays with the frames of a file, one after the other: the sound of the frames
+/// that playback hands to the deck.
+Samples PlayedSound(const fs::path& file, FrameRange range) {
+    CAVIThread engine;
+    EXPECT_TRUE(engine.Open(file));
+    engine.PreparePlayback();
+    engine.SetMode(TransportMode::Playing);
+    engine.ResetAudioState(AVIJOB_PLAY);
+    Bytes dv(FrameBytes(engine.GetStandard()));
+    Samples sound;
+    for (int frame = range.start; frame < range.end(); ++frame) {
+        EXPECT_TRUE(engine.ReadFrameFrom(frame, dv)) << frame;
+        AppendSoundOf(dv, sound);
+    }
+    return sound;
+}
+
+Samples SoundOfFrames(std::span<const Bytes> frames) {
+    Samples sound;
+    for (const Bytes& frame : frames) AppendSoundOf(frame, sound);
+    return sound;
+}
+
+/// The places of a file's chunks that matter here, found by walking its lists.
+struct Layout {
+    std::vector<std::pair<std::size_t, std::size_t>> audioChunks;  ///< Bodies and sizes.
+    std::size_t idx1 = 0;                                          ///< Its body; 0 when there is none.
+    std::size_t idx1Size = 0;
+    std::size_t ix00 = 0;  ///< The first one's body.
+};
+
+void Walk(const Bytes& file, std::size_t at, std::size_t end, Layout& layout) {
+    while (at + 8 <= end) {
+        const std::string_view id = AsText(file).substr(at, 4);
+        const std::size_t size = LoadLe<std::uint32_t>(&file[at + 4]);
+        const std::size_t body = at + 8;
+        const std::string_view type = AsText(file).substr(body, 4);
+        if ((id == "RIFF" || id == "LIST") && (type == "AVI " || type == "AVIX" || type == "movi")) {
+            Walk(file, body + 4, std::min(end, body + size), layout);
+        } else if (id.substr(2) == "wb") {
+            layout.audioChunks.emplace_back(body, size);
+        } else if (id == "idx1") {
+            layout.idx1 = body;
+            layout.idx1Size = size;
+        } else if (id == "ix00" && layout.ix00 == 0) {
+            layout.ix00 = body;
+        }
+        at = body + size + size % 2;
+    }
+}
+
+Layout LayoutOf(const Bytes& file) {
+    Layout layout;
+    Walk(file, 0, file.size(), layout);
+    return layout;
+}
+
+Samples StreamOf(const Bytes& file) {
+    Samples stream;
+    for (const auto& [body, size] : LayoutOf(file).audioChunks) {
+        const auto* first = reinterpret_cast<const std::int16_t*>(&file[body]);
+        stream.insert(stream.end(), first, first + size / 2);
+    }
+    return stream;
+}
+
+/// Puts the samples back into the chunks that they came from.
+void SetStream(Bytes& file, const Samples& stream) {
+    std::size_t from = 0;
+    for (const auto& [body, size] : LayoutOf(file).audioChunks) {
+        std::copy_n(reinterpret_cast<const std::uint8_t*>(stream.data()) + from, size, &file[body]);
+        from += size;
+    }
+}
+
+/// Moves the sound against the pictures, later by a positive count of samples, and keeps its length.
+void MoveStream(Bytes& file, int samples) {
+    const Samples stream = StreamOf(file);
+    Samples moved(stream.size(), 0);
+    const std::ptrdiff_t by = 2 * std::ptrdiff_t{samples};
+    for (std::ptrdiff_t at = 0; at < std::ssize(stream); ++at) {
+        if (at - by >= 0 && at - by < std::ssize(stream)) moved[at] = stream[at - by];
+    }
+    SetStream(file, moved);
+}
+
+/// The place of the offset and size of a frame's entry in `idx1`.
+std::uint8_t* Idx1EntryOf(Bytes& file, int frame) {
+    const Layout layout = LayoutOf(file);
+    for (std::size_t at = layout.idx1; at + 16 <= layout.idx1 + layout.idx1Size; at += 16) {
+        const std::string_view id = AsText(file).substr(at + 2, 2);
+        if ((id == "dc" || id == "db") && frame-- == 0) return &file[at + 8];
+    }
+    throw std::runtime_error("No such idx1 entry");
+}
+
+/// The same in the first `ix00`.
+std::uint8_t* Ix00EntryOf(Bytes& file, int frame) {
+    const std::size_t ix00 = LayoutOf(file).ix00;
+    if (ix00 == 0) throw std::runtime_error("No ix00");
+    return &file[ix00 + 24 + 8 * std::size_t(frame)];
+}
+
+using EntryOf = std::uint8_t* (*)(Bytes&, int);
+
+void ZeroSize(Bytes& file, EntryOf entry, int frame) { StoreLe<std::uint32_t>(entry(file, frame) + 4, 0); }
+void CopyOverNext(Bytes& file, EntryOf entry, int frame) {
+    std::copy_n(entry(file, frame), 8, entry(file, frame + 1));
+}
+void SwapWithNext(Bytes& file, EntryOf entry, int frame) {
+    std::swap_ranges(entry(file, frame), entry(file, frame) + 8, entry(file, frame + 1));
+}
+
+/// Garbage over the start of a frame, where its first audio blocks lie.
+void DamageAudioBlocks(Bytes& file, std::uint64_t chunk) {
+    for (std::size_t at = 0; at < 4096; ++at) file[chunk + 8 + at] = static_cast<std::uint8_t>(at * 37 + 11);
+}
+
+struct SoundFormat {
+    const char* name;
+    Standard standard;
+    int rateCode;  ///< The project's.
+
+    int rate() const { return ProjectAudioRate{rateCode}.hertz(); }
+    bool isTwelveBit() const { return ProjectAudioRate{rateCode}.isTwelveBitAt(rate()); }
+    /// About 33 ms or 40 ms: a frame's time.
+    int frameSamples() const { return rate() * (IsPal(standard) ? 40 : 33) / 1000; }
+};
+
+void PrintTo(const SoundFormat& format, std::ostream* out) { *out << format.name; }
+
+class SavedSound : public RenderTest, public testing::WithParamInterface<SoundFormat> {
+protected:
+    SavedSound() : RenderTest(GetParam().standard) { m_engine.SetProjectAudioRate(GetParam().rateCode); }
+
+    enum class Made { ByFfmpeg, AsAvi1Capture, AsOpenDmlCapture };
+
+    /// ffmpeg's DV AVI file, or our capture of ffmpeg's frames. 12-bit sound only a capture has.
+    fs::path MakeSource(const std::string& name, Made made) {
+        const SoundFormat& format = GetParam();
+        const ClipRecipe recipe{.standard = format.standard,
+                                .frames = kFrames,
+                                .sound = StereoSound(format.rate()),
+                                .sampleRate = format.rate()};
+        if (made == Made::ByFfmpeg && !format.isTwelveBit())
+            return MakeClip(m_folder / (name + ".avi"), recipe);
+        // ffmpeg writes 32 kHz only in 16 bits, and in NTSC not at all.
+
+        Frames frames =
+            RawFrames(MakeClip(m_folder / (name + ".dv"),
+                               {.standard = format.standard, .frames = kFrames, .sound = StereoSound(48000)}),
+                      format.standard);
+        if (format.isTwelveBit()) PackTwelveBitSound(frames);
+        return WriteCapture(name, frames, made != Made::AsOpenDmlCapture);
+    }
+
+    void PackTwelveBitSound(Frames& frames) const {
+        const Bytes stream = Ffmpeg("-f lavfi -i \"" + StereoSound(32000) + "\" -t 1 -f s16le -");
+        ConstSampleSpan sound(reinterpret_cast<const std::int16_t*>(stream.data()), stream.size() / 2);
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            const int count = LockedFrameSamples(std::int64_t(frame), 32000, GetParam().standard);
+            InsertDvAudio(frames[frame], GetParam().standard, {.rate = 32000, .twelveBit = true},
+                          sound.first(2 * std::size_t(count)));
+            sound = sound.subspan(2 * std::size_t(count));
+        }
+    }
+
+    fs::path WriteCapture(const std::string& name, std::span<const Bytes> frames, bool avi1) {
+        SharedSettings().SetInt("Reelhaven", "AVI1", avi1);
+        const fs::path file = m_folder / (name + ".avi");
+        const std::unique_ptr<AviWriter> writer =
+            AviWriter::Create(file, {.globals = DvStandardGlobals{GetParam().standard}});
+        for (const Bytes& frame : frames) EXPECT_EQ(writer->WriteFrame(frame), WriteResult::Written);
+        EXPECT_TRUE(writer->Finish());
+        SharedSettings().SetInt("Reelhaven", "AVI1", 0);
+        return file;
+    }
+
+    /// Saves the file as it is and as the only clip of a timeline, and checks each save's sound
+    /// against what the engine plays, sample for sample, and which frames keep their bytes.
+    void ExpectSavesPlayedSound(const std::string& what, const fs::path& file,
+                                std::function<bool(int)> keeps) {
+        const Frames source = FramesOf(file);
+        ASSERT_EQ(std::ssize(source), kFrames) << what;
+        const Samples played = PlayedSound(file, {0, kFrames});
+        for (const bool ofTimeline : {false, true}) {
+            CMltAvi engine;
+            engine.SetProjectAudioRate(GetParam().rateCode);
+            ASSERT_TRUE(engine.AppendMainAvClip(file)) << what;
+            const Outcome outcome =
+                ofTimeline ? Save({}, {0, kFrames}, {.timeline = &engine}) : Save(file, {0, kFrames}, {});
+            ASSERT_EQ(outcome, Outcome::Saved) << what;
+
+            const Frames frames = FramesOf(m_target);
+            ASSERT_EQ(std::ssize(frames), kFrames) << what;
+            for (int frame = 0; frame < kFrames; ++frame) {
+                EXPECT_TRUE(HaveSamePicture(frames[frame], source[frame])) << what << " at " << frame;
+                EXPECT_EQ(frames[frame] == source[frame], keeps(frame))
+                    << what << (ofTimeline ? " on the timeline" : "") << " at " << frame;
+            }
+            const Samples sound = SoundOfFrames(frames);
+            EXPECT_EQ(sound.size(), played.size()) << what << (ofTimeline ? " on the timeline" : "");
+            EXPECT_TRUE(sound == played) << what << (ofTimeline ? " on the timeline" : "");
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, SavedSound,
+                         testing::Values(SoundFormat{"Ntsc48k", Standard::Ntsc, 48000},
+                                         SoundFormat{"Ntsc32k12Bit", Standard::Ntsc, 32012},
+                                         SoundFormat{"Pal48k", Standard::Pal, 48000},
+                                         SoundFormat{"Pal32k12Bit", Standard::Pal, 32012}),
+                         [](const auto& format) { return std::string(format.param.name); });
+
+// A lip-sync fix or a re-mux leaves the stream moved against the frames; the engine plays the
+// stream, so the frames' own sound, a moment off, is kept nowhere.
+TEST_P(SavedSound, FollowsAStreamMovedAgainstTheFrames) {
+    const fs::path whole = MakeSource("whole", Made::ByFfmpeg);
+    const Bytes bytes = ReadBytes(whole);
+    const int rate = GetParam().rate();
+    for (const int move :
+         {rate / 1000, -rate / 1000, 800, -800, GetParam().frameSamples(), -GetParam().frameSamples()}) {
+        Bytes moved = bytes;
+        MoveStream(moved, move);
+        const fs::path file = m_folder / ("moved by " + std::to_string(move) + ".avi");
+        WriteBytes(file, moved);
+        const Samples stream = StreamOf(moved);
+        const Samples played = PlayedSound(file, {0, kFrames});
+        ASSERT_TRUE(std::ranges::equal(played, std::span(stream).first(played.size()))) << move;
+        ExpectSavesPlayedSound("moved by " + std::to_string(move), file, [](int) { return false; });
+    }
+    ExpectSavesPlayedSound("whole", whole, [](int) { return true; });
+}
+
+// A frame that repeats or trades places with another carries its own sound, which is not the
+// stream's at its place; the frames after it are kept again, with the stream's sound in step.
+TEST_P(SavedSound, PacksTheStreamsSoundIntoRepeatedAndSwappedFrames) {
+    using Damage = std::function<void(Bytes&, EntryOf, std::uint64_t chunk)>;
+    const struct {
+        const char* what;
+        Damage damage;
+        std::function<bool(int)> keeps;
+    } cases[] = {
+        {"an entry of size 0", [](Bytes& file, EntryOf entry, std::uint64_t) { ZeroSize(file, entry, 8); },
+         [](int frame) { return frame != 8; }},
+        {"an entry copied over the next",
+         [](Bytes& file, EntryOf entry, std::uint64_t) { CopyOverNext(file, entry, 7); },
+         [](int frame) { return frame != 8; }},
+        {"two entries swapped",
+         [](Bytes& file, EntryOf entry, std::uint64_t) { SwapWithNext(file, entry, 7); },
+         [](int frame) { return frame != 7 && frame != 8; }},
+        {"damaged audio blocks",
+         [](Bytes& file, EntryOf, std::uint64_t chunk) { DamageAudioBlocks(file, chunk); },
+         [](int frame) { return frame != 7; }},
+    };
+    const fs::path idx1 = MakeSource("idx1", GetParam().isTwelveBit() ? Made::AsAvi1Capture : Made::ByFfmpeg);
+    const fs::path ix00 = MakeSource("ix00", Made::AsOpenDmlCapture);
+    for (const auto& [index, whole, entry] :
+         {std::tuple{"idx1", idx1, &Idx1EntryOf}, std::tuple{"ix00", ix00, &Ix00EntryOf}}) {
+        CAVIThread reader;
+        ASSERT_TRUE(reader.Open(whole));
+        const std::uint64_t seventh = reader.GetFramePosition(7);
+        reader.Open({});
+        for (const auto& [what, damage, keeps] : cases) {
+            Bytes bytes = ReadBytes(whole);
+            damage(bytes, entry, seventh);
+            const std::string name = std::string(what) + " in " + index;
+            WriteBytes(m_folder / (name + ".avi"), bytes);
+            ExpectSavesPlayedSound(name, m_folder / (name + ".avi"), keeps);
+        }
+    }
+}
+
+// Where the stream ends before the pictures, each frame's own sound is heard, and saved as it is.
+TEST_P(SavedSound, KeepsTheFramesOwnSoundWhereTheStreamEnds) {
+    const fs::path whole = MakeSource("whole", Made::ByFfmpeg);
+    const fs::path file = m_folder / "short sound.avi";
+    const std::int64_t end =
+        AudioBytesForFrame(13, GetParam().rate(), GetParam().standard) / kStereoSampleBytes;
+    Ffmpeg("-i " + Quoted(whole) + " -map 0:v -map 0:a -c:v copy -c:a pcm_s16le -af atrim=end_sample=" +
+           std::to_string(end) + " " + Quoted(file));
+    const Samples played = PlayedSound(file, {13, kFrames - 13});
+    const Frames frames = FramesOf(whole);
+    EXPECT_TRUE(played == SoundOfFrames(std::span(frames).subspan(13)));
+    ExpectSavesPlayedSound("short sound", file, [](int) { return true; });
+}
+
+/// Takes the frame's sound packs away, so that its sound can't be used.
+void RemoveSoundPacks(Bytes& file, std::uint64_t chunk, Standard standard) {
+    for (std::size_t block = 0; block < FrameBytes(standard); block += kDifBlockBytes) {
+        if (file[chunk + 8 + block] >> 5 == 3) std::fill_n(&file[chunk + 8 + block + 3], kPackBytes, 0xFF);
+    }
+}
+
+// Where neither the stream nor the frame has sound, the frame gets silence of its length, and the
+// user hears of it once for each save.
+TEST_P(SavedSound, GivesSilenceWhereNeitherTheStreamNorTheFrameHasSoundAndTellsOnce) {
+    const fs::path whole = MakeSource("whole", Made::ByFfmpeg);
+    Bytes bytes = ReadBytes(whole);
+    {
+        CAVIThread reader;
+        ASSERT_TRUE(reader.Open(whole));
+        for (const int frame : {15, 16})
+            RemoveSoundPacks(bytes, reader.GetFramePosition(frame), GetParam().standard);
+    }
+    WriteBytes(m_folder / "mute.avi", bytes);
+    const fs::path file = m_folder / "short sound.avi";
+    const std::int64_t end =
+        AudioBytesForFrame(13, GetParam().rate(), GetParam().standard) / kStereoSampleBytes;
+    Ffmpeg("-i " + Quoted(m_folder / "mute.avi") +
+           " -map 0:v -map 0:a -c:v copy -c:a pcm_s16le -af atrim=end_sample=" + std::to_string(end) + " " +
+           Quoted(file));
+    const Samples played = PlayedSound(file, {15, 2});
+    EXPECT_EQ(
+        played,
+        Samples(2 * AudioBytesForFrame(17, GetParam().rate(), GetParam().standard) / kStereoSampleBytes -
+                    2 * AudioBytesForFrame(15, GetParam().rate(), GetParam().standard) / kStereoSampleBytes,
+                0));
+    const std::size_t before = m_ui.Messages().size();
+    ExpectSavesPlayedSound("short sound", file, [](int frame) { return frame != 15 && frame != 16; });
+    std::vector<std::string> told = m_ui.Messages();
+    told.erase(told.begin(), told.begin() + std::ptrdiff_t(before));
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_THAT(told,
+                testing::Each(testing::AllOf(testing::HasSubstr("Invalid DV data"),
+                                             testing::HasSubstr("2 frames"), testing::HasSubstr("out.avi"))));
+}
+
+// Frames saved byte for byte as they are must stay so: ffmpeg's files, our captures that start at
+// any frame of the tape, and clips cut at any frame. Frames of a tape may count their samples in
+// another order than the engine, so the saved sound may end a sample or two beside the played.
+class TodaysCopies : public RenderTest {};
+
+// The saved sound may begin a sample or two into the played, and end as far beside it.
+void ExpectSameSound(const Samples& saved, const Samples& played, const std::string& what) {
+    for (std::size_t start = 0; start <= OwnSoundCheck::kSlack; ++start) {
+        const std::span later = std::span(played).subspan(2 * start);
+        const std::size_t common = std::min(saved.size(), later.size());
+        if (!std::ranges::equal(std::span(saved).first(common), later.first(common))) continue;
+        EXPECT_LE(std::max(saved.size(), later.size()) - common, 2 * std::size_t(OwnSoundCheck::kSlack))
+            << what;
+        return;
+    }
+    ADD_FAILURE() << what << ": the saved sound is not the played";
+}
+
+TEST_F(TodaysCopies, StayByteForByte) {
+    const fs::path clip = MakeClip(m_folder / "ffmpeg.avi", {.frames = kFrames, .sound = StereoSound(48000)});
+    std::vector<std::pair<std::string, fs::path>> files{{"ffmpeg's file", clip}};
+    for (int tapeFrame = 0; tapeFrame < 5; ++tapeFrame) {
+        Frames frames;
+        for (int frame = 0; frame < kFrames; ++frame) frames.push_back(NumberedFrame(tapeFrame + frame));
+        const fs::path file = m_folder / ("from " + std::to_string(tapeFrame) + ".avi");
+        const std::unique_ptr<AviWriter> writer = AviWriter::Create(file, {});
+        for (const Bytes& frame : frames) ASSERT_EQ(writer->WriteFrame(frame), WriteResult::Written);
+        ASSERT_TRUE(writer->Finish());
+        files.emplace_back("a capture from tape frame " + std::to_string(tapeFrame), file);
+    }
+    for (const auto& [what, file] : files) {
+        for (const int in : {0, 1, 2, 3, 4, 7}) {
+            const FrameRange range{in, kFrames - 7};
+            const Frames source = FramesOf(file);
+            const Samples played = PlayedSound(file, range);
+            for (const bool ofTimeline : {false, true}) {
+                const std::string name =
+                    what + " from " + std::to_string(in) + (ofTimeline ? " on the timeline" : "");
+                CMltAvi engine;
+                engine.SetProjectAudioRate(48000);
+                ASSERT_TRUE(engine.AppendMainAvClip(file, range.start, range.last())) << name;
+                ASSERT_EQ(
+                    ofTimeline ? Save({}, {0, range.length}, {.timeline = &engine}) : Save(file, range, {}),
+                    Outcome::Saved)
+                    << name;
+                const Frames saved = FramesOf(m_target);
+                ASSERT_EQ(std::ssize(saved), range.length) << name;
+                for (int frame = 0; frame < range.length; ++frame)
+                    EXPECT_TRUE(saved[frame] == source[range.start + frame]) << name << " at " << frame;
+                ExpectSameSound(SoundOfFrames(saved), played, name);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vindral::test
