@@ -184,17 +184,44 @@ TEST_F(Reference, AMissingDataFileIsNamedAsTheRecordStoresIt) {
 }
 
 TEST_F(Reference, ADataFileCutShortIsToldAndEndsTheClipAtItsLastWholeFrame) {
-    const fs::path take = WriteAvi("take.avi", m_frames, {.reference = true});
+    // A capture's frames are counted in its data file, a save's are each found by their records.
     const std::uintmax_t stride = FrameBytes(Standard::Ntsc) + 8;
-    fs::resize_file(m_folder / "take.000", 35 * stride + stride / 2);
-    ASSERT_TRUE(m_engine.Open(take));
-    m_frames.resize(35);
-    EXPECT_TRUE(FramesOf(m_engine) == m_frames);
-    EXPECT_THAT(m_ui.Messages(), ElementsAre(AllOf(HasSubstr("cut short"), HasSubstr(" 35 "),
-                                                   EndsWith("\n\n" + (m_folder / "take.000").native()))));
-    m_engine.Open({});
-    ASSERT_TRUE(m_engine.Open(take));
-    EXPECT_EQ(m_ui.Messages().size(), 1u) << "once for the file as it is";
+    const struct {
+        bool isCapture;
+        std::uintmax_t bytes;
+        int whole;
+    } cases[] = {{true, 35 * stride + stride / 2, 35},
+                 {false, 35 * stride + stride / 2, 35},
+                 {true, 35 * stride, 35},
+                 {false, 35 * stride, 35},
+                 {true, stride - 1, 0},
+                 {false, 0, 0}};
+    for (const auto& [isCapture, bytes, whole] : cases) {
+        SCOPED_TRACE(testing::Message() << "capture " << isCapture << ", " << bytes << " bytes");
+        m_engine.Open({});
+        const std::size_t before = m_ui.Messages().size();
+        const auto told = [&] {
+            const std::vector<std::string> all = m_ui.Messages();
+            return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        };
+        const fs::path take = WriteAvi("take.avi", m_frames, {.reference = true, .isCapture = isCapture});
+        fs::resize_file(m_folder / "take.000", bytes);
+        const auto toldShort = AllOf(HasSubstr("cut short"), HasSubstr(" " + std::to_string(whole) + " "),
+                                     EndsWith("\n\n" + (m_folder / "take.000").native()));
+        if (whole == 0) {
+            // No frame is left to show: the file is refused, and the data file named as the reason.
+            EXPECT_FALSE(m_engine.Open(take));
+            EXPECT_THAT(told(), ElementsAre(toldShort, AllOf(StartsWith(kUnusableAvi),
+                                                             HasSubstr("It holds no frame."))));
+            continue;
+        }
+        ASSERT_TRUE(m_engine.Open(take));
+        EXPECT_TRUE(FramesOf(m_engine) == Frames(m_frames.begin(), m_frames.begin() + whole));
+        EXPECT_THAT(told(), ElementsAre(toldShort));
+        m_engine.Open({});
+        ASSERT_TRUE(m_engine.Open(take));
+        EXPECT_EQ(told().size(), 1u) << "once for the file as it is";
+    }
 }
 
 TEST_F(Reference, FullDiskKeepsWholeSecondsInBothFiles) {
