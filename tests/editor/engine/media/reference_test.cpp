@@ -156,6 +156,36 @@ TEST_F(Reference, ADamagedRecordCostsOnlyItsOwnFrame) {
     EXPECT_TRUE(m_ui.Showed(kUnusableAvi));
 }
 
+TEST_F(Reference, RecordsThatNameAnotherAviAreEachFollowedWhereverTheyPoint) {
+    // Such an AVI holds its frames between sound chunks, so a capture's records that name it are
+    // each read, and no place in it is judged by the frame's number.
+    CAVIThread source;
+    ASSERT_TRUE(source.Open(WriteAvi("srcs.avi", std::span(m_frames).first(4))));
+    for (const bool isCapture : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "capture " << isCapture);
+        m_engine.Open({});
+        Bytes avi = ReadBytes(
+            WriteAvi("take.avi", std::span(m_frames).first(3), {.reference = true, .isCapture = isCapture}));
+        const std::string dataFile = (m_folder / "take.000").native();
+        const std::string other = (m_folder / "srcs.avi").native();
+        const std::uint32_t frames[] = {2, 1, 3};
+        for (int i = 0; i < 3; ++i) {
+            DvAviReference record{other, static_cast<std::uint32_t>(source.GetFramePosition(frames[i])),
+                                  frames[i]};
+            const Bytes bytes = record.bytes();
+            const std::size_t at = static_cast<std::size_t>(RecordOf(avi, i).data() - avi.data()) - 8;
+            ASSERT_EQ(AsText(ConstByteSpan(avi).subspan(at + 8 + 16, dataFile.size())), dataFile);
+            std::ranges::copy(bytes, avi.begin() + static_cast<std::ptrdiff_t>(at + 8));
+        }
+        WriteBytes(m_folder / "take.avi", avi);
+
+        ASSERT_TRUE(m_engine.Open(m_folder / "take.avi"));
+        EXPECT_TRUE(FramesOf(m_engine) == (Frames{m_frames[2], m_frames[1], m_frames[3]}));
+        EXPECT_EQ(m_engine.GetPieceFile(0)->GetFileName(), m_folder / "srcs.avi");
+        EXPECT_THAT(m_ui.Messages(), IsEmpty());
+    }
+}
+
 TEST_F(Reference, AMissingDataFileIsNamedAsTheRecordStoresIt) {
     // However many volumes the search for a moved file looks at, the user is told the name that
     // the file had, not the last place where it was looked for.
