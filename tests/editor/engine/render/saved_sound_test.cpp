@@ -165,6 +165,19 @@ void DamageAudioBlocks(Bytes& file, std::uint64_t chunk) {
     for (std::size_t at = 0; at < 4096; ++at) file[chunk + 8 + at] = static_cast<std::uint8_t>(at * 37 + 11);
 }
 
+// The saved sound may begin a sample or two into the played, and end as far beside it.
+void ExpectSameSound(const Samples& saved, const Samples& played, const std::string& what) {
+    for (std::size_t start = 0; start <= OwnSoundCheck::kSlack; ++start) {
+        const std::span later = std::span(played).subspan(2 * start);
+        const std::size_t common = std::min(saved.size(), later.size());
+        if (!std::ranges::equal(std::span(saved).first(common), later.first(common))) continue;
+        EXPECT_LE(std::max(saved.size(), later.size()) - common, 2 * std::size_t(OwnSoundCheck::kSlack))
+            << what;
+        return;
+    }
+    ADD_FAILURE() << what << ": the saved sound is not the played";
+}
+
 struct SoundFormat {
     const char* name;
     Standard standard;
@@ -334,6 +347,42 @@ TEST_P(SavedSound, KeepsTheFramesOwnSoundWhereTheStreamEnds) {
     ExpectSavesPlayedSound("short sound", file, [](int) { return true; });
 }
 
+// A recording whose frames each hold two samples more than the engine plays with them runs ahead
+// of the engine's sound; its frames keep their bytes only while they stay within a few samples of
+// it, so that the saved sound never drifts off the pictures.
+TEST_P(SavedSound, KeepsFramesThatRunAheadOfTheEnginesSoundOnlyWhileTheyStayBesideIt) {
+    const SoundFormat& format = GetParam();
+    Frames frames =
+        RawFrames(MakeClip(m_folder / "frames.dv",
+                           {.standard = format.standard, .frames = kFrames, .sound = StereoSound(48000)}),
+                  format.standard);
+    const Bytes stream = Ffmpeg("-f lavfi -i \"" + StereoSound(format.rate()) + "\" -t 1 -f s16le -");
+    ConstSampleSpan sound(reinterpret_cast<const std::int16_t*>(stream.data()), stream.size() / 2);
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        const int count = LockedFrameSamples(std::int64_t(frame), format.rate(), format.standard) + 2;
+        InsertDvAudio(frames[frame], format.standard,
+                      {.rate = format.rate(), .twelveBit = format.isTwelveBit()},
+                      sound.first(2 * std::size_t(count)));
+        sound = sound.subspan(2 * std::size_t(count));
+    }
+    const fs::path file = WriteCapture("ahead", frames, true);
+    const Samples played = PlayedSound(file, {0, kFrames});
+    for (const bool ofTimeline : {false, true}) {
+        CMltAvi engine;
+        engine.SetProjectAudioRate(format.rateCode);
+        ASSERT_TRUE(engine.AppendMainAvClip(file));
+        ASSERT_EQ(ofTimeline ? Save({}, {0, kFrames}, {.timeline = &engine}) : Save(file, {0, kFrames}, {}),
+                  Outcome::Saved);
+        const Frames saved = FramesOf(m_target);
+        ASSERT_EQ(std::ssize(saved), kFrames);
+        // The first two run 2 and 4 samples ahead; from the third on the frames are packed anew.
+        for (int frame = 0; frame < kFrames; ++frame)
+            EXPECT_EQ(saved[frame] == frames[frame], frame < 2)
+                << frame << (ofTimeline ? " on the timeline" : "");
+        ExpectSameSound(SoundOfFrames(saved), played, ofTimeline ? "on the timeline" : "as a file");
+    }
+}
+
 /// Takes the frame's sound packs away, so that its sound can't be used.
 void RemoveSoundPacks(Bytes& file, std::uint64_t chunk, Standard standard) {
     for (std::size_t block = 0; block < FrameBytes(standard); block += kDifBlockBytes) {
@@ -379,19 +428,6 @@ TEST_P(SavedSound, GivesSilenceWhereNeitherTheStreamNorTheFrameHasSoundAndTellsO
 // any frame of the tape, and clips cut at any frame. Frames of a tape may count their samples in
 // another order than the engine, so the saved sound may end a sample or two beside the played.
 class TodaysCopies : public RenderTest {};
-
-// The saved sound may begin a sample or two into the played, and end as far beside it.
-void ExpectSameSound(const Samples& saved, const Samples& played, const std::string& what) {
-    for (std::size_t start = 0; start <= OwnSoundCheck::kSlack; ++start) {
-        const std::span later = std::span(played).subspan(2 * start);
-        const std::size_t common = std::min(saved.size(), later.size());
-        if (!std::ranges::equal(std::span(saved).first(common), later.first(common))) continue;
-        EXPECT_LE(std::max(saved.size(), later.size()) - common, 2 * std::size_t(OwnSoundCheck::kSlack))
-            << what;
-        return;
-    }
-    ADD_FAILURE() << what << ": the saved sound is not the played";
-}
 
 TEST_F(TodaysCopies, StayByteForByte) {
     const fs::path clip = MakeClip(m_folder / "ffmpeg.avi", {.frames = kFrames, .sound = StereoSound(48000)});
