@@ -20,9 +20,18 @@ TestDevice::TestDevice(const DeviceSetup& setup) {
     if (const auto error = InsertTapeFile(setup.tape)) throw std::system_error(error);
     if (!VPOpen()) throw std::runtime_error("the device does not open");
     SetCallbackWindowHandle(m_window);
+    // A capture gets on while frames come, and a cue while the tape moves under the heads.
+    m_captured.emplace([] { return ZekGetCapturedFrame(); });
+    m_wound.emplace([] {
+        DeckStateRecord record;
+        ZekDeckState(&record);
+        return record.timecode;
+    });
 }
 
 TestDevice::~TestDevice() {
+    m_wound.reset();
+    m_captured.reset();
     UnloadDeviceLibrary();
     Clock::Process().SetSpeed(1);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "devlib/halvo32.h"
@@ -29,6 +30,9 @@ public:
 
 private:
     std::shared_ptr<RecordingWindow> m_window = std::make_shared<RecordingWindow>();
+    /// Only while the library is loaded.
+    std::optional<WatchedProgress> m_captured;
+    std::optional<WatchedProgress> m_wound;
 };
 
 /// Repeats the command until it is taken, then waits until the deck is stable in that state.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "editor/engine/media/avi_outline.h"
 #include "editor/engine/media/index_check.h"
 #include "editor/engine/media/movie_walk.h"
 #include "editor/engine/media/no_buffering_file.h"
+#include "editor/engine/media/reference_format.h"
 
 namespace vindral {
 namespace {
@@ -31,14 +33,19 @@ struct Headers {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     int streamLists = 0;
+    /// A list's size disagreed with the chunks that it holds.
+    bool wereMended = false;
     std::optional<Stream> video;
     std::optional<Stream> audio;
 };
 
-std::optional<Stream> ReadStream(const CNoBufferingFile& file, const Chunk& list, int number) {
+std::optional<Stream> ReadStream(const CNoBufferingFile& file, const Chunk& list, int number,
+                                 bool& wasMended) {
     Stream stream;
     stream.number = number;
-    for (const Chunk& chunk : ReadChunks(file, list.firstChild(), list.end())) {
+    const MendedChunks chunks = ReadChunksMending(file, list.firstChild(), list.end());
+    wasMended |= chunks.wasMended;
+    for (const Chunk& chunk : chunks.chunks) {
         const auto body = ReadBody(file, chunk, kMaxHeaderBytes);
         if (!body) {
             return std::nullopt;
@@ -70,7 +77,7 @@ Headers ParseMainHeader(ConstByteSpan body) {
 }
 
 std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& headerList) {
-    const auto chunks = ReadChunks(file, headerList.firstChild(), headerList.end());
+    const auto [chunks, wereMended] = ReadChunksMending(file, headerList.firstChild(), headerList.end());
     if (chunks.empty() || chunks.front().id != "avih") {
         return std::nullopt;
     }
@@ -79,11 +86,12 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
         return std::nullopt;
     }
     Headers headers = ParseMainHeader(*mainHeader);
+    headers.wereMended = wereMended;
     for (const Chunk& chunk : chunks) {
         if (!chunk.isList("strl")) {
             continue;
         }
-        const auto stream = ReadStream(file, chunk, headers.streamLists++);
+        const auto stream = ReadStream(file, chunk, headers.streamLists++, headers.wereMended);
         if (!stream) {
             return std::nullopt;
         }
@@ -102,15 +110,22 @@ struct IndexHeader {
     ChunkId chunkId;
 };
 
-/// Nothing when the index is of another kind or shorter than it claims.
-std::optional<IndexHeader> ReadIndexHeader(FieldReader& fields, std::uint8_t kind, std::uint32_t entryBytes) {
+/// Nothing when the index is of another kind. A count of more entries than the index holds is
+/// damage: it counts those that it holds.
+std::optional<IndexHeader> ReadIndexHeader(FieldReader& fields, std::uint8_t kind, std::uint32_t entryBytes,
+                                           bool& wasDamaged) {
     const std::size_t size = fields.Remaining();
     const std::uint32_t longsPerEntry = fields.U16();
     fields.Skip(1);  // Sub type.
     const std::uint8_t type = fields.U8();
-    const IndexHeader header{.count = fields.U32(), .chunkId = fields.Code()};
-    const bool fits = avi::kIndexHeaderBytes + std::uint64_t{header.count} * entryBytes <= size;
-    return longsPerEntry * 4 == entryBytes && type == kind && fits ? std::optional(header) : std::nullopt;
+    IndexHeader header{.count = fields.U32(), .chunkId = fields.Code()};
+    if (longsPerEntry * 4 != entryBytes || type != kind || size < avi::kIndexHeaderBytes) return std::nullopt;
+    const std::uint64_t held = (size - avi::kIndexHeaderBytes) / entryBytes;
+    if (header.count > held) {
+        header.count = static_cast<std::uint32_t>(held);
+        wasDamaged = true;
+    }
+    return header;
 }
 
 /// An OpenDML standard index: the chunks of one stream in one RIFF chunk.
@@ -122,13 +137,13 @@ struct StandardIndex {
 
 /// Appends the index's entries to `entries`.
 std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, const Chunk& chunk,
-                                               std::vector<NamedChunk>& entries) {
+                                               std::vector<NamedChunk>& entries, bool& wasDamaged) {
     const auto body = ReadBody(file, chunk, kMaxIndexBytes);
     if (!body) {
         return std::nullopt;
     }
     FieldReader fields(*body);
-    const auto header = ReadIndexHeader(fields, avi::kIndexOfChunks, avi::kStandardEntryBytes);
+    const auto header = ReadIndexHeader(fields, avi::kIndexOfChunks, avi::kStandardEntryBytes, wasDamaged);
     if (!header || entries.size() + header->count > kMaxStreamEntries) {
         return std::nullopt;
     }
@@ -143,30 +158,64 @@ std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, con
     return index;
 }
 
-/// The standard indexes that a super index lists, up to the first that can't be read, with their
-/// entries. Whether all could be read.
+/// The movie list of the RIFF chunk that holds the index: the list that holds it, or the last one
+/// before it.
+std::optional<std::size_t> ListOfIndex(std::span<const Chunk> movieLists, std::uint64_t position) {
+    const auto after =
+        std::ranges::find_if(movieLists, [&](const Chunk& movie) { return movie.firstChild() > position; });
+    if (after == movieLists.begin()) return std::nullopt;
+    return after - movieLists.begin() - 1;
+}
+
+/// Whether the chunk begins as a standard index does.
+bool StartsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk) {
+    const auto start = ReadBody(file, chunk, avi::kIndexHeaderBytes);
+    if (!start || start->size() < avi::kIndexHeaderBytes) return false;
+    FieldReader fields(*start);
+    bool ignored = false;
+    return ReadIndexHeader(fields, avi::kIndexOfChunks, avi::kStandardEntryBytes, ignored).has_value();
+}
+
+/// The standard indexes of one stream that a super index lists, with their entries, in the file's
+/// order. Each RIFF chunk's movie list holds one of them: an entry that names none, or one that
+/// another entry named already, is damage, and the chunks of a list without an index are found by
+/// walking it. Whether the super index could be read.
 bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
-                        std::vector<StandardIndex>& indexes, std::vector<NamedChunk>& entries) {
+                        std::span<const Chunk> movieLists, std::vector<StandardIndex>& indexes,
+                        std::vector<NamedChunk>& entries, bool& wasDamaged) {
     const auto body = ReadBody(file, superIndex, kMaxIndexBytes);
     if (!body) {
         return false;
     }
     FieldReader fields(*body);
-    const auto header = ReadIndexHeader(fields, avi::kIndexOfIndexes, avi::kSuperEntryBytes);
+    const auto header = ReadIndexHeader(fields, avi::kIndexOfIndexes, avi::kSuperEntryBytes, wasDamaged);
     if (!header) {
         return false;
     }
     fields.Skip(12);
-    // Indexes that overlap would let a small file ask for any amount of work.
-    std::uint64_t bytesLeft = file.GetLength();
+    std::vector<Chunk> chunks;
+    std::vector<bool> isListIndexed(movieLists.size(), false);
     for (std::uint32_t i = 0; i < header->count; ++i) {
         const auto chunk = ReadChunk(file, fields.U64());
         fields.Skip(8);  // Size and duration.
-        std::optional<StandardIndex> index;
-        if (!chunk || chunk->size > bytesLeft || !(index = ReadStandardIndex(file, *chunk, entries))) {
-            return false;
+        const auto list = chunk ? ListOfIndex(movieLists, chunk->position) : std::nullopt;
+        if (!list || isListIndexed[*list] || !StartsStandardIndex(file, *chunk)) {
+            wasDamaged = true;
+            continue;
         }
-        bytesLeft -= chunk->size;
+        isListIndexed[*list] = true;
+        chunks.push_back(*chunk);
+    }
+    std::ranges::sort(chunks, {}, &Chunk::position);
+    // Indexes that overlap would let a small file ask for any amount of work.
+    std::uint64_t bytesLeft = file.GetLength();
+    for (const Chunk& chunk : chunks) {
+        std::optional<StandardIndex> index;
+        if (chunk.size > bytesLeft || !(index = ReadStandardIndex(file, chunk, entries, wasDamaged))) {
+            wasDamaged = true;
+            continue;
+        }
+        bytesLeft -= chunk.size;
         indexes.push_back(*index);
     }
     return true;
@@ -184,44 +233,46 @@ MovieStreams StreamsOf(const Headers& headers) {
     return streams;
 }
 
-/// The movie list of each RIFF chunk, in the file's order.
-std::vector<Chunk> MovieLists(const CNoBufferingFile& file) {
-    std::vector<Chunk> lists;
-    for (const Chunk& riff : ReadChunks(file, 0, file.GetLength())) {
-        if (riff.id != "RIFF") break;
-        const auto chunks = ReadChunks(file, riff.firstChild(), riff.end());
-        const auto movie =
-            std::ranges::find_if(chunks, [](const Chunk& chunk) { return chunk.isList("movi"); });
-        if (movie != chunks.end()) lists.push_back(*movie);
-    }
-    return lists;
-}
-
 // Each writer puts a RIFF chunk's standard indexes at the end of its movie list, so the list that
-// holds an index is the one whose chunks it names, and the one that it must fill.
-CheckedChunks CheckOpenDmlIndexes(const CNoBufferingFile& file, const IndexedStreams& index,
-                                  std::span<const StandardIndex> video,
+// holds an index is the one whose chunks it names, and the one that it must fill. A list without an
+// index among lists with one is walked for its chunks; those behind the last are left to the walk
+// for chunks that no index gives.
+CheckedChunks CheckOpenDmlIndexes(const CNoBufferingFile& file, std::span<const Chunk> movieLists,
+                                  const IndexedStreams& index, std::span<const StandardIndex> video,
                                   std::span<const StandardIndex> sound) {
     std::vector<IndexedList> lists;
-    for (const Chunk& movie : MovieLists(file)) lists.push_back({.movie = movie});
+    for (const Chunk& movie : movieLists) lists.push_back({.movie = movie});
     const auto add = [&](std::span<const StandardIndex> indexes, EntryRange IndexedList::*range) {
         for (const StandardIndex& standard : indexes) {
-            const auto list = std::ranges::find_if(lists, [&](const IndexedList& each) {
-                const std::uint64_t at = standard.chunk.position;
-                return at >= each.movie.firstChild() && at < each.movie.end();
-            });
-            if (list == lists.end()) continue;
-            EntryRange& into = *list.*range;
-            list->isIrregular |= into.count != 0 && into.first + into.count != standard.entries.first;
+            const std::uint64_t at = standard.chunk.position;
+            const auto number = ListOfIndex(movieLists, at);
+            if (!number) continue;
+            IndexedList& list = lists[*number];
+            EntryRange& into = list.*range;
+            list.isIrregular |= into.count != 0 && into.first + into.count != standard.entries.first;
             if (into.count == 0) into.first = standard.entries.first;
             into.count += standard.entries.count;
-            list->indexChunks.push_back(standard.chunk);
+            if (at < list.movie.end()) list.indexChunks.push_back(standard.chunk);
         }
     };
     add(video, &IndexedList::frames);
     add(sound, &IndexedList::sound);
-    std::erase_if(lists, [](const IndexedList& list) { return list.frames.count + list.sound.count == 0; });
-    return CheckIndex(file, index, lists);
+    const auto isIndexed = [](const IndexedList& list) { return list.frames.count + list.sound.count != 0; };
+    const auto lastIndexed = std::ranges::find_if(lists.rbegin(), lists.rend(), isIndexed).base();
+    lists.erase(lastIndexed, lists.end());
+    const auto firstIndexed = std::ranges::find_if(lists, isIndexed);
+    lists.erase(lists.begin(), firstIndexed);
+    CheckedChunks checked = CheckIndex(file, index, lists);
+    // A stream's chunks behind the last list that its indexes give, say where a cut took its last
+    // index, are left to the walk.
+    const auto checkedTo = [&](EntryRange IndexedList::*range) -> std::uint64_t {
+        const auto last = std::ranges::find_if(
+            lists.rbegin(), lists.rend(), [&](const IndexedList& list) { return (list.*range).count != 0; });
+        return last == lists.rend() ? 0 : std::min(file.GetLength(), last->movie.end());
+    };
+    checked.framesCheckedTo = std::min(checked.framesCheckedTo, checkedTo(&IndexedList::frames));
+    checked.soundCheckedTo = std::min(checked.soundCheckedTo, checkedTo(&IndexedList::sound));
+    return checked;
 }
 
 struct Idx1 {
@@ -249,13 +300,13 @@ std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ChunkId
     return countsFromTheCode ? movie.body() : 0;
 }
 
-std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const Chunk& headerList, const Headers& headers) {
-    const auto chunks = ReadChunks(file, headerList.end(), file.GetLength());
-    const auto movie = std::ranges::find_if(chunks, [](const Chunk& chunk) { return chunk.isList("movi"); });
-    const auto index = std::ranges::find(movie, chunks.end(), ChunkId("idx1"), &Chunk::id);
-    if (index == chunks.end() || index->size > kMaxIndexBytes) {
+std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& outline,
+                             const Headers& headers) {
+    const std::optional<Chunk>& index = outline.idx1;
+    if (!index || outline.movieLists.empty() || index->size > kMaxIndexBytes) {
         return std::nullopt;
     }
+    const Chunk* movie = &outline.movieLists.front();
     const auto body = ReadBody(file, *index, kMaxIndexBytes);
     if (!body) {
         return std::nullopt;
@@ -299,10 +350,10 @@ struct IndexedTo {
     std::uint64_t sound = 0;
 };
 
-bool ReadIndexes(const CNoBufferingFile& file, const Chunk& headerList, const Headers& headers,
+bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
                  AviContents& contents, IndexedTo& checkedTo) {
     if (!contents.isOpenDml) {
-        auto index = ReadIdx1(file, headerList, headers);
+        auto index = ReadIdx1(file, outline, headers);
         if (index) {
             contents.frames = std::move(index->frames);
             contents.audioChunks = std::move(index->audioChunks);
@@ -316,26 +367,28 @@ bool ReadIndexes(const CNoBufferingFile& file, const Chunk& headerList, const He
     std::vector<StandardIndex> sound;
     IndexedStreams index{.streams = StreamsOf(headers)};
     const bool hasSoundIndex = headers.audio && headers.audio->superIndex;
-    bool isRead = ReadOpenDmlIndexes(file, *headers.video->superIndex, video, index.frames);
-    if (isRead && hasSoundIndex) {
-        isRead = ReadOpenDmlIndexes(file, *headers.audio->superIndex, sound, index.sound);
-    }
+    bool wasDamaged = false;
+    const bool isRead = ReadOpenDmlIndexes(file, *headers.video->superIndex, outline.movieLists, video,
+                                           index.frames, wasDamaged);
+    const bool isSoundRead = isRead && hasSoundIndex &&
+                             ReadOpenDmlIndexes(file, *headers.audio->superIndex, outline.movieLists, sound,
+                                                index.sound, wasDamaged);
     // The sound of a file cut short in its indexes is taken as far as they go, and then from the
     // chunks that follow, as the frames are.
-    index.givesSound = hasSoundIndex && isRead;
-    CheckedChunks checked = CheckOpenDmlIndexes(file, index, video, sound);
+    index.givesSound = isSoundRead;
+    CheckedChunks checked = CheckOpenDmlIndexes(file, outline.movieLists, index, video, sound);
     contents.frames = std::move(checked.frames);
     contents.audioChunks = std::move(checked.sound);
-    contents.indexWasDamaged = checked.wasMended;
+    contents.indexWasDamaged = checked.wasMended || wasDamaged;
     checkedTo = {checked.framesCheckedTo, checked.soundCheckedTo};
     if (isRead && headers.audio && !hasSoundIndex) {
-        if (auto idx1 = ReadIdx1(file, headerList, headers)) {
+        if (auto idx1 = ReadIdx1(file, outline, headers)) {
             contents.indexWasDamaged |= idx1->wasMended;
             contents.audioChunks = std::move(idx1->audioChunks);
             checkedTo.sound = idx1->soundCheckedTo;
         }
     }
-    return isRead;
+    return isRead && (isSoundRead || !hasSoundIndex);
 }
 
 std::uint64_t EndOf(const IndexEntry& chunk) { return chunk.position + kChunkHeaderBytes + chunk.size; }
@@ -363,11 +416,30 @@ void AppendFrom(std::uint64_t from, std::span<const IndexEntry> found, std::vect
     }
 }
 
+/// What the walk for chunks that no index gives found.
+struct Unindexed {
+    bool foundFrames = false;
+    /// The walk ended at a chunk that the file holds only the start of.
+    bool endsInACutChunk = false;
+    /// It found frames behind the end that the RIFF chunks' sizes give, or in a last movie list that
+    /// the file ends in and that no index gives: a writer stopped before it finished.
+    bool foundFramesOfAnUnfinishedFile = false;
+};
+
+bool IsCutChunk(const CNoBufferingFile& file, std::uint64_t position) {
+    const std::uint64_t fileBytes = file.GetLength();
+    if (position >= fileBytes) return false;
+    if (fileBytes - position < kChunkHeaderBytes) return true;
+    const std::optional<Chunk> chunk = ReadChunk(file, position);
+    return chunk && LooksLikeChunkId(chunk->id) && chunk->body() + chunk->size > fileBytes;
+}
+
 /// Adds the chunks that follow the last ones indexed, when an index ends before the file does.
-/// Whether that found frames. A chunk in a list that the index was checked against is not added:
-/// where no entry kept it, the index gave another in its place.
-bool AddUnindexedChunks(const CNoBufferingFile& file, const Chunk& headerList, const Headers& headers,
-                        bool allowOpenDml, const IndexedTo& checkedTo, AviContents& contents) {
+/// A chunk in a list that the index was checked against is not added: where no entry kept it, the
+/// index gave another in its place. Nor is one behind `idx1`, which ends the movie data of a file
+/// that has no further RIFF chunk.
+Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
+                             bool allowOpenDml, const IndexedTo& checkedTo, AviContents& contents) {
     MovieStreams streams{.video = headers.video->number};
     const std::uint64_t framesFrom = std::max(EndOfIndexed(contents.frames), checkedTo.frames);
     std::uint64_t soundFrom = 0;
@@ -378,24 +450,27 @@ bool AddUnindexedChunks(const CNoBufferingFile& file, const Chunk& headerList, c
         soundFrom = std::max(EndOfIndexed(contents.audioChunks), checkedTo.sound);
         from = std::min(from, soundFrom);
     }
-    if (from == 0) {
-        const auto chunks = ReadChunks(file, headerList.end(), file.GetLength());
-        const auto movie =
-            std::ranges::find_if(chunks, [](const Chunk& chunk) { return chunk.isList("movi"); });
-        if (movie == chunks.end()) return false;
-        from = movie->firstChild();
-    }
+    if (outline.movieLists.empty()) return {};
+    if (from == 0) from = outline.movieLists.front().firstChild();
+    WalkLimits limits{.intoFollowingRiffs = allowOpenDml};
+    if (outline.idx1 && (!allowOpenDml || !outline.hasRiffBehindIdx1)) limits.end = outline.idx1->position;
     const std::size_t indexedFrames = contents.frames.size();
-    const WalkedChunks walked = WalkMovieChunks(file, from, streams, {.intoFollowingRiffs = allowOpenDml});
+    const Chunk& lastList = outline.movieLists.back();
+    const bool isLastListIndexed = std::ranges::any_of(contents.frames, [&](const IndexEntry& chunk) {
+        return chunk.position >= lastList.firstChild() && chunk.position < lastList.end();
+    });
+    const bool isLastListUnfinished = !isLastListIndexed && lastList.end() >= file.GetLength();
+    const WalkedChunks walked = WalkMovieChunks(file, from, streams, limits);
     AppendFrom(framesFrom, walked.frames, contents.frames);
     AppendFrom(soundFrom, walked.audioChunks, contents.audioChunks);
-    return contents.frames.size() > indexedFrames;
-}
-
-/// Whether the last RIFF chunk claims more bytes than the file has: a cut behind the last frame.
-bool EndsEarly(const CNoBufferingFile& file, std::uint64_t fileBytes) {
-    const std::vector<Chunk> riffs = ReadChunks(file, 0, fileBytes);
-    return !riffs.empty() && riffs.back().body() + riffs.back().size > fileBytes;
+    const auto found = std::span(contents.frames).subspan(indexedFrames);
+    return {.foundFrames = !found.empty(),
+            .endsInACutChunk = !found.empty() && IsCutChunk(file, walked.end),
+            .foundFramesOfAnUnfinishedFile =
+                !found.empty() &&
+                (isLastListUnfinished || std::ranges::any_of(found, [&](const IndexEntry& chunk) {
+                     return EndOf(chunk) > outline.riffEnd;
+                 }))};
 }
 
 void RepeatDroppedFrames(std::vector<IndexEntry>& frames) {
@@ -418,6 +493,7 @@ AviContents Describe(const Headers& headers) {
     FieldReader bitmapHeader(headers.video->format);
     bitmapHeader.Skip(16);  // Its size, width, height, planes and bit count.
     contents.videoCompression = bitmapHeader.Code();
+    contents.holdsReferences = IsReferenceSize(bitmapHeader.U32());
     if (headers.audio) {
         contents.audioFormat = ParseWavFormat(headers.audio->format);
     }
@@ -429,14 +505,14 @@ AviContents Describe(const Headers& headers) {
 std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, bool allowOpenDml) {
     const std::uint64_t fileBytes = file.GetLength();
     const auto riff = ReadChunk(file, 0);
-    const auto headerList = ReadChunk(file, kListHeaderBytes);
     if (!riff || riff->id != "RIFF" || riff->type != "AVI ") {
         return fileBytes == 0 ? AviRefusal::Empty : AviRefusal::NotAvi;
     }
-    if (!headerList || !headerList->isList("hdrl")) {
+    const AviOutline outline = ReadAviOutline(file);
+    if (!outline.headerList) {
         return AviRefusal::DamagedHeaders;
     }
-    const auto headers = ReadHeaders(file, *headerList);
+    const auto headers = ReadHeaders(file, *outline.headerList);
     if (!headers) {
         return AviRefusal::DamagedHeaders;
     }
@@ -447,16 +523,26 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     contents.isOpenDml = allowOpenDml && headers->video->superIndex;
     // What an index that fails to read gave before it failed is kept: the walk goes on from there.
     IndexedTo checkedTo;
-    const bool isIndexed = ReadIndexes(file, *headerList, *headers, contents, checkedTo);
+    const bool isIndexed = ReadIndexes(file, outline, *headers, contents, checkedTo);
     const bool droppedFrames = DropChunksPastTheEnd(fileBytes, contents.frames);
     DropChunksPastTheEnd(fileBytes, contents.audioChunks);
-    const bool foundFrames =
-        AddUnindexedChunks(file, *headerList, *headers, allowOpenDml, checkedTo, contents);
-    contents.wasCutShort = !isIndexed || droppedFrames || foundFrames || EndsEarly(file, fileBytes);
-    contents.wasCutShort &= !contents.indexWasDamaged;
+    // A file is a reference file by what its header and its index say; a chunk that no index
+    // gives is never taken for a reference.
+    contents.holdsReferences |= std::ranges::any_of(contents.frames, IsReferenceSize, &IndexEntry::size);
+    const Unindexed unindexed =
+        AddUnindexedChunks(file, outline, *headers, allowOpenDml, checkedTo, contents);
     if (contents.frames.empty()) {
         return AviRefusal::NoFrames;
     }
+    // The sizes of a file that a writer never finished, or that was cut, disagree with it anyway.
+    contents.wasCutShort =
+        outline.endsEarly ||
+        (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile));
+    contents.headersWereDamaged =
+        !contents.wasCutShort && (outline.headersWereDamaged || headers->wereMended);
+    contents.indexWasDamaged =
+        !contents.wasCutShort && (contents.indexWasDamaged || outline.idx1WasDamaged || !isIndexed ||
+                                  droppedFrames || unindexed.foundFrames);
     RepeatDroppedFrames(contents.frames);
     return contents;
 }

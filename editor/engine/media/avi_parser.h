@@ -27,12 +27,16 @@ struct AviContents {
     std::vector<avi::IndexEntry> audioChunks;
     /// Where `idx1` ends; 0 when the frames came from OpenDML indexes.
     std::uint64_t indexEnd = 0;
-    /// The indexes are missing, or end before the frames do or after the file does: the frames
-    /// are those that the movie lists hold whole.
+    /// The header or the index says that the video chunks are reference records.
+    bool holdsReferences = false;
+    /// The file ends before its RIFF chunks' sizes say, or a writer stopped before it finished:
+    /// the frames are those that the movie lists hold whole.
     bool wasCutShort = false;
-    /// The index gives chunks that the movie lists don't hold, or misses some that they do: the
-    /// frames are those that the movie lists hold whole.
+    /// The indexes are missing or give chunks that the movie lists don't hold, or miss some that
+    /// they do: the frames are those that the movie lists hold whole.
     bool indexWasDamaged = false;
+    /// A list's or a RIFF chunk's size or id disagrees with what it holds: it was read by its chunks.
+    bool headersWereDamaged = false;
 };
 
 /// Reads the headers and indexes, and where they fall short, the chunks of the movie lists.

@@ -40,8 +40,7 @@ std::unique_ptr<AviSource> AviSource::Open(const std::filesystem::path& path, St
     }
     const std::optional<AviRefusal> why = source->Load();
     if (!why) {
-        if (source->m_indexWasDamaged) ShowDamagedIndexMessage(path, source->m_info.frameCount);
-        if (source->m_wasCutShort) ShowCutShortMessage(path, source->m_info.frameCount);
+        ShowFileDamage(path, source->m_info.frameCount, source->m_damage);
         for (const ShortPiece& piece : source->m_map.shortPieces)
             ShowCutShortMessage(piece.file, piece.wholeFrames);
         return source;
@@ -82,8 +81,9 @@ std::optional<AviRefusal> AviSource::Load() {
     // Other programs give 16:9 files the usual width, and leave it to the frames to tell.
     m_info.isWide = contents.width == avi::WideWidth(m_standard) || StartsWide();
     if (contents.isInterleaved && !hasAudioStream) IgnoreAudioStream();
-    m_wasCutShort = contents.wasCutShort;
-    m_indexWasDamaged = contents.indexWasDamaged;
+    m_damage = {.wasCutShort = contents.wasCutShort,
+                .headersWereDamaged = contents.headersWereDamaged,
+                .indexWasDamaged = contents.indexWasDamaged};
     return std::nullopt;
 }
 

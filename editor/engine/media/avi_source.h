@@ -60,8 +60,7 @@ private:
     PcmStream m_audio;
     Bytes m_soundFrame;
     SampleHold m_hold;
-    bool m_wasCutShort = false;
-    bool m_indexWasDamaged = false;
+    FileDamage m_damage;
 };
 
 }  // namespace vindral

@@ -96,10 +96,21 @@ void ShowCutShortMessage(const std::filesystem::path& file, int framesFound) {
 }
 
 void ShowDamagedIndexMessage(const std::filesystem::path& file, int framesFound) {
+    ShowFileDamage(file, framesFound, {.indexWasDamaged = true});
+}
+
+void ShowFileDamage(const std::filesystem::path& file, int framesFound, const FileDamage& damage) {
+    if (!damage.wasCutShort && !damage.headersWereDamaged && !damage.indexWasDamaged) return;
     if (!IsToldFirstTime(file)) return;
-    ShowFileMessage(Localized("The file's index is damaged. ", "ファイルのインデックスが壊れています。") +
-                        WholeFramesFound(framesFound),
-                    file);
+    std::string text;
+    if (damage.wasCutShort) text += Localized("The file was cut short. ", "ファイルが途中で切れています。");
+    if (damage.headersWereDamaged) {
+        text += Localized("The file's headers are damaged. ", "ファイルのヘッダーが壊れています。");
+    }
+    if (damage.indexWasDamaged) {
+        text += Localized("The file's index is damaged. ", "ファイルのインデックスが壊れています。");
+    }
+    ShowFileMessage(text + WholeFramesFound(framesFound), file);
 }
 
 void ShowLastErrorBox(std::error_code error, const std::filesystem::path& file) {

@@ -48,6 +48,16 @@ void ShowCutShortMessage(const std::filesystem::path& file, int framesFound);
 /// The same for a file whose index disagrees with its frames, which were read without it.
 void ShowDamagedIndexMessage(const std::filesystem::path& file, int framesFound);
 
+/// What was found wrong with a file that was read all the same.
+struct FileDamage {
+    bool wasCutShort = false;
+    bool headersWereDamaged = false;
+    bool indexWasDamaged = false;
+};
+/// Tells in one message what was damaged, and how many frames were found: once for the file as it
+/// is. Nothing when nothing was.
+void ShowFileDamage(const std::filesystem::path& file, int framesFound, const FileDamage& damage);
+
 /// Shows the system's text for the error in the same way; that the disk is full, in the user's
 /// language.
 void ShowLastErrorBox(std::error_code error, const std::filesystem::path& file = {});

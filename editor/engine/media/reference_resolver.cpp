@@ -84,7 +84,7 @@ private:
     }
 
     bool HasRuns() const {
-        return RunChunkAt(m_contents.indexEnd) &&
+        return m_contents.holdsReferences && RunChunkAt(m_contents.indexEnd) &&
                std::ranges::any_of(m_contents.frames, IsReferenceSize, &avi::IndexEntry::size);
     }
 
@@ -101,7 +101,8 @@ private:
     bool FollowRecords() {
         while (FramesLeft() > 0) {
             const avi::IndexEntry& entry = m_contents.frames[m_map.frames.size()];
-            if (!IsReferenceSize(entry.size)) {
+            // A small chunk of a file that holds no references is a damaged frame, read as black.
+            if (!m_contents.holdsReferences || !IsReferenceSize(entry.size)) {
                 m_map.frames.push_back({entry.position});
             } else if (!FollowRecord(entry.position)) {
                 return false;

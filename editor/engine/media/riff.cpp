@@ -9,8 +9,80 @@ namespace vindral {
 namespace {
 
 constexpr std::size_t kMaxChunksInWalk = 4096;
+/// How far from where a size leads a chunk is looked for: a size that is off by more is not mended.
+constexpr std::uint64_t kSearchBytes = 4096;
+
+bool IsIdCharacter(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ';
+}
+
+bool LooksLikeChunk(const Chunk& chunk) {
+    const bool isList = chunk.id == "RIFF" || chunk.id == "LIST";
+    return LooksLikeChunkId(chunk.id) && (!isList || LooksLikeChunkId(chunk.type));
+}
+
+Chunk ChunkFrom(ConstByteSpan header, std::uint64_t position) {
+    FieldReader fields(header);
+    return Chunk{.id = fields.Code(), .size = fields.U32(), .position = position, .type = fields.Code()};
+}
 
 }  // namespace
+
+bool LooksLikeChunkId(ChunkId id) {
+    for (int i = 0; i < 4; ++i) {
+        if (!IsIdCharacter(id[i])) return false;
+    }
+    return id[0] != ' ';
+}
+
+std::optional<Chunk> ReadWholeChunk(const CNoBufferingFile& file, std::uint64_t position) {
+    const std::optional<Chunk> chunk = ReadChunk(file, position);
+    if (!chunk || !LooksLikeChunk(*chunk) || chunk->body() + chunk->size > file.GetLength())
+        return std::nullopt;
+    return chunk;
+}
+
+std::optional<Chunk> FindNearbyChunk(const CNoBufferingFile& file, std::uint64_t position,
+                                     std::uint64_t floor, std::uint64_t end) {
+    const std::uint64_t first = std::max(floor, position > kSearchBytes ? position - kSearchBytes : 0);
+    const std::uint64_t last = std::min(position + kSearchBytes, file.GetLength());
+    if (first >= last) return std::nullopt;
+    Bytes window(last - first + kListHeaderBytes);
+    window.resize(file.ReadAt(first, window));
+    const auto isFollowed = [&](const Chunk& chunk) {
+        return chunk.end() >= end || ReadWholeChunk(file, chunk.end()).has_value();
+    };
+    const auto chunkAt = [&](std::uint64_t at) -> std::optional<Chunk> {
+        if (at < first || at >= last || at - first + kListHeaderBytes > window.size()) return std::nullopt;
+        const Chunk chunk = ChunkFrom(std::span(window).subspan(at - first, kListHeaderBytes), at);
+        const bool isWhole = LooksLikeChunk(chunk) && chunk.body() + chunk.size <= file.GetLength();
+        return isWhole && isFollowed(chunk) ? std::optional(chunk) : std::nullopt;
+    };
+    for (std::uint64_t distance = 1; distance <= kSearchBytes; ++distance) {
+        if (auto chunk = chunkAt(position + distance)) return chunk;
+        if (position >= distance) {
+            if (auto chunk = chunkAt(position - distance)) return chunk;
+        }
+    }
+    return std::nullopt;
+}
+
+MendedChunks ReadChunksMending(const CNoBufferingFile& file, std::uint64_t begin, std::uint64_t end) {
+    MendedChunks mended;
+    for (std::uint64_t position = begin; position < end && mended.chunks.size() < kMaxChunksInWalk;) {
+        std::optional<Chunk> chunk = ReadChunk(file, position);
+        if (!chunk) break;
+        if (!LooksLikeChunk(*chunk)) {
+            const std::uint64_t floor = mended.chunks.empty() ? begin : mended.chunks.back().position + 1;
+            chunk = FindNearbyChunk(file, position, floor, end);
+            if (!chunk) break;
+            mended.wasMended = true;
+        }
+        mended.chunks.push_back(*chunk);
+        position = chunk->end();
+    }
+    return mended;
+}
 
 std::optional<Chunk> ReadChunk(const CNoBufferingFile& file, std::uint64_t position) {
     std::array<std::uint8_t, kListHeaderBytes> bytes{};

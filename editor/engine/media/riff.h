@@ -45,6 +45,24 @@ std::optional<Chunk> ReadChunk(const CNoBufferingFile& file, std::uint64_t posit
 /// The chunks that start between `begin` and `end`. The walk stops early in a run of zeros or of
 /// more chunks than any sane header has.
 std::vector<Chunk> ReadChunks(const CNoBufferingFile& file, std::uint64_t begin, std::uint64_t end);
+/// Whether the code looks like a chunk's id or a list's type: letters, digits and blanks, led by no blank.
+bool LooksLikeChunkId(ChunkId id);
+/// The chunk at `position` when it looks like one and the file holds it whole.
+std::optional<Chunk> ReadWholeChunk(const CNoBufferingFile& file, std::uint64_t position);
+/// Where a size a few bytes off has led into bytes that are no chunk: the nearest chunk to
+/// `position`, past `floor` and a few kilobytes at most away, that the file holds whole and that
+/// another such chunk or `end` follows.
+std::optional<Chunk> FindNearbyChunk(const CNoBufferingFile& file, std::uint64_t position,
+                                     std::uint64_t floor, std::uint64_t end);
+
+/// The chunks of a list, and whether a size had to be passed over to find them.
+struct MendedChunks {
+    std::vector<Chunk> chunks;
+    bool wasMended = false;
+};
+/// The chunks that start between `begin` and `end`, as `ReadChunks` gives them; where a chunk's size
+/// leads to bytes that are no chunk, the walk goes on at the nearest chunk (`FindNearbyChunk`).
+MendedChunks ReadChunksMending(const CNoBufferingFile& file, std::uint64_t begin, std::uint64_t end);
 /// The body of `chunk`, or its first `limit` bytes; nothing when the file ends before them.
 std::optional<Bytes> ReadBody(const CNoBufferingFile& file, const Chunk& chunk, std::size_t limit);
 /// Appends a chunk of even size at the file's position.

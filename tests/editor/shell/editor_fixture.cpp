@@ -18,7 +18,12 @@
 namespace vindral::test {
 
 bool Soon(const std::function<bool()>& done) {
-    return QTest::qWaitFor(done, static_cast<int>(std::chrono::milliseconds(kPatience).count()));
+    constexpr int kLookMs = 20;
+    Deadline deadline;
+    while (!QTest::qWaitFor(done, kLookMs)) {
+        if (deadline.Passed()) return false;
+    }
+    return true;
 }
 
 EditorTest::EditorTest() {

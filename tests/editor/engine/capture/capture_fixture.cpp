@@ -6,6 +6,12 @@
 #include "platform/settings.h"
 
 namespace vindral::test {
+namespace {
+
+/// Frames that the monitor passes over after each that it shows: one a second of the tape.
+constexpr int kMonitorSkip = 29;
+
+}  // namespace
 
 Numbers Span(int first, int last) {
     Numbers numbers(last - first + 1);
@@ -40,6 +46,9 @@ void CaptureTest::LoadTape(const Numbers& numbers, const FrameEdit& edit, Standa
     tape.close();
     m_device.emplace(DeviceSetup{.standard = standard, .tape = m_folder / "tape.dv"});
     ZekSetAdjustment(ADJ_SYNC_VTR_MODE, 0);
+    // The files are what is looked at, not the monitor, and decoding every frame for it would take a
+    // sanitized build most of its time.
+    ZekSetAdjustment(ADJ_FRAME_SKIP, kMonitorSkip);
     ASSERT_TRUE(ZekSetInputChannel(kInputChannelDv));
     ASSERT_TRUE(RunDeck(DECK_CMD_STOP, DeckState::Stop));
 }
@@ -56,6 +65,7 @@ void CaptureTest::CaptureWholeTape(CAVIThread& engine, const std::string& name) 
 }
 
 void CaptureTest::StopAtTapeEnd(CAVIThread& engine) {
+    const WatchedProgress written([&] { return engine.GetFramesWritten(); });
     const auto caughtUp = [&] {
         return ReadDeckStatusBlock().isStableIn(DeckState::Stop) &&
                engine.GetCapturedCount() == ZekGetCapturedFrame() && engine.GetCaptureLag() == 0;
@@ -70,7 +80,10 @@ void CaptureTest::RunDeckCapture(CAVIThread& engine, const std::string& name) {
     WaitForEnd(engine);
 }
 
+// The device's frames and the deck's time code are watched while it lives; a job that has them all
+// still gets on as it writes them.
 void CaptureTest::WaitForEnd(CAVIThread& engine) {
+    const WatchedProgress written([&] { return engine.GetFramesWritten(); });
     EXPECT_TRUE(m_owner->WaitFor(ID_ENGINE_DONE));
     engine.StopAndWait();
     EXPECT_EQ(ZekGetDriverState(), DriverState::Idle) << "the device is left capturing";

@@ -200,20 +200,42 @@ TEST_F(CaptureTest, ADiskThatFillsIsToldAsSuchWithTheFile) {
     }
 }
 
-// The disk fails for another reason than room: the capture keeps what it could write, and says why once.
+// The disk fails for another reason than room: the capture keeps what it could write, and says why
+// once, in the file that it was writing. As the next scene begins, before the cut, that is still the
+// file before: only a disk that is full lacks the next scene's file.
 TEST_F(CaptureTest, ABrokenDiskIsToldOnceWithWhyAndTheFile) {
-    LoadTape(Span(0, 99));
-    CAVIThread engine;
-    {
-        const BrokenDisk disk(45 * FrameBytes(Standard::Ntsc));
-        StartCapture(engine, "x.avi");
-        WaitForEnd(engine);
+    struct Case {
+        const char* when;
+        Numbers tape;
+        int brokenAtFrame;
+        int leastKept;
+    };
+    const Case cases[] = {
+        {"in mid-scene", Span(0, 99), 45, 30},
+        // Some frames into the scene that begins at 300, while the break is being borne out.
+        {"as the next scene begins", Span(0, 299) + Span(9000, 9029), 305, 300},
+    };
+    EnlargeRing();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.when);
+        LoadTape(test.tape);
+        const RecordingUi ui;
+        CAVIThread engine;
+        {
+            // With each frame's sound.
+            const BrokenDisk disk(test.brokenAtFrame * (FrameBytes(Standard::Ntsc) + 6'500));
+            StartCapture(engine, "x.avi");
+            WaitForEnd(engine);
+        }
+        EXPECT_THAT(ui.Messages(),
+                    ElementsAre("ファイルの書き込みに失敗しました。\nThe file could not be written.\n" +
+                                BrokenDisk::Error().message() + "\n\n" + (m_folder / "x.avi").native()));
+        ASSERT_GE(engine.GetFrameCount(), test.leastKept);
+        EXPECT_EQ(NumbersIn("x.avi"), Numbers(test.tape.begin(), test.tape.begin() + engine.GetFrameCount()));
+        EXPECT_FALSE(Exists("x_1.avi"));
+        engine.Open({});
+        std::filesystem::remove(m_folder / "x.avi");
     }
-    EXPECT_THAT(m_ui.Messages(),
-                ElementsAre("ファイルの書き込みに失敗しました。\nThe file could not be written.\n" +
-                            BrokenDisk::Error().message() + "\n\n" + (m_folder / "x.avi").native()));
-    ASSERT_GE(engine.GetFrameCount(), 30);
-    EXPECT_EQ(NumbersIn("x.avi"), Span(0, engine.GetFrameCount() - 1));
 }
 
 // Another program makes a folder of the name after the job has found it free, before the first frame.

@@ -6,6 +6,7 @@
 #include <ranges>
 #include <set>
 
+#include "editor/engine/media/riff.h"
 #include "editor/engine/media/wav_format.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -652,6 +653,189 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
                 }
             }
         }
+    }
+}
+
+std::uint32_t U32At(const Bytes& file, std::size_t at) { return LoadLe<std::uint32_t>(&file[at]); }
+void SetU32(Bytes& file, std::size_t at, std::uint32_t value) { StoreLe<std::uint32_t>(&file[at], value); }
+/// Where the size field of the list of this type lies.
+std::size_t ListSizeOf(const Bytes& file, std::string_view type, std::size_t from = 0) {
+    return FindCode(file, type, from) - 4;
+}
+
+/// The words that each kind of damage is told in, with the count of frames and the file's name.
+enum class Told { Nothing, Index, Headers };
+
+std::vector<std::string> Telling(Told told, std::size_t frames, const fs::path& file) {
+    if (told == Told::Nothing) return {};
+    const char* what = told == Told::Index ? "index is" : "headers are";
+    return {Format("The file's %s damaged. %zu whole frames were found in it.\n\n", what, frames) +
+            file.native()};
+}
+
+/// How many video packets ffprobe reads from the file.
+int FramesByFfprobe(const fs::path& file) {
+    const std::string told = Ffprobe(file, "stream=nb_read_packets", "-count_packets -select_streams v");
+    const std::size_t lastLine = told.find_last_of('\n', told.size() - 2);
+    return std::atoi(told.c_str() + (lastLine == std::string::npos ? 0 : lastLine + 1));
+}
+
+struct WholeDamage {
+    const char* what;
+    std::function<void(Bytes& file)> damage;
+    Told told;
+};
+
+// A file whose chunks all stand whole, however its sizes, ids or indexes were damaged, reads every
+// frame with its sound, as other readers take it, and says what was damaged.
+TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyAre) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 305, .sound = kStereoSound});
+    const auto grow = [](std::size_t field, std::int64_t by) {
+        return [=](Bytes& file) { SetU32(file, field, U32At(file, field) + by); };
+    };
+    const auto scale = [](std::size_t field, std::uint32_t numerator, std::uint32_t denominator) {
+        return [=](Bytes& file) { SetU32(file, field, U32At(file, field) / denominator * numerator); };
+    };
+    const Bytes wholeBytes = ReadBytes(ffmpeg);
+    const std::size_t hdrl = ListSizeOf(wholeBytes, "hdrl");
+    const std::size_t movi = ListSizeOf(wholeBytes, "movi");
+    const std::size_t idx1 = FindCode(wholeBytes, "idx1") + 4;
+    const WholeDamage damages[] = {
+        {"a small frame chunk appended behind idx1",
+         [](Bytes& file) {
+             FieldWriter stray;
+             stray.AddChunk("00dc", [&] { stray.Zeros(16); });
+             const Bytes chunk = stray.Take();
+             file.insert(file.end(), chunk.begin(), chunk.end());
+             SetU32(file, 4, file.size() - 8);
+         },
+         Told::Nothing},
+        {"idx1's size halved", scale(idx1, 1, 2), Told::Index},
+        {"idx1's size a third", scale(idx1, 1, 3), Told::Index},
+        {"idx1's size zero", scale(idx1, 0, 1), Told::Index},
+        {"idx1's id changed", [](Bytes& file) { file[FindCode(file, "idx1") + 3] = 'x'; }, Told::Index},
+        {"hdrl's size 4 more", grow(hdrl, 4), Told::Headers},
+        {"hdrl's size 4 less", grow(hdrl, -4), Told::Headers},
+        {"hdrl's size 100 more", grow(hdrl, 100), Told::Headers},
+        {"INFO's size 8 more", grow(ListSizeOf(wholeBytes, "INFO"), 8), Told::Headers},
+        {"the video strl's size 4 more", grow(ListSizeOf(wholeBytes, "strl"), 4), Told::Headers},
+        {"the id of the movie list changed", [=](Bytes& file) { file[movi - 1] = 'x'; }, Told::Headers},
+        {"RIFF's size 1000 less", grow(4, -1000), Told::Headers},
+        {"RIFF's size zero", [](Bytes& file) { SetU32(file, 4, 0); }, Told::Headers},
+        {"the movie list's size halved", scale(movi, 1, 2), Told::Headers},
+        {"the movie list's size zero", scale(movi, 0, 1), Told::Headers},
+        {"the movie list's size huge", [=](Bytes& file) { SetU32(file, movi, 0xFFFFFFF0); }, Told::Headers},
+    };
+    const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
+    ASSERT_EQ(whole.frames.size(), 305u);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(ffmpeg));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    for (const auto& [what, damage, told] : damages) {
+        SCOPED_TRACE(what);
+        Bytes bytes = whole.bytes;
+        damage(bytes);
+        EXPECT_EQ(OpenAsWhole(whole, wholeSound, bytes), Telling(told, 305, DamagedFile()));
+        // Another reader takes every frame of it too.
+        EXPECT_GE(FramesByFfprobe(DamagedFile()), 305);
+    }
+}
+
+// Only a file whose header or index says so holds references: a small frame chunk that the walk
+// finds in another file is a damaged frame, not a reference to a file that is missing.
+TEST_F(CutShort, ASmallFrameChunkThatNoIndexGivesIsNoReference) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 20, .sound = kStereoSound});
+    const Frames frames = FramesByFfmpeg(ffmpeg);
+    Bytes bytes = ReadBytes(ffmpeg);
+    bytes[FindCode(bytes, "idx1") + 3] = 'x';
+    FieldWriter stray;
+    stray.AddChunk("00dc", [&] { stray.Zeros(16); });
+    const Bytes chunk = stray.Take();
+    const std::size_t movi = ListSizeOf(bytes, "movi");
+    const std::size_t secondFrame = FindCode(bytes, "00dc", FindCode(bytes, "00dc", movi) + 4);
+    bytes.insert(bytes.begin() + secondFrame, chunk.begin(), chunk.end());
+    SetU32(bytes, movi, U32At(bytes, movi) + chunk.size());
+    SetU32(bytes, 4, U32At(bytes, 4) + chunk.size());
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    EXPECT_FALSE(engine.GetSourceInfo().isReference);
+    ASSERT_EQ(engine.GetFrameCount(), 21);
+    Bytes frame(frames[0].size());
+    EXPECT_FALSE(engine.ReadFrameDirect(1, frame));
+    for (const int at : {0, 2, 20}) {
+        EXPECT_TRUE(engine.ReadFrameDirect(at, frame) && frame == frames[at - (at > 1)]) << at;
+    }
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 21, DamagedFile()));
+}
+
+/// Where the `number`th entry of the first super index (the video's) begins.
+std::size_t SuperIndexEntry(const Bytes& file, int number) {
+    return FindCode(file, "indx") + 32 + 16 * number;
+}
+
+// Damage to the OpenDML indexes of our capture costs no frame, and is told as the index's: the
+// file is whole. A super index entry that names no standard index of its own RIFF chunk leaves
+// that chunk's frames to be found in its movie list, once.
+TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 300, .sound = kStereoSound});
+    const WholeFile capture = Describe("capture", WriteAvi("capture.avi", frames), Standard::Ntsc, frames);
+    // Three RIFF chunks.
+    const WholeFile riffs =
+        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 14'000'000}), Standard::Ntsc, frames);
+    ASSERT_NO_THROW(FindCode(riffs.bytes, "AVIX", FindCode(riffs.bytes, "AVIX") + 4));
+    const auto garbage = [](std::size_t at, std::size_t count) {
+        return [=](Bytes& file) {
+            std::mt19937 random(at);
+            for (std::size_t i = 0; i < count; ++i) file[at + i] = static_cast<std::uint8_t>(random());
+        };
+    };
+    const auto superEntry = [](int number, std::function<std::uint64_t(const Bytes& file)> names) {
+        return
+            [=](Bytes& file) { StoreLe<std::uint64_t>(&file[SuperIndexEntry(file, number)], names(file)); };
+    };
+    const auto namesEntry = [](int number) {
+        return [=](const Bytes& file) { return LoadLe<std::uint64_t>(&file[SuperIndexEntry(file, number)]); };
+    };
+    const std::size_t ix00 = FindCode(capture.bytes, "ix00");
+    const struct {
+        const WholeFile& whole;
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+        Told told;
+    } damages[] = {
+        {capture, "ix00 counting 400 of its 300 entries", [=](Bytes& file) { SetU32(file, ix00 + 12, 400); },
+         Told::Index},
+        {capture, "4 KB of garbage from ix00's header", garbage(ix00, 4096), Told::Index},
+        {capture, "a super index entry moved by 8",
+         superEntry(0, [=](const Bytes& file) { return namesEntry(0)(file) + 8; }), Told::Index},
+        {capture, "a super index entry past the end",
+         superEntry(0, [](const Bytes& file) { return file.size() + 1000; }), Told::Index},
+        {capture, "a huge super index count",
+         [](Bytes& file) { SetU32(file, FindCode(file, "indx") + 12, 0xFFFFFFF0); }, Told::Index},
+        {capture, "idx1's size zero", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0); },
+         Told::Index},
+        {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
+        {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
+         Told::Index},
+    };
+    std::map<std::string, Samples> wholeSounds;
+    for (const WholeFile* whole : {&capture, &riffs}) {
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(m_folder / (whole->name + ".avi")));
+        ASSERT_TRUE(engine.GetSourceInfo().isOpenDml);
+        wholeSounds[whole->name] = SoundOf(engine);
+    }
+    for (const auto& [whole, what, damage, told] : damages) {
+        SCOPED_TRACE(whole.name + ": " + what);
+        Bytes bytes = whole.bytes;
+        damage(bytes);
+        EXPECT_EQ(OpenAsWhole(whole, wholeSounds[whole.name], bytes), Telling(told, 300, DamagedFile()));
     }
 }
 

@@ -138,12 +138,33 @@ std::map<std::string, Bytes> Contents(const fs::path& folder) {
     return files;
 }
 
-/// Gives what a killed host left the names that it would have had if its process id had been this
-/// process's, as where ids come round again: the staged files that the notes tell of, the notes and the
-/// journal, and the names within them. What tells when the host started stays.
-void TakeOverTheIdOf(pid_t host) {
+/// A process that runs until the test ends.
+class LiveProcess {
+public:
+    LiveProcess() : m_id(fork()) {
+        if (m_id == 0) {
+            pause();
+            _exit(0);
+        }
+    }
+    LiveProcess(const LiveProcess&) = delete;
+    LiveProcess& operator=(const LiveProcess&) = delete;
+    ~LiveProcess() {
+        kill(m_id, SIGKILL);
+        waitpid(m_id, nullptr, 0);
+    }
+    pid_t Id() const { return m_id; }
+
+private:
+    pid_t m_id;
+};
+
+/// Gives what a killed host left the names that it would have had if its process id had been `id`, as
+/// where ids come round again: the staged files that the notes tell of, the notes and the journal, and
+/// the names within them. What tells when the host started stays.
+void GiveTheIdOf(pid_t host, pid_t id) {
     const std::string from = Format(".vindral-%d-", host);
-    const std::string to = Format(".vindral-%d-", getpid());
+    const std::string to = Format(".vindral-%d-", id);
     const auto renamed = [&](std::string text) {
         for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
             text.replace(at, from.size(), to);
@@ -161,6 +182,16 @@ void TakeOverTheIdOf(pid_t host) {
         WriteBytes(renamed(note.native()), AsBytes(renamed(text)));
         fs::remove(note);
     }
+}
+
+/// Whether a commit of several files was cut short: its journal is left.
+bool HasJournal() {
+    const fs::path notes = CacheFolder() / "staged";
+    std::error_code error;
+    for (fs::directory_iterator entry(notes, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().native().ends_with(".commit")) return true;
+    }
+    return false;
 }
 
 /// A test host command that saves, and the name of the file that it makes.
@@ -221,14 +252,21 @@ TEST_P(KilledSave, LeavesTheEarlierFilesOrTheNewOnesAndTheNextStartRemovesTheRes
     ASSERT_TRUE(whole.succeeded);
     ASSERT_EQ(Contents(m_target), later) << "the save is the same each time";
 
+    // The killed host's id may have come round again by the next start: to the start itself, as in a
+    // sandbox, or to another program that still runs. Either is told from the host by its start.
+    const LiveProcess other;
+    const pid_t heirs[] = {0, getpid(), other.Id()};
     bool replaced = false;
+    bool journalLeftToAnother = false;
     for (int killAt = 0; killAt < whole.calls; ++killAt) {
         SCOPED_TRACE(Format("killed at call %d of %d", killAt, whole.calls));
         Restore(m_target, earlier);
         const TracedRun killed = RunHostKilledAt(m_source.Path(), Script(20), killAt);
         ASSERT_FALSE(killed.succeeded);
-        // Every other time the next start has the id that the killed host had, as in a sandbox.
-        if (killAt % 2 == 1) TakeOverTheIdOf(killed.host);
+        if (const pid_t heir = heirs[killAt % std::size(heirs)]) {
+            GiveTheIdOf(killed.host, heir);
+            journalLeftToAnother |= heir == other.Id() && HasJournal();
+        }
         RemoveAbandonedStagedFiles();  // As the next start does.
 
         const std::map<std::string, Bytes> left = Contents(m_target);
@@ -238,6 +276,9 @@ TEST_P(KilledSave, LeavesTheEarlierFilesOrTheNewOnesAndTheNextStartRemovesTheRes
             << "no note outlives what it tells of";
     }
     EXPECT_TRUE(replaced) << "the last kills come after the new files are in place";
+    if (std::string_view(GetParam().command) == "reference") {
+        EXPECT_TRUE(journalLeftToAnother) << "a kill amid a commit of several files meets a live id";
+    }
 }
 
 }  // namespace

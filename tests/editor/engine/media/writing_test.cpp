@@ -182,8 +182,11 @@ TEST_P(WritingEachLayout, AWriterThatDiesLeavesWhatItWroteButTheLastSecond) {
         const fs::path avi = m_folder / Format("died%d.avi", written);
         WriteAndDie(avi, std::span(frames).first(written), {.companionWav = true, .riffLimit = riffLimit});
 
+        // Its sizes tell less than it holds, as every unfinished file's do: it was cut short.
+        const RecordingUi ui;
         CAVIThread engine;
         ASSERT_TRUE(engine.Open(avi));
+        EXPECT_THAT(ui.Messages(), testing::ElementsAre(testing::StartsWith("The file was cut short. ")));
         ExpectMostOf(FramesOf(engine), std::span(frames).first(written));
         ExpectMostOf(FramesByFfmpeg(avi), std::span(frames).first(written));
         const Samples writtenSound = SoundIn(std::span(frames).first(written));
