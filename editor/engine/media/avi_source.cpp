@@ -41,10 +41,11 @@ std::unique_ptr<AviSource> AviSource::Open(const std::filesystem::path& path, St
     const std::optional<AviRefusal> why = source->Load();
     if (!why) {
         ShowFileDamage(path, source->m_info.frameCount, source->m_damage);
-        for (const ShortPiece& piece : source->m_map.shortPieces)
-            ShowCutShortMessage(piece.file, piece.wholeFrames);
+        source->TellShortPieces();
         return source;
     }
+    // Data files that hold no whole frame are why there is none to show.
+    if (*why == AviRefusal::NoFrames) source->TellShortPieces();
     source.reset();
     ShowAviRefusal(*why, standard, path);
     if (refusal) *refusal = *why;
@@ -64,6 +65,7 @@ std::optional<AviRefusal> AviSource::Load() {
     std::optional<FrameMap> map = ResolveReferences(m_file, contents, m_standard);
     if (!map) return AviRefusal::BadReference;
     m_map = std::move(*map);
+    if (m_map.frames.empty()) return AviRefusal::NoFrames;
     m_index = std::move(contents.frames);
 
     const bool hasAudioStream = contents.audioFormat && contents.audioFormat->isDvCompatible();
@@ -85,6 +87,10 @@ std::optional<AviRefusal> AviSource::Load() {
                 .headersWereDamaged = contents.headersWereDamaged,
                 .indexWasDamaged = contents.indexWasDamaged};
     return std::nullopt;
+}
+
+void AviSource::TellShortPieces() const {
+    for (const ShortPiece& piece : m_map.shortPieces) ShowCutShortMessage(piece.file, piece.wholeFrames);
 }
 
 // Codecs tag DV with codes of their own too, and 4:2:2 DV is tagged like ours. The size tells.

@@ -45,6 +45,8 @@ private:
 
     /// Nothing once it is open.
     std::optional<AviRefusal> Load();
+    /// Names each data file that ends before frames that lie in it.
+    void TellShortPieces() const;
     bool Has(int frame) const { return frame >= 0 && frame < m_info.frameCount; }
     bool HoldsDv(const AviContents& contents) const;
     bool StartsWide() const;

@@ -156,6 +156,36 @@ TEST_F(Reference, ADamagedRecordCostsOnlyItsOwnFrame) {
     EXPECT_TRUE(m_ui.Showed(kUnusableAvi));
 }
 
+TEST_F(Reference, RecordsThatNameAnotherAviAreEachFollowedWhereverTheyPoint) {
+    // Such an AVI holds its frames between sound chunks, so a capture's records that name it are
+    // each read, and no place in it is judged by the frame's number.
+    CAVIThread source;
+    ASSERT_TRUE(source.Open(WriteAvi("srcs.avi", std::span(m_frames).first(4))));
+    for (const bool isCapture : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "capture " << isCapture);
+        m_engine.Open({});
+        Bytes avi = ReadBytes(
+            WriteAvi("take.avi", std::span(m_frames).first(3), {.reference = true, .isCapture = isCapture}));
+        const std::string dataFile = (m_folder / "take.000").native();
+        const std::string other = (m_folder / "srcs.avi").native();
+        const std::uint32_t frames[] = {2, 1, 3};
+        for (int i = 0; i < 3; ++i) {
+            DvAviReference record{other, static_cast<std::uint32_t>(source.GetFramePosition(frames[i])),
+                                  frames[i]};
+            const Bytes bytes = record.bytes();
+            const std::size_t at = static_cast<std::size_t>(RecordOf(avi, i).data() - avi.data()) - 8;
+            ASSERT_EQ(AsText(ConstByteSpan(avi).subspan(at + 8 + 16, dataFile.size())), dataFile);
+            std::ranges::copy(bytes, avi.begin() + static_cast<std::ptrdiff_t>(at + 8));
+        }
+        WriteBytes(m_folder / "take.avi", avi);
+
+        ASSERT_TRUE(m_engine.Open(m_folder / "take.avi"));
+        EXPECT_TRUE(FramesOf(m_engine) == (Frames{m_frames[2], m_frames[1], m_frames[3]}));
+        EXPECT_EQ(m_engine.GetPieceFile(0)->GetFileName(), m_folder / "srcs.avi");
+        EXPECT_THAT(m_ui.Messages(), IsEmpty());
+    }
+}
+
 TEST_F(Reference, AMissingDataFileIsNamedAsTheRecordStoresIt) {
     // However many volumes the search for a moved file looks at, the user is told the name that
     // the file had, not the last place where it was looked for.
@@ -184,17 +214,44 @@ TEST_F(Reference, AMissingDataFileIsNamedAsTheRecordStoresIt) {
 }
 
 TEST_F(Reference, ADataFileCutShortIsToldAndEndsTheClipAtItsLastWholeFrame) {
-    const fs::path take = WriteAvi("take.avi", m_frames, {.reference = true});
+    // A capture's frames are counted in its data file, a save's are each found by their records.
     const std::uintmax_t stride = FrameBytes(Standard::Ntsc) + 8;
-    fs::resize_file(m_folder / "take.000", 35 * stride + stride / 2);
-    ASSERT_TRUE(m_engine.Open(take));
-    m_frames.resize(35);
-    EXPECT_TRUE(FramesOf(m_engine) == m_frames);
-    EXPECT_THAT(m_ui.Messages(), ElementsAre(AllOf(HasSubstr("cut short"), HasSubstr(" 35 "),
-                                                   EndsWith("\n\n" + (m_folder / "take.000").native()))));
-    m_engine.Open({});
-    ASSERT_TRUE(m_engine.Open(take));
-    EXPECT_EQ(m_ui.Messages().size(), 1u) << "once for the file as it is";
+    const struct {
+        bool isCapture;
+        std::uintmax_t bytes;
+        int whole;
+    } cases[] = {{true, 35 * stride + stride / 2, 35},
+                 {false, 35 * stride + stride / 2, 35},
+                 {true, 35 * stride, 35},
+                 {false, 35 * stride, 35},
+                 {true, stride - 1, 0},
+                 {false, 0, 0}};
+    for (const auto& [isCapture, bytes, whole] : cases) {
+        SCOPED_TRACE(testing::Message() << "capture " << isCapture << ", " << bytes << " bytes");
+        m_engine.Open({});
+        const std::size_t before = m_ui.Messages().size();
+        const auto told = [&] {
+            const std::vector<std::string> all = m_ui.Messages();
+            return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        };
+        const fs::path take = WriteAvi("take.avi", m_frames, {.reference = true, .isCapture = isCapture});
+        fs::resize_file(m_folder / "take.000", bytes);
+        const auto toldShort = AllOf(HasSubstr("cut short"), HasSubstr(" " + std::to_string(whole) + " "),
+                                     EndsWith("\n\n" + (m_folder / "take.000").native()));
+        if (whole == 0) {
+            // No frame is left to show: the file is refused, and the data file named as the reason.
+            EXPECT_FALSE(m_engine.Open(take));
+            EXPECT_THAT(told(), ElementsAre(toldShort, AllOf(StartsWith(kUnusableAvi),
+                                                             HasSubstr("It holds no frame."))));
+            continue;
+        }
+        ASSERT_TRUE(m_engine.Open(take));
+        EXPECT_TRUE(FramesOf(m_engine) == Frames(m_frames.begin(), m_frames.begin() + whole));
+        EXPECT_THAT(told(), ElementsAre(toldShort));
+        m_engine.Open({});
+        ASSERT_TRUE(m_engine.Open(take));
+        EXPECT_EQ(told().size(), 1u) << "once for the file as it is";
+    }
 }
 
 TEST_F(Reference, FullDiskKeepsWholeSecondsInBothFiles) {

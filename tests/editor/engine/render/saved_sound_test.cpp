@@ -266,9 +266,9 @@ INSTANTIATE_TEST_SUITE_P(Formats, SavedSound,
 TEST_P(SavedSound, FollowsAStreamMovedAgainstTheFrames) {
     const fs::path whole = MakeSource("whole", Made::ByFfmpeg);
     const Bytes bytes = ReadBytes(whole);
-    const int rate = GetParam().rate();
-    for (const int move :
-         {rate / 1000, -rate / 1000, 800, -800, GetParam().frameSamples(), -GetParam().frameSamples()}) {
+    const int millisecond = GetParam().rate() / 1000;
+    const int frame = GetParam().frameSamples();
+    for (const int move : {millisecond, -millisecond, frame / 2, -frame / 2, frame, -frame}) {
         Bytes moved = bytes;
         MoveStream(moved, move);
         const fs::path file = m_folder / ("moved by " + std::to_string(move) + ".avi");
