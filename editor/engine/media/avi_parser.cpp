@@ -88,12 +88,17 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
     Headers headers = ParseMainHeader(*mainHeader);
     headers.wereMended = wereMended;
     for (const Chunk& chunk : chunks) {
-        if (!chunk.isList("strl")) {
+        // A stream list is known by its type where its id is damaged; a filler that took a list's
+        // place keeps the type.
+        const bool isStreamList = chunk.type == "strl" && chunk.id != "JUNK" && LooksLikeChunkId(chunk.id);
+        if (!isStreamList) {
             continue;
         }
+        headers.wereMended |= chunk.id != "LIST";
         const auto stream = ReadStream(file, chunk, headers.streamLists++, headers.wereMended);
         if (!stream) {
-            return std::nullopt;
+            headers.wereMended = true;
+            continue;
         }
         if (!headers.video && (stream->type == "vids" || stream->type == "iavs")) {
             headers.video = stream;
@@ -101,6 +106,8 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
             headers.audio = stream;
         }
     }
+    // A stream that the main header counts and no list gives is told, not dropped in silence.
+    headers.wereMended |= static_cast<std::uint32_t>(headers.streamLists) < headers.streamCount;
     return headers;
 }
 
