@@ -188,18 +188,27 @@ TEST_F(Reference, RecordsThatNameAnotherAviAreEachFollowedWhereverTheyPoint) {
 
 TEST_F(Reference, AMissingDataFileIsNamedAsTheRecordStoresIt) {
     // However many volumes the search for a moved file looks at, the user is told the name that
-    // the file had, not the last place where it was looked for.
+    // the file had, not the last place where it was looked for; a name stored in code page 932 is
+    // told in the user's text.
     fs::create_directories(m_folder / "taken");
     fs::create_directories(m_folder / "moved");
-    for (const int volumes : {1, 3}) {
+    const struct {
+        int volumes;
+        std::string name;  ///< In place of "take" in the stored name, of the same length.
+    } cases[] = {{1, "take"}, {3, "take"}, {1, *ToCodePage932("表示")}};
+    for (const auto& [volumes, name] : cases) {
         std::vector<Volume> mounted;
         for (int i = 0; i < volumes; ++i) {
             mounted.push_back({m_folder / ("volume" + std::to_string(i)), static_cast<std::uint32_t>(i + 1)});
             fs::create_directories(mounted.back().root);
         }
         const ScopedMountedVolumes given(mounted);
-        WriteAvi("taken/take.avi", std::span(m_frames).first(2), {.reference = true});
-        fs::rename(m_folder / "taken/take.avi", m_folder / "moved/take.avi");
+        Bytes avi = ReadBytes(WriteAvi("taken/take.avi", std::span(m_frames).first(2), {.reference = true}));
+        for (std::size_t at = AsText(avi).find("/take.000"); at != std::string_view::npos;
+             at = AsText(avi).find("/take.000", at + 1))
+            std::ranges::copy(name, avi.begin() + static_cast<std::ptrdiff_t>(at + 1));
+        WriteBytes(m_folder / "moved/take.avi", avi);
+        fs::remove(m_folder / "taken/take.avi");
         fs::remove(m_folder / "taken/take.000");
 
         const std::size_t before = m_ui.Messages().size();
@@ -207,7 +216,8 @@ TEST_F(Reference, AMissingDataFileIsNamedAsTheRecordStoresIt) {
         const std::vector<std::string> told = m_ui.Messages();
         ASSERT_EQ(told.size(), before + 2);
         EXPECT_THAT(told[before], AllOf(StartsWith("参照元のファイルが見つかりません。"),
-                                        EndsWith("\n\n" + (m_folder / "taken/take.000").native())))
+                                        EndsWith("\n\n" + (m_folder / "taken").native() + "/" +
+                                                 FromCodePage932(name) + ".000")))
             << volumes;
         EXPECT_THAT(told[before + 1], StartsWith(kUnusableAvi));
     }
