@@ -4,8 +4,9 @@
 #include <bit>
 
 // The code is linear from -512 to 511. Beyond that, each run of 256 codes covers twice the range of
-// the run before it, and a code stands for the end of its range nearest to zero: negative codes
-// mirror the positive ones, as the ones' complement of the sample.
+// the run before it. A positive code stands for the end of its range nearest to zero; a negative
+// code mirrors the positive one that is its ones' complement, as the ones' complement of that
+// one's sample, which lies in the range that compresses to the negative code.
 namespace vindral {
 namespace {
 

@@ -165,6 +165,19 @@ void DamageAudioBlocks(Bytes& file, std::uint64_t chunk) {
     for (std::size_t at = 0; at < 4096; ++at) file[chunk + 8 + at] = static_cast<std::uint8_t>(at * 37 + 11);
 }
 
+// The saved sound may begin a sample or two into the played, and end as far beside it.
+void ExpectSameSound(const Samples& saved, const Samples& played, const std::string& what) {
+    for (std::size_t start = 0; start <= OwnSoundCheck::kSlack; ++start) {
+        const std::span later = std::span(played).subspan(2 * start);
+        const std::size_t common = std::min(saved.size(), later.size());
+        if (!std::ranges::equal(std::span(saved).first(common), later.first(common))) continue;
+        EXPECT_LE(std::max(saved.size(), later.size()) - common, 2 * std::size_t(OwnSoundCheck::kSlack))
+            << what;
+        return;
+    }
+    ADD_FAILURE() << what << ": the saved sound is not the played";
+}
+
 struct SoundFormat {
     const char* name;
     Standard standard;
@@ -334,6 +347,42 @@ TEST_P(SavedSound, KeepsTheFramesOwnSoundWhereTheStreamEnds) {
     ExpectSavesPlayedSound("short sound", file, [](int) { return true; });
 }
 
+// A recording whose frames each hold two samples more than the engine plays with them runs ahead
+// of the engine's sound; its frames keep their bytes only while they stay within a few samples of
+// it, so that the saved sound never drifts off the pictures.
+TEST_P(SavedSound, KeepsFramesThatRunAheadOfTheEnginesSoundOnlyWhileTheyStayBesideIt) {
+    const SoundFormat& format = GetParam();
+    Frames frames =
+        RawFrames(MakeClip(m_folder / "frames.dv",
+                           {.standard = format.standard, .frames = kFrames, .sound = StereoSound(48000)}),
+                  format.standard);
+    const Bytes stream = Ffmpeg("-f lavfi -i \"" + StereoSound(format.rate()) + "\" -t 1 -f s16le -");
+    ConstSampleSpan sound(reinterpret_cast<const std::int16_t*>(stream.data()), stream.size() / 2);
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        const int count = LockedFrameSamples(std::int64_t(frame), format.rate(), format.standard) + 2;
+        InsertDvAudio(frames[frame], format.standard,
+                      {.rate = format.rate(), .twelveBit = format.isTwelveBit()},
+                      sound.first(2 * std::size_t(count)));
+        sound = sound.subspan(2 * std::size_t(count));
+    }
+    const fs::path file = WriteCapture("ahead", frames, true);
+    const Samples played = PlayedSound(file, {0, kFrames});
+    for (const bool ofTimeline : {false, true}) {
+        CMltAvi engine;
+        engine.SetProjectAudioRate(format.rateCode);
+        ASSERT_TRUE(engine.AppendMainAvClip(file));
+        ASSERT_EQ(ofTimeline ? Save({}, {0, kFrames}, {.timeline = &engine}) : Save(file, {0, kFrames}, {}),
+                  Outcome::Saved);
+        const Frames saved = FramesOf(m_target);
+        ASSERT_EQ(std::ssize(saved), kFrames);
+        // The first two run 2 and 4 samples ahead; from the third on the frames are packed anew.
+        for (int frame = 0; frame < kFrames; ++frame)
+            EXPECT_EQ(saved[frame] == frames[frame], frame < 2)
+                << frame << (ofTimeline ? " on the timeline" : "");
+        ExpectSameSound(SoundOfFrames(saved), played, ofTimeline ? "on the timeline" : "as a file");
+    }
+}
+
 /// Takes the frame's sound packs away, so that its sound can't be used.
 void RemoveSoundPacks(Bytes& file, std::uint64_t chunk, Standard standard) {
     for (std::size_t block = 0; block < FrameBytes(standard); block += kDifBlockBytes) {
@@ -349,7 +398,8 @@ TEST_P(SavedSound, GivesSilenceWhereNeitherTheStreamNorTheFrameHasSoundAndTellsO
     {
         CAVIThread reader;
         ASSERT_TRUE(reader.Open(whole));
-        for (const int frame : {15, 16})
+        // The stream ends where frame 13 begins: the first frame that it holds no sound for is mute too.
+        for (const int frame : {13, 14})
             RemoveSoundPacks(bytes, reader.GetFramePosition(frame), GetParam().standard);
     }
     WriteBytes(m_folder / "mute.avi", bytes);
@@ -359,14 +409,14 @@ TEST_P(SavedSound, GivesSilenceWhereNeitherTheStreamNorTheFrameHasSoundAndTellsO
     Ffmpeg("-i " + Quoted(m_folder / "mute.avi") +
            " -map 0:v -map 0:a -c:v copy -c:a pcm_s16le -af atrim=end_sample=" + std::to_string(end) + " " +
            Quoted(file));
-    const Samples played = PlayedSound(file, {15, 2});
+    const Samples played = PlayedSound(file, {13, 2});
     EXPECT_EQ(
         played,
-        Samples(2 * AudioBytesForFrame(17, GetParam().rate(), GetParam().standard) / kStereoSampleBytes -
-                    2 * AudioBytesForFrame(15, GetParam().rate(), GetParam().standard) / kStereoSampleBytes,
+        Samples(2 * AudioBytesForFrame(15, GetParam().rate(), GetParam().standard) / kStereoSampleBytes -
+                    2 * AudioBytesForFrame(13, GetParam().rate(), GetParam().standard) / kStereoSampleBytes,
                 0));
     const std::size_t before = m_ui.Messages().size();
-    ExpectSavesPlayedSound("short sound", file, [](int frame) { return frame != 15 && frame != 16; });
+    ExpectSavesPlayedSound("short sound", file, [](int frame) { return frame != 13 && frame != 14; });
     std::vector<std::string> told = m_ui.Messages();
     told.erase(told.begin(), told.begin() + std::ptrdiff_t(before));
     ASSERT_EQ(told.size(), 2u);
@@ -378,33 +428,27 @@ TEST_P(SavedSound, GivesSilenceWhereNeitherTheStreamNorTheFrameHasSoundAndTellsO
 // Frames saved byte for byte as they are must stay so: ffmpeg's files, our captures that start at
 // any frame of the tape, and clips cut at any frame. Frames of a tape may count their samples in
 // another order than the engine, so the saved sound may end a sample or two beside the played.
-class TodaysCopies : public RenderTest {};
-
-// The saved sound may begin a sample or two into the played, and end as far beside it.
-void ExpectSameSound(const Samples& saved, const Samples& played, const std::string& what) {
-    for (std::size_t start = 0; start <= OwnSoundCheck::kSlack; ++start) {
-        const std::span later = std::span(played).subspan(2 * start);
-        const std::size_t common = std::min(saved.size(), later.size());
-        if (!std::ranges::equal(std::span(saved).first(common), later.first(common))) continue;
-        EXPECT_LE(std::max(saved.size(), later.size()) - common, 2 * std::size_t(OwnSoundCheck::kSlack))
-            << what;
-        return;
+class TodaysCopies : public RenderTest {
+protected:
+    /// ffmpeg's file, and our captures of a tape from each of its first five frames on.
+    std::vector<std::pair<std::string, fs::path>> Files() {
+        const fs::path clip =
+            MakeClip(m_folder / "ffmpeg.avi", {.frames = kFrames, .sound = StereoSound(48000)});
+        std::vector<std::pair<std::string, fs::path>> files{{"ffmpeg's file", clip}};
+        for (int tapeFrame = 0; tapeFrame < 5; ++tapeFrame) {
+            const fs::path file = m_folder / ("from " + std::to_string(tapeFrame) + ".avi");
+            const std::unique_ptr<AviWriter> writer = AviWriter::Create(file, {});
+            for (int frame = 0; frame < kFrames; ++frame)
+                EXPECT_EQ(writer->WriteFrame(NumberedFrame(tapeFrame + frame)), WriteResult::Written);
+            EXPECT_TRUE(writer->Finish());
+            files.emplace_back("a capture from tape frame " + std::to_string(tapeFrame), file);
+        }
+        return files;
     }
-    ADD_FAILURE() << what << ": the saved sound is not the played";
-}
+};
 
 TEST_F(TodaysCopies, StayByteForByte) {
-    const fs::path clip = MakeClip(m_folder / "ffmpeg.avi", {.frames = kFrames, .sound = StereoSound(48000)});
-    std::vector<std::pair<std::string, fs::path>> files{{"ffmpeg's file", clip}};
-    for (int tapeFrame = 0; tapeFrame < 5; ++tapeFrame) {
-        Frames frames;
-        for (int frame = 0; frame < kFrames; ++frame) frames.push_back(NumberedFrame(tapeFrame + frame));
-        const fs::path file = m_folder / ("from " + std::to_string(tapeFrame) + ".avi");
-        const std::unique_ptr<AviWriter> writer = AviWriter::Create(file, {});
-        for (const Bytes& frame : frames) ASSERT_EQ(writer->WriteFrame(frame), WriteResult::Written);
-        ASSERT_TRUE(writer->Finish());
-        files.emplace_back("a capture from tape frame " + std::to_string(tapeFrame), file);
-    }
+    const std::vector<std::pair<std::string, fs::path>> files = Files();
     for (const auto& [what, file] : files) {
         for (const int in : {0, 1, 2, 3, 4, 7}) {
             const FrameRange range{in, kFrames - 7};
@@ -425,6 +469,31 @@ TEST_F(TodaysCopies, StayByteForByte) {
                 for (int frame = 0; frame < range.length; ++frame)
                     EXPECT_TRUE(saved[frame] == source[range.start + frame]) << name << " at " << frame;
                 ExpectSameSound(SoundOfFrames(saved), played, name);
+            }
+        }
+    }
+}
+
+// Where a clip begins after a cut, a frame before that ended a sample or two after the engine's
+// boundary costs the next clip's first frame nothing.
+TEST_F(TodaysCopies, StayByteForByteAcrossACut) {
+    for (const auto& [what, file] : Files()) {
+        const Frames source = FramesOf(file);
+        for (const int in : {0, 1, 2, 3, 4}) {
+            const FrameRange first{in, 5};
+            const FrameRange second{in + 9, 6};
+            CMltAvi engine;
+            engine.SetProjectAudioRate(48000);
+            ASSERT_TRUE(engine.AppendMainAvClip(file, first.start, first.last())) << what;
+            ASSERT_TRUE(engine.AppendMainAvClip(file, second.start, second.last())) << what;
+            ASSERT_EQ(Save({}, {0, first.length + second.length}, {.timeline = &engine}), Outcome::Saved)
+                << what;
+            const Frames saved = FramesOf(m_target);
+            ASSERT_EQ(std::ssize(saved), first.length + second.length) << what;
+            for (int frame = 0; frame < std::ssize(saved); ++frame) {
+                const int shown =
+                    frame < first.length ? first.start + frame : second.start + frame - first.length;
+                EXPECT_TRUE(saved[frame] == source[shown]) << what << " from " << in << " at " << frame;
             }
         }
     }
