@@ -66,6 +66,7 @@ std::optional<AviRefusal> AviSource::Load() {
     if (!map) return AviRefusal::BadReference;
     m_map = std::move(*map);
     if (m_map.frames.empty()) return AviRefusal::NoFrames;
+    m_index = std::move(contents.frames);
 
     const bool hasAudioStream = contents.audioFormat && contents.audioFormat->isDvCompatible();
     if (hasAudioStream) m_audio = PcmStream(contents.audioChunks, m_file.GetLength());
@@ -85,7 +86,6 @@ std::optional<AviRefusal> AviSource::Load() {
     m_damage = {.wasCutShort = contents.wasCutShort,
                 .headersWereDamaged = contents.headersWereDamaged,
                 .indexWasDamaged = contents.indexWasDamaged};
-    if (m_info.isReference) m_records = std::move(contents.frames);
     return std::nullopt;
 }
 
@@ -95,17 +95,15 @@ void AviSource::TellShortPieces() const {
 
 // Codecs tag DV with codes of their own too, and 4:2:2 DV is tagged like ours. The size tells.
 bool AviSource::HoldsDv(const AviContents& contents) const {
-    const auto first =
-        std::ranges::find_if(contents.frames, [](const auto& entry) { return entry.size != 0; });
-    if (first == contents.frames.end()) return false;
+    const auto first = std::ranges::find_if(m_index, [](const auto& entry) { return entry.size != 0; });
+    if (first == m_index.end()) return false;
     if (HasDvCode(contents)) {
-        return std::ranges::any_of(contents.frames, [&](const avi::IndexEntry& entry) {
+        return std::ranges::any_of(m_index, [&](const avi::IndexEntry& entry) {
             return IsReferenceSize(entry.size) || entry.size == FrameBytes(m_standard);
         });
     }
     std::array<std::uint8_t, 4> start{};
-    return ReadFrame(static_cast<int>(first - contents.frames.begin()), 0, start) &&
-           StartsDvFrame(start, m_standard);
+    return ReadFrame(static_cast<int>(first - m_index.begin()), 0, start) && StartsDvFrame(start, m_standard);
 }
 
 bool AviSource::StartsWide() const {
@@ -118,10 +116,19 @@ bool AviSource::ReadFrame(int frame, std::size_t offset, ByteSpan out) const {
     const FrameLocation& location = m_map.frames[frame];
     const bool inPiece = location.piece != FrameLocation::kInAvi;
     const CNoBufferingFile& file = inPiece ? m_map.pieces[location.piece] : m_file;
-    const std::optional<Chunk> chunk = ReadChunk(file, location.position);
+    const std::optional<Chunk> chunk = inPiece ? ReadChunk(file, location.position) : IndexedChunk(frame);
     if (!chunk || chunk->size != FrameBytes(m_standard) || offset + out.size() > chunk->size) return false;
     if (inPiece && chunk->id[2] != 'd' && chunk->id[2] != '_') return false;
     return file.ReadAt(chunk->body() + offset, out) == out.size();
+}
+
+// The checked index gives each chunk of the file its place and size, and its word holds over a
+// chunk header whose size is damaged: the frame's bytes are there all the same.
+std::optional<Chunk> AviSource::IndexedChunk(int frame) const {
+    const std::uint64_t position = m_map.frames[frame].position;
+    if (static_cast<std::size_t>(frame) >= m_index.size() || m_index[frame].position != position)
+        return ReadChunk(m_file, position);
+    return Chunk{.size = m_index[frame].size, .position = position};
 }
 
 // Where the stream ends before the pictures, as in a capture that was cut short, each frame that it
@@ -207,8 +214,8 @@ std::uint64_t AviSource::GetFramePosition(int frame) const {
 }
 
 std::optional<DvAviReference> AviSource::GetFrameReference(int frame) const {
-    if (!Has(frame) || m_records.empty()) return std::nullopt;
-    return ReadReference(m_file, m_records[frame]);
+    if (!Has(frame) || !m_info.isReference) return std::nullopt;
+    return ReadReference(m_file, m_index[frame]);
 }
 
 }  // namespace vindral

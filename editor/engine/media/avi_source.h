@@ -50,12 +50,15 @@ private:
     bool Has(int frame) const { return frame >= 0 && frame < m_info.frameCount; }
     bool HoldsDv(const AviContents& contents) const;
     bool StartsWide() const;
+    /// The chunk of a frame that the file holds, by its index.
+    std::optional<Chunk> IndexedChunk(int frame) const;
     int ReadFrameSound(int frame, const SampleClock& clock, Samples& out);
 
     Standard m_standard;
     CNoBufferingFile m_file;
     FrameMap m_map;
-    std::vector<avi::IndexEntry> m_records;  ///< The file's own index, kept for a reference AVI only.
+    /// The file's own checked index: a frame's chunk, or for a reference AVI its record.
+    std::vector<avi::IndexEntry> m_index;
     PcmStream m_audio;
     Bytes m_soundFrame;
     SampleHold m_hold;

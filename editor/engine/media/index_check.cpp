@@ -176,6 +176,23 @@ public:
 
     std::size_t Count() const { return m_chunks.size(); }
     const IndexEntry& operator[](std::size_t chunk) const { return m_chunks[chunk]; }
+
+    /// The chunk that fills more than half of its own bytes with the place that an entry names, if
+    /// one does: an entry whose offset or size is a little off still names most of its chunk.
+    std::size_t Under(const IndexEntry& place) const {
+        const std::uint64_t begin = place.position;
+        const std::uint64_t end =
+            begin + std::min<std::uint64_t>(kChunkHeaderBytes + place.size, UINT64_MAX - begin);
+        // The chunk that holds the place's start, or the one after it: an entry a little off.
+        auto at = std::ranges::upper_bound(m_chunks, begin, {}, &IndexEntry::position);
+        if (at != m_chunks.begin()) --at;
+        for (const auto last = std::min(at + 2, m_chunks.end()); at != last; ++at) {
+            if (EndOfChunk(*at) <= begin || end <= at->position) continue;
+            const std::uint64_t overlap = std::min(end, EndOfChunk(*at)) - std::max(begin, at->position);
+            if (2 * overlap > EndOfChunk(*at) - at->position) return at - m_chunks.begin();
+        }
+        return kNone;
+    }
     bool IsFree(std::size_t chunk) const { return !m_isNamed[chunk] && !m_isTaken[chunk]; }
     void Take(std::size_t chunk) { m_isTaken[chunk] = true; }
 
@@ -217,10 +234,15 @@ private:
 // entry left over where the list was read whole names nothing that the file holds, and is dropped.
 // Elsewhere a damaged entry takes a chunk that no entry names right beside its neighbours' chunks,
 // or stands. Where the list itself is damaged, which chunk an entry meant is not known: it stands.
+// But a damaged entry that its neighbours give no chunk, wherever they point, first takes the chunk
+// that no entry names under the place that it names itself, its offset or size a little off.
 // A run of zero-sized frame entries is mended as damaged entries are, but never dropped: where no
 // chunk is left for one, it is the dropped frame that the format makes of it.
 //
 //   entries   3   x   6          x: names no chunk         ->   3  4  5  6
+//   file      3   4   5   6
+//
+//   entries   5   x   6   3      x: a little off chunk 4   ->   5  4  6  3
 //   file      3   4   5   6
 class StreamCheck {
 public:
@@ -300,7 +322,7 @@ private:
                 if (!m_isZeroed[entry] || !takeChoice()) m_chunks.push_back(m_entries[entry].chunk);
                 continue;
             }
-            if (takeChoice()) {
+            if (takeChoice() || TakeUnder(entry)) {
                 continue;
             } else if (mayDrop) {
                 ++m_room;
@@ -310,6 +332,20 @@ private:
             }
         }
         while (isHole && m_room > 0 && takeChoice()) --m_room;
+    }
+
+    // Where the walk did not read all of the entry's place and the chunk under it, their bytes may
+    // hide the chunk that the entry meant, and a damaged header's size may have made it shorter.
+    bool TakeUnder(std::size_t entry) {
+        const IndexEntry& place = m_entries[entry].chunk;
+        const std::size_t chunk = m_held.Under(place);
+        if (chunk == kNone || !m_held.IsFree(chunk)) return false;
+        const std::uint64_t end = std::max(EndOfChunk(m_held[chunk]), EndOfChunk(place));
+        if (!m_held.WasRead(std::min(place.position, m_held[chunk].position), end)) return false;
+        m_held.Take(chunk);
+        m_chunks.push_back(m_held[chunk]);
+        m_wasMended = true;
+        return true;
     }
 
     std::span<const NamedChunk> m_entries;

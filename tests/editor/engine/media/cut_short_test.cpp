@@ -535,6 +535,21 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
          MovedBy8([](std::size_t count) { return count / 8 + 1; }), 8},
         {"far entries swapped, the entry before the second damaged", swapFar,
          MovedBy8([](std::size_t count) { return 5 * count / 8 - 1; }), 8},
+        // Its neighbours are out of order, and the chunk that it meant lies between theirs:
+        // [2, x, 0, 3] in a stream of four chunks.
+        {"entries two apart swapped, the one between damaged",
+         [](auto order) { std::swap(order[order.size() / 2 - 2], order[order.size() / 2]); },
+         MovedBy8([](std::size_t count) { return count / 2 - 1; }), 4},
+        // Its neighbours name chunks that follow each other, and the chunk that it meant lies
+        // elsewhere: [2, x, 3, 0].
+        {"entries turned round, one between them damaged",
+         [](auto order) {
+             const std::size_t damaged = order.size() / 2 - 1;
+             order[damaged - 1] = damaged + 1;
+             order[damaged + 1] = damaged + 2;
+             order[damaged + 2] = damaged - 1;
+         },
+         MovedBy8([](std::size_t count) { return count / 2 - 1; }), 4},
         {"neighbours swapped",
          [](auto order) { std::swap(order[order.size() / 2], order[order.size() / 2 + 1]); }},
         {"an entry copied over the next",
@@ -921,6 +936,11 @@ void SwapEntries(Bytes& file, const StreamEntries& entries, std::size_t a, std::
     entries.Name(file, b, first);
 }
 
+/// Gives the chunk header at `header` another size.
+std::function<void(Bytes& file)> Resize(std::size_t header, std::uint32_t size) {
+    return [=](Bytes& file) { StoreLe<std::uint32_t>(&file[header + 4], size); };
+}
+
 /// Makes the chunk at `header` an empty chunk of its id, as a writer leaves a dropped frame, and
 /// fills the rest of its place with "JUNK".
 void EmptyChunk(Bytes& file, std::size_t header) {
@@ -939,6 +959,14 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
     const DamagedCopy copies[] = {
         {"a frame's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 150), "x0dc"); }},
+        // The index gives each chunk's place and size: a header's size is not needed to read it.
+        {"a frame's size 4 more", &ffmpeg, Resize(FrameHeader(ffmpeg, 150), 120'004)},
+        {"a frame's size zeroed", &ours, Resize(FrameHeader(ours, 150), 0)},
+        {"the first frame's size huge", &ffmpeg, Resize(FrameHeader(ffmpeg, 0), 0xFFFF'FF00)},
+        {"a sound chunk's size 4 less", &ffmpeg,
+         Resize(SoundHeader(ffmpeg, 90), ffmpeg.audioEnds[90].second - 4)},
+        {"the first sound chunk's size zeroed", &ours, Resize(SoundHeader(ours, 0), 0)},
+        {"a sound chunk's size huge", &ours, Resize(SoundHeader(ours, 5), 0xFFFF'FF00)},
         {"far entries swapped, a frame's id changed", &ffmpeg,
          [&](Bytes& file) {
              SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);

@@ -108,7 +108,9 @@ TEST_F(Reading, FfmpegsOpenDmlFileIsReadToItsEnd) {
     EXPECT_EQ(engine.GetSourceInfo().audioSamples, 310 * SampleCount(SoundIn(frames)));
 }
 
-TEST_F(Reading, IndexEntriesOfSizeZeroRepeatAndBadChunksAreBlack) {
+// A first entry of size 0 has no frame to repeat. The index's place and size hold over a chunk
+// header's size.
+TEST_F(Reading, IndexEntriesOfSizeZeroRepeatAndChunksAreReadByTheirEntries) {
     const Frames frames = MakeFrames({.frames = 5});
     Bytes avi = Avi1Bytes(frames);
     const std::size_t entries = AsText(avi).rfind("idx1") + 8;
@@ -119,11 +121,10 @@ TEST_F(Reading, IndexEntriesOfSizeZeroRepeatAndBadChunksAreBlack) {
     CAVIThread engine;
     ASSERT_TRUE(engine.Open(Store(avi)));
     Bytes frame(frames[0].size());
-    for (const int bad : {0, 3}) {
-        EXPECT_FALSE(engine.ReadFrameDirect(bad, frame));
-        EXPECT_TRUE(std::ranges::equal(frame, BlackDvFrame(Standard::Ntsc)));
-    }
+    EXPECT_FALSE(engine.ReadFrameDirect(0, frame));
+    EXPECT_TRUE(std::ranges::equal(frame, BlackDvFrame(Standard::Ntsc)));
     EXPECT_TRUE(engine.ReadFrameDirect(2, frame) && frame == frames[1]);
+    EXPECT_TRUE(engine.ReadFrameDirect(3, frame) && frame == frames[3]);
     EXPECT_TRUE(engine.ReadFrameDirect(99, frame) && frame == frames[4]);
     EXPECT_FALSE(engine.ReadFrame(5, frame));
 }

@@ -465,7 +465,8 @@ TEST_F(Saving, FailsWhenTheSourceOrTheTargetCannotBeUsed) {
     EXPECT_EQ(m_ui.Messages().size(), 3u);
 }
 
-/// Makes frames unreadable: their chunk headers claim another size than the index does.
+/// Makes frames unreadable: their chunks, as both the index and their headers give them, are shorter
+/// than a frame.
 void DamageFrames(const fs::path& file, std::initializer_list<int> frames) {
     std::vector<std::uint64_t> positions;
     {
@@ -473,8 +474,16 @@ void DamageFrames(const fs::path& file, std::initializer_list<int> frames) {
         ASSERT_TRUE(reader.Open(file));
         for (const int frame : frames) positions.push_back(reader.GetFramePosition(frame));
     }
+    constexpr std::uint32_t kShort = 1000;
     Bytes bytes = ReadBytes(file);
-    for (const std::uint64_t position : positions) bytes.at(position + 4) ^= 0xFF;
+    // The index's offsets count from the file's start or from the "movi" code.
+    const std::size_t movie = AsText(bytes).find("movi");
+    for (std::size_t entry = AsText(bytes).rfind("idx1") + 8; entry + 16 <= bytes.size(); entry += 16) {
+        const std::uint64_t offset = LoadLe<std::uint32_t>(&bytes[entry + 8]);
+        if (std::ranges::count(positions, offset) + std::ranges::count(positions, movie + offset) > 0)
+            StoreLe<std::uint32_t>(&bytes[entry + 12], kShort);
+    }
+    for (const std::uint64_t position : positions) StoreLe<std::uint32_t>(&bytes.at(position + 4), kShort);
     WriteBytes(file, bytes);
 }
 
