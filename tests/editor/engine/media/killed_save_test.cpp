@@ -21,6 +21,7 @@
 #include "platform/places.h"
 #include "platform/text.h"
 #include "tests/support/commands.h"
+#include "tests/support/live_process.h"
 #include "tests/support/recorders.h"
 #include "tests/support/sandbox.h"
 
@@ -137,27 +138,6 @@ std::map<std::string, Bytes> Contents(const fs::path& folder) {
         files[entry.path().filename()] = ReadBytes(entry.path());
     return files;
 }
-
-/// A process that runs until the test ends.
-class LiveProcess {
-public:
-    LiveProcess() : m_id(fork()) {
-        if (m_id == 0) {
-            pause();
-            _exit(0);
-        }
-    }
-    LiveProcess(const LiveProcess&) = delete;
-    LiveProcess& operator=(const LiveProcess&) = delete;
-    ~LiveProcess() {
-        kill(m_id, SIGKILL);
-        waitpid(m_id, nullptr, 0);
-    }
-    pid_t Id() const { return m_id; }
-
-private:
-    pid_t m_id;
-};
 
 /// Gives what a killed host left the names that it would have had if its process id had been `id`, as
 /// where ids come round again: the staged files that the notes tell of, the notes and the journal, and

@@ -10,6 +10,7 @@
 #include "platform/staged_note.h"
 #include "platform/text.h"
 #include "tests/editor/engine/media/media_fixture.h"
+#include "tests/support/live_process.h"
 
 namespace vindral::test {
 namespace {
@@ -57,27 +58,6 @@ pid_t EndedProcess() {
     waitpid(child, nullptr, 0);
     return child;
 }
-
-/// A process that runs until the test ends.
-class LiveProcess {
-public:
-    LiveProcess() : m_id(fork()) {
-        if (m_id == 0) {
-            pause();
-            _exit(0);
-        }
-    }
-    LiveProcess(const LiveProcess&) = delete;
-    LiveProcess& operator=(const LiveProcess&) = delete;
-    ~LiveProcess() {
-        kill(m_id, SIGKILL);
-        waitpid(m_id, nullptr, 0);
-    }
-    pid_t Id() const { return m_id; }
-
-private:
-    pid_t m_id;
-};
 
 /// How a note was left: as this process notes a file, whole, by an earlier version that told no start,
 /// or cut short by a crash.
