@@ -2,6 +2,7 @@
 
 #include "dv/audio_timing.h"
 #include "dv/frame_audio.h"
+#include "editor/engine/compose/audio_mixer.h"
 #include "editor/engine/media/avi_writer.h"
 #include "editor/engine/render/own_sound.h"
 #include "platform/settings.h"
@@ -60,6 +61,18 @@ Samples PlayedSound(const fs::path& file, FrameRange range) {
     for (int frame = range.start; frame < range.end(); ++frame) {
         EXPECT_TRUE(engine.ReadFrameFrom(frame, dv)) << frame;
         AppendSoundOf(dv, sound);
+    }
+    return sound;
+}
+
+/// What the timeline plays: its frames' mix, one after the other.
+Samples MixedSound(CMltAvi& engine, FrameRange range) {
+    AudioMixer mixer(engine.Composing());
+    FrameAudioBuffer buffer;
+    Samples sound;
+    for (int frame = range.start; frame < range.end(); ++frame) {
+        const SampleSpan mixed = mixer.MixAudioAt(frame, buffer);
+        sound.insert(sound.end(), mixed.begin(), mixed.end());
     }
     return sound;
 }
@@ -160,9 +173,11 @@ void SwapWithNext(Bytes& file, EntryOf entry, int frame) {
     std::swap_ranges(entry(file, frame), entry(file, frame) + 8, entry(file, frame + 1));
 }
 
-/// Garbage over the start of a frame, where its first audio blocks lie.
+/// Garbage over the start of a frame from its first audio block on. The blocks before it, which
+/// say the frame's standard, stay whole, so that the sound saved into the frame can be read back.
 void DamageAudioBlocks(Bytes& file, std::uint64_t chunk) {
-    for (std::size_t at = 0; at < 4096; ++at) file[chunk + 8 + at] = static_cast<std::uint8_t>(at * 37 + 11);
+    const std::size_t first = chunk + 8 + AudioBlockOffset(0, 0);
+    for (std::size_t at = 0; at < 4096; ++at) file[first + at] = static_cast<std::uint8_t>(at * 37 + 11);
 }
 
 // The saved sound may begin a sample or two into the played, and end as far beside it.
@@ -249,6 +264,8 @@ protected:
             CMltAvi engine;
             engine.SetProjectAudioRate(GetParam().rateCode);
             ASSERT_TRUE(engine.AppendMainAvClip(file)) << what;
+            // The timeline counts the samples of its last frame as of any other.
+            const Samples heard = ofTimeline ? MixedSound(engine, {0, kFrames}) : played;
             const Outcome outcome =
                 ofTimeline ? Save({}, {0, kFrames}, {.timeline = &engine}) : Save(file, {0, kFrames}, {});
             ASSERT_EQ(outcome, Outcome::Saved) << what;
@@ -261,8 +278,8 @@ protected:
                     << what << (ofTimeline ? " on the timeline" : "") << " at " << frame;
             }
             const Samples sound = SoundOfFrames(frames);
-            EXPECT_EQ(sound.size(), played.size()) << what << (ofTimeline ? " on the timeline" : "");
-            EXPECT_TRUE(sound == played) << what << (ofTimeline ? " on the timeline" : "");
+            EXPECT_EQ(sound.size(), heard.size()) << what << (ofTimeline ? " on the timeline" : "");
+            EXPECT_TRUE(sound == heard) << what << (ofTimeline ? " on the timeline" : "");
         }
     }
 };
@@ -334,17 +351,43 @@ TEST_P(SavedSound, PacksTheStreamsSoundIntoRepeatedAndSwappedFrames) {
 }
 
 // Where the stream ends before the pictures, each frame's own sound is heard, and saved as it is.
+// A stream cut partway into a frame is heard as far as it goes there: the frame is saved with
+// that sound, sample for sample, and keeps its own bytes only where the stream holds none of it.
 TEST_P(SavedSound, KeepsTheFramesOwnSoundWhereTheStreamEnds) {
+    const SoundFormat& format = GetParam();
     const fs::path whole = MakeSource("whole", Made::ByFfmpeg);
-    const fs::path file = m_folder / "short sound.avi";
-    const std::int64_t end =
-        AudioBytesForFrame(13, GetParam().rate(), GetParam().standard) / kStereoSampleBytes;
-    Ffmpeg("-i " + Quoted(whole) + " -map 0:v -map 0:a -c:v copy -c:a pcm_s16le -af atrim=end_sample=" +
-           std::to_string(end) + " " + Quoted(file));
-    const Samples played = PlayedSound(file, {13, kFrames - 13});
+    const auto startOf = [&](int frame) {
+        return AudioBytesForFrame(frame, format.rate(), format.standard) / kStereoSampleBytes;
+    };
+    const int half = LockedFrameSamples(13, format.rate(), format.standard) / 2;
+    const int last = kFrames - 1;
+    const struct {
+        const char* what;
+        std::int64_t end;  ///< The stream's last sample, and one.
+        int cutFrame;      ///< The frame that it ends in, and that is packed anew; none at a boundary.
+    } cases[] = {
+        {"at a frame's start", startOf(13), -1},
+        {"a sample into a frame", startOf(13) + 1, 13},
+        {"the slack into a frame", startOf(13) + OwnSoundCheck::kSlack, 13},
+        {"halfway into a frame", startOf(13) + half, 13},
+        {"a sample before a frame's end", startOf(13) - 1, 12},
+        {"the slack before the last frame's end", startOf(kFrames) - OwnSoundCheck::kSlack, last},
+        {"a sample before the last frame's end", startOf(kFrames) - 1, last},
+        {"halfway into the last frame", startOf(last) + half, last},
+    };
     const Frames frames = FramesOf(whole);
-    EXPECT_TRUE(played == SoundOfFrames(std::span(frames).subspan(13)));
-    ExpectSavesPlayedSound("short sound", file, [](int) { return true; });
+    for (const auto& [what, end, cutFrame] : cases) {
+        const fs::path file = m_folder / (std::string(what) + ".avi");
+        Ffmpeg("-i " + Quoted(whole) + " -map 0:v -map 0:a -c:v copy -c:a pcm_s16le -af atrim=end_sample=" +
+               std::to_string(end) + " " + Quoted(file));
+        ASSERT_EQ(StreamOf(ReadBytes(file)).size(), 2 * std::size_t(end)) << what;
+        const int past = cutFrame < 0 ? 13 : cutFrame + 1;
+        if (past < kFrames) {
+            const Samples played = PlayedSound(file, {past, kFrames - past});
+            EXPECT_TRUE(played == SoundOfFrames(std::span(frames).subspan(past))) << what;
+        }
+        ExpectSavesPlayedSound(what, file, [cutFrame](int frame) { return frame != cutFrame; });
+    }
 }
 
 // A recording whose frames each hold two samples more than the engine plays with them runs ahead
