@@ -89,10 +89,8 @@ void FileCopySource::Finish(RenderFrame& frame) {
 }
 
 void FileCopySource::Pack(RenderFrame& frame, ConstSampleSpan sound) const {
-    FrameAudioBuffer secondPair{};
-    SampleHold hold;
-    ExtractSecondAudioPair(frame.dv, secondPair, hold);
-    m_file.GetFramePcm(frame.dv, sound, m_rate, secondPair);
+    FrameAudioBuffer otherChannels;
+    m_file.GetFramePcm(frame.dv, sound, m_rate, OtherChannelsOf(frame.dv, otherChannels));
 }
 
 std::vector<ReferenceRun> FileCopySource::ReferenceRuns() const {
@@ -157,7 +155,9 @@ void FileEffectSource::Finish(RenderFrame& frame) {
     const SampleSpan sound = std::span(m_sound).first(2 * count);
     m_session.Engine().GetTrimSource().ReadClipAudio(frame.number, rate, sound);
     m_filters.ApplyAudioFilters(m_audioFilters, PlaceOf(frame.number), sound);
-    m_file.GetFramePcm(frame.dv, sound, rate);
+    const bool keepsOtherChannels = frame.kind == RenderFrame::Kind::Copied && m_clip.hasNormalSpeed();
+    m_file.GetFramePcm(frame.dv, sound, rate,
+                       keepsOtherChannels ? OtherChannelsOf(frame.dv, m_otherChannels) : ConstSampleSpan());
 
     const bool isWide = frame.kind == RenderFrame::Kind::Lost
                             ? m_file.IsWideScreen()

@@ -2,6 +2,7 @@
 
 #include "dv/audio_timing.h"
 #include "dv/frame_audio.h"
+#include "editor/effects/filter_engine_driver.h"
 #include "editor/engine/compose/audio_mixer.h"
 #include "editor/engine/media/avi_writer.h"
 #include "editor/engine/render/own_sound.h"
@@ -231,14 +232,23 @@ protected:
         return WriteCapture(name, frames, made != Made::AsOpenDmlCapture);
     }
 
-    void PackTwelveBitSound(Frames& frames) const {
-        const Bytes stream = Ffmpeg("-f lavfi -i \"" + StereoSound(32000) + "\" -t 1 -f s16le -");
+    /// Channels 3 and 4 get `otherPair`, where it is given.
+    void PackTwelveBitSound(Frames& frames, const std::string& otherPair = {}) const {
+        const auto soundOf = [](const std::string& source) {
+            return source.empty() ? Bytes() : Ffmpeg("-f lavfi -i \"" + source + "\" -t 1 -f s16le -");
+        };
+        const Bytes stream = soundOf(StereoSound(32000));
+        const Bytes otherStream = soundOf(otherPair);
         ConstSampleSpan sound(reinterpret_cast<const std::int16_t*>(stream.data()), stream.size() / 2);
+        ConstSampleSpan other(reinterpret_cast<const std::int16_t*>(otherStream.data()),
+                              otherStream.size() / 2);
         for (std::size_t frame = 0; frame < frames.size(); ++frame) {
-            const int count = LockedFrameSamples(std::int64_t(frame), 32000, GetParam().standard);
+            const std::size_t values =
+                2 * std::size_t(LockedFrameSamples(std::int64_t(frame), 32000, GetParam().standard));
             InsertDvAudio(frames[frame], GetParam().standard, {.rate = 32000, .twelveBit = true},
-                          sound.first(2 * std::size_t(count)));
-            sound = sound.subspan(2 * std::size_t(count));
+                          sound.first(values), other.first(std::min(values, other.size())));
+            sound = sound.subspan(values);
+            other = other.subspan(std::min(values, other.size()));
         }
     }
 
@@ -423,6 +433,85 @@ TEST_P(SavedSound, KeepsFramesThatRunAheadOfTheEnginesSoundOnlyWhileTheyStayBesi
             EXPECT_EQ(saved[frame] == frames[frame], frame < 2)
                 << frame << (ofTimeline ? " on the timeline" : "");
         ExpectSameSound(SoundOfFrames(saved), played, ofTimeline ? "on the timeline" : "as a file");
+    }
+}
+
+Samples OtherChannelsOf(ConstByteSpan dv) {
+    FrameAudioBuffer buffer;
+    SampleHold hold;
+    const int count = ExtractSecondAudioPair(dv, buffer, hold).samples;
+    return Samples(buffer.begin(), buffer.begin() + 2 * count);
+}
+
+// 12-bit sound at 32 kHz has four channels, of which the engine mixes the first two. A frame whose
+// sound is packed anew keeps its channels 3 and 4 as they were, wherever its picture is its own.
+TEST_P(SavedSound, KeepsChannels3And4OfAFramePackedAnew) {
+    if (!GetParam().isTwelveBit()) GTEST_SKIP() << "Only 12-bit sound has four channels";
+    Frames frames =
+        RawFrames(MakeClip(m_folder / "frames.dv", {.standard = GetParam().standard, .frames = kFrames}),
+                  GetParam().standard);
+    PackTwelveBitSound(frames, "aevalsrc=0.2*sin(997*t)|0.35*sin(3001*t):s=32000");
+    const fs::path file = WriteCapture("four channels", frames, true);
+    ASSERT_THAT(OtherChannelsOf(frames[3]), testing::Contains(testing::Ne(0)));
+    Bytes moved = ReadBytes(file);
+    MoveStream(moved, GetParam().frameSamples() / 2);
+    WriteBytes(m_folder / "moved.avi", moved);
+    Ffmpeg("-f lavfi -i sine=frequency=1000:d=1 -ac 2 -ar 32000 " + Quoted(m_folder / "tone.wav"));
+
+    CClipFilterParam gain;
+    ASSERT_TRUE(gain.AddFilter("Gain", m_engine.AudioFilterDriver()));
+    const struct {
+        const char* what;
+        fs::path source;  ///< Of a timeline save, where empty.
+        std::function<void(CMltAvi&)> edit;
+        SaveOptions options;
+        std::function<bool(int)> changes;  ///< Whether the frame's bytes change.
+    } cases[] = {
+        {"a moved stream", m_folder / "moved.avi", {}, {}, [](int) { return true; }},
+        {"a moved stream on the timeline",
+         {},
+         [&](CMltAvi& timeline) { ASSERT_TRUE(timeline.AppendMainAvClip(m_folder / "moved.avi")); },
+         {},
+         [](int) { return true; }},
+        {"sound beside",
+         {},
+         [&](CMltAvi& timeline) {
+             ASSERT_TRUE(timeline.AppendMainAvClip(file));
+             ASSERT_TRUE(timeline.AppendExAudioClip(4, m_folder / "tone.wav", 0, 3, 5));
+         },
+         {},
+         [](int frame) { return frame >= 5 && frame <= 8; }},
+        {"fading",
+         {},
+         [&](CMltAvi& timeline) {
+             ASSERT_TRUE(timeline.AppendMainAvClip(file));
+             ASSERT_TRUE(timeline.SetMainAvEdgeLevels(0, 100, 0));
+         },
+         {},
+         [](int frame) { return frame != 0; }},
+        // At unity gain, each frame is packed anew into the very bytes that it held.
+        {"an audio filter",
+         file,
+         {},
+         {.effects = &m_engine, .audioFilters = &gain},
+         [](int) { return false; }},
+    };
+    for (const auto& [what, source, edit, options, changes] : cases) {
+        CMltAvi timeline;
+        timeline.SetProjectAudioRate(GetParam().rateCode);
+        SaveOptions saving = options;
+        if (edit) {
+            edit(timeline);
+            saving.timeline = &timeline;
+        }
+        ASSERT_EQ(Save(source, {0, kFrames}, saving), Outcome::Saved) << what;
+        const Frames saved = FramesOf(m_target);
+        ASSERT_EQ(std::ssize(saved), kFrames) << what;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            EXPECT_EQ(saved[frame] == frames[frame], !changes(frame)) << what << " at " << frame;
+            EXPECT_EQ(OtherChannelsOf(saved[frame]), OtherChannelsOf(frames[frame]))
+                << what << " at " << frame;
+        }
     }
 }
 
