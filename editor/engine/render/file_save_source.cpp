@@ -93,10 +93,15 @@ void FileCopySource::Pack(RenderFrame& frame, ConstSampleSpan sound) const {
     m_file.GetFramePcm(frame.dv, sound, m_rate, OtherChannelsOf(frame.dv, otherChannels));
 }
 
+// The file's index may give a frame whose chunk header is damaged; a reference names only the
+// header's place, so such a frame is saved in a data file, and with it all the others.
 std::vector<ReferenceRun> FileCopySource::ReferenceRuns() const {
     if (!m_keptEveryFrame) return {};
     std::error_code ignored;
     const std::filesystem::path ownName = std::filesystem::absolute(m_file.GetFileName(), ignored);
+    CNoBufferingFile ownFile;
+    if (!ownFile.Open(ownName, File::Mode::Read)) return {};
+    const auto frameBytes = static_cast<std::uint32_t>(FrameBytes(m_file.GetStandard()));
 
     std::vector<ReferenceRun> runs;
     for (int frame = m_range.start; frame < m_range.end(); ++frame) {
@@ -104,6 +109,8 @@ std::vector<ReferenceRun> FileCopySource::ReferenceRuns() const {
         if (position > std::numeric_limits<std::uint32_t>::max()) return {};
 
         const CNoBufferingFile* piece = m_file.GetPieceFile(frame);
+        const std::optional<Chunk> chunk = ReadChunk(piece ? *piece : ownFile, position);
+        if (!chunk || !IsReferredFrame(*chunk, frameBytes)) return {};
         const std::string& name = (piece ? piece->GetFileName() : ownName).native();
         if (runs.empty() || runs.back().file != name) runs.push_back({name, {}});
         runs.back().positions.push_back(static_cast<std::uint32_t>(position));

@@ -294,11 +294,12 @@ protected:
     }
 };
 
+constexpr SoundFormat kNtsc32k12Bit{"Ntsc32k12Bit", Standard::Ntsc, 32012};
+constexpr SoundFormat kPal32k12Bit{"Pal32k12Bit", Standard::Pal, 32012};
+
 INSTANTIATE_TEST_SUITE_P(Formats, SavedSound,
-                         testing::Values(SoundFormat{"Ntsc48k", Standard::Ntsc, 48000},
-                                         SoundFormat{"Ntsc32k12Bit", Standard::Ntsc, 32012},
-                                         SoundFormat{"Pal48k", Standard::Pal, 48000},
-                                         SoundFormat{"Pal32k12Bit", Standard::Pal, 32012}),
+                         testing::Values(SoundFormat{"Ntsc48k", Standard::Ntsc, 48000}, kNtsc32k12Bit,
+                                         SoundFormat{"Pal48k", Standard::Pal, 48000}, kPal32k12Bit),
                          [](const auto& format) { return std::string(format.param.name); });
 
 // A lip-sync fix or a re-mux leaves the stream moved against the frames; the engine plays the
@@ -443,10 +444,15 @@ Samples OtherChannelsOf(ConstByteSpan dv) {
     return Samples(buffer.begin(), buffer.begin() + 2 * count);
 }
 
-// 12-bit sound at 32 kHz has four channels, of which the engine mixes the first two. A frame whose
-// sound is packed anew keeps its channels 3 and 4 as they were, wherever its picture is its own.
-TEST_P(SavedSound, KeepsChannels3And4OfAFramePackedAnew) {
-    if (!GetParam().isTwelveBit()) GTEST_SKIP() << "Only 12-bit sound has four channels";
+// 12-bit sound at 32 kHz has four channels, of which the engine mixes the first two.
+using FourChannelSound = SavedSound;
+
+INSTANTIATE_TEST_SUITE_P(Formats, FourChannelSound, testing::Values(kNtsc32k12Bit, kPal32k12Bit),
+                         [](const auto& format) { return std::string(format.param.name); });
+
+// A frame whose sound is packed anew keeps its channels 3 and 4 as they were, wherever its picture
+// is its own.
+TEST_P(FourChannelSound, KeepsChannels3And4OfAFramePackedAnew) {
     Frames frames =
         RawFrames(MakeClip(m_folder / "frames.dv", {.standard = GetParam().standard, .frames = kFrames}),
                   GetParam().standard);
