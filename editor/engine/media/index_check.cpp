@@ -137,6 +137,8 @@ private:
 struct StreamKind {
     std::function<bool(ChunkId)> isOwn;
     std::function<bool(ChunkId)> isOther;
+    /// Whether a chunk of the stream of that size can hold what the stream holds.
+    std::function<bool(std::uint32_t)> fits;
 };
 
 /// The chunks of one stream that a movie list holds, and which of them its entries name.
@@ -144,13 +146,14 @@ class HeldChunks {
 public:
     // A chunk is the stream's by its id, or, where a damaged header gives an id of neither stream,
     // by an entry of the stream that names its place and size: the chunk is what the entry says.
+    // One that no entry names is the stream's only where it can hold what the stream holds.
     HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named)
         : m_listed(listed) {
         m_heldOf.assign(listed.chunks.size(), kNone);
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
             const Chunk& chunk = listed.chunks[i];
             const bool isNamed = !kind.isOther(chunk.id) && named.Has(chunk);
-            if (!kind.isOwn(chunk.id) && !isNamed) continue;
+            if (!isNamed && !(kind.isOwn(chunk.id) && kind.fits(chunk.size))) continue;
             m_heldOf[i] = m_chunks.size();
             m_chunks.push_back({chunk.position, chunk.size});
         }
@@ -443,11 +446,13 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const MovieStreams& streams = index.streams;
     const auto isFrame = [&](ChunkId id) { return IsFrameChunk(id, streams); };
     const auto isSound = [&](ChunkId id) { return IsSoundChunk(id, streams); };
-    HeldChunks frames(listed, {isFrame, isSound}, NamedPlaces(index.frames));
+    const auto canBeFrame = [&](std::uint32_t size) { return CanBeFrame(size, streams); };
+    const auto anySize = [](std::uint32_t) { return true; };
+    HeldChunks frames(listed, {isFrame, isSound, canBeFrame}, NamedPlaces(index.frames));
     checked.frames =
         StreamCheck(index.frames, true, ZeroedEntries(index.frames), frames, span).Chunks(checked.wasMended);
     if (GivesSound(index)) {
-        HeldChunks sound(listed, {isSound, isFrame}, NamedPlaces(index.sound));
+        HeldChunks sound(listed, {isSound, isFrame, anySize}, NamedPlaces(index.sound));
         checked.sound = StreamCheck(index.sound, false, {}, sound, span).Chunks(checked.wasMended);
     } else {
         checked.sound = AsIndexed(index.sound);
