@@ -1040,6 +1040,13 @@ TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
          {},
          true},
         {"appended to the last movie list", &riffs, insertAt([](const Bytes& file) { return file.size(); })},
+        // Every super index entry now names no standard index, and the last movie list that holds its
+        // own is still a finished one: the file was not cut short.
+        {"inserted before a frame of the first RIFF chunk",
+         &riffs,
+         insertAt([&](const Bytes&) { return FrameHeader(riffs, 100); }),
+         {},
+         true},
         {"inserted before a record", &reference, insertAt([=](const Bytes&) { return record; }), {}, true},
     };
     ExpectReads(copies);
