@@ -81,6 +81,7 @@ private:
     CDecodeCash m_worker;
     Picture m_scratch;
     FrameAudioBuffer m_sound{};
+    FrameAudioBuffer m_otherChannels{};
 };
 
 }  // namespace vindral

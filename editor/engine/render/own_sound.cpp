@@ -10,12 +10,12 @@
 namespace vindral {
 namespace {
 
-/// Whether the sound begins with the frame's own, as far as the sound goes. Past the end of what
-/// the engine plays of a clip, a kept frame may hold a few samples more of its own.
+/// Whether the sound begins with the frame's own, as far as the sound goes. It goes at least to the
+/// end of the engine's frame, and a kept frame ends within `kSlack` of that, so past the end of
+/// what the engine plays of a clip a kept frame holds at most so many samples more of its own.
 bool StartsWith(ConstSampleSpan sound, ConstSampleSpan own) {
     const std::size_t common = std::min(sound.size(), own.size());
-    return own.size() - common <= 2 * std::size_t(OwnSoundCheck::kSlack) &&
-           std::ranges::equal(sound.first(common), own.first(common));
+    return std::ranges::equal(sound.first(common), own.first(common));
 }
 
 }  // namespace
@@ -66,6 +66,11 @@ std::optional<ConstSampleSpan> OwnSoundCheck::Take(int index, std::optional<Cons
     m_taken = std::min(ahead.size(), 2 * static_cast<std::size_t>(std::max(0, count - m_drift)));
     m_drift = 0;
     return ahead.first(m_taken);
+}
+
+ConstSampleSpan OtherChannelsOf(ConstByteSpan dv, FrameAudioBuffer& buffer) {
+    SampleHold hold;
+    return std::span(buffer).first(2 * std::size_t(ExtractSecondAudioPair(dv, buffer, hold).samples));
 }
 
 void OwnSoundCheck::HearUpTo(int index) {

@@ -78,7 +78,9 @@ void TimelineSaveSource::Finish(RenderFrame& frame) {
     const int frameInFile = frame.number - m_firstFrame;
     if (const std::optional<ConstSampleSpan> sound = m_ownSound.Take(frameInFile, OwnSound(frame))) {
         NoteSilence(frame, frameInFile);
-        engine.GetFramePcm(frame.dv, *sound, MixingRate());
+        const ConstSampleSpan otherChannels =
+            KeepsOtherChannels(frame) ? OtherChannelsOf(frame.dv, m_otherChannels) : ConstSampleSpan();
+        engine.GetFramePcm(frame.dv, *sound, MixingRate(), otherChannels);
     }
     MarkProjectAspect(frame.dv, engine.GetStandard());
     m_session.Mirror(frame);
@@ -97,6 +99,12 @@ std::optional<ConstSampleSpan> TimelineSaveSource::OwnSound(const RenderFrame& f
     const ClipLayer* layer = SoleSoundOf(m_session.GetComposition().model.list, frame.slot);
     if (!layer) return std::nullopt;
     return OwnSoundCheck::StoredSound(*layer->clip().source->reader, frame.dv, MixingRate(), m_stored);
+}
+
+// A clip at another speed plays channels 3 and 4 at none: it shows some frames twice or not at all.
+bool TimelineSaveSource::KeepsOtherChannels(const RenderFrame& frame) {
+    const ClipLayer& main = frame.slot.layers[kMainLayer];
+    return frame.kind == RenderFrame::Kind::Copied && (!main.present() || main.clip().hasNormalSpeed());
 }
 
 void TimelineSaveSource::NoteSilence(const RenderFrame& frame, int frameInFile) {
