@@ -968,6 +968,14 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              Rename(file, FrameHeader(ffmpeg, 150), "x0dc");
          },
          swapFar},
+        // Its pad byte makes it end where it did: of a size that no frame has, it is the frame all
+        // the same, since the entry names its place and no other chunk starts in the entry's bytes.
+        {"far entries swapped, a frame's size 1 less", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
+             Resize(FrameHeader(ffmpeg, 150), 119'999)(file);
+         },
+         swapFar},
         // The walk steps over the header as over damaged bytes.
         {"far entries swapped, a frame's id zeroed", &ffmpeg,
          [&](Bytes& file) {
