@@ -1013,6 +1013,28 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
     ExpectReads(copies);
 }
 
+// Where a damaged chunk header keeps the walk from reading the list whole, an entry that names bytes
+// far past the end stands, since which chunk it meant is not known; but it names nothing, and is told.
+TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    Bytes bytes = ffmpeg.bytes;
+    const StreamEntries entries = StreamEntries::Idx1(bytes, 'd');
+    const Named chunk = entries.Names(bytes, 100);
+    entries.Name(bytes, 100, {chunk.position + 0x7000'0000, chunk.size});
+    Resize(FrameHeader(ffmpeg, 100), 0)(bytes);
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 305, DamagedFile()));
+    ASSERT_EQ(engine.GetFrameCount(), 305);
+    Bytes frame(ffmpeg.frames[0].size());
+    for (int at = 0; at < 305; ++at) {
+        EXPECT_EQ(engine.ReadFrameDirect(at, frame) && frame == ffmpeg.frames[at], at != 100) << at;
+    }
+}
+
 // A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie
 // list holds whole chunks that no entry names is damage: those chunks are their frames.
 TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
