@@ -39,13 +39,10 @@ struct Headers {
     std::optional<Stream> audio;
 };
 
-std::optional<Stream> ReadStream(const CNoBufferingFile& file, const Chunk& list, int number,
-                                 bool& wasMended) {
+std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContents& list, int number) {
     Stream stream;
     stream.number = number;
-    const MendedChunks chunks = ReadChunksMending(file, list.firstChild(), list.end());
-    wasMended |= chunks.wasMended;
-    for (const Chunk& chunk : chunks.chunks) {
+    for (const Chunk& chunk : list.chunks) {
         const auto body = ReadBody(file, chunk, kMaxHeaderBytes);
         if (!body) {
             return std::nullopt;
@@ -77,7 +74,8 @@ Headers ParseMainHeader(ConstByteSpan body) {
 }
 
 std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& headerList) {
-    const auto [chunks, wereMended] = ReadChunksMending(file, headerList.firstChild(), headerList.end());
+    const ListContents contents = ReadListContents(file, headerList, headerList.end());
+    const std::vector<Chunk>& chunks = contents.chunks;
     if (chunks.empty() || chunks.front().id != "avih") {
         return std::nullopt;
     }
@@ -86,16 +84,18 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
         return std::nullopt;
     }
     Headers headers = ParseMainHeader(*mainHeader);
-    headers.wereMended = wereMended;
+    headers.wereMended = contents.wasMended;
     for (const Chunk& chunk : chunks) {
-        // A stream list is known by its type where its id is damaged; a filler that took a list's
-        // place keeps the type.
-        const bool isStreamList = chunk.type == "strl" && chunk.id != "JUNK" && LooksLikeChunkId(chunk.id);
+        // A stream list is known by its type where its id is damaged, and by its stream header
+        // where its type is; a filler that took a list's place keeps the type.
+        const bool isStreamList =
+            IsListOfType(chunk, "strl") || (chunk.id == "LIST" && ListTypeOf(file, chunk) == "strl");
         if (!isStreamList) {
             continue;
         }
-        headers.wereMended |= chunk.id != "LIST";
-        const auto stream = ReadStream(file, chunk, headers.streamLists++, headers.wereMended);
+        headers.wereMended |= chunk.id != "LIST" || chunk.type != "strl";
+        const auto stream =
+            ReadStream(file, ReadListContents(file, chunk, chunk.end()), headers.streamLists++);
         if (!stream) {
             headers.wereMended = true;
             continue;

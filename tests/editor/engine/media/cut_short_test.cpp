@@ -684,6 +684,8 @@ struct WholeDamage {
     const char* what;
     std::function<void(Bytes& file)> damage;
     Told told;
+    /// Another reader takes every frame of it too.
+    bool isReadByFfprobe = true;
 };
 
 // A file whose chunks all stand whole, however its sizes, ids or indexes were damaged, reads every
@@ -701,6 +703,8 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     const std::size_t hdrl = ListSizeOf(wholeBytes, "hdrl");
     const std::size_t movi = ListSizeOf(wholeBytes, "movi");
     const std::size_t idx1 = FindCode(wholeBytes, "idx1") + 4;
+    const std::size_t videoList = ListSizeOf(wholeBytes, "strl");
+    const std::size_t audioList = ListSizeOf(wholeBytes, "strl", videoList + 8);
     const WholeDamage damages[] = {
         {"a small frame chunk appended behind idx1",
          [](Bytes& file) {
@@ -729,19 +733,27 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"the movie list's size halved", scale(movi, 1, 2), Told::Headers},
         {"the movie list's size zero", scale(movi, 0, 1), Told::Headers},
         {"the movie list's size huge", [=](Bytes& file) { SetU32(file, movi, 0xFFFFFFF0); }, Told::Headers},
+        // A list whose type or size is damaged is known by what it holds.
+        {"the movie list's type changed", [=](Bytes& file) { file[movi + 5] = 'x'; }, Told::Headers, false},
+        {"hdrl's size zero", scale(hdrl, 0, 1), Told::Headers},
+        {"hdrl's size huge", [=](Bytes& file) { SetU32(file, hdrl, 0xFFFFFFF0); }, Told::Headers},
+        {"the video strl's size zero", scale(videoList, 0, 1), Told::Headers},
+        {"the audio strl's size a third", scale(audioList, 1, 3), Told::Headers},
+        {"the audio strl's type changed", [=](Bytes& file) { file[audioList + 7] = 'x'; }, Told::Headers},
     };
     const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
     ASSERT_EQ(whole.frames.size(), 305u);
     CAVIThread wholeEngine;
     ASSERT_TRUE(wholeEngine.Open(ffmpeg));
     const Samples wholeSound = SoundOf(wholeEngine);
-    for (const auto& [what, damage, told] : damages) {
+    for (const auto& [what, damage, told, isReadByFfprobe] : damages) {
         SCOPED_TRACE(what);
         Bytes bytes = whole.bytes;
         damage(bytes);
         EXPECT_EQ(OpenAsWhole(whole, wholeSound, bytes), Telling(told, 305, DamagedFile()));
-        // Another reader takes every frame of it too.
-        EXPECT_GE(FramesByFfprobe(DamagedFile()), 305);
+        if (isReadByFfprobe) {
+            EXPECT_GE(FramesByFfprobe(DamagedFile()), 305);
+        }
     }
 }
 
@@ -839,6 +851,80 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         Bytes bytes = whole.bytes;
         damage(bytes);
         EXPECT_EQ(OpenAsWhole(whole, wholeSounds[whole.name], bytes), Telling(told, 300, DamagedFile()));
+    }
+}
+
+// The lists of our captures are known by what they hold where a type, an id or a size is damaged:
+// no frame, RIFF chunk or stream is lost, and the headers are told as damaged.
+TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 300, .sound = kStereoSound});
+    // Three RIFF chunks.
+    const WholeFile riffs =
+        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 14'000'000}), Standard::Ntsc, frames);
+    const WholeFile reference =
+        Describe("reference", WriteAvi("reference.avi", frames, {.reference = true}), Standard::Ntsc, frames);
+    // The code of the `n`th list or chunk of that code, from 0.
+    const auto nth = [](const Bytes& file, std::string_view code, int n) {
+        std::size_t at = FindCode(file, code);
+        for (int i = 0; i < n; ++i) at = FindCode(file, code, at + 4);
+        return at;
+    };
+    const auto changeType = [=](int list) {
+        return [=](Bytes& file) { file[nth(file, "movi", list) + 1] = 'x'; };
+    };
+    const auto breakRiffId = [=](int riff, std::uint8_t byte) {
+        return [=](Bytes& file) { file[nth(file, "AVIX", riff) - 8 + 2] = byte; };
+    };
+    const auto resize = [=](std::string_view type, int list, std::uint32_t size) {
+        return [=](Bytes& file) { SetU32(file, nth(file, type, list) - 4, size); };
+    };
+    // The third RIFF chunk's frames and sound are then found by walking its movie list.
+    const auto withoutItsIndexes = [=](std::function<void(Bytes & file)> damage) {
+        return [=](Bytes& file) {
+            file[nth(file, "ix00", 2) + 11] ^= 4;
+            file[nth(file, "ix01", 2) + 11] ^= 4;
+            damage(file);
+        };
+    };
+    const struct {
+        const WholeFile& whole;
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+        /// Nothing where the words are not this test's: a last RIFF chunk without indexes may be
+        /// one that a writer never finished.
+        std::optional<Told> told = Told::Headers;
+    } damages[] = {
+        {riffs, "the first movie list's type changed", changeType(0)},
+        {riffs, "the second movie list's type changed", changeType(1)},
+        {riffs, "the third movie list's id made no id",
+         [=](Bytes& file) { file[nth(file, "movi", 2) - 6] = 1; }},
+        {riffs, "the second RIFF chunk's id changed", breakRiffId(0, 'x')},
+        {riffs, "the third RIFF chunk's id made no id", breakRiffId(1, 1)},
+        {riffs, "the third RIFF chunk's id made no id, its indexes of another type",
+         withoutItsIndexes(breakRiffId(1, 1)), std::nullopt},
+        {riffs, "the third movie list's type changed, its indexes of another type",
+         withoutItsIndexes(changeType(2)), std::nullopt},
+        {reference, "the video strl's size zero", resize("strl", 0, 0)},
+        {reference, "the audio strl's size 34", resize("strl", 1, 34)},
+        {reference, "hdrl's size huge", resize("hdrl", 0, 0xFFFF'FFF0)},
+        {reference, "the movie list's type changed", changeType(0)},
+    };
+    std::map<std::string, Samples> wholeSounds;
+    for (const WholeFile* whole : {&riffs, &reference}) {
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(m_folder / (whole->name + ".avi")));
+        wholeSounds[whole->name] = SoundOf(engine);
+    }
+    for (const auto& [whole, what, damage, told] : damages) {
+        SCOPED_TRACE(whole.name + ": " + what);
+        Bytes bytes = whole.bytes;
+        damage(bytes);
+        ASSERT_NE(bytes, whole.bytes);
+        const std::vector<std::string> messages = OpenAsWhole(whole, wholeSounds[whole.name], bytes);
+        if (told) {
+            EXPECT_EQ(messages, Telling(*told, 300, DamagedFile()));
+        }
     }
 }
 
