@@ -835,6 +835,22 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          [](Bytes& file) { SetU32(file, FindCode(file, "indx") + 12, 0xFFFFFFF0); }, Told::Index},
         {capture, "idx1's size zero", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0); },
          Told::Index},
+        // The RIFF chunk's movie list is walked for the frames of an index that can't be read, and an
+        // index whose size disagrees with its chunks holds the entries that its count gives.
+        {riffs, "the first RIFF chunk's standard indexes of another type",
+         [](Bytes& file) {
+             file[FindCode(file, "ix00") + 11] ^= 4;
+             file[FindCode(file, "ix01") + 11] ^= 4;
+         },
+         Told::Index},
+        {riffs, "the second ix00's size a third",
+         [](Bytes& file) {
+             const std::size_t size = FindCode(file, "ix00", FindCode(file, "ix00") + 4) + 4;
+             SetU32(file, size, U32At(file, size) / 3);
+         },
+         Told::Index},
+        {riffs, "the first ix00's size huge",
+         [](Bytes& file) { SetU32(file, FindCode(file, "ix00") + 4, 0xFFFFFFF0); }, Told::Index},
         {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
         {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
          Told::Index},
