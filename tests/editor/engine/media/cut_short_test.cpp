@@ -664,11 +664,13 @@ std::size_t ListSizeOf(const Bytes& file, std::string_view type, std::size_t fro
 }
 
 /// The words that each kind of damage is told in, with the count of frames and the file's name.
-enum class Told { Nothing, Index, Headers };
+enum class Told { Nothing, Index, Headers, HeadersAndIndex };
 
 std::vector<std::string> Telling(Told told, std::size_t frames, const fs::path& file) {
     if (told == Told::Nothing) return {};
-    const char* what = told == Told::Index ? "index is" : "headers are";
+    const char* what = told == Told::Index     ? "index is"
+                       : told == Told::Headers ? "headers are"
+                                               : "headers are damaged. The file's index is";
     return {Format("The file's %s damaged. %zu whole frames were found in it.\n\n", what, frames) +
             file.native()};
 }
@@ -678,6 +680,20 @@ int FramesByFfprobe(const fs::path& file) {
     const std::string told = Ffprobe(file, "stream=nb_read_packets", "-count_packets -select_streams v");
     const std::size_t lastLine = told.find_last_of('\n', told.size() - 2);
     return std::atoi(told.c_str() + (lastLine == std::string::npos ? 0 : lastLine + 1));
+}
+
+/// Inserts a filler chunk of `bytes` at `at`, and with `growing`, grows the sizes of the lists
+/// whose fields lie at those places, so that they hold it.
+std::function<void(Bytes& file)> InsertFiller(std::function<std::size_t(const Bytes& file)> at,
+                                              std::size_t bytes, std::vector<std::size_t> growing = {}) {
+    return [=](Bytes& file) {
+        FieldWriter filler;
+        filler.AddChunk("JUNK", [&] { filler.Zeros(bytes); });
+        const Bytes chunk = filler.Take();
+        const std::size_t place = at(file);
+        file.insert(file.begin() + place, chunk.begin(), chunk.end());
+        for (const std::size_t field : growing) SetU32(file, field, U32At(file, field) + chunk.size());
+    };
 }
 
 struct WholeDamage {
@@ -826,6 +842,16 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
         {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
          Told::Index},
+        // The later RIFF chunks still end each with its own index, though no super index names it.
+        {riffs, "the super index's id changed", [](Bytes& file) { file[FindCode(file, "indx") + 3] = 'y'; },
+         Told::Index},
+        {riffs, "a filler inserted into the headers, the lists grown",
+         InsertFiller([](const Bytes& file) { return FindCode(file, "odml") - 8; }, 100,
+                      {4, ListSizeOf(riffs.bytes, "hdrl")}),
+         Told::Index},
+        {riffs, "a filler inserted into the first movie list, the sizes kept",
+         InsertFiller([](const Bytes& file) { return FindCode(file, "movi") + 4; }, 2000),
+         Told::HeadersAndIndex},
     };
     std::map<std::string, Samples> wholeSounds;
     for (const WholeFile* whole : {&capture, &riffs}) {
