@@ -730,6 +730,8 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"idx1's size halved", scale(idx1, 1, 2), Told::Index},
         {"idx1's size a third", scale(idx1, 1, 3), Told::Index},
         {"idx1's size zero", scale(idx1, 0, 1), Told::Index},
+        // The file still ends where its sizes say.
+        {"idx1's size huge", [=](Bytes& file) { SetU32(file, idx1, 0xFFFFFFF0); }, Told::Index},
         {"idx1's id changed", [](Bytes& file) { file[FindCode(file, "idx1") + 3] = 'x'; }, Told::Index},
         {"hdrl's size 4 more", grow(hdrl, 4), Told::Headers},
         {"hdrl's size 4 less", grow(hdrl, -4), Told::Headers},
@@ -838,6 +840,8 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         {capture, "a huge super index count",
          [](Bytes& file) { SetU32(file, FindCode(file, "indx") + 12, 0xFFFFFFF0); }, Told::Index},
         {capture, "idx1's size zero", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0); },
+         Told::Index},
+        {riffs, "idx1's size huge", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0xFFFFFFF0); },
          Told::Index},
         {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
         {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
