@@ -162,6 +162,7 @@ private:
             m_outline.movieLists.push_back(chunk);
         } else if (chunk.id == "idx1" && m_isFirstRiff && !m_outline.idx1 && !m_outline.movieLists.empty()) {
             m_outline.idx1 = chunk;
+            return EndOfIdx1(chunk);
         }
         return chunk.end();
     }
@@ -175,6 +176,24 @@ private:
         chunk.id = "LIST";
         chunk.type = type;
         return chunk;
+    }
+
+    // An `idx1` that claims more than its RIFF chunk holds, where that chunk ends at the file's end
+    // or at the next RIFF chunk, has its own size wrong: the index, not the RIFF chunk, is damaged.
+    std::uint64_t EndOfIdx1(const Chunk& index) {
+        if (!m_riff) return index.end();
+        const std::uint64_t riffEnd = m_riff->body() + m_riff->size;
+        if (index.body() + index.size <= riffEnd || !(riffEnd == m_fileBytes || IsRiffAt(m_riff->end()))) {
+            return index.end();
+        }
+        m_outline.idx1WasDamaged = true;
+        m_riffContentEnd = riffEnd;
+        return m_riff->end();
+    }
+
+    bool IsRiffAt(std::uint64_t position) const {
+        const std::optional<Chunk> chunk = ReadChunk(m_file, position);
+        return chunk && (chunk->id == "RIFF" || IsListOfType(*chunk, "AVIX"));
     }
 
     // A file cut short ends inside its movie list: its RIFF chunk claims more than the file holds.

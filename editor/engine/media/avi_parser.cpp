@@ -503,6 +503,32 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
                  }))};
 }
 
+/// How many standard indexes the super index says that it lists.
+std::uint32_t CountOfSuperIndex(const CNoBufferingFile& file, const Chunk& superIndex) {
+    const auto start = ReadBody(file, superIndex, avi::kIndexHeaderBytes);
+    if (!start || start->size() < avi::kIndexHeaderBytes) return 0;
+    FieldReader fields(*start);
+    fields.Skip(4);  // Longs per entry, sub type and type.
+    return fields.U32();
+}
+
+bool HoldsStandardIndex(const CNoBufferingFile& file, const Chunk& movie) {
+    const ListedChunks listed = ListMovieChunks(file, movie, {});
+    return std::ranges::any_of(listed.chunks,
+                               [](const Chunk& chunk) { return chunk.id[0] == 'i' && chunk.id[1] == 'x'; });
+}
+
+// A writer ends each RIFF chunk with the index of its chunks: `idx1` behind the first movie list,
+// standard indexes at the end of each later one, which the super index then counts. Until it
+// has, the sizes in the headers are those of the last time it wrote them, and the file holds more.
+bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers) {
+    if (outline.movieLists.empty()) return false;
+    if (outline.movieLists.size() == 1 && (outline.idx1 || outline.idx1WasDamaged)) return true;
+    const std::optional<Chunk>& superIndex = headers.video->superIndex;
+    if (superIndex && CountOfSuperIndex(file, *superIndex) >= outline.movieLists.size()) return true;
+    return HoldsStandardIndex(file, outline.movieLists.back());
+}
+
 void RepeatDroppedFrames(std::vector<IndexEntry>& frames) {
     IndexEntry previous;
     for (IndexEntry& frame : frames) {
@@ -564,10 +590,13 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     if (contents.frames.empty()) {
         return AviRefusal::NoFrames;
     }
-    // The sizes of a file that a writer never finished, or that was cut, disagree with it anyway.
+    // A file ends early when its last RIFF chunk claims more than it holds, or when a writer stopped
+    // before it closed that chunk. Where the writer did, a chunk that claims more than the file
+    // holds, or chunks behind the sizes, are damage: its sizes still say where the file ends.
     contents.wasCutShort =
         outline.endsEarly ||
-        (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile));
+        (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile) &&
+         !ClosedItsLastRiff(file, outline, *headers));
     contents.headersWereDamaged =
         !contents.wasCutShort && (outline.headersWereDamaged || headers->wereMended);
     contents.indexWasDamaged =

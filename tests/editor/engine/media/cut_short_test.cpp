@@ -497,6 +497,16 @@ EntryDamage MovedBy8(std::function<std::size_t(std::size_t count)> which) {
     };
 }
 
+/// The entry that `which` picks names a place inside the stream's first chunk, which another entry
+/// names: neither its offset nor the chunk under it tells what it meant.
+EntryDamage IntoTheFirstChunk(std::function<std::size_t(std::size_t count)> which) {
+    return [=](Bytes& file, const StreamEntries& own, const StreamEntries&) {
+        const std::size_t entry = which(own.Count());
+        const Named first = own.Names(file, 0);
+        own.Name(file, entry, {first.position + first.size / 2, own.Names(file, entry).size});
+    };
+}
+
 /// The last entry whose chunk the other stream's next chunk follows in the file trades what it
 /// names with the entry of that chunk: the chunks still lie side by side.
 void TradeWithTheOtherStream(Bytes& file, const StreamEntries& own, const StreamEntries& other) {
@@ -535,6 +545,11 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
          MovedBy8([](std::size_t count) { return count / 8 + 1; }), 8},
         {"far entries swapped, the entry before the second damaged", swapFar,
          MovedBy8([](std::size_t count) { return 5 * count / 8 - 1; }), 8},
+        // The same, where only the neighbours tell which chunk the damaged entry meant.
+        {"far entries swapped, the entry after the first pointing into another chunk", swapFar,
+         IntoTheFirstChunk([](std::size_t count) { return count / 8 + 1; }), 8},
+        {"far entries swapped, the entry before the second pointing into another chunk", swapFar,
+         IntoTheFirstChunk([](std::size_t count) { return 5 * count / 8 - 1; }), 8},
         // Its neighbours are out of order, and the chunk that it meant lies between theirs:
         // [2, x, 0, 3] in a stream of four chunks.
         {"entries two apart swapped, the one between damaged",
@@ -664,11 +679,13 @@ std::size_t ListSizeOf(const Bytes& file, std::string_view type, std::size_t fro
 }
 
 /// The words that each kind of damage is told in, with the count of frames and the file's name.
-enum class Told { Nothing, Index, Headers };
+enum class Told { Nothing, Index, Headers, HeadersAndIndex };
 
 std::vector<std::string> Telling(Told told, std::size_t frames, const fs::path& file) {
     if (told == Told::Nothing) return {};
-    const char* what = told == Told::Index ? "index is" : "headers are";
+    const char* what = told == Told::Index     ? "index is"
+                       : told == Told::Headers ? "headers are"
+                                               : "headers are damaged. The file's index is";
     return {Format("The file's %s damaged. %zu whole frames were found in it.\n\n", what, frames) +
             file.native()};
 }
@@ -678,6 +695,20 @@ int FramesByFfprobe(const fs::path& file) {
     const std::string told = Ffprobe(file, "stream=nb_read_packets", "-count_packets -select_streams v");
     const std::size_t lastLine = told.find_last_of('\n', told.size() - 2);
     return std::atoi(told.c_str() + (lastLine == std::string::npos ? 0 : lastLine + 1));
+}
+
+/// Inserts a filler chunk of `bytes` at `at`, and with `growing`, grows the sizes of the lists
+/// whose fields lie at those places, so that they hold it.
+std::function<void(Bytes& file)> InsertFiller(std::function<std::size_t(const Bytes& file)> at,
+                                              std::size_t bytes, std::vector<std::size_t> growing = {}) {
+    return [=](Bytes& file) {
+        FieldWriter filler;
+        filler.AddChunk("JUNK", [&] { filler.Zeros(bytes); });
+        const Bytes chunk = filler.Take();
+        const std::size_t place = at(file);
+        file.insert(file.begin() + place, chunk.begin(), chunk.end());
+        for (const std::size_t field : growing) SetU32(file, field, U32At(file, field) + chunk.size());
+    };
 }
 
 struct WholeDamage {
@@ -718,6 +749,8 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"idx1's size halved", scale(idx1, 1, 2), Told::Index},
         {"idx1's size a third", scale(idx1, 1, 3), Told::Index},
         {"idx1's size zero", scale(idx1, 0, 1), Told::Index},
+        // The file still ends where its sizes say.
+        {"idx1's size huge", [=](Bytes& file) { SetU32(file, idx1, 0xFFFFFFF0); }, Told::Index},
         {"idx1's id changed", [](Bytes& file) { file[FindCode(file, "idx1") + 3] = 'x'; }, Told::Index},
         {"hdrl's size 4 more", grow(hdrl, 4), Told::Headers},
         {"hdrl's size 4 less", grow(hdrl, -4), Told::Headers},
@@ -835,6 +868,8 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          [](Bytes& file) { SetU32(file, FindCode(file, "indx") + 12, 0xFFFFFFF0); }, Told::Index},
         {capture, "idx1's size zero", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0); },
          Told::Index},
+        {riffs, "idx1's size huge", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0xFFFFFFF0); },
+         Told::Index},
         // The RIFF chunk's movie list is walked for the frames of an index that can't be read, and an
         // index whose size disagrees with its chunks holds the entries that its count gives.
         {riffs, "the first RIFF chunk's standard indexes of another type",
@@ -854,6 +889,16 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
         {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
          Told::Index},
+        // The later RIFF chunks still end each with its own index, though no super index names it.
+        {riffs, "the super index's id changed", [](Bytes& file) { file[FindCode(file, "indx") + 3] = 'y'; },
+         Told::Index},
+        {riffs, "a filler inserted into the headers, the lists grown",
+         InsertFiller([](const Bytes& file) { return FindCode(file, "odml") - 8; }, 100,
+                      {4, ListSizeOf(riffs.bytes, "hdrl")}),
+         Told::Index},
+        {riffs, "a filler inserted into the first movie list, the sizes kept",
+         InsertFiller([](const Bytes& file) { return FindCode(file, "movi") + 4; }, 2000),
+         Told::HeadersAndIndex},
     };
     std::map<std::string, Samples> wholeSounds;
     for (const WholeFile* whole : {&capture, &riffs}) {
