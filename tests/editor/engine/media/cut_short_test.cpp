@@ -762,6 +762,13 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"the movie list's size halved", scale(movi, 1, 2), Told::Headers},
         {"the movie list's size zero", scale(movi, 0, 1), Told::Headers},
         {"the movie list's size huge", [=](Bytes& file) { SetU32(file, movi, 0xFFFFFFF0); }, Told::Headers},
+        // The damage hides where the movie list's chunks end; idx1 still ends the RIFF chunk.
+        {"the movie list's size huge and a sound chunk's id zeroed",
+         [=](Bytes& file) {
+             SetU32(file, movi, 0xFFFFFFF0);
+             SetU32(file, FindCode(file, "01wb", movi), 0);
+         },
+         Told::Headers},
     };
     const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
     ASSERT_EQ(whole.frames.size(), 305u);
