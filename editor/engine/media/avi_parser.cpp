@@ -467,6 +467,9 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
         return chunk.position >= lastList.firstChild() && chunk.position < lastList.end();
     });
     const bool isLastListUnfinished = !isLastListIndexed && lastList.end() >= file.GetLength();
+    // Behind a last movie list that the index gives frames in, as behind `idx1`, the movie data
+    // has ended: a chunk there is no frame, whichever RIFF chunk holds it.
+    if (isLastListIndexed) limits.end = std::min(limits.end, lastList.end());
     const WalkedChunks walked = WalkMovieChunks(file, from, streams, limits);
     AppendFrom(framesFrom, walked.frames, contents.frames);
     AppendFrom(soundFrom, walked.audioChunks, contents.audioChunks);
