@@ -53,11 +53,16 @@ private:
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+/// The id of a stream's chunk, such as "00dc" or "01wb".
+bool IsStreamCode(std::string_view code) {
+    return code.size() == 4 && IsDigit(code[0]) && IsDigit(code[1]) &&
+           (code.substr(2) == "dc" || code.substr(2) == "db" || code.substr(2) == "wb");
+}
+
 /// An id that belongs to a stream's chunk, an index or a list: no damaged one.
 bool IsKnownCode(std::string_view code) {
     if (code.size() != 4) return false;
-    const std::string_view kind = code.substr(2);
-    if (IsDigit(code[0]) && IsDigit(code[1]) && (kind == "dc" || kind == "db" || kind == "wb")) return true;
+    if (IsStreamCode(code)) return true;
     if (code.starts_with("ix") && IsDigit(code[2]) && IsDigit(code[3])) return true;
     for (const std::string_view known : {"idx1", "indx", "LIST", "RIFF", "JUNK"}) {
         if (code == known) return true;
@@ -108,11 +113,14 @@ private:
 
     /// An entry names its stream's chunk when the header there says so. It names one whose header is
     /// damaged when the bytes are a DV frame, or lie where a chunk would: neither when the header is
-    /// of another stream's chunk, an index or a list.
+    /// of an index, a list or another stream's chunk of another size. A stream chunk's header of the
+    /// entry's size with another stream's id is one whose id was damaged.
     Named Judge(std::uint64_t chunk, std::uint32_t size, bool (*isOwnCode)(std::string_view)) const {
         const std::string_view code = m_file.Code(chunk);
-        if (isOwnCode(code) && m_file.U32(chunk + 4) == size) return Named::WholeChunk;
-        if (IsKnownCode(code) && !isOwnCode(code)) return Named::Nothing;
+        const bool hasEntrysSize = m_file.U32(chunk + 4) == size;
+        if (isOwnCode(code) && hasEntrysSize) return Named::WholeChunk;
+        if (IsKnownCode(code) && !isOwnCode(code) && !(IsStreamCode(code) && hasEntrysSize))
+            return Named::Nothing;
         const bool isFrames = isOwnCode == IsFrameCode;
         const bool isDvFrame = isFrames && !m_kind.dataFileBytes &&
                                m_file.IsDvFrame(chunk + kChunkHeader, size, m_kind.frameBytes);

@@ -118,7 +118,7 @@ bool AviSource::ReadFrame(int frame, std::size_t offset, ByteSpan out) const {
     const CNoBufferingFile& file = inPiece ? m_map.pieces[location.piece] : m_file;
     const std::optional<Chunk> chunk = inPiece ? ReadChunk(file, location.position) : IndexedChunk(frame);
     if (!chunk || chunk->size != FrameBytes(m_standard) || offset + out.size() > chunk->size) return false;
-    if (inPiece && chunk->id[2] != 'd' && chunk->id[2] != '_') return false;
+    if (inPiece && !IsReferredFrame(*chunk, FrameBytes(m_standard))) return false;
     return file.ReadAt(chunk->body() + offset, out) == out.size();
 }
 

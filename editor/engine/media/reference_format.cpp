@@ -60,6 +60,10 @@ std::optional<DvAviReference> ReadReference(const CNoBufferingFile& file, const 
     return reference;
 }
 
+bool IsReferredFrame(const Chunk& chunk, std::uint32_t frameBytes) {
+    return chunk.size == frameBytes && (chunk.id[2] == 'd' || chunk.id[2] == '_');
+}
+
 bool IsReferenceInfo(const Chunk& chunk) { return chunk.id == "JUNK" && chunk.type == "REFI"; }
 
 std::optional<ReferenceRun> ReadReferenceInfo(const CNoBufferingFile& file, const Chunk& chunk,

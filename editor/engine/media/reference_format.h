@@ -38,6 +38,10 @@ struct DvAviReference {
 /// The entry's size counts, not the chunk header's: a damaged header costs no record.
 std::optional<DvAviReference> ReadReference(const CNoBufferingFile& file, const avi::IndexEntry& chunk);
 
+/// Whether the chunk that a record or a run names is the frame: a place names only a chunk header,
+/// so the header alone must say that a whole DV frame of `frameBytes` follows.
+bool IsReferredFrame(const Chunk& chunk, std::uint32_t frameBytes);
+
 /// A "REFI" chunk: where a run of consecutive frames lies. Such chunks follow `idx1`, list every
 /// frame in order, and are preferred to the records.
 struct ReferenceRun {

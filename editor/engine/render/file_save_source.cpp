@@ -89,16 +89,18 @@ void FileCopySource::Finish(RenderFrame& frame) {
 }
 
 void FileCopySource::Pack(RenderFrame& frame, ConstSampleSpan sound) const {
-    FrameAudioBuffer secondPair{};
-    SampleHold hold;
-    ExtractSecondAudioPair(frame.dv, secondPair, hold);
-    m_file.GetFramePcm(frame.dv, sound, m_rate, secondPair);
+    m_file.GetFramePcm(frame.dv, sound, m_rate, frame.keptOtherChannels());
 }
 
+// The file's index may give a frame whose chunk header is damaged; a reference names only the
+// header's place, so such a frame is saved in a data file, and with it all the others.
 std::vector<ReferenceRun> FileCopySource::ReferenceRuns() const {
     if (!m_keptEveryFrame) return {};
     std::error_code ignored;
     const std::filesystem::path ownName = std::filesystem::absolute(m_file.GetFileName(), ignored);
+    CNoBufferingFile ownFile;
+    if (!ownFile.Open(ownName, File::Mode::Read)) return {};
+    const auto frameBytes = static_cast<std::uint32_t>(FrameBytes(m_file.GetStandard()));
 
     std::vector<ReferenceRun> runs;
     for (int frame = m_range.start; frame < m_range.end(); ++frame) {
@@ -106,6 +108,8 @@ std::vector<ReferenceRun> FileCopySource::ReferenceRuns() const {
         if (position > std::numeric_limits<std::uint32_t>::max()) return {};
 
         const CNoBufferingFile* piece = m_file.GetPieceFile(frame);
+        const std::optional<Chunk> chunk = ReadChunk(piece ? *piece : ownFile, position);
+        if (!chunk || !IsReferredFrame(*chunk, frameBytes)) return {};
         const std::string& name = (piece ? piece->GetFileName() : ownName).native();
         if (runs.empty() || runs.back().file != name) runs.push_back({name, {}});
         runs.back().positions.push_back(static_cast<std::uint32_t>(position));
@@ -157,7 +161,10 @@ void FileEffectSource::Finish(RenderFrame& frame) {
     const SampleSpan sound = std::span(m_sound).first(2 * count);
     m_session.Engine().GetTrimSource().ReadClipAudio(frame.number, rate, sound);
     m_filters.ApplyAudioFilters(m_audioFilters, PlaceOf(frame.number), sound);
-    m_file.GetFramePcm(frame.dv, sound, rate);
+    // At another speed the clip shows some frames twice or not at all, and their channels 3 and 4
+    // would stutter.
+    m_file.GetFramePcm(frame.dv, sound, rate,
+                       m_clip.hasNormalSpeed() ? frame.keptOtherChannels() : ConstSampleSpan());
 
     const bool isWide = frame.kind == RenderFrame::Kind::Lost
                             ? m_file.IsWideScreen()

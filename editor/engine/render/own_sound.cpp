@@ -10,12 +10,12 @@
 namespace vindral {
 namespace {
 
-/// Whether the sound begins with the frame's own, as far as the sound goes. Past the end of what
-/// the engine plays of a clip, a kept frame may hold a few samples more of its own.
+/// Whether the sound begins with the frame's own, as far as the sound goes. It goes at least to the
+/// end of the engine's frame, and a kept frame ends within `kSlack` of that, so past the end of
+/// what the engine plays of a clip a kept frame holds at most so many samples more of its own.
 bool StartsWith(ConstSampleSpan sound, ConstSampleSpan own) {
     const std::size_t common = std::min(sound.size(), own.size());
-    return own.size() - common <= 2 * std::size_t(OwnSoundCheck::kSlack) &&
-           std::ranges::equal(sound.first(common), own.first(common));
+    return std::ranges::equal(sound.first(common), own.first(common));
 }
 
 }  // namespace

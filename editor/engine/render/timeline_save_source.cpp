@@ -78,7 +78,8 @@ void TimelineSaveSource::Finish(RenderFrame& frame) {
     const int frameInFile = frame.number - m_firstFrame;
     if (const std::optional<ConstSampleSpan> sound = m_ownSound.Take(frameInFile, OwnSound(frame))) {
         NoteSilence(frame, frameInFile);
-        engine.GetFramePcm(frame.dv, *sound, MixingRate());
+        engine.GetFramePcm(frame.dv, *sound, MixingRate(),
+                           KeepsOtherChannels(frame) ? frame.keptOtherChannels() : ConstSampleSpan());
     }
     MarkProjectAspect(frame.dv, engine.GetStandard());
     m_session.Mirror(frame);
@@ -97,6 +98,18 @@ std::optional<ConstSampleSpan> TimelineSaveSource::OwnSound(const RenderFrame& f
     const ClipLayer* layer = SoleSoundOf(m_session.GetComposition().model.list, frame.slot);
     if (!layer) return std::nullopt;
     return OwnSoundCheck::StoredSound(*layer->clip().source->reader, frame.dv, MixingRate(), m_stored);
+}
+
+// Channels 3 and 4 go with the picture where that is one clip's frame at its own pace: at another
+// speed a clip shows some frames twice or not at all, and a transition or an Insert AV clip brings
+// in another clip's sound. A stored frame that no clip shows is a rendered one, and keeps its own.
+bool TimelineSaveSource::KeepsOtherChannels(const RenderFrame& frame) {
+    const FrameSlot& slot = frame.slot;
+    const ClipLayer& main = slot.layers[kMainLayer];
+    if (frame.kind == RenderFrame::Kind::Copied) return !main.present() || main.clip().hasNormalSpeed();
+    const bool showsOneClip = slot.base == FrameSlot::Base::Clip && slot.transition == kNone &&
+                              !slot.layers[kInsertLayer].present();
+    return frame.kind == RenderFrame::Kind::Drawn && showsOneClip && main.clip().hasNormalSpeed();
 }
 
 void TimelineSaveSource::NoteSilence(const RenderFrame& frame, int frameInFile) {

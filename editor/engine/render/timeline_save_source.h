@@ -31,6 +31,8 @@ private:
     bool GoesOn(int index) override;
     /// The sound that the frame holds, where that alone may stand for the mix.
     std::optional<ConstSampleSpan> OwnSound(const RenderFrame& frame);
+    /// Whether the frame keeps the channels 3 and 4 of 12-bit sound that it was read with.
+    static bool KeepsOtherChannels(const RenderFrame& frame);
     /// Notes a frame that shows a clip whose source has no sound for it, in its stream or its frame.
     void NoteSilence(const RenderFrame& frame, int frameInFile);
 

@@ -142,6 +142,8 @@ std::vector<EntrySlot> SlotsOf(const Bytes& file, const Piece& index) {
     return slots;
 }
 
+std::string Position(std::uint64_t position) { return std::to_string(position); }
+
 /// A damage, and what it did, in words that let it be made again.
 using Damage = std::function<std::string(Bytes& file, const Subject& subject, Random& random)>;
 
@@ -211,18 +213,145 @@ std::string Cut(Bytes& file, const Subject& subject, Random& random) {
     return Format("cut at %llu", static_cast<unsigned long long>(at));
 }
 
+/// A stretch of up to 4 KB inside one of the pieces that damage finds most: an index, the header
+/// list or a movie list.
+ByteRange StretchIn(const Subject& subject, Random& random) {
+    const Piece piece = OneOf(random, subject.Select([](const Piece& candidate) {
+        return candidate.isIndex() || candidate.type == "hdrl" || candidate.type == "movi";
+    }));
+    const std::uint64_t end = std::min<std::uint64_t>(piece.end(), subject.bytes.size());
+    const std::uint64_t first = piece.position + Below(random, end - piece.position);
+    return {first, first + 1 + Below(random, std::min<std::uint64_t>(4096, end - first))};
+}
+
+std::string Over(const char* what, const ByteRange& range) {
+    return Format("%s over %llu to %llu", what, static_cast<unsigned long long>(range.first),
+                  static_cast<unsigned long long>(range.end));
+}
+
+std::string RandomBytes(Bytes& file, const Subject& subject, Random& random) {
+    const ByteRange range = StretchIn(subject, random);
+    for (std::uint64_t at = range.first; at < range.end; ++at) file[at] = static_cast<std::uint8_t>(random());
+    return Over("random bytes", range);
+}
+
+std::string ZeroedBytes(Bytes& file, const Subject& subject, Random& random) {
+    const ByteRange range = StretchIn(subject, random);
+    std::fill(file.begin() + range.first, file.begin() + range.end, 0);
+    return Over("zeroed", range);
+}
+
+/// The id, the size, a list's type or an index's count of any chunk or list, changed as a bit
+/// flip, a writer's slip or another program would change it.
+std::string ChangedField(Bytes& file, const Subject& subject, Random& random) {
+    const Piece piece = OneOf(random, subject.pieces);
+    const std::string what = Format(" of %s%s%s at %llu", piece.id.c_str(), piece.type.empty() ? "" : " ",
+                                    piece.type.c_str(), static_cast<unsigned long long>(piece.position));
+    const bool hasCount = piece.id == "indx" || piece.id.starts_with("ix");
+    switch (Below(random, hasCount ? 4 : piece.type.empty() ? 2 : 3)) {
+    case 0: {
+        const std::uint64_t at = piece.position + Below(random, 4);
+        file[at] = static_cast<std::uint8_t>(file[at] ^ (1u << Below(random, 8)));
+        return "id changed" + what;
+    }
+    case 1: {
+        const std::vector<std::int64_t> moves{-1000, -8, -4, -1, 1, 4, 8, 100, 4096};
+        std::int64_t size = piece.size;
+        switch (Below(random, 5)) {
+        case 0: size /= 2; break;
+        case 1: size /= 3; break;
+        case 2: size = 0; break;
+        case 3: size = 0xFFFFFFF0; break;
+        default: size = std::max<std::int64_t>(0, size + OneOf(random, moves)); break;
+        }
+        StoreLe<std::uint32_t>(&file[piece.position + 4], static_cast<std::uint32_t>(size));
+        return Format("size %u made %lld", piece.size, static_cast<long long>(size)) + what;
+    }
+    case 2: {
+        const std::uint64_t at = piece.position + 8 + Below(random, 4);
+        file[at] = static_cast<std::uint8_t>(file[at] ^ (1u << Below(random, 8)));
+        return "type changed" + what;
+    }
+    default: {
+        const std::uint32_t count = U32(file, piece.position + 12);
+        const std::vector<std::uint32_t> counts{0, count / 2, count - 1, count + 1, count + 100, 0xFFFFFFF0};
+        const std::uint32_t changed = OneOf(random, counts);
+        StoreLe<std::uint32_t>(&file[piece.position + 12], changed);
+        return Format("count %u made %u", count, changed) + what;
+    }
+    }
+}
+
+/// A chunk that no index names, added as a writer or another program adds one: a small frame chunk,
+/// a copy of a movie chunk or junk, before or after any chunk or at the end, with the sizes of the
+/// lists that hold it grown or left as they were.
+std::string AddedChunk(Bytes& file, const Subject& subject, Random& random) {
+    Bytes chunk;
+    const auto header = [&](std::string_view id, std::uint32_t size) {
+        chunk.assign(8 + size + size % 2, 0);
+        std::ranges::copy(id, chunk.begin());
+        StoreLe<std::uint32_t>(&chunk[4], size);
+    };
+    std::string what;
+    switch (Below(random, 3)) {
+    case 0:
+        header("00dc", 16);
+        what = "a 16-byte 00dc chunk";
+        break;
+    case 1: {
+        const Piece copied = OneOf(random, subject.Select([](const Piece& candidate) {
+            return candidate.parent == "movi" && candidate.type.empty();
+        }));
+        chunk.assign(subject.bytes.begin() + copied.position, subject.bytes.begin() + copied.end());
+        what = "a copy of the " + copied.id + " chunk at " + Position(copied.position);
+        break;
+    }
+    default: {
+        const std::uint32_t size = 2 * Below(random, 2048);
+        header("JUNK", size);
+        what = Format("%u bytes of junk", size);
+        break;
+    }
+    }
+    const Piece beside = OneOf(random, subject.pieces);
+    const bool atEnd = random() % 4 == 0;
+    const std::uint64_t at = atEnd ? file.size() : random() % 2 ? beside.position : beside.end();
+    file.insert(file.begin() + at, chunk.begin(), chunk.end());
+    const bool grows = random() % 2 == 0;
+    if (grows) {
+        // Every list that holds the place, as its sizes say, grows by the chunk.
+        for (const Piece& piece : subject.pieces) {
+            const bool holds =
+                piece.position + 12 <= at && (at < piece.end() || (atEnd && at == piece.end()));
+            if (piece.type.empty() || !holds) continue;
+            const std::uint64_t field = piece.position + 4;
+            StoreLe<std::uint32_t>(&file[field], U32(file, field) + static_cast<std::uint32_t>(chunk.size()));
+        }
+    }
+    return what + (atEnd ? " appended" : Format(" inserted at %llu", static_cast<unsigned long long>(at))) +
+           (grows ? ", the lists grown" : "");
+}
+
 struct Family {
     const char* name;
     Damage damage;
     /// The file keeps its length and its chunks their places, so that another damage may follow.
     bool keepsPlaces = true;
+    /// The reader meets it: only these run unless VINDRAL_DAMAGE_EVERY_FAMILY is set.
+    bool isMet = false;
 };
 
 const std::vector<Family>& Families() {
-    static const std::vector<Family> families{
-        {"changed entries", ChangedEntries},
-        {"cut", Cut, false},
-    };
+    static const std::vector<Family> families = [] {
+        std::vector<Family> all{
+            {"random bytes", RandomBytes},      {"zeroed bytes", ZeroedBytes},
+            {"changed field", ChangedField},    {"changed entries", ChangedEntries, true, true},
+            {"added chunk", AddedChunk, false}, {"cut", Cut, false, true},
+        };
+        if (!std::getenv("VINDRAL_DAMAGE_EVERY_FAMILY"))
+            std::erase_if(all, [](const Family& f) { return !f.isMet; });
+        return all;
+    }();
     return families;
 }
 
@@ -237,8 +366,6 @@ bool ChangedOnlyIn(const Bytes& whole, const Bytes& damaged, std::span<const Byt
     }
     return true;
 }
-
-std::string Position(std::uint64_t position) { return std::to_string(position); }
 
 /// The first entry that names nothing, or the index that is lost.
 std::string WhatNamesNothing(const PlainAvi& plain) {

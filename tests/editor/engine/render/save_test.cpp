@@ -164,6 +164,43 @@ TEST_F(Saving, PointsAReferenceAtTheSourceOnlyWhenThatHoldsTheVeryFrames) {
     EXPECT_EQ(holderOfFrames(dubbed, {}), "out.000");
 }
 
+// The file's index says where each frame lies and how large it is, whatever a damaged chunk header
+// says; a reference saved of it holds the very frames that playback reads.
+TEST_F(Saving, AReferenceHoldsAFrameWhoseChunkHeaderSizeIsDamaged) {
+    const fs::path file = MakeCountingClip(m_folder / "count.avi", 8);
+    std::uint64_t header = 0;
+    std::vector<Bytes> frames(8, Bytes(FrameBytes(Standard::Ntsc)));
+    {
+        CAVIThread source;
+        ASSERT_TRUE(source.Open(file));
+        header = source.GetFramePosition(5);
+        for (int frame = 0; frame < 8; ++frame) ASSERT_TRUE(source.ReadFrameDirect(frame, frames[frame]));
+    }
+    for (const std::uint32_t size : {0u, 119999u, 120008u, 0xFFFFFFF0u}) {
+        Bytes bytes = ReadBytes(file);
+        StoreLe<std::uint32_t>(&bytes[header + 4], size);
+        const fs::path damaged = m_folder / ("damaged " + std::to_string(size) + ".avi");
+        WriteBytes(damaged, bytes);
+        CMltAvi timeline;
+        ASSERT_TRUE(timeline.AppendMainAvClip(damaged));
+        for (const bool ofTimeline : {false, true}) {
+            const std::string what = std::to_string(size) + (ofTimeline ? " on the timeline" : "");
+            ASSERT_EQ(ofTimeline ? Save({}, {0, 8}, {.timeline = &timeline}, AVIJOB_RENDER_REFERENCE)
+                                 : Save(damaged, {0, 8}, {}, AVIJOB_RENDER_REFERENCE),
+                      Outcome::Saved)
+                << what;
+            CAVIThread reference;
+            ASSERT_TRUE(reference.Open(m_target)) << what;
+            ASSERT_EQ(reference.GetFrameCount(), 8) << what;
+            Bytes dv(FrameBytes(Standard::Ntsc));
+            for (int frame = 0; frame < 8; ++frame) {
+                EXPECT_TRUE(reference.ReadFrameDirect(frame, dv)) << what << " at " << frame;
+                EXPECT_TRUE(dv == frames[frame]) << what << " at " << frame;
+            }
+        }
+    }
+}
+
 TEST_F(Saving, FollowsAnEnvelopeAtTheProjectsRate) {
     Ffmpeg("-f lavfi -i aevalsrc=0.25\\|0.25:s=44100:d=1 " + Quoted(m_folder / "level.wav"));
     ASSERT_TRUE(m_engine.AppendExAudioClip(9, m_folder / "level.wav", 0, 20, 0));

@@ -2,6 +2,8 @@
 
 #include "dv/audio_timing.h"
 #include "dv/frame_audio.h"
+#include "editor/effects/filter_engine_driver.h"
+#include "editor/engine/compose/audio_mixer.h"
 #include "editor/engine/media/avi_writer.h"
 #include "editor/engine/render/own_sound.h"
 #include "platform/settings.h"
@@ -60,6 +62,18 @@ Samples PlayedSound(const fs::path& file, FrameRange range) {
     for (int frame = range.start; frame < range.end(); ++frame) {
         EXPECT_TRUE(engine.ReadFrameFrom(frame, dv)) << frame;
         AppendSoundOf(dv, sound);
+    }
+    return sound;
+}
+
+/// What the timeline plays: its frames' mix, one after the other.
+Samples MixedSound(CMltAvi& engine, FrameRange range) {
+    AudioMixer mixer(engine.Composing());
+    FrameAudioBuffer buffer;
+    Samples sound;
+    for (int frame = range.start; frame < range.end(); ++frame) {
+        const SampleSpan mixed = mixer.MixAudioAt(frame, buffer);
+        sound.insert(sound.end(), mixed.begin(), mixed.end());
     }
     return sound;
 }
@@ -160,9 +174,11 @@ void SwapWithNext(Bytes& file, EntryOf entry, int frame) {
     std::swap_ranges(entry(file, frame), entry(file, frame) + 8, entry(file, frame + 1));
 }
 
-/// Garbage over the start of a frame, where its first audio blocks lie.
+/// Garbage over the start of a frame from its first audio block on. The blocks before it, which
+/// say the frame's standard, stay whole, so that the sound saved into the frame can be read back.
 void DamageAudioBlocks(Bytes& file, std::uint64_t chunk) {
-    for (std::size_t at = 0; at < 4096; ++at) file[chunk + 8 + at] = static_cast<std::uint8_t>(at * 37 + 11);
+    const std::size_t first = chunk + 8 + AudioBlockOffset(0, 0);
+    for (std::size_t at = 0; at < 4096; ++at) file[first + at] = static_cast<std::uint8_t>(at * 37 + 11);
 }
 
 // The saved sound may begin a sample or two into the played, and end as far beside it.
@@ -216,14 +232,23 @@ protected:
         return WriteCapture(name, frames, made != Made::AsOpenDmlCapture);
     }
 
-    void PackTwelveBitSound(Frames& frames) const {
-        const Bytes stream = Ffmpeg("-f lavfi -i \"" + StereoSound(32000) + "\" -t 1 -f s16le -");
+    /// Channels 3 and 4 get `otherPair`, where it is given.
+    void PackTwelveBitSound(Frames& frames, const std::string& otherPair = {}) const {
+        const auto soundOf = [](const std::string& source) {
+            return source.empty() ? Bytes() : Ffmpeg("-f lavfi -i \"" + source + "\" -t 1 -f s16le -");
+        };
+        const Bytes stream = soundOf(StereoSound(32000));
+        const Bytes otherStream = soundOf(otherPair);
         ConstSampleSpan sound(reinterpret_cast<const std::int16_t*>(stream.data()), stream.size() / 2);
+        ConstSampleSpan other(reinterpret_cast<const std::int16_t*>(otherStream.data()),
+                              otherStream.size() / 2);
         for (std::size_t frame = 0; frame < frames.size(); ++frame) {
-            const int count = LockedFrameSamples(std::int64_t(frame), 32000, GetParam().standard);
+            const std::size_t values =
+                2 * std::size_t(LockedFrameSamples(std::int64_t(frame), 32000, GetParam().standard));
             InsertDvAudio(frames[frame], GetParam().standard, {.rate = 32000, .twelveBit = true},
-                          sound.first(2 * std::size_t(count)));
-            sound = sound.subspan(2 * std::size_t(count));
+                          sound.first(values), other.first(std::min(values, other.size())));
+            sound = sound.subspan(values);
+            other = other.subspan(std::min(values, other.size()));
         }
     }
 
@@ -249,6 +274,8 @@ protected:
             CMltAvi engine;
             engine.SetProjectAudioRate(GetParam().rateCode);
             ASSERT_TRUE(engine.AppendMainAvClip(file)) << what;
+            // The timeline counts the samples of its last frame as of any other.
+            const Samples heard = ofTimeline ? MixedSound(engine, {0, kFrames}) : played;
             const Outcome outcome =
                 ofTimeline ? Save({}, {0, kFrames}, {.timeline = &engine}) : Save(file, {0, kFrames}, {});
             ASSERT_EQ(outcome, Outcome::Saved) << what;
@@ -261,17 +288,18 @@ protected:
                     << what << (ofTimeline ? " on the timeline" : "") << " at " << frame;
             }
             const Samples sound = SoundOfFrames(frames);
-            EXPECT_EQ(sound.size(), played.size()) << what << (ofTimeline ? " on the timeline" : "");
-            EXPECT_TRUE(sound == played) << what << (ofTimeline ? " on the timeline" : "");
+            EXPECT_EQ(sound.size(), heard.size()) << what << (ofTimeline ? " on the timeline" : "");
+            EXPECT_TRUE(sound == heard) << what << (ofTimeline ? " on the timeline" : "");
         }
     }
 };
 
+constexpr SoundFormat kNtsc32k12Bit{"Ntsc32k12Bit", Standard::Ntsc, 32012};
+constexpr SoundFormat kPal32k12Bit{"Pal32k12Bit", Standard::Pal, 32012};
+
 INSTANTIATE_TEST_SUITE_P(Formats, SavedSound,
-                         testing::Values(SoundFormat{"Ntsc48k", Standard::Ntsc, 48000},
-                                         SoundFormat{"Ntsc32k12Bit", Standard::Ntsc, 32012},
-                                         SoundFormat{"Pal48k", Standard::Pal, 48000},
-                                         SoundFormat{"Pal32k12Bit", Standard::Pal, 32012}),
+                         testing::Values(SoundFormat{"Ntsc48k", Standard::Ntsc, 48000}, kNtsc32k12Bit,
+                                         SoundFormat{"Pal48k", Standard::Pal, 48000}, kPal32k12Bit),
                          [](const auto& format) { return std::string(format.param.name); });
 
 // A lip-sync fix or a re-mux leaves the stream moved against the frames; the engine plays the
@@ -334,17 +362,43 @@ TEST_P(SavedSound, PacksTheStreamsSoundIntoRepeatedAndSwappedFrames) {
 }
 
 // Where the stream ends before the pictures, each frame's own sound is heard, and saved as it is.
+// A stream cut partway into a frame is heard as far as it goes there: the frame is saved with
+// that sound, sample for sample, and keeps its own bytes only where the stream holds none of it.
 TEST_P(SavedSound, KeepsTheFramesOwnSoundWhereTheStreamEnds) {
+    const SoundFormat& format = GetParam();
     const fs::path whole = MakeSource("whole", Made::ByFfmpeg);
-    const fs::path file = m_folder / "short sound.avi";
-    const std::int64_t end =
-        AudioBytesForFrame(13, GetParam().rate(), GetParam().standard) / kStereoSampleBytes;
-    Ffmpeg("-i " + Quoted(whole) + " -map 0:v -map 0:a -c:v copy -c:a pcm_s16le -af atrim=end_sample=" +
-           std::to_string(end) + " " + Quoted(file));
-    const Samples played = PlayedSound(file, {13, kFrames - 13});
+    const auto startOf = [&](int frame) {
+        return AudioBytesForFrame(frame, format.rate(), format.standard) / kStereoSampleBytes;
+    };
+    const int half = LockedFrameSamples(13, format.rate(), format.standard) / 2;
+    const int last = kFrames - 1;
+    const struct {
+        const char* what;
+        std::int64_t end;  ///< The stream's last sample, and one.
+        int cutFrame;      ///< The frame that it ends in, and that is packed anew; none at a boundary.
+    } cases[] = {
+        {"at a frame's start", startOf(13), -1},
+        {"a sample into a frame", startOf(13) + 1, 13},
+        {"the slack into a frame", startOf(13) + OwnSoundCheck::kSlack, 13},
+        {"halfway into a frame", startOf(13) + half, 13},
+        {"a sample before a frame's end", startOf(13) - 1, 12},
+        {"the slack before the last frame's end", startOf(kFrames) - OwnSoundCheck::kSlack, last},
+        {"a sample before the last frame's end", startOf(kFrames) - 1, last},
+        {"halfway into the last frame", startOf(last) + half, last},
+    };
     const Frames frames = FramesOf(whole);
-    EXPECT_TRUE(played == SoundOfFrames(std::span(frames).subspan(13)));
-    ExpectSavesPlayedSound("short sound", file, [](int) { return true; });
+    for (const auto& [what, end, cutFrame] : cases) {
+        const fs::path file = m_folder / (std::string(what) + ".avi");
+        Ffmpeg("-i " + Quoted(whole) + " -map 0:v -map 0:a -c:v copy -c:a pcm_s16le -af atrim=end_sample=" +
+               std::to_string(end) + " " + Quoted(file));
+        ASSERT_EQ(StreamOf(ReadBytes(file)).size(), 2 * std::size_t(end)) << what;
+        const int past = cutFrame < 0 ? 13 : cutFrame + 1;
+        if (past < kFrames) {
+            const Samples played = PlayedSound(file, {past, kFrames - past});
+            EXPECT_TRUE(played == SoundOfFrames(std::span(frames).subspan(past))) << what;
+        }
+        ExpectSavesPlayedSound(what, file, [cutFrame](int frame) { return frame != cutFrame; });
+    }
 }
 
 // A recording whose frames each hold two samples more than the engine plays with them runs ahead
@@ -380,6 +434,107 @@ TEST_P(SavedSound, KeepsFramesThatRunAheadOfTheEnginesSoundOnlyWhileTheyStayBesi
             EXPECT_EQ(saved[frame] == frames[frame], frame < 2)
                 << frame << (ofTimeline ? " on the timeline" : "");
         ExpectSameSound(SoundOfFrames(saved), played, ofTimeline ? "on the timeline" : "as a file");
+    }
+}
+
+Samples OtherChannelsOf(ConstByteSpan dv) {
+    FrameAudioBuffer buffer;
+    SampleHold hold;
+    const int count = ExtractSecondAudioPair(dv, buffer, hold).samples;
+    return Samples(buffer.begin(), buffer.begin() + 2 * count);
+}
+
+// 12-bit sound at 32 kHz has four channels, of which the engine mixes the first two.
+using FourChannelSound = SavedSound;
+
+INSTANTIATE_TEST_SUITE_P(Formats, FourChannelSound, testing::Values(kNtsc32k12Bit, kPal32k12Bit),
+                         [](const auto& format) { return std::string(format.param.name); });
+
+// A frame whose sound is packed anew keeps its channels 3 and 4 as they were, wherever its picture
+// is its own.
+TEST_P(FourChannelSound, KeepsChannels3And4OfAFramePackedAnew) {
+    Frames frames =
+        RawFrames(MakeClip(m_folder / "frames.dv", {.standard = GetParam().standard, .frames = kFrames}),
+                  GetParam().standard);
+    PackTwelveBitSound(frames, "aevalsrc=0.2*sin(997*t)|0.35*sin(3001*t):s=32000");
+    const fs::path file = WriteCapture("four channels", frames, true);
+    ASSERT_THAT(OtherChannelsOf(frames[3]), testing::Contains(testing::Ne(0)));
+    Bytes moved = ReadBytes(file);
+    MoveStream(moved, GetParam().frameSamples() / 2);
+    WriteBytes(m_folder / "moved.avi", moved);
+    Ffmpeg("-f lavfi -i sine=frequency=1000:d=1 -ac 2 -ar 32000 " + Quoted(m_folder / "tone.wav"));
+
+    CClipFilterParam gain;
+    ASSERT_TRUE(gain.AddFilter("Gain", m_engine.AudioFilterDriver()));
+    CClipFilterParam monochrome;
+    ASSERT_TRUE(monochrome.AddFilter("Monochrome", m_engine.VideoFilterDriver()));
+    const struct {
+        const char* what;
+        fs::path source;  ///< Of a timeline save, where empty.
+        std::function<void(CMltAvi&)> edit;
+        SaveOptions options;
+        std::function<bool(int)> changes;  ///< Whether the frame's bytes change.
+    } cases[] = {
+        {"a moved stream", m_folder / "moved.avi", {}, {}, [](int) { return true; }},
+        {"a moved stream on the timeline",
+         {},
+         [&](CMltAvi& timeline) { ASSERT_TRUE(timeline.AppendMainAvClip(m_folder / "moved.avi")); },
+         {},
+         [](int) { return true; }},
+        {"sound beside",
+         {},
+         [&](CMltAvi& timeline) {
+             ASSERT_TRUE(timeline.AppendMainAvClip(file));
+             ASSERT_TRUE(timeline.AppendExAudioClip(4, m_folder / "tone.wav", 0, 3, 5));
+         },
+         {},
+         [](int frame) { return frame >= 5 && frame <= 8; }},
+        {"fading",
+         {},
+         [&](CMltAvi& timeline) {
+             ASSERT_TRUE(timeline.AppendMainAvClip(file));
+             ASSERT_TRUE(timeline.SetMainAvEdgeLevels(0, 100, 0));
+         },
+         {},
+         [](int frame) { return frame != 0; }},
+        {"a video filter",
+         file,
+         {},
+         {.effects = &m_engine, .videoFilters = &monochrome},
+         [](int) { return true; }},
+        {"a video filter on the timeline",
+         {},
+         [&](CMltAvi& timeline) {
+             timeline.LoadPlugins();
+             ASSERT_TRUE(timeline.AppendMainAvClip(file));
+             ASSERT_TRUE(timeline.GetClip(MainAvClip(0))
+                             ->videoFilters.AddFilter("Monochrome", timeline.VideoFilterDriver()));
+         },
+         {},
+         [](int) { return true; }},
+        // At unity gain, each frame is packed anew into the very bytes that it held.
+        {"an audio filter",
+         file,
+         {},
+         {.effects = &m_engine, .audioFilters = &gain},
+         [](int) { return false; }},
+    };
+    for (const auto& [what, source, edit, options, changes] : cases) {
+        CMltAvi timeline;
+        timeline.SetProjectAudioRate(GetParam().rateCode);
+        SaveOptions saving = options;
+        if (edit) {
+            edit(timeline);
+            saving.timeline = &timeline;
+        }
+        ASSERT_EQ(Save(source, {0, kFrames}, saving), Outcome::Saved) << what;
+        const Frames saved = FramesOf(m_target);
+        ASSERT_EQ(std::ssize(saved), kFrames) << what;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            EXPECT_EQ(saved[frame] == frames[frame], !changes(frame)) << what << " at " << frame;
+            EXPECT_EQ(OtherChannelsOf(saved[frame]), OtherChannelsOf(frames[frame]))
+                << what << " at " << frame;
+        }
     }
 }
 
