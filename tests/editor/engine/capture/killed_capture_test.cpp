@@ -27,18 +27,10 @@ constexpr double kMoments[] = {1.2, 6.5, 12.8, 18.1, 24.6, 30.3, 36.9, 42.2, 48.
 /// What the watching adds to the moment: the file is looked for every few milliseconds.
 constexpr int kSlackFrames = 2;
 
-/// A test host that runs a script in a folder of its own. Its own temporary folder lies in one of
-/// the test's, since a killed host can't remove it.
+/// A test host that runs a script in a folder of its own.
 class HostProcess {
 public:
     HostProcess(const fs::path& folder, const std::string& script) {
-        const std::string temporary = "TMPDIR=" + m_hostFolders.Path().string();
-        std::vector<char*> environment;
-        for (char** entry = environ; *entry; ++entry) {
-            if (!std::string_view(*entry).starts_with("TMPDIR=")) environment.push_back(*entry);
-        }
-        environment.push_back(const_cast<char*>(temporary.c_str()));
-        environment.push_back(nullptr);
         WriteBytes(folder / "script.txt", AsBytes(script));
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -46,8 +38,8 @@ public:
         posix_spawn_file_actions_addopen(&actions, 1, "host.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         const char* arguments[] = {VINDRAL_TESTHOST, "script.txt", nullptr};
-        const int error = posix_spawn(&m_pid, VINDRAL_TESTHOST, &actions, nullptr,
-                                      const_cast<char**>(arguments), environment.data());
+        const int error =
+            posix_spawn(&m_pid, VINDRAL_TESTHOST, &actions, nullptr, const_cast<char**>(arguments), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0) throw std::runtime_error("Can't start the test host");
     }
@@ -64,7 +56,6 @@ public:
     bool IsRunning() const { return m_pid > 0; }
 
 private:
-    const TempFolder m_hostFolders;
     pid_t m_pid = 0;
 };
 

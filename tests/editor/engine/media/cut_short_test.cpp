@@ -527,6 +527,16 @@ EntryDamage MovedBy8(std::function<std::size_t(std::size_t count)> which) {
     };
 }
 
+/// The entry that `which` picks names a place inside the stream's first chunk, which another entry
+/// names: neither its offset nor the chunk under it tells what it meant.
+EntryDamage IntoTheFirstChunk(std::function<std::size_t(std::size_t count)> which) {
+    return [=](Bytes& file, const StreamEntries& own, const StreamEntries&) {
+        const std::size_t entry = which(own.Count());
+        const Named first = own.Names(file, 0);
+        own.Name(file, entry, {first.position + first.size / 2, own.Names(file, entry).size});
+    };
+}
+
 /// The last entry whose chunk the other stream's next chunk follows in the file trades what it
 /// names with the entry of that chunk: the chunks still lie side by side.
 void TradeWithTheOtherStream(Bytes& file, const StreamEntries& own, const StreamEntries& other) {
@@ -565,6 +575,11 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
          MovedBy8([](std::size_t count) { return count / 8 + 1; }), 8},
         {"far entries swapped, the entry before the second damaged", swapFar,
          MovedBy8([](std::size_t count) { return 5 * count / 8 - 1; }), 8},
+        // The same, where only the neighbours tell which chunk the damaged entry meant.
+        {"far entries swapped, the entry after the first pointing into another chunk", swapFar,
+         IntoTheFirstChunk([](std::size_t count) { return count / 8 + 1; }), 8},
+        {"far entries swapped, the entry before the second pointing into another chunk", swapFar,
+         IntoTheFirstChunk([](std::size_t count) { return 5 * count / 8 - 1; }), 8},
         // Its neighbours are out of order, and the chunk that it meant lies between theirs:
         // [2, x, 0, 3] in a stream of four chunks.
         {"entries two apart swapped, the one between damaged",
