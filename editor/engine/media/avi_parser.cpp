@@ -461,8 +461,7 @@ struct Unindexed {
     /// The walk ended at a chunk that the file holds only the start of.
     bool endsInACutChunk = false;
     /// It found frames behind the end that the RIFF chunks' sizes give, or in a last movie list that
-    /// the file ends in, that no index gives and that holds no index of its own: a writer stopped
-    /// before it finished.
+    /// the file ends in and that no index gives: a writer stopped before it finished.
     bool foundFramesOfAnUnfinishedFile = false;
 };
 
@@ -502,13 +501,11 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
     const bool isLastListIndexed = std::ranges::any_of(contents.frames, [&](const IndexEntry& chunk) {
         return chunk.position >= lastList.firstChild() && chunk.position < lastList.end();
     });
+    const bool isLastListUnfinished = !isLastListIndexed && lastList.end() >= file.GetLength();
+    // Behind a last movie list that the index gives frames in, as behind `idx1`, the movie data
+    // has ended: a chunk there is no frame, whichever RIFF chunk holds it.
+    if (isLastListIndexed) limits.end = std::min(limits.end, lastList.end());
     const WalkedChunks walked = WalkMovieChunks(file, from, streams, limits);
-    // A writer ends each OpenDML movie list that it finishes with the list's own index.
-    const bool holdsItsIndex = std::ranges::any_of(walked.standardIndexes, [&](std::uint64_t position) {
-        return position >= lastList.firstChild() && position < lastList.end();
-    });
-    const bool isLastListUnfinished =
-        !isLastListIndexed && !holdsItsIndex && lastList.end() >= file.GetLength();
     AppendFrom(framesFrom, walked.frames, contents.frames);
     AppendFrom(soundFrom, walked.audioChunks, contents.audioChunks);
     const auto found = std::span(contents.frames).subspan(indexedFrames);

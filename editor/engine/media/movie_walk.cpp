@@ -77,9 +77,6 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
         } else if (IsSoundChunk(chunk->id, streams)) {
             if (found.audioChunks.size() == limits.maxEntries) break;
             found.audioChunks.push_back(entry);
-        } else if (chunk->id[0] == 'i' && chunk->id[1] == 'x' &&
-                   found.standardIndexes.size() < limits.maxEntries) {
-            found.standardIndexes.push_back(chunk->position);
         }
         position = chunk->end();
     }

@@ -30,8 +30,6 @@ struct MovieStreams {
 struct WalkedChunks {
     std::vector<avi::IndexEntry> frames;
     std::vector<avi::IndexEntry> audioChunks;
-    /// Where the OpenDML standard indexes ("ix00", ...) that it passed start.
-    std::vector<std::uint64_t> standardIndexes;
     /// Where the walk stopped: past the last chunk taken, or at the first that it could not take.
     std::uint64_t end = 0;
 };

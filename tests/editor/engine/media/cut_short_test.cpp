@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -223,6 +225,34 @@ TEST_F(CutShort, FfmpegsOpenDmlFileIsReadUpToTheCutInAnyRiffChunk) {
         std::ranges::adjacent_find(positions, [&](auto a, auto b) { return b - a > 2 * frames[0].size(); }) +
         1 - positions.begin();
     ASSERT_LT(firstOfSecondRiff, std::ssize(positions));
+    {
+        // An idx1 whose size is zero leaves its thousands of entries where the next chunk should be:
+        // the second RIFF chunk, far behind them, is still found.
+        SCOPED_TRACE("idx1's size zero");
+        std::fstream file(avi, std::ios::in | std::ios::out | std::ios::binary);
+        std::array<std::uint8_t, 8> header{};
+        const auto bytes = [&](std::size_t at) { return reinterpret_cast<char*>(&header[at]); };
+        std::uint64_t at = 12;
+        for (; file.seekg(at).read(bytes(0), 8) && std::string_view(bytes(0), 4) != "idx1";) {
+            at += 8 + (LoadLe<std::uint32_t>(&header[4]) + 1) / 2 * 2;
+        }
+        ASSERT_TRUE(file) << "no idx1";
+        ASSERT_GT(LoadLe<std::uint32_t>(&header[4]), 64'000u);
+        file.seekp(at + 4).write("\0\0\0\0", 4).flush();
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(avi));
+        EXPECT_EQ(engine.GetFrameCount(), std::ssize(positions));
+        Bytes frame(frames[0].size());
+        EXPECT_TRUE(engine.ReadFrameDirect(firstOfSecondRiff, frame) &&
+                    frame == frames[firstOfSecondRiff % 30]);
+        EXPECT_EQ(ui.Messages(),
+                  std::vector{Format("The file's index is damaged. %zu whole frames were found "
+                                     "in it.\n\n",
+                                     positions.size()) +
+                              avi.native()});
+        file.seekp(at + 4).write(bytes(4), 4);
+    }
     // From the end backwards, cutting the same file shorter each time.
     const std::uint64_t frameChunk = 8 + frames[0].size();
     for (const int kept :
@@ -766,6 +796,13 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"the movie list's size halved", scale(movi, 1, 2), Told::Headers},
         {"the movie list's size zero", scale(movi, 0, 1), Told::Headers},
         {"the movie list's size huge", [=](Bytes& file) { SetU32(file, movi, 0xFFFFFFF0); }, Told::Headers},
+        // The damage hides where the movie list's chunks end; idx1 still ends the RIFF chunk.
+        {"the movie list's size huge and a sound chunk's id zeroed",
+         [=](Bytes& file) {
+             SetU32(file, movi, 0xFFFFFFF0);
+             SetU32(file, FindCode(file, "01wb", movi), 0);
+         },
+         Told::Headers},
         // A list whose type or size is damaged is known by what it holds.
         {"the movie list's type changed", [=](Bytes& file) { file[movi + 5] = 'x'; }, Told::Headers, false},
         {"hdrl's size zero", scale(hdrl, 0, 1), Told::Headers},
@@ -884,6 +921,41 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
         {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
          Told::Index},
+        // Behind an idx1 whose size is damaged, the next RIFF chunk is found where it lies.
+        {riffs, "idx1's size halved",
+         [](Bytes& file) {
+             SetU32(file, FindCode(file, "idx1") + 4, U32At(file, FindCode(file, "idx1") + 4) / 2);
+         },
+         Told::Index},
+        {riffs, "idx1's size zero", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0); },
+         Told::Index},
+        {riffs, "hdrl's id changed", [](Bytes& file) { file[FindCode(file, "hdrl") - 6] = 'x'; },
+         Told::Headers},
+        {riffs, "the second RIFF chunk's movie list's id changed",
+         [](Bytes& file) { file[ListSizeOf(file, "movi", FindCode(file, "AVIX")) - 1] = 'x'; },
+         Told::Headers},
+        {riffs, "the second RIFF chunk's movie list's size halved",
+         [](Bytes& file) {
+             const std::size_t size = ListSizeOf(file, "movi", FindCode(file, "AVIX"));
+             SetU32(file, size, U32At(file, size) / 2);
+         },
+         Told::Headers},
+        {riffs, "the second RIFF chunk's size 1000 less",
+         [](Bytes& file) {
+             const std::size_t size = FindCode(file, "AVIX") - 4;
+             SetU32(file, size, U32At(file, size) - 1000);
+         },
+         Told::Headers},
+        {riffs, "a small frame chunk appended to the last RIFF chunk",
+         [](Bytes& file) {
+             FieldWriter stray;
+             stray.AddChunk("00db", [&] { stray.Zeros(16); });
+             const Bytes chunk = stray.Take();
+             file.insert(file.end(), chunk.begin(), chunk.end());
+             const std::size_t last = AsText(file).rfind("AVIX") - 4;
+             SetU32(file, last, U32At(file, last) + chunk.size());
+         },
+         Told::Nothing},
         // The later RIFF chunks still end each with its own index, though no super index names it.
         {riffs, "the super index's id changed", [](Bytes& file) { file[FindCode(file, "indx") + 3] = 'y'; },
          Told::Index},
