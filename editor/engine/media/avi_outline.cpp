@@ -242,6 +242,7 @@ private:
         const bool isCut = claimedEnd > m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
         const bool isFollowed = claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end());
         if (isCut || (claimedEnd <= m_fileBytes && isFollowed)) return movie;
+        m_outline.movieListRanPastItsRiff |= RunsPastItsRiff(movie);
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.
         const std::uint64_t end = EndOfMovieChunks(m_file, movie);
         if (end != m_fileBytes && !ReadWholeChunk(m_file, end)) {
