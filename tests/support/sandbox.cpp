@@ -39,6 +39,11 @@ Sandbox::Sandbox() {
     set("QT_QPA_PLATFORM", "offscreen");
     set("LANG", "C.UTF-8");
     set(kHomeVariable, m_home.Path());
+    // What the tests and the programs that they start make in the temporary folder goes with the
+    // sandbox: a process that ends without its destructors, as a death test's child, a killed host
+    // or its helpers do, leaves nothing in the system's temporary folder.
+    fs::create_directory(m_home / "tmp");
+    set("TMPDIR", m_home / "tmp");
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
         unsetenv(name);

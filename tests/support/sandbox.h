@@ -24,8 +24,8 @@ private:
     std::filesystem::path m_path;
 };
 
-/// Keeps the process and its children from the user's settings, sound server, display and
-/// language. Every test program runs in one.
+/// Keeps the process and its children from the user's settings, sound server, display, language
+/// and temporary folder. Every test program runs in one.
 class Sandbox {
 public:
     Sandbox();

@@ -1,6 +1,7 @@
 #include "editor/engine/media/avi_parser.h"
 
 #include <algorithm>
+#include <array>
 
 #include "editor/engine/media/avi_outline.h"
 #include "editor/engine/media/index_check.h"
@@ -39,13 +40,10 @@ struct Headers {
     std::optional<Stream> audio;
 };
 
-std::optional<Stream> ReadStream(const CNoBufferingFile& file, const Chunk& list, int number,
-                                 bool& wasMended) {
+std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContents& list, int number) {
     Stream stream;
     stream.number = number;
-    const MendedChunks chunks = ReadChunksMending(file, list.firstChild(), list.end());
-    wasMended |= chunks.wasMended;
-    for (const Chunk& chunk : chunks.chunks) {
+    for (const Chunk& chunk : list.chunks) {
         const auto body = ReadBody(file, chunk, kMaxHeaderBytes);
         if (!body) {
             return std::nullopt;
@@ -77,7 +75,8 @@ Headers ParseMainHeader(ConstByteSpan body) {
 }
 
 std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& headerList) {
-    const auto [chunks, wereMended] = ReadChunksMending(file, headerList.firstChild(), headerList.end());
+    const ListContents contents = ReadListContents(file, headerList, headerList.end());
+    const std::vector<Chunk>& chunks = contents.chunks;
     if (chunks.empty() || chunks.front().id != "avih") {
         return std::nullopt;
     }
@@ -86,16 +85,18 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
         return std::nullopt;
     }
     Headers headers = ParseMainHeader(*mainHeader);
-    headers.wereMended = wereMended;
+    headers.wereMended = contents.wasMended;
     for (const Chunk& chunk : chunks) {
-        // A stream list is known by its type where its id is damaged; a filler that took a list's
-        // place keeps the type.
-        const bool isStreamList = chunk.type == "strl" && chunk.id != "JUNK" && LooksLikeChunkId(chunk.id);
+        // A stream list is known by its type where its id is damaged, and by its stream header
+        // where its type is; a filler that took a list's place keeps the type.
+        const bool isStreamList =
+            IsListOfType(chunk, "strl") || (chunk.id == "LIST" && ListTypeOf(file, chunk) == "strl");
         if (!isStreamList) {
             continue;
         }
-        headers.wereMended |= chunk.id != "LIST";
-        const auto stream = ReadStream(file, chunk, headers.streamLists++, headers.wereMended);
+        headers.wereMended |= chunk.id != "LIST" || chunk.type != "strl";
+        const auto stream =
+            ReadStream(file, ReadListContents(file, chunk, chunk.end()), headers.streamLists++);
         if (!stream) {
             headers.wereMended = true;
             continue;
@@ -183,6 +184,25 @@ bool StartsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk) {
     return ReadIndexHeader(fields, avi::kIndexOfChunks, avi::kStandardEntryBytes, ignored).has_value();
 }
 
+// A standard index whose size leads into bytes that are no chunk holds as many entries as its count
+// says, where that leads to the next chunk or to the end of its movie list.
+Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& movie, bool& wasDamaged) {
+    const auto isFollowed = [&](std::uint64_t end) {
+        return end == std::min(movie.end(), file.GetLength()) || ReadWholeChunk(file, end).has_value();
+    };
+    if (isFollowed(index.end())) return index;
+    std::array<std::uint8_t, 8> start{};
+    if (file.ReadAt(index.body(), start) != start.size()) return index;
+    FieldReader fields(start);
+    fields.Skip(4);  // Longs per entry, sub type and type.
+    const std::uint64_t bytes =
+        avi::kIndexHeaderBytes + std::uint64_t{avi::kStandardEntryBytes} * fields.U32();
+    if (bytes > kMaxIndexBytes || !isFollowed(index.body() + bytes)) return index;
+    index.size = static_cast<std::uint32_t>(bytes);
+    wasDamaged = true;
+    return index;
+}
+
 /// The standard indexes of one stream that a super index lists, with their entries, in the file's
 /// order. Each RIFF chunk's movie list holds one of them: an entry that names none, or one that
 /// another entry named already, is damage, and the chunks of a list without an index are found by
@@ -206,12 +226,17 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
         const auto chunk = ReadChunk(file, fields.U64());
         fields.Skip(8);  // Size and duration.
         const auto list = chunk ? ListOfIndex(movieLists, chunk->position) : std::nullopt;
-        if (!list || isListIndexed[*list] || !StartsStandardIndex(file, *chunk)) {
+        if (!list || isListIndexed[*list]) {
+            wasDamaged = true;
+            continue;
+        }
+        const Chunk index = WithItsEntries(file, *chunk, movieLists[*list], wasDamaged);
+        if (!StartsStandardIndex(file, index)) {
             wasDamaged = true;
             continue;
         }
         isListIndexed[*list] = true;
-        chunks.push_back(*chunk);
+        chunks.push_back(index);
     }
     std::ranges::sort(chunks, {}, &Chunk::position);
     // Indexes that overlap would let a small file ask for any amount of work.
@@ -242,8 +267,8 @@ MovieStreams StreamsOf(const Headers& headers) {
 
 // Each writer puts a RIFF chunk's standard indexes at the end of its movie list, so the list that
 // holds an index is the one whose chunks it names, and the one that it must fill. A list without an
-// index among lists with one is walked for its chunks; those behind the last are left to the walk
-// for chunks that no index gives.
+// index before or among lists with one is walked for its chunks; those behind the last are left to
+// the walk for chunks that no index gives.
 CheckedChunks CheckOpenDmlIndexes(const CNoBufferingFile& file, std::span<const Chunk> movieLists,
                                   const IndexedStreams& index, std::span<const StandardIndex> video,
                                   std::span<const StandardIndex> sound) {
@@ -267,8 +292,6 @@ CheckedChunks CheckOpenDmlIndexes(const CNoBufferingFile& file, std::span<const 
     const auto isIndexed = [](const IndexedList& list) { return list.frames.count + list.sound.count != 0; };
     const auto lastIndexed = std::ranges::find_if(lists.rbegin(), lists.rend(), isIndexed).base();
     lists.erase(lastIndexed, lists.end());
-    const auto firstIndexed = std::ranges::find_if(lists, isIndexed);
-    lists.erase(lists.begin(), firstIndexed);
     CheckedChunks checked = CheckIndex(file, index, lists);
     // A stream's chunks behind the last list that its indexes give, say where a cut took its last
     // index, are left to the walk.
@@ -467,6 +490,9 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
         return chunk.position >= lastList.firstChild() && chunk.position < lastList.end();
     });
     const bool isLastListUnfinished = !isLastListIndexed && lastList.end() >= file.GetLength();
+    // Behind a last movie list that the index gives frames in, as behind `idx1`, the movie data
+    // has ended: a chunk there is no frame, whichever RIFF chunk holds it.
+    if (isLastListIndexed) limits.end = std::min(limits.end, lastList.end());
     const WalkedChunks walked = WalkMovieChunks(file, from, streams, limits);
     AppendFrom(framesFrom, walked.frames, contents.frames);
     AppendFrom(soundFrom, walked.audioChunks, contents.audioChunks);
@@ -478,6 +504,32 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
                 (isLastListUnfinished || std::ranges::any_of(found, [&](const IndexEntry& chunk) {
                      return EndOf(chunk) > outline.riffEnd;
                  }))};
+}
+
+/// How many standard indexes the super index says that it lists.
+std::uint32_t CountOfSuperIndex(const CNoBufferingFile& file, const Chunk& superIndex) {
+    const auto start = ReadBody(file, superIndex, avi::kIndexHeaderBytes);
+    if (!start || start->size() < avi::kIndexHeaderBytes) return 0;
+    FieldReader fields(*start);
+    fields.Skip(4);  // Longs per entry, sub type and type.
+    return fields.U32();
+}
+
+bool HoldsStandardIndex(const CNoBufferingFile& file, const Chunk& movie) {
+    const ListedChunks listed = ListMovieChunks(file, movie, {});
+    return std::ranges::any_of(listed.chunks,
+                               [](const Chunk& chunk) { return chunk.id[0] == 'i' && chunk.id[1] == 'x'; });
+}
+
+// A writer ends each RIFF chunk with the index of its chunks: `idx1` behind the first movie list,
+// standard indexes at the end of each later one, which the super index then counts. Until it
+// has, the sizes in the headers are those of the last time it wrote them, and the file holds more.
+bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers) {
+    if (outline.movieLists.empty()) return false;
+    if (outline.movieLists.size() == 1 && (outline.idx1 || outline.idx1WasDamaged)) return true;
+    const std::optional<Chunk>& superIndex = headers.video->superIndex;
+    if (superIndex && CountOfSuperIndex(file, *superIndex) >= outline.movieLists.size()) return true;
+    return HoldsStandardIndex(file, outline.movieLists.back());
 }
 
 void RepeatDroppedFrames(std::vector<IndexEntry>& frames) {
@@ -541,10 +593,13 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     if (contents.frames.empty()) {
         return AviRefusal::NoFrames;
     }
-    // The sizes of a file that a writer never finished, or that was cut, disagree with it anyway.
+    // A file ends early when its last RIFF chunk claims more than it holds, or when a writer stopped
+    // before it closed that chunk. Where the writer did, a chunk that claims more than the file
+    // holds, or chunks behind the sizes, are damage: its sizes still say where the file ends.
     contents.wasCutShort =
         outline.endsEarly ||
-        (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile));
+        (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile) &&
+         !ClosedItsLastRiff(file, outline, *headers));
     contents.headersWereDamaged =
         !contents.wasCutShort && (outline.headersWereDamaged || headers->wereMended);
     contents.indexWasDamaged =

@@ -329,9 +329,18 @@ private:
                 m_wasMended = true;
             } else {
                 m_chunks.push_back(m_entries[entry].chunk);
+                m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk);
             }
         }
         while (isHole && m_room > 0 && takeChoice()) --m_room;
+    }
+
+    // An entry that stands though it names no chunk that the walk found names a chunk whose header
+    // is damaged only where the walk could not read its bytes: elsewhere, it names nothing.
+    bool MayHideItsChunk(const IndexEntry& place) const {
+        const std::uint64_t end = EndOfChunk(place);
+        return m_lists.begin <= place.position && place.position < end && end <= m_lists.end &&
+               !m_held.WasRead(place.position, end);
     }
 
     // Where the walk did not read all of the entry's place and the chunk under it, their bytes may

@@ -190,6 +190,7 @@ CCopyThread::Outcome CCopyThread::CopyFrames(SaveSource& source, AviWriter& writ
     frame.dv.resize(FrameBytes(GetStandard()));
     for (frame.number = m_frames.start; frame.number < m_frames.end(); ++frame.number) {
         frame.kind = source.Frames().Fetch(frame);
+        frame.KeepOtherChannels();
         if (frame.kind == RenderFrame::Kind::Drawn) {
             source.Frames().Draw(frame, frame.pictureOf(GetStandard()));
             if (!SoftCodecEncodeDV(*frame.picture, frame.dv)) frame.kind = RenderFrame::Kind::Lost;

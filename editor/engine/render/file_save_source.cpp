@@ -89,8 +89,7 @@ void FileCopySource::Finish(RenderFrame& frame) {
 }
 
 void FileCopySource::Pack(RenderFrame& frame, ConstSampleSpan sound) const {
-    FrameAudioBuffer otherChannels;
-    m_file.GetFramePcm(frame.dv, sound, m_rate, OtherChannelsOf(frame.dv, otherChannels));
+    m_file.GetFramePcm(frame.dv, sound, m_rate, frame.keptOtherChannels());
 }
 
 // The file's index may give a frame whose chunk header is damaged; a reference names only the
@@ -162,9 +161,10 @@ void FileEffectSource::Finish(RenderFrame& frame) {
     const SampleSpan sound = std::span(m_sound).first(2 * count);
     m_session.Engine().GetTrimSource().ReadClipAudio(frame.number, rate, sound);
     m_filters.ApplyAudioFilters(m_audioFilters, PlaceOf(frame.number), sound);
-    const bool keepsOtherChannels = frame.kind == RenderFrame::Kind::Copied && m_clip.hasNormalSpeed();
+    // At another speed the clip shows some frames twice or not at all, and their channels 3 and 4
+    // would stutter.
     m_file.GetFramePcm(frame.dv, sound, rate,
-                       keepsOtherChannels ? OtherChannelsOf(frame.dv, m_otherChannels) : ConstSampleSpan());
+                       m_clip.hasNormalSpeed() ? frame.keptOtherChannels() : ConstSampleSpan());
 
     const bool isWide = frame.kind == RenderFrame::Kind::Lost
                             ? m_file.IsWideScreen()

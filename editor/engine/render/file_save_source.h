@@ -81,7 +81,6 @@ private:
     CDecodeCash m_worker;
     Picture m_scratch;
     FrameAudioBuffer m_sound{};
-    FrameAudioBuffer m_otherChannels{};
 };
 
 }  // namespace vindral

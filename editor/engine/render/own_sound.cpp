@@ -68,11 +68,6 @@ std::optional<ConstSampleSpan> OwnSoundCheck::Take(int index, std::optional<Cons
     return ahead.first(m_taken);
 }
 
-ConstSampleSpan OtherChannelsOf(ConstByteSpan dv, FrameAudioBuffer& buffer) {
-    SampleHold hold;
-    return std::span(buffer).first(2 * std::size_t(ExtractSecondAudioPair(dv, buffer, hold).samples));
-}
-
 void OwnSoundCheck::HearUpTo(int index) {
     for (; m_heardFrames <= index; ++m_heardFrames) {
         const int count = std::max(0, m_heard.Count(m_heardFrames));

@@ -72,9 +72,4 @@ private:
     int m_drift = 0;
 };
 
-/// Channels 3 and 4 of a frame's 12-bit sound, which the engine doesn't mix: a frame whose sound is
-/// packed anew keeps them where it shows its own picture at its own pace. Empty for other sound;
-/// they lie in `buffer`.
-ConstSampleSpan OtherChannelsOf(ConstByteSpan dv, FrameAudioBuffer& buffer);
-
 }  // namespace vindral

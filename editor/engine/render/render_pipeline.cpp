@@ -52,6 +52,13 @@ std::size_t FrameMemory() {
 
 }  // namespace
 
+void RenderFrame::KeepOtherChannels() {
+    SampleHold hold;
+    const bool isRead = kind != Kind::Lost;
+    otherChannelValues =
+        isRead ? 2 * std::size_t(ExtractSecondAudioPair(dv, otherChannels, hold).samples) : 0;
+}
+
 int RenderPipeline::WorkerCount(Standard standard, FrameRange range) {
     const auto memoryAllows = static_cast<int>(FrameMemory() / WorkerBytes(standard));
     return std::max(1, std::min({UsableProcessors(), memoryAllows, range.length}));
@@ -188,6 +195,7 @@ RenderPipeline::Step RenderPipeline::Perform(Step step, RenderFrame& frame) {
         frame.dv.resize(FrameBytes(m_standard));  // In case the caller changed it.
         frame.drawnInTurn = true;
         frame.kind = m_maker.Fetch(frame);
+        frame.KeepOtherChannels();
         return frame.kind == RenderFrame::Kind::Drawn ? Step::Draw : Step::Done;
     case Step::Draw: m_maker.Draw(frame, frame.pictureOf(m_standard)); return Step::Encode;
     default:

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "dv/frame_audio.h"
 #include "dv/frame_range.h"
 #include "dv/picture.h"
 #include "editor/engine/compose/frame_slot.h"
@@ -30,6 +31,10 @@ struct RenderFrame {
     bool drawnInTurn = true;
     Bytes dv;
     std::optional<Picture> picture;
+    /// Channels 3 and 4 of 12-bit sound in `dv` as it was read, kept before a drawn frame is encoded:
+    /// the engine mixes only the first two, so a frame whose sound is packed anew may keep them.
+    FrameAudioBuffer otherChannels{};
+    std::size_t otherChannelValues = 0;
 
     // What a maker keeps from one step to the next.
     bool wasWide = false;
@@ -38,6 +43,9 @@ struct RenderFrame {
 
     /// The picture is made for the first frame that needs one.
     PictureView pictureOf(Standard standard) { return picture ? *picture : picture.emplace(standard); }
+    /// Takes channels 3 and 4 from `dv`, once it has been read.
+    void KeepOtherChannels();
+    ConstSampleSpan keptOtherChannels() const { return std::span(otherChannels).first(otherChannelValues); }
 };
 
 /// Makes the pictures of a render, in two steps.

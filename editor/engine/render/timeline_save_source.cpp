@@ -78,9 +78,8 @@ void TimelineSaveSource::Finish(RenderFrame& frame) {
     const int frameInFile = frame.number - m_firstFrame;
     if (const std::optional<ConstSampleSpan> sound = m_ownSound.Take(frameInFile, OwnSound(frame))) {
         NoteSilence(frame, frameInFile);
-        const ConstSampleSpan otherChannels =
-            KeepsOtherChannels(frame) ? OtherChannelsOf(frame.dv, m_otherChannels) : ConstSampleSpan();
-        engine.GetFramePcm(frame.dv, *sound, MixingRate(), otherChannels);
+        engine.GetFramePcm(frame.dv, *sound, MixingRate(),
+                           KeepsOtherChannels(frame) ? frame.keptOtherChannels() : ConstSampleSpan());
     }
     MarkProjectAspect(frame.dv, engine.GetStandard());
     m_session.Mirror(frame);
@@ -101,10 +100,16 @@ std::optional<ConstSampleSpan> TimelineSaveSource::OwnSound(const RenderFrame& f
     return OwnSoundCheck::StoredSound(*layer->clip().source->reader, frame.dv, MixingRate(), m_stored);
 }
 
-// A clip at another speed plays channels 3 and 4 at none: it shows some frames twice or not at all.
+// Channels 3 and 4 go with the picture where that is one clip's frame at its own pace: at another
+// speed a clip shows some frames twice or not at all, and a transition or an Insert AV clip brings
+// in another clip's sound. A stored frame that no clip shows is a rendered one, and keeps its own.
 bool TimelineSaveSource::KeepsOtherChannels(const RenderFrame& frame) {
-    const ClipLayer& main = frame.slot.layers[kMainLayer];
-    return frame.kind == RenderFrame::Kind::Copied && (!main.present() || main.clip().hasNormalSpeed());
+    const FrameSlot& slot = frame.slot;
+    const ClipLayer& main = slot.layers[kMainLayer];
+    if (frame.kind == RenderFrame::Kind::Copied) return !main.present() || main.clip().hasNormalSpeed();
+    const bool showsOneClip = slot.base == FrameSlot::Base::Clip && slot.transition == kNone &&
+                              !slot.layers[kInsertLayer].present();
+    return frame.kind == RenderFrame::Kind::Drawn && showsOneClip && main.clip().hasNormalSpeed();
 }
 
 void TimelineSaveSource::NoteSilence(const RenderFrame& frame, int frameInFile) {

@@ -31,7 +31,7 @@ private:
     bool GoesOn(int index) override;
     /// The sound that the frame holds, where that alone may stand for the mix.
     std::optional<ConstSampleSpan> OwnSound(const RenderFrame& frame);
-    /// Whether the frame is the stored one, whose channels 3 and 4 of 12-bit sound it keeps.
+    /// Whether the frame keeps the channels 3 and 4 of 12-bit sound that it was read with.
     static bool KeepsOtherChannels(const RenderFrame& frame);
     /// Notes a frame that shows a clip whose source has no sound for it, in its stream or its frame.
     void NoteSilence(const RenderFrame& frame, int frameInFile);
@@ -42,7 +42,6 @@ private:
     AudioMixer m_mixer;
     FrameAudioBuffer m_sound{};
     FrameAudioBuffer m_stored{};
-    FrameAudioBuffer m_otherChannels{};
     OwnSoundCheck m_ownSound{*this};
     SilencedFrames m_silenced;
 };

@@ -72,18 +72,10 @@ int WholeFramesWithin(const fs::path& avi, std::uintmax_t bytes) {
     return frames;
 }
 
-/// A test host that runs a script in a folder of its own. Its own temporary folder lies in one of
-/// the test's, since a killed host can't remove it.
+/// A test host that runs a script in a folder of its own.
 class HostProcess {
 public:
     HostProcess(const fs::path& folder, const std::string& script) {
-        const std::string temporary = "TMPDIR=" + m_hostFolders.Path().string();
-        std::vector<char*> environment;
-        for (char** entry = environ; *entry; ++entry) {
-            if (!std::string_view(*entry).starts_with("TMPDIR=")) environment.push_back(*entry);
-        }
-        environment.push_back(const_cast<char*>(temporary.c_str()));
-        environment.push_back(nullptr);
         WriteBytes(folder / "script.txt", AsBytes(script));
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -91,8 +83,8 @@ public:
         posix_spawn_file_actions_addopen(&actions, 1, "host.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         const char* arguments[] = {VINDRAL_TESTHOST, "script.txt", nullptr};
-        const int error = posix_spawn(&m_pid, VINDRAL_TESTHOST, &actions, nullptr,
-                                      const_cast<char**>(arguments), environment.data());
+        const int error =
+            posix_spawn(&m_pid, VINDRAL_TESTHOST, &actions, nullptr, const_cast<char**>(arguments), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0) throw std::runtime_error("Can't start the test host");
     }
@@ -115,7 +107,6 @@ public:
     }
 
 private:
-    const TempFolder m_hostFolders;
     pid_t m_pid = 0;
 };
 

@@ -56,29 +56,22 @@ constexpr int kCannotBeTraced = 125;
 
 /// This process's environment for the traced host, with the leak search of a sanitized build off: it
 /// can't run under a tracer, and would fail the host's exit.
-/// The host's own temporary folder lies in one of the test's, since a killed host can't remove it.
 class TracedEnvironment {
 public:
     TracedEnvironment() {
         const char* options = std::getenv("ASAN_OPTIONS");
         m_asanOptions =
             std::string("ASAN_OPTIONS=") + (options ? std::string(options) + ":" : "") + "detect_leaks=0";
-        m_temporary = "TMPDIR=" + m_hostFolders.Path().string();
         for (char** entry = environ; *entry; ++entry) {
-            const std::string_view text(*entry);
-            if (!text.starts_with("ASAN_OPTIONS=") && !text.starts_with("TMPDIR="))
-                m_entries.push_back(*entry);
+            if (!std::string_view(*entry).starts_with("ASAN_OPTIONS=")) m_entries.push_back(*entry);
         }
         m_entries.push_back(m_asanOptions.data());
-        m_entries.push_back(m_temporary.data());
         m_entries.push_back(nullptr);
     }
     char* const* get() const { return m_entries.data(); }
 
 private:
-    const TempFolder m_hostFolders;
     std::string m_asanOptions;
-    std::string m_temporary;
     std::vector<char*> m_entries;
 };
 

@@ -466,6 +466,8 @@ TEST_P(FourChannelSound, KeepsChannels3And4OfAFramePackedAnew) {
 
     CClipFilterParam gain;
     ASSERT_TRUE(gain.AddFilter("Gain", m_engine.AudioFilterDriver()));
+    CClipFilterParam monochrome;
+    ASSERT_TRUE(monochrome.AddFilter("Monochrome", m_engine.VideoFilterDriver()));
     const struct {
         const char* what;
         fs::path source;  ///< Of a timeline save, where empty.
@@ -495,6 +497,21 @@ TEST_P(FourChannelSound, KeepsChannels3And4OfAFramePackedAnew) {
          },
          {},
          [](int frame) { return frame != 0; }},
+        {"a video filter",
+         file,
+         {},
+         {.effects = &m_engine, .videoFilters = &monochrome},
+         [](int) { return true; }},
+        {"a video filter on the timeline",
+         {},
+         [&](CMltAvi& timeline) {
+             timeline.LoadPlugins();
+             ASSERT_TRUE(timeline.AppendMainAvClip(file));
+             ASSERT_TRUE(timeline.GetClip(MainAvClip(0))
+                             ->videoFilters.AddFilter("Monochrome", timeline.VideoFilterDriver()));
+         },
+         {},
+         [](int) { return true; }},
         // At unity gain, each frame is packed anew into the very bytes that it held.
         {"an audio filter",
          file,
