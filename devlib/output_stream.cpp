@@ -164,6 +164,7 @@ void OutputStream::TakeBack(int end) {
     m_prepared = std::min(m_prepared, end);
     m_fed = std::min(m_fed, end);
     m_wanted = std::min(m_wanted, end);
+    m_pausedEnd = std::min(m_pausedEnd, end);
     for (Staged& staged : m_staged) {
         if (staged.givenFor >= end) staged.givenFor = -1;
     }
