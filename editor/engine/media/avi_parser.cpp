@@ -605,11 +605,12 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     }
     // A file ends early when its last RIFF chunk claims more than it holds, or when a writer stopped
     // before it closed that chunk. Where the writer did, a chunk that claims more than the file
-    // holds, or chunks behind the sizes, are damage: its sizes still say where the file ends.
+    // holds, or chunks behind the sizes, are damage: its sizes still say where the file ends. So
+    // they do where a movie list claims more than its RIFF chunk, which no writer leaves.
     contents.wasCutShort =
         outline.endsEarly ||
         (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile) &&
-         !ClosedItsLastRiff(file, outline, *headers));
+         !outline.movieListRanPastItsRiff && !ClosedItsLastRiff(file, outline, *headers));
     contents.headersWereDamaged =
         !contents.wasCutShort && (outline.headersWereDamaged || headers->wereMended);
     contents.indexWasDamaged =

@@ -796,6 +796,19 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"the movie list's size halved", scale(movi, 1, 2), Told::Headers},
         {"the movie list's size zero", scale(movi, 0, 1), Told::Headers},
         {"the movie list's size huge", [=](Bytes& file) { SetU32(file, movi, 0xFFFFFFF0); }, Told::Headers},
+        // The damage hides where the movie list's chunks end; idx1 still ends the RIFF chunk.
+        {"the movie list's size huge and idx1's id changed",
+         [=](Bytes& file) {
+             SetU32(file, movi, 0xFFFFFFF0);
+             file[FindCode(file, "idx1") + 3] = 'x';
+         },
+         Told::HeadersAndIndex},
+        {"the movie list's size huge and a sound chunk's id zeroed",
+         [=](Bytes& file) {
+             SetU32(file, movi, 0xFFFFFFF0);
+             SetU32(file, FindCode(file, "01wb", movi), 0);
+         },
+         Told::Headers},
         // A list whose type or size is damaged is known by what it holds.
         {"the movie list's type changed", [=](Bytes& file) { file[movi + 5] = 'x'; }, Told::Headers, false},
         {"hdrl's size zero", scale(hdrl, 0, 1), Told::Headers},
