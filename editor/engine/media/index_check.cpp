@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "editor/engine/media/no_buffering_file.h"
 
@@ -131,6 +132,12 @@ public:
     bool Has(const Chunk& chunk) const {
         return std::ranges::binary_search(m_places, std::pair(chunk.position, chunk.size));
     }
+    /// The size of the shortest chunk that an entry names at `position`, if an entry names one there.
+    std::optional<std::uint32_t> ShortestAt(std::uint64_t position) const {
+        const auto at = std::ranges::lower_bound(m_places, std::pair(position, std::uint32_t{0}));
+        if (at == m_places.end() || at->first != position) return std::nullopt;
+        return at->second;
+    }
 
 private:
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_places;
@@ -140,13 +147,29 @@ private:
 struct StreamKind {
     std::function<bool(ChunkId)> isOwn;
     std::function<bool(ChunkId)> isOther;
+    /// Whether a chunk of the stream of that size can hold what the stream holds.
+    std::function<bool(std::uint32_t)> fits;
 };
+
+/// The size that an entry gives the listed chunk where it names its place, and no other chunk starts
+/// in the bytes that it gives it: then the chunk header's size was damaged, and the chunk is what the
+/// entry says.
+std::optional<std::uint32_t> SizeNamedAt(const ListedChunks& listed, std::size_t chunk,
+                                         const NamedPlaces& named) {
+    const std::uint64_t position = listed.chunks[chunk].position;
+    const std::optional<std::uint32_t> size = named.ShortestAt(position);
+    const bool isLast = chunk + 1 == listed.chunks.size();
+    if (!size || (!isLast && EndOfChunk({position, *size}) > listed.chunks[chunk + 1].position)) return {};
+    return size;
+}
 
 /// The chunks of one stream that a movie list holds, and which of them its entries name.
 class HeldChunks {
 public:
     // A chunk is the stream's by its id, or, where a damaged header gives an id of neither stream,
     // by an entry of the stream that names its place and size: the chunk is what the entry says.
+    // One of a size that can't hold what the stream holds, a writer's or another program's leftover,
+    // is the stream's only where an entry names its place: the chunk is what that entry says.
     // A chunk that an entry of another stream names by its place and size is that entry's, though
     // a damaged header gives it this stream's id: no entry of this stream dropped it. And where each
     // entry of the other stream read has a chunk of its own, a chunk with that stream's id that only
@@ -158,10 +181,15 @@ public:
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
             const Chunk& chunk = listed.chunks[i];
             const bool isOthers = kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk));
-            const bool isNamed = !isOthers && named.Has(chunk);
-            if (!kind.isOwn(chunk.id) && !isNamed) continue;
+            std::optional<std::uint32_t> size;
+            if (!isOthers && named.Has(chunk)) {
+                size = chunk.size;
+            } else if (kind.isOwn(chunk.id)) {
+                size = kind.fits(chunk.size) ? chunk.size : SizeNamedAt(listed, i, named);
+            }
+            if (!size) continue;
             m_heldOf[i] = m_chunks.size();
-            m_chunks.push_back({chunk.position, chunk.size});
+            m_chunks.push_back({chunk.position, *size});
             m_isNamedElsewhere.push_back(!named.Has(chunk) && namedElsewhere.Has(chunk));
         }
         m_isNamed.assign(m_chunks.size(), false);
@@ -170,9 +198,9 @@ public:
     /// The number of the chunk of the stream that the entry names whole, by its place and size.
     std::size_t Find(const NamedChunk& entry) const {
         const auto at = std::ranges::lower_bound(m_listed.chunks, entry.chunk.position, {}, &Chunk::position);
-        const bool names = at != m_listed.chunks.end() && at->position == entry.chunk.position &&
-                           at->size == entry.chunk.size;
-        return names ? m_heldOf[at - m_listed.chunks.begin()] : kNone;
+        if (at == m_listed.chunks.end() || at->position != entry.chunk.position) return kNone;
+        const std::size_t held = m_heldOf[at - m_listed.chunks.begin()];
+        return held != kNone && m_chunks[held].size == entry.chunk.size ? held : kNone;
     }
 
     void Name(std::size_t chunk) { m_isNamed[chunk] = true; }
@@ -475,8 +503,10 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const MovieStreams& streams = index.streams;
     const auto isFrame = [&](ChunkId id) { return IsFrameChunk(id, streams); };
     const auto isSound = [&](ChunkId id) { return IsSoundChunk(id, streams); };
-    const StreamKind frameKind{isFrame, isSound};
-    const StreamKind soundKind{isSound, isFrame};
+    const auto canBeFrame = [&](std::uint32_t size) { return CanBeFrame(size, streams); };
+    const auto anySize = [](std::uint32_t) { return true; };
+    const StreamKind frameKind{isFrame, isSound, canBeFrame};
+    const StreamKind soundKind{isSound, isFrame, anySize};
     const bool givesSound = GivesSound(index);
     const bool areFramesWhole = NamesItsChunks(listed, index.frames, frameKind, true);
     const bool isSoundWhole = givesSound && NamesItsChunks(listed, index.sound, soundKind, false);
