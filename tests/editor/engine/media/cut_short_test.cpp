@@ -892,6 +892,8 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
              SetU32(file, size, U32At(file, size) / 3);
          },
          Told::Index},
+        {capture, "ix00's chunk id zeroed", [](Bytes& file) { SetU32(file, FindCode(file, "ix00") + 16, 0); },
+         Told::Index},
         {riffs, "the first ix00's size huge",
          [](Bytes& file) { SetU32(file, FindCode(file, "ix00") + 4, 0xFFFFFFF0); }, Told::Index},
         {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
