@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "editor/engine/media/avi_format.h"
 #include "editor/engine/media/no_buffering_file.h"
 
 namespace vindral {
@@ -208,19 +209,58 @@ private:
     // An `idx1` that claims more than its RIFF chunk holds, where that chunk ends at the file's end
     // or at the next RIFF chunk, has its own size wrong: the index, not the RIFF chunk, is damaged.
     std::uint64_t EndOfIdx1(const Chunk& index) {
-        if (!m_riff) return index.end();
-        const std::uint64_t riffEnd = m_riff->body() + m_riff->size;
-        if (index.body() + index.size <= riffEnd || !(riffEnd == m_fileBytes || IsRiffAt(m_riff->end()))) {
-            return index.end();
-        }
+        if (!RunsPastItsRiff(index)) return index.end();
         m_outline.idx1WasDamaged = true;
-        m_riffContentEnd = riffEnd;
+        m_riffContentEnd = RiffEnd();
         return m_riff->end();
+    }
+
+    std::uint64_t RiffEnd() const { return m_riff->body() + m_riff->size; }
+
+    /// The chunk claims more than the RIFF chunk holds, whose own size ends at the file's end or
+    /// at the next RIFF chunk: the chunk's size is wrong, not the RIFF chunk's.
+    bool RunsPastItsRiff(const Chunk& chunk) const {
+        return m_riff && chunk.body() <= RiffEnd() && chunk.body() + chunk.size > RiffEnd() &&
+               (RiffEnd() == m_fileBytes || IsRiffAt(m_riff->end()));
     }
 
     bool IsRiffAt(std::uint64_t position) const {
         const std::optional<Chunk> chunk = ReadChunk(m_file, position);
         return chunk && (chunk->id == "RIFF" || IsListOfType(*chunk, "AVIX"));
+    }
+
+    /// The `idx1` that ends the RIFF chunk, known by its id and by its size, which ends it there.
+    std::optional<std::uint64_t> FindIdx1Ending(const Chunk& movie) const {
+        constexpr std::uint64_t kBlockBytes = 1 << 20;
+        const std::uint64_t end = RiffEnd();
+        const std::uint64_t lowest =
+            std::max(movie.firstChild(), end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
+        Bytes block(kBlockBytes + kChunkHeaderBytes);
+        std::uint64_t blockFrom = UINT64_MAX;
+        std::size_t got = 0;
+        for (std::uint64_t size = 0; lowest + kChunkHeaderBytes + size <= end; size += avi::kIdx1EntryBytes) {
+            const std::uint64_t at = end - kChunkHeaderBytes - size;
+            if (at < blockFrom) {
+                blockFrom =
+                    std::max(lowest, at + kChunkHeaderBytes - std::min(at + kChunkHeaderBytes, kBlockBytes));
+                got = m_file.ReadAt(blockFrom, block);
+            }
+            const std::size_t i = at - blockFrom;
+            if (i + kChunkHeaderBytes <= got && LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
+                LoadLe<std::uint32_t>(&block[i + 4]) == size) {
+                return at;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Damage inside a movie list that claims more than its RIFF chunk holds hides where its chunks
+    // end; the `idx1` that ends the RIFF chunk follows them.
+    Chunk UpToIdx1(Chunk movie) {
+        m_outline.headersWereDamaged = true;
+        const std::optional<std::uint64_t> index = FindIdx1Ending(movie);
+        movie.size = static_cast<std::uint32_t>((index ? *index : RiffEnd()) - movie.body());
+        return movie;
     }
 
     // A file cut short ends inside its movie list: its RIFF chunk claims more than the file holds.
@@ -229,9 +269,12 @@ private:
         const bool isCut = claimedEnd > m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
         const bool isFollowed = claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end());
         if (isCut || (claimedEnd <= m_fileBytes && isFollowed)) return movie;
+        m_outline.movieListRanPastItsRiff |= RunsPastItsRiff(movie);
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.
         const std::uint64_t end = EndOfMovieChunks(m_file, movie);
-        if (end != m_fileBytes && !ReadWholeChunk(m_file, end)) return movie;
+        if (end != m_fileBytes && !ReadWholeChunk(m_file, end)) {
+            return RunsPastItsRiff(movie) ? UpToIdx1(movie) : movie;
+        }
         m_outline.headersWereDamaged = true;
         movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
         return movie;

@@ -27,6 +27,9 @@ struct AviOutline {
     bool idx1WasDamaged = false;
     /// The last RIFF chunk claims more bytes than the file has.
     bool endsEarly = false;
+    /// A movie list claimed more than its RIFF chunk holds, whose own size ends at the file's end
+    /// or at the next RIFF chunk: the list's size is damaged, and the RIFF chunk's stands.
+    bool movieListRanPastItsRiff = false;
     /// Where the last RIFF chunk ends, as its size says.
     std::uint64_t riffEnd = 0;
 };

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -223,6 +225,34 @@ TEST_F(CutShort, FfmpegsOpenDmlFileIsReadUpToTheCutInAnyRiffChunk) {
         std::ranges::adjacent_find(positions, [&](auto a, auto b) { return b - a > 2 * frames[0].size(); }) +
         1 - positions.begin();
     ASSERT_LT(firstOfSecondRiff, std::ssize(positions));
+    {
+        // An idx1 whose size is zero leaves its thousands of entries where the next chunk should be:
+        // the second RIFF chunk, far behind them, is still found.
+        SCOPED_TRACE("idx1's size zero");
+        std::fstream file(avi, std::ios::in | std::ios::out | std::ios::binary);
+        std::array<std::uint8_t, 8> header{};
+        const auto bytes = [&](std::size_t at) { return reinterpret_cast<char*>(&header[at]); };
+        std::uint64_t at = 12;
+        for (; file.seekg(at).read(bytes(0), 8) && std::string_view(bytes(0), 4) != "idx1";) {
+            at += 8 + (LoadLe<std::uint32_t>(&header[4]) + 1) / 2 * 2;
+        }
+        ASSERT_TRUE(file) << "no idx1";
+        ASSERT_GT(LoadLe<std::uint32_t>(&header[4]), 64'000u);
+        file.seekp(at + 4).write("\0\0\0\0", 4).flush();
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(avi));
+        EXPECT_EQ(engine.GetFrameCount(), std::ssize(positions));
+        Bytes frame(frames[0].size());
+        EXPECT_TRUE(engine.ReadFrameDirect(firstOfSecondRiff, frame) &&
+                    frame == frames[firstOfSecondRiff % 30]);
+        EXPECT_EQ(ui.Messages(),
+                  std::vector{Format("The file's index is damaged. %zu whole frames were found "
+                                     "in it.\n\n",
+                                     positions.size()) +
+                              avi.native()});
+        file.seekp(at + 4).write(bytes(4), 4);
+    }
     // From the end backwards, cutting the same file shorter each time.
     const std::uint64_t frameChunk = 8 + frames[0].size();
     for (const int kept :
@@ -769,6 +799,19 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"the movie list's size halved", scale(movi, 1, 2), Told::Headers},
         {"the movie list's size zero", scale(movi, 0, 1), Told::Headers},
         {"the movie list's size huge", [=](Bytes& file) { SetU32(file, movi, 0xFFFFFFF0); }, Told::Headers},
+        // The damage hides where the movie list's chunks end; idx1 still ends the RIFF chunk.
+        {"the movie list's size huge and idx1's id changed",
+         [=](Bytes& file) {
+             SetU32(file, movi, 0xFFFFFFF0);
+             file[FindCode(file, "idx1") + 3] = 'x';
+         },
+         Told::HeadersAndIndex},
+        {"the movie list's size huge and a sound chunk's id zeroed",
+         [=](Bytes& file) {
+             SetU32(file, movi, 0xFFFFFFF0);
+             SetU32(file, FindCode(file, "01wb", movi), 0);
+         },
+         Told::Headers},
         // A list whose type or size is damaged is known by what it holds.
         {"the movie list's type changed", [=](Bytes& file) { file[movi + 5] = 'x'; }, Told::Headers, false},
         {"hdrl's size zero", scale(hdrl, 0, 1), Told::Headers},
@@ -799,7 +842,7 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
 }
 
 // Only a file whose header or index says so holds references: a small frame chunk that the walk
-// finds in another file is a damaged frame, not a reference to a file that is missing.
+// finds in another file is neither a reference to a file that is missing nor a frame.
 TEST_F(CutShort, ASmallFrameChunkThatNoIndexGivesIsNoReference) {
     UseStandard(Standard::Ntsc);
     const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 20, .sound = kStereoSound});
@@ -820,13 +863,8 @@ TEST_F(CutShort, ASmallFrameChunkThatNoIndexGivesIsNoReference) {
     CAVIThread engine;
     ASSERT_TRUE(engine.Open(DamagedFile()));
     EXPECT_FALSE(engine.GetSourceInfo().isReference);
-    ASSERT_EQ(engine.GetFrameCount(), 21);
-    Bytes frame(frames[0].size());
-    EXPECT_FALSE(engine.ReadFrameDirect(1, frame));
-    for (const int at : {0, 2, 20}) {
-        EXPECT_TRUE(engine.ReadFrameDirect(at, frame) && frame == frames[at - (at > 1)]) << at;
-    }
-    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 21, DamagedFile()));
+    EXPECT_TRUE(FramesOf(engine) == frames);
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 20, DamagedFile()));
 }
 
 /// Where the `number`th entry of the first super index (the video's) begins.
@@ -899,6 +937,41 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
         {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
          Told::Index},
+        // Behind an idx1 whose size is damaged, the next RIFF chunk is found where it lies.
+        {riffs, "idx1's size halved",
+         [](Bytes& file) {
+             SetU32(file, FindCode(file, "idx1") + 4, U32At(file, FindCode(file, "idx1") + 4) / 2);
+         },
+         Told::Index},
+        {riffs, "idx1's size zero", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0); },
+         Told::Index},
+        {riffs, "hdrl's id changed", [](Bytes& file) { file[FindCode(file, "hdrl") - 6] = 'x'; },
+         Told::Headers},
+        {riffs, "the second RIFF chunk's movie list's id changed",
+         [](Bytes& file) { file[ListSizeOf(file, "movi", FindCode(file, "AVIX")) - 1] = 'x'; },
+         Told::Headers},
+        {riffs, "the second RIFF chunk's movie list's size halved",
+         [](Bytes& file) {
+             const std::size_t size = ListSizeOf(file, "movi", FindCode(file, "AVIX"));
+             SetU32(file, size, U32At(file, size) / 2);
+         },
+         Told::Headers},
+        {riffs, "the second RIFF chunk's size 1000 less",
+         [](Bytes& file) {
+             const std::size_t size = FindCode(file, "AVIX") - 4;
+             SetU32(file, size, U32At(file, size) - 1000);
+         },
+         Told::Headers},
+        {riffs, "a small frame chunk appended to the last RIFF chunk",
+         [](Bytes& file) {
+             FieldWriter stray;
+             stray.AddChunk("00db", [&] { stray.Zeros(16); });
+             const Bytes chunk = stray.Take();
+             file.insert(file.end(), chunk.begin(), chunk.end());
+             const std::size_t last = AsText(file).rfind("AVIX") - 4;
+             SetU32(file, last, U32At(file, last) + chunk.size());
+         },
+         Told::Nothing},
         // The later RIFF chunks still end each with its own index, though no super index names it.
         {riffs, "the super index's id changed", [](Bytes& file) { file[FindCode(file, "indx") + 3] = 'y'; },
          Told::Index},
@@ -1130,6 +1203,14 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              Rename(file, FrameHeader(ffmpeg, 150), "x0dc");
          },
          swapFar},
+        // Its pad byte makes it end where it did: of a size that no frame has, it is the frame all
+        // the same, since the entry names its place and no other chunk starts in the entry's bytes.
+        {"far entries swapped, a frame's size 1 less", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
+             Resize(FrameHeader(ffmpeg, 150), 119'999)(file);
+         },
+         swapFar},
         // The walk steps over the header as over damaged bytes.
         {"far entries swapped, a frame's id zeroed", &ffmpeg,
          [&](Bytes& file) {
@@ -1166,6 +1247,50 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          {},
          true},
+    };
+    ExpectReads(copies);
+}
+
+// A small chunk that no entry names, a writer's or another program's leftover, can be neither a DV
+// frame nor a reference record: it is no frame, and no reason to refuse the file, wherever it lies.
+TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const WholeFile reference =
+        Describe("reference", WriteAvi("reference.avi", frames, {.reference = true}), Standard::Ntsc, frames);
+    // The chunk goes in at `where`; the movie list that holds the place and its RIFF chunk grow by it.
+    const auto insertAt = [](std::function<std::size_t(const Bytes&)> where) {
+        return [=](Bytes& file) {
+            FieldWriter stray;
+            stray.AddChunk("00dc", [&] { stray.Zeros(16); });
+            const Bytes chunk = stray.Take();
+            const std::size_t at = where(file);
+            std::size_t movi = FindCode(file, "movi");
+            while (movi + U32At(file, movi - 4) < at) movi = FindCode(file, "movi", movi + 4);
+            const std::size_t riff = AsText(file).rfind("RIFF", movi);
+            SetU32(file, movi - 4, U32At(file, movi - 4) + chunk.size());
+            SetU32(file, riff + 4, U32At(file, riff + 4) + chunk.size());
+            file.insert(file.begin() + at, chunk.begin(), chunk.end());
+        };
+    };
+    const std::size_t record = AsText(reference.bytes).rfind("00db", reference.frameEnds[20]);
+    const DamagedCopy copies[] = {
+        // The entries behind it name their chunks 24 bytes early.
+        {"inserted before a frame",
+         &ffmpeg,
+         insertAt([&](const Bytes&) { return FrameHeader(ffmpeg, 150); }),
+         {},
+         true},
+        {"appended to the last movie list", &riffs, insertAt([](const Bytes& file) { return file.size(); })},
+        // Every super index entry now names no standard index, and the last movie list that holds its
+        // own is still a finished one: the file was not cut short.
+        {"inserted before a frame of the first RIFF chunk",
+         &riffs,
+         insertAt([&](const Bytes&) { return FrameHeader(riffs, 100); }),
+         {},
+         true},
+        {"inserted before a record", &reference, insertAt([=](const Bytes&) { return record; }), {}, true},
     };
     ExpectReads(copies);
 }
