@@ -263,6 +263,15 @@ bool BelongsTo(ChunkId id, const Stream& stream, char kind) {
     return IsOfStream(id, stream) && id[2] == kind;
 }
 
+/// Whether the id is that of a chunk of a stream that the headers list and that is not read. An
+/// entry of a read stream whose id was damaged seldom gives another stream's number and kind.
+bool IsOfAnotherStream(ChunkId id, const Headers& headers) {
+    const int number = (id[0] - '0') * 10 + (id[1] - '0');
+    const bool isRead = number == headers.video->number || (headers.audio && number == headers.audio->number);
+    return id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9' && number < headers.streamLists &&
+           !isRead && (id[2] == 'w' || id[2] == 'd');
+}
+
 MovieStreams StreamsOf(const Headers& headers, const FrameSizes& frameSizes) {
     MovieStreams streams{.video = headers.video->number, .frameSizes = frameSizes};
     if (headers.audio) streams.audio = headers.audio->number;
@@ -369,6 +378,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         } else if (headers.audio && BelongsTo(id, *headers.audio, 'w')) {
             entries.sound.push_back(entry);
         } else {
+            if (!isList && IsOfAnotherStream(id, headers)) entries.others.push_back(entry);
             list.isIrregular = true;
         }
         list.isIrregular |= isList;

@@ -1251,6 +1251,58 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
     ExpectReads(copies);
 }
 
+// The same damage at either end of a stream, in a later RIFF chunk, or giving the id of another
+// stream, read or not, costs nothing either.
+TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const fs::path raw = MakeClip(m_folder / "two.dv", {.frames = 60, .sound = kStereoSound});
+    const fs::path twoSounds = m_folder / "two-sounds.avi";
+    Ffmpeg("-f dv -i " + Quoted(raw) +
+           " -f lavfi -i 'sine=frequency=300:sample_rate=48000' -map 0:v -map 0:a -map 1:a -c:v copy "
+           "-c:a pcm_s16le -ac 2 -shortest " +
+           Quoted(twoSounds));
+    const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
+    const std::size_t secondRiff = FindCode(riffs.bytes, "AVIX");
+    const auto firstInSecondRiff = [&](const std::vector<std::size_t>& ends) {
+        return std::ranges::upper_bound(ends, secondRiff) - ends.begin();
+    };
+    std::vector<std::size_t> riffsSoundEnds;
+    for (const auto& [end, size] : riffs.audioEnds) riffsSoundEnds.push_back(end);
+    const std::size_t lastSound = ffmpeg.audioEnds.size() - 1;
+    const DamagedCopy copies[] = {
+        {"the first frame's id changed", &ffmpeg,
+         [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 0), "x0dc"); }},
+        {"the last frame's id changed", &ffmpeg,
+         [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 304), "x0dc"); }},
+        {"the first sound chunk's id changed", &ffmpeg,
+         [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, 0), "0xwb"); }},
+        {"the last sound chunk's id changed", &ffmpeg,
+         [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, lastSound), "0xwb"); }},
+        {"a frame's id changed to the sound's", &ffmpeg,
+         [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 150), "01wb"); }},
+        {"a frame's id changed in the second RIFF chunk", &riffs,
+         [&](Bytes& file) {
+             Rename(file, FrameHeader(riffs, firstInSecondRiff(riffs.frameEnds) + 20), "x0db");
+         }},
+        {"a sound chunk's id changed in the second RIFF chunk", &riffs,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(riffs, firstInSecondRiff(riffsSoundEnds) + 1), "0xwb");
+         }},
+        {"a frame's id changed to the sound's in a file of two sound streams", &two,
+         [&](Bytes& file) { Rename(file, FrameHeader(two, 30), "01wb"); }},
+        {"a sound chunk's id changed to a frame's in a file of two sound streams", &two,
+         [&](Bytes& file) { Rename(file, SoundHeader(two, 5), "00dc"); }},
+        {"a frame's id changed in a file of two sound streams", &two,
+         [&](Bytes& file) { Rename(file, FrameHeader(two, 30), "x0dc"); }},
+        {"a sound chunk's id changed in a file of two sound streams", &two,
+         [&](Bytes& file) { Rename(file, SoundHeader(two, 5), "0xwb"); }},
+        {"the other sound stream's chunk given the id of the sound read", &two,
+         [&](Bytes& file) { Rename(file, FindCode(file, "02wb", FrameHeader(two, 30)), "01wb"); }},
+    };
+    ExpectReads(copies);
+}
+
 // A small chunk that no entry names, a writer's or another program's leftover, can be neither a DV
 // frame nor a reference record: it is no frame, and no reason to refuse the file, wherever it lies.
 TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
