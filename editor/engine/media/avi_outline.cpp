@@ -1,7 +1,9 @@
 #include "editor/engine/media/avi_outline.h"
 
 #include <algorithm>
+#include <array>
 
+#include "editor/engine/media/avi_format.h"
 #include "editor/engine/media/no_buffering_file.h"
 
 namespace vindral {
@@ -13,8 +15,82 @@ constexpr std::size_t kMaxTopLevelChunks = 4096;
 constexpr std::size_t kMaxMovieChunks = 1 << 22;
 /// Beyond the longest `idx1` that a reader takes.
 constexpr std::uint64_t kMaxIndexSearchBytes = 64 << 20;
+/// Far more chunks than any header list holds.
+constexpr std::size_t kMaxHeaderChunks = 4096;
+/// A header list holds stream lists, and they hold no list.
+constexpr int kMaxListDepth = 2;
+/// Fillers that may stand before the chunk that tells what a list is.
+constexpr int kMaxFillersBeforeFirstChunk = 4;
 
-bool IsMovieList(const Chunk& chunk) { return chunk.type == "movi" && LooksLikeChunkId(chunk.id); }
+constexpr std::array<ChunkId, 6> kListTypes{"hdrl", "strl", "movi", "odml", "INFO", "rec "};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// The id of a stream's chunk ("00dc", "01wb") or of a stream's standard index ("ix00").
+bool IsMovieChunkId(ChunkId id) {
+    const bool isStreams = IsDigit(id[0]) && IsDigit(id[1]);
+    const bool isIndex = id[0] == 'i' && id[1] == 'x' && IsDigit(id[2]) && IsDigit(id[3]);
+    return isStreams || isIndex;
+}
+
+bool IsKnownListType(ChunkId type) { return std::ranges::find(kListTypes, type) != kListTypes.end(); }
+
+/// Whether the chunk is a list: by its id, or where that is damaged, by its type. A filler that
+/// took a list's place keeps the list's bytes, and is none.
+bool IsList(const Chunk& chunk) {
+    return chunk.id != "JUNK" &&
+           (chunk.id == "LIST" || (IsKnownListType(chunk.type) && !IsMovieChunkId(chunk.id)));
+}
+
+bool IsMovieList(const CNoBufferingFile& file, const Chunk& chunk) {
+    return IsListOfType(chunk, "movi") || (chunk.id == "LIST" && ListTypeOf(file, chunk) == "movi");
+}
+
+/// Whether a chunk can stand in a list of `type`: a header list holds the main header, the stream
+/// lists and fillers, and a stream list holds no list. Neither holds what belongs to a movie list.
+bool CanHold(const CNoBufferingFile& file, ChunkId type, const Chunk& chunk) {
+    if (chunk.id == "RIFF" || chunk.id == "idx1" || IsMovieChunkId(chunk.id)) return false;
+    if (!IsList(chunk)) return true;
+    return type == "hdrl" && ListTypeOf(file, chunk) != "movi";
+}
+
+ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, std::uint64_t limit,
+                              int depth) {
+    ListContents contents{.list = list};
+    const ChunkId type = ListTypeOf(file, list);
+    // A size is right that leads to the end of what holds the list, or to a whole chunk.
+    const std::uint64_t claimed = list.end();
+    const bool sizeHolds = claimed >= list.firstChild() && claimed <= limit &&
+                           (claimed == limit || ReadWholeChunk(file, claimed).has_value());
+    const std::uint64_t end = sizeHolds ? claimed : limit;
+    std::uint64_t position = list.firstChild();
+    for (std::size_t walked = 0; position < end && walked < kMaxHeaderChunks; ++walked) {
+        std::optional<Chunk> chunk = ReadChunk(file, position);
+        if (!chunk) break;
+        if (!LooksLikeChunkId(chunk->id)) {
+            const std::uint64_t floor =
+                contents.chunks.empty() ? list.firstChild() : contents.chunks.back().position + 1;
+            chunk = FindNearbyChunk(file, position, floor, end);
+            if (!chunk) break;
+            contents.wasMended = true;
+        }
+        // Within a size that holds, a chunk that does not belong there is passed over.
+        if (!sizeHolds && !CanHold(file, type, *chunk)) break;
+        if (IsList(*chunk) && depth < kMaxListDepth) {
+            ListContents inner = ReadListContents(file, *chunk, end, depth + 1);
+            contents.wasMended |= inner.wasMended;
+            chunk = inner.list;
+        }
+        contents.chunks.push_back(*chunk);
+        position = chunk->end();
+    }
+    if (!sizeHolds && position != claimed) {
+        contents.list.size =
+            static_cast<std::uint32_t>(std::min<std::uint64_t>(position - list.body(), UINT32_MAX));
+        contents.wasMended = true;
+    }
+    return contents;
+}
 
 /// Where the chunks of a movie list end, found by their headers: at the first that can't stand
 /// in a movie list.
@@ -22,10 +98,24 @@ std::uint64_t EndOfMovieChunks(const CNoBufferingFile& file, const Chunk& movie)
     std::uint64_t position = movie.firstChild();
     for (std::size_t walked = 0; walked < kMaxMovieChunks; ++walked) {
         const std::optional<Chunk> chunk = ReadWholeChunk(file, position);
-        if (!chunk || chunk->id == "idx1" || chunk->id == "RIFF" || IsMovieList(*chunk)) break;
+        if (!chunk || chunk->id == "idx1" || chunk->id == "RIFF" || IsMovieList(file, *chunk)) break;
         position = chunk->isList("rec ") ? chunk->firstChild() : chunk->end();
     }
     return position;
+}
+
+/// A RIFF chunk is known by its type where its id is damaged, and so are the lists that give the
+/// file its shape.
+bool IsKnownByItsType(const Chunk& chunk) {
+    return chunk.type == "AVIX" || chunk.type == "hdrl" || chunk.type == "movi";
+}
+
+/// A chunk that gives the file its shape, whole or cut: a RIFF chunk, a list of a kind that stands
+/// beside the movie lists, or `idx1`. Its header alone tells it.
+bool IsShapingChunk(const Chunk& chunk) {
+    const bool isShapingList = chunk.type == "hdrl" || chunk.type == "movi" || chunk.type == "INFO";
+    return (chunk.id == "LIST" && isShapingList) || (chunk.id == "RIFF" && chunk.type == "AVIX") ||
+           chunk.id == "idx1";
 }
 
 class OutlineReader {
@@ -38,13 +128,22 @@ public:
         for (std::size_t walked = 0; position < m_fileBytes && walked < kMaxTopLevelChunks; ++walked) {
             std::optional<Chunk> chunk = ReadChunk(m_file, position);
             if (!chunk) break;
-            if (!LooksLikeChunkId(chunk->id)) {
+            if (!StandsAtTopLevel(*chunk)) {
                 // Zeros that nothing follows are padding at the end.
                 const bool isPadding = chunk->id == ChunkId();
-                chunk = FindNearbyChunk(m_file, position, previous ? previous->position + 1 : 0, m_fileBytes);
+                const std::uint64_t floor = previous ? previous->position + 1 : 0;
+                chunk = FindNearbyChunk(m_file, position, floor, IsShapingChunk);
+                if (!chunk) chunk = FindNearbyChunk(m_file, position, floor, m_fileBytes);
                 if (!chunk && IsBehindIdx1(position)) chunk = FindNextRiff(position);
                 if (chunk || !isPadding) TellDamageAt(position);
                 if (!chunk) break;
+            } else if (IsMovieChunkId(chunk->id)) {
+                // A stream's chunk belongs in a movie list: a damaged size may have led into one.
+                const std::uint64_t floor = previous ? previous->position + 1 : 0;
+                if (const auto shaping = FindNearbyChunk(m_file, position, floor, IsShapingChunk)) {
+                    TellDamageAt(position);
+                    chunk = shaping;
+                }
             }
             previous = chunk;
             position = Take(*chunk);
@@ -56,9 +155,20 @@ public:
     }
 
 private:
+    // Beside the RIFF chunks, their lists and `idx1`, nothing stands at the top level but a chunk that
+    // the file holds whole: one that it does not is bytes that a damaged size led to.
+    bool StandsAtTopLevel(const Chunk& chunk) const {
+        if (IsKnownByItsType(chunk)) return true;
+        if (!LooksLikeChunkId(chunk.id)) return false;
+        // A file cut short ends inside one of these, and their sizes are checked against what they hold.
+        if (chunk.id == "RIFF" || chunk.id == "LIST" || chunk.id == "idx1") return true;
+        return chunk.body() + chunk.size <= m_fileBytes;
+    }
+
     /// Notes the chunk and returns where the next one starts.
     std::uint64_t Take(Chunk chunk) {
-        if (chunk.id == "RIFF") {
+        if (chunk.id == "RIFF" || IsListOfType(chunk, "AVIX")) {
+            m_outline.headersWereDamaged |= chunk.id != "RIFF";
             EndRiff(chunk.position);
             m_outline.hasRiffBehindIdx1 |= m_outline.idx1.has_value();
             m_riff = chunk;
@@ -66,18 +176,91 @@ private:
             return chunk.firstChild();
         }
         m_riffContentEnd = chunk.end();
-        if (m_isFirstRiff && !m_outline.headerList && chunk.type == "hdrl") {
-            m_outline.headersWereDamaged |= chunk.id != "LIST";
+        if (m_isFirstRiff && !m_outline.headerList && IsHeaderList(chunk)) {
+            m_outline.headersWereDamaged |= chunk.id != "LIST" || chunk.type != "hdrl";
+            ListContents contents = ReadListContents(m_file, chunk, m_fileBytes);
+            m_outline.headersWereDamaged |= contents.wasMended;
+            chunk = AsList(contents.list, "hdrl");
+            m_riffContentEnd = chunk.end();
             m_outline.headerList = chunk;
-        } else if (IsMovieList(chunk) && m_moviesInRiff++ == 0) {
-            m_outline.headersWereDamaged |= chunk.id != "LIST";
-            chunk = WithItsChunks(chunk);
+        } else if (IsMovieList(m_file, chunk) && m_moviesInRiff++ == 0) {
+            m_outline.headersWereDamaged |= chunk.id != "LIST" || chunk.type != "movi";
+            chunk = WithItsChunks(AsList(chunk, "movi"));
             m_riffContentEnd = chunk.end();
             m_outline.movieLists.push_back(chunk);
         } else if (chunk.id == "idx1" && m_isFirstRiff && !m_outline.idx1 && !m_outline.movieLists.empty()) {
             m_outline.idx1 = chunk;
+            return EndOfIdx1(chunk);
         }
         return chunk.end();
+    }
+
+    bool IsHeaderList(const Chunk& chunk) const {
+        return IsListOfType(chunk, "hdrl") || (chunk.id == "LIST" && ListTypeOf(m_file, chunk) == "hdrl");
+    }
+
+    /// The list as its header should have been.
+    static Chunk AsList(Chunk chunk, ChunkId type) {
+        chunk.id = "LIST";
+        chunk.type = type;
+        return chunk;
+    }
+
+    // An `idx1` that claims more than its RIFF chunk holds, where that chunk ends at the file's end
+    // or at the next RIFF chunk, has its own size wrong: the index, not the RIFF chunk, is damaged.
+    std::uint64_t EndOfIdx1(const Chunk& index) {
+        if (!RunsPastItsRiff(index)) return index.end();
+        m_outline.idx1WasDamaged = true;
+        m_riffContentEnd = RiffEnd();
+        return m_riff->end();
+    }
+
+    std::uint64_t RiffEnd() const { return m_riff->body() + m_riff->size; }
+
+    /// The chunk claims more than the RIFF chunk holds, whose own size ends at the file's end or
+    /// at the next RIFF chunk: the chunk's size is wrong, not the RIFF chunk's.
+    bool RunsPastItsRiff(const Chunk& chunk) const {
+        return m_riff && chunk.body() <= RiffEnd() && chunk.body() + chunk.size > RiffEnd() &&
+               (RiffEnd() == m_fileBytes || IsRiffAt(m_riff->end()));
+    }
+
+    bool IsRiffAt(std::uint64_t position) const {
+        const std::optional<Chunk> chunk = ReadChunk(m_file, position);
+        return chunk && (chunk->id == "RIFF" || IsListOfType(*chunk, "AVIX"));
+    }
+
+    /// The `idx1` that ends the RIFF chunk, known by its id and by its size, which ends it there.
+    std::optional<std::uint64_t> FindIdx1Ending(const Chunk& movie) const {
+        constexpr std::uint64_t kBlockBytes = 1 << 20;
+        const std::uint64_t end = RiffEnd();
+        const std::uint64_t lowest =
+            std::max(movie.firstChild(), end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
+        Bytes block(kBlockBytes + kChunkHeaderBytes);
+        std::uint64_t blockFrom = UINT64_MAX;
+        std::size_t got = 0;
+        for (std::uint64_t size = 0; lowest + kChunkHeaderBytes + size <= end; size += avi::kIdx1EntryBytes) {
+            const std::uint64_t at = end - kChunkHeaderBytes - size;
+            if (at < blockFrom) {
+                blockFrom =
+                    std::max(lowest, at + kChunkHeaderBytes - std::min(at + kChunkHeaderBytes, kBlockBytes));
+                got = m_file.ReadAt(blockFrom, block);
+            }
+            const std::size_t i = at - blockFrom;
+            if (i + kChunkHeaderBytes <= got && LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
+                LoadLe<std::uint32_t>(&block[i + 4]) == size) {
+                return at;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Damage inside a movie list that claims more than its RIFF chunk holds hides where its chunks
+    // end; the `idx1` that ends the RIFF chunk follows them.
+    Chunk UpToIdx1(Chunk movie) {
+        m_outline.headersWereDamaged = true;
+        const std::optional<std::uint64_t> index = FindIdx1Ending(movie);
+        movie.size = static_cast<std::uint32_t>((index ? *index : RiffEnd()) - movie.body());
+        return movie;
     }
 
     // A file cut short ends inside its movie list: its RIFF chunk claims more than the file holds.
@@ -86,9 +269,12 @@ private:
         const bool isCut = claimedEnd > m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
         const bool isFollowed = claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end());
         if (isCut || (claimedEnd <= m_fileBytes && isFollowed)) return movie;
+        m_outline.movieListRanPastItsRiff |= RunsPastItsRiff(movie);
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.
         const std::uint64_t end = EndOfMovieChunks(m_file, movie);
-        if (end != m_fileBytes && !ReadWholeChunk(m_file, end)) return movie;
+        if (end != m_fileBytes && !ReadWholeChunk(m_file, end)) {
+            return RunsPastItsRiff(movie) ? UpToIdx1(movie) : movie;
+        }
         m_outline.headersWereDamaged = true;
         movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
         return movie;
@@ -143,5 +329,32 @@ private:
 }  // namespace
 
 AviOutline ReadAviOutline(const CNoBufferingFile& file) { return OutlineReader(file).Read(); }
+
+ChunkId ListTypeOf(const CNoBufferingFile& file, const Chunk& list) {
+    if (IsKnownListType(list.type)) return list.type;
+    std::uint64_t position = list.firstChild();
+    for (int fillers = 0; fillers <= kMaxFillersBeforeFirstChunk; ++fillers) {
+        const std::optional<Chunk> chunk = ReadWholeChunk(file, position);
+        if (!chunk) break;
+        if (chunk->id == "JUNK") {
+            position = chunk->end();
+            continue;
+        }
+        if (chunk->id == "avih") return "hdrl";
+        if (chunk->id == "strh") return "strl";
+        if (chunk->id == "dmlh") return "odml";
+        if (IsMovieChunkId(chunk->id) || chunk->isList("rec ")) return "movi";
+        break;
+    }
+    return list.type;
+}
+
+bool IsListOfType(const Chunk& chunk, ChunkId type) {
+    return chunk.type == type && chunk.id != "JUNK" && !IsMovieChunkId(chunk.id);
+}
+
+ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, std::uint64_t limit) {
+    return ReadListContents(file, list, limit, 1);
+}
 
 }  // namespace vindral

@@ -27,11 +27,36 @@ struct AviOutline {
     bool idx1WasDamaged = false;
     /// The last RIFF chunk claims more bytes than the file has.
     bool endsEarly = false;
+    /// A movie list claimed more than its RIFF chunk holds, whose own size ends at the file's end
+    /// or at the next RIFF chunk: the list's size is damaged, and the RIFF chunk's stands.
+    bool movieListRanPastItsRiff = false;
     /// Where the last RIFF chunk ends, as its size says.
     std::uint64_t riffEnd = 0;
 };
 
 /// Reads the outline of the file whose first RIFF chunk starts at 0.
 AviOutline ReadAviOutline(const CNoBufferingFile& file);
+
+/// The type of a list. Where the type is damaged, the list is known by the chunk that it starts
+/// with: a header list by its main header, a stream list by its stream header, a movie list by a
+/// stream's chunk or an index of one.
+ChunkId ListTypeOf(const CNoBufferingFile& file, const Chunk& list);
+/// Whether the chunk is a list of that type, known by its type where its id is damaged.
+bool IsListOfType(const Chunk& chunk, ChunkId type);
+
+/// The chunks of a header list or of a list in it.
+struct ListContents {
+    /// The list, as long as the chunks that it holds.
+    Chunk list;
+    /// Its chunks; each list among them as long as the chunks that it holds.
+    std::vector<Chunk> chunks;
+    /// A size disagreed with the chunks: one of the lists was read by what it holds.
+    bool wasMended = false;
+};
+
+/// Reads the chunks of `list`, which ends by `limit`. Where its size leads to bytes that are no
+/// whole chunk, the list holds the chunks that follow its header up to the first that such a list
+/// can't hold: a movie list, an index, a stream's chunk, and in a stream list, a list.
+ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, std::uint64_t limit);
 
 }  // namespace vindral

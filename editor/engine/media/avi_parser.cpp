@@ -1,6 +1,7 @@
 #include "editor/engine/media/avi_parser.h"
 
 #include <algorithm>
+#include <array>
 
 #include "editor/engine/media/avi_outline.h"
 #include "editor/engine/media/index_check.h"
@@ -39,13 +40,10 @@ struct Headers {
     std::optional<Stream> audio;
 };
 
-std::optional<Stream> ReadStream(const CNoBufferingFile& file, const Chunk& list, int number,
-                                 bool& wasMended) {
+std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContents& list, int number) {
     Stream stream;
     stream.number = number;
-    const MendedChunks chunks = ReadChunksMending(file, list.firstChild(), list.end());
-    wasMended |= chunks.wasMended;
-    for (const Chunk& chunk : chunks.chunks) {
+    for (const Chunk& chunk : list.chunks) {
         const auto body = ReadBody(file, chunk, kMaxHeaderBytes);
         if (!body) {
             return std::nullopt;
@@ -77,7 +75,8 @@ Headers ParseMainHeader(ConstByteSpan body) {
 }
 
 std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& headerList) {
-    const auto [chunks, wereMended] = ReadChunksMending(file, headerList.firstChild(), headerList.end());
+    const ListContents contents = ReadListContents(file, headerList, headerList.end());
+    const std::vector<Chunk>& chunks = contents.chunks;
     if (chunks.empty() || chunks.front().id != "avih") {
         return std::nullopt;
     }
@@ -86,16 +85,18 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
         return std::nullopt;
     }
     Headers headers = ParseMainHeader(*mainHeader);
-    headers.wereMended = wereMended;
+    headers.wereMended = contents.wasMended;
     for (const Chunk& chunk : chunks) {
-        // A stream list is known by its type where its id is damaged; a filler that took a list's
-        // place keeps the type.
-        const bool isStreamList = chunk.type == "strl" && chunk.id != "JUNK" && LooksLikeChunkId(chunk.id);
+        // A stream list is known by its type where its id is damaged, and by its stream header
+        // where its type is; a filler that took a list's place keeps the type.
+        const bool isStreamList =
+            IsListOfType(chunk, "strl") || (chunk.id == "LIST" && ListTypeOf(file, chunk) == "strl");
         if (!isStreamList) {
             continue;
         }
-        headers.wereMended |= chunk.id != "LIST";
-        const auto stream = ReadStream(file, chunk, headers.streamLists++, headers.wereMended);
+        headers.wereMended |= chunk.id != "LIST" || chunk.type != "strl";
+        const auto stream =
+            ReadStream(file, ReadListContents(file, chunk, chunk.end()), headers.streamLists++);
         if (!stream) {
             headers.wereMended = true;
             continue;
@@ -142,9 +143,11 @@ struct StandardIndex {
     EntryRange entries;
 };
 
-/// Appends the index's entries to `entries`.
+/// Appends the index's entries to `entries`. An index that names another stream's chunks than the
+/// super index that lists it is damaged.
 std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, const Chunk& chunk,
-                                               std::vector<NamedChunk>& entries, bool& wasDamaged) {
+                                               ChunkId streamsId, std::vector<NamedChunk>& entries,
+                                               bool& wasDamaged) {
     const auto body = ReadBody(file, chunk, kMaxIndexBytes);
     if (!body) {
         return std::nullopt;
@@ -154,6 +157,7 @@ std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, con
     if (!header || entries.size() + header->count > kMaxStreamEntries) {
         return std::nullopt;
     }
+    wasDamaged |= header->chunkId != streamsId;
     const StandardIndex index{.chunk = chunk, .entries = {entries.size(), header->count}};
     const std::uint64_t base = fields.U64();
     fields.Skip(4);
@@ -183,6 +187,25 @@ bool StartsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk) {
     return ReadIndexHeader(fields, avi::kIndexOfChunks, avi::kStandardEntryBytes, ignored).has_value();
 }
 
+// A standard index whose size leads into bytes that are no chunk holds as many entries as its count
+// says, where that leads to the next chunk or to the end of its movie list.
+Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& movie, bool& wasDamaged) {
+    const auto isFollowed = [&](std::uint64_t end) {
+        return end == std::min(movie.end(), file.GetLength()) || ReadWholeChunk(file, end).has_value();
+    };
+    if (isFollowed(index.end())) return index;
+    std::array<std::uint8_t, 8> start{};
+    if (file.ReadAt(index.body(), start) != start.size()) return index;
+    FieldReader fields(start);
+    fields.Skip(4);  // Longs per entry, sub type and type.
+    const std::uint64_t bytes =
+        avi::kIndexHeaderBytes + std::uint64_t{avi::kStandardEntryBytes} * fields.U32();
+    if (bytes > kMaxIndexBytes || !isFollowed(index.body() + bytes)) return index;
+    index.size = static_cast<std::uint32_t>(bytes);
+    wasDamaged = true;
+    return index;
+}
+
 /// The standard indexes of one stream that a super index lists, with their entries, in the file's
 /// order. Each RIFF chunk's movie list holds one of them: an entry that names none, or one that
 /// another entry named already, is damage, and the chunks of a list without an index are found by
@@ -206,19 +229,25 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
         const auto chunk = ReadChunk(file, fields.U64());
         fields.Skip(8);  // Size and duration.
         const auto list = chunk ? ListOfIndex(movieLists, chunk->position) : std::nullopt;
-        if (!list || isListIndexed[*list] || !StartsStandardIndex(file, *chunk)) {
+        if (!list || isListIndexed[*list]) {
+            wasDamaged = true;
+            continue;
+        }
+        const Chunk index = WithItsEntries(file, *chunk, movieLists[*list], wasDamaged);
+        if (!StartsStandardIndex(file, index)) {
             wasDamaged = true;
             continue;
         }
         isListIndexed[*list] = true;
-        chunks.push_back(*chunk);
+        chunks.push_back(index);
     }
     std::ranges::sort(chunks, {}, &Chunk::position);
     // Indexes that overlap would let a small file ask for any amount of work.
     std::uint64_t bytesLeft = file.GetLength();
     for (const Chunk& chunk : chunks) {
         std::optional<StandardIndex> index;
-        if (chunk.size > bytesLeft || !(index = ReadStandardIndex(file, chunk, entries, wasDamaged))) {
+        if (chunk.size > bytesLeft ||
+            !(index = ReadStandardIndex(file, chunk, header->chunkId, entries, wasDamaged))) {
             wasDamaged = true;
             continue;
         }
@@ -234,16 +263,32 @@ bool BelongsTo(ChunkId id, const Stream& stream, char kind) {
     return IsOfStream(id, stream) && id[2] == kind;
 }
 
-MovieStreams StreamsOf(const Headers& headers) {
-    MovieStreams streams{.video = headers.video->number};
+/// Whether the id is that of a chunk of a stream that the headers list and that is not read. An
+/// entry of a read stream whose id was damaged seldom gives another stream's number and kind.
+bool IsOfAnotherStream(ChunkId id, const Headers& headers) {
+    const int number = (id[0] - '0') * 10 + (id[1] - '0');
+    const bool isRead = number == headers.video->number || (headers.audio && number == headers.audio->number);
+    return id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9' && number < headers.streamLists &&
+           !isRead && (id[2] == 'w' || id[2] == 'd');
+}
+
+MovieStreams StreamsOf(const Headers& headers, const FrameSizes& frameSizes) {
+    MovieStreams streams{.video = headers.video->number, .frameSizes = frameSizes};
     if (headers.audio) streams.audio = headers.audio->number;
     return streams;
 }
 
+/// A file holds references where its index gives a frame the size of a record, as well as where
+/// its header says so.
+void NoteReferences(IndexedStreams& index) {
+    index.streams.frameSizes.holdsReferences |= std::ranges::any_of(
+        index.frames, [](const NamedChunk& entry) { return IsReferenceSize(entry.chunk.size); });
+}
+
 // Each writer puts a RIFF chunk's standard indexes at the end of its movie list, so the list that
 // holds an index is the one whose chunks it names, and the one that it must fill. A list without an
-// index among lists with one is walked for its chunks; those behind the last are left to the walk
-// for chunks that no index gives.
+// index before or among lists with one is walked for its chunks; those behind the last are left to
+// the walk for chunks that no index gives.
 CheckedChunks CheckOpenDmlIndexes(const CNoBufferingFile& file, std::span<const Chunk> movieLists,
                                   const IndexedStreams& index, std::span<const StandardIndex> video,
                                   std::span<const StandardIndex> sound) {
@@ -267,8 +312,6 @@ CheckedChunks CheckOpenDmlIndexes(const CNoBufferingFile& file, std::span<const 
     const auto isIndexed = [](const IndexedList& list) { return list.frames.count + list.sound.count != 0; };
     const auto lastIndexed = std::ranges::find_if(lists.rbegin(), lists.rend(), isIndexed).base();
     lists.erase(lastIndexed, lists.end());
-    const auto firstIndexed = std::ranges::find_if(lists, isIndexed);
-    lists.erase(lists.begin(), firstIndexed);
     CheckedChunks checked = CheckIndex(file, index, lists);
     // A stream's chunks behind the last list that its indexes give, say where a cut took its last
     // index, are left to the walk.
@@ -307,8 +350,8 @@ std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ChunkId
     return countsFromTheCode ? movie.body() : 0;
 }
 
-std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& outline,
-                             const Headers& headers) {
+std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
+                             const FrameSizes& frameSizes) {
     const std::optional<Chunk>& index = outline.idx1;
     if (!index || outline.movieLists.empty() || index->size > kMaxIndexBytes) {
         return std::nullopt;
@@ -318,7 +361,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     if (!body) {
         return std::nullopt;
     }
-    IndexedStreams entries{.streams = StreamsOf(headers)};
+    IndexedStreams entries{.streams = StreamsOf(headers, frameSizes)};
     IndexedList list{.movie = *movie};
     std::uint64_t base = 0;
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
@@ -335,12 +378,14 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         } else if (headers.audio && BelongsTo(id, *headers.audio, 'w')) {
             entries.sound.push_back(entry);
         } else {
+            if (!isList && IsOfAnotherStream(id, headers)) entries.others.push_back(entry);
             list.isIrregular = true;
         }
         list.isIrregular |= isList;
     }
     list.frames.count = entries.frames.size();
     list.sound.count = entries.sound.size();
+    NoteReferences(entries);
     CheckedChunks checked = CheckIndex(file, entries, std::span(&list, 1));
     return Idx1{.frames = std::move(checked.frames),
                 .audioChunks = std::move(checked.sound),
@@ -358,9 +403,9 @@ struct IndexedTo {
 };
 
 bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
-                 AviContents& contents, IndexedTo& checkedTo) {
+                 const FrameSizes& frameSizes, AviContents& contents, IndexedTo& checkedTo) {
     if (!contents.isOpenDml) {
-        auto index = ReadIdx1(file, outline, headers);
+        auto index = ReadIdx1(file, outline, headers, frameSizes);
         if (index) {
             contents.frames = std::move(index->frames);
             contents.audioChunks = std::move(index->audioChunks);
@@ -372,7 +417,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     }
     std::vector<StandardIndex> video;
     std::vector<StandardIndex> sound;
-    IndexedStreams index{.streams = StreamsOf(headers)};
+    IndexedStreams index{.streams = StreamsOf(headers, frameSizes)};
     const bool hasSoundIndex = headers.audio && headers.audio->superIndex;
     bool wasDamaged = false;
     const bool isRead = ReadOpenDmlIndexes(file, *headers.video->superIndex, outline.movieLists, video,
@@ -383,13 +428,14 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     // The sound of a file cut short in its indexes is taken as far as they go, and then from the
     // chunks that follow, as the frames are.
     index.givesSound = isSoundRead;
+    NoteReferences(index);
     CheckedChunks checked = CheckOpenDmlIndexes(file, outline.movieLists, index, video, sound);
     contents.frames = std::move(checked.frames);
     contents.audioChunks = std::move(checked.sound);
     contents.indexWasDamaged = checked.wasMended || wasDamaged;
     checkedTo = {checked.framesCheckedTo, checked.soundCheckedTo};
     if (isRead && headers.audio && !hasSoundIndex) {
-        if (auto idx1 = ReadIdx1(file, outline, headers)) {
+        if (auto idx1 = ReadIdx1(file, outline, headers, frameSizes)) {
             contents.indexWasDamaged |= idx1->wasMended;
             contents.audioChunks = std::move(idx1->audioChunks);
             checkedTo.sound = idx1->soundCheckedTo;
@@ -446,8 +492,11 @@ bool IsCutChunk(const CNoBufferingFile& file, std::uint64_t position) {
 /// index gave another in its place. Nor is one behind `idx1`, which ends the movie data of a file
 /// that has no further RIFF chunk.
 Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
-                             bool allowOpenDml, const IndexedTo& checkedTo, AviContents& contents) {
-    MovieStreams streams{.video = headers.video->number};
+                             bool allowOpenDml, std::uint32_t frameBytes, const IndexedTo& checkedTo,
+                             AviContents& contents) {
+    MovieStreams streams{
+        .video = headers.video->number,
+        .frameSizes = {.frameBytes = frameBytes, .holdsReferences = contents.holdsReferences}};
     const std::uint64_t framesFrom = std::max(EndOfIndexed(contents.frames), checkedTo.frames);
     std::uint64_t soundFrom = 0;
     std::uint64_t from = framesFrom;
@@ -467,6 +516,9 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
         return chunk.position >= lastList.firstChild() && chunk.position < lastList.end();
     });
     const bool isLastListUnfinished = !isLastListIndexed && lastList.end() >= file.GetLength();
+    // Behind a last movie list that the index gives frames in, as behind `idx1`, the movie data
+    // has ended: a chunk there is no frame, whichever RIFF chunk holds it.
+    if (isLastListIndexed) limits.end = std::min(limits.end, lastList.end());
     const WalkedChunks walked = WalkMovieChunks(file, from, streams, limits);
     AppendFrom(framesFrom, walked.frames, contents.frames);
     AppendFrom(soundFrom, walked.audioChunks, contents.audioChunks);
@@ -478,6 +530,32 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
                 (isLastListUnfinished || std::ranges::any_of(found, [&](const IndexEntry& chunk) {
                      return EndOf(chunk) > outline.riffEnd;
                  }))};
+}
+
+/// How many standard indexes the super index says that it lists.
+std::uint32_t CountOfSuperIndex(const CNoBufferingFile& file, const Chunk& superIndex) {
+    const auto start = ReadBody(file, superIndex, avi::kIndexHeaderBytes);
+    if (!start || start->size() < avi::kIndexHeaderBytes) return 0;
+    FieldReader fields(*start);
+    fields.Skip(4);  // Longs per entry, sub type and type.
+    return fields.U32();
+}
+
+bool HoldsStandardIndex(const CNoBufferingFile& file, const Chunk& movie) {
+    const ListedChunks listed = ListMovieChunks(file, movie, {});
+    return std::ranges::any_of(listed.chunks,
+                               [](const Chunk& chunk) { return chunk.id[0] == 'i' && chunk.id[1] == 'x'; });
+}
+
+// A writer ends each RIFF chunk with the index of its chunks: `idx1` behind the first movie list,
+// standard indexes at the end of each later one, which the super index then counts. Until it
+// has, the sizes in the headers are those of the last time it wrote them, and the file holds more.
+bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers) {
+    if (outline.movieLists.empty()) return false;
+    if (outline.movieLists.size() == 1 && (outline.idx1 || outline.idx1WasDamaged)) return true;
+    const std::optional<Chunk>& superIndex = headers.video->superIndex;
+    if (superIndex && CountOfSuperIndex(file, *superIndex) >= outline.movieLists.size()) return true;
+    return HoldsStandardIndex(file, outline.movieLists.back());
 }
 
 void RepeatDroppedFrames(std::vector<IndexEntry>& frames) {
@@ -509,7 +587,8 @@ AviContents Describe(const Headers& headers) {
 
 }  // namespace
 
-std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, bool allowOpenDml) {
+std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, bool allowOpenDml,
+                                               Standard standard) {
     const std::uint64_t fileBytes = file.GetLength();
     const auto riff = ReadChunk(file, 0);
     if (!riff || riff->id != "RIFF" || riff->type != "AVI ") {
@@ -530,21 +609,27 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     contents.isOpenDml = allowOpenDml && headers->video->superIndex;
     // What an index that fails to read gave before it failed is kept: the walk goes on from there.
     IndexedTo checkedTo;
-    const bool isIndexed = ReadIndexes(file, outline, *headers, contents, checkedTo);
+    const auto frameBytes = static_cast<std::uint32_t>(FrameBytes(standard));
+    const FrameSizes frameSizes{.frameBytes = frameBytes, .holdsReferences = contents.holdsReferences};
+    const bool isIndexed = ReadIndexes(file, outline, *headers, frameSizes, contents, checkedTo);
     const bool droppedFrames = DropChunksPastTheEnd(fileBytes, contents.frames);
     DropChunksPastTheEnd(fileBytes, contents.audioChunks);
     // A file is a reference file by what its header and its index say; a chunk that no index
     // gives is never taken for a reference.
     contents.holdsReferences |= std::ranges::any_of(contents.frames, IsReferenceSize, &IndexEntry::size);
     const Unindexed unindexed =
-        AddUnindexedChunks(file, outline, *headers, allowOpenDml, checkedTo, contents);
+        AddUnindexedChunks(file, outline, *headers, allowOpenDml, frameBytes, checkedTo, contents);
     if (contents.frames.empty()) {
         return AviRefusal::NoFrames;
     }
-    // The sizes of a file that a writer never finished, or that was cut, disagree with it anyway.
+    // A file ends early when its last RIFF chunk claims more than it holds, or when a writer stopped
+    // before it closed that chunk. Where the writer did, a chunk that claims more than the file
+    // holds, or chunks behind the sizes, are damage: its sizes still say where the file ends. So
+    // they do where a movie list claims more than its RIFF chunk, which no writer leaves.
     contents.wasCutShort =
         outline.endsEarly ||
-        (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile));
+        (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile) &&
+         !outline.movieListRanPastItsRiff && !ClosedItsLastRiff(file, outline, *headers));
     contents.headersWereDamaged =
         !contents.wasCutShort && (outline.headersWereDamaged || headers->wereMended);
     contents.indexWasDamaged =

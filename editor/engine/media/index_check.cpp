@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "editor/engine/media/no_buffering_file.h"
 
@@ -118,15 +119,24 @@ bool FillsTheList(const CNoBufferingFile& file, const IndexedStreams& index, con
 /// The places and sizes that a stream's entries give, to look chunks up by.
 class NamedPlaces {
 public:
-    explicit NamedPlaces(std::span<const NamedChunk> entries) {
-        m_places.reserve(entries.size());
-        for (const NamedChunk& entry : entries) {
-            if (entry.chunk.size != 0) m_places.emplace_back(entry.chunk.position, entry.chunk.size);
+    explicit NamedPlaces(std::span<const NamedChunk> entries) : NamedPlaces(entries, {}) {}
+    NamedPlaces(std::span<const NamedChunk> entries, std::span<const NamedChunk> more) {
+        m_places.reserve(entries.size() + more.size());
+        for (const auto& stream : {entries, more}) {
+            for (const NamedChunk& entry : stream) {
+                if (entry.chunk.size != 0) m_places.emplace_back(entry.chunk.position, entry.chunk.size);
+            }
         }
         std::ranges::sort(m_places);
     }
     bool Has(const Chunk& chunk) const {
         return std::ranges::binary_search(m_places, std::pair(chunk.position, chunk.size));
+    }
+    /// The size of the shortest chunk that an entry names at `position`, if an entry names one there.
+    std::optional<std::uint32_t> ShortestAt(std::uint64_t position) const {
+        const auto at = std::ranges::lower_bound(m_places, std::pair(position, std::uint32_t{0}));
+        if (at == m_places.end() || at->first != position) return std::nullopt;
+        return at->second;
     }
 
 private:
@@ -137,22 +147,50 @@ private:
 struct StreamKind {
     std::function<bool(ChunkId)> isOwn;
     std::function<bool(ChunkId)> isOther;
+    /// Whether a chunk of the stream of that size can hold what the stream holds.
+    std::function<bool(std::uint32_t)> fits;
 };
+
+/// The size that an entry gives the listed chunk where it names its place, and no other chunk starts
+/// in the bytes that it gives it: then the chunk header's size was damaged, and the chunk is what the
+/// entry says.
+std::optional<std::uint32_t> SizeNamedAt(const ListedChunks& listed, std::size_t chunk,
+                                         const NamedPlaces& named) {
+    const std::uint64_t position = listed.chunks[chunk].position;
+    const std::optional<std::uint32_t> size = named.ShortestAt(position);
+    const bool isLast = chunk + 1 == listed.chunks.size();
+    if (!size || (!isLast && EndOfChunk({position, *size}) > listed.chunks[chunk + 1].position)) return {};
+    return size;
+}
 
 /// The chunks of one stream that a movie list holds, and which of them its entries name.
 class HeldChunks {
 public:
     // A chunk is the stream's by its id, or, where a damaged header gives an id of neither stream,
     // by an entry of the stream that names its place and size: the chunk is what the entry says.
-    HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named)
+    // One of a size that can't hold what the stream holds, a writer's or another program's leftover,
+    // is the stream's only where an entry names its place: the chunk is what that entry says.
+    // A chunk that an entry of another stream names by its place and size is that entry's, though
+    // a damaged header gives it this stream's id: no entry of this stream dropped it. And where each
+    // entry of the other stream read has a chunk of its own, a chunk with that stream's id that only
+    // an entry of this stream names is this stream's: its id is what was damaged.
+    HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named,
+               const NamedPlaces& namedElsewhere, bool isOtherWhole)
         : m_listed(listed) {
         m_heldOf.assign(listed.chunks.size(), kNone);
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
             const Chunk& chunk = listed.chunks[i];
-            const bool isNamed = !kind.isOther(chunk.id) && named.Has(chunk);
-            if (!kind.isOwn(chunk.id) && !isNamed) continue;
+            const bool isOthers = kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk));
+            std::optional<std::uint32_t> size;
+            if (!isOthers && named.Has(chunk)) {
+                size = chunk.size;
+            } else if (kind.isOwn(chunk.id)) {
+                size = kind.fits(chunk.size) ? chunk.size : SizeNamedAt(listed, i, named);
+            }
+            if (!size) continue;
             m_heldOf[i] = m_chunks.size();
-            m_chunks.push_back({chunk.position, chunk.size});
+            m_chunks.push_back({chunk.position, *size});
+            m_isNamedElsewhere.push_back(!named.Has(chunk) && namedElsewhere.Has(chunk));
         }
         m_isNamed.assign(m_chunks.size(), false);
     }
@@ -160,9 +198,9 @@ public:
     /// The number of the chunk of the stream that the entry names whole, by its place and size.
     std::size_t Find(const NamedChunk& entry) const {
         const auto at = std::ranges::lower_bound(m_listed.chunks, entry.chunk.position, {}, &Chunk::position);
-        const bool names = at != m_listed.chunks.end() && at->position == entry.chunk.position &&
-                           at->size == entry.chunk.size;
-        return names ? m_heldOf[at - m_listed.chunks.begin()] : kNone;
+        if (at == m_listed.chunks.end() || at->position != entry.chunk.position) return kNone;
+        const std::size_t held = m_heldOf[at - m_listed.chunks.begin()];
+        return held != kNone && m_chunks[held].size == entry.chunk.size ? held : kNone;
     }
 
     void Name(std::size_t chunk) { m_isNamed[chunk] = true; }
@@ -194,6 +232,8 @@ public:
         return kNone;
     }
     bool IsFree(std::size_t chunk) const { return !m_isNamed[chunk] && !m_isTaken[chunk]; }
+    /// Whether an entry of another stream names the chunk, which then was dropped from no index.
+    bool IsNamedElsewhere(std::size_t chunk) const { return m_isNamedElsewhere[chunk]; }
     void Take(std::size_t chunk) { m_isTaken[chunk] = true; }
 
     /// Whether no entry names any chunk from `first` up to, but not including, `last`.
@@ -220,6 +260,7 @@ private:
     const ListedChunks& m_listed;
     std::vector<std::size_t> m_heldOf;
     std::vector<IndexEntry> m_chunks;
+    std::vector<bool> m_isNamedElsewhere;
     std::vector<bool> m_isNamed;
     std::vector<std::size_t> m_unnamed;
     std::vector<bool> m_isTaken;
@@ -304,9 +345,10 @@ private:
         if (!isRead) choices.clear();
         const bool mayDrop = isHole && isRead;
         auto choice = choices.begin();
-        const auto takeChoice = [&] {
+        // A chunk left over once the entries have theirs is taken only where no entry names it.
+        const auto takeChoice = [&](bool isLeftOver = false) {
             for (; choice != choices.end(); ++choice) {
-                if (!m_held.IsFree(*choice)) continue;
+                if (!m_held.IsFree(*choice) || (isLeftOver && m_held.IsNamedElsewhere(*choice))) continue;
                 m_held.Take(*choice);
                 m_chunks.push_back(m_held[*choice++]);
                 m_wasMended = true;
@@ -329,9 +371,18 @@ private:
                 m_wasMended = true;
             } else {
                 m_chunks.push_back(m_entries[entry].chunk);
+                m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk);
             }
         }
-        while (isHole && m_room > 0 && takeChoice()) --m_room;
+        while (isHole && m_room > 0 && takeChoice(true)) --m_room;
+    }
+
+    // An entry that stands though it names no chunk that the walk found names a chunk whose header
+    // is damaged only where the walk could not read its bytes: elsewhere, it names nothing.
+    bool MayHideItsChunk(const IndexEntry& place) const {
+        const std::uint64_t end = EndOfChunk(place);
+        return m_lists.begin <= place.position && place.position < end && end <= m_lists.end &&
+               !m_held.WasRead(place.position, end);
     }
 
     // Where the walk did not read all of the entry's place and the chunk under it, their bytes may
@@ -386,6 +437,15 @@ bool CoversAll(std::span<const IndexedList> lists, EntryRange IndexedList::*rang
     std::size_t covered = 0;
     for (const IndexedList& list : lists) covered += (list.*range).count;
     return covered == entries;
+}
+
+/// Whether each entry of the stream names a whole chunk with the stream's id.
+bool NamesItsChunks(const ListedChunks& listed, std::span<const NamedChunk> entries, const StreamKind& kind,
+                    bool isFrames) {
+    const HeldChunks held(listed, kind, NamedPlaces(entries), NamedPlaces({}), false);
+    return std::ranges::all_of(entries, [&](const NamedChunk& entry) {
+        return (isFrames && entry.chunk.size == 0) || held.Find(entry) != kNone;
+    });
 }
 
 bool GivesSound(const IndexedStreams& index) { return index.streams.audio && index.givesSound; }
@@ -443,11 +503,20 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const MovieStreams& streams = index.streams;
     const auto isFrame = [&](ChunkId id) { return IsFrameChunk(id, streams); };
     const auto isSound = [&](ChunkId id) { return IsSoundChunk(id, streams); };
-    HeldChunks frames(listed, {isFrame, isSound}, NamedPlaces(index.frames));
+    const auto canBeFrame = [&](std::uint32_t size) { return CanBeFrame(size, streams); };
+    const auto anySize = [](std::uint32_t) { return true; };
+    const StreamKind frameKind{isFrame, isSound, canBeFrame};
+    const StreamKind soundKind{isSound, isFrame, anySize};
+    const bool givesSound = GivesSound(index);
+    const bool areFramesWhole = NamesItsChunks(listed, index.frames, frameKind, true);
+    const bool isSoundWhole = givesSound && NamesItsChunks(listed, index.sound, soundKind, false);
+    HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
+                      isSoundWhole);
     checked.frames =
         StreamCheck(index.frames, true, ZeroedEntries(index.frames), frames, span).Chunks(checked.wasMended);
-    if (GivesSound(index)) {
-        HeldChunks sound(listed, {isSound, isFrame}, NamedPlaces(index.sound));
+    if (givesSound) {
+        HeldChunks sound(listed, soundKind, NamedPlaces(index.sound), NamedPlaces(index.frames, index.others),
+                         areFramesWhole);
         checked.sound = StreamCheck(index.sound, false, {}, sound, span).Chunks(checked.wasMended);
     } else {
         checked.sound = AsIndexed(index.sound);

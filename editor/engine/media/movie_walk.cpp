@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "editor/engine/media/avi_outline.h"
 #include "editor/engine/media/no_buffering_file.h"
+#include "editor/engine/media/reference_format.h"
 
 namespace vindral {
 namespace {
@@ -17,10 +19,12 @@ bool IsPrintable(ChunkId id) {
     return true;
 }
 
-/// A list whose chunks are walked as if they stood in its place.
-bool IsEntered(const Chunk& chunk, bool intoFollowingRiffs) {
-    return chunk.isList("movi") || chunk.isList("rec ") ||
-           (intoFollowingRiffs && chunk.id == "RIFF" && chunk.type == "AVIX");
+/// A list whose chunks are walked as if they stood in its place: known by its type where its id is
+/// damaged, and a movie list by its chunks where its type is.
+bool IsEntered(const CNoBufferingFile& file, const Chunk& chunk, bool intoFollowingRiffs) {
+    const bool isMovieList =
+        IsListOfType(chunk, "movi") || (chunk.id == "LIST" && ListTypeOf(file, chunk) == "movi");
+    return isMovieList || IsListOfType(chunk, "rec ") || (intoFollowingRiffs && IsListOfType(chunk, "AVIX"));
 }
 
 /// The chunk at `position`, when it looks like one and ends by `end`.
@@ -40,6 +44,12 @@ bool IsFrameChunk(ChunkId id, const MovieStreams& streams) {
     return IsOfStream(id, streams.video) && id[2] != 'w';
 }
 
+bool CanBeFrame(std::uint32_t size, const MovieStreams& streams) {
+    const FrameSizes& sizes = streams.frameSizes;
+    const bool isRecord = size >= kMinReferenceBytes && size <= kMaxReferenceBytes;
+    return size == sizes.frameBytes || (sizes.holdsReferences && isRecord);
+}
+
 bool IsSoundChunk(ChunkId id, const MovieStreams& streams) {
     return streams.audio && IsOfStream(id, *streams.audio) && id[2] == 'w';
 }
@@ -53,14 +63,15 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
     for (std::size_t walked = 0; position < end; ++walked) {
         if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
         const std::optional<Chunk> chunk = ReadChunk(file, position);
-        if (!chunk || !IsPrintable(chunk->id)) break;
-        if (IsEntered(*chunk, limits.intoFollowingRiffs)) {
+        if (!chunk) break;
+        if (IsEntered(file, *chunk, limits.intoFollowingRiffs)) {
             position = chunk->firstChild();
             continue;
         }
+        if (!IsPrintable(chunk->id)) break;
         if (chunk->body() + chunk->size > end) break;
         const avi::IndexEntry entry{chunk->position, chunk->size};
-        if (IsFrameChunk(chunk->id, streams)) {
+        if (IsFrameChunk(chunk->id, streams) && CanBeFrame(chunk->size, streams)) {
             if (found.frames.size() == limits.maxEntries) break;
             found.frames.push_back(entry);
         } else if (IsSoundChunk(chunk->id, streams)) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -223,6 +225,34 @@ TEST_F(CutShort, FfmpegsOpenDmlFileIsReadUpToTheCutInAnyRiffChunk) {
         std::ranges::adjacent_find(positions, [&](auto a, auto b) { return b - a > 2 * frames[0].size(); }) +
         1 - positions.begin();
     ASSERT_LT(firstOfSecondRiff, std::ssize(positions));
+    {
+        // An idx1 whose size is zero leaves its thousands of entries where the next chunk should be:
+        // the second RIFF chunk, far behind them, is still found.
+        SCOPED_TRACE("idx1's size zero");
+        std::fstream file(avi, std::ios::in | std::ios::out | std::ios::binary);
+        std::array<std::uint8_t, 8> header{};
+        const auto bytes = [&](std::size_t at) { return reinterpret_cast<char*>(&header[at]); };
+        std::uint64_t at = 12;
+        for (; file.seekg(at).read(bytes(0), 8) && std::string_view(bytes(0), 4) != "idx1";) {
+            at += 8 + (LoadLe<std::uint32_t>(&header[4]) + 1) / 2 * 2;
+        }
+        ASSERT_TRUE(file) << "no idx1";
+        ASSERT_GT(LoadLe<std::uint32_t>(&header[4]), 64'000u);
+        file.seekp(at + 4).write("\0\0\0\0", 4).flush();
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(avi));
+        EXPECT_EQ(engine.GetFrameCount(), std::ssize(positions));
+        Bytes frame(frames[0].size());
+        EXPECT_TRUE(engine.ReadFrameDirect(firstOfSecondRiff, frame) &&
+                    frame == frames[firstOfSecondRiff % 30]);
+        EXPECT_EQ(ui.Messages(),
+                  std::vector{Format("The file's index is damaged. %zu whole frames were found "
+                                     "in it.\n\n",
+                                     positions.size()) +
+                              avi.native()});
+        file.seekp(at + 4).write(bytes(4), 4);
+    }
     // From the end backwards, cutting the same file shorter each time.
     const std::uint64_t frameChunk = 8 + frames[0].size();
     for (const int kept :
@@ -679,11 +709,13 @@ std::size_t ListSizeOf(const Bytes& file, std::string_view type, std::size_t fro
 }
 
 /// The words that each kind of damage is told in, with the count of frames and the file's name.
-enum class Told { Nothing, Index, Headers };
+enum class Told { Nothing, Index, Headers, HeadersAndIndex };
 
 std::vector<std::string> Telling(Told told, std::size_t frames, const fs::path& file) {
     if (told == Told::Nothing) return {};
-    const char* what = told == Told::Index ? "index is" : "headers are";
+    const char* what = told == Told::Index     ? "index is"
+                       : told == Told::Headers ? "headers are"
+                                               : "headers are damaged. The file's index is";
     return {Format("The file's %s damaged. %zu whole frames were found in it.\n\n", what, frames) +
             file.native()};
 }
@@ -695,10 +727,26 @@ int FramesByFfprobe(const fs::path& file) {
     return std::atoi(told.c_str() + (lastLine == std::string::npos ? 0 : lastLine + 1));
 }
 
+/// Inserts a filler chunk of `bytes` at `at`, and with `growing`, grows the sizes of the lists
+/// whose fields lie at those places, so that they hold it.
+std::function<void(Bytes& file)> InsertFiller(std::function<std::size_t(const Bytes& file)> at,
+                                              std::size_t bytes, std::vector<std::size_t> growing = {}) {
+    return [=](Bytes& file) {
+        FieldWriter filler;
+        filler.AddChunk("JUNK", [&] { filler.Zeros(bytes); });
+        const Bytes chunk = filler.Take();
+        const std::size_t place = at(file);
+        file.insert(file.begin() + place, chunk.begin(), chunk.end());
+        for (const std::size_t field : growing) SetU32(file, field, U32At(file, field) + chunk.size());
+    };
+}
+
 struct WholeDamage {
     const char* what;
     std::function<void(Bytes& file)> damage;
     Told told;
+    /// Another reader takes every frame of it too.
+    bool isReadByFfprobe = true;
 };
 
 // A file whose chunks all stand whole, however its sizes, ids or indexes were damaged, reads every
@@ -716,6 +764,11 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     const std::size_t hdrl = ListSizeOf(wholeBytes, "hdrl");
     const std::size_t movi = ListSizeOf(wholeBytes, "movi");
     const std::size_t idx1 = FindCode(wholeBytes, "idx1") + 4;
+    const std::size_t videoList = ListSizeOf(wholeBytes, "strl");
+    const std::size_t audioList = ListSizeOf(wholeBytes, "strl", videoList + 8);
+    // The size of the filler that ends where the movie list starts.
+    const std::size_t filler = AsText(wholeBytes).rfind("JUNK", movi) + 4;
+    ASSERT_EQ(filler + 4 + U32At(wholeBytes, filler), movi - 4);
     const WholeDamage damages[] = {
         {"a small frame chunk appended behind idx1",
          [](Bytes& file) {
@@ -729,6 +782,8 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"idx1's size halved", scale(idx1, 1, 2), Told::Index},
         {"idx1's size a third", scale(idx1, 1, 3), Told::Index},
         {"idx1's size zero", scale(idx1, 0, 1), Told::Index},
+        // The file still ends where its sizes say.
+        {"idx1's size huge", [=](Bytes& file) { SetU32(file, idx1, 0xFFFFFFF0); }, Told::Index},
         {"idx1's id changed", [](Bytes& file) { file[FindCode(file, "idx1") + 3] = 'x'; }, Told::Index},
         {"hdrl's size 4 more", grow(hdrl, 4), Told::Headers},
         {"hdrl's size 4 less", grow(hdrl, -4), Told::Headers},
@@ -744,24 +799,50 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"the movie list's size halved", scale(movi, 1, 2), Told::Headers},
         {"the movie list's size zero", scale(movi, 0, 1), Told::Headers},
         {"the movie list's size huge", [=](Bytes& file) { SetU32(file, movi, 0xFFFFFFF0); }, Told::Headers},
+        // The damage hides where the movie list's chunks end; idx1 still ends the RIFF chunk.
+        {"the movie list's size huge and idx1's id changed",
+         [=](Bytes& file) {
+             SetU32(file, movi, 0xFFFFFFF0);
+             file[FindCode(file, "idx1") + 3] = 'x';
+         },
+         Told::HeadersAndIndex},
+        {"the movie list's size huge and a sound chunk's id zeroed",
+         [=](Bytes& file) {
+             SetU32(file, movi, 0xFFFFFFF0);
+             SetU32(file, FindCode(file, "01wb", movi), 0);
+         },
+         Told::Headers},
+        // A list whose type or size is damaged is known by what it holds.
+        {"the movie list's type changed", [=](Bytes& file) { file[movi + 5] = 'x'; }, Told::Headers, false},
+        {"hdrl's size zero", scale(hdrl, 0, 1), Told::Headers},
+        {"hdrl's size huge", [=](Bytes& file) { SetU32(file, hdrl, 0xFFFFFFF0); }, Told::Headers},
+        {"the video strl's size zero", scale(videoList, 0, 1), Told::Headers},
+        {"the audio strl's size a third", scale(audioList, 1, 3), Told::Headers},
+        {"the audio strl's type changed", [=](Bytes& file) { file[audioList + 7] = 'x'; }, Told::Headers},
+        // A chunk at the top level whose size leads into the movie list leaves its place to the list.
+        {"the filler before the movie list 8 bytes longer", grow(filler, 8), Told::Headers, false},
+        {"the filler before the movie list 12 bytes longer", grow(filler, 12), Told::Headers, false},
+        {"the filler before the movie list's size huge",
+         [=](Bytes& file) { SetU32(file, filler, 0xFFFFFFF0); }, Told::Headers},
     };
     const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
     ASSERT_EQ(whole.frames.size(), 305u);
     CAVIThread wholeEngine;
     ASSERT_TRUE(wholeEngine.Open(ffmpeg));
     const Samples wholeSound = SoundOf(wholeEngine);
-    for (const auto& [what, damage, told] : damages) {
+    for (const auto& [what, damage, told, isReadByFfprobe] : damages) {
         SCOPED_TRACE(what);
         Bytes bytes = whole.bytes;
         damage(bytes);
         EXPECT_EQ(OpenAsWhole(whole, wholeSound, bytes), Telling(told, 305, DamagedFile()));
-        // Another reader takes every frame of it too.
-        EXPECT_GE(FramesByFfprobe(DamagedFile()), 305);
+        if (isReadByFfprobe) {
+            EXPECT_GE(FramesByFfprobe(DamagedFile()), 305);
+        }
     }
 }
 
 // Only a file whose header or index says so holds references: a small frame chunk that the walk
-// finds in another file is a damaged frame, not a reference to a file that is missing.
+// finds in another file is neither a reference to a file that is missing nor a frame.
 TEST_F(CutShort, ASmallFrameChunkThatNoIndexGivesIsNoReference) {
     UseStandard(Standard::Ntsc);
     const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 20, .sound = kStereoSound});
@@ -782,13 +863,8 @@ TEST_F(CutShort, ASmallFrameChunkThatNoIndexGivesIsNoReference) {
     CAVIThread engine;
     ASSERT_TRUE(engine.Open(DamagedFile()));
     EXPECT_FALSE(engine.GetSourceInfo().isReference);
-    ASSERT_EQ(engine.GetFrameCount(), 21);
-    Bytes frame(frames[0].size());
-    EXPECT_FALSE(engine.ReadFrameDirect(1, frame));
-    for (const int at : {0, 2, 20}) {
-        EXPECT_TRUE(engine.ReadFrameDirect(at, frame) && frame == frames[at - (at > 1)]) << at;
-    }
-    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 21, DamagedFile()));
+    EXPECT_TRUE(FramesOf(engine) == frames);
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 20, DamagedFile()));
 }
 
 /// Where the `number`th entry of the first super index (the video's) begins.
@@ -838,9 +914,74 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          [](Bytes& file) { SetU32(file, FindCode(file, "indx") + 12, 0xFFFFFFF0); }, Told::Index},
         {capture, "idx1's size zero", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0); },
          Told::Index},
+        {riffs, "idx1's size huge", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0xFFFFFFF0); },
+         Told::Index},
+        // The RIFF chunk's movie list is walked for the frames of an index that can't be read, and an
+        // index whose size disagrees with its chunks holds the entries that its count gives.
+        {riffs, "the first RIFF chunk's standard indexes of another type",
+         [](Bytes& file) {
+             file[FindCode(file, "ix00") + 11] ^= 4;
+             file[FindCode(file, "ix01") + 11] ^= 4;
+         },
+         Told::Index},
+        {riffs, "the second ix00's size a third",
+         [](Bytes& file) {
+             const std::size_t size = FindCode(file, "ix00", FindCode(file, "ix00") + 4) + 4;
+             SetU32(file, size, U32At(file, size) / 3);
+         },
+         Told::Index},
+        {capture, "ix00's chunk id zeroed", [](Bytes& file) { SetU32(file, FindCode(file, "ix00") + 16, 0); },
+         Told::Index},
+        {riffs, "the first ix00's size huge",
+         [](Bytes& file) { SetU32(file, FindCode(file, "ix00") + 4, 0xFFFFFFF0); }, Told::Index},
         {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
         {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
          Told::Index},
+        // Behind an idx1 whose size is damaged, the next RIFF chunk is found where it lies.
+        {riffs, "idx1's size halved",
+         [](Bytes& file) {
+             SetU32(file, FindCode(file, "idx1") + 4, U32At(file, FindCode(file, "idx1") + 4) / 2);
+         },
+         Told::Index},
+        {riffs, "idx1's size zero", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0); },
+         Told::Index},
+        {riffs, "hdrl's id changed", [](Bytes& file) { file[FindCode(file, "hdrl") - 6] = 'x'; },
+         Told::Headers},
+        {riffs, "the second RIFF chunk's movie list's id changed",
+         [](Bytes& file) { file[ListSizeOf(file, "movi", FindCode(file, "AVIX")) - 1] = 'x'; },
+         Told::Headers},
+        {riffs, "the second RIFF chunk's movie list's size halved",
+         [](Bytes& file) {
+             const std::size_t size = ListSizeOf(file, "movi", FindCode(file, "AVIX"));
+             SetU32(file, size, U32At(file, size) / 2);
+         },
+         Told::Headers},
+        {riffs, "the second RIFF chunk's size 1000 less",
+         [](Bytes& file) {
+             const std::size_t size = FindCode(file, "AVIX") - 4;
+             SetU32(file, size, U32At(file, size) - 1000);
+         },
+         Told::Headers},
+        {riffs, "a small frame chunk appended to the last RIFF chunk",
+         [](Bytes& file) {
+             FieldWriter stray;
+             stray.AddChunk("00db", [&] { stray.Zeros(16); });
+             const Bytes chunk = stray.Take();
+             file.insert(file.end(), chunk.begin(), chunk.end());
+             const std::size_t last = AsText(file).rfind("AVIX") - 4;
+             SetU32(file, last, U32At(file, last) + chunk.size());
+         },
+         Told::Nothing},
+        // The later RIFF chunks still end each with its own index, though no super index names it.
+        {riffs, "the super index's id changed", [](Bytes& file) { file[FindCode(file, "indx") + 3] = 'y'; },
+         Told::Index},
+        {riffs, "a filler inserted into the headers, the lists grown",
+         InsertFiller([](const Bytes& file) { return FindCode(file, "odml") - 8; }, 100,
+                      {4, ListSizeOf(riffs.bytes, "hdrl")}),
+         Told::Index},
+        {riffs, "a filler inserted into the first movie list, the sizes kept",
+         InsertFiller([](const Bytes& file) { return FindCode(file, "movi") + 4; }, 2000),
+         Told::HeadersAndIndex},
     };
     std::map<std::string, Samples> wholeSounds;
     for (const WholeFile* whole : {&capture, &riffs}) {
@@ -854,6 +995,80 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         Bytes bytes = whole.bytes;
         damage(bytes);
         EXPECT_EQ(OpenAsWhole(whole, wholeSounds[whole.name], bytes), Telling(told, 300, DamagedFile()));
+    }
+}
+
+// The lists of our captures are known by what they hold where a type, an id or a size is damaged:
+// no frame, RIFF chunk or stream is lost, and the headers are told as damaged.
+TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 300, .sound = kStereoSound});
+    // Three RIFF chunks.
+    const WholeFile riffs =
+        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 14'000'000}), Standard::Ntsc, frames);
+    const WholeFile reference =
+        Describe("reference", WriteAvi("reference.avi", frames, {.reference = true}), Standard::Ntsc, frames);
+    // The code of the `n`th list or chunk of that code, from 0.
+    const auto nth = [](const Bytes& file, std::string_view code, int n) {
+        std::size_t at = FindCode(file, code);
+        for (int i = 0; i < n; ++i) at = FindCode(file, code, at + 4);
+        return at;
+    };
+    const auto changeType = [=](int list) {
+        return [=](Bytes& file) { file[nth(file, "movi", list) + 1] = 'x'; };
+    };
+    const auto breakRiffId = [=](int riff, std::uint8_t byte) {
+        return [=](Bytes& file) { file[nth(file, "AVIX", riff) - 8 + 2] = byte; };
+    };
+    const auto resize = [=](std::string_view type, int list, std::uint32_t size) {
+        return [=](Bytes& file) { SetU32(file, nth(file, type, list) - 4, size); };
+    };
+    // The third RIFF chunk's frames and sound are then found by walking its movie list.
+    const auto withoutItsIndexes = [=](std::function<void(Bytes & file)> damage) {
+        return [=](Bytes& file) {
+            file[nth(file, "ix00", 2) + 11] ^= 4;
+            file[nth(file, "ix01", 2) + 11] ^= 4;
+            damage(file);
+        };
+    };
+    const struct {
+        const WholeFile& whole;
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+        /// Nothing where the words are not this test's: a last RIFF chunk without indexes may be
+        /// one that a writer never finished.
+        std::optional<Told> told = Told::Headers;
+    } damages[] = {
+        {riffs, "the first movie list's type changed", changeType(0)},
+        {riffs, "the second movie list's type changed", changeType(1)},
+        {riffs, "the third movie list's id made no id",
+         [=](Bytes& file) { file[nth(file, "movi", 2) - 6] = 1; }},
+        {riffs, "the second RIFF chunk's id changed", breakRiffId(0, 'x')},
+        {riffs, "the third RIFF chunk's id made no id", breakRiffId(1, 1)},
+        {riffs, "the third RIFF chunk's id made no id, its indexes of another type",
+         withoutItsIndexes(breakRiffId(1, 1)), std::nullopt},
+        {riffs, "the third movie list's type changed, its indexes of another type",
+         withoutItsIndexes(changeType(2)), std::nullopt},
+        {reference, "the video strl's size zero", resize("strl", 0, 0)},
+        {reference, "the audio strl's size 34", resize("strl", 1, 34)},
+        {reference, "hdrl's size huge", resize("hdrl", 0, 0xFFFF'FFF0)},
+        {reference, "the movie list's type changed", changeType(0)},
+    };
+    std::map<std::string, Samples> wholeSounds;
+    for (const WholeFile* whole : {&riffs, &reference}) {
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(m_folder / (whole->name + ".avi")));
+        wholeSounds[whole->name] = SoundOf(engine);
+    }
+    for (const auto& [whole, what, damage, told] : damages) {
+        SCOPED_TRACE(whole.name + ": " + what);
+        Bytes bytes = whole.bytes;
+        damage(bytes);
+        ASSERT_NE(bytes, whole.bytes);
+        const std::vector<std::string> messages = OpenAsWhole(whole, wholeSounds[whole.name], bytes);
+        if (told) {
+            EXPECT_EQ(messages, Telling(*told, 300, DamagedFile()));
+        }
     }
 }
 
@@ -988,6 +1203,14 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              Rename(file, FrameHeader(ffmpeg, 150), "x0dc");
          },
          swapFar},
+        // Its pad byte makes it end where it did: of a size that no frame has, it is the frame all
+        // the same, since the entry names its place and no other chunk starts in the entry's bytes.
+        {"far entries swapped, a frame's size 1 less", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
+             Resize(FrameHeader(ffmpeg, 150), 119'999)(file);
+         },
+         swapFar},
         // The walk steps over the header as over damaged bytes.
         {"far entries swapped, a frame's id zeroed", &ffmpeg,
          [&](Bytes& file) {
@@ -1026,6 +1249,124 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          true},
     };
     ExpectReads(copies);
+}
+
+// The same damage at either end of a stream, in a later RIFF chunk, or giving the id of another
+// stream, read or not, costs nothing either.
+TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const fs::path raw = MakeClip(m_folder / "two.dv", {.frames = 60, .sound = kStereoSound});
+    const fs::path twoSounds = m_folder / "two-sounds.avi";
+    Ffmpeg("-f dv -i " + Quoted(raw) +
+           " -f lavfi -i 'sine=frequency=300:sample_rate=48000' -map 0:v -map 0:a -map 1:a -c:v copy "
+           "-c:a pcm_s16le -ac 2 -shortest " +
+           Quoted(twoSounds));
+    const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
+    const std::size_t secondRiff = FindCode(riffs.bytes, "AVIX");
+    const auto firstInSecondRiff = [&](const std::vector<std::size_t>& ends) {
+        return std::ranges::upper_bound(ends, secondRiff) - ends.begin();
+    };
+    std::vector<std::size_t> riffsSoundEnds;
+    for (const auto& [end, size] : riffs.audioEnds) riffsSoundEnds.push_back(end);
+    const std::size_t lastSound = ffmpeg.audioEnds.size() - 1;
+    const DamagedCopy copies[] = {
+        {"the first frame's id changed", &ffmpeg,
+         [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 0), "x0dc"); }},
+        {"the last frame's id changed", &ffmpeg,
+         [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 304), "x0dc"); }},
+        {"the first sound chunk's id changed", &ffmpeg,
+         [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, 0), "0xwb"); }},
+        {"the last sound chunk's id changed", &ffmpeg,
+         [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, lastSound), "0xwb"); }},
+        {"a frame's id changed to the sound's", &ffmpeg,
+         [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 150), "01wb"); }},
+        {"a frame's id changed in the second RIFF chunk", &riffs,
+         [&](Bytes& file) {
+             Rename(file, FrameHeader(riffs, firstInSecondRiff(riffs.frameEnds) + 20), "x0db");
+         }},
+        {"a sound chunk's id changed in the second RIFF chunk", &riffs,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(riffs, firstInSecondRiff(riffsSoundEnds) + 1), "0xwb");
+         }},
+        {"a frame's id changed to the sound's in a file of two sound streams", &two,
+         [&](Bytes& file) { Rename(file, FrameHeader(two, 30), "01wb"); }},
+        {"a sound chunk's id changed to a frame's in a file of two sound streams", &two,
+         [&](Bytes& file) { Rename(file, SoundHeader(two, 5), "00dc"); }},
+        {"a frame's id changed in a file of two sound streams", &two,
+         [&](Bytes& file) { Rename(file, FrameHeader(two, 30), "x0dc"); }},
+        {"a sound chunk's id changed in a file of two sound streams", &two,
+         [&](Bytes& file) { Rename(file, SoundHeader(two, 5), "0xwb"); }},
+        {"the other sound stream's chunk given the id of the sound read", &two,
+         [&](Bytes& file) { Rename(file, FindCode(file, "02wb", FrameHeader(two, 30)), "01wb"); }},
+    };
+    ExpectReads(copies);
+}
+
+// A small chunk that no entry names, a writer's or another program's leftover, can be neither a DV
+// frame nor a reference record: it is no frame, and no reason to refuse the file, wherever it lies.
+TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const WholeFile reference =
+        Describe("reference", WriteAvi("reference.avi", frames, {.reference = true}), Standard::Ntsc, frames);
+    // The chunk goes in at `where`; the movie list that holds the place and its RIFF chunk grow by it.
+    const auto insertAt = [](std::function<std::size_t(const Bytes&)> where) {
+        return [=](Bytes& file) {
+            FieldWriter stray;
+            stray.AddChunk("00dc", [&] { stray.Zeros(16); });
+            const Bytes chunk = stray.Take();
+            const std::size_t at = where(file);
+            std::size_t movi = FindCode(file, "movi");
+            while (movi + U32At(file, movi - 4) < at) movi = FindCode(file, "movi", movi + 4);
+            const std::size_t riff = AsText(file).rfind("RIFF", movi);
+            SetU32(file, movi - 4, U32At(file, movi - 4) + chunk.size());
+            SetU32(file, riff + 4, U32At(file, riff + 4) + chunk.size());
+            file.insert(file.begin() + at, chunk.begin(), chunk.end());
+        };
+    };
+    const std::size_t record = AsText(reference.bytes).rfind("00db", reference.frameEnds[20]);
+    const DamagedCopy copies[] = {
+        // The entries behind it name their chunks 24 bytes early.
+        {"inserted before a frame",
+         &ffmpeg,
+         insertAt([&](const Bytes&) { return FrameHeader(ffmpeg, 150); }),
+         {},
+         true},
+        {"appended to the last movie list", &riffs, insertAt([](const Bytes& file) { return file.size(); })},
+        // Every super index entry now names no standard index, and the last movie list that holds its
+        // own is still a finished one: the file was not cut short.
+        {"inserted before a frame of the first RIFF chunk",
+         &riffs,
+         insertAt([&](const Bytes&) { return FrameHeader(riffs, 100); }),
+         {},
+         true},
+        {"inserted before a record", &reference, insertAt([=](const Bytes&) { return record; }), {}, true},
+    };
+    ExpectReads(copies);
+}
+
+// Where a damaged chunk header keeps the walk from reading the list whole, an entry that names bytes
+// far past the end stands, since which chunk it meant is not known; but it names nothing, and is told.
+TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    Bytes bytes = ffmpeg.bytes;
+    const StreamEntries entries = StreamEntries::Idx1(bytes, 'd');
+    const Named chunk = entries.Names(bytes, 100);
+    entries.Name(bytes, 100, {chunk.position + 0x7000'0000, chunk.size});
+    Resize(FrameHeader(ffmpeg, 100), 0)(bytes);
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 305, DamagedFile()));
+    ASSERT_EQ(engine.GetFrameCount(), 305);
+    Bytes frame(ffmpeg.frames[0].size());
+    for (int at = 0; at < 305; ++at) {
+        EXPECT_EQ(engine.ReadFrameDirect(at, frame) && frame == ffmpeg.frames[at], at != 100) << at;
+    }
 }
 
 // A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie
