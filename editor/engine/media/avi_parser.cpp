@@ -143,9 +143,11 @@ struct StandardIndex {
     EntryRange entries;
 };
 
-/// Appends the index's entries to `entries`.
+/// Appends the index's entries to `entries`. An index that names another stream's chunks than the
+/// super index that lists it is damaged.
 std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, const Chunk& chunk,
-                                               std::vector<NamedChunk>& entries, bool& wasDamaged) {
+                                               ChunkId streamsId, std::vector<NamedChunk>& entries,
+                                               bool& wasDamaged) {
     const auto body = ReadBody(file, chunk, kMaxIndexBytes);
     if (!body) {
         return std::nullopt;
@@ -155,6 +157,7 @@ std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, con
     if (!header || entries.size() + header->count > kMaxStreamEntries) {
         return std::nullopt;
     }
+    wasDamaged |= header->chunkId != streamsId;
     const StandardIndex index{.chunk = chunk, .entries = {entries.size(), header->count}};
     const std::uint64_t base = fields.U64();
     fields.Skip(4);
@@ -243,7 +246,8 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
     std::uint64_t bytesLeft = file.GetLength();
     for (const Chunk& chunk : chunks) {
         std::optional<StandardIndex> index;
-        if (chunk.size > bytesLeft || !(index = ReadStandardIndex(file, chunk, entries, wasDamaged))) {
+        if (chunk.size > bytesLeft ||
+            !(index = ReadStandardIndex(file, chunk, header->chunkId, entries, wasDamaged))) {
             wasDamaged = true;
             continue;
         }

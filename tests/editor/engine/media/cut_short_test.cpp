@@ -766,6 +766,9 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     const std::size_t idx1 = FindCode(wholeBytes, "idx1") + 4;
     const std::size_t videoList = ListSizeOf(wholeBytes, "strl");
     const std::size_t audioList = ListSizeOf(wholeBytes, "strl", videoList + 8);
+    // The size of the filler that ends where the movie list starts.
+    const std::size_t filler = AsText(wholeBytes).rfind("JUNK", movi) + 4;
+    ASSERT_EQ(filler + 4 + U32At(wholeBytes, filler), movi - 4);
     const WholeDamage damages[] = {
         {"a small frame chunk appended behind idx1",
          [](Bytes& file) {
@@ -816,6 +819,11 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"the video strl's size zero", scale(videoList, 0, 1), Told::Headers},
         {"the audio strl's size a third", scale(audioList, 1, 3), Told::Headers},
         {"the audio strl's type changed", [=](Bytes& file) { file[audioList + 7] = 'x'; }, Told::Headers},
+        // A chunk at the top level whose size leads into the movie list leaves its place to the list.
+        {"the filler before the movie list 8 bytes longer", grow(filler, 8), Told::Headers, false},
+        {"the filler before the movie list 12 bytes longer", grow(filler, 12), Told::Headers, false},
+        {"the filler before the movie list's size huge",
+         [=](Bytes& file) { SetU32(file, filler, 0xFFFFFFF0); }, Told::Headers},
     };
     const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
     ASSERT_EQ(whole.frames.size(), 305u);
@@ -937,6 +945,8 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
              const std::size_t size = FindCode(file, "ix00", FindCode(file, "ix00") + 4) + 4;
              SetU32(file, size, U32At(file, size) / 3);
          },
+         Told::Index},
+        {capture, "ix00's chunk id zeroed", [](Bytes& file) { SetU32(file, FindCode(file, "ix00") + 16, 0); },
          Told::Index},
         {riffs, "the first ix00's size huge",
          [](Bytes& file) { SetU32(file, FindCode(file, "ix00") + 4, 0xFFFFFFF0); }, Told::Index},
