@@ -560,38 +560,44 @@ void RemoveSoundPacks(Bytes& file, std::uint64_t chunk, Standard standard) {
 }
 
 // Where neither the stream nor the frame has sound, the frame gets silence of its length, and the
-// user hears of it once for each save.
+// user hears of it once for each save; so does the rest of a frame in which the stream ends.
 TEST_P(SavedSound, GivesSilenceWhereNeitherTheStreamNorTheFrameHasSoundAndTellsOnce) {
+    const SoundFormat& format = GetParam();
     const fs::path whole = MakeSource("whole", Made::ByFfmpeg);
     Bytes bytes = ReadBytes(whole);
     {
         CAVIThread reader;
         ASSERT_TRUE(reader.Open(whole));
-        // The stream ends where frame 13 begins: the first frame that it holds no sound for is mute too.
+        // The stream ends by frame 13: the first frame that it holds no sound for is mute too.
         for (const int frame : {13, 14})
-            RemoveSoundPacks(bytes, reader.GetFramePosition(frame), GetParam().standard);
+            RemoveSoundPacks(bytes, reader.GetFramePosition(frame), format.standard);
     }
     WriteBytes(m_folder / "mute.avi", bytes);
-    const fs::path file = m_folder / "short sound.avi";
-    const std::int64_t end =
-        AudioBytesForFrame(13, GetParam().rate(), GetParam().standard) / kStereoSampleBytes;
-    Ffmpeg("-i " + Quoted(m_folder / "mute.avi") +
-           " -map 0:v -map 0:a -c:v copy -c:a pcm_s16le -af atrim=end_sample=" + std::to_string(end) + " " +
-           Quoted(file));
-    const Samples played = PlayedSound(file, {13, 2});
-    EXPECT_EQ(
-        played,
-        Samples(2 * AudioBytesForFrame(15, GetParam().rate(), GetParam().standard) / kStereoSampleBytes -
-                    2 * AudioBytesForFrame(13, GetParam().rate(), GetParam().standard) / kStereoSampleBytes,
-                0));
-    const std::size_t before = m_ui.Messages().size();
-    ExpectSavesPlayedSound("short sound", file, [](int frame) { return frame != 13 && frame != 14; });
-    std::vector<std::string> told = m_ui.Messages();
-    told.erase(told.begin(), told.begin() + std::ptrdiff_t(before));
-    ASSERT_EQ(told.size(), 2u);
-    EXPECT_THAT(told,
-                testing::Each(testing::AllOf(testing::HasSubstr("Invalid DV data"),
-                                             testing::HasSubstr("2 frames"), testing::HasSubstr("out.avi"))));
+    const auto startOf = [&](int frame) {
+        return AudioBytesForFrame(frame, format.rate(), format.standard) / kStereoSampleBytes;
+    };
+    const int half = LockedFrameSamples(13, format.rate(), format.standard) / 2;
+    for (const std::int64_t end : {startOf(13), startOf(13) + half}) {
+        const std::string what = "short sound to " + std::to_string(end);
+        const fs::path file = m_folder / (what + ".avi");
+        Ffmpeg("-i " + Quoted(m_folder / "mute.avi") +
+               " -map 0:v -map 0:a -c:v copy -c:a pcm_s16le -af atrim=end_sample=" + std::to_string(end) +
+               " " + Quoted(file));
+        const Samples played = PlayedSound(file, {13, 2});
+        ASSERT_EQ(std::ssize(played), 2 * (startOf(15) - startOf(13))) << what;
+        EXPECT_EQ(Samples(played.begin() + 2 * (end - startOf(13)), played.end()),
+                  Samples(2 * (startOf(15) - end), 0))
+            << what;
+        const std::size_t before = m_ui.Messages().size();
+        ExpectSavesPlayedSound(what, file, [](int frame) { return frame != 13 && frame != 14; });
+        std::vector<std::string> told = m_ui.Messages();
+        told.erase(told.begin(), told.begin() + std::ptrdiff_t(before));
+        ASSERT_EQ(told.size(), 2u) << what;
+        EXPECT_THAT(told, testing::Each(testing::AllOf(testing::HasSubstr("Invalid DV data"),
+                                                       testing::HasSubstr("2 frames"),
+                                                       testing::HasSubstr("out.avi"))))
+            << what;
+    }
 }
 
 // Frames saved byte for byte as they are must stay so: ffmpeg's files, our captures that start at
