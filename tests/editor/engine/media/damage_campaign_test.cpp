@@ -344,9 +344,9 @@ struct Family {
 const std::vector<Family>& Families() {
     static const std::vector<Family> families = [] {
         std::vector<Family> all{
-            {"random bytes", RandomBytes},      {"zeroed bytes", ZeroedBytes},
-            {"changed field", ChangedField},    {"changed entries", ChangedEntries, true, true},
-            {"added chunk", AddedChunk, false}, {"cut", Cut, false, true},
+            {"random bytes", RandomBytes, true, true}, {"zeroed bytes", ZeroedBytes},
+            {"changed field", ChangedField},           {"changed entries", ChangedEntries, true, true},
+            {"added chunk", AddedChunk, false},        {"cut", Cut, false, true},
         };
         if (!std::getenv("VINDRAL_DAMAGE_EVERY_FAMILY"))
             std::erase_if(all, [](const Family& f) { return !f.isMet; });
