@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "editor/engine/media/avi_outline.h"
 #include "editor/engine/media/index_check.h"
@@ -40,24 +41,81 @@ struct Headers {
     std::optional<Stream> audio;
 };
 
-std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContents& list, int number) {
+/// A stream header holds the fields up to the sample size, and most also a frame rectangle.
+constexpr std::uint32_t kLeastStreamHeaderBytes = 48;
+constexpr std::uint32_t kBitmapHeaderBytes = 40;
+
+/// The stream types that a DV AVI file holds.
+bool IsStreamType(ChunkId type) { return type == "vids" || type == "auds" || type == "iavs"; }
+
+/// A handler is a code, or none, or for sound the tag of its format.
+bool IsHandler(ChunkId handler) { return handler.value <= UINT16_MAX || LooksLikeChunkId(handler); }
+
+/// Whether the body can be the format of a stream of this type.
+bool IsFormatOf(ChunkId type, ConstByteSpan body) {
+    if (type == "auds") {
+        const WavFormat format = ParseWavFormat(body);
+        return format.channels != 0 && format.rate != 0;
+    }
+    FieldReader fields(body);
+    const std::uint32_t ownSize = fields.U32();
+    return body.size() >= kBitmapHeaderBytes && ownSize >= kBitmapHeaderBytes && ownSize <= body.size();
+}
+
+/// The chunk at `position` in the list whose id is damaged, when its body is what `fits` asks.
+std::optional<Chunk> ChunkWhoseIdIsDamaged(const CNoBufferingFile& file, const Chunk& list,
+                                           std::uint64_t position,
+                                           const std::function<bool(const Chunk&, ConstByteSpan)>& fits) {
+    const std::optional<Chunk> chunk = ReadChunk(file, position);
+    if (!chunk || chunk->end() > list.end()) return std::nullopt;
+    const auto body = ReadBody(file, *chunk, kMaxHeaderBytes);
+    return body && fits(*chunk, *body) ? chunk : std::nullopt;
+}
+
+std::optional<Chunk> FindChunk(std::span<const Chunk> chunks, ChunkId id) {
+    const auto found = std::ranges::find(chunks, id, &Chunk::id);
+    return found == chunks.end() ? std::nullopt : std::optional(*found);
+}
+
+// By the format, a stream list starts with its header and the format follows it, so a chunk there
+// whose id is damaged is known by its size and by what it says.
+std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContents& list, int number,
+                                 bool& wasMended) {
     Stream stream;
     stream.number = number;
-    for (const Chunk& chunk : list.chunks) {
-        const auto body = ReadBody(file, chunk, kMaxHeaderBytes);
+    std::optional<Chunk> header = FindChunk(list.chunks, "strh");
+    if (!header) {
+        header = ChunkWhoseIdIsDamaged(
+            file, list.list, list.list.firstChild(), [](const Chunk& chunk, ConstByteSpan body) {
+                FieldReader fields(body);
+                return chunk.size >= kLeastStreamHeaderBytes && chunk.size <= kMaxHeaderBytes &&
+                       IsStreamType(fields.Code()) && IsHandler(fields.Code());
+            });
+        wasMended |= header.has_value();
+    }
+    const auto headerBody = header ? ReadBody(file, *header, kMaxHeaderBytes) : std::nullopt;
+    if (!headerBody) {
+        return std::nullopt;
+    }
+    FieldReader fields(*headerBody);
+    stream.type = fields.Code();
+    stream.handler = fields.Code();
+    std::optional<Chunk> format = FindChunk(list.chunks, "strf");
+    if (!format) {
+        format = ChunkWhoseIdIsDamaged(file, list.list, header->end(), [&](const Chunk&, ConstByteSpan body) {
+            return IsFormatOf(stream.type, body);
+        });
+    }
+    // Every stream list holds a format: one that can't be found is damage, and costs the stream.
+    wasMended |= !format || format->id != "strf";
+    if (format) {
+        const auto body = ReadBody(file, *format, kMaxHeaderBytes);
         if (!body) {
             return std::nullopt;
         }
-        if (chunk.id == "strh") {
-            FieldReader fields(*body);
-            stream.type = fields.Code();
-            stream.handler = fields.Code();
-        } else if (chunk.id == "strf") {
-            stream.format = *body;
-        } else if (chunk.id == "indx") {
-            stream.superIndex = chunk;
-        }
+        stream.format = *body;
     }
+    stream.superIndex = FindChunk(list.chunks, "indx");
     return stream.type == ChunkId() ? std::nullopt : std::optional(stream);
 }
 
@@ -95,8 +153,8 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
             continue;
         }
         headers.wereMended |= chunk.id != "LIST" || chunk.type != "strl";
-        const auto stream =
-            ReadStream(file, ReadListContents(file, chunk, chunk.end()), headers.streamLists++);
+        const auto stream = ReadStream(file, ReadListContents(file, chunk, chunk.end()),
+                                       headers.streamLists++, headers.wereMended);
         if (!stream) {
             headers.wereMended = true;
             continue;

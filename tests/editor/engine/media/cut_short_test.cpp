@@ -845,20 +845,121 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     }
 }
 
-// A stream list whose header can't be read costs that stream, and the user is told.
+/// Where the chunk with this id in the `number`th stream list (from 0) begins.
+std::size_t StreamChunk(const Bytes& file, std::string_view id, int number) {
+    std::size_t at = FindCode(file, "strl");
+    for (int list = 0; list < number; ++list) at = FindCode(file, "strl", at + 4);
+    return FindCode(file, id, at);
+}
+
+// A stream list's first chunk is its header and the next its format, so a header whose id is
+// damaged still says what its stream is: the file keeps every frame and its sound, and the user is
+// told. Where the list holds no header at all, the stream can't be read, and that is told too.
 TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
     UseStandard(Standard::Ntsc);
-    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 20, .sound = kStereoSound});
-    const Frames frames = FramesByFfmpeg(ffmpeg);
-    Bytes bytes = ReadBytes(ffmpeg);
-    bytes[FindCode(bytes, "strh", FindCode(bytes, "strh") + 4) + 3] = 'x';
-    WriteBytes(DamagedFile(), bytes);
+    // The stream's sound differs from the frames' own, so that a lost stream shows.
+    const fs::path raw = MakeClip(m_folder / "frames.dv", {.frames = 20});
+    const fs::path dubbed = m_folder / "dubbed.avi";
+    Ffmpeg("-f dv -i " + Quoted(raw) + " -f lavfi -t 1 -i '" + kStereoSound +
+           "' -map 0:v -map 1:a -c:v copy -c:a pcm_s16le -shortest " + Quoted(dubbed));
+    const WholeFile whole = Describe("dubbed", dubbed, Standard::Ntsc, FramesByFfmpeg(dubbed));
+    ASSERT_EQ(whole.frames.size(), 20u);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(dubbed));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    ASSERT_FALSE(wholeSound == SoundIn(whole.frames));
 
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(DamagedFile()));
-    EXPECT_TRUE(FramesOf(engine) == frames);
-    EXPECT_EQ(ui.Messages(), Telling(Told::Headers, 20, DamagedFile()));
+    const auto setByte = [](std::string_view id, int list, std::size_t at, std::uint8_t value) {
+        return [=](Bytes& file) { file[StreamChunk(file, id, list) + at] = value; };
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+    } mended[] = {
+        {"the video strh's id", setByte("strh", 0, 3, 'x')},
+        {"the audio strh's id", setByte("strh", 1, 3, 'x')},
+        {"the audio strh's id, one bit out of a letter", setByte("strh", 1, 0, 's' ^ 0x80)},
+        {"the video strf's id", setByte("strf", 0, 2, 'x')},
+        {"the audio strf's id", setByte("strf", 1, 0, 0)},
+        {"the audio strh's id changed and its size 4 more",
+         [](Bytes& file) {
+             const std::size_t at = StreamChunk(file, "strh", 1);
+             file[at + 3] = 'x';
+             SetU32(file, at + 4, U32At(file, at + 4) + 4);
+         }},
+        {"both ids of the audio stream",
+         [](Bytes& file) {
+             file[StreamChunk(file, "strf", 1) + 3] = 'x';
+             file[StreamChunk(file, "strh", 1) + 3] = 'x';
+         }},
+    };
+    for (const auto& [what, damage] : mended) {
+        SCOPED_TRACE(what);
+        Bytes bytes = whole.bytes;
+        damage(bytes);
+        EXPECT_EQ(OpenAsWhole(whole, wholeSound, bytes), Telling(Told::Headers, 20, DamagedFile()));
+        CAVIThread engine;
+        EXPECT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(engine.GetSourceInfo().audioSamples, wholeEngine.GetSourceInfo().audioSamples);
+    }
+
+    // A chunk there that is no stream header, by its size or by what it says, is none.
+    const auto overwrite = [](std::string_view id, int list, bool isRandom) {
+        return [=](Bytes& file) {
+            const std::size_t at = StreamChunk(file, id, list);
+            std::mt19937 random(at);
+            const std::size_t end = at + 8 + U32At(file, at + 4);
+            for (std::size_t i = at; i < end; ++i) file[i] = isRandom ? random() : 0;
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+        bool keepsTheVideo;
+    } lost[] = {
+        {"the audio strh zeroed", overwrite("strh", 1, false), true},
+        {"random bytes over the audio strh", overwrite("strh", 1, true), true},
+        {"the audio strh's id and type changed",
+         [](Bytes& file) {
+             const std::size_t at = StreamChunk(file, "strh", 1);
+             file[at + 3] = 'x';
+             file[at + 8] = 'x';
+         },
+         true},
+        {"the audio strh's id changed and its size beyond a header's",
+         [](Bytes& file) {
+             const std::size_t at = StreamChunk(file, "strh", 1);
+             file[at + 3] = 'x';
+             SetU32(file, at + 4, 100);
+         },
+         true},
+        {"the audio strf zeroed", overwrite("strf", 1, false), true},
+        {"random bytes over the audio strf", overwrite("strf", 1, true), true},
+        {"the audio strf's id changed and its body zeroed",
+         [](Bytes& file) {
+             const std::size_t at = StreamChunk(file, "strf", 1);
+             file[at + 3] = 'x';
+             std::fill_n(file.begin() + at + 8, U32At(file, at + 4), 0);
+         },
+         true},
+        {"the video strh zeroed", overwrite("strh", 0, false), false},
+        {"random bytes over the video strh", overwrite("strh", 0, true), false},
+    };
+    for (const auto& [what, damage, keepsTheVideo] : lost) {
+        SCOPED_TRACE(what);
+        Bytes bytes = whole.bytes;
+        damage(bytes);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        EXPECT_EQ(engine.Open(DamagedFile()), keepsTheVideo);
+        EXPECT_EQ(ui.Messages().size(), 1u);
+        if (keepsTheVideo) {
+            EXPECT_TRUE(FramesOf(engine) == whole.frames);
+            EXPECT_FALSE(engine.GetSourceInfo().hasAudioStream);
+            EXPECT_EQ(ui.Messages(), Telling(Told::Headers, 20, DamagedFile()));
+        }
+    }
 }
 
 // Only a file whose header or index says so holds references: a small frame chunk that the walk
