@@ -110,6 +110,12 @@ bool IsKnownByItsType(const Chunk& chunk) {
     return chunk.type == "AVIX" || chunk.type == "hdrl" || chunk.type == "movi";
 }
 
+/// A chunk that a movie list holds: a stream's, or a standard index of one.
+bool IsMovieChunk(ChunkId id) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return (isDigit(id[0]) && isDigit(id[1])) || (id[0] == 'i' && id[1] == 'x');
+}
+
 class OutlineReader {
 public:
     explicit OutlineReader(const CNoBufferingFile& file) : m_file(file), m_fileBytes(file.GetLength()) {}
@@ -161,7 +167,12 @@ private:
             chunk = WithItsChunks(AsList(chunk, "movi"));
             m_riffContentEnd = chunk.end();
             m_outline.movieLists.push_back(chunk);
-        } else if (chunk.id == "idx1" && m_isFirstRiff && !m_outline.idx1 && !m_outline.movieLists.empty()) {
+            m_outline.isLastMovieListFollowed = false;
+            return chunk.end();
+        }
+        m_outline.isLastMovieListFollowed |=
+            m_moviesInRiff > 0 && LooksLikeChunkId(chunk.id) && !IsMovieChunk(chunk.id) && chunk.id != "LIST";
+        if (chunk.id == "idx1" && m_isFirstRiff && !m_outline.idx1 && !m_outline.movieLists.empty()) {
             m_outline.idx1 = chunk;
             return EndOfIdx1(chunk);
         }

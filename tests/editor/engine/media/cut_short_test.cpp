@@ -782,6 +782,12 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         // The file still ends where its sizes say.
         {"idx1's size huge", [=](Bytes& file) { SetU32(file, idx1, 0xFFFFFFF0); }, Told::Index},
         {"idx1's id changed", [](Bytes& file) { file[FindCode(file, "idx1") + 3] = 'x'; }, Told::Index},
+        {"idx1's id changed and its size huge",
+         [=](Bytes& file) {
+             SetU32(file, idx1, 0xFFFFFFF0);
+             file[idx1 - 1] = 'x';
+         },
+         Told::HeadersAndIndex},
         {"hdrl's size 4 more", grow(hdrl, 4), Told::Headers},
         {"hdrl's size 4 less", grow(hdrl, -4), Told::Headers},
         {"hdrl's size 100 more", grow(hdrl, 100), Told::Headers},
