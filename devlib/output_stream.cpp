@@ -164,6 +164,7 @@ void OutputStream::TakeBack(int end) {
     m_prepared = std::min(m_prepared, end);
     m_fed = std::min(m_fed, end);
     m_wanted = std::min(m_wanted, end);
+    m_pausedEnd = std::min(m_pausedEnd, end);
     for (Staged& staged : m_staged) {
         if (staged.givenFor >= end) staged.givenFor = -1;
     }
@@ -174,6 +175,7 @@ void OutputStream::PauseAt(int frame) {
     {
         const std::scoped_lock lock(m_mutex);
         if (m_state == State::Running) m_state = State::Paused;
+        m_pausedEnd = frame + 1;
     }
     TakeBack(frame + 1);
 }
@@ -191,9 +193,12 @@ void OutputStream::FeedOutputFrames() {
     FeedLocked();
 }
 
+// A pause goes on to the frame that it stopped on: the encoder may not have fed it yet, and the
+// output would otherwise stand on an earlier frame than the one shown, for as long as the pause lasts.
 void OutputStream::FeedLocked() {
-    if (m_state != State::Running) return;
-    const int end = std::min(m_prepared, m_core.link.OutputPosition() + kMostFramesFedAhead);
+    if (m_state == State::Closed) return;
+    int end = std::min(m_prepared, m_core.link.OutputPosition() + kMostFramesFedAhead);
+    if (m_state == State::Paused) end = std::min(end, m_pausedEnd);
     for (; m_fed < end; ++m_fed) CopyBytes(StagedFor(m_fed).ready, m_core.link.OutputBuffer(m_fed));
     // Even with nothing new: only a commit tells of a fault, and the last frames can fail too.
     Commit();

@@ -46,7 +46,7 @@ public:
     /// Frame `frame` has the picture of the frame before, whose DV frame it takes in the same way.
     void RepeatDvFrame(int frame);
 
-    /// Stays on that frame, and feeds nothing until `Resume`.
+    /// Goes on up to that frame, stays on it, and feeds nothing after it until `Resume`.
     void PauseAt(int frame);
     void Resume();
 
@@ -89,6 +89,7 @@ private:
     int m_prepared = 0;
     int m_fed = 0;
     int m_wanted = 0;
+    int m_pausedEnd = 0;           ///< While paused, no frame from it on is fed.
     bool m_preparing = false;      ///< Frame `m_prepared` is being encoded.
     std::vector<Staged> m_staged;  ///< By slot.
 

@@ -35,6 +35,11 @@ public:
         return !Fails(outputFailures) && VirtualDeck::StartOutput();
     }
 
+    ByteSpan OutputBuffer(int number) override {
+        feedsLate.wait(true);
+        return VirtualDeck::OutputBuffer(number);
+    }
+
     bool StartTimedRecording(TimedRecording recording) override {
         if (!keepsTimedRecordings) return VirtualDeck::StartTimedRecording(std::move(recording));
         timedRecording = std::move(recording);
@@ -64,6 +69,8 @@ public:
     std::atomic<bool> pollsSlowly = false;
     std::atomic<int> slowPolls = 0;
     std::atomic<int> commands = 0;
+    /// The output is fed nothing for as long as it is set, as by an encoder that a busy machine slows.
+    std::atomic<bool> feedsLate = false;
     /// A timed recording is kept for the test to call its routines, and the output is not held.
     bool keepsTimedRecordings = false;
     std::optional<TimedRecording> timedRecording;
@@ -178,6 +185,48 @@ TEST_F(LinkFailure, OutputIsTriedTwiceAndPlaybackGoesOnWithoutIt) {
         EXPECT_EQ(m_link.OutputPosition(), c.hasOutput ? 2 : 0);
         playback.End();
     }
+}
+
+TEST_F(LinkFailure, APauseTakesTheOutputToTheFrameShownThoughTheEncoderWasBehind) {
+    std::atomic<int> previewed = -1;
+    ASSERT_TRUE(m_core.overlay.SetupOverlay(kOverlayFullSize));
+    m_core.overlay.Start(
+        m_core.overlay.CreateSurface([&](const OverlayBand& band) { previewed = band.pixels[0]; }), {});
+    // Each picture's luma is its number, so that the preview tells which frame the clock shows.
+    constexpr int kFrames = 30;
+    for (int frame = 0; frame < kFrames; ++frame)
+        Fill(m_core.memory.picture(frame), Yuv{.y = static_cast<std::uint8_t>(frame)}.pair());
+    Playback playback(m_core);
+    // The encoder has only begun on the frames that the start published, and from then on feeds
+    // none; the clock shows them all. A test that a busy machine held up meanwhile finds them fed,
+    // and tries again.
+    bool isBehind = false;
+    for (int attempt = 0; attempt < 10 && !isBehind; ++attempt) {
+        ASSERT_TRUE(playback.Begin());
+        playback.Publish(kFrames);
+        previewed = -1;
+        ASSERT_TRUE(playback.Start());
+        m_link.feedsLate = true;
+        ASSERT_TRUE(Eventually([&] { return previewed == kFrames - 1; }));
+        isBehind = playback.ShownFrame() < kFrames - 1;
+        if (isBehind) break;
+        m_link.feedsLate = false;
+        playback.End();
+    }
+    ASSERT_TRUE(isBehind);
+
+    // The pause waits for the feed that is held up.
+    std::jthread pause([&] { EXPECT_TRUE(playback.Pause()); });
+    ASSERT_TRUE(Eventually([&] { return playback.state() == DriverState::PlaybackPaused; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    m_link.feedsLate = false;
+    m_link.feedsLate.notify_all();
+    pause.join();
+    EXPECT_TRUE(Eventually([&] { return playback.ShownFrame() == kFrames - 1; }));
+    EXPECT_EQ(m_link.OutputPosition(), kFrames - 1);
+    EXPECT_EQ(previewed, kFrames - 1);
+    playback.End();
+    m_core.overlay.DestroySurface();
 }
 
 TEST_F(LinkFailure, AnAnswerThatComesAfterItsCallerGaveUpStillCounts) {

@@ -259,10 +259,17 @@ bool BelongsTo(ChunkId id, const Stream& stream, char kind) {
     return IsOfStream(id, stream) && id[2] == kind;
 }
 
-MovieStreams StreamsOf(const Headers& headers) {
-    MovieStreams streams{.video = headers.video->number};
+MovieStreams StreamsOf(const Headers& headers, const FrameSizes& frameSizes) {
+    MovieStreams streams{.video = headers.video->number, .frameSizes = frameSizes};
     if (headers.audio) streams.audio = headers.audio->number;
     return streams;
+}
+
+/// A file holds references where its index gives a frame the size of a record, as well as where
+/// its header says so.
+void NoteReferences(IndexedStreams& index) {
+    index.streams.frameSizes.holdsReferences |= std::ranges::any_of(
+        index.frames, [](const NamedChunk& entry) { return IsReferenceSize(entry.chunk.size); });
 }
 
 // Each writer puts a RIFF chunk's standard indexes at the end of its movie list, so the list that
@@ -330,8 +337,8 @@ std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ChunkId
     return countsFromTheCode ? movie.body() : 0;
 }
 
-std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& outline,
-                             const Headers& headers) {
+std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
+                             const FrameSizes& frameSizes) {
     const std::optional<Chunk>& index = outline.idx1;
     if (!index || outline.movieLists.empty() || index->size > kMaxIndexBytes) {
         return std::nullopt;
@@ -341,7 +348,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     if (!body) {
         return std::nullopt;
     }
-    IndexedStreams entries{.streams = StreamsOf(headers)};
+    IndexedStreams entries{.streams = StreamsOf(headers, frameSizes)};
     IndexedList list{.movie = *movie};
     std::uint64_t base = 0;
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
@@ -364,6 +371,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     }
     list.frames.count = entries.frames.size();
     list.sound.count = entries.sound.size();
+    NoteReferences(entries);
     CheckedChunks checked = CheckIndex(file, entries, std::span(&list, 1));
     return Idx1{.frames = std::move(checked.frames),
                 .audioChunks = std::move(checked.sound),
@@ -381,9 +389,9 @@ struct IndexedTo {
 };
 
 bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
-                 AviContents& contents, IndexedTo& checkedTo) {
+                 const FrameSizes& frameSizes, AviContents& contents, IndexedTo& checkedTo) {
     if (!contents.isOpenDml) {
-        auto index = ReadIdx1(file, outline, headers);
+        auto index = ReadIdx1(file, outline, headers, frameSizes);
         if (index) {
             contents.frames = std::move(index->frames);
             contents.audioChunks = std::move(index->audioChunks);
@@ -395,7 +403,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     }
     std::vector<StandardIndex> video;
     std::vector<StandardIndex> sound;
-    IndexedStreams index{.streams = StreamsOf(headers)};
+    IndexedStreams index{.streams = StreamsOf(headers, frameSizes)};
     const bool hasSoundIndex = headers.audio && headers.audio->superIndex;
     bool wasDamaged = false;
     const bool isRead = ReadOpenDmlIndexes(file, *headers.video->superIndex, outline.movieLists, video,
@@ -406,13 +414,14 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     // The sound of a file cut short in its indexes is taken as far as they go, and then from the
     // chunks that follow, as the frames are.
     index.givesSound = isSoundRead;
+    NoteReferences(index);
     CheckedChunks checked = CheckOpenDmlIndexes(file, outline.movieLists, index, video, sound);
     contents.frames = std::move(checked.frames);
     contents.audioChunks = std::move(checked.sound);
     contents.indexWasDamaged = checked.wasMended || wasDamaged;
     checkedTo = {checked.framesCheckedTo, checked.soundCheckedTo};
     if (isRead && headers.audio && !hasSoundIndex) {
-        if (auto idx1 = ReadIdx1(file, outline, headers)) {
+        if (auto idx1 = ReadIdx1(file, outline, headers, frameSizes)) {
             contents.indexWasDamaged |= idx1->wasMended;
             contents.audioChunks = std::move(idx1->audioChunks);
             checkedTo.sound = idx1->soundCheckedTo;
@@ -469,8 +478,11 @@ bool IsCutChunk(const CNoBufferingFile& file, std::uint64_t position) {
 /// index gave another in its place. Nor is one behind `idx1`, which ends the movie data of a file
 /// that has no further RIFF chunk.
 Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
-                             bool allowOpenDml, const IndexedTo& checkedTo, AviContents& contents) {
-    MovieStreams streams{.video = headers.video->number};
+                             bool allowOpenDml, std::uint32_t frameBytes, const IndexedTo& checkedTo,
+                             AviContents& contents) {
+    MovieStreams streams{
+        .video = headers.video->number,
+        .frameSizes = {.frameBytes = frameBytes, .holdsReferences = contents.holdsReferences}};
     const std::uint64_t framesFrom = std::max(EndOfIndexed(contents.frames), checkedTo.frames);
     std::uint64_t soundFrom = 0;
     std::uint64_t from = framesFrom;
@@ -562,7 +574,8 @@ AviContents Describe(const Headers& headers) {
 
 }  // namespace
 
-std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, bool allowOpenDml) {
+std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, bool allowOpenDml,
+                                               Standard standard) {
     const std::uint64_t fileBytes = file.GetLength();
     const auto riff = ReadChunk(file, 0);
     if (!riff || riff->id != "RIFF" || riff->type != "AVI ") {
@@ -583,14 +596,16 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     contents.isOpenDml = allowOpenDml && headers->video->superIndex;
     // What an index that fails to read gave before it failed is kept: the walk goes on from there.
     IndexedTo checkedTo;
-    const bool isIndexed = ReadIndexes(file, outline, *headers, contents, checkedTo);
+    const auto frameBytes = static_cast<std::uint32_t>(FrameBytes(standard));
+    const FrameSizes frameSizes{.frameBytes = frameBytes, .holdsReferences = contents.holdsReferences};
+    const bool isIndexed = ReadIndexes(file, outline, *headers, frameSizes, contents, checkedTo);
     const bool droppedFrames = DropChunksPastTheEnd(fileBytes, contents.frames);
     DropChunksPastTheEnd(fileBytes, contents.audioChunks);
     // A file is a reference file by what its header and its index say; a chunk that no index
     // gives is never taken for a reference.
     contents.holdsReferences |= std::ranges::any_of(contents.frames, IsReferenceSize, &IndexEntry::size);
     const Unindexed unindexed =
-        AddUnindexedChunks(file, outline, *headers, allowOpenDml, checkedTo, contents);
+        AddUnindexedChunks(file, outline, *headers, allowOpenDml, frameBytes, checkedTo, contents);
     if (contents.frames.empty()) {
         return AviRefusal::NoFrames;
     }

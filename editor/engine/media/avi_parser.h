@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "dv/standard.h"
 #include "editor/engine/media/avi_format.h"
 #include "editor/engine/media/file_messages.h"
 #include "editor/engine/media/wav_format.h"
@@ -41,7 +42,9 @@ struct AviContents {
 
 /// Reads the headers and indexes, and where they fall short, the chunks of the movie lists.
 /// Why not, for a file that is no AVI file, is damaged or has no frame. Without `allowOpenDml` only
-/// `idx1` and the first RIFF chunk are used.
-std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, bool allowOpenDml);
+/// `idx1` and the first RIFF chunk are used. Frames that no index names are taken only where they
+/// have the size of a DV frame of `standard`, or of a record in a file that holds references.
+std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, bool allowOpenDml,
+                                               Standard standard);
 
 }  // namespace vindral

@@ -54,7 +54,7 @@ std::unique_ptr<AviSource> AviSource::Open(const std::filesystem::path& path, St
 
 std::optional<AviRefusal> AviSource::Load() {
     const WaitCursor waitCursor;
-    std::variant<AviContents, AviRefusal> parsed = ParseAvi(m_file, IsOpenDmlPermitted());
+    std::variant<AviContents, AviRefusal> parsed = ParseAvi(m_file, IsOpenDmlPermitted(), m_standard);
     if (const AviRefusal* refusal = std::get_if<AviRefusal>(&parsed)) return *refusal;
     AviContents& contents = std::get<AviContents>(parsed);
     if (contents.height != static_cast<std::uint32_t>(Lines(m_standard))) {

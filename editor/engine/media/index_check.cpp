@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "editor/engine/media/no_buffering_file.h"
 
@@ -128,6 +129,12 @@ public:
     bool Has(const Chunk& chunk) const {
         return std::ranges::binary_search(m_places, std::pair(chunk.position, chunk.size));
     }
+    /// The size of the shortest chunk that an entry names at `position`, if an entry names one there.
+    std::optional<std::uint32_t> ShortestAt(std::uint64_t position) const {
+        const auto at = std::ranges::lower_bound(m_places, std::pair(position, std::uint32_t{0}));
+        if (at == m_places.end() || at->first != position) return std::nullopt;
+        return at->second;
+    }
 
 private:
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_places;
@@ -137,22 +144,43 @@ private:
 struct StreamKind {
     std::function<bool(ChunkId)> isOwn;
     std::function<bool(ChunkId)> isOther;
+    /// Whether a chunk of the stream of that size can hold what the stream holds.
+    std::function<bool(std::uint32_t)> fits;
 };
+
+/// The size that an entry gives the listed chunk where it names its place, and no other chunk starts
+/// in the bytes that it gives it: then the chunk header's size was damaged, and the chunk is what the
+/// entry says.
+std::optional<std::uint32_t> SizeNamedAt(const ListedChunks& listed, std::size_t chunk,
+                                         const NamedPlaces& named) {
+    const std::uint64_t position = listed.chunks[chunk].position;
+    const std::optional<std::uint32_t> size = named.ShortestAt(position);
+    const bool isLast = chunk + 1 == listed.chunks.size();
+    if (!size || (!isLast && EndOfChunk({position, *size}) > listed.chunks[chunk + 1].position)) return {};
+    return size;
+}
 
 /// The chunks of one stream that a movie list holds, and which of them its entries name.
 class HeldChunks {
 public:
     // A chunk is the stream's by its id, or, where a damaged header gives an id of neither stream,
     // by an entry of the stream that names its place and size: the chunk is what the entry says.
+    // One of a size that can't hold what the stream holds, a writer's or another program's leftover,
+    // is the stream's only where an entry names its place: the chunk is what that entry says.
     HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named)
         : m_listed(listed) {
         m_heldOf.assign(listed.chunks.size(), kNone);
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
             const Chunk& chunk = listed.chunks[i];
-            const bool isNamed = !kind.isOther(chunk.id) && named.Has(chunk);
-            if (!kind.isOwn(chunk.id) && !isNamed) continue;
+            std::optional<std::uint32_t> size;
+            if (!kind.isOther(chunk.id) && named.Has(chunk)) {
+                size = chunk.size;
+            } else if (kind.isOwn(chunk.id)) {
+                size = kind.fits(chunk.size) ? chunk.size : SizeNamedAt(listed, i, named);
+            }
+            if (!size) continue;
             m_heldOf[i] = m_chunks.size();
-            m_chunks.push_back({chunk.position, chunk.size});
+            m_chunks.push_back({chunk.position, *size});
         }
         m_isNamed.assign(m_chunks.size(), false);
     }
@@ -160,9 +188,9 @@ public:
     /// The number of the chunk of the stream that the entry names whole, by its place and size.
     std::size_t Find(const NamedChunk& entry) const {
         const auto at = std::ranges::lower_bound(m_listed.chunks, entry.chunk.position, {}, &Chunk::position);
-        const bool names = at != m_listed.chunks.end() && at->position == entry.chunk.position &&
-                           at->size == entry.chunk.size;
-        return names ? m_heldOf[at - m_listed.chunks.begin()] : kNone;
+        if (at == m_listed.chunks.end() || at->position != entry.chunk.position) return kNone;
+        const std::size_t held = m_heldOf[at - m_listed.chunks.begin()];
+        return held != kNone && m_chunks[held].size == entry.chunk.size ? held : kNone;
     }
 
     void Name(std::size_t chunk) { m_isNamed[chunk] = true; }
@@ -452,11 +480,13 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const MovieStreams& streams = index.streams;
     const auto isFrame = [&](ChunkId id) { return IsFrameChunk(id, streams); };
     const auto isSound = [&](ChunkId id) { return IsSoundChunk(id, streams); };
-    HeldChunks frames(listed, {isFrame, isSound}, NamedPlaces(index.frames));
+    const auto canBeFrame = [&](std::uint32_t size) { return CanBeFrame(size, streams); };
+    const auto anySize = [](std::uint32_t) { return true; };
+    HeldChunks frames(listed, {isFrame, isSound, canBeFrame}, NamedPlaces(index.frames));
     checked.frames =
         StreamCheck(index.frames, true, ZeroedEntries(index.frames), frames, span).Chunks(checked.wasMended);
     if (GivesSound(index)) {
-        HeldChunks sound(listed, {isSound, isFrame}, NamedPlaces(index.sound));
+        HeldChunks sound(listed, {isSound, isFrame, anySize}, NamedPlaces(index.sound));
         checked.sound = StreamCheck(index.sound, false, {}, sound, span).Chunks(checked.wasMended);
     } else {
         checked.sound = AsIndexed(index.sound);

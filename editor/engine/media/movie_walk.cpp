@@ -4,6 +4,7 @@
 
 #include "editor/engine/media/avi_outline.h"
 #include "editor/engine/media/no_buffering_file.h"
+#include "editor/engine/media/reference_format.h"
 
 namespace vindral {
 namespace {
@@ -43,6 +44,12 @@ bool IsFrameChunk(ChunkId id, const MovieStreams& streams) {
     return IsOfStream(id, streams.video) && id[2] != 'w';
 }
 
+bool CanBeFrame(std::uint32_t size, const MovieStreams& streams) {
+    const FrameSizes& sizes = streams.frameSizes;
+    const bool isRecord = size >= kMinReferenceBytes && size <= kMaxReferenceBytes;
+    return size == sizes.frameBytes || (sizes.holdsReferences && isRecord);
+}
+
 bool IsSoundChunk(ChunkId id, const MovieStreams& streams) {
     return streams.audio && IsOfStream(id, *streams.audio) && id[2] == 'w';
 }
@@ -64,7 +71,7 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
         if (!IsPrintable(chunk->id)) break;
         if (chunk->body() + chunk->size > end) break;
         const avi::IndexEntry entry{chunk->position, chunk->size};
-        if (IsFrameChunk(chunk->id, streams)) {
+        if (IsFrameChunk(chunk->id, streams) && CanBeFrame(chunk->size, streams)) {
             if (found.frames.size() == limits.maxEntries) break;
             found.frames.push_back(entry);
         } else if (IsSoundChunk(chunk->id, streams)) {

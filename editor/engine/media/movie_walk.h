@@ -12,10 +12,18 @@ namespace vindral {
 
 class CNoBufferingFile;
 
+/// The sizes of the video chunks that hold the file's frames: a DV frame's, and in a file whose
+/// header or index says that it holds references, a record's too.
+struct FrameSizes {
+    std::uint32_t frameBytes = 0;
+    bool holdsReferences = false;
+};
+
 /// Which chunks of a movie list belong to the streams that are read.
 struct MovieStreams {
     int video = 0;
     std::optional<int> audio;
+    FrameSizes frameSizes;
 };
 
 /// The chunks that a walk of the movie lists found.
@@ -41,6 +49,7 @@ struct WalkLimits {
 /// from the chunk header at `from` on. Entering "movi" and "rec " lists and "AVIX" RIFF chunks as
 /// it meets them, it trusts no list's size, which a writer that was stopped may have left stale.
 /// It stops at the first chunk that the file does not hold whole and at bytes that are no chunk.
+/// A video chunk that can't be a frame is walked over.
 WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, const MovieStreams& streams,
                              const WalkLimits& limits = {});
 
@@ -68,6 +77,9 @@ ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
 bool IsOfStream(ChunkId id, int stream);
 /// Whether a chunk of `id` is one of the video stream's: any of its kinds but sound.
 bool IsFrameChunk(ChunkId id, const MovieStreams& streams);
+/// Whether a video chunk of `size` can hold one of the file's frames. One that can't, and that no
+/// index names, is no frame: a writer's or another program's leftover.
+bool CanBeFrame(std::uint32_t size, const MovieStreams& streams);
 /// Whether a chunk of `id` holds the sound of the audio stream read.
 bool IsSoundChunk(ChunkId id, const MovieStreams& streams);
 

@@ -21,6 +21,9 @@ inline constexpr std::size_t kMaxReferenceName = 259;
 /// Data files are numbered from 0 to one below this.
 inline constexpr int kMaxDataFiles = 1000;
 
+/// The shortest record: its four fields and a name of one character, with its zero, padded.
+inline constexpr std::uint32_t kMinReferenceBytes = 20;
+
 constexpr bool IsReferenceSize(std::uint32_t chunkSize) {
     return chunkSize >= 1 && chunkSize <= kMaxReferenceBytes;
 }

@@ -840,7 +840,7 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
 }
 
 // Only a file whose header or index says so holds references: a small frame chunk that the walk
-// finds in another file is a damaged frame, not a reference to a file that is missing.
+// finds in another file is neither a reference to a file that is missing nor a frame.
 TEST_F(CutShort, ASmallFrameChunkThatNoIndexGivesIsNoReference) {
     UseStandard(Standard::Ntsc);
     const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 20, .sound = kStereoSound});
@@ -861,13 +861,8 @@ TEST_F(CutShort, ASmallFrameChunkThatNoIndexGivesIsNoReference) {
     CAVIThread engine;
     ASSERT_TRUE(engine.Open(DamagedFile()));
     EXPECT_FALSE(engine.GetSourceInfo().isReference);
-    ASSERT_EQ(engine.GetFrameCount(), 21);
-    Bytes frame(frames[0].size());
-    EXPECT_FALSE(engine.ReadFrameDirect(1, frame));
-    for (const int at : {0, 2, 20}) {
-        EXPECT_TRUE(engine.ReadFrameDirect(at, frame) && frame == frames[at - (at > 1)]) << at;
-    }
-    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 21, DamagedFile()));
+    EXPECT_TRUE(FramesOf(engine) == frames);
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 20, DamagedFile()));
 }
 
 /// Where the `number`th entry of the first super index (the video's) begins.
@@ -1204,6 +1199,14 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              Rename(file, FrameHeader(ffmpeg, 150), "x0dc");
          },
          swapFar},
+        // Its pad byte makes it end where it did: of a size that no frame has, it is the frame all
+        // the same, since the entry names its place and no other chunk starts in the entry's bytes.
+        {"far entries swapped, a frame's size 1 less", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
+             Resize(FrameHeader(ffmpeg, 150), 119'999)(file);
+         },
+         swapFar},
         // The walk steps over the header as over damaged bytes.
         {"far entries swapped, a frame's id zeroed", &ffmpeg,
          [&](Bytes& file) {
@@ -1240,6 +1243,50 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          {},
          true},
+    };
+    ExpectReads(copies);
+}
+
+// A small chunk that no entry names, a writer's or another program's leftover, can be neither a DV
+// frame nor a reference record: it is no frame, and no reason to refuse the file, wherever it lies.
+TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const WholeFile reference =
+        Describe("reference", WriteAvi("reference.avi", frames, {.reference = true}), Standard::Ntsc, frames);
+    // The chunk goes in at `where`; the movie list that holds the place and its RIFF chunk grow by it.
+    const auto insertAt = [](std::function<std::size_t(const Bytes&)> where) {
+        return [=](Bytes& file) {
+            FieldWriter stray;
+            stray.AddChunk("00dc", [&] { stray.Zeros(16); });
+            const Bytes chunk = stray.Take();
+            const std::size_t at = where(file);
+            std::size_t movi = FindCode(file, "movi");
+            while (movi + U32At(file, movi - 4) < at) movi = FindCode(file, "movi", movi + 4);
+            const std::size_t riff = AsText(file).rfind("RIFF", movi);
+            SetU32(file, movi - 4, U32At(file, movi - 4) + chunk.size());
+            SetU32(file, riff + 4, U32At(file, riff + 4) + chunk.size());
+            file.insert(file.begin() + at, chunk.begin(), chunk.end());
+        };
+    };
+    const std::size_t record = AsText(reference.bytes).rfind("00db", reference.frameEnds[20]);
+    const DamagedCopy copies[] = {
+        // The entries behind it name their chunks 24 bytes early.
+        {"inserted before a frame",
+         &ffmpeg,
+         insertAt([&](const Bytes&) { return FrameHeader(ffmpeg, 150); }),
+         {},
+         true},
+        {"appended to the last movie list", &riffs, insertAt([](const Bytes& file) { return file.size(); })},
+        // Every super index entry now names no standard index, and the last movie list that holds its
+        // own is still a finished one: the file was not cut short.
+        {"inserted before a frame of the first RIFF chunk",
+         &riffs,
+         insertAt([&](const Bytes&) { return FrameHeader(riffs, 100); }),
+         {},
+         true},
+        {"inserted before a record", &reference, insertAt([=](const Bytes&) { return record; }), {}, true},
     };
     ExpectReads(copies);
 }
