@@ -116,6 +116,14 @@ bool IsMovieChunk(ChunkId id) {
     return (isDigit(id[0]) && isDigit(id[1])) || (id[0] == 'i' && id[1] == 'x');
 }
 
+/// A chunk that gives the file its shape, whole or cut: a RIFF chunk, a list of a kind that stands
+/// beside the movie lists, or `idx1`. Its header alone tells it.
+bool IsShapingChunk(const Chunk& chunk) {
+    const bool isShapingList = chunk.type == "hdrl" || chunk.type == "movi" || chunk.type == "INFO";
+    return (chunk.id == "LIST" && isShapingList) || (chunk.id == "RIFF" && chunk.type == "AVIX") ||
+           chunk.id == "idx1";
+}
+
 class OutlineReader {
 public:
     explicit OutlineReader(const CNoBufferingFile& file) : m_file(file), m_fileBytes(file.GetLength()) {}
@@ -126,13 +134,22 @@ public:
         for (std::size_t walked = 0; position < m_fileBytes && walked < kMaxTopLevelChunks; ++walked) {
             std::optional<Chunk> chunk = ReadChunk(m_file, position);
             if (!chunk) break;
-            if (!LooksLikeChunkId(chunk->id) && !IsKnownByItsType(*chunk)) {
+            if (!StandsAtTopLevel(*chunk)) {
                 // Zeros that nothing follows are padding at the end.
                 const bool isPadding = chunk->id == ChunkId();
-                chunk = FindNearbyChunk(m_file, position, previous ? previous->position + 1 : 0, m_fileBytes);
+                const std::uint64_t floor = previous ? previous->position + 1 : 0;
+                chunk = FindNearbyChunk(m_file, position, floor, IsShapingChunk);
+                if (!chunk) chunk = FindNearbyChunk(m_file, position, floor, m_fileBytes);
                 if (!chunk && IsBehindIdx1(position)) chunk = FindNextRiff(position);
                 if (chunk || !isPadding) TellDamageAt(position);
                 if (!chunk) break;
+            } else if (IsMovieChunkId(chunk->id)) {
+                // A stream's chunk belongs in a movie list: a damaged size may have led into one.
+                const std::uint64_t floor = previous ? previous->position + 1 : 0;
+                if (const auto shaping = FindNearbyChunk(m_file, position, floor, IsShapingChunk)) {
+                    TellDamageAt(position);
+                    chunk = shaping;
+                }
             }
             previous = chunk;
             position = Take(*chunk);
@@ -144,6 +161,16 @@ public:
     }
 
 private:
+    // Beside the RIFF chunks, their lists and `idx1`, nothing stands at the top level but a chunk that
+    // the file holds whole: one that it does not is bytes that a damaged size led to.
+    bool StandsAtTopLevel(const Chunk& chunk) const {
+        if (IsKnownByItsType(chunk)) return true;
+        if (!LooksLikeChunkId(chunk.id)) return false;
+        // A file cut short ends inside one of these, and their sizes are checked against what they hold.
+        if (chunk.id == "RIFF" || chunk.id == "LIST" || chunk.id == "idx1") return true;
+        return chunk.body() + chunk.size <= m_fileBytes;
+    }
+
     /// Notes the chunk and returns where the next one starts.
     std::uint64_t Take(Chunk chunk) {
         if (chunk.id == "RIFF" || IsListOfType(chunk, "AVIX")) {

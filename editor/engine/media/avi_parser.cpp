@@ -143,9 +143,11 @@ struct StandardIndex {
     EntryRange entries;
 };
 
-/// Appends the index's entries to `entries`.
+/// Appends the index's entries to `entries`. An index that names another stream's chunks than the
+/// super index that lists it is damaged.
 std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, const Chunk& chunk,
-                                               std::vector<NamedChunk>& entries, bool& wasDamaged) {
+                                               ChunkId streamsId, std::vector<NamedChunk>& entries,
+                                               bool& wasDamaged) {
     const auto body = ReadBody(file, chunk, kMaxIndexBytes);
     if (!body) {
         return std::nullopt;
@@ -155,6 +157,7 @@ std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, con
     if (!header || entries.size() + header->count > kMaxStreamEntries) {
         return std::nullopt;
     }
+    wasDamaged |= header->chunkId != streamsId;
     const StandardIndex index{.chunk = chunk, .entries = {entries.size(), header->count}};
     const std::uint64_t base = fields.U64();
     fields.Skip(4);
@@ -243,7 +246,8 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
     std::uint64_t bytesLeft = file.GetLength();
     for (const Chunk& chunk : chunks) {
         std::optional<StandardIndex> index;
-        if (chunk.size > bytesLeft || !(index = ReadStandardIndex(file, chunk, entries, wasDamaged))) {
+        if (chunk.size > bytesLeft ||
+            !(index = ReadStandardIndex(file, chunk, header->chunkId, entries, wasDamaged))) {
             wasDamaged = true;
             continue;
         }
@@ -257,6 +261,15 @@ bool IsOfStream(ChunkId id, const Stream& stream) { return vindral::IsOfStream(i
 
 bool BelongsTo(ChunkId id, const Stream& stream, char kind) {
     return IsOfStream(id, stream) && id[2] == kind;
+}
+
+/// Whether the id is that of a chunk of a stream that the headers list and that is not read. An
+/// entry of a read stream whose id was damaged seldom gives another stream's number and kind.
+bool IsOfAnotherStream(ChunkId id, const Headers& headers) {
+    const int number = (id[0] - '0') * 10 + (id[1] - '0');
+    const bool isRead = number == headers.video->number || (headers.audio && number == headers.audio->number);
+    return id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9' && number < headers.streamLists &&
+           !isRead && (id[2] == 'w' || id[2] == 'd');
 }
 
 MovieStreams StreamsOf(const Headers& headers, const FrameSizes& frameSizes) {
@@ -365,6 +378,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         } else if (headers.audio && BelongsTo(id, *headers.audio, 'w')) {
             entries.sound.push_back(entry);
         } else {
+            if (!isList && IsOfAnotherStream(id, headers)) entries.others.push_back(entry);
             list.isIrregular = true;
         }
         list.isIrregular |= isList;

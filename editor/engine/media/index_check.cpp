@@ -119,10 +119,13 @@ bool FillsTheList(const CNoBufferingFile& file, const IndexedStreams& index, con
 /// The places and sizes that a stream's entries give, to look chunks up by.
 class NamedPlaces {
 public:
-    explicit NamedPlaces(std::span<const NamedChunk> entries) {
-        m_places.reserve(entries.size());
-        for (const NamedChunk& entry : entries) {
-            if (entry.chunk.size != 0) m_places.emplace_back(entry.chunk.position, entry.chunk.size);
+    explicit NamedPlaces(std::span<const NamedChunk> entries) : NamedPlaces(entries, {}) {}
+    NamedPlaces(std::span<const NamedChunk> entries, std::span<const NamedChunk> more) {
+        m_places.reserve(entries.size() + more.size());
+        for (const auto& stream : {entries, more}) {
+            for (const NamedChunk& entry : stream) {
+                if (entry.chunk.size != 0) m_places.emplace_back(entry.chunk.position, entry.chunk.size);
+            }
         }
         std::ranges::sort(m_places);
     }
@@ -167,13 +170,19 @@ public:
     // by an entry of the stream that names its place and size: the chunk is what the entry says.
     // One of a size that can't hold what the stream holds, a writer's or another program's leftover,
     // is the stream's only where an entry names its place: the chunk is what that entry says.
-    HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named)
+    // A chunk that an entry of another stream names by its place and size is that entry's, though
+    // a damaged header gives it this stream's id: no entry of this stream dropped it. And where each
+    // entry of the other stream read has a chunk of its own, a chunk with that stream's id that only
+    // an entry of this stream names is this stream's: its id is what was damaged.
+    HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named,
+               const NamedPlaces& namedElsewhere, bool isOtherWhole)
         : m_listed(listed) {
         m_heldOf.assign(listed.chunks.size(), kNone);
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
             const Chunk& chunk = listed.chunks[i];
+            const bool isOthers = kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk));
             std::optional<std::uint32_t> size;
-            if (!kind.isOther(chunk.id) && named.Has(chunk)) {
+            if (!isOthers && named.Has(chunk)) {
                 size = chunk.size;
             } else if (kind.isOwn(chunk.id)) {
                 size = kind.fits(chunk.size) ? chunk.size : SizeNamedAt(listed, i, named);
@@ -181,6 +190,7 @@ public:
             if (!size) continue;
             m_heldOf[i] = m_chunks.size();
             m_chunks.push_back({chunk.position, *size});
+            m_isNamedElsewhere.push_back(!named.Has(chunk) && namedElsewhere.Has(chunk));
         }
         m_isNamed.assign(m_chunks.size(), false);
     }
@@ -222,6 +232,8 @@ public:
         return kNone;
     }
     bool IsFree(std::size_t chunk) const { return !m_isNamed[chunk] && !m_isTaken[chunk]; }
+    /// Whether an entry of another stream names the chunk, which then was dropped from no index.
+    bool IsNamedElsewhere(std::size_t chunk) const { return m_isNamedElsewhere[chunk]; }
     void Take(std::size_t chunk) { m_isTaken[chunk] = true; }
 
     /// Whether no entry names any chunk from `first` up to, but not including, `last`.
@@ -248,6 +260,7 @@ private:
     const ListedChunks& m_listed;
     std::vector<std::size_t> m_heldOf;
     std::vector<IndexEntry> m_chunks;
+    std::vector<bool> m_isNamedElsewhere;
     std::vector<bool> m_isNamed;
     std::vector<std::size_t> m_unnamed;
     std::vector<bool> m_isTaken;
@@ -332,9 +345,10 @@ private:
         if (!isRead) choices.clear();
         const bool mayDrop = isHole && isRead;
         auto choice = choices.begin();
-        const auto takeChoice = [&] {
+        // A chunk left over once the entries have theirs is taken only where no entry names it.
+        const auto takeChoice = [&](bool isLeftOver = false) {
             for (; choice != choices.end(); ++choice) {
-                if (!m_held.IsFree(*choice)) continue;
+                if (!m_held.IsFree(*choice) || (isLeftOver && m_held.IsNamedElsewhere(*choice))) continue;
                 m_held.Take(*choice);
                 m_chunks.push_back(m_held[*choice++]);
                 m_wasMended = true;
@@ -360,7 +374,7 @@ private:
                 m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk);
             }
         }
-        while (isHole && m_room > 0 && takeChoice()) --m_room;
+        while (isHole && m_room > 0 && takeChoice(true)) --m_room;
     }
 
     // An entry that stands though it names no chunk that the walk found names a chunk whose header
@@ -425,6 +439,15 @@ bool CoversAll(std::span<const IndexedList> lists, EntryRange IndexedList::*rang
     return covered == entries;
 }
 
+/// Whether each entry of the stream names a whole chunk with the stream's id.
+bool NamesItsChunks(const ListedChunks& listed, std::span<const NamedChunk> entries, const StreamKind& kind,
+                    bool isFrames) {
+    const HeldChunks held(listed, kind, NamedPlaces(entries), NamedPlaces({}), false);
+    return std::ranges::all_of(entries, [&](const NamedChunk& entry) {
+        return (isFrames && entry.chunk.size == 0) || held.Find(entry) != kNone;
+    });
+}
+
 bool GivesSound(const IndexedStreams& index) { return index.streams.audio && index.givesSound; }
 
 // A writer drops a frame here and there, and one zero-sized entry is such a frame, as the format
@@ -482,11 +505,18 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const auto isSound = [&](ChunkId id) { return IsSoundChunk(id, streams); };
     const auto canBeFrame = [&](std::uint32_t size) { return CanBeFrame(size, streams); };
     const auto anySize = [](std::uint32_t) { return true; };
-    HeldChunks frames(listed, {isFrame, isSound, canBeFrame}, NamedPlaces(index.frames));
+    const StreamKind frameKind{isFrame, isSound, canBeFrame};
+    const StreamKind soundKind{isSound, isFrame, anySize};
+    const bool givesSound = GivesSound(index);
+    const bool areFramesWhole = NamesItsChunks(listed, index.frames, frameKind, true);
+    const bool isSoundWhole = givesSound && NamesItsChunks(listed, index.sound, soundKind, false);
+    HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
+                      isSoundWhole);
     checked.frames =
         StreamCheck(index.frames, true, ZeroedEntries(index.frames), frames, span).Chunks(checked.wasMended);
-    if (GivesSound(index)) {
-        HeldChunks sound(listed, {isSound, isFrame, anySize}, NamedPlaces(index.sound));
+    if (givesSound) {
+        HeldChunks sound(listed, soundKind, NamedPlaces(index.sound), NamedPlaces(index.frames, index.others),
+                         areFramesWhole);
         checked.sound = StreamCheck(index.sound, false, {}, sound, span).Chunks(checked.wasMended);
     } else {
         checked.sound = AsIndexed(index.sound);

@@ -23,6 +23,8 @@ struct IndexedStreams {
     bool givesSound = true;
     std::vector<NamedChunk> frames;
     std::vector<NamedChunk> sound;
+    /// Entries of streams that are not read: the chunks that they name are no other stream's.
+    std::vector<NamedChunk> others;
 };
 
 /// Entries from `first` up to, but not including, `first + count`.

@@ -43,20 +43,16 @@ std::optional<Chunk> ReadWholeChunk(const CNoBufferingFile& file, std::uint64_t 
 }
 
 std::optional<Chunk> FindNearbyChunk(const CNoBufferingFile& file, std::uint64_t position,
-                                     std::uint64_t floor, std::uint64_t end) {
+                                     std::uint64_t floor, const std::function<bool(const Chunk&)>& isWanted) {
     const std::uint64_t first = std::max(floor, position > kSearchBytes ? position - kSearchBytes : 0);
     const std::uint64_t last = std::min(position + kSearchBytes, file.GetLength());
     if (first >= last) return std::nullopt;
     Bytes window(last - first + kListHeaderBytes);
     window.resize(file.ReadAt(first, window));
-    const auto isFollowed = [&](const Chunk& chunk) {
-        return chunk.end() >= end || ReadWholeChunk(file, chunk.end()).has_value();
-    };
     const auto chunkAt = [&](std::uint64_t at) -> std::optional<Chunk> {
         if (at < first || at >= last || at - first + kListHeaderBytes > window.size()) return std::nullopt;
         const Chunk chunk = ChunkFrom(std::span(window).subspan(at - first, kListHeaderBytes), at);
-        const bool isWhole = LooksLikeChunk(chunk) && chunk.body() + chunk.size <= file.GetLength();
-        return isWhole && isFollowed(chunk) ? std::optional(chunk) : std::nullopt;
+        return isWanted(chunk) ? std::optional(chunk) : std::nullopt;
     };
     for (std::uint64_t distance = 1; distance <= kSearchBytes; ++distance) {
         if (auto chunk = chunkAt(position + distance)) return chunk;
@@ -65,6 +61,17 @@ std::optional<Chunk> FindNearbyChunk(const CNoBufferingFile& file, std::uint64_t
         }
     }
     return std::nullopt;
+}
+
+std::optional<Chunk> FindNearbyChunk(const CNoBufferingFile& file, std::uint64_t position,
+                                     std::uint64_t floor, std::uint64_t end) {
+    const auto isFollowed = [&](const Chunk& chunk) {
+        return chunk.end() >= end || ReadWholeChunk(file, chunk.end()).has_value();
+    };
+    return FindNearbyChunk(file, position, floor, [&](const Chunk& chunk) {
+        const bool isWhole = LooksLikeChunk(chunk) && chunk.body() + chunk.size <= file.GetLength();
+        return isWhole && isFollowed(chunk);
+    });
 }
 
 MendedChunks ReadChunksMending(const CNoBufferingFile& file, std::uint64_t begin, std::uint64_t end) {

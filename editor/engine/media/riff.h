@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -54,6 +55,9 @@ std::optional<Chunk> ReadWholeChunk(const CNoBufferingFile& file, std::uint64_t 
 /// another such chunk or `end` follows.
 std::optional<Chunk> FindNearbyChunk(const CNoBufferingFile& file, std::uint64_t position,
                                      std::uint64_t floor, std::uint64_t end);
+/// The nearest chunk to `position` in the same bounds for which `isWanted` holds, whole or not.
+std::optional<Chunk> FindNearbyChunk(const CNoBufferingFile& file, std::uint64_t position,
+                                     std::uint64_t floor, const std::function<bool(const Chunk&)>& isWanted);
 
 /// The chunks of a list, and whether a size had to be passed over to find them.
 struct MendedChunks {

@@ -766,6 +766,9 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     const std::size_t idx1 = FindCode(wholeBytes, "idx1") + 4;
     const std::size_t videoList = ListSizeOf(wholeBytes, "strl");
     const std::size_t audioList = ListSizeOf(wholeBytes, "strl", videoList + 8);
+    // The size of the filler that ends where the movie list starts.
+    const std::size_t filler = AsText(wholeBytes).rfind("JUNK", movi) + 4;
+    ASSERT_EQ(filler + 4 + U32At(wholeBytes, filler), movi - 4);
     const WholeDamage damages[] = {
         {"a small frame chunk appended behind idx1",
          [](Bytes& file) {
@@ -822,6 +825,11 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"the video strl's size zero", scale(videoList, 0, 1), Told::Headers},
         {"the audio strl's size a third", scale(audioList, 1, 3), Told::Headers},
         {"the audio strl's type changed", [=](Bytes& file) { file[audioList + 7] = 'x'; }, Told::Headers},
+        // A chunk at the top level whose size leads into the movie list leaves its place to the list.
+        {"the filler before the movie list 8 bytes longer", grow(filler, 8), Told::Headers, false},
+        {"the filler before the movie list 12 bytes longer", grow(filler, 12), Told::Headers, false},
+        {"the filler before the movie list's size huge",
+         [=](Bytes& file) { SetU32(file, filler, 0xFFFFFFF0); }, Told::Headers},
     };
     const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
     ASSERT_EQ(whole.frames.size(), 305u);
@@ -927,6 +935,8 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
              const std::size_t size = FindCode(file, "ix00", FindCode(file, "ix00") + 4) + 4;
              SetU32(file, size, U32At(file, size) / 3);
          },
+         Told::Index},
+        {capture, "ix00's chunk id zeroed", [](Bytes& file) { SetU32(file, FindCode(file, "ix00") + 16, 0); },
          Told::Index},
         {riffs, "the first ix00's size huge",
          [](Bytes& file) { SetU32(file, FindCode(file, "ix00") + 4, 0xFFFFFFF0); }, Told::Index},
@@ -1243,6 +1253,58 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          {},
          true},
+    };
+    ExpectReads(copies);
+}
+
+// The same damage at either end of a stream, in a later RIFF chunk, or giving the id of another
+// stream, read or not, costs nothing either.
+TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const fs::path raw = MakeClip(m_folder / "two.dv", {.frames = 60, .sound = kStereoSound});
+    const fs::path twoSounds = m_folder / "two-sounds.avi";
+    Ffmpeg("-f dv -i " + Quoted(raw) +
+           " -f lavfi -i 'sine=frequency=300:sample_rate=48000' -map 0:v -map 0:a -map 1:a -c:v copy "
+           "-c:a pcm_s16le -ac 2 -shortest " +
+           Quoted(twoSounds));
+    const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
+    const std::size_t secondRiff = FindCode(riffs.bytes, "AVIX");
+    const auto firstInSecondRiff = [&](const std::vector<std::size_t>& ends) {
+        return std::ranges::upper_bound(ends, secondRiff) - ends.begin();
+    };
+    std::vector<std::size_t> riffsSoundEnds;
+    for (const auto& [end, size] : riffs.audioEnds) riffsSoundEnds.push_back(end);
+    const std::size_t lastSound = ffmpeg.audioEnds.size() - 1;
+    const DamagedCopy copies[] = {
+        {"the first frame's id changed", &ffmpeg,
+         [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 0), "x0dc"); }},
+        {"the last frame's id changed", &ffmpeg,
+         [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 304), "x0dc"); }},
+        {"the first sound chunk's id changed", &ffmpeg,
+         [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, 0), "0xwb"); }},
+        {"the last sound chunk's id changed", &ffmpeg,
+         [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, lastSound), "0xwb"); }},
+        {"a frame's id changed to the sound's", &ffmpeg,
+         [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 150), "01wb"); }},
+        {"a frame's id changed in the second RIFF chunk", &riffs,
+         [&](Bytes& file) {
+             Rename(file, FrameHeader(riffs, firstInSecondRiff(riffs.frameEnds) + 20), "x0db");
+         }},
+        {"a sound chunk's id changed in the second RIFF chunk", &riffs,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(riffs, firstInSecondRiff(riffsSoundEnds) + 1), "0xwb");
+         }},
+        {"a frame's id changed to the sound's in a file of two sound streams", &two,
+         [&](Bytes& file) { Rename(file, FrameHeader(two, 30), "01wb"); }},
+        {"a sound chunk's id changed to a frame's in a file of two sound streams", &two,
+         [&](Bytes& file) { Rename(file, SoundHeader(two, 5), "00dc"); }},
+        {"a frame's id changed in a file of two sound streams", &two,
+         [&](Bytes& file) { Rename(file, FrameHeader(two, 30), "x0dc"); }},
+        {"a sound chunk's id changed in a file of two sound streams", &two,
+         [&](Bytes& file) { Rename(file, SoundHeader(two, 5), "0xwb"); }},
+        {"the other sound stream's chunk given the id of the sound read", &two,
+         [&](Bytes& file) { Rename(file, FindCode(file, "02wb", FrameHeader(two, 30)), "01wb"); }},
     };
     ExpectReads(copies);
 }
