@@ -110,12 +110,6 @@ bool IsKnownByItsType(const Chunk& chunk) {
     return chunk.type == "AVIX" || chunk.type == "hdrl" || chunk.type == "movi";
 }
 
-/// A chunk that a movie list holds: a stream's, or a standard index of one.
-bool IsMovieChunk(ChunkId id) {
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    return (isDigit(id[0]) && isDigit(id[1])) || (id[0] == 'i' && id[1] == 'x');
-}
-
 /// A chunk that gives the file its shape, whole or cut: a RIFF chunk, a list of a kind that stands
 /// beside the movie lists, or `idx1`. Its header alone tells it.
 bool IsShapingChunk(const Chunk& chunk) {
@@ -194,12 +188,7 @@ private:
             chunk = WithItsChunks(AsList(chunk, "movi"));
             m_riffContentEnd = chunk.end();
             m_outline.movieLists.push_back(chunk);
-            m_outline.isLastMovieListFollowed = false;
-            return chunk.end();
-        }
-        m_outline.isLastMovieListFollowed |=
-            m_moviesInRiff > 0 && LooksLikeChunkId(chunk.id) && !IsMovieChunk(chunk.id) && chunk.id != "LIST";
-        if (chunk.id == "idx1" && m_isFirstRiff && !m_outline.idx1 && !m_outline.movieLists.empty()) {
+        } else if (chunk.id == "idx1" && m_isFirstRiff && !m_outline.idx1 && !m_outline.movieLists.empty()) {
             m_outline.idx1 = chunk;
             return EndOfIdx1(chunk);
         }

@@ -21,9 +21,6 @@ struct AviOutline {
     std::optional<Chunk> idx1;
     /// Another RIFF chunk follows `idx1`.
     bool hasRiffBehindIdx1 = false;
-    /// A chunk of no stream follows the last movie list in its RIFF chunk, as `idx1` does once a
-    /// writer has closed the list, whatever its id or size says.
-    bool isLastMovieListFollowed = false;
     /// A list's or a RIFF chunk's size or id disagreed with what it holds.
     bool headersWereDamaged = false;
     /// `idx1`'s size led into bytes that are no chunk.

@@ -552,7 +552,6 @@ bool HoldsStandardIndex(const CNoBufferingFile& file, const Chunk& movie) {
 // has, the sizes in the headers are those of the last time it wrote them, and the file holds more.
 bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers) {
     if (outline.movieLists.empty()) return false;
-    if (outline.isLastMovieListFollowed) return true;
     if (outline.movieLists.size() == 1 && (outline.idx1 || outline.idx1WasDamaged)) return true;
     const std::optional<Chunk>& superIndex = headers.video->superIndex;
     if (superIndex && CountOfSuperIndex(file, *superIndex) >= outline.movieLists.size()) return true;

@@ -790,7 +790,7 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              SetU32(file, idx1, 0xFFFFFFF0);
              file[idx1 - 1] = 'x';
          },
-         Told::HeadersAndIndex},
+         Told::Index},
         {"hdrl's size 4 more", grow(hdrl, 4), Told::Headers},
         {"hdrl's size 4 less", grow(hdrl, -4), Told::Headers},
         {"hdrl's size 100 more", grow(hdrl, 100), Told::Headers},
