@@ -841,6 +841,22 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     }
 }
 
+// A stream list whose header can't be read costs that stream, and the user is told.
+TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 20, .sound = kStereoSound});
+    const Frames frames = FramesByFfmpeg(ffmpeg);
+    Bytes bytes = ReadBytes(ffmpeg);
+    bytes[FindCode(bytes, "strh", FindCode(bytes, "strh") + 4) + 3] = 'x';
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    EXPECT_TRUE(FramesOf(engine) == frames);
+    EXPECT_EQ(ui.Messages(), Telling(Told::Headers, 20, DamagedFile()));
+}
+
 // Only a file whose header or index says so holds references: a small frame chunk that the walk
 // finds in another file is neither a reference to a file that is missing nor a frame.
 TEST_F(CutShort, ASmallFrameChunkThatNoIndexGivesIsNoReference) {
@@ -1378,10 +1394,12 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
     const WholeFile riffs = Ours("ours-riffs", 20'000'000);
     const std::size_t secondRiff = LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix00") + 12]);
     const WholeFile ffmpeg = Ffmpeg305();
-    const auto clear = [](std::size_t first, std::size_t count) {
+    const std::size_t secondRiffSound =
+        LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix01") + 12]);
+    const auto clear = [](std::size_t first, std::size_t count, std::string_view index = "ix00") {
         return [=](Bytes& file) {
-            const StreamEntries entries = StreamEntries::Standard(file, "ix00");
-            for (std::size_t entry = first; entry < std::min(first + count, entries.Count()); ++entry)
+            const StreamEntries entries = StreamEntries::Standard(file, index);
+            for (std::size_t entry = first; entry < std::min(count, entries.Count() - first) + first; ++entry)
                 entries.Clear(file, entry);
         };
     };
@@ -1398,6 +1416,15 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              clear(100, 10)(file);
          },
          [](std::vector<std::size_t>& order) { std::swap(order[110], order[200]); }, true},
+        {"the first ten entries zeroed", &ours, clear(0, 10), {}, true},
+        {"the last ten entries zeroed", &ours, clear(290, 10), {}, true},
+        // The sound's index too: its entries have no chunk of their own.
+        {"every sound entry zeroed", &ours, clear(0, SIZE_MAX, "ix01"), {}, true},
+        {"the second RIFF chunk's sound entries zeroed",
+         &riffs,
+         clear(secondRiffSound, SIZE_MAX, "ix01"),
+         {},
+         true},
         {"two entries zeroed", &riffs, clear(200, 2), {}, true},
         // As the format stands, it is a dropped frame.
         {"one entry zeroed", &riffs, clear(200, 1), repeat(200)},

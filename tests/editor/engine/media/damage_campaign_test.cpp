@@ -337,21 +337,14 @@ struct Family {
     Damage damage;
     /// The file keeps its length and its chunks their places, so that another damage may follow.
     bool keepsPlaces = true;
-    /// The reader meets it: only these run unless VINDRAL_DAMAGE_EVERY_FAMILY is set.
-    bool isMet = false;
 };
 
 const std::vector<Family>& Families() {
-    static const std::vector<Family> families = [] {
-        std::vector<Family> all{
-            {"random bytes", RandomBytes},      {"zeroed bytes", ZeroedBytes},
-            {"changed field", ChangedField},    {"changed entries", ChangedEntries, true, true},
-            {"added chunk", AddedChunk, false}, {"cut", Cut, false, true},
-        };
-        if (!std::getenv("VINDRAL_DAMAGE_EVERY_FAMILY"))
-            std::erase_if(all, [](const Family& f) { return !f.isMet; });
-        return all;
-    }();
+    static const std::vector<Family> families{
+        {"random bytes", RandomBytes},      {"zeroed bytes", ZeroedBytes},
+        {"changed field", ChangedField},    {"changed entries", ChangedEntries},
+        {"added chunk", AddedChunk, false}, {"cut", Cut, false},
+    };
     return families;
 }
 
