@@ -1079,6 +1079,8 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         {reference, "the audio strl's size 34", resize("strl", 1, 34)},
         {reference, "hdrl's size huge", resize("hdrl", 0, 0xFFFF'FFF0)},
         {reference, "the movie list's type changed", changeType(0)},
+        {reference, "the filler behind the header list's size huge",
+         [=](Bytes& file) { SetU32(file, nth(file, "JUNK", 0) + 4, 0xFFFF'FFF0); }},
     };
     std::map<std::string, Samples> wholeSounds;
     for (const WholeFile* whole : {&riffs, &reference}) {
