@@ -74,8 +74,9 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
             if (!chunk) break;
             contents.wasMended = true;
         }
-        // Within a size that holds, a chunk that does not belong there is passed over.
-        if (!sizeHolds && !CanHold(file, type, *chunk)) break;
+        // Within a size that holds, a chunk that does not belong there is passed over; beyond it, the
+        // list ends before a chunk that it can't hold or that does not end by `limit`.
+        if (!sizeHolds && (!CanHold(file, type, *chunk) || chunk->end() > limit)) break;
         if (IsList(*chunk) && depth < kMaxListDepth) {
             ListContents inner = ReadListContents(file, *chunk, end, depth + 1);
             contents.wasMended |= inner.wasMended;

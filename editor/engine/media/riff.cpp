@@ -74,23 +74,6 @@ std::optional<Chunk> FindNearbyChunk(const CNoBufferingFile& file, std::uint64_t
     });
 }
 
-MendedChunks ReadChunksMending(const CNoBufferingFile& file, std::uint64_t begin, std::uint64_t end) {
-    MendedChunks mended;
-    for (std::uint64_t position = begin; position < end && mended.chunks.size() < kMaxChunksInWalk;) {
-        std::optional<Chunk> chunk = ReadChunk(file, position);
-        if (!chunk) break;
-        if (!LooksLikeChunk(*chunk)) {
-            const std::uint64_t floor = mended.chunks.empty() ? begin : mended.chunks.back().position + 1;
-            chunk = FindNearbyChunk(file, position, floor, end);
-            if (!chunk) break;
-            mended.wasMended = true;
-        }
-        mended.chunks.push_back(*chunk);
-        position = chunk->end();
-    }
-    return mended;
-}
-
 std::optional<Chunk> ReadChunk(const CNoBufferingFile& file, std::uint64_t position) {
     std::array<std::uint8_t, kListHeaderBytes> bytes{};
     if (file.ReadAt(position, bytes) < kChunkHeaderBytes) {

@@ -59,14 +59,6 @@ std::optional<Chunk> FindNearbyChunk(const CNoBufferingFile& file, std::uint64_t
 std::optional<Chunk> FindNearbyChunk(const CNoBufferingFile& file, std::uint64_t position,
                                      std::uint64_t floor, const std::function<bool(const Chunk&)>& isWanted);
 
-/// The chunks of a list, and whether a size had to be passed over to find them.
-struct MendedChunks {
-    std::vector<Chunk> chunks;
-    bool wasMended = false;
-};
-/// The chunks that start between `begin` and `end`, as `ReadChunks` gives them; where a chunk's size
-/// leads to bytes that are no chunk, the walk goes on at the nearest chunk (`FindNearbyChunk`).
-MendedChunks ReadChunksMending(const CNoBufferingFile& file, std::uint64_t begin, std::uint64_t end);
 /// The body of `chunk`, or its first `limit` bytes; nothing when the file ends before them.
 std::optional<Bytes> ReadBody(const CNoBufferingFile& file, const Chunk& chunk, std::size_t limit);
 /// Appends a chunk of even size at the file's position.

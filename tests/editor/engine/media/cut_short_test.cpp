@@ -789,6 +789,12 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         // The file still ends where its sizes say.
         {"idx1's size huge", [=](Bytes& file) { SetU32(file, idx1, 0xFFFFFFF0); }, Told::Index},
         {"idx1's id changed", [](Bytes& file) { file[FindCode(file, "idx1") + 3] = 'x'; }, Told::Index},
+        {"idx1's id changed and its size huge",
+         [=](Bytes& file) {
+             SetU32(file, idx1, 0xFFFFFFF0);
+             file[idx1 - 1] = 'x';
+         },
+         Told::Index},
         {"hdrl's size 4 more", grow(hdrl, 4), Told::Headers},
         {"hdrl's size 4 less", grow(hdrl, -4), Told::Headers},
         {"hdrl's size 100 more", grow(hdrl, 100), Told::Headers},
@@ -1174,6 +1180,8 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         {reference, "the audio strl's size 34", resize("strl", 1, 34)},
         {reference, "hdrl's size huge", resize("hdrl", 0, 0xFFFF'FFF0)},
         {reference, "the movie list's type changed", changeType(0)},
+        {reference, "the filler behind the header list's size huge",
+         [=](Bytes& file) { SetU32(file, nth(file, "JUNK", 0) + 4, 0xFFFF'FFF0); }},
     };
     std::map<std::string, Samples> wholeSounds;
     for (const WholeFile* whole : {&riffs, &reference}) {
