@@ -70,6 +70,10 @@ bool IsKnownCode(std::string_view code) {
     return false;
 }
 
+/// Whether a stream chunk's id is of the kind, 'd' for pictures or 'w' for sound; an id that the
+/// file doesn't hold is of none.
+bool IsOfKind(std::string_view code, char kind) { return code.size() == 4 && code[2] == kind; }
+
 bool IsFrameCode(std::string_view code) { return code.size() == 4 && code.substr(0, 3) == "00d"; }
 bool IsSoundCode(std::string_view code) { return code.size() == 4 && code.substr(0, 3) == "01w"; }
 
@@ -223,7 +227,7 @@ private:
     std::optional<std::uint64_t> SuperIndexOf(char kind, std::uint64_t headersEnd) const {
         for (auto at = m_file.Find("indx", 12, headersEnd); at;
              at = m_file.Find("indx", *at + 2, headersEnd)) {
-            if (m_file.Code(*at + 16).substr(2, 1) == std::string_view(&kind, 1)) return at;
+            if (IsOfKind(m_file.Code(*at + 16), kind)) return at;
         }
         return std::nullopt;
     }
@@ -236,8 +240,8 @@ private:
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t standard = m_file.U64(first + i * kSuperEntryBytes);
             // Known by the chunk id that it gives, whatever its own id says.
-            const bool isIndex = m_file.Holds(standard, kIndexEntriesAt) &&
-                                 m_file.Code(standard + 16).substr(2, 1) == std::string_view(&kind, 1);
+            const bool isIndex =
+                m_file.Holds(standard, kIndexEntriesAt) && IsOfKind(m_file.Code(standard + 16), kind);
             if (!isIndex || !m_readIndexes.insert(standard).second) {
                 ++m_avi.lostIndexes;
                 continue;

@@ -1385,12 +1385,7 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
 TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
     const WholeFile ffmpeg = Ffmpeg305();
     const WholeFile riffs = Ours("ours-riffs", 20'000'000);
-    const fs::path raw = MakeClip(m_folder / "two.dv", {.frames = 60, .sound = kStereoSound});
-    const fs::path twoSounds = m_folder / "two-sounds.avi";
-    Ffmpeg("-f dv -i " + Quoted(raw) +
-           " -f lavfi -i 'sine=frequency=300:sample_rate=48000' -map 0:v -map 0:a -map 1:a -c:v copy "
-           "-c:a pcm_s16le -ac 2 -shortest " +
-           Quoted(twoSounds));
+    const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 60);
     const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
     const std::size_t secondRiff = FindCode(riffs.bytes, "AVIX");
     const auto firstInSecondRiff = [&](const std::vector<std::size_t>& ends) {

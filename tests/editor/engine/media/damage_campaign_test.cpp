@@ -512,12 +512,7 @@ protected:
         const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
         subjects.push_back(Describe("ffmpeg", ffmpeg, Standard::Ntsc));
 
-        const fs::path raw = MakeClip(m_folder / "two.dv", {.frames = 45, .sound = kStereoSound});
-        const fs::path two = m_folder / "two-sounds.avi";
-        Ffmpeg("-f dv -i " + Quoted(raw) +
-               " -f lavfi -i 'sine=frequency=300:sample_rate=48000' -map 0:v -map 0:a -map 1:a -c:v copy "
-               "-c:a pcm_s16le -ac 2 -shortest " +
-               Quoted(two));
+        const fs::path two = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 45);
         subjects.push_back(Describe("two-sounds", two, Standard::Ntsc));
 
         const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});

@@ -23,6 +23,16 @@ Frames MediaTest::MakeFrames(const ClipRecipe& recipe) {
     return FramesByFfmpeg(MakeClip(m_folder / "frames.dv", recipe), recipe.standard);
 }
 
+fs::path MakeTwoSoundAvi(const fs::path& file, int frames) {
+    const fs::path raw =
+        MakeClip(fs::path(file).replace_extension(".dv"), {.frames = frames, .sound = kStereoSound});
+    Ffmpeg("-f dv -i " + Quoted(raw) +
+           " -f lavfi -i 'sine=frequency=300:sample_rate=48000' -map 0:v -map 0:a -map 1:a -c:v copy "
+           "-c:a pcm_s16le -ac 2 -shortest " +
+           Quoted(file));
+    return file;
+}
+
 std::unique_ptr<AviWriter> MediaTest::StartWriting(const std::string& name, std::span<const Bytes> frames,
                                                    const AviWriterOptions& options) {
     std::unique_ptr<AviWriter> writer = AviWriter::Create(m_folder / name, options);

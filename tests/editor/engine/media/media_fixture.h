@@ -39,6 +39,8 @@ protected:
     RecordingUi m_ui;
 };
 
+/// An AVI file that ffmpeg makes of an NTSC clip with two sound streams: the frames' own, and a tone.
+std::filesystem::path MakeTwoSoundAvi(const std::filesystem::path& file, int frames);
 Frames FramesByFfmpeg(const std::filesystem::path& file, Standard standard = Standard::Ntsc);
 Samples SoundByFfmpeg(const std::filesystem::path& file);
 Frames FramesOf(const CAVIThread& engine);
