@@ -132,13 +132,27 @@ std::optional<Chunk> AviSource::IndexedChunk(int frame) const {
 }
 
 // Where the stream ends before the pictures, as in a capture that was cut short, each frame that it
-// holds no sound for is heard with its own.
+// holds no sound for is heard with its own, and so is the rest of the frame in which it ends.
 int AviSource::ReadSound(int frame, const SampleClock& clock, Samples& out) {
     if (!m_info.hasAudio) return 0;
-    const bool streamHoldsFrame = clock.Position(frame, m_info.audioRate) < m_info.audioSamples;
-    if (!m_info.hasAudioStream || (!streamHoldsFrame && Has(frame))) return ReadFrameSound(frame, clock, out);
+    const std::int64_t held = m_info.audioSamples - clock.Position(frame, m_info.audioRate);
+    if (!m_info.hasAudioStream || (held <= 0 && Has(frame))) return ReadFrameSound(frame, clock, out);
     m_audio.ReadFrame(m_file, frame, m_info.audioRate, clock, out);
+    if (Has(frame) && held < SampleCount(out)) FinishWithFrameSound(frame, static_cast<int>(held), out);
     return m_info.audioRate;
+}
+
+// The frame's own samples take over from the same place in the frame, so that nothing repeats and
+// the frame keeps its length. Own sound at another rate, or none, leaves the rest silent.
+void AviSource::FinishWithFrameSound(int frame, int from, SampleSpan out) {
+    m_soundFrame.resize(FrameBytes(m_standard));
+    FrameAudioBuffer own;
+    const ExtractedAudio sound =
+        ReadFrame(frame, 0, m_soundFrame) ? ExtractDvAudio(m_soundFrame, own, m_hold) : ExtractedAudio();
+    if (sound.rate != m_info.audioRate || sound.samples <= from) return;
+    const std::size_t end = std::min(out.size(), 2 * std::size_t(sound.samples));
+    std::copy(own.begin() + 2 * std::ptrdiff_t{from}, own.begin() + std::ptrdiff_t(end),
+              out.begin() + 2 * std::ptrdiff_t{from});
 }
 
 int AviSource::ReadFrameSound(int frame, const SampleClock& clock, Samples& out) {

@@ -53,6 +53,8 @@ private:
     /// The chunk of a frame that the file holds, by its index.
     std::optional<Chunk> IndexedChunk(int frame) const;
     int ReadFrameSound(int frame, const SampleClock& clock, Samples& out);
+    /// Puts the frame's own sound into `out` from sample `from` on.
+    void FinishWithFrameSound(int frame, int from, SampleSpan out);
 
     Standard m_standard;
     CNoBufferingFile m_file;

@@ -237,8 +237,8 @@ public:
     /// How many samples playback gives the frame at the working rate: its share, or for the file's
     /// last frame what the stream has left, where that is a frame's worth.
     int GetPlayedSamples(int frame) const;
-    /// Whether the file's audio stream holds sound for the frame. Where it holds none, the frame's
-    /// own sound is heard.
+    /// Whether the file's audio stream holds all the sound that is heard with the frame. Where it
+    /// holds none, or ends partway into the frame, the frame's own sound is heard for the rest.
     bool HasStreamSoundAt(int frame) const;
     /// Scales the frame's own samples.
     void PatchAudioAux(ByteSpan frame, int percent) const;

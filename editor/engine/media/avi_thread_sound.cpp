@@ -102,8 +102,12 @@ std::int64_t CAVIThread::SamplesLeftAt(int frame) const {
 
 bool CAVIThread::HasStreamSoundAt(int frame) const {
     const SourceInfo& info = GetSourceInfo();
-    return info.hasAudioStream && frame >= 0 &&
-           m_sampleClock.Position(frame, info.audioRate) < info.audioSamples;
+    if (!info.hasAudioStream || frame < 0) return false;
+    const std::int64_t end =
+        m_sampleClock.Position(frame, info.audioRate) + m_sampleClock.FrameSamples(frame, info.audioRate);
+    if (end <= info.audioSamples) return true;
+    // The last frame is heard as far as the stream goes, where that is a frame's worth.
+    return frame == info.frameCount - 1 && GetPlayedSamples(frame) == SamplesLeftAt(frame);
 }
 
 int CAVIThread::GetPlayedSamples(int frame) const {

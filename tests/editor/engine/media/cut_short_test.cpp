@@ -501,6 +501,10 @@ Samples SoundInOrder(const WholeFile& whole, const Samples& wholeSound, std::spa
         const auto from = wholeSound.begin() + std::min(starts[chunk], wholeSound.size());
         sound.insert(sound.end(), from, wholeSound.begin() + std::min(starts[chunk + 1], wholeSound.size()));
     }
+    // Where the stream ends before the frames, the frames' own sound, which is the whole file's, is
+    // heard from the same place on.
+    if (sound.size() < wholeSound.size())
+        sound.insert(sound.end(), wholeSound.begin() + std::ssize(sound), wholeSound.end());
     sound.resize(wholeSound.size());
     return sound;
 }

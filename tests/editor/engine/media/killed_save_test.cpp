@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "editor/engine/media/staged_files.h"
 #include "platform/places.h"
+#include "platform/staged_note.h"
 #include "platform/text.h"
 #include "tests/support/commands.h"
 #include "tests/support/live_process.h"
@@ -155,6 +157,7 @@ void GiveTheIdOf(pid_t host, pid_t id) {
     std::vector<fs::path> left;
     for (const fs::directory_entry& entry : fs::directory_iterator(notes)) left.push_back(entry.path());
     for (const fs::path& note : left) {
+        if (renamed(note.native()) == note.native()) continue;  // Another writer's.
         const std::string text(AsText(ReadBytes(note)));
         const fs::path staged = text.substr(0, text.find('\0'));
         if (!note.native().ends_with(".commit") && fs::exists(staged))
@@ -172,6 +175,21 @@ bool HasJournal() {
         if (entry->path().native().ends_with(".commit")) return true;
     }
     return false;
+}
+
+/// Whether a note or journal tells its writer's start. One that its writer was killed while writing,
+/// which another of the writer's threads may bring about at any moment, tells none.
+bool TellsItsWritersStart(const fs::path& note) {
+    if (!note.native().ends_with(".commit")) {
+        const std::optional<StagedNote> read = ReadStagedNote(note);
+        return read && !read->writerStart.empty();
+    }
+    // A whole journal ends in "whole", and holds three fields for each file after its writer's start.
+    std::vector<std::string> fields;
+    const std::string text(AsText(ReadBytes(note)));
+    for (std::size_t at = 0, end; (end = text.find('\0', at)) != std::string::npos; at = end + 1)
+        fields.push_back(text.substr(at, end - at));
+    return !fields.empty() && fields.back() == "whole" && fields.size() % 3 == 2 && !fields.front().empty();
 }
 
 /// A test host command that saves, and the name of the file that it makes.
@@ -243,7 +261,8 @@ TEST_P(KilledSave, LeavesTheEarlierFilesOrTheNewOnesAndTheNextStartRemovesTheRes
         Restore(m_target, earlier);
         const TracedRun killed = RunHostKilledAt(m_source.Path(), Script(20), killAt);
         ASSERT_FALSE(killed.succeeded);
-        if (const pid_t heir = heirs[killAt % std::size(heirs)]) {
+        const pid_t heir = heirs[killAt % std::size(heirs)];
+        if (heir) {
             GiveTheIdOf(killed.host, heir);
             journalLeftToAnother |= heir == other.Id() && HasJournal();
         }
@@ -252,8 +271,16 @@ TEST_P(KilledSave, LeavesTheEarlierFilesOrTheNewOnesAndTheNextStartRemovesTheRes
         const std::map<std::string, Bytes> left = Contents(m_target);
         EXPECT_TRUE(left == (replaced ? later : earlier) || left == later);
         replaced = left == later;
-        EXPECT_TRUE(!fs::exists(CacheFolder() / "staged") || fs::is_empty(CacheFolder() / "staged"))
-            << "no note outlives what it tells of";
+        // No note outlives what it tells of, but one that tells no start while a live process holds
+        // its writer's id: its writer might still run. Its file is made only once it is written,
+        // and a start after that process removes it.
+        const fs::path notes = CacheFolder() / "staged";
+        std::error_code none;
+        for (fs::directory_iterator entry(notes, none), end; !none && entry != end; entry.increment(none)) {
+            const bool mayStay = heir == other.Id() && !TellsItsWritersStart(entry->path());
+            EXPECT_TRUE(mayStay) << entry->path().filename() << " outlives what it tells of";
+        }
+        if (fs::exists(notes)) Empty(notes);
     }
     EXPECT_TRUE(replaced) << "the last kills come after the new files are in place";
     if (std::string_view(GetParam().command) == "reference") {

@@ -172,6 +172,19 @@ TEST_F(Reference, ARecordBehindADamagedChunkHeaderStillGivesItsFrame) {
     }
 }
 
+// The index says that the frames are records where the header no longer does.
+TEST_F(Reference, AFileWhoseHeaderNoLongerSaysItHoldsRecordsIsReadByItsIndex) {
+    Bytes avi = ReadBytes(WriteAvi("take.avi", m_frames, {.reference = true}));
+    const std::size_t imageSize = FindCode(avi, "strf") + 8 + 20;
+    ASSERT_EQ(LoadLe<std::uint32_t>(&avi[imageSize]), 276u);
+    StoreLe<std::uint32_t>(&avi[imageSize], FrameBytes(Standard::Ntsc));
+    WriteBytes(m_folder / "take.avi", avi);
+
+    ASSERT_TRUE(m_engine.Open(m_folder / "take.avi"));
+    EXPECT_TRUE(m_engine.GetSourceInfo().isReference);
+    EXPECT_TRUE(FramesOf(m_engine) == m_frames);
+}
+
 TEST_F(Reference, RecordsThatNameAnotherAviAreEachFollowedWhereverTheyPoint) {
     // Such an AVI holds its frames between sound chunks, so a capture's records that name it are
     // each read, and no place in it is judged by the frame's number.

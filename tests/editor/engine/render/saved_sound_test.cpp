@@ -265,8 +265,11 @@ protected:
 
     /// Saves the file as it is and as the only clip of a timeline, and checks each save's sound
     /// against what the engine plays, sample for sample, and which frames keep their bytes.
-    void ExpectSavesPlayedSound(const std::string& what, const fs::path& file,
-                                std::function<bool(int)> keeps) {
+    ///
+    /// The saved sound may run on past the heard by up to `runsOn` samples, where a kept last frame
+    /// holds more of its own sound than the engine plays of it.
+    void ExpectSavesPlayedSound(const std::string& what, const fs::path& file, std::function<bool(int)> keeps,
+                                int runsOn = 0) {
         const Frames source = FramesOf(file);
         ASSERT_EQ(std::ssize(source), kFrames) << what;
         const Samples played = PlayedSound(file, {0, kFrames});
@@ -288,8 +291,12 @@ protected:
                     << what << (ofTimeline ? " on the timeline" : "") << " at " << frame;
             }
             const Samples sound = SoundOfFrames(frames);
-            EXPECT_EQ(sound.size(), heard.size()) << what << (ofTimeline ? " on the timeline" : "");
-            EXPECT_TRUE(sound == heard) << what << (ofTimeline ? " on the timeline" : "");
+            EXPECT_GE(sound.size(), heard.size()) << what << (ofTimeline ? " on the timeline" : "");
+            EXPECT_LE(sound.size(), heard.size() + 2 * std::size_t(runsOn))
+                << what << (ofTimeline ? " on the timeline" : "");
+            EXPECT_TRUE(
+                std::ranges::equal(std::span(sound).first(std::min(sound.size(), heard.size())), heard))
+                << what << (ofTimeline ? " on the timeline" : "");
         }
     }
 };
@@ -362,8 +369,8 @@ TEST_P(SavedSound, PacksTheStreamsSoundIntoRepeatedAndSwappedFrames) {
 }
 
 // Where the stream ends before the pictures, each frame's own sound is heard, and saved as it is.
-// A stream cut partway into a frame is heard as far as it goes there: the frame is saved with
-// that sound, sample for sample, and keeps its own bytes only where the stream holds none of it.
+// A stream cut partway into a frame is heard as far as it goes there, and the frame's own sound
+// from the same place on: the frame keeps its length, and nothing is lost or repeated.
 TEST_P(SavedSound, KeepsTheFramesOwnSoundWhereTheStreamEnds) {
     const SoundFormat& format = GetParam();
     const fs::path whole = MakeSource("whole", Made::ByFfmpeg);
@@ -375,29 +382,36 @@ TEST_P(SavedSound, KeepsTheFramesOwnSoundWhereTheStreamEnds) {
     const struct {
         const char* what;
         std::int64_t end;  ///< The stream's last sample, and one.
-        int cutFrame;      ///< The frame that it ends in, and that is packed anew; none at a boundary.
+        int cutFrame;      ///< The frame that it ends in; none at a boundary.
+        /// The engine plays a last frame as far as the stream goes, where that is a frame's worth;
+        /// the frame, kept, holds its own sound to its end.
+        int runsOn = 0;
     } cases[] = {
         {"at a frame's start", startOf(13), -1},
         {"a sample into a frame", startOf(13) + 1, 13},
         {"the slack into a frame", startOf(13) + OwnSoundCheck::kSlack, 13},
         {"halfway into a frame", startOf(13) + half, 13},
         {"a sample before a frame's end", startOf(13) - 1, 12},
-        {"the slack before the last frame's end", startOf(kFrames) - OwnSoundCheck::kSlack, last},
-        {"a sample before the last frame's end", startOf(kFrames) - 1, last},
+        {"the slack before the last frame's end", startOf(kFrames) - OwnSoundCheck::kSlack, last,
+         OwnSoundCheck::kSlack},
+        {"a sample before the last frame's end", startOf(kFrames) - 1, last, 1},
         {"halfway into the last frame", startOf(last) + half, last},
     };
     const Frames frames = FramesOf(whole);
-    for (const auto& [what, end, cutFrame] : cases) {
+    for (const auto& [what, end, cutFrame, runsOn] : cases) {
         const fs::path file = m_folder / (std::string(what) + ".avi");
         Ffmpeg("-i " + Quoted(whole) + " -map 0:v -map 0:a -c:v copy -c:a pcm_s16le -af atrim=end_sample=" +
                std::to_string(end) + " " + Quoted(file));
         ASSERT_EQ(StreamOf(ReadBytes(file)).size(), 2 * std::size_t(end)) << what;
-        const int past = cutFrame < 0 ? 13 : cutFrame + 1;
-        if (past < kFrames) {
-            const Samples played = PlayedSound(file, {past, kFrames - past});
-            EXPECT_TRUE(played == SoundOfFrames(std::span(frames).subspan(past))) << what;
-        }
-        ExpectSavesPlayedSound(what, file, [cutFrame](int frame) { return frame != cutFrame; });
+        // The stream's sound is the frames' own, so every frame is heard with its own sound.
+        const int from = cutFrame < 0 ? 13 : cutFrame;
+        const Samples own = SoundOfFrames(std::span(frames).subspan(from));
+        const Samples played = PlayedSound(file, {from, kFrames - from});
+        EXPECT_EQ(played.size() + 2 * std::size_t(runsOn), own.size()) << what;
+        EXPECT_TRUE(std::ranges::equal(played, std::span(own).first(std::min(own.size(), played.size()))))
+            << what;
+        ExpectSavesPlayedSound(
+            what, file, [](int) { return true; }, runsOn);
     }
 }
 
@@ -546,38 +560,44 @@ void RemoveSoundPacks(Bytes& file, std::uint64_t chunk, Standard standard) {
 }
 
 // Where neither the stream nor the frame has sound, the frame gets silence of its length, and the
-// user hears of it once for each save.
+// user hears of it once for each save; so does the rest of a frame in which the stream ends.
 TEST_P(SavedSound, GivesSilenceWhereNeitherTheStreamNorTheFrameHasSoundAndTellsOnce) {
+    const SoundFormat& format = GetParam();
     const fs::path whole = MakeSource("whole", Made::ByFfmpeg);
     Bytes bytes = ReadBytes(whole);
     {
         CAVIThread reader;
         ASSERT_TRUE(reader.Open(whole));
-        // The stream ends where frame 13 begins: the first frame that it holds no sound for is mute too.
+        // The stream ends by frame 13: the first frame that it holds no sound for is mute too.
         for (const int frame : {13, 14})
-            RemoveSoundPacks(bytes, reader.GetFramePosition(frame), GetParam().standard);
+            RemoveSoundPacks(bytes, reader.GetFramePosition(frame), format.standard);
     }
     WriteBytes(m_folder / "mute.avi", bytes);
-    const fs::path file = m_folder / "short sound.avi";
-    const std::int64_t end =
-        AudioBytesForFrame(13, GetParam().rate(), GetParam().standard) / kStereoSampleBytes;
-    Ffmpeg("-i " + Quoted(m_folder / "mute.avi") +
-           " -map 0:v -map 0:a -c:v copy -c:a pcm_s16le -af atrim=end_sample=" + std::to_string(end) + " " +
-           Quoted(file));
-    const Samples played = PlayedSound(file, {13, 2});
-    EXPECT_EQ(
-        played,
-        Samples(2 * AudioBytesForFrame(15, GetParam().rate(), GetParam().standard) / kStereoSampleBytes -
-                    2 * AudioBytesForFrame(13, GetParam().rate(), GetParam().standard) / kStereoSampleBytes,
-                0));
-    const std::size_t before = m_ui.Messages().size();
-    ExpectSavesPlayedSound("short sound", file, [](int frame) { return frame != 13 && frame != 14; });
-    std::vector<std::string> told = m_ui.Messages();
-    told.erase(told.begin(), told.begin() + std::ptrdiff_t(before));
-    ASSERT_EQ(told.size(), 2u);
-    EXPECT_THAT(told,
-                testing::Each(testing::AllOf(testing::HasSubstr("Invalid DV data"),
-                                             testing::HasSubstr("2 frames"), testing::HasSubstr("out.avi"))));
+    const auto startOf = [&](int frame) {
+        return AudioBytesForFrame(frame, format.rate(), format.standard) / kStereoSampleBytes;
+    };
+    const int half = LockedFrameSamples(13, format.rate(), format.standard) / 2;
+    for (const std::int64_t end : {startOf(13), startOf(13) + half}) {
+        const std::string what = "short sound to " + std::to_string(end);
+        const fs::path file = m_folder / (what + ".avi");
+        Ffmpeg("-i " + Quoted(m_folder / "mute.avi") +
+               " -map 0:v -map 0:a -c:v copy -c:a pcm_s16le -af atrim=end_sample=" + std::to_string(end) +
+               " " + Quoted(file));
+        const Samples played = PlayedSound(file, {13, 2});
+        ASSERT_EQ(std::ssize(played), 2 * (startOf(15) - startOf(13))) << what;
+        EXPECT_EQ(Samples(played.begin() + 2 * (end - startOf(13)), played.end()),
+                  Samples(2 * (startOf(15) - end), 0))
+            << what;
+        const std::size_t before = m_ui.Messages().size();
+        ExpectSavesPlayedSound(what, file, [](int frame) { return frame != 13 && frame != 14; });
+        std::vector<std::string> told = m_ui.Messages();
+        told.erase(told.begin(), told.begin() + std::ptrdiff_t(before));
+        ASSERT_EQ(told.size(), 2u) << what;
+        EXPECT_THAT(told, testing::Each(testing::AllOf(testing::HasSubstr("Invalid DV data"),
+                                                       testing::HasSubstr("2 frames"),
+                                                       testing::HasSubstr("out.avi"))))
+            << what;
+    }
 }
 
 // Frames saved byte for byte as they are must stay so: ffmpeg's files, our captures that start at
