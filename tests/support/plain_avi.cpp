@@ -196,10 +196,12 @@ private:
             const std::string_view code = m_file.Code(at);
             if (!IsKnownCode(code) && !FitsAFrame(at, size)) continue;
             if (!m_file.Holds(at + kChunkHeader, size)) continue;
-            const bool isFrame =
-                FitsAFrame(at, size) &&
-                (IsFrameCode(code) ||
-                 (!m_kind.dataFileBytes && m_file.IsDvFrame(at + kChunkHeader, size, m_kind.frameBytes)));
+            // A chunk whose header was damaged is still known by what it holds: a DV frame by its
+            // first header block, a reference record by its tag.
+            const bool holdsAFrame = m_kind.dataFileBytes
+                                         ? m_file.Code(at + kChunkHeader) == "REF "
+                                         : m_file.IsDvFrame(at + kChunkHeader, size, m_kind.frameBytes);
+            const bool isFrame = FitsAFrame(at, size) && (IsFrameCode(code) || holdsAFrame);
             if (!isFrame && !IsKnownCode(code)) continue;
             if (isFrame) m_avi.frameChunks.push_back(at);
             if (IsSoundCode(code)) m_avi.soundChunks.push_back(at);
