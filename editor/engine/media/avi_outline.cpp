@@ -15,6 +15,8 @@ constexpr std::size_t kMaxTopLevelChunks = 4096;
 constexpr std::size_t kMaxMovieChunks = 1 << 22;
 /// Beyond the longest `idx1` that a reader takes.
 constexpr std::uint64_t kMaxIndexSearchBytes = 64 << 20;
+/// How much of the file a search for a chunk header reads at a time.
+constexpr std::uint64_t kSearchBlockBytes = 1 << 20;
 /// Far more chunks than any header list holds.
 constexpr std::size_t kMaxHeaderChunks = 4096;
 /// A header list holds stream lists, and they hold no list.
@@ -232,18 +234,17 @@ private:
 
     /// The `idx1` that ends the RIFF chunk, known by its id and by its size, which ends it there.
     std::optional<std::uint64_t> FindIdx1Ending(const Chunk& movie) const {
-        constexpr std::uint64_t kBlockBytes = 1 << 20;
         const std::uint64_t end = RiffEnd();
         const std::uint64_t lowest =
             std::max(movie.firstChild(), end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
-        Bytes block(kBlockBytes + kChunkHeaderBytes);
+        Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
         std::uint64_t blockFrom = UINT64_MAX;
         std::size_t got = 0;
         for (std::uint64_t size = 0; lowest + kChunkHeaderBytes + size <= end; size += avi::kIdx1EntryBytes) {
             const std::uint64_t at = end - kChunkHeaderBytes - size;
             if (at < blockFrom) {
-                blockFrom =
-                    std::max(lowest, at + kChunkHeaderBytes - std::min(at + kChunkHeaderBytes, kBlockBytes));
+                blockFrom = std::max(
+                    lowest, at + kChunkHeaderBytes - std::min(at + kChunkHeaderBytes, kSearchBlockBytes));
                 got = m_file.ReadAt(blockFrom, block);
             }
             const std::size_t i = at - blockFrom;
@@ -296,10 +297,9 @@ private:
     // An `idx1` of the wrong size leaves its entries where the next chunk should be. The next
     // RIFF chunk lies no further than the longest index ends.
     std::optional<Chunk> FindNextRiff(std::uint64_t from) const {
-        constexpr std::uint64_t kBlockBytes = 1 << 20;
         const std::uint64_t last = std::min(m_fileBytes, from + kMaxIndexSearchBytes);
-        Bytes block(kBlockBytes + kListHeaderBytes);
-        for (std::uint64_t at = from; at < last; at += kBlockBytes) {
+        Bytes block(kSearchBlockBytes + kListHeaderBytes);
+        for (std::uint64_t at = from; at < last; at += kSearchBlockBytes) {
             const std::size_t got = m_file.ReadAt(at, block);
             for (std::size_t i = 0; i + kListHeaderBytes <= got && at + i < last; ++i) {
                 if (block[i] != 'R' || LoadLe<std::uint32_t>(&block[i]) != ChunkId("RIFF").value) continue;
