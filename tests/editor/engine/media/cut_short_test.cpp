@@ -210,6 +210,61 @@ TEST_F(CutShort, EveryWholeFrameBeforeTheCutIsReadAndTheUserIsToldOnce) {
     EXPECT_THAT(m_ui.Messages(), testing::IsEmpty());
 }
 
+// A writer that brings the sizes of its last RIFF chunk up to date after each chunk, stopped while it
+// writes the next, leaves sizes that end at its last whole chunk and the start of another behind
+// them: the file was cut short, though none of its sizes claims more than it holds. Bytes there
+// that are no chunk's start are damage.
+TEST_F(CutShort, AChunkCutBehindSizesThatAWriterKeptUpToDateIsToldAsCutShort) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 220, .sound = kStereoSound});
+    const WholeFile riffs =
+        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 20'000'000}), Standard::Ntsc, frames);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(m_folder / "riffs.avi"));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    const std::size_t avix = FindCode(riffs.bytes, "AVIX");
+    constexpr std::size_t kKept = 200;
+    const std::size_t lastEnd = riffs.frameEnds[kKept] - frames[kKept].size() - 8;
+    ASSERT_GT(lastEnd, avix);
+    const struct {
+        const char* what;
+        std::function<void(Bytes& tail)> change;
+        std::string_view told;
+    } tails[] = {
+        {"the start of a frame's chunk", {}, kCutShort},
+        // Bytes that claim more than the file holds where a chunk's size would.
+        {"garbage", [](Bytes& tail) { std::ranges::fill(tail, 0xE7); }, "The file's index is damaged."},
+    };
+    for (const auto& [what, change, told] : tails) {
+        SCOPED_TRACE(what);
+        Bytes bytes(riffs.bytes.begin(), riffs.bytes.begin() + lastEnd + 5000);
+        if (change) {
+            Bytes tail(bytes.begin() + lastEnd, bytes.end());
+            change(tail);
+            std::ranges::copy(tail, bytes.begin() + lastEnd);
+        }
+        StoreLe<std::uint32_t>(&bytes[avix - 4], lastEnd - avix);
+        const std::size_t movie = FindCode(bytes, "movi", avix);
+        StoreLe<std::uint32_t>(&bytes[movie - 4], lastEnd - movie);
+        // Its super indexes list the RIFF chunks that it has closed.
+        const std::size_t videoIndex = FindCode(bytes, "indx");
+        for (const std::size_t index : {videoIndex, FindCode(bytes, "indx", videoIndex + 4)})
+            StoreLe<std::uint32_t>(&bytes[index + 12], 1);
+        const fs::path file = m_folder / "stopped.avi";
+        WriteBytes(file, bytes);
+
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(file));
+        ASSERT_EQ(engine.GetFrameCount(), kKept);
+        EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(frames).first(kKept)));
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_TRUE(ui.Showed(told)) << ui.Messages().front();
+        EXPECT_TRUE(ui.Showed(" 200 whole frames were "));
+        ExpectSoundIsAPrefix(engine, riffs, wholeSound, bytes.size());
+    }
+}
+
 TEST_F(CutShort, FfmpegsOpenDmlFileIsReadUpToTheCutInAnyRiffChunk) {
     const Frames frames = MakeFrames({.frames = 30, .sound = kStereoSound});
     const fs::path avi = m_folder / "long.avi";
@@ -865,6 +920,15 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
                      [](const Bytes& file) {
                          const std::size_t list = ListSizeOf(file, "strl");
                          return ChunkOf("JUNK", std::span(file).subspan(list + 4, U32At(file, list)));
+                     },
+                     {4, hdrl}),
+         Told::Nothing},
+        {"a filler that keeps a stream list's type, its chunks zeroed",
+         InsertChunk(beforeTheStreamLists,
+                     [](const Bytes&) {
+                         Bytes body(64);
+                         std::ranges::copy(std::string_view("strl"), body.begin());
+                         return ChunkOf("JUNK", body);
                      },
                      {4, hdrl}),
          Told::Nothing},
