@@ -190,10 +190,24 @@ private:
         }
     }
 
+    /// Whether the chunk at `at` holds a whole DV frame, whatever its header's size says.
+    bool HoldsADvFrame(std::uint64_t at) const {
+        return !m_kind.dataFileBytes &&
+               m_file.IsDvFrame(at + kChunkHeader, m_kind.frameBytes, m_kind.frameBytes);
+    }
+
     void FindChunks() {
         for (std::uint64_t at = 12; m_file.Holds(at, kChunkHeader); at += 2) {
             const std::uint32_t size = m_file.U32(at + 4);
             const std::string_view code = m_file.Code(at);
+            if (IsFrameCode(code) && size != m_kind.frameBytes && HoldsADvFrame(at)) {
+                // A DV frame whose header's size is damaged is as whole as its bytes are.
+                m_avi.frameChunks.push_back(at);
+                m_starts.insert(at);
+                m_ends.insert(at + kChunkHeader + m_kind.frameBytes);
+                at += kChunkHeader + m_kind.frameBytes - 2;
+                continue;
+            }
             if (!IsKnownCode(code) && !FitsAFrame(at, size)) continue;
             if (!m_file.Holds(at + kChunkHeader, size)) continue;
             // A chunk whose header was damaged is still known by what it holds: a DV frame by its
@@ -255,8 +269,16 @@ private:
 
     void ReadStandardIndex(std::uint64_t index, char kind, std::vector<PlainEntry>& entries) const {
         const std::uint64_t first = index + kIndexEntriesAt;
-        const std::uint64_t count =
+        std::uint64_t count =
             std::min<std::uint64_t>(m_file.U32(index + 12), (m_file.Size() - first) / kStandardEntryBytes);
+        // An index whose size leads to the chunk behind it holds no entry past that size, whatever
+        // its count says; one whose size is damaged holds as many as its count.
+        const std::uint32_t bytes = m_file.U32(index + 4);
+        const std::uint64_t end = index + kChunkHeader + bytes + bytes % 2;
+        if (bytes >= kIndexEntriesAt - kChunkHeader && (m_starts.contains(end) || end == m_file.Size())) {
+            count = std::min<std::uint64_t>(count,
+                                            (bytes - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes);
+        }
         const std::uint64_t base = m_file.U64(index + 20);
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = first + i * kStandardEntryBytes;
