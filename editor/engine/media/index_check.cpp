@@ -493,7 +493,7 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
         if (fills[i]) {
             walked.chunks = NamedInFileOrder(index, lists[i]);
         } else {
-            walked = ListMovieChunks(file, lists[i].movie, landings);
+            walked = ListMovieChunks(file, lists[i].movie, landings, index.streams);
         }
         listed.chunks.insert(listed.chunks.end(), walked.chunks.begin(), walked.chunks.end());
         listed.unreadable.insert(listed.unreadable.end(), walked.unreadable.begin(), walked.unreadable.end());
