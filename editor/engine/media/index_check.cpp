@@ -346,22 +346,27 @@ private:
         const bool mayDrop = isHole && isRead;
         auto choice = choices.begin();
         // A chunk left over once the entries have theirs is taken only where no entry names it.
-        const auto takeChoice = [&](bool isLeftOver = false) {
+        const auto takeChoice = [&](bool isLeftOver = false, bool isShown = true) {
             for (; choice != choices.end(); ++choice) {
                 if (!m_held.IsFree(*choice) || (isLeftOver && m_held.IsNamedElsewhere(*choice))) continue;
                 m_held.Take(*choice);
-                m_chunks.push_back(m_held[*choice++]);
-                m_wasMended = true;
+                if (isShown) m_chunks.push_back(m_held[*choice]);
+                m_wasMended |= isShown;
+                ++choice;
                 return true;
             }
             return false;
         };
+        std::size_t repeats = 0;
         for (std::size_t entry = first; entry < last; ++entry) {
             // A dropped frame leaves no chunk of its own in the list. So the chunks that no entry
             // names, between the neighbours of zeroed entries, are their frames; without one, a
             // zeroed entry repeats the frame before as the format has it.
             if (Repeats(entry)) {
-                if (!m_isZeroed[entry] || !takeChoice()) m_chunks.push_back(m_entries[entry].chunk);
+                if (!m_isZeroed[entry] || !takeChoice()) {
+                    m_chunks.push_back(m_entries[entry].chunk);
+                    ++repeats;
+                }
                 continue;
             }
             if (takeChoice() || TakeUnder(entry)) {
@@ -374,6 +379,9 @@ private:
                 m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk);
             }
         }
+        // A dropped frame that repeats the one before holds the place of a chunk left over in its
+        // hole: that chunk is no further frame.
+        while (isHole && repeats > 0 && takeChoice(true, false)) --repeats;
         while (isHole && m_room > 0 && takeChoice(true)) --m_room;
     }
 

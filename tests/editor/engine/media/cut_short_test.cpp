@@ -1587,6 +1587,13 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         {"two entries zeroed", &riffs, clear(200, 2), {}, true},
         // As the format stands, it is a dropped frame.
         {"one entry zeroed", &riffs, clear(200, 1), repeat(200)},
+        // The frame that it drops is no further one where chunks that no entry names are taken.
+        {"one entry zeroed, the second RIFF chunk's index lost", &riffs,
+         [&](Bytes& file) {
+             clear(100, 1)(file);
+             StoreLe<std::uint32_t>(&file[FindCode(file, "indx") + 12], 1);
+         },
+         repeat(100), true},
         {"a dropped frame in idx1", &ffmpeg,
          [&](Bytes& file) {
              StreamEntries::Idx1(file, 'd').Name(file, 120, {FrameHeader(ffmpeg, 120), 0});
