@@ -123,11 +123,13 @@ private:
         const std::string_view code = m_file.Code(chunk);
         const bool hasEntrysSize = m_file.U32(chunk + 4) == size;
         if (isOwnCode(code) && hasEntrysSize) return Named::WholeChunk;
-        if (IsKnownCode(code) && !isOwnCode(code) && !(IsStreamCode(code) && hasEntrysSize))
-            return Named::Nothing;
         const bool isFrames = isOwnCode == IsFrameCode;
         const bool isDvFrame = isFrames && !m_kind.dataFileBytes &&
                                m_file.IsDvFrame(chunk + kChunkHeader, size, m_kind.frameBytes);
+        // A DV frame behind a stream chunk's header is the frame, whatever the header's id and size say.
+        if (isDvFrame && IsStreamCode(code)) return Named::DamagedHeader;
+        if (IsKnownCode(code) && !isOwnCode(code) && !(IsStreamCode(code) && hasEntrysSize))
+            return Named::Nothing;
         return isDvFrame || LiesBesideChunks(chunk, size, isFrames) ? Named::DamagedHeader : Named::Nothing;
     }
 
@@ -267,14 +269,29 @@ private:
         return entries;
     }
 
+    /// Where the first index, list or RIFF chunk that the file holds whole behind `at` starts; the
+    /// file's end if none does.
+    std::uint64_t NextStructuralChunk(std::uint64_t at) const {
+        for (auto start = m_starts.upper_bound(at); start != m_starts.end(); ++start) {
+            const std::string_view code = m_file.Code(*start);
+            if (code == "idx1" || code == "indx" || code == "LIST" || code == "RIFF" ||
+                code.starts_with("ix"))
+                return *start;
+        }
+        return m_file.Size();
+    }
+
     void ReadStandardIndex(std::uint64_t index, char kind, std::vector<PlainEntry>& entries) const {
         const std::uint64_t first = index + kIndexEntriesAt;
         std::uint64_t count =
             std::min<std::uint64_t>(m_file.U32(index + 12), (m_file.Size() - first) / kStandardEntryBytes);
         // An index whose size leads to the chunk behind it holds no entry past that size, whatever
-        // its count says; one whose size is damaged holds as many as its count.
+        // its count says; one whose size is damaged holds as many as its count, up to the next
+        // index, list or RIFF chunk that the file holds whole.
         const std::uint32_t bytes = m_file.U32(index + 4);
         const std::uint64_t end = index + kChunkHeader + bytes + bytes % 2;
+        const std::uint64_t next = NextStructuralChunk(index);
+        if (next >= first) count = std::min(count, (next - first) / kStandardEntryBytes);
         if (bytes >= kIndexEntriesAt - kChunkHeader && (m_starts.contains(end) || end == m_file.Size())) {
             count = std::min<std::uint64_t>(count,
                                             (bytes - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes);
