@@ -342,7 +342,10 @@ private:
         const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
         const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
         const bool isRead = isHole ? m_held.WasRead(begin, end) : m_held.WasReadWhole();
-        if (!isRead) choices.clear();
+        // Bytes that the walk could not read hide which chunk a damaged entry meant; but chunks that
+        // lie between two entries that name theirs, with no entry between, were dropped from the
+        // index wherever the list is damaged.
+        if (!isRead && first != last) choices.clear();
         const bool mayDrop = isHole && isRead;
         auto choice = choices.begin();
         // A chunk left over once the entries have theirs is taken only where no entry names it.

@@ -1478,6 +1478,25 @@ TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
     EXPECT_TRUE(ui.Showed(kCutShort));
 }
 
+// A standard index whose header is damaged gives none of its RIFF chunk's frames, and the bytes that
+// its size claims can't be walked; but the frames between the list's start and the next entry's
+// chunk are whole, and were dropped from no index but that one.
+TEST_F(DamagedCopies, TheFramesOfAMovieListWhoseIndexCantBeReadAreTaken) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const std::size_t index = FindCode(riffs.bytes, "ix00");
+    const DamagedCopy copies[] = {
+        {"the first index's kind and size damaged",
+         &riffs,
+         [=](Bytes& file) {
+             StoreLe<std::uint32_t>(&file[index + 4], 0x7FFF'FFF0);
+             StoreLe<std::uint16_t>(&file[index + 8], 0x1234);
+         },
+         {},
+         true},
+    };
+    ExpectReads(copies);
+}
+
 // A small chunk that no entry names, a writer's or another program's leftover, can be neither a DV
 // frame nor a reference record: it is no frame, and no reason to refuse the file, wherever it lies.
 TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
