@@ -169,26 +169,27 @@ private:
         return namesAFrame ? std::optional(offset) : std::nullopt;
     }
 
-    // Each record names a frame of the data file. A capture fills its data file in the order of its
-    // records, so from the first record that names its frame in the data file on, the others need
-    // not be read: each stands for the data file's frame that its place in the index tells.
+    // Each record names a frame of the data file, and gives that frame wherever the index puts it. A
+    // capture fills its data file in the order of its records, so once a record was read, one that
+    // can't be read stands for the data file's frame after the one before it. A dropped frame repeats
+    // the one before it.
     void PlaceRecords() {
         const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
-        // Where the index's first entry would stand in the data file, by the first record read. (The
-        // sums wrap around unsigned, and come out right.)
-        std::optional<std::uint64_t> firstPlace;
-        for (std::size_t i = 0; i < m_avi.frameEntries.size(); ++i) {
-            PlainEntry& entry = m_avi.frameEntries[i];
-            if (firstPlace) {
-                entry.position = *firstPlace + i * stride;
-                if (entry.named == Named::Nothing) entry.named = Named::NotRead;
-            } else if (const auto frame = entry.NamesAChunk() ? RecordedFrame(entry.chunk) : std::nullopt) {
+        std::optional<std::uint64_t> last;
+        for (PlainEntry& entry : m_avi.frameEntries) {
+            if (entry.named == Named::Dropped) continue;
+            const auto frame = entry.NamesAChunk() ? RecordedFrame(entry.chunk) : std::nullopt;
+            const bool followsInTheDataFile = last && *last + 2 * stride <= *m_kind.dataFileBytes;
+            if (frame) {
                 entry.position = *frame;
-                firstPlace = *frame - i * stride;
+            } else if (followsInTheDataFile) {
+                entry.position = *last + stride;
+                if (entry.named == Named::Nothing) entry.named = Named::NotRead;
             } else if (entry.NamesAChunk() ||
                        (entry.named == Named::Nothing && FitsAFrame(entry.chunk, entry.size))) {
                 entry.named = Named::DamagedRecord;
             }
+            if (frame || followsInTheDataFile) last = entry.position;
         }
     }
 
