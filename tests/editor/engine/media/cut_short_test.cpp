@@ -832,6 +832,8 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         // A chunk at the top level whose size leads into the movie list leaves its place to the list.
         {"the filler before the movie list 8 bytes longer", grow(filler, 8), Told::Headers, false},
         {"the filler before the movie list 12 bytes longer", grow(filler, 12), Told::Headers, false},
+        // Far off, it leads into the first frame, and no chunk header lies near.
+        {"the filler before the movie list 10,000 bytes longer", grow(filler, 10'000), Told::Headers, false},
         {"the filler before the movie list's size huge",
          [=](Bytes& file) { SetU32(file, filler, 0xFFFFFFF0); }, Told::Headers},
     };
