@@ -113,6 +113,9 @@ bool IsKnownByItsType(const Chunk& chunk) {
     return chunk.type == "AVIX" || chunk.type == "hdrl" || chunk.type == "movi";
 }
 
+/// Whether the chunk has a type that an AVI file's RIFF chunks have.
+bool HasRiffType(const Chunk& chunk) { return chunk.type == "AVI " || chunk.type == "AVIX"; }
+
 /// A chunk that gives the file its shape, whole or cut: a RIFF chunk, a list of a kind that stands
 /// beside the movie lists, or `idx1`. Its header alone tells it.
 bool IsShapingChunk(const Chunk& chunk) {
@@ -154,7 +157,8 @@ public:
             position = Take(*chunk);
         }
         EndRiff(position);
-        m_outline.endsEarly = m_riff && m_riff->body() + m_riff->size > m_fileBytes;
+        // The size of a RIFF chunk whose type is damaged is as little to be trusted: it tells no cut.
+        m_outline.endsEarly = m_riff && HasRiffType(*m_riff) && m_riff->body() + m_riff->size > m_fileBytes;
         m_outline.riffEnd = m_riff ? m_riff->body() + m_riff->size : 0;
         return std::move(m_outline);
     }
@@ -173,7 +177,7 @@ private:
     /// Notes the chunk and returns where the next one starts.
     std::uint64_t Take(Chunk chunk) {
         if (chunk.id == "RIFF" || IsListOfType(chunk, "AVIX")) {
-            m_outline.headersWereDamaged |= chunk.id != "RIFF";
+            m_outline.headersWereDamaged |= chunk.id != "RIFF" || !HasRiffType(chunk);
             EndRiff(chunk.position);
             m_outline.hasRiffBehindIdx1 |= m_outline.idx1.has_value();
             m_riff = chunk;

@@ -1174,6 +1174,13 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
          [=](Bytes& file) { file[nth(file, "movi", 2) - 6] = 1; }},
         {riffs, "the second RIFF chunk's id changed", breakRiffId(0, 'x')},
         {riffs, "the third RIFF chunk's id made no id", breakRiffId(1, 1)},
+        // Its size is then no more to be trusted than its type: the file was not cut short.
+        {riffs, "the third RIFF chunk's type changed and its size huge",
+         [=](Bytes& file) {
+             const std::size_t type = nth(file, "AVIX", 1);
+             file[type + 1] = 'x';
+             SetU32(file, type - 4, 0xB104'0000);
+         }},
         {riffs, "the third RIFF chunk's id made no id, its indexes of another type",
          withoutItsIndexes(breakRiffId(1, 1)), std::nullopt},
         {riffs, "the third movie list's type changed, its indexes of another type",
