@@ -904,6 +904,8 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         // A chunk at the top level whose size leads into the movie list leaves its place to the list.
         {"the filler before the movie list 8 bytes longer", grow(filler, 8), Told::Headers, false},
         {"the filler before the movie list 12 bytes longer", grow(filler, 12), Told::Headers, false},
+        // Far off, it leads into the first frame, and no chunk header lies near.
+        {"the filler before the movie list 10,000 bytes longer", grow(filler, 10'000), Told::Headers, false},
         {"the filler before the movie list's size huge",
          [=](Bytes& file) { SetU32(file, filler, 0xFFFFFFF0); }, Told::Headers},
         // Only an idx1 behind the movie list is its index; one before it names nothing.
@@ -1279,6 +1281,13 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
          [=](Bytes& file) { file[nth(file, "movi", 2) - 6] = 1; }},
         {riffs, "the second RIFF chunk's id changed", breakRiffId(0, 'x')},
         {riffs, "the third RIFF chunk's id made no id", breakRiffId(1, 1)},
+        // Its size is then no more to be trusted than its type: the file was not cut short.
+        {riffs, "the third RIFF chunk's type changed and its size huge",
+         [=](Bytes& file) {
+             const std::size_t type = nth(file, "AVIX", 1);
+             file[type + 1] = 'x';
+             SetU32(file, type - 4, 0xB104'0000);
+         }},
         {riffs, "the third RIFF chunk's id made no id, its indexes of another type",
          withoutItsIndexes(breakRiffId(1, 1)), std::nullopt},
         {riffs, "the third movie list's type changed, its indexes of another type",
