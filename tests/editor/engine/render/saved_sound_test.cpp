@@ -445,10 +445,9 @@ TEST_P(SavedSound, ConvertsTheFramesOwnSoundOfAnotherRateWhereTheStreamEnds) {
     int worst = 0;
     for (std::size_t at = 0; at < own.size(); ++at) worst = std::max(worst, std::abs(played[at] - own[at]));
     EXPECT_LT(worst, 1024);
-    // Where the engine's converter changes from raising 32 kHz to copying 48 kHz, it has one sample
-    // still to give, which it drops: from there on the frames are heard a sample early, and packed anew.
-    const bool keepsLaterFrames = format.rate() == 32000;
-    ExpectSavesPlayedSound("another rate", file, [&](int frame) { return frame > 13 && keepsLaterFrames; });
+    // Where the engine's converter changes from raising 32 kHz to copying 48 kHz, it still owes the
+    // sample between the stream's last and the frame's first: given, the later frames stay in step.
+    ExpectSavesPlayedSound("another rate", file, [](int frame) { return frame > 13; });
     EXPECT_THAT(m_ui.Messages(), testing::Not(testing::Contains(testing::HasSubstr("Invalid DV data"))));
 }
 
