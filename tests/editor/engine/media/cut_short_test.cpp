@@ -712,6 +712,13 @@ std::size_t ListSizeOf(const Bytes& file, std::string_view type, std::size_t fro
     return FindCode(file, type, from) - 4;
 }
 
+/// Where the `n`th chunk (from 0) with this id in the movie list begins, found by its bytes.
+std::size_t NthChunk(const Bytes& file, std::string_view id, int n) {
+    std::size_t at = FindCode(file, "movi");
+    for (int i = 0; i <= n; ++i) at = FindCode(file, id, at + 4);
+    return at;
+}
+
 /// The words that each kind of damage is told in, with the count of frames and the file's name.
 enum class Told { Nothing, Index, Headers, HeadersAndIndex };
 
@@ -834,6 +841,33 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"the filler before the movie list 12 bytes longer", grow(filler, 12), Told::Headers, false},
         {"the filler before the movie list's size huge",
          [=](Bytes& file) { SetU32(file, filler, 0xFFFFFFF0); }, Told::Headers},
+        {"INFO's size huge", [](Bytes& file) { SetU32(file, ListSizeOf(file, "INFO"), 0xFFFFFFF0); },
+         Told::Headers, false},
+        // A size that leads past what holds it, beside a damaged chunk header: the index still gives
+        // the entries that the file holds, and the list the chunks up to the index behind them.
+        {"idx1's size 100 more and a frame's id changed",
+         [=](Bytes& file) {
+             SetU32(file, idx1, U32At(file, idx1) + 100);
+             file[NthChunk(file, "00dc", 150)] = 'x';
+         },
+         Told::Index},
+        {"the movie list's size halved and a sound chunk's size halved",
+         [=](Bytes& file) {
+             scale(movi, 1, 2)(file);
+             scale(NthChunk(file, "01wb", 90) + 4, 1, 2)(file);
+         },
+         Told::Headers},
+        // Another program added bytes to the movie list and grew no size, so that its end by its
+        // size falls far from the index.
+        {"a filler inserted before a frame, the sizes kept, and a sound chunk's size huge",
+         [](Bytes& file) {
+             SetU32(file, NthChunk(file, "01wb", 90) + 4, 0xFFFFFFF0);
+             FieldWriter inserted;
+             inserted.AddChunk("JUNK", [&] { inserted.Zeros(8000); });
+             const Bytes chunk = inserted.Take();
+             file.insert(file.begin() + NthChunk(file, "00dc", 150), chunk.begin(), chunk.end());
+         },
+         Told::HeadersAndIndex},
     };
     const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
     ASSERT_EQ(whole.frames.size(), 305u);
