@@ -48,8 +48,9 @@ struct WalkLimits {
 /// Finds the chunks of a file whose indexes are missing or end early, by their headers alone,
 /// from the chunk header at `from` on. Entering "movi" and "rec " lists and "AVIX" RIFF chunks as
 /// it meets them, it trusts no list's size, which a writer that was stopped may have left stale.
-/// It stops at the first chunk that the file does not hold whole and at bytes that are no chunk.
-/// A video chunk that can't be a frame is walked over.
+/// Where it meets bytes that are no chunk, or a header whose size leads past the end, it goes on at
+/// the next stream's chunk within a few frames, and stops where there is none: at the chunk that a
+/// cut left unfinished. A video chunk that can't be a frame is walked over.
 WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, const MovieStreams& streams,
                              const WalkLimits& limits = {});
 
@@ -69,7 +70,9 @@ struct ListedChunks {
 
 /// Walks the chunks of `movie` within the list's size. Where it meets bytes that are no chunk, it
 /// goes on at the first of `landings` (sorted) past them at which a chunk starts that the list holds
-/// whole: an index names the places where chunks are meant to start.
+/// whole, or at the next stream's chunk if that comes first: an index names the places where chunks
+/// are meant to start. At a landing itself, a header whose id is damaged still gives a chunk where
+/// its size leads to another.
 ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
                              std::span<const std::uint64_t> landings, const WalkLimits& limits = {});
 

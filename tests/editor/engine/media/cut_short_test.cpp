@@ -885,6 +885,39 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     }
 }
 
+// A file cut short has no index, and its frames are found by walking the movie list. A chunk header
+// that a failing disk damaged gives the walk no size to go on by; the chunks behind it still stand
+// where they stood, and the walk goes on at the next.
+TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 40, .sound = kStereoSound});
+    const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
+    constexpr std::size_t kDamaged = 10;
+    constexpr std::size_t kLastKept = 30;
+    const std::size_t header = whole.frameEnds[kDamaged] - whole.frames[kDamaged].size() - 8;
+    const std::pair<const char*, std::function<void(Bytes&)>> damages[] = {
+        {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }},
+        {"its size huge", [=](Bytes& file) { SetU32(file, header + 4, 0xFFFFFFF0); }},
+        {"its size halved", [=](Bytes& file) { SetU32(file, header + 4, U32At(file, header + 4) / 2); }},
+    };
+    Frames expected(whole.frames.begin(), whole.frames.begin() + kLastKept + 1);
+    expected.erase(expected.begin() + kDamaged);
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        Bytes bytes(whole.bytes.begin(), whole.bytes.begin() + whole.frameEnds[kLastKept]);
+        damage(bytes);
+        WriteBytes(m_folder / "damaged.avi", bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(m_folder / "damaged.avi"));
+        EXPECT_TRUE(FramesOf(engine) == expected);
+        EXPECT_EQ(ui.Messages(),
+                  std::vector{Format("The file was cut short. %zu whole frames were found in it.\n\n",
+                                     expected.size()) +
+                              (m_folder / "damaged.avi").native()});
+    }
+}
+
 /// Where the chunk with this id in the `number`th stream list (from 0) begins.
 std::size_t StreamChunk(const Bytes& file, std::string_view id, int number) {
     std::size_t at = FindCode(file, "strl");
@@ -1375,6 +1408,13 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          swapFar},
         // The walk steps over the header as over damaged bytes.
+        // The walk can't list a chunk whose id is unprintable, but the entry names its place.
+        {"neighbours swapped, the id of the frame that one names made unprintable", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 101);
+             file[FrameHeader(ffmpeg, 100)] = 0xB0;
+         },
+         [](std::vector<std::size_t>& order) { std::swap(order[100], order[101]); }},
         {"far entries swapped, a frame's id zeroed", &ffmpeg,
          [&](Bytes& file) {
              SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
