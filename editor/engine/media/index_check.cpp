@@ -224,7 +224,7 @@ public:
         // The chunk that holds the place's start, or the one after it: an entry a little off.
         auto at = std::ranges::upper_bound(m_chunks, begin, {}, &IndexEntry::position);
         if (at != m_chunks.begin()) --at;
-        for (const auto last = std::min(at + 2, m_chunks.end()); at != last; ++at) {
+        for (const auto last = at + std::min<std::ptrdiff_t>(2, m_chunks.end() - at); at != last; ++at) {
             if (EndOfChunk(*at) <= begin || end <= at->position) continue;
             const std::uint64_t overlap = std::min(end, EndOfChunk(*at)) - std::max(begin, at->position);
             if (2 * overlap > EndOfChunk(*at) - at->position) return at - m_chunks.begin();

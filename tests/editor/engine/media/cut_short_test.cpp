@@ -1567,6 +1567,30 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     }
 }
 
+// Where no chunk of the sound is left in the movie list and its entries name none, every frame is
+// read with its own sound, and the damage is told.
+TEST_F(CutShort, SoundEntriesWithNoSoundChunkLeftCostNoFrame) {
+    const WholeFile whole = OurFile("ours-avi1", Standard::Ntsc, true, {});
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(m_folder / "ours-avi1.avi"));
+    Bytes bytes = whole.bytes;
+    const StreamEntries sound = StreamEntries::Idx1(bytes, 'w');
+    ASSERT_GT(sound.Count(), 0u);
+    for (std::size_t entry = 0; entry < sound.Count(); ++entry) {
+        const Named chunk = sound.Names(bytes, entry);
+        Rename(bytes, chunk.position, "JUNK");
+        sound.Name(bytes, entry, {chunk.position + 2, chunk.size});
+    }
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, whole.frames.size(), DamagedFile()));
+    EXPECT_TRUE(FramesOf(engine) == whole.frames);
+    EXPECT_TRUE(SoundOf(engine) == SoundOf(wholeEngine));
+}
+
 // A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie
 // list holds whole chunks that no entry names is damage: those chunks are their frames.
 TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
