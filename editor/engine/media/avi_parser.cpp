@@ -452,12 +452,15 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     list.sound.count = entries.sound.size();
     NoteReferences(entries);
     CheckedChunks checked = CheckIndex(file, entries, std::span(&list, 1));
+    // Where the file ends inside the index, the entries of the chunks behind the last that it gives
+    // are lost, and those chunks are left to the walk.
+    const bool isCut = index.size < outline.idx1->size;
     return Idx1{.frames = std::move(checked.frames),
                 .audioChunks = std::move(checked.sound),
                 .end = index.end(),
                 .wasMended = checked.wasMended,
-                .framesCheckedTo = checked.framesCheckedTo,
-                .soundCheckedTo = checked.soundCheckedTo};
+                .framesCheckedTo = isCut ? 0 : checked.framesCheckedTo,
+                .soundCheckedTo = isCut ? 0 : checked.soundCheckedTo};
 }
 
 /// For each stream, where the chunks that its index gives and the check of them end: a walk takes

@@ -125,6 +125,10 @@ protected:
             const std::size_t end = whole.frameEnds[frame];
             cuts.insert({end, end - 1, end + 4, end + 9});
         }
+        // Inside idx1, where it holds no whole entry or a few.
+        if (const std::size_t idx1 = AsText(whole.bytes).rfind("idx1"); idx1 != std::string::npos) {
+            cuts.insert({idx1 + 9, idx1 + 8 + 3 * 16});
+        }
         std::mt19937 random(whole.bytes.size());
         for (int i = 0; i < 6; ++i) cuts.insert(random() % whole.bytes.size());
         return {cuts.begin(), cuts.end()};
@@ -900,21 +904,26 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
         {"its size huge", [=](Bytes& file) { SetU32(file, header + 4, 0xFFFFFFF0); }},
         {"its size halved", [=](Bytes& file) { SetU32(file, header + 4, U32At(file, header + 4) / 2); }},
     };
-    Frames expected(whole.frames.begin(), whole.frames.begin() + kLastKept + 1);
-    expected.erase(expected.begin() + kDamaged);
+    // A cut in the movie list, and one that leaves idx1 without a whole entry.
+    const std::size_t cuts[] = {whole.frameEnds[kLastKept], FindCode(whole.bytes, "idx1") + 9};
     for (const auto& [what, damage] : damages) {
-        SCOPED_TRACE(what);
-        Bytes bytes(whole.bytes.begin(), whole.bytes.begin() + whole.frameEnds[kLastKept]);
-        damage(bytes);
-        WriteBytes(m_folder / "damaged.avi", bytes);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(m_folder / "damaged.avi"));
-        EXPECT_TRUE(FramesOf(engine) == expected);
-        EXPECT_EQ(ui.Messages(),
-                  std::vector{Format("The file was cut short. %zu whole frames were found in it.\n\n",
-                                     expected.size()) +
-                              (m_folder / "damaged.avi").native()});
+        for (const std::size_t cut : cuts) {
+            SCOPED_TRACE(std::string(what) + ", cut at " + std::to_string(cut));
+            const auto kept = std::ranges::upper_bound(whole.frameEnds, cut) - whole.frameEnds.begin();
+            Frames expected(whole.frames.begin(), whole.frames.begin() + kept);
+            expected.erase(expected.begin() + kDamaged);
+            Bytes bytes(whole.bytes.begin(), whole.bytes.begin() + cut);
+            damage(bytes);
+            WriteBytes(m_folder / "damaged.avi", bytes);
+            const RecordingUi ui;
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(m_folder / "damaged.avi"));
+            EXPECT_TRUE(FramesOf(engine) == expected);
+            EXPECT_EQ(ui.Messages(),
+                      std::vector{Format("The file was cut short. %zu whole frames were found in it.\n\n",
+                                         expected.size()) +
+                                  (m_folder / "damaged.avi").native()});
+        }
     }
 }
 
