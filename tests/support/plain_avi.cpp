@@ -125,11 +125,13 @@ private:
         const std::string_view code = m_file.Code(chunk);
         const bool hasEntrysSize = m_file.U32(chunk + 4) == size;
         if (isOwnCode(code) && hasEntrysSize) return Named::WholeChunk;
-        if (IsKnownCode(code) && !isOwnCode(code) && !(IsStreamCode(code) && hasEntrysSize))
-            return Named::Nothing;
         const bool isFrames = isOwnCode == IsFrameCode;
         const bool isDvFrame = isFrames && !m_kind.dataFileBytes &&
                                m_file.IsDvFrame(chunk + kChunkHeader, size, m_kind.frameBytes);
+        // A DV frame behind a stream chunk's header is the frame, whatever the header's id and size say.
+        if (isDvFrame && IsStreamCode(code)) return Named::DamagedHeader;
+        if (IsKnownCode(code) && !isOwnCode(code) && !(IsStreamCode(code) && hasEntrysSize))
+            return Named::Nothing;
         return isDvFrame || LiesBesideChunks(chunk, size, isFrames) ? Named::DamagedHeader : Named::Nothing;
     }
 
@@ -212,6 +214,16 @@ private:
                 continue;
             }
             const std::string_view code = m_file.Code(at);
+            const bool isDvFile = !m_kind.dataFileBytes;
+            if (isDvFile && IsFrameCode(code) && size != m_kind.frameBytes &&
+                HoldsAFrame(at, m_kind.frameBytes)) {
+                // A DV frame whose header's size is damaged is as whole as its bytes are.
+                m_avi.frameChunks.push_back(at);
+                m_starts.insert(at);
+                m_ends.insert(at + kChunkHeader + m_kind.frameBytes);
+                at += kChunkHeader + m_kind.frameBytes - 1;
+                continue;
+            }
             if (!IsKnownCode(code) && !FitsAFrame(at, size)) continue;
             if (!m_file.Holds(at + kChunkHeader, size)) continue;
             const bool isFrame = FitsAFrame(at, size) && (IsFrameCode(code) || HoldsAFrame(at, size));
@@ -273,10 +285,33 @@ private:
         return entries;
     }
 
+    /// Where the first index, list or RIFF chunk that the file holds whole behind `at` starts; the
+    /// file's end if none does.
+    std::uint64_t NextStructuralChunk(std::uint64_t at) const {
+        for (auto start = m_starts.upper_bound(at); start != m_starts.end(); ++start) {
+            const std::string_view code = m_file.Code(*start);
+            if (code == "idx1" || code == "indx" || code == "LIST" || code == "RIFF" ||
+                code.starts_with("ix"))
+                return *start;
+        }
+        return m_file.Size();
+    }
+
     void ReadStandardIndex(std::uint64_t index, char kind, std::vector<PlainEntry>& entries) const {
         const std::uint64_t first = index + kIndexEntriesAt;
-        const std::uint64_t count =
+        std::uint64_t count =
             std::min<std::uint64_t>(m_file.U32(index + 12), (m_file.Size() - first) / kStandardEntryBytes);
+        // An index whose size leads to the chunk behind it holds no entry past that size, whatever
+        // its count says; one whose size is damaged holds as many as its count, up to the next
+        // index, list or RIFF chunk that the file holds whole.
+        const std::uint32_t bytes = m_file.U32(index + 4);
+        const std::uint64_t end = index + kChunkHeader + bytes + bytes % 2;
+        const std::uint64_t next = NextStructuralChunk(index);
+        if (next >= first) count = std::min(count, (next - first) / kStandardEntryBytes);
+        if (bytes >= kIndexEntriesAt - kChunkHeader && (m_starts.contains(end) || end == m_file.Size())) {
+            count = std::min<std::uint64_t>(count,
+                                            (bytes - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes);
+        }
         const std::uint64_t base = m_file.U64(index + 20);
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = first + i * kStandardEntryBytes;

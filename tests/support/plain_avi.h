@@ -63,7 +63,7 @@ struct PlainAvi {
     /// Super index entries that name no standard index of their stream, or one named before.
     int lostIndexes = 0;
     /// Where the whole video chunks (DV frames or reference records) stand, in the file's order,
-    /// whatever their ids say.
+    /// whatever their ids say; a DV frame whatever its header's size says.
     std::vector<std::uint64_t> frameChunks;
     /// The same for the whole chunks of the first sound stream, by their ids.
     std::vector<std::uint64_t> soundChunks;

@@ -79,6 +79,24 @@ std::optional<Chunk> ChunkWhoseIdIsDamaged(const CNoBufferingFile& file, std::ui
     return chunk;
 }
 
+/// Whether a walk goes on at `position`: a chunk starts there that ends by `end`, or `end` is there.
+bool GoesOnAt(const CNoBufferingFile& file, std::uint64_t position, std::uint64_t end) {
+    return position == end || WholeChunkAt(file, position, end).has_value();
+}
+
+// A frame chunk whose size leads into bytes that are no chunk, or past the list, while a frame's
+// size leads to the next chunk, is a frame whose header's size was damaged: it is taken at the
+// frame's size, so that the walk goes on with the chunks behind it.
+Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
+                      const MovieStreams& streams) {
+    const std::uint32_t frameBytes = streams.frameSizes.frameBytes;
+    if (!IsFrameChunk(chunk.id, streams) || CanBeFrame(chunk.size, streams) || frameBytes == 0) return chunk;
+    const bool leadsOn = chunk.body() + chunk.size <= end && GoesOnAt(file, chunk.end(), end);
+    const Chunk asFrame{.id = chunk.id, .size = frameBytes, .position = chunk.position};
+    if (!leadsOn && asFrame.body() + frameBytes <= end && GoesOnAt(file, asFrame.end(), end)) return asFrame;
+    return chunk;
+}
+
 }  // namespace
 
 bool IsOfStream(ChunkId id, int stream) { return id[0] == '0' + stream / 10 && id[1] == '0' + stream % 10; }
@@ -107,12 +125,13 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
     std::uint64_t position = from;
     for (std::size_t walked = 0; position < end; ++walked) {
         if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
-        const std::optional<Chunk> chunk = ReadChunk(file, position);
+        std::optional<Chunk> chunk = ReadChunk(file, position);
         if (!chunk) break;
         if (IsEntered(file, *chunk, limits.intoFollowingRiffs)) {
             position = chunk->firstChild();
             continue;
         }
+        if (IsPrintable(chunk->id)) chunk = WithAFramesSize(file, *chunk, end, streams);
         if (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end) {
             const std::optional<Chunk> next = FindNextStreamChunk(file, position, end);
             if (!next) break;
@@ -134,14 +153,17 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
 }
 
 ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
-                             std::span<const std::uint64_t> landings, const WalkLimits& limits) {
+                             std::span<const std::uint64_t> landings,
+                             const std::optional<MovieStreams>& streams, const WalkLimits& limits) {
     ListedChunks listed;
     const std::uint64_t end = std::min(file.GetLength(), movie.end());
     const auto deadline = std::chrono::steady_clock::now() + limits.maxTime;
     std::uint64_t position = movie.firstChild();
     for (std::size_t walked = 0; position < end && listed.chunks.size() < 2 * limits.maxEntries; ++walked) {
         if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
-        std::optional<Chunk> chunk = WholeChunkAt(file, position, end);
+        std::optional<Chunk> chunk = ReadChunk(file, position);
+        if (chunk && streams && IsPrintable(chunk->id)) chunk = WithAFramesSize(file, *chunk, end, *streams);
+        if (chunk && (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end)) chunk.reset();
         // Where an index names the place, the chunk there may be one whose id is damaged.
         if (!chunk && std::ranges::binary_search(landings, position)) {
             chunk = ChunkWhoseIdIsDamaged(file, position, end);

@@ -50,7 +50,9 @@ struct WalkLimits {
 /// it meets them, it trusts no list's size, which a writer that was stopped may have left stale.
 /// Where it meets bytes that are no chunk, or a header whose size leads past the end, it goes on at
 /// the next stream's chunk within a few frames, and stops where there is none: at the chunk that a
-/// cut left unfinished. A video chunk that can't be a frame is walked over.
+/// cut left unfinished. A video chunk that can't be a frame is walked over, unless its size leads
+/// into bytes that are no chunk where a frame's size leads to one: then its size was damaged, and it
+/// is a frame.
 WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, const MovieStreams& streams,
                              const WalkLimits& limits = {});
 
@@ -72,9 +74,12 @@ struct ListedChunks {
 /// goes on at the first of `landings` (sorted) past them at which a chunk starts that the list holds
 /// whole, or at the next stream's chunk if that comes first: an index names the places where chunks
 /// are meant to start. At a landing itself, a header whose id is damaged still gives a chunk where
-/// its size leads to another.
+/// its size leads to another. Given the streams, it takes a frame chunk whose header's size was
+/// damaged at a frame's size, as the walk above does.
 ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
-                             std::span<const std::uint64_t> landings, const WalkLimits& limits = {});
+                             std::span<const std::uint64_t> landings,
+                             const std::optional<MovieStreams>& streams = std::nullopt,
+                             const WalkLimits& limits = {});
 
 /// Whether a chunk of `id` belongs to the stream of that number.
 bool IsOfStream(ChunkId id, int stream);

@@ -843,6 +843,8 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         // A chunk at the top level whose size leads into the movie list leaves its place to the list.
         {"the filler before the movie list 8 bytes longer", grow(filler, 8), Told::Headers, false},
         {"the filler before the movie list 12 bytes longer", grow(filler, 12), Told::Headers, false},
+        // Far off, it leads into the first frame, and no chunk header lies near.
+        {"the filler before the movie list 10,000 bytes longer", grow(filler, 10'000), Told::Headers, false},
         {"the filler before the movie list's size huge",
          [=](Bytes& file) { SetU32(file, filler, 0xFFFFFFF0); }, Told::Headers},
         {"INFO's size huge", [](Bytes& file) { SetU32(file, ListSizeOf(file, "INFO"), 0xFFFFFFF0); },
@@ -899,19 +901,29 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
     constexpr std::size_t kDamaged = 10;
     constexpr std::size_t kLastKept = 30;
     const std::size_t header = whole.frameEnds[kDamaged] - whole.frames[kDamaged].size() - 8;
-    const std::pair<const char*, std::function<void(Bytes&)>> damages[] = {
-        {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }},
-        {"its size huge", [=](Bytes& file) { SetU32(file, header + 4, 0xFFFFFFF0); }},
-        {"its size halved", [=](Bytes& file) { SetU32(file, header + 4, U32At(file, header + 4) / 2); }},
+    struct HeaderDamage {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+        /// The header no longer says that a frame stands there. A frame's header of another size
+        /// still does, where a frame's size leads to the next chunk.
+        bool costsItsFrame;
+    };
+    const HeaderDamage damages[] = {
+        {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }, true},
+        {"its size huge", [=](Bytes& file) { SetU32(file, header + 4, 0xFFFFFFF0); }, false},
+        {"its size halved", [=](Bytes& file) { SetU32(file, header + 4, U32At(file, header + 4) / 2); },
+         false},
+        {"the next sound chunk's size huge",
+         [=](Bytes& file) { SetU32(file, FindCode(file, "01wb", header) + 4, 0xFFFFFFF0); }, false},
     };
     // A cut in the movie list, and one that leaves idx1 without a whole entry.
     const std::size_t cuts[] = {whole.frameEnds[kLastKept], FindCode(whole.bytes, "idx1") + 9};
-    for (const auto& [what, damage] : damages) {
+    for (const auto& [what, damage, costsItsFrame] : damages) {
         for (const std::size_t cut : cuts) {
             SCOPED_TRACE(std::string(what) + ", cut at " + std::to_string(cut));
             const auto kept = std::ranges::upper_bound(whole.frameEnds, cut) - whole.frameEnds.begin();
             Frames expected(whole.frames.begin(), whole.frames.begin() + kept);
-            expected.erase(expected.begin() + kDamaged);
+            if (costsItsFrame) expected.erase(expected.begin() + kDamaged);
             Bytes bytes(whole.bytes.begin(), whole.bytes.begin() + cut);
             damage(bytes);
             WriteBytes(m_folder / "damaged.avi", bytes);
@@ -1248,6 +1260,13 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
          [=](Bytes& file) { file[nth(file, "movi", 2) - 6] = 1; }},
         {riffs, "the second RIFF chunk's id changed", breakRiffId(0, 'x')},
         {riffs, "the third RIFF chunk's id made no id", breakRiffId(1, 1)},
+        // Its size is then no more to be trusted than its type: the file was not cut short.
+        {riffs, "the third RIFF chunk's type changed and its size huge",
+         [=](Bytes& file) {
+             const std::size_t type = nth(file, "AVIX", 1);
+             file[type + 1] = 'x';
+             SetU32(file, type - 4, 0xB104'0000);
+         }},
         {riffs, "the third RIFF chunk's id made no id, its indexes of another type",
          withoutItsIndexes(breakRiffId(1, 1)), std::nullopt},
         {riffs, "the third movie list's type changed, its indexes of another type",
@@ -1510,6 +1529,76 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
     ExpectReads(copies);
 }
 
+// Where no index gives a RIFF chunk's frames, the walk finds them by their headers: a frame whose
+// header's size is damaged is still a frame, and the chunks behind it are still found.
+TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const std::size_t secondRiff = FindCode(riffs.bytes, "AVIX");
+    const std::size_t inSecondRiff =
+        std::ranges::upper_bound(riffs.frameEnds, secondRiff) - riffs.frameEnds.begin() + 20;
+    const std::size_t videoSuperIndex = FindCode(riffs.bytes, "indx");
+    const auto loseSecondIndex = [=](Bytes& file) { StoreLe<std::uint32_t>(&file[videoSuperIndex + 12], 1); };
+    const auto zeroSecondBase = [=](Bytes& file) {
+        const std::size_t index = FindCode(file, "ix00", secondRiff);
+        std::fill_n(file.begin() + index + 20, 8, 0);
+    };
+    const auto then = [](auto first, auto second) {
+        return [=](Bytes& file) {
+            first(file);
+            second(file);
+        };
+    };
+    const DamagedCopy copies[] = {
+        {"its index lost, a frame's size halved",
+         &riffs,
+         then(loseSecondIndex, Resize(FrameHeader(riffs, inSecondRiff), 60'000)),
+         {},
+         true},
+        {"its index lost, a frame's size huge",
+         &riffs,
+         then(loseSecondIndex, Resize(FrameHeader(riffs, inSecondRiff), 0xFFFF'FFF0)),
+         {},
+         true},
+        {"its index's base zeroed, a frame's size halved",
+         &riffs,
+         then(zeroSecondBase, Resize(FrameHeader(riffs, inSecondRiff), 60'000)),
+         {},
+         true},
+    };
+    ExpectReads(copies);
+
+    // A file cut before its index is read by its headers alone.
+    const WholeFile ours = Ours("ours");
+    Bytes bytes = ours.bytes;
+    Resize(FrameHeader(ours, 0), 60'000)(bytes);
+    bytes.resize(FrameHeader(ours, 100) + 50);
+    WriteBytes(DamagedFile(), bytes);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(ours.frames).first(100)));
+    EXPECT_TRUE(ui.Showed(kCutShort));
+}
+
+// A standard index whose header is damaged gives none of its RIFF chunk's frames, and the bytes that
+// its size claims can't be walked; but the frames between the list's start and the next entry's
+// chunk are whole, and were dropped from no index but that one.
+TEST_F(DamagedCopies, TheFramesOfAMovieListWhoseIndexCantBeReadAreTaken) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const std::size_t index = FindCode(riffs.bytes, "ix00");
+    const DamagedCopy copies[] = {
+        {"the first index's kind and size damaged",
+         &riffs,
+         [=](Bytes& file) {
+             StoreLe<std::uint32_t>(&file[index + 4], 0x7FFF'FFF0);
+             StoreLe<std::uint16_t>(&file[index + 8], 0x1234);
+         },
+         {},
+         true},
+    };
+    ExpectReads(copies);
+}
+
 // A small chunk that no entry names, a writer's or another program's leftover, can be neither a DV
 // frame nor a reference record: it is no frame, and no reason to refuse the file, wherever it lies.
 TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
@@ -1562,7 +1651,9 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     const StreamEntries entries = StreamEntries::Idx1(bytes, 'd');
     const Named chunk = entries.Names(bytes, 100);
     entries.Name(bytes, 100, {chunk.position + 0x7000'0000, chunk.size});
+    // Of a header with no id, the walk can't tell a chunk whose size was damaged.
     Resize(FrameHeader(ffmpeg, 100), 0)(bytes);
+    StoreLe<std::uint32_t>(&bytes[FrameHeader(ffmpeg, 100)], 0);
     WriteBytes(DamagedFile(), bytes);
 
     const RecordingUi ui;
@@ -1641,6 +1732,13 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         {"two entries zeroed", &riffs, clear(200, 2), {}, true},
         // As the format stands, it is a dropped frame.
         {"one entry zeroed", &riffs, clear(200, 1), repeat(200)},
+        // The frame that it drops is no further one where chunks that no entry names are taken.
+        {"one entry zeroed, the second RIFF chunk's index lost", &riffs,
+         [&](Bytes& file) {
+             clear(100, 1)(file);
+             StoreLe<std::uint32_t>(&file[FindCode(file, "indx") + 12], 1);
+         },
+         repeat(100), true},
         {"a dropped frame in idx1", &ffmpeg,
          [&](Bytes& file) {
              StreamEntries::Idx1(file, 'd').Name(file, 120, {FrameHeader(ffmpeg, 120), 0});
