@@ -36,9 +36,6 @@ enum class Named {
     DamagedRecord,
     /// An entry of size 0: a dropped frame, or no sound.
     Dropped,
-    /// A record of a reference capture that can't be read after one that could: it stands for the
-    /// data file's next frame, since a capture fills its data file in order.
-    NotRead,
 };
 
 struct PlainEntry {
