@@ -946,6 +946,16 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              file.insert(file.begin() + NthChunk(file, "00dc", 150), chunk.begin(), chunk.end());
          },
          Told::HeadersAndIndex},
+        // The filler takes the last frame's place and size, and the frame stands behind the movie
+        // list by its size: a filler is no frame, whatever entry names it.
+        {"a filler of a frame's size inserted before the last frame, the sizes kept",
+         [](Bytes& file) {
+             FieldWriter inserted;
+             inserted.AddChunk("JUNK", [&] { inserted.Zeros(U32At(file, NthChunk(file, "00dc", 304) + 4)); });
+             const Bytes chunk = inserted.Take();
+             file.insert(file.begin() + NthChunk(file, "00dc", 304), chunk.begin(), chunk.end());
+         },
+         Told::HeadersAndIndex},
         // Only an idx1 behind the movie list is its index; one before it names nothing.
         {"an empty idx1 before the movie list",
          InsertChunk(beforeTheMovieList, [](const Bytes&) { return ChunkOf("idx1", {}); }, {4}),
