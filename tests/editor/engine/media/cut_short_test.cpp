@@ -1605,6 +1605,22 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              DropIdx1Entry(file, Idx1EntryOf(file, 'd', 150));
          },
          [](std::vector<std::size_t>& order) { std::swap(order[151], order[152]); }, true},
+        // With an entry copied elsewhere, the index gives as many frames as the list holds chunks:
+        // the chunk is no further frame.
+        {"neighbours swapped, the entry before them missing, another copied", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 151, 152);
+             const std::size_t copied = Idx1EntryOf(file, 'd', 200);
+             const Bytes entry(file.begin() + copied, file.begin() + copied + 16);
+             file.insert(file.begin() + copied + 16, entry.begin(), entry.end());
+             SetU32(file, FindCode(file, "idx1") + 4, U32At(file, FindCode(file, "idx1") + 4) + 16);
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 150));
+         },
+         [](std::vector<std::size_t>& order) {
+             order[150] = 152;
+             order[151] = 151;
+             for (std::size_t frame = 152; frame < 200; ++frame) order[frame] = frame + 1;
+         }},
         {"an ix00 offset moved, a frame's id changed",
          &ours,
          [&](Bytes& file) {
