@@ -240,7 +240,11 @@ private:
     }
 
     void FindRiffEnd() {
-        for (std::uint64_t at = 0; m_file.Code(at) == "RIFF";) {
+        // A RIFF chunk behind the first is known by its type, whatever its id says.
+        const auto isRiff = [&](std::uint64_t at) {
+            return m_file.Code(at) == "RIFF" || (at > 0 && m_file.Code(at + 8) == "AVIX");
+        };
+        for (std::uint64_t at = 0; isRiff(at);) {
             const std::uint64_t end = at + kChunkHeader + m_file.U32(at + 4);
             if (end > m_file.Size()) {
                 m_avi.endsBeforeRiffSizes = true;
