@@ -113,6 +113,9 @@ bool IsKnownByItsType(const Chunk& chunk) {
     return chunk.type == "AVIX" || chunk.type == "hdrl" || chunk.type == "movi";
 }
 
+/// Whether the chunk has a type that an AVI file's RIFF chunks have.
+bool HasRiffType(const Chunk& chunk) { return chunk.type == "AVI " || chunk.type == "AVIX"; }
+
 /// A chunk that gives the file its shape, whole or cut: a RIFF chunk, a list of a kind that stands
 /// beside the movie lists, or `idx1`. Its header alone tells it.
 bool IsShapingChunk(const Chunk& chunk) {
@@ -137,7 +140,9 @@ public:
                 const std::uint64_t floor = previous ? previous->position + 1 : 0;
                 chunk = FindNearbyChunk(m_file, position, floor, IsShapingChunk);
                 if (!chunk) chunk = FindNearbyChunk(m_file, position, floor, m_fileBytes);
-                if (!chunk && IsBehindIdx1(position)) chunk = FindNextRiff(position);
+                if (!chunk && IsBehindIdx1(position)) chunk = FindListHeader(position, "RIFF", "AVIX");
+                // A size far off may have led past the start of the first movie list.
+                if (!chunk && m_outline.movieLists.empty()) chunk = FindListHeader(floor, "LIST", "movi");
                 if (chunk || !isPadding) TellDamageAt(position);
                 if (!chunk) break;
             } else if (IsMovieChunkId(chunk->id)) {
@@ -152,7 +157,8 @@ public:
             position = Take(*chunk);
         }
         EndRiff(position);
-        m_outline.endsEarly = m_riff && m_riff->body() + m_riff->size > m_fileBytes;
+        // The size of a RIFF chunk whose type is damaged is as little to be trusted: it tells no cut.
+        m_outline.endsEarly = m_riff && HasRiffType(*m_riff) && m_riff->body() + m_riff->size > m_fileBytes;
         m_outline.riffEnd = m_riff ? m_riff->body() + m_riff->size : 0;
         return std::move(m_outline);
     }
@@ -171,7 +177,7 @@ private:
     /// Notes the chunk and returns where the next one starts.
     std::uint64_t Take(Chunk chunk) {
         if (chunk.id == "RIFF" || IsListOfType(chunk, "AVIX")) {
-            m_outline.headersWereDamaged |= chunk.id != "RIFF";
+            m_outline.headersWereDamaged |= chunk.id != "RIFF" || !HasRiffType(chunk);
             EndRiff(chunk.position);
             m_outline.hasRiffBehindIdx1 |= m_outline.idx1.has_value();
             m_riff = chunk;
@@ -194,6 +200,13 @@ private:
         } else if (chunk.id == "idx1" && m_isFirstRiff && !m_outline.idx1 && !m_outline.movieLists.empty()) {
             m_outline.idx1 = chunk;
             return EndOfIdx1(chunk);
+        } else if (chunk.id == "LIST") {
+            // Another list, such as the file's information, is as long as what it holds where its
+            // size leads past it: into bytes that are no chunk, or beyond the file.
+            const ListContents contents = ReadListContents(m_file, chunk, m_fileBytes);
+            m_outline.headersWereDamaged |= contents.wasMended;
+            m_riffContentEnd = contents.list.end();
+            return contents.list.end();
         }
         return chunk.end();
     }
@@ -214,6 +227,8 @@ private:
     std::uint64_t EndOfIdx1(const Chunk& index) {
         if (!RunsPastItsRiff(index)) return index.end();
         m_outline.idx1WasDamaged = true;
+        // Its entries are those that the RIFF chunk holds.
+        m_outline.idx1->size = static_cast<std::uint32_t>(RiffEnd() - index.body());
         m_riffContentEnd = RiffEnd();
         return m_riff->end();
     }
@@ -232,11 +247,11 @@ private:
         return chunk && (chunk->id == "RIFF" || IsListOfType(*chunk, "AVIX"));
     }
 
-    /// The `idx1` that ends the RIFF chunk, known by its id and by its size, which ends it there.
-    std::optional<std::uint64_t> FindIdx1Ending(const Chunk& movie) const {
-        const std::uint64_t end = RiffEnd();
+    /// The `idx1` that ends at `end`, known by its id and by its size, which ends it there, and that
+    /// starts at `from` or later.
+    std::optional<std::uint64_t> FindIdx1Ending(std::uint64_t from, std::uint64_t end) const {
         const std::uint64_t lowest =
-            std::max(movie.firstChild(), end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
+            std::max(from, end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
         Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
         std::uint64_t blockFrom = UINT64_MAX;
         std::size_t got = 0;
@@ -260,8 +275,20 @@ private:
     // end; the `idx1` that ends the RIFF chunk follows them.
     Chunk UpToIdx1(Chunk movie) {
         m_outline.headersWereDamaged = true;
-        const std::optional<std::uint64_t> index = FindIdx1Ending(movie);
+        const std::optional<std::uint64_t> index = FindIdx1Ending(movie.firstChild(), RiffEnd());
         movie.size = static_cast<std::uint32_t>((index ? *index : RiffEnd()) - movie.body());
+        return movie;
+    }
+
+    // A movie list whose size leads into bytes that are no chunk, and whose chunks end in damage
+    // before `walked`, holds the chunks up to the `idx1` behind them that ends the RIFF chunk, or
+    // the file where another program added bytes without growing the RIFF chunk.
+    std::optional<Chunk> UpToIdx1Behind(Chunk movie, std::uint64_t walked) const {
+        if (!m_riff || !m_isFirstRiff) return std::nullopt;
+        std::optional<std::uint64_t> index = FindIdx1Ending(walked, RiffEnd());
+        if (!index && RiffEnd() != m_fileBytes) index = FindIdx1Ending(walked, m_fileBytes);
+        if (!index || *index - movie.body() > UINT32_MAX) return std::nullopt;
+        movie.size = static_cast<std::uint32_t>(*index - movie.body());
         return movie;
     }
 
@@ -275,7 +302,10 @@ private:
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.
         const std::uint64_t end = EndOfMovieChunks(m_file, movie);
         if (end != m_fileBytes && !ReadWholeChunk(m_file, end)) {
-            return RunsPastItsRiff(movie) ? UpToIdx1(movie) : movie;
+            if (RunsPastItsRiff(movie)) return UpToIdx1(movie);
+            const std::optional<Chunk> upToIdx1 = UpToIdx1Behind(movie, end);
+            m_outline.headersWereDamaged |= upToIdx1.has_value();
+            return upToIdx1.value_or(movie);
         }
         m_outline.headersWereDamaged = true;
         movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
@@ -294,17 +324,17 @@ private:
             true;
     }
 
-    // An `idx1` of the wrong size leaves its entries where the next chunk should be. The next
-    // RIFF chunk lies no further than the longest index ends.
-    std::optional<Chunk> FindNextRiff(std::uint64_t from) const {
+    // An `idx1` of the wrong size leaves its entries where the next chunk should be, and a header
+    // of the wrong size its bytes: the next RIFF chunk or movie list lies no further than the
+    // longest index ends.
+    std::optional<Chunk> FindListHeader(std::uint64_t from, ChunkId id, ChunkId type) const {
         const std::uint64_t last = std::min(m_fileBytes, from + kMaxIndexSearchBytes);
         Bytes block(kSearchBlockBytes + kListHeaderBytes);
         for (std::uint64_t at = from; at < last; at += kSearchBlockBytes) {
             const std::size_t got = m_file.ReadAt(at, block);
             for (std::size_t i = 0; i + kListHeaderBytes <= got && at + i < last; ++i) {
-                if (block[i] != 'R' || LoadLe<std::uint32_t>(&block[i]) != ChunkId("RIFF").value) continue;
-                if (LoadLe<std::uint32_t>(&block[i + 8]) == ChunkId("AVIX").value)
-                    return ReadChunk(m_file, at + i);
+                if (block[i] != id[0] || LoadLe<std::uint32_t>(&block[i]) != id.value) continue;
+                if (LoadLe<std::uint32_t>(&block[i + 8]) == type.value) return ReadChunk(m_file, at + i);
             }
         }
         return std::nullopt;

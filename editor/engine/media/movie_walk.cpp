@@ -11,6 +11,9 @@ namespace {
 
 /// The clock is read once in so many chunks.
 constexpr std::size_t kChunksBetweenClockReads = 1024;
+/// How far past bytes that are no chunk the next chunk is looked for: several frames of either
+/// standard with their sound.
+constexpr std::uint64_t kMaxSkippedBytes = 1 << 20;
 
 bool IsPrintable(ChunkId id) {
     for (int i = 0; i < 4; ++i) {
@@ -31,6 +34,48 @@ bool IsEntered(const CNoBufferingFile& file, const Chunk& chunk, bool intoFollow
 std::optional<Chunk> WholeChunkAt(const CNoBufferingFile& file, std::uint64_t position, std::uint64_t end) {
     std::optional<Chunk> chunk = ReadChunk(file, position);
     if (!chunk || !IsPrintable(chunk->id) || chunk->body() + chunk->size > end) return std::nullopt;
+    return chunk;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// The id of a stream's chunk ("00dc", "01wb", "00__") or of a stream's standard index ("ix00").
+bool IsStreamChunkId(ChunkId id) {
+    const bool isPrintable = id[2] > ' ' && id[2] <= '~' && id[3] > ' ' && id[3] <= '~';
+    const bool isStreams = IsDigit(id[0]) && IsDigit(id[1]) && isPrintable;
+    return isStreams || (id[0] == 'i' && id[1] == 'x' && IsDigit(id[2]) && IsDigit(id[3]));
+}
+
+/// Whether a chunk starts at `position` whose id is printable, or `end` is there.
+bool IsChunkOrEnd(const CNoBufferingFile& file, std::uint64_t position, std::uint64_t end) {
+    if (position == end || position == file.GetLength()) return true;
+    const std::optional<Chunk> chunk = ReadChunk(file, position);
+    return chunk && IsPrintable(chunk->id) && chunk->body() <= file.GetLength();
+}
+
+// A damaged header, or damaged bytes where one should be, leave the walk no size to go on by. The
+// chunks behind them still stand where they stood: the next is the first place past `position` that
+// holds a stream's chunk which ends by `end` and which another chunk, or `end`, follows.
+std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint64_t position,
+                                         std::uint64_t end) {
+    const std::uint64_t last = std::min(end, position + kMaxSkippedBytes);
+    Bytes block(last - position + kChunkHeaderBytes);
+    const std::size_t got = file.ReadAt(position, block);
+    for (std::size_t i = 1; i + kChunkHeaderBytes <= got && position + i < last; ++i) {
+        FieldReader fields{ConstByteSpan(block).subspan(i, kChunkHeaderBytes)};
+        const Chunk chunk{.id = fields.Code(), .size = fields.U32(), .position = position + i};
+        if (!IsStreamChunkId(chunk.id) || chunk.body() + chunk.size > end) continue;
+        if (IsChunkOrEnd(file, chunk.end(), end)) return ReadChunk(file, chunk.position);
+    }
+    return std::nullopt;
+}
+
+/// The chunk at a place that an index names, whose id is damaged: its size still leads to a chunk.
+std::optional<Chunk> ChunkWhoseIdIsDamaged(const CNoBufferingFile& file, std::uint64_t position,
+                                           std::uint64_t end) {
+    const std::optional<Chunk> chunk = ReadChunk(file, position);
+    if (!chunk || chunk->body() + chunk->size > end || !IsChunkOrEnd(file, chunk->end(), end))
+        return std::nullopt;
     return chunk;
 }
 
@@ -91,9 +136,13 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             position = chunk->firstChild();
             continue;
         }
-        if (!IsPrintable(chunk->id)) break;
-        chunk = WithAFramesSize(file, *chunk, end, streams);
-        if (chunk->body() + chunk->size > end) break;
+        if (IsPrintable(chunk->id)) chunk = WithAFramesSize(file, *chunk, end, streams);
+        if (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end) {
+            const std::optional<Chunk> next = FindNextStreamChunk(file, position, end);
+            if (!next) break;
+            position = next->position;
+            continue;
+        }
         const avi::IndexEntry entry{chunk->position, chunk->size};
         if (IsFrameChunk(chunk->id, streams) && CanBeFrame(chunk->size, streams)) {
             if (found.frames.size() == limits.maxEntries) break;
@@ -120,13 +169,20 @@ ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
         std::optional<Chunk> chunk = ReadChunk(file, position);
         if (chunk && streams && IsPrintable(chunk->id)) chunk = WithAFramesSize(file, *chunk, end, *streams);
         if (chunk && (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end)) chunk.reset();
+        // Where an index names the place, the chunk there may be one whose id is damaged.
+        if (!chunk && std::ranges::binary_search(landings, position)) {
+            chunk = ChunkWhoseIdIsDamaged(file, position, end);
+        }
         if (!chunk) {
             // Each landing is tried once, since the walk only goes forward.
             const std::uint64_t from = position;
+            const std::optional<Chunk> found = FindNextStreamChunk(file, position, end);
+            const std::uint64_t foundAt = found ? found->position : end;
             auto landing = std::ranges::upper_bound(landings, position);
-            for (; landing != landings.end() && *landing < end; ++landing) {
+            for (; landing != landings.end() && *landing < foundAt; ++landing) {
                 if ((chunk = WholeChunkAt(file, *landing, end))) break;
             }
+            if (!chunk) chunk = found;
             position = chunk ? chunk->position : end;
             listed.unreadable.push_back({from, position});
             if (!chunk) break;
