@@ -503,7 +503,7 @@ TEST_F(Saving, FailsWhenTheSourceOrTheTargetCannotBeUsed) {
 }
 
 /// Makes frames unreadable: their chunks, as both the index and their headers give them, are shorter
-/// than a frame.
+/// than a frame, and their headers have no id by which a walk could tell a frame's chunk.
 void DamageFrames(const fs::path& file, std::initializer_list<int> frames) {
     std::vector<std::uint64_t> positions;
     {
@@ -520,7 +520,10 @@ void DamageFrames(const fs::path& file, std::initializer_list<int> frames) {
         if (std::ranges::count(positions, offset) + std::ranges::count(positions, movie + offset) > 0)
             StoreLe<std::uint32_t>(&bytes[entry + 12], kShort);
     }
-    for (const std::uint64_t position : positions) StoreLe<std::uint32_t>(&bytes.at(position + 4), kShort);
+    for (const std::uint64_t position : positions) {
+        StoreLe<std::uint32_t>(&bytes.at(position), 0);
+        StoreLe<std::uint32_t>(&bytes.at(position + 4), kShort);
+    }
     WriteBytes(file, bytes);
 }
 
