@@ -172,26 +172,27 @@ private:
     }
 
     // Each record names a frame of the data file, and gives that frame wherever the index puts it. A
-    // capture fills its data file in the order of its records, so once a record was read, one that
-    // can't be read stands for the data file's frame after the one before it. A dropped frame repeats
-    // the one before it.
+    // capture fills its data file in the order of its records, so once a record was read, a record's
+    // chunk that holds none stands for the data file's frame after the one before it. A dropped frame
+    // repeats the one before it, and an entry that names no record's chunk is mended or dropped.
     void PlaceRecords() {
         const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
         std::optional<std::uint64_t> last;
         for (PlainEntry& entry : m_avi.frameEntries) {
-            if (entry.named == Named::Dropped) continue;
-            const auto frame = entry.NamesAChunk() ? RecordedFrame(entry.chunk) : std::nullopt;
-            const bool followsInTheDataFile = last && *last + 2 * stride <= *m_kind.dataFileBytes;
-            if (frame) {
-                entry.position = *frame;
-            } else if (followsInTheDataFile) {
-                entry.position = *last + stride;
-                if (entry.named == Named::Nothing) entry.named = Named::NotRead;
-            } else if (entry.NamesAChunk() ||
-                       (entry.named == Named::Nothing && FitsAFrame(entry.chunk, entry.size))) {
-                entry.named = Named::DamagedRecord;
+            if (!entry.NamesAChunk()) {
+                if (!last && entry.named == Named::Nothing && FitsAFrame(entry.chunk, entry.size))
+                    entry.named = Named::DamagedRecord;
+                continue;
             }
-            if (frame || followsInTheDataFile) last = entry.position;
+            if (const auto frame = RecordedFrame(entry.chunk)) {
+                entry.position = *frame;
+            } else if (last && *last + 2 * stride <= *m_kind.dataFileBytes) {
+                entry.position = *last + stride;
+            } else {
+                entry.named = Named::DamagedRecord;
+                continue;
+            }
+            last = entry.position;
         }
     }
 
@@ -239,12 +240,12 @@ private:
         }
     }
 
-    /// Whether the file ends inside a stream's chunk, wherever its header stands.
-    bool EndsInAStreamChunk() const {
+    /// Whether the file ends inside a stream's chunk or an index, wherever its header stands.
+    bool EndsInAChunk() const {
         const std::uint64_t longest = kChunkHeader + m_kind.frameBytes;
         const std::uint64_t from = m_file.Size() > longest + 12 ? m_file.Size() - longest : 12;
         for (std::uint64_t at = from; m_file.Holds(at, kChunkHeader); ++at) {
-            if (IsStreamCode(m_file.Code(at)) && !m_file.Holds(at + kChunkHeader, m_file.U32(at + 4)))
+            if (IsKnownCode(m_file.Code(at)) && !m_file.Holds(at + kChunkHeader, m_file.U32(at + 4)))
                 return true;
         }
         return false;
@@ -266,7 +267,7 @@ private:
         }
         // A writer that stopped before it finished leaves sizes that tell less than the file holds,
         // and ends inside the chunk that it was writing.
-        if (at < m_file.Size() && EndsInAStreamChunk()) {
+        if (at < m_file.Size() && EndsInAChunk()) {
             m_avi.endsBeforeRiffSizes = true;
             return;
         }

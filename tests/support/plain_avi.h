@@ -36,9 +36,6 @@ enum class Named {
     DamagedRecord,
     /// An entry of size 0: a dropped frame, or no sound.
     Dropped,
-    /// A record of a reference capture that can't be read after one that could: it stands for the
-    /// data file's next frame, since a capture fills its data file in order.
-    NotRead,
 };
 
 struct PlainEntry {
@@ -71,7 +68,7 @@ struct PlainAvi {
     /// before them moved them, a reader may find them by the sizes of the chunks before.
     std::vector<std::uint64_t> shiftedFrameChunks;
     /// The last RIFF chunk claims more bytes than the file holds; or the file holds more than its
-    /// RIFF chunks, and ends inside a stream's chunk, as a writer that stopped leaves it.
+    /// RIFF chunks, and ends inside a chunk, as a writer that stopped leaves it.
     bool endsBeforeRiffSizes = false;
 
     /// Whole chunks that no entry names.

@@ -421,8 +421,7 @@ protected:
                                   std::ranges::any_of(plain.soundEntries, namesNothing) ||
                                   plain.lostIndexes > 0;
             const auto isWhole = [](const PlainEntry& entry) {
-                return entry.named == Named::WholeChunk || entry.named == Named::Dropped ||
-                       entry.named == Named::NotRead;
+                return entry.named == Named::WholeChunk || entry.named == Named::Dropped;
             };
             const bool mustBeSilent = ChangedOnlyIn(subject.bytes, bytes, subject.entries) &&
                                       std::ranges::all_of(plain.frameEntries, isWhole) &&
