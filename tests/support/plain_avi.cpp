@@ -172,27 +172,26 @@ private:
     }
 
     // Each record names a frame of the data file, and gives that frame wherever the index puts it. A
-    // capture fills its data file in the order of its records, so once a record was read, a record's
-    // chunk that holds none stands for the data file's frame after the one before it. A dropped frame
-    // repeats the one before it, and an entry that names no record's chunk is mended or dropped.
+    // capture fills its data file in the order of its records, so once a record was read, one that
+    // can't be read stands for the data file's frame after the one before it. A dropped frame repeats
+    // the one before it.
     void PlaceRecords() {
         const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
         std::optional<std::uint64_t> last;
         for (PlainEntry& entry : m_avi.frameEntries) {
-            if (!entry.NamesAChunk()) {
-                if (!last && entry.named == Named::Nothing && FitsAFrame(entry.chunk, entry.size))
-                    entry.named = Named::DamagedRecord;
-                continue;
-            }
-            if (const auto frame = RecordedFrame(entry.chunk)) {
+            if (entry.named == Named::Dropped) continue;
+            const auto frame = entry.NamesAChunk() ? RecordedFrame(entry.chunk) : std::nullopt;
+            const bool followsInTheDataFile = last && *last + 2 * stride <= *m_kind.dataFileBytes;
+            if (frame) {
                 entry.position = *frame;
-            } else if (last && *last + 2 * stride <= *m_kind.dataFileBytes) {
+            } else if (followsInTheDataFile) {
                 entry.position = *last + stride;
-            } else {
+                if (entry.named == Named::Nothing) entry.named = Named::NotRead;
+            } else if (entry.NamesAChunk() ||
+                       (entry.named == Named::Nothing && FitsAFrame(entry.chunk, entry.size))) {
                 entry.named = Named::DamagedRecord;
-                continue;
             }
-            last = entry.position;
+            if (frame || followsInTheDataFile) last = entry.position;
         }
     }
 

@@ -36,6 +36,10 @@ enum class Named {
     DamagedRecord,
     /// An entry of size 0: a dropped frame, or no sound.
     Dropped,
+    /// A place of a reference capture's record that holds none, after a record that could be read:
+    /// it stands for the data file's next frame, since a capture fills its data file in order, so
+    /// that it need not be told; but a reader may as well mend it as an entry that names nothing.
+    NotRead,
 };
 
 struct PlainEntry {

@@ -421,7 +421,8 @@ protected:
                                   std::ranges::any_of(plain.soundEntries, namesNothing) ||
                                   plain.lostIndexes > 0;
             const auto isWhole = [](const PlainEntry& entry) {
-                return entry.named == Named::WholeChunk || entry.named == Named::Dropped;
+                return entry.named == Named::WholeChunk || entry.named == Named::Dropped ||
+                       entry.named == Named::NotRead;
             };
             const bool mustBeSilent = ChangedOnlyIn(subject.bytes, bytes, subject.entries) &&
                                       std::ranges::all_of(plain.frameEntries, isWhole) &&
@@ -446,7 +447,9 @@ protected:
         std::ptrdiff_t last = -1;
         for (std::ptrdiff_t i = 0; i < std::ssize(plain.frameEntries); ++i) {
             const PlainEntry& entry = plain.frameEntries[i];
-            if (entry.named == Named::Nothing) ++namesNothing;
+            // A record that can't be read may have been mended or dropped as much as an entry that
+            // names nothing.
+            if (entry.named == Named::Nothing || entry.named == Named::NotRead) ++namesNothing;
             if (!entry.NamesAChunk()) continue;
             const std::ptrdiff_t from = std::max(last + 1, i - namesNothing);
             const std::ptrdiff_t to = std::min(frames - 1, i + unnamed);
