@@ -208,7 +208,8 @@ private:
             // No writer puts a chunk at an odd place, but a byte lost or gained before a list moves
             // its chunks there, and a walk by their sizes still finds them.
             if (at % 2 != 0) {
-                if (!FitsAFrame(at, size) || !HoldsAFrame(at, size)) continue;
+                const bool isFrame = IsFrameCode(m_file.Code(at)) || HoldsAFrame(at, size);
+                if (!FitsAFrame(at, size) || !isFrame) continue;
                 m_avi.shiftedFrameChunks.push_back(at);
                 if (!m_kind.dataFileBytes) at += kChunkHeader + size - 1;
                 continue;
