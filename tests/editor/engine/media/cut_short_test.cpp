@@ -1780,6 +1780,32 @@ TEST_F(DamagedCopies, TheFramesOfAMovieListWhoseIndexCantBeReadAreTaken) {
     ExpectReads(copies);
 }
 
+// A video format whose size or id is damaged leaves the super index behind it in its stream list:
+// the file is still read by its standard indexes, not by the `idx1` that covers only the first RIFF
+// chunk. A dropped frame in `idx1` shows which is read.
+TEST_F(DamagedCopies, ADamagedVideoFormatLeavesTheSuperIndexToReadBy) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(m_folder / "ours-riffs.avi"));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    const std::size_t format = FindCode(riffs.bytes, "strf");
+    const struct {
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+    } damages[] = {
+        {"its size 13", Resize(format, 13)},
+        {"its id, one bit out of a letter", [=](Bytes& file) { file[format] ^= 0x80; }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        Bytes bytes = riffs.bytes;
+        damage(bytes);
+        const StreamEntries entries = StreamEntries::Idx1(bytes, 'd');
+        entries.Name(bytes, 7, {entries.Names(bytes, 7).position, 0});
+        EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(Told::Headers, 300, DamagedFile()));
+    }
+}
+
 // A small chunk that no entry names, a writer's or another program's leftover, can be neither a DV
 // frame nor a reference record: it is no frame, and no reason to refuse the file, wherever it lies.
 TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
