@@ -252,8 +252,12 @@ private:
     }
 
     void FindRiffEnd() {
+        // A RIFF chunk behind the first is known by its type, whatever its id says.
+        const auto isRiff = [&](std::uint64_t at) {
+            return m_file.Code(at) == "RIFF" || (at > 0 && m_file.Code(at + 8) == "AVIX");
+        };
         std::uint64_t at = 0;
-        while (m_file.Code(at) == "RIFF") {
+        while (isRiff(at)) {
             const std::uint64_t end = at + kChunkHeader + m_file.U32(at + 4);
             if (end > m_file.Size()) {
                 m_avi.endsBeforeRiffSizes = true;
