@@ -415,7 +415,9 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         return std::nullopt;
     }
     const Chunk* movie = &outline.movieLists.front();
-    const auto body = ReadBody(file, *index, kMaxIndexBytes);
+    // A file cut short in its index keeps the entries before the cut.
+    const std::uint64_t held = file.GetLength() - std::min(file.GetLength(), index->body());
+    const auto body = ReadBody(file, *index, std::min<std::uint64_t>(kMaxIndexBytes, held));
     if (!body) {
         return std::nullopt;
     }

@@ -302,7 +302,10 @@ public:
             if (m_named.back() != kNone) held.Name(m_named.back());
         }
         held.FindUnnamed();
-        m_room = held.Count() > entries.size() ? held.Count() - entries.size() : 0;
+        // The list holds its chunks that the walk found, and those that entries name in bytes that it
+        // could not read, their headers damaged.
+        const std::size_t chunks = held.Count() + HiddenChunks();
+        m_room = chunks > entries.size() ? chunks - entries.size() : 0;
     }
 
     std::vector<IndexEntry> Chunks(bool& wasMended) && {
@@ -375,6 +378,19 @@ private:
             }
         }
         while (isHole && m_room > 0 && takeChoice(true)) --m_room;
+    }
+
+    /// The places, each counted once, where entries that name no chunk that the walk found may name
+    /// one whose header is damaged.
+    std::size_t HiddenChunks() const {
+        std::vector<std::uint64_t> places;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            const IndexEntry& place = m_entries[entry].chunk;
+            if (m_named[entry] == kNone && !Repeats(entry) && MayHideItsChunk(place))
+                places.push_back(place.position);
+        }
+        std::ranges::sort(places);
+        return static_cast<std::size_t>(std::ranges::unique(places).begin() - places.begin());
     }
 
     // An entry that stands though it names no chunk that the walk found names a chunk whose header
@@ -469,9 +485,11 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
                          std::span<const IndexedList> lists) {
     CheckedChunks checked;
     // Each stream is checked against all the lists, which its entries fill or which are walked.
+    // A stream that the index gives no entry of is left to the walk: none of its chunks was left out.
     if (!lists.empty()) {
-        checked.framesCheckedTo = std::min(file.GetLength(), lists.back().movie.end());
-        if (GivesSound(index)) checked.soundCheckedTo = checked.framesCheckedTo;
+        const std::uint64_t end = std::min(file.GetLength(), lists.back().movie.end());
+        if (!index.frames.empty()) checked.framesCheckedTo = end;
+        if (GivesSound(index) && !index.sound.empty()) checked.soundCheckedTo = end;
     }
     bool fillsAll = CoversAll(lists, &IndexedList::frames, index.frames.size()) &&
                     CoversAll(lists, &IndexedList::sound, index.sound.size());

@@ -11,6 +11,9 @@ namespace {
 
 /// The clock is read once in so many chunks.
 constexpr std::size_t kChunksBetweenClockReads = 1024;
+/// How far from where a damaged size leads a chunk is looked for: a size that is off by more is not
+/// mended.
+constexpr std::uint64_t kSearchBytes = 4096;
 
 bool IsPrintable(ChunkId id) {
     for (int i = 0; i < 4; ++i) {
@@ -32,6 +35,28 @@ std::optional<Chunk> WholeChunkAt(const CNoBufferingFile& file, std::uint64_t po
     std::optional<Chunk> chunk = ReadChunk(file, position);
     if (!chunk || !IsPrintable(chunk->id) || chunk->body() + chunk->size > end) return std::nullopt;
     return chunk;
+}
+
+// A chunk's size a few bytes off leads into bytes that are no chunk, or past the list's end. The
+// chunks behind it stand where they stood: the walk goes on at the first whole chunk past `floor`
+// that another whole chunk or `end` follows. The first, not the nearest: a size too large hides the
+// chunks that follow it inside what it claims.
+std::optional<Chunk> ChunkBehindDamage(const CNoBufferingFile& file, std::uint64_t floor,
+                                       std::uint64_t position, std::uint64_t end) {
+    const std::uint64_t first = std::max(floor, position > kSearchBytes ? position - kSearchBytes : 0);
+    const std::uint64_t last = std::min(position + kSearchBytes, end);
+    if (first >= last) return std::nullopt;
+    Bytes window(last - first + kListHeaderBytes);
+    window.resize(file.ReadAt(first, window));
+    for (std::uint64_t at = first; at < last && at - first + kChunkHeaderBytes <= window.size(); ++at) {
+        const std::size_t i = at - first;
+        const Chunk chunk{.id = ChunkId(LoadLe<std::uint32_t>(&window[i])),
+                          .size = LoadLe<std::uint32_t>(&window[i + 4]),
+                          .position = at};
+        if (!LooksLikeChunkId(chunk.id) || chunk.body() + chunk.size > end) continue;
+        if (chunk.end() >= end || WholeChunkAt(file, chunk.end(), end)) return ReadChunk(file, at);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -60,16 +85,29 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
     const std::uint64_t end = std::min(file.GetLength(), limits.end);
     const auto deadline = std::chrono::steady_clock::now() + limits.maxTime;
     std::uint64_t position = from;
+    // Where the last chunk that the walk stepped over starts: a search for a chunk goes no further back.
+    std::uint64_t floor = from;
     for (std::size_t walked = 0; position < end; ++walked) {
         if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
-        const std::optional<Chunk> chunk = ReadChunk(file, position);
+        std::optional<Chunk> chunk = ReadChunk(file, position);
         if (!chunk) break;
         if (IsEntered(file, *chunk, limits.intoFollowingRiffs)) {
             position = chunk->firstChild();
+            floor = position;
             continue;
         }
-        if (!IsPrintable(chunk->id)) break;
-        if (chunk->body() + chunk->size > end) break;
+        if (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end) {
+            // A chunk's size a few bytes off leads into bytes that are no chunk, or past the list's
+            // end: the chunks behind it stand where they stood.
+            chunk = ChunkBehindDamage(file, floor, position, end);
+            if (!chunk) break;
+            if (IsEntered(file, *chunk, limits.intoFollowingRiffs)) {
+                position = chunk->firstChild();
+                floor = position;
+                continue;
+            }
+        }
+        floor = chunk->position + 1;
         const avi::IndexEntry entry{chunk->position, chunk->size};
         if (IsFrameChunk(chunk->id, streams) && CanBeFrame(chunk->size, streams)) {
             if (found.frames.size() == limits.maxEntries) break;
@@ -100,9 +138,18 @@ ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
             for (; landing != landings.end() && *landing < end; ++landing) {
                 if ((chunk = WholeChunkAt(file, *landing, end))) break;
             }
-            position = chunk ? chunk->position : end;
-            listed.unreadable.push_back({from, position});
-            if (!chunk) break;
+            // Where no landing holds a chunk, a chunk's size a few bytes off may have led there.
+            const std::uint64_t floor =
+                listed.chunks.empty() ? movie.firstChild() : listed.chunks.back().position + 1;
+            if (!chunk) chunk = ChunkBehindDamage(file, floor, position, end);
+            if (!chunk) {
+                listed.unreadable.push_back({from, end});
+                position = end;
+                break;
+            }
+            // A size that led past the next chunk's header hid no bytes.
+            if (chunk->position > from) listed.unreadable.push_back({from, chunk->position});
+            position = chunk->position;
         }
         if (chunk->isList("rec ")) {
             position = chunk->firstChild();

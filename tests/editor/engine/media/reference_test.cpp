@@ -172,6 +172,70 @@ TEST_F(Reference, ARecordBehindADamagedChunkHeaderStillGivesItsFrame) {
     }
 }
 
+// A record's chunk header whose size is a few bytes off, or whose id is no longer a chunk's, costs
+// no frame and moves none: the chunks behind it stand where they stood, whether the index names
+// them, is damaged too, or is gone.
+TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamagedToo) {
+    const auto recordSize = [](int record, std::uint32_t size) {
+        return [=](Bytes& avi) { StoreLe<std::uint32_t>(RecordOf(avi, record).data() - 4, size); };
+    };
+    const auto idx1 = [](Bytes& avi) { return FindCode(avi, "idx1", FindCode(avi, "movi")); };
+    const auto idx1Size = [&](std::int64_t change) {
+        return [=](Bytes& avi) {
+            const std::size_t size = idx1(avi) + 4;
+            StoreLe<std::uint32_t>(&avi[size],
+                                   static_cast<std::uint32_t>(LoadLe<std::uint32_t>(&avi[size]) + change));
+        };
+    };
+    const auto noIdx1 = [&](Bytes& avi) { StoreLe<std::uint32_t>(&avi[idx1(avi) + 4], 0); };
+    const auto cutInIdx1 = [](Bytes& avi) { avi.pop_back(); };
+    // The first entries' ids zeroed and the first one's size garbage, with a record behind them
+    // whose id is no chunk's: the entries that are left name it.
+    const auto firstEntriesLost = [&](Bytes& avi) {
+        const std::size_t entries = idx1(avi) + 8;
+        StoreLe<std::uint32_t>(&avi[entries + 12], 0xC2001234);
+        std::fill_n(avi.begin() + static_cast<std::ptrdiff_t>(entries + 16), 16 * 10, std::uint8_t{0});
+        RecordOf(avi, 40)[-8] = 0x01;
+    };
+    const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
+    const struct {
+        const char* what;
+        std::vector<std::function<void(Bytes&)>> damages;
+        std::string told;
+    } cases[] = {
+        {"a short size in the middle, no index", {recordSize(21, 40), noIdx1}, damagedIndex},
+        {"a size 8 too large, no index", {recordSize(3, 88), noIdx1}, damagedIndex},
+        // The index names the record by its place and size.
+        {"a size 4 KB too large", {recordSize(64, 4176)}, ""},
+        {"size 0, idx1 claiming past the file", {recordSize(37, 0), idx1Size(4)}, damagedIndex},
+        {"size 0, idx1 cut", {recordSize(20, 0), cutInIdx1}, "cut short. 70 whole frames"},
+        {"id damaged, first entries lost", {firstEntriesLost}, damagedIndex},
+    };
+    for (const auto& [what, damages, toldText] : cases) {
+        SCOPED_TRACE(what);
+        m_engine.Open({});
+        const std::size_t before = m_ui.Messages().size();
+        Bytes avi = ReadBytes(WriteAvi("take.avi", m_frames, {.reference = true}));
+        for (const auto& damage : damages) damage(avi);
+        WriteBytes(m_folder / "take.avi", avi);
+
+        const bool opened = m_engine.Open(m_folder / "take.avi");
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(m_engine.GetFrameCount(), 70);
+        if (opened && m_engine.GetFrameCount() == 70) {
+            EXPECT_TRUE(FramesOf(m_engine) == m_frames);
+            EXPECT_EQ(SoundOf(m_engine), SoundIn(m_frames));
+        }
+        std::vector<std::string> told = m_ui.Messages();
+        told.erase(told.begin(), told.begin() + static_cast<std::ptrdiff_t>(before));
+        if (toldText.empty()) {
+            EXPECT_THAT(told, IsEmpty());
+        } else {
+            EXPECT_THAT(told, ElementsAre(HasSubstr(toldText)));
+        }
+    }
+}
+
 // The index says that the frames are records where the header no longer does.
 TEST_F(Reference, AFileWhoseHeaderNoLongerSaysItHoldsRecordsIsReadByItsIndex) {
     Bytes avi = ReadBytes(WriteAvi("take.avi", m_frames, {.reference = true}));
