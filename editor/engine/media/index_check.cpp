@@ -185,7 +185,11 @@ public:
             if (!isOthers && named.Has(chunk)) {
                 size = chunk.size;
             } else if (kind.isOwn(chunk.id)) {
-                size = kind.fits(chunk.size) ? chunk.size : SizeNamedAt(listed, i, named);
+                const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, named);
+                const bool isOwnSizeKept =
+                    kind.fits(chunk.size) &&
+                    (!namedSize || MeetsTheNext(i, chunk.size) || !MeetsTheNext(i, *namedSize));
+                size = isOwnSizeKept ? chunk.size : namedSize;
             }
             if (!size) continue;
             m_heldOf[i] = m_chunks.size();
@@ -193,6 +197,14 @@ public:
             m_isNamedElsewhere.push_back(!named.Has(chunk) && namedElsewhere.Has(chunk));
         }
         m_isNamed.assign(m_chunks.size(), false);
+    }
+
+    /// Whether the listed chunk, were it of `size`, would end where the next one starts. Where the
+    /// header's size does not and the size that an entry names does, the header's size is damaged.
+    bool MeetsTheNext(std::size_t chunk, std::uint32_t size) const {
+        const std::uint64_t position = m_listed.chunks[chunk].position;
+        return chunk + 1 == m_listed.chunks.size() ||
+               EndOfChunk({position, size}) == m_listed.chunks[chunk + 1].position;
     }
 
     /// The number of the chunk of the stream that the entry names whole, by its place and size.
@@ -288,9 +300,10 @@ private:
 class StreamCheck {
 public:
     /// `zeroed`: of each entry, whether it was zeroed rather than left empty for a dropped frame.
-    StreamCheck(std::span<const NamedChunk> entries, bool isFrames, std::vector<bool> zeroed,
-                HeldChunks& held, const ByteRange& lists)
-        : m_entries(entries),
+    StreamCheck(const CNoBufferingFile& file, std::span<const NamedChunk> entries, bool isFrames,
+                std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists)
+        : m_file(file),
+          m_entries(entries),
           m_isFrames(isFrames),
           m_isZeroed(std::move(zeroed)),
           m_held(held),
@@ -380,14 +393,17 @@ private:
         while (isHole && m_room > 0 && takeChoice(true)) --m_room;
     }
 
-    /// The places, each counted once, where entries that name no chunk that the walk found may name
-    /// one whose header is damaged.
+    /// The places, each counted once, where entries that name no chunk that the walk found name one
+    /// whose header is damaged: the header there still gives the entry's id or its size. Zeroed or
+    /// overwritten bytes give no sign of a chunk.
     std::size_t HiddenChunks() const {
         std::vector<std::uint64_t> places;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
-            const IndexEntry& place = m_entries[entry].chunk;
-            if (m_named[entry] == kNone && !Repeats(entry) && MayHideItsChunk(place))
-                places.push_back(place.position);
+            const NamedChunk& named = m_entries[entry];
+            if (m_named[entry] != kNone || Repeats(entry) || !MayHideItsChunk(named.chunk)) continue;
+            const std::optional<Chunk> header = ReadChunk(m_file, named.chunk.position);
+            if (header && (header->id == named.id || header->size == named.chunk.size))
+                places.push_back(named.chunk.position);
         }
         std::ranges::sort(places);
         return static_cast<std::size_t>(std::ranges::unique(places).begin() - places.begin());
@@ -415,6 +431,7 @@ private:
         return true;
     }
 
+    const CNoBufferingFile& m_file;
     std::span<const NamedChunk> m_entries;
     const bool m_isFrames;
     std::vector<bool> m_isZeroed;
@@ -530,12 +547,12 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const bool isSoundWhole = givesSound && NamesItsChunks(listed, index.sound, soundKind, false);
     HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
                       isSoundWhole);
-    checked.frames =
-        StreamCheck(index.frames, true, ZeroedEntries(index.frames), frames, span).Chunks(checked.wasMended);
+    checked.frames = StreamCheck(file, index.frames, true, ZeroedEntries(index.frames), frames, span)
+                         .Chunks(checked.wasMended);
     if (givesSound) {
         HeldChunks sound(listed, soundKind, NamedPlaces(index.sound), NamedPlaces(index.frames, index.others),
                          areFramesWhole);
-        checked.sound = StreamCheck(index.sound, false, {}, sound, span).Chunks(checked.wasMended);
+        checked.sound = StreamCheck(file, index.sound, false, {}, sound, span).Chunks(checked.wasMended);
     } else {
         checked.sound = AsIndexed(index.sound);
     }

@@ -1,3 +1,4 @@
+#include <iostream>
 #include <random>
 
 #include "editor/engine/media/reference_resolver.h"
@@ -197,6 +198,14 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         std::fill_n(avi.begin() + static_cast<std::ptrdiff_t>(entries + 16), 16 * 10, std::uint8_t{0});
         RecordOf(avi, 40)[-8] = 0x01;
     };
+    // A name's last characters and the zero behind them look like a chunk header, but are none. The
+    // name of the data file is of a length that leaves no byte behind its zero but padding.
+    std::string take = "t";
+    while ((m_folder / (take + ".000")).native().size() % 4 != 0) take += 'a';
+    const auto sizeToTheNamesEnd = [](Bytes& avi) {
+        const ByteSpan record = RecordOf(avi, 0);
+        StoreLe<std::uint32_t>(record.data() - 4, 12 + LoadLe<std::uint32_t>(&record[12]));
+    };
     const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
     const struct {
         const char* what;
@@ -207,6 +216,7 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"a size 8 too large, no index", {recordSize(3, 88), noIdx1}, damagedIndex},
         // The index names the record by its place and size.
         {"a size 4 KB too large", {recordSize(64, 4176)}, ""},
+        {"the first record's size leading to its name's last characters", {sizeToTheNamesEnd}, ""},
         {"size 0, idx1 claiming past the file", {recordSize(37, 0), idx1Size(4)}, damagedIndex},
         {"size 0, idx1 cut", {recordSize(20, 0), cutInIdx1}, "cut short. 70 whole frames"},
         {"id damaged, first entries lost", {firstEntriesLost}, damagedIndex},
@@ -215,11 +225,11 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         SCOPED_TRACE(what);
         m_engine.Open({});
         const std::size_t before = m_ui.Messages().size();
-        Bytes avi = ReadBytes(WriteAvi("take.avi", m_frames, {.reference = true}));
+        Bytes avi = ReadBytes(WriteAvi(take + ".avi", m_frames, {.reference = true}));
         for (const auto& damage : damages) damage(avi);
-        WriteBytes(m_folder / "take.avi", avi);
+        WriteBytes(m_folder / (take + ".avi"), avi);
 
-        const bool opened = m_engine.Open(m_folder / "take.avi");
+        const bool opened = m_engine.Open(m_folder / (take + ".avi"));
         EXPECT_TRUE(opened);
         EXPECT_EQ(m_engine.GetFrameCount(), 70);
         if (opened && m_engine.GetFrameCount() == 70) {
