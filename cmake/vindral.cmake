@@ -96,6 +96,17 @@ function(vindral_program name)
     _vindral_load_thread_local_libraries_at_start(${name})
 endfunction()
 
+# How long CTest lets one test run. A test's waits end it much sooner when what it waits on is stuck;
+# this bounds one that keeps moving, slowly, and the sanitizers slow every test: a capture test that
+# takes five seconds in a release build takes over two minutes under TSan.
+if(VINDRAL_SANITIZE MATCHES "thread")
+    set(VINDRAL_TEST_TIMEOUT 1200)
+elseif(VINDRAL_SANITIZE)
+    set(VINDRAL_TEST_TIMEOUT 600)
+else()
+    set(VINDRAL_TEST_TIMEOUT 300)
+endif()
+
 # tests/<name>, a GoogleTest program; CTest runs each of its tests in a process of its own.
 # With QT it has an offscreen QApplication. THREADED adds it to what ThreadSanitizer runs.
 # With SERIAL no other test runs beside its tests.
@@ -114,7 +125,8 @@ function(vindral_test name)
         add_dependencies(threaded_tests ${name})
     endif()
     gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 LABELS ${label} RUN_SERIAL ${arg_SERIAL})
+                         NO_PRETTY_VALUES PROPERTIES TIMEOUT ${VINDRAL_TEST_TIMEOUT} LABELS ${label}
+                         RUN_SERIAL ${arg_SERIAL})
 endfunction()
 
 # Embeds the calling folder's ja.ts in the target, where InstallTranslations() finds it.

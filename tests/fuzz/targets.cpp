@@ -93,6 +93,8 @@ void RunAvi(Workbench& bench, ConstByteSpan input) {
     const test::RecordingUi told;
     CAVIThread source;
     const bool opened = source.Open(file);
+    // A finding replayed alone is judged against the same seeds as in the run that found it.
+    if (AviSeedHeaders().empty()) AviSeeds(bench);
     const bool isASeed = std::ranges::any_of(AviSeedHeaders(), [&](const SeedHeaders& seed) {
         return test::KeepsBytes(seed.bytes, bytes, seed.identity);
     });

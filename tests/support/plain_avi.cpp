@@ -33,11 +33,13 @@ public:
         return Holds(at, count) ? AsText(m_bytes.subspan(at, count)) : std::string_view();
     }
     std::string_view Code(std::uint64_t at) const { return Text(at, 4); }
-    /// The first place at an even offset from `from` on where the code stands.
-    std::optional<std::uint64_t> Find(std::string_view code, std::uint64_t from, std::uint64_t to) const {
+    /// The first place at an even offset from `from` on where the code stands; at any offset where
+    /// `atOddPlaces` too.
+    std::optional<std::uint64_t> Find(std::string_view code, std::uint64_t from, std::uint64_t to,
+                                      bool atOddPlaces = false) const {
         const std::string_view text = AsText(m_bytes.first(std::min(to, Size())));
         for (std::size_t at = from; (at = text.find(code, at)) != std::string_view::npos; ++at) {
-            if (at % 2 == 0) return at;
+            if (at % 2 == 0 || atOddPlaces) return at;
         }
         return std::nullopt;
     }
@@ -123,11 +125,13 @@ private:
         const std::string_view code = m_file.Code(chunk);
         const bool hasEntrysSize = m_file.U32(chunk + 4) == size;
         if (isOwnCode(code) && hasEntrysSize) return Named::WholeChunk;
-        if (IsKnownCode(code) && !isOwnCode(code) && !(IsStreamCode(code) && hasEntrysSize))
-            return Named::Nothing;
         const bool isFrames = isOwnCode == IsFrameCode;
         const bool isDvFrame = isFrames && !m_kind.dataFileBytes &&
                                m_file.IsDvFrame(chunk + kChunkHeader, size, m_kind.frameBytes);
+        // A DV frame behind a stream chunk's header is the frame, whatever the header's id and size say.
+        if (isDvFrame && IsStreamCode(code)) return Named::DamagedHeader;
+        if (IsKnownCode(code) && !isOwnCode(code) && !(IsStreamCode(code) && hasEntrysSize))
+            return Named::Nothing;
         return isDvFrame || LiesBesideChunks(chunk, size, isFrames) ? Named::DamagedHeader : Named::Nothing;
     }
 
@@ -167,41 +171,62 @@ private:
         return namesAFrame ? std::optional(offset) : std::nullopt;
     }
 
-    // Each record names a frame of the data file. A capture fills its data file in the order of its
-    // records, so from the first record that names its frame in the data file on, the others need
-    // not be read: each stands for the data file's frame that its place in the index tells.
+    // Each record names a frame of the data file, and gives that frame wherever the index puts it. A
+    // capture fills its data file in the order of its records, so once a record was read, one that
+    // can't be read stands for the data file's frame after the one before it. A dropped frame repeats
+    // the one before it.
     void PlaceRecords() {
         const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
-        // Where the index's first entry would stand in the data file, by the first record read. (The
-        // sums wrap around unsigned, and come out right.)
-        std::optional<std::uint64_t> firstPlace;
-        for (std::size_t i = 0; i < m_avi.frameEntries.size(); ++i) {
-            PlainEntry& entry = m_avi.frameEntries[i];
-            if (firstPlace) {
-                entry.position = *firstPlace + i * stride;
-                if (entry.named == Named::Nothing) entry.named = Named::NotRead;
-            } else if (const auto frame = entry.NamesAChunk() ? RecordedFrame(entry.chunk) : std::nullopt) {
+        std::optional<std::uint64_t> last;
+        for (PlainEntry& entry : m_avi.frameEntries) {
+            if (entry.named == Named::Dropped) continue;
+            const auto frame = entry.NamesAChunk() ? RecordedFrame(entry.chunk) : std::nullopt;
+            const bool followsInTheDataFile = last && *last + 2 * stride <= *m_kind.dataFileBytes;
+            if (frame) {
                 entry.position = *frame;
-                firstPlace = *frame - i * stride;
+            } else if (followsInTheDataFile) {
+                entry.position = *last + stride;
+                if (entry.named == Named::Nothing) entry.named = Named::NotRead;
             } else if (entry.NamesAChunk() ||
                        (entry.named == Named::Nothing && FitsAFrame(entry.chunk, entry.size))) {
                 entry.named = Named::DamagedRecord;
             }
+            if (frame || followsInTheDataFile) last = entry.position;
         }
     }
 
+    /// A chunk whose header was damaged is still known by what it holds: a DV frame by its first
+    /// header block, a reference record by its tag.
+    bool HoldsAFrame(std::uint64_t chunk, std::uint32_t size) const {
+        return m_kind.dataFileBytes ? m_file.Code(chunk + kChunkHeader) == "REF "
+                                    : m_file.IsDvFrame(chunk + kChunkHeader, size, m_kind.frameBytes);
+    }
+
     void FindChunks() {
-        for (std::uint64_t at = 12; m_file.Holds(at, kChunkHeader); at += 2) {
+        for (std::uint64_t at = 12; m_file.Holds(at, kChunkHeader); ++at) {
             const std::uint32_t size = m_file.U32(at + 4);
+            // No writer puts a chunk at an odd place, but a byte lost or gained before a list moves
+            // its chunks there, and a walk by their sizes still finds them.
+            if (at % 2 != 0) {
+                if (!FitsAFrame(at, size) || !HoldsAFrame(at, size)) continue;
+                m_avi.shiftedFrameChunks.push_back(at);
+                if (!m_kind.dataFileBytes) at += kChunkHeader + size - 1;
+                continue;
+            }
             const std::string_view code = m_file.Code(at);
+            const bool isDvFile = !m_kind.dataFileBytes;
+            if (isDvFile && IsFrameCode(code) && size != m_kind.frameBytes &&
+                HoldsAFrame(at, m_kind.frameBytes)) {
+                // A DV frame whose header's size is damaged is as whole as its bytes are.
+                m_avi.frameChunks.push_back(at);
+                m_starts.insert(at);
+                m_ends.insert(at + kChunkHeader + m_kind.frameBytes);
+                at += kChunkHeader + m_kind.frameBytes - 1;
+                continue;
+            }
             if (!IsKnownCode(code) && !FitsAFrame(at, size)) continue;
             if (!m_file.Holds(at + kChunkHeader, size)) continue;
-            // A chunk whose header was damaged is still known by what it holds: a DV frame by its
-            // first header block, a reference record by its tag.
-            const bool holdsAFrame = m_kind.dataFileBytes
-                                         ? m_file.Code(at + kChunkHeader) == "REF "
-                                         : m_file.IsDvFrame(at + kChunkHeader, size, m_kind.frameBytes);
-            const bool isFrame = FitsAFrame(at, size) && (IsFrameCode(code) || holdsAFrame);
+            const bool isFrame = FitsAFrame(at, size) && (IsFrameCode(code) || HoldsAFrame(at, size));
             if (!isFrame && !IsKnownCode(code)) continue;
             if (isFrame) m_avi.frameChunks.push_back(at);
             if (IsSoundCode(code)) m_avi.soundChunks.push_back(at);
@@ -210,7 +235,7 @@ private:
             // A list's first chunk follows its header as if that were a chunk.
             if (code == "LIST" || code == "RIFF") m_ends.insert(at + 12);
             // A DV frame holds no chunk: step over it.
-            if (isFrame && !m_kind.dataFileBytes) at += kChunkHeader + size - 2;
+            if (isFrame && !m_kind.dataFileBytes) at += kChunkHeader + size - 1;
         }
     }
 
@@ -223,6 +248,13 @@ private:
             }
             at = end + end % 2;
         }
+        // A damaged size may lead past the last RIFF chunk, which still says where the file ends.
+        std::optional<std::uint64_t> last;
+        for (auto at = m_file.Find("AVIX", 20, m_file.Size(), true); at;
+             at = m_file.Find("AVIX", *at + 1, m_file.Size(), true)) {
+            if (m_file.Code(*at - 8) == "RIFF") last = *at - 8;
+        }
+        m_avi.endsBeforeRiffSizes = last && *last + kChunkHeader + m_file.U32(*last + 4) > m_file.Size();
     }
 
     /// The `indx` chunk in the headers whose entries name chunks of the stream's kind.
@@ -253,10 +285,33 @@ private:
         return entries;
     }
 
+    /// Where the first index, list or RIFF chunk that the file holds whole behind `at` starts; the
+    /// file's end if none does.
+    std::uint64_t NextStructuralChunk(std::uint64_t at) const {
+        for (auto start = m_starts.upper_bound(at); start != m_starts.end(); ++start) {
+            const std::string_view code = m_file.Code(*start);
+            if (code == "idx1" || code == "indx" || code == "LIST" || code == "RIFF" ||
+                code.starts_with("ix"))
+                return *start;
+        }
+        return m_file.Size();
+    }
+
     void ReadStandardIndex(std::uint64_t index, char kind, std::vector<PlainEntry>& entries) const {
         const std::uint64_t first = index + kIndexEntriesAt;
-        const std::uint64_t count =
+        std::uint64_t count =
             std::min<std::uint64_t>(m_file.U32(index + 12), (m_file.Size() - first) / kStandardEntryBytes);
+        // An index whose size leads to the chunk behind it holds no entry past that size, whatever
+        // its count says; one whose size is damaged holds as many as its count, up to the next
+        // index, list or RIFF chunk that the file holds whole.
+        const std::uint32_t bytes = m_file.U32(index + 4);
+        const std::uint64_t end = index + kChunkHeader + bytes + bytes % 2;
+        const std::uint64_t next = NextStructuralChunk(index);
+        if (next >= first) count = std::min(count, (next - first) / kStandardEntryBytes);
+        if (bytes >= kIndexEntriesAt - kChunkHeader && (m_starts.contains(end) || end == m_file.Size())) {
+            count = std::min<std::uint64_t>(count,
+                                            (bytes - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes);
+        }
         const std::uint64_t base = m_file.U64(index + 20);
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = first + i * kStandardEntryBytes;
@@ -316,6 +371,7 @@ std::size_t PlainAvi::UnnamedSoundChunks() const { return Unnamed(soundChunks, s
 
 std::size_t PlainAvi::MostFrames() const {
     std::set<std::uint64_t> chunks(frameChunks.begin(), frameChunks.end());
+    chunks.insert(shiftedFrameChunks.begin(), shiftedFrameChunks.end());
     for (const PlainEntry& entry : frameEntries) {
         if (entry.named == Named::DamagedHeader) chunks.insert(entry.chunk);
     }

@@ -36,8 +36,8 @@ enum class Named {
     DamagedRecord,
     /// An entry of size 0: a dropped frame, or no sound.
     Dropped,
-    /// A record of a reference capture that a reader need not read, since the data file holds the
-    /// capture's frames in order.
+    /// A record of a reference capture that can't be read after one that could: it stands for the
+    /// data file's next frame, since a capture fills its data file in order.
     NotRead,
 };
 
@@ -63,17 +63,20 @@ struct PlainAvi {
     /// Super index entries that name no standard index of their stream, or one named before.
     int lostIndexes = 0;
     /// Where the whole video chunks (DV frames or reference records) stand, in the file's order,
-    /// whatever their ids say.
+    /// whatever their ids say; a DV frame whatever its header's size says.
     std::vector<std::uint64_t> frameChunks;
     /// The same for the whole chunks of the first sound stream, by their ids.
     std::vector<std::uint64_t> soundChunks;
+    /// Whole video chunks at odd places, known by what they hold: where a byte lost or gained
+    /// before them moved them, a reader may find them by the sizes of the chunks before.
+    std::vector<std::uint64_t> shiftedFrameChunks;
     /// The last RIFF chunk claims more bytes than the file holds.
     bool endsBeforeRiffSizes = false;
 
     /// Whole chunks that no entry names.
     std::size_t UnnamedFrameChunks() const;
-    /// The most frames that a reader may find: the entries, or the whole chunks with those that
-    /// entries name whose headers are damaged.
+    /// The most frames that a reader may find: the entries, or the whole chunks, at any place, with
+    /// those that entries name whose headers are damaged.
     std::size_t MostFrames() const;
     std::size_t UnnamedSoundChunks() const;
     /// Where the first whole sound chunk that no entry names stands; the file's end if none.

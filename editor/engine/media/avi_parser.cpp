@@ -601,8 +601,8 @@ std::uint32_t CountOfSuperIndex(const CNoBufferingFile& file, const Chunk& super
     return fields.U32();
 }
 
-bool HoldsStandardIndex(const CNoBufferingFile& file, const Chunk& movie) {
-    const ListedChunks listed = ListMovieChunks(file, movie, {});
+bool HoldsStandardIndex(const CNoBufferingFile& file, const Chunk& movie, const MovieStreams& streams) {
+    const ListedChunks listed = ListMovieChunks(file, movie, {}, streams);
     return std::ranges::any_of(listed.chunks,
                                [](const Chunk& chunk) { return chunk.id[0] == 'i' && chunk.id[1] == 'x'; });
 }
@@ -610,12 +610,13 @@ bool HoldsStandardIndex(const CNoBufferingFile& file, const Chunk& movie) {
 // A writer ends each RIFF chunk with the index of its chunks: `idx1` behind the first movie list,
 // standard indexes at the end of each later one, which the super index then counts. Until it
 // has, the sizes in the headers are those of the last time it wrote them, and the file holds more.
-bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers) {
+bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
+                       const FrameSizes& frameSizes) {
     if (outline.movieLists.empty()) return false;
     if (outline.movieLists.size() == 1 && (outline.idx1 || outline.idx1WasDamaged)) return true;
     const std::optional<Chunk>& superIndex = headers.video->superIndex;
     if (superIndex && CountOfSuperIndex(file, *superIndex) >= outline.movieLists.size()) return true;
-    return HoldsStandardIndex(file, outline.movieLists.back());
+    return HoldsStandardIndex(file, outline.movieLists.back(), StreamsOf(headers, frameSizes));
 }
 
 void RepeatDroppedFrames(std::vector<IndexEntry>& frames) {
@@ -689,7 +690,7 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     contents.wasCutShort =
         outline.endsEarly ||
         (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile) &&
-         !outline.movieListRanPastItsRiff && !ClosedItsLastRiff(file, outline, *headers));
+         !outline.movieListRanPastItsRiff && !ClosedItsLastRiff(file, outline, *headers, frameSizes));
     contents.headersWereDamaged =
         !contents.wasCutShort && (outline.headersWereDamaged || headers->wereMended);
     contents.indexWasDamaged =

@@ -5,6 +5,7 @@
 
 #include "dv/vaux.h"
 #include "editor/engine/media/file_messages.h"
+#include "editor/engine/media/resampler.h"
 #include "platform/user_interface.h"
 
 namespace vindral {
@@ -142,17 +143,29 @@ int AviSource::ReadSound(int frame, const SampleClock& clock, Samples& out) {
     return m_info.audioRate;
 }
 
-// The frame's own samples take over from the same place in the frame, so that nothing repeats and
-// the frame keeps its length. Own sound at another rate, or none, leaves the rest silent.
+// The frame's own samples take over from the same moment in the frame, so that nothing repeats and
+// the frame keeps its length. Own sound at another rate is converted to the stream's, as all sound
+// of another rate is; should it end a sample or two early, its last sample holds. A frame without
+// sound of its own leaves the rest silent.
 void AviSource::FinishWithFrameSound(int frame, int from, SampleSpan out) {
     m_soundFrame.resize(FrameBytes(m_standard));
     FrameAudioBuffer own;
     const ExtractedAudio sound =
         ReadFrame(frame, 0, m_soundFrame) ? ExtractDvAudio(m_soundFrame, own, m_hold) : ExtractedAudio();
-    if (sound.rate != m_info.audioRate || sound.samples <= from) return;
-    const std::size_t end = std::min(out.size(), 2 * std::size_t(sound.samples));
-    std::copy(own.begin() + 2 * std::ptrdiff_t{from}, own.begin() + std::ptrdiff_t(end),
-              out.begin() + 2 * std::ptrdiff_t{from});
+    const std::int64_t ownFrom = (std::int64_t{from} * sound.rate + m_info.audioRate / 2) / m_info.audioRate;
+    if (ownFrom >= sound.samples) return;
+
+    const ConstSampleSpan rest =
+        std::span(own).subspan(2 * std::size_t(ownFrom)).first(2 * std::size_t(sound.samples - ownFrom));
+    Samples converted;
+    Resampler().Convert(rest, sound.rate, m_info.audioRate, converted);
+    const SampleSpan tail = out.subspan(2 * std::size_t(from));
+    const std::size_t count = std::min(tail.size(), converted.size());
+    std::copy_n(converted.begin(), count, tail.begin());
+    for (std::size_t at = count; count >= 2 && at + 1 < tail.size(); at += 2) {
+        tail[at] = tail[count - 2];
+        tail[at + 1] = tail[count - 1];
+    }
 }
 
 int AviSource::ReadFrameSound(int frame, const SampleClock& clock, Samples& out) {

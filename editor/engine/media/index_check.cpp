@@ -236,7 +236,7 @@ public:
         // The chunk that holds the place's start, or the one after it: an entry a little off.
         auto at = std::ranges::upper_bound(m_chunks, begin, {}, &IndexEntry::position);
         if (at != m_chunks.begin()) --at;
-        for (const auto last = std::min(at + 2, m_chunks.end()); at != last; ++at) {
+        for (const auto last = at + std::min<std::ptrdiff_t>(2, m_chunks.end() - at); at != last; ++at) {
             if (EndOfChunk(*at) <= begin || end <= at->position) continue;
             const std::uint64_t overlap = std::min(end, EndOfChunk(*at)) - std::max(begin, at->position);
             if (2 * overlap > EndOfChunk(*at) - at->position) return at - m_chunks.begin();
@@ -358,26 +358,34 @@ private:
         const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
         const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
         const bool isRead = isHole ? m_held.WasRead(begin, end) : m_held.WasReadWhole();
-        if (!isRead) choices.clear();
+        // Bytes that the walk could not read hide which chunk a damaged entry meant; but chunks that
+        // lie between two entries that name theirs, with no entry between, were dropped from the
+        // index wherever the list is damaged.
+        if (!isRead && first != last) choices.clear();
         const bool mayDrop = isHole && isRead;
         auto choice = choices.begin();
         // A chunk left over once the entries have theirs is taken only where no entry names it.
-        const auto takeChoice = [&](bool isLeftOver = false) {
+        const auto takeChoice = [&](bool isLeftOver = false, bool isShown = true) {
             for (; choice != choices.end(); ++choice) {
                 if (!m_held.IsFree(*choice) || (isLeftOver && m_held.IsNamedElsewhere(*choice))) continue;
                 m_held.Take(*choice);
-                m_chunks.push_back(m_held[*choice++]);
-                m_wasMended = true;
+                if (isShown) m_chunks.push_back(m_held[*choice]);
+                m_wasMended |= isShown;
+                ++choice;
                 return true;
             }
             return false;
         };
+        std::size_t repeats = 0;
         for (std::size_t entry = first; entry < last; ++entry) {
             // A dropped frame leaves no chunk of its own in the list. So the chunks that no entry
             // names, between the neighbours of zeroed entries, are their frames; without one, a
             // zeroed entry repeats the frame before as the format has it.
             if (Repeats(entry)) {
-                if (!m_isZeroed[entry] || !takeChoice()) m_chunks.push_back(m_entries[entry].chunk);
+                if (!m_isZeroed[entry] || !takeChoice()) {
+                    m_chunks.push_back(m_entries[entry].chunk);
+                    ++repeats;
+                }
                 continue;
             }
             if (takeChoice() || TakeUnder(entry)) {
@@ -390,6 +398,9 @@ private:
                 m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk);
             }
         }
+        // A dropped frame that repeats the one before holds the place of a chunk left over in its
+        // hole: that chunk is no further frame.
+        while (isHole && repeats > 0 && takeChoice(true, false)) --repeats;
         while (isHole && m_room > 0 && takeChoice(true)) --m_room;
     }
 
@@ -528,7 +539,7 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
         if (fills[i]) {
             walked.chunks = NamedInFileOrder(index, lists[i]);
         } else {
-            walked = ListMovieChunks(file, lists[i].movie, landings);
+            walked = ListMovieChunks(file, lists[i].movie, landings, index.streams);
         }
         listed.chunks.insert(listed.chunks.end(), walked.chunks.begin(), walked.chunks.end());
         listed.unreadable.insert(listed.unreadable.end(), walked.unreadable.begin(), walked.unreadable.end());

@@ -38,6 +38,24 @@ std::optional<Chunk> WholeChunkAt(const CNoBufferingFile& file, std::uint64_t po
     return chunk;
 }
 
+/// Whether a walk goes on at `position`: a chunk starts there that ends by `end`, or `end` is there.
+bool GoesOnAt(const CNoBufferingFile& file, std::uint64_t position, std::uint64_t end) {
+    return position == end || WholeChunkAt(file, position, end).has_value();
+}
+
+// A frame chunk whose size leads into bytes that are no chunk, or past the list, while a frame's
+// size leads to the next chunk, is a frame whose header's size was damaged: it is taken at the
+// frame's size, so that the walk goes on with the chunks behind it.
+Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
+                      const MovieStreams& streams) {
+    const std::uint32_t frameBytes = streams.frameSizes.frameBytes;
+    if (!IsFrameChunk(chunk.id, streams) || CanBeFrame(chunk.size, streams) || frameBytes == 0) return chunk;
+    const bool leadsOn = chunk.body() + chunk.size <= end && GoesOnAt(file, chunk.end(), end);
+    const Chunk asFrame{.id = chunk.id, .size = frameBytes, .position = chunk.position};
+    if (!leadsOn && asFrame.body() + frameBytes <= end && GoesOnAt(file, asFrame.end(), end)) return asFrame;
+    return chunk;
+}
+
 // A chunk's size a few bytes off leads into bytes that are no chunk, or past the list's end. The
 // chunks behind it stand where they stood: the walk goes on at the first whole chunk past `floor`
 // that another whole chunk or `end` follows. The first, not the nearest: a size too large hides the
@@ -97,6 +115,7 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             floor = position;
             continue;
         }
+        if (IsPrintable(chunk->id)) chunk = WithAFramesSize(file, *chunk, end, streams);
         if (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end) {
             // A chunk's size a few bytes off leads into bytes that are no chunk, or past the list's
             // end: the chunks behind it stand where they stood.
@@ -124,14 +143,17 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
 }
 
 ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
-                             std::span<const std::uint64_t> landings, const WalkLimits& limits) {
+                             std::span<const std::uint64_t> landings,
+                             const std::optional<MovieStreams>& streams, const WalkLimits& limits) {
     ListedChunks listed;
     const std::uint64_t end = std::min(file.GetLength(), movie.end());
     const auto deadline = std::chrono::steady_clock::now() + limits.maxTime;
     std::uint64_t position = movie.firstChild();
     for (std::size_t walked = 0; position < end && listed.chunks.size() < 2 * limits.maxEntries; ++walked) {
         if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
-        std::optional<Chunk> chunk = WholeChunkAt(file, position, end);
+        std::optional<Chunk> chunk = ReadChunk(file, position);
+        if (chunk && streams && IsPrintable(chunk->id)) chunk = WithAFramesSize(file, *chunk, end, *streams);
+        if (chunk && (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end)) chunk.reset();
         if (!chunk) {
             // Each landing is tried once, since the walk only goes forward.
             const std::uint64_t from = position;

@@ -49,7 +49,8 @@ struct WalkLimits {
 /// from the chunk header at `from` on. Entering "movi" and "rec " lists and "AVIX" RIFF chunks as
 /// it meets them, it trusts no list's size, which a writer that was stopped may have left stale.
 /// It stops at the first chunk that the file does not hold whole and at bytes that are no chunk.
-/// A video chunk that can't be a frame is walked over.
+/// A video chunk that can't be a frame is walked over, unless its size leads into bytes that are no
+/// chunk where a frame's size leads to one: then its size was damaged, and it is a frame.
 WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, const MovieStreams& streams,
                              const WalkLimits& limits = {});
 
@@ -69,9 +70,12 @@ struct ListedChunks {
 
 /// Walks the chunks of `movie` within the list's size. Where it meets bytes that are no chunk, it
 /// goes on at the first of `landings` (sorted) past them at which a chunk starts that the list holds
-/// whole: an index names the places where chunks are meant to start.
+/// whole: an index names the places where chunks are meant to start. Given the streams, it takes a
+/// frame chunk whose header's size was damaged at a frame's size, as the walk above does.
 ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
-                             std::span<const std::uint64_t> landings, const WalkLimits& limits = {});
+                             std::span<const std::uint64_t> landings,
+                             const std::optional<MovieStreams>& streams = std::nullopt,
+                             const WalkLimits& limits = {});
 
 /// Whether a chunk of `id` belongs to the stream of that number.
 bool IsOfStream(ChunkId id, int stream);

@@ -114,28 +114,36 @@ private:
     bool FollowRecord(const avi::IndexEntry& entry) {
         const auto record = ReadReference(m_avi, entry);
         if (!record || !IsWhereItSays(*record)) {
-            // The record's own chunk stands in the frame's place: it reads as a frame that can't be read.
-            ++m_damagedRecords;
-            m_map.frames.push_back({entry.position});
+            // A capture fills its data file in order, so a record that can't be read there stands for
+            // the frame after the one before it. Elsewhere its own chunk stands in the frame's place,
+            // and reads as a frame that can't be read.
+            if (const auto next = NextCapturedFrame()) {
+                m_map.frames.push_back(*next);
+            } else {
+                ++m_damagedRecords;
+                m_map.frames.push_back({entry.position});
+            }
             return true;
         }
-        const std::size_t piecesBefore = m_map.pieces.size();
         const auto piece = OpenPiece(record->file);
         if (!piece) return false;
+        // Each record that can be read gives its own frame: an index that names its records out of
+        // the data file's order, as a copied or moved chunk leaves it, still plays each frame that it
+        // names.
         m_map.frames.push_back({record->position, *piece});
-
-        // A capture fills each data file in order, so its other records need not be read. The first
-        // record read may be a later one, when those before it are damaged.
-        const CNoBufferingFile& file = m_map.pieces[*piece];
-        const bool isCapture = m_contents.isCaptureFile || m_contents.isOpenDml;
-        const bool isNew = m_map.pieces.size() > piecesBefore;
-        if (isCapture && isNew && IsDataFileName(file.GetFileName())) {
-            const std::uint64_t count = CountDataFileFrames(file);
-            for (std::uint64_t i = record->frame + 1; i < count && FramesLeft() > 0; ++i) {
-                m_map.frames.push_back({i * m_stride, *piece});
-            }
-        }
         return true;
+    }
+
+    /// The data file's frame after the last one mapped, when that one is a capture's.
+    std::optional<FrameLocation> NextCapturedFrame() const {
+        const bool isCapture = m_contents.isCaptureFile || m_contents.isOpenDml;
+        if (!isCapture || m_map.frames.empty()) return std::nullopt;
+        const FrameLocation& last = m_map.frames.back();
+        if (last.piece == FrameLocation::kInAvi) return std::nullopt;
+        const CNoBufferingFile& file = m_map.pieces[last.piece];
+        const std::uint64_t next = last.position / m_stride + 1;
+        if (!IsDataFileName(file.GetFileName()) || next >= CountDataFileFrames(file)) return std::nullopt;
+        return FrameLocation{next * m_stride, last.piece};
     }
 
     /// A data file holds its frames one after the other, so a record that puts a frame elsewhere in

@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "editor/engine/media/wav_source.h"
 #include "platform/text.h"
 #include "tests/editor/engine/capture/capture_fixture.h"
+#include "tests/support/recorders.h"
 
 // A capture that is killed leaves every frame that it took up to a second before, in a file that
 // this editor and ffmpeg open. The captures run in the test host, on the real clock, while the
@@ -30,8 +32,6 @@ constexpr int kTapeFrames = 62 * kFramesPerSecond;
 constexpr double kMoments[] = {1.2, 6.5, 12.8, 18.1, 24.6, 30.3, 36.9, 42.2, 48.7, 55.4};
 /// What a killed capture may lose.
 constexpr Wall::duration kMayLose = 1s;
-/// Ten hosts start and cue their decks at once, on a machine that may be busy with much else.
-constexpr Wall::duration kFirstFramePatience = 5min;
 
 /// The frames (DV frames or reference records) whose chunks lie whole in the first `bytes` of the
 /// file. A plain walk of the movie lists as the writer lays them out, which enters every list and
@@ -72,6 +72,23 @@ int WholeFramesWithin(const fs::path& avi, std::uintmax_t bytes) {
     return frames;
 }
 
+/// The processor time that a process has used so far, in clock ticks; 0 when it is gone.
+std::int64_t ProcessorTime(pid_t process) {
+    std::ifstream in("/proc/" + std::to_string(process) + "/stat");
+    const std::string stat{std::istreambuf_iterator<char>(in), {}};
+    // The program's name comes third, in parentheses, and may hold blanks. The user and system
+    // times are the 14th and 15th fields.
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string skipped;
+    for (int field = 3; field < 14; ++field) fields >> skipped;
+    std::int64_t user = 0;
+    std::int64_t system = 0;
+    fields >> user >> system;
+    return user + system;
+}
+
 /// A test host that runs a script in a folder of its own.
 class HostProcess {
 public:
@@ -99,6 +116,9 @@ public:
         m_pid = 0;
     }
     bool IsRunning() const { return m_pid > 0; }
+    /// Grows while it works, which it does unseen until its first frame: it starts, reads the tape
+    /// and cues the deck.
+    std::int64_t Work() const { return m_pid > 0 ? ProcessorTime(m_pid) : 0; }
     /// Whether it ended by itself, as a capture that broke off does.
     bool HasEnded() {
         if (m_pid <= 0 || waitpid(m_pid, nullptr, WNOHANG) != m_pid) return false;
@@ -120,6 +140,9 @@ struct KilledRun {
     fs::path folder;
     double moment = 0;
     std::unique_ptr<HostProcess> host;
+    /// Until the first frame. Ten hosts start at once, on a machine that may be busy with much
+    /// else: one that has stopped working is stuck, however long the others take.
+    std::optional<Deadline> firstFramePatience;
     std::optional<Wall::time_point> firstFrame;
     /// Taken just before the kill.
     std::optional<Wall::time_point> killed;
@@ -151,7 +174,6 @@ struct KilledRun {
 
 /// Starts all captures at once, and kills each at its moment after its file has appeared.
 void KillEach(std::vector<KilledRun>& runs) {
-    const Wall::time_point started = Wall::now();
     while (std::ranges::any_of(runs, [](const KilledRun& run) { return run.host->IsRunning(); })) {
         for (KilledRun& run : runs) {
             if (!run.host->IsRunning()) continue;
@@ -160,9 +182,9 @@ void KillEach(std::vector<KilledRun>& runs) {
             run.WatchGrowth();
             const auto moment =
                 std::chrono::duration_cast<Wall::duration>(std::chrono::duration<double>(run.moment));
-            const Wall::time_point due =
-                run.firstFrame ? *run.firstFrame + moment : started + kFirstFramePatience;
-            if (Wall::now() < due && !run.host->HasEnded()) continue;
+            const bool isDue =
+                run.firstFrame ? Wall::now() >= *run.firstFrame + moment : run.firstFramePatience->Passed();
+            if (!isDue && !run.host->HasEnded()) continue;
             run.killed = Wall::now();
             run.host->Kill();
         }
@@ -183,6 +205,7 @@ protected:
                                               kTapeFrames - 1, GetParam());
             runs.push_back({.folder = folder, .moment = moment});
             runs.back().host = std::make_unique<HostProcess>(folder, script);
+            runs.back().firstFramePatience.emplace([host = runs.back().host.get()] { return host->Work(); });
         }
         KillEach(runs);
         return runs;

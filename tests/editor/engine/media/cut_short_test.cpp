@@ -1427,6 +1427,76 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
     ExpectReads(copies);
 }
 
+// Where no index gives a RIFF chunk's frames, the walk finds them by their headers: a frame whose
+// header's size is damaged is still a frame, and the chunks behind it are still found.
+TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const std::size_t secondRiff = FindCode(riffs.bytes, "AVIX");
+    const std::size_t inSecondRiff =
+        std::ranges::upper_bound(riffs.frameEnds, secondRiff) - riffs.frameEnds.begin() + 20;
+    const std::size_t videoSuperIndex = FindCode(riffs.bytes, "indx");
+    const auto loseSecondIndex = [=](Bytes& file) { StoreLe<std::uint32_t>(&file[videoSuperIndex + 12], 1); };
+    const auto zeroSecondBase = [=](Bytes& file) {
+        const std::size_t index = FindCode(file, "ix00", secondRiff);
+        std::fill_n(file.begin() + index + 20, 8, 0);
+    };
+    const auto then = [](auto first, auto second) {
+        return [=](Bytes& file) {
+            first(file);
+            second(file);
+        };
+    };
+    const DamagedCopy copies[] = {
+        {"its index lost, a frame's size halved",
+         &riffs,
+         then(loseSecondIndex, Resize(FrameHeader(riffs, inSecondRiff), 60'000)),
+         {},
+         true},
+        {"its index lost, a frame's size huge",
+         &riffs,
+         then(loseSecondIndex, Resize(FrameHeader(riffs, inSecondRiff), 0xFFFF'FFF0)),
+         {},
+         true},
+        {"its index's base zeroed, a frame's size halved",
+         &riffs,
+         then(zeroSecondBase, Resize(FrameHeader(riffs, inSecondRiff), 60'000)),
+         {},
+         true},
+    };
+    ExpectReads(copies);
+
+    // A file cut before its index is read by its headers alone.
+    const WholeFile ours = Ours("ours");
+    Bytes bytes = ours.bytes;
+    Resize(FrameHeader(ours, 0), 60'000)(bytes);
+    bytes.resize(FrameHeader(ours, 100) + 50);
+    WriteBytes(DamagedFile(), bytes);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(ours.frames).first(100)));
+    EXPECT_TRUE(ui.Showed(kCutShort));
+}
+
+// A standard index whose header is damaged gives none of its RIFF chunk's frames, and the bytes that
+// its size claims can't be walked; but the frames between the list's start and the next entry's
+// chunk are whole, and were dropped from no index but that one.
+TEST_F(DamagedCopies, TheFramesOfAMovieListWhoseIndexCantBeReadAreTaken) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const std::size_t index = FindCode(riffs.bytes, "ix00");
+    const DamagedCopy copies[] = {
+        {"the first index's kind and size damaged",
+         &riffs,
+         [=](Bytes& file) {
+             StoreLe<std::uint32_t>(&file[index + 4], 0x7FFF'FFF0);
+             StoreLe<std::uint16_t>(&file[index + 8], 0x1234);
+         },
+         {},
+         true},
+    };
+    ExpectReads(copies);
+}
+
 // A small chunk that no entry names, a writer's or another program's leftover, can be neither a DV
 // frame nor a reference record: it is no frame, and no reason to refuse the file, wherever it lies.
 TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
@@ -1479,7 +1549,9 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     const StreamEntries entries = StreamEntries::Idx1(bytes, 'd');
     const Named chunk = entries.Names(bytes, 100);
     entries.Name(bytes, 100, {chunk.position + 0x7000'0000, chunk.size});
+    // Of a header with no id, the walk can't tell a chunk whose size was damaged.
     Resize(FrameHeader(ffmpeg, 100), 0)(bytes);
+    StoreLe<std::uint32_t>(&bytes[FrameHeader(ffmpeg, 100)], 0);
     WriteBytes(DamagedFile(), bytes);
 
     const RecordingUi ui;
@@ -1491,6 +1563,30 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     for (int at = 0; at < 305; ++at) {
         EXPECT_EQ(engine.ReadFrameDirect(at, frame) && frame == ffmpeg.frames[at], at != 100) << at;
     }
+}
+
+// Where no chunk of the sound is left in the movie list and its entries name none, every frame is
+// read with its own sound, and the damage is told.
+TEST_F(CutShort, SoundEntriesWithNoSoundChunkLeftCostNoFrame) {
+    const WholeFile whole = OurFile("ours-avi1", Standard::Ntsc, true, {});
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(m_folder / "ours-avi1.avi"));
+    Bytes bytes = whole.bytes;
+    const StreamEntries sound = StreamEntries::Idx1(bytes, 'w');
+    ASSERT_GT(sound.Count(), 0u);
+    for (std::size_t entry = 0; entry < sound.Count(); ++entry) {
+        const Named chunk = sound.Names(bytes, entry);
+        Rename(bytes, chunk.position, "JUNK");
+        sound.Name(bytes, entry, {chunk.position + 2, chunk.size});
+    }
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, whole.frames.size(), DamagedFile()));
+    EXPECT_TRUE(FramesOf(engine) == whole.frames);
+    EXPECT_TRUE(SoundOf(engine) == SoundOf(wholeEngine));
 }
 
 // A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie
@@ -1534,6 +1630,13 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         {"two entries zeroed", &riffs, clear(200, 2), {}, true},
         // As the format stands, it is a dropped frame.
         {"one entry zeroed", &riffs, clear(200, 1), repeat(200)},
+        // The frame that it drops is no further one where chunks that no entry names are taken.
+        {"one entry zeroed, the second RIFF chunk's index lost", &riffs,
+         [&](Bytes& file) {
+             clear(100, 1)(file);
+             StoreLe<std::uint32_t>(&file[FindCode(file, "indx") + 12], 1);
+         },
+         repeat(100), true},
         {"a dropped frame in idx1", &ffmpeg,
          [&](Bytes& file) {
              StreamEntries::Idx1(file, 'd').Name(file, 120, {FrameHeader(ffmpeg, 120), 0});

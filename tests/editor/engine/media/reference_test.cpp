@@ -157,6 +157,55 @@ TEST_F(Reference, ADamagedRecordCostsOnlyItsOwnFrame) {
     EXPECT_TRUE(m_ui.Showed(kUnusableAvi));
 }
 
+TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
+    // A copy of a record in front of the others moves each of them one entry on, and the last one,
+    // which no entry names now, is found behind them; swapped entries swap their frames. The data
+    // file's order stands only for a record that can't be read.
+    const auto chunkOf = [](Bytes& avi, int frame) {
+        const std::size_t at = static_cast<std::size_t>(RecordOf(avi, frame).data() - avi.data()) - 8;
+        return Bytes(avi.begin() + static_cast<std::ptrdiff_t>(at),
+                     avi.begin() + static_cast<std::ptrdiff_t>(at + 8 + LoadLe<std::uint32_t>(&avi[at + 4])));
+    };
+    const auto copyInFront = [&](int copied) {
+        return [&, copied](Bytes& avi) {
+            const Bytes chunk = chunkOf(avi, copied);
+            avi.insert(avi.begin() + (RecordOf(avi, 0).data() - avi.data()) - 8, chunk.begin(), chunk.end());
+        };
+    };
+    const auto swapEntries = [](int a, int b) {
+        return [a, b](Bytes& avi) {
+            const std::size_t first = FindCode(avi, "idx1") + 8;
+            const auto entry = [&](int frame) {
+                return avi.begin() + static_cast<std::ptrdiff_t>(first + 16 * frame);
+            };
+            std::swap_ranges(entry(a), entry(a) + 16, entry(b));
+        };
+    };
+    const auto inOrder = [](std::vector<int> frames, int from, int to) {
+        for (int i = from; i < to; ++i) frames.push_back(i);
+        return frames;
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+        std::vector<int> frames;
+    } cases[] = {{"a copy of the third record in front", copyInFront(2), inOrder({2}, 0, 70)},
+                 {"a copy of a later record in front", copyInFront(40), inOrder({40}, 0, 70)},
+                 {"entries swapped", swapEntries(1, 3), inOrder({0, 3, 2, 1}, 4, 70)}};
+    for (const auto& [what, damage, frames] : cases) {
+        SCOPED_TRACE(what);
+        m_engine.Open({});
+        Bytes avi = ReadBytes(WriteAvi("take.avi", m_frames, {.reference = true}));
+        damage(avi);
+        WriteBytes(m_folder / "take.avi", avi);
+
+        ASSERT_TRUE(m_engine.Open(m_folder / "take.avi"));
+        Frames expected;
+        for (const int frame : frames) expected.push_back(m_frames[frame]);
+        EXPECT_TRUE(FramesOf(m_engine) == expected);
+    }
+}
+
 // The index gives each record's place and size, so a record whose chunk header says another size
 // still gives its frame.
 TEST_F(Reference, ARecordBehindADamagedChunkHeaderStillGivesItsFrame) {

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "dv/audio_12bit.h"
 #include "dv/audio_timing.h"
 #include "dv/frame_audio.h"
 #include "editor/effects/filter_engine_driver.h"
@@ -263,6 +264,13 @@ protected:
         return file;
     }
 
+    /// Sound as it comes back from frames that it was packed into at the project's sample size.
+    static Samples InSampleSize(Samples sound) {
+        if (!GetParam().isTwelveBit()) return sound;
+        for (std::int16_t& sample : sound) sample = ExpandDvSample12(CompressDvSample12(sample));
+        return sound;
+    }
+
     /// Saves the file as it is and as the only clip of a timeline, and checks each save's sound
     /// against what the engine plays, sample for sample, and which frames keep their bytes.
     ///
@@ -277,8 +285,9 @@ protected:
             CMltAvi engine;
             engine.SetProjectAudioRate(GetParam().rateCode);
             ASSERT_TRUE(engine.AppendMainAvClip(file)) << what;
-            // The timeline counts the samples of its last frame as of any other.
-            const Samples heard = ofTimeline ? MixedSound(engine, {0, kFrames}) : played;
+            // The timeline counts the samples of its last frame as of any other; what it mixes
+            // goes into the frames at the project's sample size.
+            const Samples heard = ofTimeline ? InSampleSize(MixedSound(engine, {0, kFrames})) : played;
             const Outcome outcome =
                 ofTimeline ? Save({}, {0, kFrames}, {.timeline = &engine}) : Save(file, {0, kFrames}, {});
             ASSERT_EQ(outcome, Outcome::Saved) << what;
@@ -413,6 +422,34 @@ TEST_P(SavedSound, KeepsTheFramesOwnSoundWhereTheStreamEnds) {
         ExpectSavesPlayedSound(
             what, file, [](int) { return true; }, runsOn);
     }
+}
+
+// A stream at another rate than the frames' own sound, cut halfway into a frame, is heard there as
+// far as it goes, and then the frame's own sound from the same moment on, converted as any sound of
+// another rate is: the frame is never silent in part.
+TEST_P(SavedSound, ConvertsTheFramesOwnSoundOfAnotherRateWhereTheStreamEnds) {
+    const SoundFormat& format = GetParam();
+    const fs::path whole = MakeSource("whole", Made::ByFfmpeg);
+    const int streamRate = format.rate() == 48000 ? 32000 : 48000;
+    const std::int64_t end = AudioBytesForFrame(13, format.rate(), format.standard) / kStereoSampleBytes +
+                             LockedFrameSamples(13, format.rate(), format.standard) / 2;
+    const fs::path file = m_folder / "another rate.avi";
+    Ffmpeg("-i " + Quoted(whole) + " -map 0:v -map 0:a -c:v copy -c:a pcm_s16le -af atrim=end_sample=" +
+           std::to_string(end) + " -ar " + std::to_string(streamRate) + " " + Quoted(file));
+
+    const Frames frames = FramesOf(whole);
+    const Samples own = SoundOfFrames(std::span(frames).subspan(13, 1));
+    const Samples played = PlayedSound(file, {13, 1});
+    ASSERT_EQ(played.size(), own.size());
+    // Converted there and back, sound of a few hundred hertz stays near its own; silence is far off.
+    int worst = 0;
+    for (std::size_t at = 0; at < own.size(); ++at) worst = std::max(worst, std::abs(played[at] - own[at]));
+    EXPECT_LT(worst, 1024);
+    // Where the engine's converter changes from raising 32 kHz to copying 48 kHz, it has one sample
+    // still to give, which it drops: from there on the frames are heard a sample early, and packed anew.
+    const bool keepsLaterFrames = format.rate() == 32000;
+    ExpectSavesPlayedSound("another rate", file, [&](int frame) { return frame > 13 && keepsLaterFrames; });
+    EXPECT_THAT(m_ui.Messages(), testing::Not(testing::Contains(testing::HasSubstr("Invalid DV data"))));
 }
 
 // A recording whose frames each hold two samples more than the engine plays with them runs ahead
