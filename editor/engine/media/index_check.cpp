@@ -152,14 +152,13 @@ struct StreamKind {
 };
 
 /// The size that an entry gives the listed chunk where it names its place, and no other chunk starts
-/// in the bytes that it gives it: then the chunk header's size was damaged, and the chunk is what the
-/// entry says.
+/// in the bytes that it gives it before `next`, where the next chunk that is more than stray bytes
+/// starts: then the chunk header's size was damaged, and the chunk is what the entry says.
 std::optional<std::uint32_t> SizeNamedAt(const ListedChunks& listed, std::size_t chunk,
-                                         const NamedPlaces& named) {
+                                         std::optional<std::uint64_t> next, const NamedPlaces& named) {
     const std::uint64_t position = listed.chunks[chunk].position;
     const std::optional<std::uint32_t> size = named.ShortestAt(position);
-    const bool isLast = chunk + 1 == listed.chunks.size();
-    if (!size || (!isLast && EndOfChunk({position, *size}) > listed.chunks[chunk + 1].position)) return {};
+    if (!size || (next && EndOfChunk({position, *size}) > *next)) return {};
     return size;
 }
 
@@ -178,6 +177,7 @@ public:
                const NamedPlaces& namedElsewhere, bool isOtherWhole)
         : m_listed(listed) {
         m_heldOf.assign(listed.chunks.size(), kNone);
+        FindNextChunks(kind, named, namedElsewhere);
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
             const Chunk& chunk = listed.chunks[i];
             const bool isOthers = kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk));
@@ -185,7 +185,7 @@ public:
             if (!isOthers && named.Has(chunk)) {
                 size = chunk.size;
             } else if (kind.isOwn(chunk.id)) {
-                const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, named);
+                const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
                 const bool isOwnSizeKept =
                     kind.fits(chunk.size) &&
                     (!namedSize || MeetsTheNext(i, chunk.size) || !MeetsTheNext(i, *namedSize));
@@ -202,9 +202,23 @@ public:
     /// Whether the listed chunk, were it of `size`, would end where the next one starts. Where the
     /// header's size does not and the size that an entry names does, the header's size is damaged.
     bool MeetsTheNext(std::size_t chunk, std::uint32_t size) const {
-        const std::uint64_t position = m_listed.chunks[chunk].position;
-        return chunk + 1 == m_listed.chunks.size() ||
-               EndOfChunk({position, size}) == m_listed.chunks[chunk + 1].position;
+        return !m_next[chunk] || EndOfChunk({m_listed.chunks[chunk].position, size}) == *m_next[chunk];
+    }
+
+    // Bytes inside a chunk whose size was damaged may look like a chunk header, such as a record's
+    // file name with its zero ("e.000"): a chunk of neither stream that no entry names is no sign of
+    // where the chunk before it ends.
+    void FindNextChunks(const StreamKind& kind, const NamedPlaces& named, const NamedPlaces& namedElsewhere) {
+        const std::vector<Chunk>& chunks = m_listed.chunks;
+        m_next.assign(chunks.size(), std::nullopt);
+        std::optional<std::uint64_t> next;
+        for (std::size_t i = chunks.size(); i-- > 0;) {
+            m_next[i] = next;
+            const Chunk& chunk = chunks[i];
+            const bool isStray = !kind.isOwn(chunk.id) && !kind.isOther(chunk.id) && !named.Has(chunk) &&
+                                 !namedElsewhere.Has(chunk);
+            if (!isStray) next = chunk.position;
+        }
     }
 
     /// The number of the chunk of the stream that the entry names whole, by its place and size.
@@ -270,6 +284,8 @@ public:
 
 private:
     const ListedChunks& m_listed;
+    /// Of each listed chunk, where the next one starts that is not stray bytes; none for the last.
+    std::vector<std::optional<std::uint64_t>> m_next;
     std::vector<std::size_t> m_heldOf;
     std::vector<IndexEntry> m_chunks;
     std::vector<bool> m_isNamedElsewhere;

@@ -30,11 +30,10 @@ bool IsEntered(const CNoBufferingFile& file, const Chunk& chunk, bool intoFollow
     return isMovieList || IsListOfType(chunk, "rec ") || (intoFollowingRiffs && IsListOfType(chunk, "AVIX"));
 }
 
-/// The chunk at `position`, when it looks like one and ends by `end`. Letters, digits and blanks make
-/// an id: a name's ".000" in a record is none.
+/// The chunk at `position`, when it looks like one and ends by `end`.
 std::optional<Chunk> WholeChunkAt(const CNoBufferingFile& file, std::uint64_t position, std::uint64_t end) {
     std::optional<Chunk> chunk = ReadChunk(file, position);
-    if (!chunk || !LooksLikeChunkId(chunk->id) || chunk->body() + chunk->size > end) return std::nullopt;
+    if (!chunk || !IsPrintable(chunk->id) || chunk->body() + chunk->size > end) return std::nullopt;
     return chunk;
 }
 
