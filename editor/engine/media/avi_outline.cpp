@@ -113,6 +113,9 @@ bool IsKnownByItsType(const Chunk& chunk) {
     return chunk.type == "AVIX" || chunk.type == "hdrl" || chunk.type == "movi";
 }
 
+/// Whether the chunk has a type that an AVI file's RIFF chunks have.
+bool HasRiffType(const Chunk& chunk) { return chunk.type == "AVI " || chunk.type == "AVIX"; }
+
 /// A chunk that gives the file its shape, whole or cut: a RIFF chunk, a list of a kind that stands
 /// beside the movie lists, or `idx1`. Its header alone tells it.
 bool IsShapingChunk(const Chunk& chunk) {
@@ -137,7 +140,9 @@ public:
                 const std::uint64_t floor = previous ? previous->position + 1 : 0;
                 chunk = FindNearbyChunk(m_file, position, floor, IsShapingChunk);
                 if (!chunk) chunk = FindNearbyChunk(m_file, position, floor, m_fileBytes);
-                if (!chunk && IsBehindIdx1(position)) chunk = FindNextRiff(position);
+                if (!chunk && IsBehindIdx1(position)) chunk = FindListHeader(position, "RIFF", "AVIX");
+                // A size far off may have led past the start of the first movie list.
+                if (!chunk && m_outline.movieLists.empty()) chunk = FindListHeader(floor, "LIST", "movi");
                 if (chunk || !isPadding) TellDamageAt(position);
                 if (!chunk) break;
             } else if (IsMovieChunkId(chunk->id)) {
@@ -152,7 +157,8 @@ public:
             position = Take(*chunk);
         }
         EndRiff(position);
-        m_outline.endsEarly = m_riff && m_riff->body() + m_riff->size > m_fileBytes;
+        // The size of a RIFF chunk whose type is damaged is as little to be trusted: it tells no cut.
+        m_outline.endsEarly = m_riff && HasRiffType(*m_riff) && m_riff->body() + m_riff->size > m_fileBytes;
         m_outline.riffEnd = m_riff ? m_riff->body() + m_riff->size : 0;
         return std::move(m_outline);
     }
@@ -171,7 +177,7 @@ private:
     /// Notes the chunk and returns where the next one starts.
     std::uint64_t Take(Chunk chunk) {
         if (chunk.id == "RIFF" || IsListOfType(chunk, "AVIX")) {
-            m_outline.headersWereDamaged |= chunk.id != "RIFF";
+            m_outline.headersWereDamaged |= chunk.id != "RIFF" || !HasRiffType(chunk);
             EndRiff(chunk.position);
             m_outline.hasRiffBehindIdx1 |= m_outline.idx1.has_value();
             m_riff = chunk;
@@ -299,17 +305,17 @@ private:
             true;
     }
 
-    // An `idx1` of the wrong size leaves its entries where the next chunk should be. The next
-    // RIFF chunk lies no further than the longest index ends.
-    std::optional<Chunk> FindNextRiff(std::uint64_t from) const {
+    // An `idx1` of the wrong size leaves its entries where the next chunk should be, and a header
+    // of the wrong size its bytes: the next RIFF chunk or movie list lies no further than the
+    // longest index ends.
+    std::optional<Chunk> FindListHeader(std::uint64_t from, ChunkId id, ChunkId type) const {
         const std::uint64_t last = std::min(m_fileBytes, from + kMaxIndexSearchBytes);
         Bytes block(kSearchBlockBytes + kListHeaderBytes);
         for (std::uint64_t at = from; at < last; at += kSearchBlockBytes) {
             const std::size_t got = m_file.ReadAt(at, block);
             for (std::size_t i = 0; i + kListHeaderBytes <= got && at + i < last; ++i) {
-                if (block[i] != 'R' || LoadLe<std::uint32_t>(&block[i]) != ChunkId("RIFF").value) continue;
-                if (LoadLe<std::uint32_t>(&block[i + 8]) == ChunkId("AVIX").value)
-                    return ReadChunk(m_file, at + i);
+                if (block[i] != id[0] || LoadLe<std::uint32_t>(&block[i]) != id.value) continue;
+                if (LoadLe<std::uint32_t>(&block[i + 8]) == type.value) return ReadChunk(m_file, at + i);
             }
         }
         return std::nullopt;

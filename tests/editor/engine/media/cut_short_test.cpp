@@ -210,6 +210,61 @@ TEST_F(CutShort, EveryWholeFrameBeforeTheCutIsReadAndTheUserIsToldOnce) {
     EXPECT_THAT(m_ui.Messages(), testing::IsEmpty());
 }
 
+// A writer that brings the sizes of its last RIFF chunk up to date after each chunk, stopped while it
+// writes the next, leaves sizes that end at its last whole chunk and the start of another behind
+// them: the file was cut short, though none of its sizes claims more than it holds. Bytes there
+// that are no chunk's start are damage.
+TEST_F(CutShort, AChunkCutBehindSizesThatAWriterKeptUpToDateIsToldAsCutShort) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 220, .sound = kStereoSound});
+    const WholeFile riffs =
+        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 20'000'000}), Standard::Ntsc, frames);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(m_folder / "riffs.avi"));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    const std::size_t avix = FindCode(riffs.bytes, "AVIX");
+    constexpr std::size_t kKept = 200;
+    const std::size_t lastEnd = riffs.frameEnds[kKept] - frames[kKept].size() - 8;
+    ASSERT_GT(lastEnd, avix);
+    const struct {
+        const char* what;
+        std::function<void(Bytes& tail)> change;
+        std::string_view told;
+    } tails[] = {
+        {"the start of a frame's chunk", {}, kCutShort},
+        // Bytes that claim more than the file holds where a chunk's size would.
+        {"garbage", [](Bytes& tail) { std::ranges::fill(tail, 0xE7); }, "The file's index is damaged."},
+    };
+    for (const auto& [what, change, told] : tails) {
+        SCOPED_TRACE(what);
+        Bytes bytes(riffs.bytes.begin(), riffs.bytes.begin() + lastEnd + 5000);
+        if (change) {
+            Bytes tail(bytes.begin() + lastEnd, bytes.end());
+            change(tail);
+            std::ranges::copy(tail, bytes.begin() + lastEnd);
+        }
+        StoreLe<std::uint32_t>(&bytes[avix - 4], lastEnd - avix);
+        const std::size_t movie = FindCode(bytes, "movi", avix);
+        StoreLe<std::uint32_t>(&bytes[movie - 4], lastEnd - movie);
+        // Its super indexes list the RIFF chunks that it has closed.
+        const std::size_t videoIndex = FindCode(bytes, "indx");
+        for (const std::size_t index : {videoIndex, FindCode(bytes, "indx", videoIndex + 4)})
+            StoreLe<std::uint32_t>(&bytes[index + 12], 1);
+        const fs::path file = m_folder / "stopped.avi";
+        WriteBytes(file, bytes);
+
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(file));
+        ASSERT_EQ(engine.GetFrameCount(), kKept);
+        EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(frames).first(kKept)));
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_TRUE(ui.Showed(told)) << ui.Messages().front();
+        EXPECT_TRUE(ui.Showed(" 200 whole frames were "));
+        ExpectSoundIsAPrefix(engine, riffs, wholeSound, bytes.size());
+    }
+}
+
 TEST_F(CutShort, FfmpegsOpenDmlFileIsReadUpToTheCutInAnyRiffChunk) {
     const Frames frames = MakeFrames({.frames = 30, .sound = kStereoSound});
     const fs::path avi = m_folder / "long.avi";
@@ -731,18 +786,33 @@ int FramesByFfprobe(const fs::path& file) {
     return std::atoi(told.c_str() + (lastLine == std::string::npos ? 0 : lastLine + 1));
 }
 
-/// Inserts a filler chunk of `bytes` at `at`, and with `growing`, grows the sizes of the lists
-/// whose fields lie at those places, so that they hold it.
-std::function<void(Bytes& file)> InsertFiller(std::function<std::size_t(const Bytes& file)> at,
-                                              std::size_t bytes, std::vector<std::size_t> growing = {}) {
+/// A chunk whose body is `body`, of even size.
+Bytes ChunkOf(const char (&id)[5], ConstByteSpan body) {
+    FieldWriter chunk;
+    chunk.AddChunk(id, [&] {
+        for (const std::uint8_t byte : body) chunk.U8(byte);
+    });
+    return chunk.Take();
+}
+
+/// Inserts the chunk that `chunkOf` makes of the file at `at`, and with `growing`, grows the sizes
+/// of the lists whose fields lie at those places, so that they hold it.
+std::function<void(Bytes& file)> InsertChunk(std::function<std::size_t(const Bytes& file)> at,
+                                             std::function<Bytes(const Bytes& file)> chunkOf,
+                                             std::vector<std::size_t> growing = {}) {
     return [=](Bytes& file) {
-        FieldWriter filler;
-        filler.AddChunk("JUNK", [&] { filler.Zeros(bytes); });
-        const Bytes chunk = filler.Take();
+        const Bytes chunk = chunkOf(file);
         const std::size_t place = at(file);
         file.insert(file.begin() + place, chunk.begin(), chunk.end());
         for (const std::size_t field : growing) SetU32(file, field, U32At(file, field) + chunk.size());
     };
+}
+
+/// Inserts a filler chunk of `bytes` at `at`, growing the lists whose size fields lie at `growing`.
+std::function<void(Bytes& file)> InsertFiller(std::function<std::size_t(const Bytes& file)> at,
+                                              std::size_t bytes, std::vector<std::size_t> growing = {}) {
+    return InsertChunk(
+        at, [=](const Bytes&) { return ChunkOf("JUNK", Bytes(bytes)); }, growing);
 }
 
 struct WholeDamage {
@@ -773,6 +843,8 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     // The size of the filler that ends where the movie list starts.
     const std::size_t filler = AsText(wholeBytes).rfind("JUNK", movi) + 4;
     ASSERT_EQ(filler + 4 + U32At(wholeBytes, filler), movi - 4);
+    const auto beforeTheMovieList = [](const Bytes& file) { return ListSizeOf(file, "movi") - 4; };
+    const auto beforeTheStreamLists = [](const Bytes& file) { return ListSizeOf(file, "strl") - 4; };
     const WholeDamage damages[] = {
         {"a small frame chunk appended behind idx1",
          [](Bytes& file) {
@@ -832,8 +904,45 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         // A chunk at the top level whose size leads into the movie list leaves its place to the list.
         {"the filler before the movie list 8 bytes longer", grow(filler, 8), Told::Headers, false},
         {"the filler before the movie list 12 bytes longer", grow(filler, 12), Told::Headers, false},
+        // Far off, it leads into the first frame, and no chunk header lies near.
+        {"the filler before the movie list 10,000 bytes longer", grow(filler, 10'000), Told::Headers, false},
         {"the filler before the movie list's size huge",
          [=](Bytes& file) { SetU32(file, filler, 0xFFFFFFF0); }, Told::Headers},
+        // Only an idx1 behind the movie list is its index; one before it names nothing.
+        {"an empty idx1 before the movie list",
+         InsertChunk(beforeTheMovieList, [](const Bytes&) { return ChunkOf("idx1", {}); }, {4}),
+         Told::Nothing},
+        // A filler that took a list's place keeps the list's bytes, and is no list.
+        {"a filler that keeps a movie list's type before the movie list",
+         InsertChunk(beforeTheMovieList, [](const Bytes&) { return ChunkOf("JUNK", AsBytes("movi00dc")); },
+                     {4}),
+         Told::Nothing},
+        {"a filler that keeps a stream list's bytes before the stream lists",
+         InsertChunk(beforeTheStreamLists,
+                     [](const Bytes& file) {
+                         const std::size_t list = ListSizeOf(file, "strl");
+                         return ChunkOf("JUNK", std::span(file).subspan(list + 4, U32At(file, list)));
+                     },
+                     {4, hdrl}),
+         Told::Nothing},
+        {"a filler that keeps a stream list's type, its chunks zeroed",
+         InsertChunk(beforeTheStreamLists,
+                     [](const Bytes&) {
+                         Bytes body(64);
+                         std::ranges::copy(std::string_view("strl"), body.begin());
+                         return ChunkOf("JUNK", body);
+                     },
+                     {4, hdrl}),
+         Told::Nothing},
+        // A RIFF chunk holds one movie list: another behind it is no sign of a writer that stopped.
+        {"idx1's id changed and an empty movie list appended",
+         [](Bytes& file) {
+             file[FindCode(file, "idx1") + 3] = 'x';
+             const Bytes movie = ChunkOf("LIST", AsBytes("movi"));
+             file.insert(file.end(), movie.begin(), movie.end());
+             SetU32(file, 4, file.size() - 8);
+         },
+         Told::Index},
     };
     const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
     ASSERT_EQ(whole.frames.size(), 305u);
@@ -1172,6 +1281,13 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
          [=](Bytes& file) { file[nth(file, "movi", 2) - 6] = 1; }},
         {riffs, "the second RIFF chunk's id changed", breakRiffId(0, 'x')},
         {riffs, "the third RIFF chunk's id made no id", breakRiffId(1, 1)},
+        // Its size is then no more to be trusted than its type: the file was not cut short.
+        {riffs, "the third RIFF chunk's type changed and its size huge",
+         [=](Bytes& file) {
+             const std::size_t type = nth(file, "AVIX", 1);
+             file[type + 1] = 'x';
+             SetU32(file, type - 4, 0xB104'0000);
+         }},
         {riffs, "the third RIFF chunk's id made no id, its indexes of another type",
          withoutItsIndexes(breakRiffId(1, 1)), std::nullopt},
         {riffs, "the third movie list's type changed, its indexes of another type",
@@ -1295,6 +1411,14 @@ void SwapEntries(Bytes& file, const StreamEntries& entries, std::size_t a, std::
     entries.Name(file, b, first);
 }
 
+/// Removes the `idx1` entry that starts at `entry`.
+void DropIdx1Entry(Bytes& file, std::size_t entry) {
+    file.erase(file.begin() + entry, file.begin() + entry + 16);
+    const std::size_t index = FindCode(file, "idx1");
+    SetU32(file, index + 4, U32At(file, index + 4) - 16);
+    SetU32(file, 4, file.size() - 8);
+}
+
 /// Gives the chunk header at `header` another size.
 std::function<void(Bytes& file)> Resize(std::size_t header, std::uint32_t size) {
     return [=](Bytes& file) { StoreLe<std::uint32_t>(&file[header + 4], size); };
@@ -1366,6 +1490,14 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // The chunk whose entry is missing lies between the neighbours of its place in the index, not
+        // between those of the entries out of order, which name chunks far apart.
+        {"far entries swapped, an entry between them missing", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 150));
+         },
+         swapFar, true},
         {"an ix00 offset moved, a frame's id changed",
          &ours,
          [&](Bytes& file) {
@@ -1378,6 +1510,34 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          true},
     };
     ExpectReads(copies);
+}
+
+// Offsets that count from the file's start are read so where they name chunks counted from the
+// "movi" code too: here the code lies a whole number of frames with their sound into the file.
+TEST_F(DamagedCopies, OffsetsFromTheFilesStartStandWhereTheyAlsoNameChunksFromTheCode) {
+    UseStandard(Standard::Pal);
+    const Frames frames = MakeFrames({.standard = Standard::Pal, .frames = 8, .sound = kStereoSound});
+    SharedSettings().SetInt("Reelhaven", "AVI1", 1);
+    const fs::path avi = WriteAvi("ours.avi", frames, {.globals = {Standard::Pal}});
+    SharedSettings().SetInt("Reelhaven", "AVI1", 0);
+    const WholeFile ours = Describe("ours", avi, Standard::Pal, frames);
+    const std::size_t stride = FrameHeader(ours, 1) - FrameHeader(ours, 0);
+    ASSERT_EQ(FrameHeader(ours, 7) - FrameHeader(ours, 0), 7 * stride) << "sound chunks of one size";
+    const DamagedCopy moved{
+        "a filler before the movie list, the offsets moved with it", &ours, [&](Bytes& file) {
+            const std::size_t code = FindCode(file, "movi");
+            const std::size_t filler = (code / stride + 1) * stride - code;
+            const StreamEntries entries[] = {StreamEntries::Idx1(file, 'd'), StreamEntries::Idx1(file, 'w')};
+            for (const StreamEntries& stream : entries) {
+                for (std::size_t entry = 0; entry < stream.Count(); ++entry) {
+                    const Named chunk = stream.Names(file, entry);
+                    stream.Name(file, entry, {chunk.position + filler, chunk.size});
+                }
+            }
+            InsertFiller([=](const Bytes&) { return code - 8; }, filler - 8, {4})(file);
+            ASSERT_EQ(FindCode(file, "movi") % stride, 0u);
+        }};
+    ExpectReads(moved);
 }
 
 // The same damage at either end of a stream, in a later RIFF chunk, or giving the id of another
