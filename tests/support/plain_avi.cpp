@@ -239,8 +239,20 @@ private:
         }
     }
 
+    /// Whether the file ends inside a stream's chunk, wherever its header stands.
+    bool EndsInAStreamChunk() const {
+        const std::uint64_t longest = kChunkHeader + m_kind.frameBytes;
+        const std::uint64_t from = m_file.Size() > longest + 12 ? m_file.Size() - longest : 12;
+        for (std::uint64_t at = from; m_file.Holds(at, kChunkHeader); ++at) {
+            if (IsStreamCode(m_file.Code(at)) && !m_file.Holds(at + kChunkHeader, m_file.U32(at + 4)))
+                return true;
+        }
+        return false;
+    }
+
     void FindRiffEnd() {
-        for (std::uint64_t at = 0; m_file.Code(at) == "RIFF";) {
+        std::uint64_t at = 0;
+        while (m_file.Code(at) == "RIFF") {
             const std::uint64_t end = at + kChunkHeader + m_file.U32(at + 4);
             if (end > m_file.Size()) {
                 m_avi.endsBeforeRiffSizes = true;
@@ -248,11 +260,17 @@ private:
             }
             at = end + end % 2;
         }
+        // A writer that stopped before it finished leaves sizes that tell less than the file holds,
+        // and ends inside the chunk that it was writing.
+        if (at < m_file.Size() && EndsInAStreamChunk()) {
+            m_avi.endsBeforeRiffSizes = true;
+            return;
+        }
         // A damaged size may lead past the last RIFF chunk, which still says where the file ends.
         std::optional<std::uint64_t> last;
-        for (auto at = m_file.Find("AVIX", 20, m_file.Size(), true); at;
-             at = m_file.Find("AVIX", *at + 1, m_file.Size(), true)) {
-            if (m_file.Code(*at - 8) == "RIFF") last = *at - 8;
+        for (auto type = m_file.Find("AVIX", 20, m_file.Size(), true); type;
+             type = m_file.Find("AVIX", *type + 1, m_file.Size(), true)) {
+            if (m_file.Code(*type - 8) == "RIFF") last = *type - 8;
         }
         m_avi.endsBeforeRiffSizes = last && *last + kChunkHeader + m_file.U32(*last + 4) > m_file.Size();
     }

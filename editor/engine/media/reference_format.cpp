@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editor/engine/media/no_buffering_file.h"
+
 namespace vindral {
 namespace {
 
@@ -35,19 +37,15 @@ Bytes DvAviReference::bytes() const {
     return fields.Take();
 }
 
-std::optional<DvAviReference> ReadReference(const CNoBufferingFile& file, const avi::IndexEntry& chunk) {
-    const auto header = ReadChunk(file, chunk.position);
-    if (!header || header->type != "REF " || !IsReferenceSize(chunk.size)) {
+std::optional<DvAviReference> ParseReference(ConstByteSpan chunk) {
+    if (chunk.size() < kChunkHeaderBytes || !IsReferenceSize(chunk.size() - kChunkHeaderBytes)) {
         return std::nullopt;
     }
-    const auto body =
-        ReadBody(file, Chunk{.size = chunk.size, .position = chunk.position}, kMaxReferenceBytes);
-    if (!body) {
+    FieldReader fields(chunk.subspan(kChunkHeaderBytes));
+    if (fields.Code() != "REF ") {
         return std::nullopt;
     }
     DvAviReference reference;
-    FieldReader fields(*body);
-    fields.Skip(4);
     reference.position = fields.U32();
     reference.frame = fields.U32();
     const std::size_t nameLength = fields.U32();
@@ -58,6 +56,17 @@ std::optional<DvAviReference> ReadReference(const CNoBufferingFile& file, const 
     }
     reference.file = *name;
     return reference;
+}
+
+std::optional<DvAviReference> ReadReference(const CNoBufferingFile& file, const avi::IndexEntry& chunk) {
+    if (!IsReferenceSize(chunk.size)) {
+        return std::nullopt;
+    }
+    Bytes bytes(kChunkHeaderBytes + chunk.size);
+    if (file.ReadAt(chunk.position, bytes) != bytes.size()) {
+        return std::nullopt;
+    }
+    return ParseReference(bytes);
 }
 
 bool IsReferredFrame(const Chunk& chunk, std::uint32_t frameBytes) {

@@ -40,6 +40,8 @@ struct DvAviReference {
 /// The record in the video chunk that an index entry names, unless it is something else or damaged.
 /// The entry's size counts, not the chunk header's: a damaged header costs no record.
 std::optional<DvAviReference> ReadReference(const CNoBufferingFile& file, const avi::IndexEntry& chunk);
+/// The same, of the chunk's bytes: its header, and a body of the size that its entry gives.
+std::optional<DvAviReference> ParseReference(ConstByteSpan chunk);
 
 /// Whether the chunk that a record or a run names is the frame: a place names only a chunk header,
 /// so the header alone must say that a whole DV frame of `frameBytes` follows.

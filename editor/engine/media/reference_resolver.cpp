@@ -62,6 +62,31 @@ fs::path ShownName(const std::string& stored) {
     return IsValidUtf8(stored) ? stored : FromCodePage932(stored);
 }
 
+/// Small reads from a file, served from one block that is read as a whole.
+class BlockReader {
+public:
+    explicit BlockReader(const CNoBufferingFile& file) : m_file(file) {}
+
+    /// The bytes, or fewer when the file ends before them.
+    ConstByteSpan Read(std::uint64_t position, std::size_t count) {
+        const bool isHeld = position >= m_start && position - m_start + count <= m_block.size();
+        if (!isHeld) {
+            m_block.resize(std::max(kBlockBytes, count));
+            m_block.resize(m_file.ReadAt(position, m_block));
+            m_start = position;
+        }
+        const std::size_t from = position - m_start;
+        return ConstByteSpan(m_block).subspan(from, std::min(count, m_block.size() - from));
+    }
+
+private:
+    static constexpr std::size_t kBlockBytes = 1 << 16;
+
+    const CNoBufferingFile& m_file;
+    Bytes m_block;
+    std::uint64_t m_start = 0;
+};
+
 class Resolver {
 public:
     Resolver(const CNoBufferingFile& avi, const AviContents& contents, Standard standard)
@@ -112,7 +137,10 @@ private:
     }
 
     bool FollowRecord(const avi::IndexEntry& entry) {
-        const auto record = ReadReference(m_avi, entry);
+        const auto record =
+            IsReferenceSize(entry.size)
+                ? ParseReference(m_records.Read(entry.position, kChunkHeaderBytes + entry.size))
+                : std::nullopt;
         if (!record || !IsWhereItSays(*record)) {
             // A capture fills its data file in order, so a record that can't be read there stands for
             // the frame after the one before it. Elsewhere its own chunk stands in the frame's place,
@@ -201,6 +229,8 @@ private:
     }
 
     const CNoBufferingFile& m_avi;
+    /// Every record is read, so they are read a block at a time.
+    BlockReader m_records{m_avi};
     const AviContents& m_contents;
     std::uint64_t m_stride;
     FrameMap m_map;
