@@ -98,8 +98,11 @@ void RunAvi(Workbench& bench, ConstByteSpan input) {
     const bool isASeed = std::ranges::any_of(AviSeedHeaders(), [&](const SeedHeaders& seed) {
         return test::KeepsBytes(seed.bytes, bytes, seed.identity);
     });
+    // A whole frame that no entry names is the file's where it stands behind a movie list's code.
+    const std::size_t movieList = AsText(bytes).find("movi");
     const bool holdsAFrame =
-        !plain.frameChunks.empty() || std::ranges::any_of(plain.frameEntries, &test::PlainEntry::NamesAChunk);
+        std::ranges::any_of(plain.frameChunks, [&](std::uint64_t chunk) { return chunk > movieList; }) ||
+        std::ranges::any_of(plain.frameEntries, &test::PlainEntry::NamesAChunk);
     Require(opened || !isASeed || !holdsAFrame, "Refused, though it holds a whole frame");
     Require(!told.Showed("cut short") || plain.endsBeforeRiffSizes,
             "Said to be cut short, though it ends where its RIFF sizes say");

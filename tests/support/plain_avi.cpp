@@ -239,12 +239,12 @@ private:
         }
     }
 
-    /// Whether the file ends inside a stream's chunk, wherever its header stands.
-    bool EndsInAStreamChunk() const {
+    /// Whether the file ends inside a stream's chunk or an index, wherever its header stands.
+    bool EndsInAChunk() const {
         const std::uint64_t longest = kChunkHeader + m_kind.frameBytes;
         const std::uint64_t from = m_file.Size() > longest + 12 ? m_file.Size() - longest : 12;
         for (std::uint64_t at = from; m_file.Holds(at, kChunkHeader); ++at) {
-            if (IsStreamCode(m_file.Code(at)) && !m_file.Holds(at + kChunkHeader, m_file.U32(at + 4)))
+            if (IsKnownCode(m_file.Code(at)) && !m_file.Holds(at + kChunkHeader, m_file.U32(at + 4)))
                 return true;
         }
         return false;
@@ -262,7 +262,7 @@ private:
         }
         // A writer that stopped before it finished leaves sizes that tell less than the file holds,
         // and ends inside the chunk that it was writing.
-        if (at < m_file.Size() && EndsInAStreamChunk()) {
+        if (at < m_file.Size() && EndsInAChunk()) {
             m_avi.endsBeforeRiffSizes = true;
             return;
         }

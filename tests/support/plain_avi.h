@@ -71,7 +71,7 @@ struct PlainAvi {
     /// before them moved them, a reader may find them by the sizes of the chunks before.
     std::vector<std::uint64_t> shiftedFrameChunks;
     /// The last RIFF chunk claims more bytes than the file holds; or the file holds more than its
-    /// RIFF chunks, and ends inside a stream's chunk, as a writer that stopped leaves it.
+    /// RIFF chunks, and ends inside a chunk, as a writer that stopped leaves it.
     bool endsBeforeRiffSizes = false;
 
     /// Whole chunks that no entry names.

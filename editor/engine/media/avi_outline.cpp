@@ -199,6 +199,13 @@ private:
             m_outline.movieLists.push_back(chunk);
         } else if (chunk.id == "idx1" && m_isFirstRiff && !m_outline.idx1 && !m_outline.movieLists.empty()) {
             return EndOfIdx1(chunk);
+        } else if (chunk.id == "LIST") {
+            // Another list, such as the file's information, is as long as what it holds where its
+            // size leads past it: into bytes that are no chunk, or beyond the file.
+            const ListContents contents = ReadListContents(m_file, chunk, m_fileBytes);
+            m_outline.headersWereDamaged |= contents.wasMended;
+            m_riffContentEnd = contents.list.end();
+            return contents.list.end();
         }
         return chunk.end();
     }
@@ -243,11 +250,11 @@ private:
         return chunk && (chunk->id == "RIFF" || IsListOfType(*chunk, "AVIX"));
     }
 
-    /// The `idx1` that ends the RIFF chunk, known by its id and by its size, which ends it there.
-    std::optional<std::uint64_t> FindIdx1Ending(const Chunk& movie) const {
-        const std::uint64_t end = RiffEnd();
+    /// The `idx1` that ends at `end`, known by its id and by its size, which ends it there, and that
+    /// starts at `from` or later.
+    std::optional<std::uint64_t> FindIdx1Ending(std::uint64_t from, std::uint64_t end) const {
         const std::uint64_t lowest =
-            std::max(movie.firstChild(), end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
+            std::max(from, end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
         Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
         std::uint64_t blockFrom = UINT64_MAX;
         std::size_t got = 0;
@@ -271,8 +278,20 @@ private:
     // end; the `idx1` that ends the RIFF chunk follows them.
     Chunk UpToIdx1(Chunk movie) {
         m_outline.headersWereDamaged = true;
-        const std::optional<std::uint64_t> index = FindIdx1Ending(movie);
+        const std::optional<std::uint64_t> index = FindIdx1Ending(movie.firstChild(), RiffEnd());
         movie.size = static_cast<std::uint32_t>((index ? *index : RiffEnd()) - movie.body());
+        return movie;
+    }
+
+    // A movie list whose size leads into bytes that are no chunk, and whose chunks end in damage
+    // before `walked`, holds the chunks up to the `idx1` behind them that ends the RIFF chunk, or
+    // the file where another program added bytes without growing the RIFF chunk.
+    std::optional<Chunk> UpToIdx1Behind(Chunk movie, std::uint64_t walked) const {
+        if (!m_riff || !m_isFirstRiff) return std::nullopt;
+        std::optional<std::uint64_t> index = FindIdx1Ending(walked, RiffEnd());
+        if (!index && RiffEnd() != m_fileBytes) index = FindIdx1Ending(walked, m_fileBytes);
+        if (!index || *index - movie.body() > UINT32_MAX) return std::nullopt;
+        movie.size = static_cast<std::uint32_t>(*index - movie.body());
         return movie;
     }
 
@@ -286,7 +305,10 @@ private:
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.
         const std::uint64_t end = EndOfMovieChunks(m_file, movie);
         if (end != m_fileBytes && !ReadWholeChunk(m_file, end)) {
-            return RunsPastItsRiff(movie) ? UpToIdx1(movie) : movie;
+            if (RunsPastItsRiff(movie)) return UpToIdx1(movie);
+            const std::optional<Chunk> upToIdx1 = UpToIdx1Behind(movie, end);
+            m_outline.headersWereDamaged |= upToIdx1.has_value();
+            return upToIdx1.value_or(movie);
         }
         m_outline.headersWereDamaged = true;
         movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));

@@ -410,14 +410,19 @@ std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ChunkId
 
 std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
                              const FrameSizes& frameSizes) {
-    const std::optional<Chunk>& index = outline.idx1;
-    if (!index || outline.movieLists.empty() || index->size > kMaxIndexBytes) {
+    if (!outline.idx1 || outline.movieLists.empty()) {
+        return std::nullopt;
+    }
+    // An index that claims more than the file holds, cut or with its size damaged, still gives the
+    // entries that the file holds.
+    Chunk index = *outline.idx1;
+    index.size = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(index.size, file.GetLength() - std::min(file.GetLength(), index.body())));
+    if (index.size > kMaxIndexBytes) {
         return std::nullopt;
     }
     const Chunk* movie = &outline.movieLists.front();
-    // A file cut short in its index keeps the entries before the cut.
-    const std::uint64_t held = file.GetLength() - std::min(file.GetLength(), index->body());
-    const auto body = ReadBody(file, *index, std::min<std::uint64_t>(kMaxIndexBytes, held));
+    const auto body = ReadBody(file, index, kMaxIndexBytes);
     if (!body) {
         return std::nullopt;
     }
@@ -447,12 +452,15 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     list.sound.count = entries.sound.size();
     NoteReferences(entries);
     CheckedChunks checked = CheckIndex(file, entries, std::span(&list, 1));
+    // Where the file ends inside the index, the entries of the chunks behind the last that it gives
+    // are lost, and those chunks are left to the walk.
+    const bool isCut = index.size < outline.idx1->size;
     return Idx1{.frames = std::move(checked.frames),
                 .audioChunks = std::move(checked.sound),
-                .end = index->end(),
+                .end = index.end(),
                 .wasMended = checked.wasMended,
-                .framesCheckedTo = checked.framesCheckedTo,
-                .soundCheckedTo = checked.soundCheckedTo};
+                .framesCheckedTo = isCut ? 0 : checked.framesCheckedTo,
+                .soundCheckedTo = isCut ? 0 : checked.soundCheckedTo};
 }
 
 /// For each stream, where the chunks that its index gives and the check of them end: a walk takes

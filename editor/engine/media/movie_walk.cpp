@@ -11,9 +11,12 @@ namespace {
 
 /// The clock is read once in so many chunks.
 constexpr std::size_t kChunksBetweenClockReads = 1024;
-/// How far from where a damaged size leads a chunk is looked for: a size that is off by more is not
-/// mended.
+/// How far back a chunk is looked for that a damaged size too large hid: a size that is off by more
+/// is not mended.
 constexpr std::uint64_t kSearchBytes = 4096;
+/// How far past bytes that are no chunk the next chunk is looked for: several frames of either
+/// standard with their sound.
+constexpr std::uint64_t kMaxSkippedBytes = 1 << 20;
 
 bool IsPrintable(ChunkId id) {
     for (int i = 0; i < 4; ++i) {
@@ -37,6 +40,48 @@ std::optional<Chunk> WholeChunkAt(const CNoBufferingFile& file, std::uint64_t po
     return chunk;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// The id of a stream's chunk ("00dc", "01wb", "00__") or of a stream's standard index ("ix00").
+bool IsStreamChunkId(ChunkId id) {
+    const bool isPrintable = id[2] > ' ' && id[2] <= '~' && id[3] > ' ' && id[3] <= '~';
+    const bool isStreams = IsDigit(id[0]) && IsDigit(id[1]) && isPrintable;
+    return isStreams || (id[0] == 'i' && id[1] == 'x' && IsDigit(id[2]) && IsDigit(id[3]));
+}
+
+/// Whether a chunk starts at `position` whose id is printable, or `end` is there.
+bool IsChunkOrEnd(const CNoBufferingFile& file, std::uint64_t position, std::uint64_t end) {
+    if (position == end || position == file.GetLength()) return true;
+    const std::optional<Chunk> chunk = ReadChunk(file, position);
+    return chunk && IsPrintable(chunk->id) && chunk->body() <= file.GetLength();
+}
+
+// A damaged header, or damaged bytes where one should be, leave the walk no size to go on by. The
+// chunks behind them still stand where they stood: the next is the first place past `position` that
+// holds a stream's chunk which ends by `end` and which another chunk, or `end`, follows.
+std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint64_t position,
+                                         std::uint64_t end) {
+    const std::uint64_t last = std::min(end, position + kMaxSkippedBytes);
+    Bytes block(last - position + kChunkHeaderBytes);
+    const std::size_t got = file.ReadAt(position, block);
+    for (std::size_t i = 1; i + kChunkHeaderBytes <= got && position + i < last; ++i) {
+        FieldReader fields{ConstByteSpan(block).subspan(i, kChunkHeaderBytes)};
+        const Chunk chunk{.id = fields.Code(), .size = fields.U32(), .position = position + i};
+        if (!IsStreamChunkId(chunk.id) || chunk.body() + chunk.size > end) continue;
+        if (IsChunkOrEnd(file, chunk.end(), end)) return ReadChunk(file, chunk.position);
+    }
+    return std::nullopt;
+}
+
+/// The chunk at a place that an index names, whose id is damaged: its size still leads to a chunk.
+std::optional<Chunk> ChunkWhoseIdIsDamaged(const CNoBufferingFile& file, std::uint64_t position,
+                                           std::uint64_t end) {
+    const std::optional<Chunk> chunk = ReadChunk(file, position);
+    if (!chunk || chunk->body() + chunk->size > end || !IsChunkOrEnd(file, chunk->end(), end))
+        return std::nullopt;
+    return chunk;
+}
+
 /// Whether a walk goes on at `position`: a chunk starts there that ends by `end`, or `end` is there.
 bool GoesOnAt(const CNoBufferingFile& file, std::uint64_t position, std::uint64_t end) {
     return position == end || WholeChunkAt(file, position, end).has_value();
@@ -55,16 +100,16 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
     return chunk;
 }
 
-// A chunk's size a few bytes off leads into bytes that are no chunk, or past the list's end. The
-// chunks behind it stand where they stood: the walk goes on at the first whole chunk past `floor`
-// that another whole chunk or `end` follows. The first, not the nearest: a size too large hides the
-// chunks that follow it inside what it claims.
-std::optional<Chunk> ChunkBehindDamage(const CNoBufferingFile& file, std::uint64_t floor,
+// A chunk's size a few bytes too large leads past the chunks behind it, into bytes that are no chunk
+// or past the list's end. Those chunks stand where they stood: the walk goes on at the first whole
+// chunk past `floor`, before `position`, that another whole chunk or `end` follows. The first, not
+// the nearest: such a size hides the chunks that follow inside what it claims.
+std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64_t floor,
                                        std::uint64_t position, std::uint64_t end) {
     const std::uint64_t first = std::max(floor, position > kSearchBytes ? position - kSearchBytes : 0);
-    const std::uint64_t last = std::min(position + kSearchBytes, end);
+    const std::uint64_t last = std::min(position, end);
     if (first >= last) return std::nullopt;
-    Bytes window(last - first + kListHeaderBytes);
+    Bytes window(last - first + kChunkHeaderBytes);
     window.resize(file.ReadAt(first, window));
     for (std::uint64_t at = first; at < last && at - first + kChunkHeaderBytes <= window.size(); ++at) {
         const std::size_t i = at - first;
@@ -116,15 +161,14 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
         }
         if (IsPrintable(chunk->id)) chunk = WithAFramesSize(file, *chunk, end, streams);
         if (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end) {
-            // A chunk's size a few bytes off leads into bytes that are no chunk, or past the list's
-            // end: the chunks behind it stand where they stood.
-            chunk = ChunkBehindDamage(file, floor, position, end);
-            if (!chunk) break;
-            if (IsEntered(file, *chunk, limits.intoFollowingRiffs)) {
-                position = chunk->firstChild();
-                floor = position;
-                continue;
-            }
+            // A chunk's size a few bytes too large leads past the chunks behind it, which stand
+            // where they stood; a damaged header leaves no size to go on by.
+            std::optional<Chunk> next = ChunkHiddenBySize(file, floor, position, end);
+            if (!next) next = FindNextStreamChunk(file, position, end);
+            if (!next) break;
+            position = next->position;
+            floor = position + 1;
+            continue;
         }
         floor = chunk->position + 1;
         const avi::IndexEntry entry{chunk->position, chunk->size};
@@ -153,23 +197,30 @@ ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
         std::optional<Chunk> chunk = ReadChunk(file, position);
         if (chunk && streams && IsPrintable(chunk->id)) chunk = WithAFramesSize(file, *chunk, end, *streams);
         if (chunk && (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end)) chunk.reset();
+        // Where an index names the place, the chunk there may be one whose id is damaged.
+        if (!chunk && std::ranges::binary_search(landings, position)) {
+            chunk = ChunkWhoseIdIsDamaged(file, position, end);
+        }
         if (!chunk) {
-            // Each landing is tried once, since the walk only goes forward.
             const std::uint64_t from = position;
-            auto landing = std::ranges::upper_bound(landings, position);
-            for (; landing != landings.end() && *landing < end; ++landing) {
-                if ((chunk = WholeChunkAt(file, *landing, end))) break;
-            }
-            // Where no landing holds a chunk, a chunk's size a few bytes off may have led there.
+            // A chunk's size a few bytes too large may have led past the next chunk's header.
             const std::uint64_t floor =
                 listed.chunks.empty() ? movie.firstChild() : listed.chunks.back().position + 1;
-            if (!chunk) chunk = ChunkBehindDamage(file, floor, position, end);
+            chunk = ChunkHiddenBySize(file, floor, position, end);
+            // Each landing is tried once, since the walk only goes forward.
+            const std::optional<Chunk> found = chunk ? chunk : FindNextStreamChunk(file, position, end);
+            const std::uint64_t foundAt = found ? found->position : end;
+            auto landing = std::ranges::upper_bound(landings, position);
+            for (; !chunk && landing != landings.end() && *landing < foundAt; ++landing) {
+                chunk = WholeChunkAt(file, *landing, end);
+            }
+            if (!chunk) chunk = found;
             if (!chunk) {
                 listed.unreadable.push_back({from, end});
                 position = end;
                 break;
             }
-            // A size that led past the next chunk's header hid no bytes.
+            // Such a size hid no bytes.
             if (chunk->position > from) listed.unreadable.push_back({from, chunk->position});
             position = chunk->position;
         }

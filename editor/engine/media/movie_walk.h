@@ -48,9 +48,11 @@ struct WalkLimits {
 /// Finds the chunks of a file whose indexes are missing or end early, by their headers alone,
 /// from the chunk header at `from` on. Entering "movi" and "rec " lists and "AVIX" RIFF chunks as
 /// it meets them, it trusts no list's size, which a writer that was stopped may have left stale.
-/// It stops at the first chunk that the file does not hold whole and at bytes that are no chunk.
-/// A video chunk that can't be a frame is walked over, unless its size leads into bytes that are no
-/// chunk where a frame's size leads to one: then its size was damaged, and it is a frame.
+/// Where it meets bytes that are no chunk, or a header whose size leads past the end, it goes on at
+/// the next stream's chunk within a few frames, and stops where there is none: at the chunk that a
+/// cut left unfinished. A video chunk that can't be a frame is walked over, unless its size leads
+/// into bytes that are no chunk where a frame's size leads to one: then its size was damaged, and it
+/// is a frame.
 WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, const MovieStreams& streams,
                              const WalkLimits& limits = {});
 
@@ -70,8 +72,10 @@ struct ListedChunks {
 
 /// Walks the chunks of `movie` within the list's size. Where it meets bytes that are no chunk, it
 /// goes on at the first of `landings` (sorted) past them at which a chunk starts that the list holds
-/// whole: an index names the places where chunks are meant to start. Given the streams, it takes a
-/// frame chunk whose header's size was damaged at a frame's size, as the walk above does.
+/// whole, or at the next stream's chunk if that comes first: an index names the places where chunks
+/// are meant to start. At a landing itself, a header whose id is damaged still gives a chunk where
+/// its size leads to another. Given the streams, it takes a frame chunk whose header's size was
+/// damaged at a frame's size, as the walk above does.
 ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
                              std::span<const std::uint64_t> landings,
                              const std::optional<MovieStreams>& streams = std::nullopt,

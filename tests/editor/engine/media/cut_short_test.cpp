@@ -125,6 +125,10 @@ protected:
             const std::size_t end = whole.frameEnds[frame];
             cuts.insert({end, end - 1, end + 4, end + 9});
         }
+        // Inside idx1, where it holds no whole entry or a few.
+        if (const std::size_t idx1 = AsText(whole.bytes).rfind("idx1"); idx1 != std::string::npos) {
+            cuts.insert({idx1 + 9, idx1 + 8 + 3 * 16});
+        }
         std::mt19937 random(whole.bytes.size());
         for (int i = 0; i < 6; ++i) cuts.insert(random() % whole.bytes.size());
         return {cuts.begin(), cuts.end()};
@@ -767,6 +771,13 @@ std::size_t ListSizeOf(const Bytes& file, std::string_view type, std::size_t fro
     return FindCode(file, type, from) - 4;
 }
 
+/// Where the `n`th chunk (from 0) with this id in the movie list begins, found by its bytes.
+std::size_t NthChunk(const Bytes& file, std::string_view id, int n) {
+    std::size_t at = FindCode(file, "movi");
+    for (int i = 0; i <= n; ++i) at = FindCode(file, id, at + 4);
+    return at;
+}
+
 /// The words that each kind of damage is told in, with the count of frames and the file's name.
 enum class Told { Nothing, Index, Headers, HeadersAndIndex };
 
@@ -908,6 +919,33 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"the filler before the movie list 10,000 bytes longer", grow(filler, 10'000), Told::Headers, false},
         {"the filler before the movie list's size huge",
          [=](Bytes& file) { SetU32(file, filler, 0xFFFFFFF0); }, Told::Headers},
+        {"INFO's size huge", [](Bytes& file) { SetU32(file, ListSizeOf(file, "INFO"), 0xFFFFFFF0); },
+         Told::Headers, false},
+        // A size that leads past what holds it, beside a damaged chunk header: the index still gives
+        // the entries that the file holds, and the list the chunks up to the index behind them.
+        {"idx1's size 100 more and a frame's id changed",
+         [=](Bytes& file) {
+             SetU32(file, idx1, U32At(file, idx1) + 100);
+             file[NthChunk(file, "00dc", 150)] = 'x';
+         },
+         Told::Index},
+        {"the movie list's size halved and a sound chunk's size halved",
+         [=](Bytes& file) {
+             scale(movi, 1, 2)(file);
+             scale(NthChunk(file, "01wb", 90) + 4, 1, 2)(file);
+         },
+         Told::Headers},
+        // Another program added bytes to the movie list and grew no size, so that its end by its
+        // size falls far from the index.
+        {"a filler inserted before a frame, the sizes kept, and a sound chunk's size huge",
+         [](Bytes& file) {
+             SetU32(file, NthChunk(file, "01wb", 90) + 4, 0xFFFFFFF0);
+             FieldWriter inserted;
+             inserted.AddChunk("JUNK", [&] { inserted.Zeros(8000); });
+             const Bytes chunk = inserted.Take();
+             file.insert(file.begin() + NthChunk(file, "00dc", 150), chunk.begin(), chunk.end());
+         },
+         Told::HeadersAndIndex},
         // Only an idx1 behind the movie list is its index; one before it names nothing.
         {"an empty idx1 before the movie list",
          InsertChunk(beforeTheMovieList, [](const Bytes&) { return ChunkOf("idx1", {}); }, {4}),
@@ -956,6 +994,54 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         EXPECT_EQ(OpenAsWhole(whole, wholeSound, bytes), Telling(told, 305, DamagedFile()));
         if (isReadByFfprobe) {
             EXPECT_GE(FramesByFfprobe(DamagedFile()), 305);
+        }
+    }
+}
+
+// A file cut short has no index, and its frames are found by walking the movie list. A chunk header
+// that a failing disk damaged gives the walk no size to go on by; the chunks behind it still stand
+// where they stood, and the walk goes on at the next.
+TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 40, .sound = kStereoSound});
+    const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
+    constexpr std::size_t kDamaged = 10;
+    constexpr std::size_t kLastKept = 30;
+    const std::size_t header = whole.frameEnds[kDamaged] - whole.frames[kDamaged].size() - 8;
+    struct HeaderDamage {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+        /// The header no longer says that a frame stands there. A frame's header of another size
+        /// still does, where a frame's size leads to the next chunk.
+        bool costsItsFrame;
+    };
+    const HeaderDamage damages[] = {
+        {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }, true},
+        {"its size huge", [=](Bytes& file) { SetU32(file, header + 4, 0xFFFFFFF0); }, false},
+        {"its size halved", [=](Bytes& file) { SetU32(file, header + 4, U32At(file, header + 4) / 2); },
+         false},
+        {"the next sound chunk's size huge",
+         [=](Bytes& file) { SetU32(file, FindCode(file, "01wb", header) + 4, 0xFFFFFFF0); }, false},
+    };
+    // A cut in the movie list, and one that leaves idx1 without a whole entry.
+    const std::size_t cuts[] = {whole.frameEnds[kLastKept], FindCode(whole.bytes, "idx1") + 9};
+    for (const auto& [what, damage, costsItsFrame] : damages) {
+        for (const std::size_t cut : cuts) {
+            SCOPED_TRACE(std::string(what) + ", cut at " + std::to_string(cut));
+            const auto kept = std::ranges::upper_bound(whole.frameEnds, cut) - whole.frameEnds.begin();
+            Frames expected(whole.frames.begin(), whole.frames.begin() + kept);
+            if (costsItsFrame) expected.erase(expected.begin() + kDamaged);
+            Bytes bytes(whole.bytes.begin(), whole.bytes.begin() + cut);
+            damage(bytes);
+            WriteBytes(m_folder / "damaged.avi", bytes);
+            const RecordingUi ui;
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(m_folder / "damaged.avi"));
+            EXPECT_TRUE(FramesOf(engine) == expected);
+            EXPECT_EQ(ui.Messages(),
+                      std::vector{Format("The file was cut short. %zu whole frames were found in it.\n\n",
+                                         expected.size()) +
+                                  (m_folder / "damaged.avi").native()});
         }
     }
 }
@@ -1465,6 +1551,13 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          swapFar},
         // The walk steps over the header as over damaged bytes.
+        // The walk can't list a chunk whose id is unprintable, but the entry names its place.
+        {"neighbours swapped, the id of the frame that one names made unprintable", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 101);
+             file[FrameHeader(ffmpeg, 100)] = 0xB0;
+         },
+         [](std::vector<std::size_t>& order) { std::swap(order[100], order[101]); }},
         {"far entries swapped, a frame's id zeroed", &ffmpeg,
          [&](Bytes& file) {
              SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
