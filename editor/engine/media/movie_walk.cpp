@@ -122,6 +122,21 @@ std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64
     return std::nullopt;
 }
 
+// Bytes inside a chunk whose size was damaged may look like a chunk header, such as a record's file
+// name with its zero ("ce.000"), with a size that leads over the chunks behind it. A chunk of no
+// stream that no entry names, inside which an entry names the place of a whole chunk, is such bytes:
+// the walk goes on at that place.
+std::optional<std::uint64_t> NamedPlaceInside(const CNoBufferingFile& file, const Chunk& chunk,
+                                              std::span<const std::uint64_t> landings, std::uint64_t end) {
+    if (IsStreamChunkId(chunk.id) || chunk.id == "JUNK" ||
+        std::ranges::binary_search(landings, chunk.position))
+        return std::nullopt;
+    const auto inside = std::ranges::upper_bound(landings, chunk.position);
+    if (inside == landings.end() || *inside >= chunk.end() || !WholeChunkAt(file, *inside, end))
+        return std::nullopt;
+    return *inside;
+}
+
 }  // namespace
 
 bool IsOfStream(ChunkId id, int stream) { return id[0] == '0' + stream / 10 && id[1] == '0' + stream % 10; }
@@ -226,6 +241,11 @@ ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
         }
         if (chunk->isList("rec ")) {
             position = chunk->firstChild();
+            continue;
+        }
+        if (const auto named = NamedPlaceInside(file, *chunk, landings, end)) {
+            listed.unreadable.push_back({chunk->position, *named});
+            position = *named;
             continue;
         }
         listed.chunks.push_back(*chunk);

@@ -255,6 +255,11 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         const ByteSpan record = RecordOf(avi, 0);
         StoreLe<std::uint32_t>(record.data() - 4, 12 + LoadLe<std::uint32_t>(&record[12]));
     };
+    // Its "aa.0" and "00" with the zero and the padding behind them are a header of 12,336 bytes.
+    const auto sizeIntoTheName = [](Bytes& avi) {
+        const ByteSpan record = RecordOf(avi, 0);
+        StoreLe<std::uint32_t>(record.data() - 4, 10 + LoadLe<std::uint32_t>(&record[12]));
+    };
     const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
     const struct {
         const char* what;
@@ -266,6 +271,7 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         // The index names the record by its place and size.
         {"a size 4 KB too large", {recordSize(64, 4176)}, ""},
         {"the first record's size leading to its name's last characters", {sizeToTheNamesEnd}, ""},
+        {"the first record's size leading into its name, over the records behind it", {sizeIntoTheName}, ""},
         {"size 0, idx1 claiming past the file", {recordSize(37, 0), idx1Size(4)}, damagedIndex},
         {"size 0, idx1 cut", {recordSize(20, 0), cutInIdx1}, "cut short. 70 whole frames"},
         {"id damaged, first entries lost", {firstEntriesLost}, damagedIndex},
