@@ -36,8 +36,9 @@ enum class Named {
     DamagedRecord,
     /// An entry of size 0: a dropped frame, or no sound.
     Dropped,
-    /// A record of a reference capture that can't be read after one that could: it stands for the
-    /// data file's next frame, since a capture fills its data file in order.
+    /// A place of a reference capture's record that holds none, after a record that could be read:
+    /// it stands for the data file's next frame, since a capture fills its data file in order, so
+    /// that it need not be told; but a reader may as well mend it as an entry that names nothing.
     NotRead,
 };
 

@@ -418,6 +418,23 @@ private:
         // hole: that chunk is no further frame.
         while (isHole && repeats > 0 && takeChoice(true, false)) --repeats;
         while (isHole && m_room > 0 && takeChoice(true)) --m_room;
+        if (!isHole && first == last) TakeDroppedBeside(choices);
+    }
+
+    // Between two entries that name chunks apart, a chunk that no entry names beside one of theirs
+    // was dropped from the index there where it lies as far into the stream as that place: the
+    // file's order of a stream's chunks is its order in time. Elsewhere it belongs beside the other.
+    void TakeDroppedBeside(std::span<const std::size_t> beside) {
+        std::vector<std::size_t> inOrder(beside.begin(), beside.end());
+        std::ranges::sort(inOrder);
+        for (const std::size_t chunk : inOrder) {
+            if (m_room == 0 || chunk != m_chunks.size()) continue;
+            if (!m_held.IsFree(chunk) || m_held.IsNamedElsewhere(chunk)) continue;
+            m_held.Take(chunk);
+            m_chunks.push_back(m_held[chunk]);
+            m_wasMended = true;
+            --m_room;
+        }
     }
 
     /// The places, each counted once, where entries that name no chunk that the walk found name one

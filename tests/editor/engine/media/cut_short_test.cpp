@@ -1591,6 +1591,20 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              DropIdx1Entry(file, Idx1EntryOf(file, 'd', 150));
          },
          swapFar, true},
+        // Where the neighbours of the missing entry's place name chunks out of order, its chunk is
+        // the one that follows the chunk of the entry before, or precedes that of the entry after.
+        {"far entries swapped, the entry after the second missing", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 201));
+         },
+         swapFar, true},
+        {"neighbours swapped, the entry before them missing", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 151, 152);
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 150));
+         },
+         [](std::vector<std::size_t>& order) { std::swap(order[151], order[152]); }, true},
         {"an ix00 offset moved, a frame's id changed",
          &ours,
          [&](Bytes& file) {

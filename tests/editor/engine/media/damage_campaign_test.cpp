@@ -447,7 +447,9 @@ protected:
         std::ptrdiff_t last = -1;
         for (std::ptrdiff_t i = 0; i < std::ssize(plain.frameEntries); ++i) {
             const PlainEntry& entry = plain.frameEntries[i];
-            if (entry.named == Named::Nothing) ++namesNothing;
+            // A record that can't be read may have been mended or dropped as much as an entry that
+            // names nothing.
+            if (entry.named == Named::Nothing || entry.named == Named::NotRead) ++namesNothing;
             if (!entry.NamesAChunk()) continue;
             const std::ptrdiff_t from = std::max(last + 1, i - namesNothing);
             const std::ptrdiff_t to = std::min(frames - 1, i + unnamed);

@@ -503,7 +503,7 @@ TEST_F(Saving, FailsWhenTheSourceOrTheTargetCannotBeUsed) {
 }
 
 /// Makes frames unreadable: their chunks, as both the index and their headers give them, are shorter
-/// than a frame.
+/// than a frame, and a filler holds the rest of their place.
 void DamageFrames(const fs::path& file, std::initializer_list<int> frames) {
     std::vector<std::uint64_t> positions;
     {
@@ -520,7 +520,12 @@ void DamageFrames(const fs::path& file, std::initializer_list<int> frames) {
         if (std::ranges::count(positions, offset) + std::ranges::count(positions, movie + offset) > 0)
             StoreLe<std::uint32_t>(&bytes[entry + 12], kShort);
     }
-    for (const std::uint64_t position : positions) StoreLe<std::uint32_t>(&bytes.at(position + 4), kShort);
+    for (const std::uint64_t position : positions) {
+        const std::uint32_t size = LoadLe<std::uint32_t>(&bytes.at(position + 4));
+        StoreLe<std::uint32_t>(&bytes.at(position + 4), kShort);
+        StoreLe<std::uint32_t>(&bytes.at(position + 8 + kShort), FourCc("JUNK"));
+        StoreLe<std::uint32_t>(&bytes.at(position + 12 + kShort), size - kShort - 8);
+    }
     WriteBytes(file, bytes);
 }
 
