@@ -208,7 +208,8 @@ private:
             // No writer puts a chunk at an odd place, but a byte lost or gained before a list moves
             // its chunks there, and a walk by their sizes still finds them.
             if (at % 2 != 0) {
-                if (!FitsAFrame(at, size) || !HoldsAFrame(at, size)) continue;
+                const bool isFrame = IsFrameCode(m_file.Code(at)) || HoldsAFrame(at, size);
+                if (!FitsAFrame(at, size) || !isFrame) continue;
                 m_avi.shiftedFrameChunks.push_back(at);
                 if (!m_kind.dataFileBytes) at += kChunkHeader + size - 1;
                 continue;
@@ -251,8 +252,12 @@ private:
     }
 
     void FindRiffEnd() {
+        // A RIFF chunk behind the first is known by its type, whatever its id says.
+        const auto isRiff = [&](std::uint64_t at) {
+            return m_file.Code(at) == "RIFF" || (at > 0 && m_file.Code(at + 8) == "AVIX");
+        };
         std::uint64_t at = 0;
-        while (m_file.Code(at) == "RIFF") {
+        while (isRiff(at)) {
             const std::uint64_t end = at + kChunkHeader + m_file.U32(at + 4);
             if (end > m_file.Size()) {
                 m_avi.endsBeforeRiffSizes = true;

@@ -68,8 +68,8 @@ struct PlainAvi {
     std::vector<std::uint64_t> frameChunks;
     /// The same for the whole chunks of the first sound stream, by their ids.
     std::vector<std::uint64_t> soundChunks;
-    /// Whole video chunks at odd places, known by what they hold: where a byte lost or gained
-    /// before them moved them, a reader may find them by the sizes of the chunks before.
+    /// Whole video chunks at odd places, known by their ids or by what they hold: where a byte lost
+    /// or gained before them moved them, a reader may find them by the sizes of the chunks before.
     std::vector<std::uint64_t> shiftedFrameChunks;
     /// The last RIFF chunk claims more bytes than the file holds; or the file holds more than its
     /// RIFF chunks, and ends inside a chunk, as a writer that stopped leaves it.

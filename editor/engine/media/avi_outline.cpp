@@ -97,8 +97,8 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
 
 /// Where the chunks of a movie list end, found by their headers: at the first that can't stand
 /// in a movie list.
-std::uint64_t EndOfMovieChunks(const CNoBufferingFile& file, const Chunk& movie) {
-    std::uint64_t position = movie.firstChild();
+std::uint64_t EndOfMovieChunks(const CNoBufferingFile& file, std::uint64_t from) {
+    std::uint64_t position = from;
     for (std::size_t walked = 0; walked < kMaxMovieChunks; ++walked) {
         const std::optional<Chunk> chunk = ReadWholeChunk(file, position);
         if (!chunk || chunk->id == "idx1" || chunk->id == "RIFF" || IsMovieList(file, *chunk)) break;
@@ -145,6 +145,10 @@ public:
                 if (!chunk && m_outline.movieLists.empty()) chunk = FindListHeader(floor, "LIST", "movi");
                 if (chunk || !isPadding) TellDamageAt(position);
                 if (!chunk) break;
+            } else if (IsMovieChunkId(chunk->id) && FollowsTheMovieList(*chunk)) {
+                previous = m_outline.movieLists.back();
+                position = GrowTheMovieList(position);
+                continue;
             } else if (IsMovieChunkId(chunk->id)) {
                 // A stream's chunk belongs in a movie list: a damaged size may have led into one.
                 const std::uint64_t floor = previous ? previous->position + 1 : 0;
@@ -172,6 +176,28 @@ private:
         // A file cut short ends inside one of these, and their sizes are checked against what they hold.
         if (chunk.id == "RIFF" || chunk.id == "LIST" || chunk.id == "idx1") return true;
         return chunk.body() + chunk.size <= m_fileBytes;
+    }
+
+    /// Whether the chunk starts where the first movie list ends, and stream's chunks lead from there
+    /// to the `idx1` behind it.
+    bool FollowsTheMovieList(const Chunk& chunk) const {
+        if (!m_isFirstRiff || m_outline.idx1 || m_outline.movieLists.size() != 1 ||
+            m_outline.movieLists.back().end() != chunk.position) {
+            return false;
+        }
+        const std::optional<Chunk> next = ReadWholeChunk(m_file, EndOfMovieChunks(m_file, chunk.position));
+        return next && next->id == "idx1";
+    }
+
+    // Stream's chunks between the movie list and its index are its own, and its size is short:
+    // another program added bytes to it and grew no size. Returns where they end.
+    std::uint64_t GrowTheMovieList(std::uint64_t from) {
+        Chunk& movie = m_outline.movieLists.back();
+        const std::uint64_t end = EndOfMovieChunks(m_file, from);
+        movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
+        m_outline.headersWereDamaged = true;
+        m_riffContentEnd = end;
+        return end;
     }
 
     /// Notes the chunk and returns where the next one starts.
@@ -303,7 +329,7 @@ private:
         if (isCut || (claimedEnd <= m_fileBytes && isFollowed)) return movie;
         m_outline.movieListRanPastItsRiff |= RunsPastItsRiff(movie);
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.
-        const std::uint64_t end = EndOfMovieChunks(m_file, movie);
+        const std::uint64_t end = EndOfMovieChunks(m_file, movie.firstChild());
         if (end != m_fileBytes && !ReadWholeChunk(m_file, end)) {
             if (RunsPastItsRiff(movie)) return UpToIdx1(movie);
             const std::optional<Chunk> upToIdx1 = UpToIdx1Behind(movie, end);

@@ -162,6 +162,13 @@ std::optional<std::uint32_t> SizeNamedAt(const ListedChunks& listed, std::size_t
     return size;
 }
 
+/// A filler, a list or an index. Damage that leaves a stream's chunk in its place never gives its
+/// header one of these ids, so a chunk that has one is no stream's, whatever entry names it.
+bool IsOfNoStream(ChunkId id) {
+    const bool isIndex = id == "idx1" || id == "indx" || (id[0] == 'i' && id[1] == 'x');
+    return id == "JUNK" || id == "LIST" || id == "RIFF" || isIndex;
+}
+
 /// The chunks of one stream that a movie list holds, and which of them its entries name.
 class HeldChunks {
 public:
@@ -182,7 +189,7 @@ public:
             const Chunk& chunk = listed.chunks[i];
             const bool isOthers = kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk));
             std::optional<std::uint32_t> size;
-            if (!isOthers && named.Has(chunk)) {
+            if (!isOthers && !IsOfNoStream(chunk.id) && named.Has(chunk)) {
                 size = chunk.size;
             } else if (kind.isOwn(chunk.id)) {
                 const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);

@@ -89,11 +89,16 @@ bool GoesOnAt(const CNoBufferingFile& file, std::uint64_t position, std::uint64_
 
 // A frame chunk whose size leads into bytes that are no chunk, or past the list, while a frame's
 // size leads to the next chunk, is a frame whose header's size was damaged: it is taken at the
-// frame's size, so that the walk goes on with the chunks behind it.
+// frame's size, so that the walk goes on with the chunks behind it. A file of reference records
+// holds no frame of that size.
 Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
                       const MovieStreams& streams) {
-    const std::uint32_t frameBytes = streams.frameSizes.frameBytes;
-    if (!IsFrameChunk(chunk.id, streams) || CanBeFrame(chunk.size, streams) || frameBytes == 0) return chunk;
+    const FrameSizes& sizes = streams.frameSizes;
+    const std::uint32_t frameBytes = sizes.frameBytes;
+    if (!IsFrameChunk(chunk.id, streams) || CanBeFrame(chunk.size, streams) || frameBytes == 0 ||
+        sizes.holdsReferences) {
+        return chunk;
+    }
     const bool leadsOn = chunk.body() + chunk.size <= end && GoesOnAt(file, chunk.end(), end);
     const Chunk asFrame{.id = chunk.id, .size = frameBytes, .position = chunk.position};
     if (!leadsOn && asFrame.body() + frameBytes <= end && GoesOnAt(file, asFrame.end(), end)) return asFrame;

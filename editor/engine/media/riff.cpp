@@ -65,8 +65,11 @@ std::optional<Chunk> FindNearbyChunk(const CNoBufferingFile& file, std::uint64_t
 
 std::optional<Chunk> FindNearbyChunk(const CNoBufferingFile& file, std::uint64_t position,
                                      std::uint64_t floor, std::uint64_t end) {
+    // One that reaches `end` ends by it: a chunk that runs past what holds it is as much a guess as
+    // the size that led here.
     const auto isFollowed = [&](const Chunk& chunk) {
-        return chunk.end() >= end || ReadWholeChunk(file, chunk.end()).has_value();
+        return chunk.end() >= end ? chunk.body() + chunk.size <= end
+                                  : ReadWholeChunk(file, chunk.end()).has_value();
     };
     return FindNearbyChunk(file, position, floor, [&](const Chunk& chunk) {
         const bool isWhole = LooksLikeChunk(chunk) && chunk.body() + chunk.size <= file.GetLength();

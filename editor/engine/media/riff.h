@@ -52,7 +52,7 @@ bool LooksLikeChunkId(ChunkId id);
 std::optional<Chunk> ReadWholeChunk(const CNoBufferingFile& file, std::uint64_t position);
 /// Where a size a few bytes off has led into bytes that are no chunk: the nearest chunk to
 /// `position`, past `floor` and a few kilobytes at most away, that the file holds whole and that
-/// another such chunk or `end` follows.
+/// another such chunk or `end` follows, and that ends by `end`.
 std::optional<Chunk> FindNearbyChunk(const CNoBufferingFile& file, std::uint64_t position,
                                      std::uint64_t floor, std::uint64_t end);
 /// The nearest chunk to `position` in the same bounds for which `isWanted` holds, whole or not.

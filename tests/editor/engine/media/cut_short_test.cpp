@@ -946,6 +946,16 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              file.insert(file.begin() + NthChunk(file, "00dc", 150), chunk.begin(), chunk.end());
          },
          Told::HeadersAndIndex},
+        // The filler takes the last frame's place and size, and the frame stands behind the movie
+        // list by its size: a filler is no frame, whatever entry names it.
+        {"a filler of a frame's size inserted before the last frame, the sizes kept",
+         [](Bytes& file) {
+             FieldWriter inserted;
+             inserted.AddChunk("JUNK", [&] { inserted.Zeros(U32At(file, NthChunk(file, "00dc", 304) + 4)); });
+             const Bytes chunk = inserted.Take();
+             file.insert(file.begin() + NthChunk(file, "00dc", 304), chunk.begin(), chunk.end());
+         },
+         Told::HeadersAndIndex},
         // Only an idx1 behind the movie list is its index; one before it names nothing.
         {"an empty idx1 before the movie list",
          InsertChunk(beforeTheMovieList, [](const Bytes&) { return ChunkOf("idx1", {}); }, {4}),
@@ -1605,6 +1615,22 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              DropIdx1Entry(file, Idx1EntryOf(file, 'd', 150));
          },
          [](std::vector<std::size_t>& order) { std::swap(order[151], order[152]); }, true},
+        // With an entry copied elsewhere, the index gives as many frames as the list holds chunks:
+        // the chunk is no further frame.
+        {"neighbours swapped, the entry before them missing, another copied", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 151, 152);
+             const std::size_t copied = Idx1EntryOf(file, 'd', 200);
+             const Bytes entry(file.begin() + copied, file.begin() + copied + 16);
+             file.insert(file.begin() + copied + 16, entry.begin(), entry.end());
+             SetU32(file, FindCode(file, "idx1") + 4, U32At(file, FindCode(file, "idx1") + 4) + 16);
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 150));
+         },
+         [](std::vector<std::size_t>& order) {
+             order[150] = 152;
+             order[151] = 151;
+             for (std::size_t frame = 152; frame < 200; ++frame) order[frame] = frame + 1;
+         }},
         {"an ix00 offset moved, a frame's id changed",
          &ours,
          [&](Bytes& file) {
@@ -1762,6 +1788,32 @@ TEST_F(DamagedCopies, TheFramesOfAMovieListWhoseIndexCantBeReadAreTaken) {
          true},
     };
     ExpectReads(copies);
+}
+
+// A video format whose size or id is damaged leaves the super index behind it in its stream list:
+// the file is still read by its standard indexes, not by the `idx1` that covers only the first RIFF
+// chunk. A dropped frame in `idx1` shows which is read.
+TEST_F(DamagedCopies, ADamagedVideoFormatLeavesTheSuperIndexToReadBy) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(m_folder / "ours-riffs.avi"));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    const std::size_t format = FindCode(riffs.bytes, "strf");
+    const struct {
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+    } damages[] = {
+        {"its size 13", Resize(format, 13)},
+        {"its id, one bit out of a letter", [=](Bytes& file) { file[format] ^= 0x80; }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        Bytes bytes = riffs.bytes;
+        damage(bytes);
+        const StreamEntries entries = StreamEntries::Idx1(bytes, 'd');
+        entries.Name(bytes, 7, {entries.Names(bytes, 7).position, 0});
+        EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(Told::Headers, 300, DamagedFile()));
+    }
 }
 
 // A small chunk that no entry names, a writer's or another program's leftover, can be neither a DV
