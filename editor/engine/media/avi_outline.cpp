@@ -224,7 +224,6 @@ private:
             m_riffContentEnd = chunk.end();
             m_outline.movieLists.push_back(chunk);
         } else if (chunk.id == "idx1" && m_isFirstRiff && !m_outline.idx1 && !m_outline.movieLists.empty()) {
-            m_outline.idx1 = chunk;
             return EndOfIdx1(chunk);
         } else if (chunk.id == "LIST") {
             // Another list, such as the file's information, is as long as what it holds where its
@@ -249,12 +248,16 @@ private:
     }
 
     // An `idx1` that claims more than its RIFF chunk holds, where that chunk ends at the file's end
-    // or at the next RIFF chunk, has its own size wrong: the index, not the RIFF chunk, is damaged.
-    std::uint64_t EndOfIdx1(const Chunk& index) {
-        if (!RunsPastItsRiff(index)) return index.end();
+    // or at the next RIFF chunk, has its own size wrong: the index, not the RIFF chunk, is damaged,
+    // and its entries are those that the RIFF chunk holds.
+    std::uint64_t EndOfIdx1(Chunk index) {
+        if (!RunsPastItsRiff(index)) {
+            m_outline.idx1 = index;
+            return index.end();
+        }
         m_outline.idx1WasDamaged = true;
-        // Its entries are those that the RIFF chunk holds.
-        m_outline.idx1->size = static_cast<std::uint32_t>(RiffEnd() - index.body());
+        index.size = static_cast<std::uint32_t>(RiffEnd() - index.body());
+        m_outline.idx1 = index;
         m_riffContentEnd = RiffEnd();
         return m_riff->end();
     }

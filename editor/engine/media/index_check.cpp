@@ -152,14 +152,13 @@ struct StreamKind {
 };
 
 /// The size that an entry gives the listed chunk where it names its place, and no other chunk starts
-/// in the bytes that it gives it: then the chunk header's size was damaged, and the chunk is what the
-/// entry says.
+/// in the bytes that it gives it before `next`, where the next chunk that is more than stray bytes
+/// starts: then the chunk header's size was damaged, and the chunk is what the entry says.
 std::optional<std::uint32_t> SizeNamedAt(const ListedChunks& listed, std::size_t chunk,
-                                         const NamedPlaces& named) {
+                                         std::optional<std::uint64_t> next, const NamedPlaces& named) {
     const std::uint64_t position = listed.chunks[chunk].position;
     const std::optional<std::uint32_t> size = named.ShortestAt(position);
-    const bool isLast = chunk + 1 == listed.chunks.size();
-    if (!size || (!isLast && EndOfChunk({position, *size}) > listed.chunks[chunk + 1].position)) return {};
+    if (!size || (next && EndOfChunk({position, *size}) > *next)) return {};
     return size;
 }
 
@@ -185,6 +184,7 @@ public:
                const NamedPlaces& namedElsewhere, bool isOtherWhole)
         : m_listed(listed) {
         m_heldOf.assign(listed.chunks.size(), kNone);
+        FindNextChunks(kind, named, namedElsewhere);
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
             const Chunk& chunk = listed.chunks[i];
             const bool isOthers = kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk));
@@ -192,7 +192,11 @@ public:
             if (!isOthers && !IsOfNoStream(chunk.id) && named.Has(chunk)) {
                 size = chunk.size;
             } else if (kind.isOwn(chunk.id)) {
-                size = kind.fits(chunk.size) ? chunk.size : SizeNamedAt(listed, i, named);
+                const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
+                const bool isOwnSizeKept =
+                    kind.fits(chunk.size) &&
+                    (!namedSize || MeetsTheNext(i, chunk.size) || !MeetsTheNext(i, *namedSize));
+                size = isOwnSizeKept ? chunk.size : namedSize;
             }
             if (!size) continue;
             m_heldOf[i] = m_chunks.size();
@@ -200,6 +204,28 @@ public:
             m_isNamedElsewhere.push_back(!named.Has(chunk) && namedElsewhere.Has(chunk));
         }
         m_isNamed.assign(m_chunks.size(), false);
+    }
+
+    /// Whether the listed chunk, were it of `size`, would end where the next one starts. Where the
+    /// header's size does not and the size that an entry names does, the header's size is damaged.
+    bool MeetsTheNext(std::size_t chunk, std::uint32_t size) const {
+        return !m_next[chunk] || EndOfChunk({m_listed.chunks[chunk].position, size}) == *m_next[chunk];
+    }
+
+    // Bytes inside a chunk whose size was damaged may look like a chunk header, such as a record's
+    // file name with its zero ("e.000"): a chunk whose id is none, of neither stream, that no entry
+    // names, is no sign of where the chunk before it ends. A filler is a chunk.
+    void FindNextChunks(const StreamKind& kind, const NamedPlaces& named, const NamedPlaces& namedElsewhere) {
+        const std::vector<Chunk>& chunks = m_listed.chunks;
+        m_next.assign(chunks.size(), std::nullopt);
+        std::optional<std::uint64_t> next;
+        for (std::size_t i = chunks.size(); i-- > 0;) {
+            m_next[i] = next;
+            const Chunk& chunk = chunks[i];
+            const bool isStray = !LooksLikeChunkId(chunk.id) && !kind.isOwn(chunk.id) &&
+                                 !kind.isOther(chunk.id) && !named.Has(chunk) && !namedElsewhere.Has(chunk);
+            if (!isStray) next = chunk.position;
+        }
     }
 
     /// The number of the chunk of the stream that the entry names whole, by its place and size.
@@ -265,6 +291,8 @@ public:
 
 private:
     const ListedChunks& m_listed;
+    /// Of each listed chunk, where the next one starts that is not stray bytes; none for the last.
+    std::vector<std::optional<std::uint64_t>> m_next;
     std::vector<std::size_t> m_heldOf;
     std::vector<IndexEntry> m_chunks;
     std::vector<bool> m_isNamedElsewhere;
@@ -295,9 +323,10 @@ private:
 class StreamCheck {
 public:
     /// `zeroed`: of each entry, whether it was zeroed rather than left empty for a dropped frame.
-    StreamCheck(std::span<const NamedChunk> entries, bool isFrames, std::vector<bool> zeroed,
-                HeldChunks& held, const ByteRange& lists)
-        : m_entries(entries),
+    StreamCheck(const CNoBufferingFile& file, std::span<const NamedChunk> entries, bool isFrames,
+                std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists)
+        : m_file(file),
+          m_entries(entries),
           m_isFrames(isFrames),
           m_isZeroed(std::move(zeroed)),
           m_held(held),
@@ -309,7 +338,10 @@ public:
             if (m_named.back() != kNone) held.Name(m_named.back());
         }
         held.FindUnnamed();
-        m_room = held.Count() > entries.size() ? held.Count() - entries.size() : 0;
+        // The list holds its chunks that the walk found, and those that entries name in bytes that it
+        // could not read, their headers damaged.
+        const std::size_t chunks = held.Count() + HiddenChunks();
+        m_room = chunks > entries.size() ? chunks - entries.size() : 0;
     }
 
     std::vector<IndexEntry> Chunks(bool& wasMended) && {
@@ -412,6 +444,22 @@ private:
         }
     }
 
+    /// The places, each counted once, where entries that name no chunk that the walk found name one
+    /// whose header is damaged: the header there still gives the entry's id or its size. Zeroed or
+    /// overwritten bytes give no sign of a chunk.
+    std::size_t HiddenChunks() const {
+        std::vector<std::uint64_t> places;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            const NamedChunk& named = m_entries[entry];
+            if (m_named[entry] != kNone || Repeats(entry) || !MayHideItsChunk(named.chunk)) continue;
+            const std::optional<Chunk> header = ReadChunk(m_file, named.chunk.position);
+            if (header && (header->id == named.id || header->size == named.chunk.size))
+                places.push_back(named.chunk.position);
+        }
+        std::ranges::sort(places);
+        return static_cast<std::size_t>(std::ranges::unique(places).begin() - places.begin());
+    }
+
     // An entry that stands though it names no chunk that the walk found names a chunk whose header
     // is damaged only where the walk could not read its bytes: elsewhere, it names nothing.
     bool MayHideItsChunk(const IndexEntry& place) const {
@@ -434,6 +482,7 @@ private:
         return true;
     }
 
+    const CNoBufferingFile& m_file;
     std::span<const NamedChunk> m_entries;
     const bool m_isFrames;
     std::vector<bool> m_isZeroed;
@@ -504,9 +553,11 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
                          std::span<const IndexedList> lists) {
     CheckedChunks checked;
     // Each stream is checked against all the lists, which its entries fill or which are walked.
+    // A stream that the index gives no entry of is left to the walk: none of its chunks was left out.
     if (!lists.empty()) {
-        checked.framesCheckedTo = std::min(file.GetLength(), lists.back().movie.end());
-        if (GivesSound(index)) checked.soundCheckedTo = checked.framesCheckedTo;
+        const std::uint64_t end = std::min(file.GetLength(), lists.back().movie.end());
+        if (!index.frames.empty()) checked.framesCheckedTo = end;
+        if (GivesSound(index) && !index.sound.empty()) checked.soundCheckedTo = end;
     }
     bool fillsAll = CoversAll(lists, &IndexedList::frames, index.frames.size()) &&
                     CoversAll(lists, &IndexedList::sound, index.sound.size());
@@ -547,12 +598,12 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const bool isSoundWhole = givesSound && NamesItsChunks(listed, index.sound, soundKind, false);
     HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
                       isSoundWhole);
-    checked.frames =
-        StreamCheck(index.frames, true, ZeroedEntries(index.frames), frames, span).Chunks(checked.wasMended);
+    checked.frames = StreamCheck(file, index.frames, true, ZeroedEntries(index.frames), frames, span)
+                         .Chunks(checked.wasMended);
     if (givesSound) {
         HeldChunks sound(listed, soundKind, NamedPlaces(index.sound), NamedPlaces(index.frames, index.others),
                          areFramesWhole);
-        checked.sound = StreamCheck(index.sound, false, {}, sound, span).Chunks(checked.wasMended);
+        checked.sound = StreamCheck(file, index.sound, false, {}, sound, span).Chunks(checked.wasMended);
     } else {
         checked.sound = AsIndexed(index.sound);
     }

@@ -11,6 +11,9 @@ namespace {
 
 /// The clock is read once in so many chunks.
 constexpr std::size_t kChunksBetweenClockReads = 1024;
+/// How far back a chunk is looked for that a damaged size too large hid: a size that is off by more
+/// is not mended.
+constexpr std::uint64_t kSearchBytes = 4096;
 /// How far past bytes that are no chunk the next chunk is looked for: several frames of either
 /// standard with their sound.
 constexpr std::uint64_t kMaxSkippedBytes = 1 << 20;
@@ -102,6 +105,43 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
     return chunk;
 }
 
+// A chunk's size a few bytes too large leads past the chunks behind it, into bytes that are no chunk
+// or past the list's end. Those chunks stand where they stood: the walk goes on at the first whole
+// chunk past `floor`, before `position`, that another whole chunk or `end` follows. The first, not
+// the nearest: such a size hides the chunks that follow inside what it claims.
+std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64_t floor,
+                                       std::uint64_t position, std::uint64_t end) {
+    const std::uint64_t first = std::max(floor, position > kSearchBytes ? position - kSearchBytes : 0);
+    const std::uint64_t last = std::min(position, end);
+    if (first >= last) return std::nullopt;
+    Bytes window(last - first + kChunkHeaderBytes);
+    window.resize(file.ReadAt(first, window));
+    for (std::uint64_t at = first; at < last && at - first + kChunkHeaderBytes <= window.size(); ++at) {
+        const std::size_t i = at - first;
+        const Chunk chunk{.id = ChunkId(LoadLe<std::uint32_t>(&window[i])),
+                          .size = LoadLe<std::uint32_t>(&window[i + 4]),
+                          .position = at};
+        if (!LooksLikeChunkId(chunk.id) || chunk.body() + chunk.size > end) continue;
+        if (chunk.end() >= end || WholeChunkAt(file, chunk.end(), end)) return ReadChunk(file, at);
+    }
+    return std::nullopt;
+}
+
+// Bytes inside a chunk whose size was damaged may look like a chunk header, such as a record's file
+// name with its zero ("ce.000"), with a size that leads over the chunks behind it. A chunk of no
+// stream that no entry names, inside which an entry names the place of a whole chunk, is such bytes:
+// the walk goes on at that place.
+std::optional<std::uint64_t> NamedPlaceInside(const CNoBufferingFile& file, const Chunk& chunk,
+                                              std::span<const std::uint64_t> landings, std::uint64_t end) {
+    if (IsStreamChunkId(chunk.id) || chunk.id == "JUNK" ||
+        std::ranges::binary_search(landings, chunk.position))
+        return std::nullopt;
+    const auto inside = std::ranges::upper_bound(landings, chunk.position);
+    if (inside == landings.end() || *inside >= chunk.end() || !WholeChunkAt(file, *inside, end))
+        return std::nullopt;
+    return *inside;
+}
+
 }  // namespace
 
 bool IsOfStream(ChunkId id, int stream) { return id[0] == '0' + stream / 10 && id[1] == '0' + stream % 10; }
@@ -128,21 +168,29 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
     const std::uint64_t end = std::min(file.GetLength(), limits.end);
     const auto deadline = std::chrono::steady_clock::now() + limits.maxTime;
     std::uint64_t position = from;
+    // Where the last chunk that the walk stepped over starts: a search for a chunk goes no further back.
+    std::uint64_t floor = from;
     for (std::size_t walked = 0; position < end; ++walked) {
         if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
         std::optional<Chunk> chunk = ReadChunk(file, position);
         if (!chunk) break;
         if (IsEntered(file, *chunk, limits.intoFollowingRiffs)) {
             position = chunk->firstChild();
+            floor = position;
             continue;
         }
         if (IsPrintable(chunk->id)) chunk = WithAFramesSize(file, *chunk, end, streams);
         if (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end) {
-            const std::optional<Chunk> next = FindNextStreamChunk(file, position, end);
+            // A chunk's size a few bytes too large leads past the chunks behind it, which stand
+            // where they stood; a damaged header leaves no size to go on by.
+            std::optional<Chunk> next = ChunkHiddenBySize(file, floor, position, end);
+            if (!next) next = FindNextStreamChunk(file, position, end);
             if (!next) break;
             position = next->position;
+            floor = position + 1;
             continue;
         }
+        floor = chunk->position + 1;
         const avi::IndexEntry entry{chunk->position, chunk->size};
         if (IsFrameChunk(chunk->id, streams) && CanBeFrame(chunk->size, streams)) {
             if (found.frames.size() == limits.maxEntries) break;
@@ -174,21 +222,35 @@ ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
             chunk = ChunkWhoseIdIsDamaged(file, position, end);
         }
         if (!chunk) {
-            // Each landing is tried once, since the walk only goes forward.
             const std::uint64_t from = position;
-            const std::optional<Chunk> found = FindNextStreamChunk(file, position, end);
+            // A chunk's size a few bytes too large may have led past the next chunk's header.
+            const std::uint64_t floor =
+                listed.chunks.empty() ? movie.firstChild() : listed.chunks.back().position + 1;
+            chunk = ChunkHiddenBySize(file, floor, position, end);
+            // Each landing is tried once, since the walk only goes forward.
+            const std::optional<Chunk> found = chunk ? chunk : FindNextStreamChunk(file, position, end);
             const std::uint64_t foundAt = found ? found->position : end;
             auto landing = std::ranges::upper_bound(landings, position);
-            for (; landing != landings.end() && *landing < foundAt; ++landing) {
-                if ((chunk = WholeChunkAt(file, *landing, end))) break;
+            for (; !chunk && landing != landings.end() && *landing < foundAt; ++landing) {
+                chunk = WholeChunkAt(file, *landing, end);
             }
             if (!chunk) chunk = found;
-            position = chunk ? chunk->position : end;
-            listed.unreadable.push_back({from, position});
-            if (!chunk) break;
+            if (!chunk) {
+                listed.unreadable.push_back({from, end});
+                position = end;
+                break;
+            }
+            // Such a size hid no bytes.
+            if (chunk->position > from) listed.unreadable.push_back({from, chunk->position});
+            position = chunk->position;
         }
         if (chunk->isList("rec ")) {
             position = chunk->firstChild();
+            continue;
+        }
+        if (const auto named = NamedPlaceInside(file, *chunk, landings, end)) {
+            listed.unreadable.push_back({chunk->position, *named});
+            position = *named;
             continue;
         }
         listed.chunks.push_back(*chunk);

@@ -561,7 +561,13 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
                 families += std::string(" and ") + then.name;
             }
             // A replayed damage is kept for a look at its bytes.
-            if (only) WriteBytes(fs::current_path() / "damaged.avi", bytes);
+            if (only) {
+                WriteBytes(fs::current_path() / "damaged.avi", bytes);
+                // The data file beside it, by the name that a reader looks for beside an AVI file.
+                if (subject.isReference())
+                    fs::copy_file(subject.kind.dataFileName, fs::current_path() / "damaged.000",
+                                  fs::copy_options::overwrite_existing);
+            }
             const std::vector<std::string> faults =
                 Judge(subject, bytes, subject.name + "-" + std::to_string(round));
             if (faults.empty()) continue;

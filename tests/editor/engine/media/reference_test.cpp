@@ -1,3 +1,4 @@
+#include <iostream>
 #include <random>
 
 #include "editor/engine/media/reference_resolver.h"
@@ -218,6 +219,85 @@ TEST_F(Reference, ARecordBehindADamagedChunkHeaderStillGivesItsFrame) {
         ASSERT_TRUE(m_engine.Open(m_folder / "take.avi"));
         Bytes frame(FrameBytes(Standard::Ntsc));
         EXPECT_TRUE(m_engine.ReadFrameDirect(35, frame) && frame == m_frames[35]);
+    }
+}
+
+// A record's chunk header whose size is a few bytes off, or whose id is no longer a chunk's, costs
+// no frame and moves none: the chunks behind it stand where they stood, whether the index names
+// them, is damaged too, or is gone.
+TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamagedToo) {
+    const auto recordSize = [](int record, std::uint32_t size) {
+        return [=](Bytes& avi) { StoreLe<std::uint32_t>(RecordOf(avi, record).data() - 4, size); };
+    };
+    const auto idx1 = [](Bytes& avi) { return FindCode(avi, "idx1", FindCode(avi, "movi")); };
+    const auto idx1Size = [&](std::int64_t change) {
+        return [=](Bytes& avi) {
+            const std::size_t size = idx1(avi) + 4;
+            StoreLe<std::uint32_t>(&avi[size],
+                                   static_cast<std::uint32_t>(LoadLe<std::uint32_t>(&avi[size]) + change));
+        };
+    };
+    const auto noIdx1 = [&](Bytes& avi) { StoreLe<std::uint32_t>(&avi[idx1(avi) + 4], 0); };
+    const auto cutInIdx1 = [](Bytes& avi) { avi.pop_back(); };
+    // The first entries' ids zeroed and the first one's size garbage, with a record behind them
+    // whose id is no chunk's: the entries that are left name it.
+    const auto firstEntriesLost = [&](Bytes& avi) {
+        const std::size_t entries = idx1(avi) + 8;
+        StoreLe<std::uint32_t>(&avi[entries + 12], 0xC2001234);
+        std::fill_n(avi.begin() + static_cast<std::ptrdiff_t>(entries + 16), 16 * 10, std::uint8_t{0});
+        RecordOf(avi, 40)[-8] = 0x01;
+    };
+    // A name's last characters and the zero behind them look like a chunk header, but are none. The
+    // name of the data file is of a length that leaves no byte behind its zero but padding.
+    std::string take = "t";
+    while ((m_folder / (take + ".000")).native().size() % 4 != 0) take += 'a';
+    const auto sizeToTheNamesEnd = [](Bytes& avi) {
+        const ByteSpan record = RecordOf(avi, 0);
+        StoreLe<std::uint32_t>(record.data() - 4, 12 + LoadLe<std::uint32_t>(&record[12]));
+    };
+    // Its "aa.0" and "00" with the zero and the padding behind them are a header of 12,336 bytes.
+    const auto sizeIntoTheName = [](Bytes& avi) {
+        const ByteSpan record = RecordOf(avi, 0);
+        StoreLe<std::uint32_t>(record.data() - 4, 10 + LoadLe<std::uint32_t>(&record[12]));
+    };
+    const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
+    const struct {
+        const char* what;
+        std::vector<std::function<void(Bytes&)>> damages;
+        std::string told;
+    } cases[] = {
+        {"a short size in the middle, no index", {recordSize(21, 40), noIdx1}, damagedIndex},
+        {"a size 8 too large, no index", {recordSize(3, 88), noIdx1}, damagedIndex},
+        // The index names the record by its place and size.
+        {"a size 4 KB too large", {recordSize(64, 4176)}, ""},
+        {"the first record's size leading to its name's last characters", {sizeToTheNamesEnd}, ""},
+        {"the first record's size leading into its name, over the records behind it", {sizeIntoTheName}, ""},
+        {"size 0, idx1 claiming past the file", {recordSize(37, 0), idx1Size(4)}, damagedIndex},
+        {"size 0, idx1 cut", {recordSize(20, 0), cutInIdx1}, "cut short. 70 whole frames"},
+        {"id damaged, first entries lost", {firstEntriesLost}, damagedIndex},
+    };
+    for (const auto& [what, damages, toldText] : cases) {
+        SCOPED_TRACE(what);
+        m_engine.Open({});
+        const std::size_t before = m_ui.Messages().size();
+        Bytes avi = ReadBytes(WriteAvi(take + ".avi", m_frames, {.reference = true}));
+        for (const auto& damage : damages) damage(avi);
+        WriteBytes(m_folder / (take + ".avi"), avi);
+
+        const bool opened = m_engine.Open(m_folder / (take + ".avi"));
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(m_engine.GetFrameCount(), 70);
+        if (opened && m_engine.GetFrameCount() == 70) {
+            EXPECT_TRUE(FramesOf(m_engine) == m_frames);
+            EXPECT_EQ(SoundOf(m_engine), SoundIn(m_frames));
+        }
+        std::vector<std::string> told = m_ui.Messages();
+        told.erase(told.begin(), told.begin() + static_cast<std::ptrdiff_t>(before));
+        if (toldText.empty()) {
+            EXPECT_THAT(told, IsEmpty());
+        } else {
+            EXPECT_THAT(told, ElementsAre(HasSubstr(toldText)));
+        }
     }
 }
 
