@@ -90,13 +90,16 @@ bool GoesOnAt(const CNoBufferingFile& file, std::uint64_t position, std::uint64_
 // A frame chunk whose size leads into bytes that are no chunk, or past the list, while a frame's
 // size leads to the next chunk, is a frame whose header's size was damaged: it is taken at the
 // frame's size, so that the walk goes on with the chunks behind it. A file of reference records
-// holds no frame of that size.
+// holds no frame of that size, and its records may differ in size: a record whose size is one that
+// a record may have, but leads nowhere, is taken at the size of the stream's record before,
+// `recordBytes`. A size that no record has is no record's, and adds none.
 Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
-                      const MovieStreams& streams) {
+                      const MovieStreams& streams, std::uint32_t recordBytes) {
     const FrameSizes& sizes = streams.frameSizes;
-    const std::uint32_t frameBytes = sizes.frameBytes;
-    if (!IsFrameChunk(chunk.id, streams) || CanBeFrame(chunk.size, streams) || frameBytes == 0 ||
-        sizes.holdsReferences) {
+    const std::uint32_t frameBytes = sizes.holdsReferences ? recordBytes : sizes.frameBytes;
+    const bool isMendable =
+        sizes.holdsReferences ? CanBeFrame(chunk.size, streams) : !CanBeFrame(chunk.size, streams);
+    if (!IsFrameChunk(chunk.id, streams) || frameBytes == 0 || chunk.size == frameBytes || !isMendable) {
         return chunk;
     }
     const bool leadsOn = chunk.body() + chunk.size <= end && GoesOnAt(file, chunk.end(), end);
@@ -179,7 +182,10 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             floor = position;
             continue;
         }
-        if (IsPrintable(chunk->id)) chunk = WithAFramesSize(file, *chunk, end, streams);
+        if (IsPrintable(chunk->id)) {
+            const std::uint32_t recordBytes = found.frames.empty() ? 0 : found.frames.back().size;
+            chunk = WithAFramesSize(file, *chunk, end, streams, recordBytes);
+        }
         if (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end) {
             // A chunk's size a few bytes too large leads past the chunks behind it, which stand
             // where they stood; a damaged header leaves no size to go on by.
@@ -212,10 +218,14 @@ ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
     const std::uint64_t end = std::min(file.GetLength(), movie.end());
     const auto deadline = std::chrono::steady_clock::now() + limits.maxTime;
     std::uint64_t position = movie.firstChild();
+    // The size of the last record of the video stream that was listed.
+    std::uint32_t recordBytes = 0;
     for (std::size_t walked = 0; position < end && listed.chunks.size() < 2 * limits.maxEntries; ++walked) {
         if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
         std::optional<Chunk> chunk = ReadChunk(file, position);
-        if (chunk && streams && IsPrintable(chunk->id)) chunk = WithAFramesSize(file, *chunk, end, *streams);
+        if (chunk && streams && IsPrintable(chunk->id)) {
+            chunk = WithAFramesSize(file, *chunk, end, *streams, recordBytes);
+        }
         if (chunk && (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end)) chunk.reset();
         // Where an index names the place, the chunk there may be one whose id is damaged.
         if (!chunk && std::ranges::binary_search(landings, position)) {
@@ -252,6 +262,9 @@ ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
             listed.unreadable.push_back({chunk->position, *named});
             position = *named;
             continue;
+        }
+        if (streams && IsFrameChunk(chunk->id, *streams) && CanBeFrame(chunk->size, *streams)) {
+            recordBytes = chunk->size;
         }
         listed.chunks.push_back(*chunk);
         position = chunk->end();

@@ -239,6 +239,7 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
     };
     const auto noIdx1 = [&](Bytes& avi) { StoreLe<std::uint32_t>(&avi[idx1(avi) + 4], 0); };
     const auto cutInIdx1 = [](Bytes& avi) { avi.pop_back(); };
+    const auto firstOffsetZeroed = [&](Bytes& avi) { StoreLe<std::uint32_t>(&avi[idx1(avi) + 16], 0); };
     // The first entries' ids zeroed and the first one's size garbage, with a record behind them
     // whose id is no chunk's: the entries that are left name it.
     const auto firstEntriesLost = [&](Bytes& avi) {
@@ -268,6 +269,11 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
     } cases[] = {
         {"a short size in the middle, no index", {recordSize(21, 40), noIdx1}, damagedIndex},
         {"a size 8 too large, no index", {recordSize(3, 88), noIdx1}, damagedIndex},
+        // A record's size that leads into its own bytes: the size of the record before leads on.
+        {"a short size that a record may have, no index", {recordSize(34, 26), noIdx1}, damagedIndex},
+        {"a short size that a record may have, the first offset zeroed",
+         {recordSize(34, 26), firstOffsetZeroed},
+         damagedIndex},
         // The index names the record by its place and size.
         {"a size 4 KB too large", {recordSize(64, 4176)}, ""},
         {"the first record's size leading to its name's last characters", {sizeToTheNamesEnd}, ""},
