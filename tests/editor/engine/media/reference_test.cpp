@@ -246,7 +246,7 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         const std::size_t entries = idx1(avi) + 8;
         StoreLe<std::uint32_t>(&avi[entries + 12], 0xC2001234);
         std::fill_n(avi.begin() + static_cast<std::ptrdiff_t>(entries + 16), 16 * 10, std::uint8_t{0});
-        RecordOf(avi, 40)[-8] = 0x01;
+        *(RecordOf(avi, 40).data() - 8) = 0x01;
     };
     // A name's last characters and the zero behind them look like a chunk header, but are none. The
     // name of the data file is of a length that leaves no byte behind its zero but padding.
