@@ -1298,6 +1298,12 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          Told::Index},
         {riffs, "the first ix00's size huge",
          [](Bytes& file) { SetU32(file, FindCode(file, "ix00") + 4, 0xFFFFFFF0); }, Told::Index},
+        {riffs, "the first ix00's size running over the chunks behind it to the next ix00",
+         [=](Bytes& file) {
+             const std::uint64_t first = namesEntry(0)(file);
+             SetU32(file, first + 4, namesEntry(1)(file) - first - 8);
+         },
+         Told::Index},
         {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
         {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
          Told::Index},
