@@ -23,6 +23,8 @@ constexpr std::size_t kMaxHeaderChunks = 4096;
 constexpr int kMaxListDepth = 2;
 /// Fillers that may stand before the chunk that tells what a list is.
 constexpr int kMaxFillersBeforeFirstChunk = 4;
+/// The entries at the start of a chunk that are looked at to know it for an index.
+constexpr std::size_t kEntriesThatTellAnIndex = 8;
 
 constexpr std::array<ChunkId, 6> kListTypes{"hdrl", "strl", "movi", "odml", "INFO", "rec "};
 
@@ -134,6 +136,10 @@ public:
         for (std::size_t walked = 0; position < m_fileBytes && walked < kMaxTopLevelChunks; ++walked) {
             std::optional<Chunk> chunk = ReadChunk(m_file, position);
             if (!chunk) break;
+            if (IsDamagedIdx1(*chunk)) {
+                m_outline.idx1WasDamaged = true;
+                chunk->id = "idx1";
+            }
             if (!StandsAtTopLevel(*chunk)) {
                 // Zeros that nothing follows are padding at the end.
                 const bool isPadding = chunk->id == ChunkId();
@@ -180,6 +186,40 @@ private:
         // A file cut short ends inside one of these, and their sizes are checked against what they hold.
         if (chunk.id == "RIFF" || chunk.id == "LIST" || chunk.id == "idx1") return true;
         return chunk.body() + chunk.size <= m_fileBytes;
+    }
+
+    // A chunk where `idx1` belongs, right behind the first movie list, whose entries name that list's
+    // chunks is `idx1` with its id damaged: it is read as the index, whatever its size says, and
+    // the bytes that a short size leaves behind it are what is left of its entries.
+    bool IsDamagedIdx1(const Chunk& chunk) const {
+        if (!m_isFirstRiff || m_outline.idx1 || m_outline.movieLists.size() != 1 ||
+            chunk.position != m_outline.movieLists.front().end()) {
+            return false;
+        }
+        const bool hasItsOwnMeaning = chunk.id == "idx1" || chunk.id == "JUNK" || chunk.id == "RIFF" ||
+                                      IsList(chunk) || IsKnownByItsType(chunk) || IsMovieChunkId(chunk.id);
+        return !hasItsOwnMeaning && NamesChunksOf(m_outline.movieLists.front(), chunk.body());
+    }
+
+    /// Whether one of the entries that start at `from` names a chunk of the movie list by its id, place
+    /// and size, its offset counted from the "movi" code or from the file's start.
+    bool NamesChunksOf(const Chunk& movie, std::uint64_t from) const {
+        Bytes entries(kEntriesThatTellAnIndex * avi::kIdx1EntryBytes);
+        entries.resize(m_file.ReadAt(from, entries));
+        for (FieldReader fields(entries); fields.Remaining() >= avi::kIdx1EntryBytes;) {
+            const ChunkId id = fields.Code();
+            fields.Skip(4);  // The flags.
+            const std::uint64_t offset = fields.U32();
+            const std::uint32_t size = fields.U32();
+            for (const std::uint64_t base : {movie.body(), std::uint64_t{0}}) {
+                const std::optional<Chunk> named = ReadChunk(m_file, base + offset);
+                if (named && named->position >= movie.firstChild() && named->position < movie.end() &&
+                    (named->id == id || named->isList(id)) && named->size == size) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     /// Whether the chunk starts where the first movie list ends, and stream's chunks lead from there

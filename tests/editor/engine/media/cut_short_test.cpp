@@ -854,6 +854,12 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     // The size of the filler that ends where the movie list starts.
     const std::size_t filler = AsText(wholeBytes).rfind("JUNK", movi) + 4;
     ASSERT_EQ(filler + 4 + U32At(wholeBytes, filler), movi - 4);
+    const auto idx1Damaged = [=](char idsLastCharacter, std::int64_t sizeChange) {
+        return [=](Bytes& file) {
+            SetU32(file, idx1, U32At(file, idx1) + sizeChange);
+            file[idx1 - 1] = static_cast<std::uint8_t>(idsLastCharacter);
+        };
+    };
     const auto beforeTheMovieList = [](const Bytes& file) { return ListSizeOf(file, "movi") - 4; };
     const auto beforeTheStreamLists = [](const Bytes& file) { return ListSizeOf(file, "strl") - 4; };
     const WholeDamage damages[] = {
@@ -872,6 +878,13 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         // The file still ends where its sizes say.
         {"idx1's size huge", [=](Bytes& file) { SetU32(file, idx1, 0xFFFFFFF0); }, Told::Index},
         {"idx1's id changed", [](Bytes& file) { file[FindCode(file, "idx1") + 3] = 'x'; }, Told::Index},
+        // Where idx1 belongs, a chunk whose entries name the movie list's chunks is idx1, and the
+        // bytes that its short size leaves are what is left of its entries, not a chunk cut short.
+        {"idx1's id changed and its size 4 less", idx1Damaged('x', -4), Told::Index},
+        {"idx1's id changed and its size 8 less", idx1Damaged('x', -8), Told::Index},
+        {"idx1's id changed and its size 16 less", idx1Damaged('x', -16), Told::Index},
+        {"idx1's id changed and its size 4 more", idx1Damaged('x', 4), Told::Index},
+        {"idx1's id unprintable and its size 4 less", idx1Damaged('\xB0', -4), Told::Index},
         {"idx1's id changed and its size huge",
          [=](Bytes& file) {
              SetU32(file, idx1, 0xFFFFFFF0);
@@ -1261,6 +1274,13 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         return [=](const Bytes& file) { return LoadLe<std::uint64_t>(&file[SuperIndexEntry(file, number)]); };
     };
     const std::size_t ix00 = FindCode(capture.bytes, "ix00");
+    const auto idx1Damaged = [](std::int64_t sizeChange) {
+        return [=](Bytes& file) {
+            const std::size_t idx1 = FindCode(file, "idx1");
+            SetU32(file, idx1 + 4, U32At(file, idx1 + 4) + sizeChange);
+            file[idx1 + 3] = 'x';
+        };
+    };
     const struct {
         const WholeFile& whole;
         const char* what;
@@ -1307,6 +1327,9 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
         {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
          Told::Index},
+        {capture, "idx1's id changed and its size 4 less", idx1Damaged(-4), Told::Index},
+        {riffs, "idx1's id changed and its size 8 less", idx1Damaged(-8), Told::Index},
+        {riffs, "idx1's id changed and its size 16 more", idx1Damaged(16), Told::Index},
         // Behind an idx1 whose size is damaged, the next RIFF chunk is found where it lies.
         {riffs, "idx1's size halved",
          [](Bytes& file) {
