@@ -246,6 +246,7 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
                                    static_cast<std::uint32_t>(LoadLe<std::uint32_t>(&avi[size]) + change));
         };
     };
+    const auto idx1IdChanged = [&](Bytes& avi) { avi[idx1(avi) + 3] = 'x'; };
     const auto noIdx1 = [&](Bytes& avi) { StoreLe<std::uint32_t>(&avi[idx1(avi) + 4], 0); };
     const auto cutInIdx1 = [](Bytes& avi) { avi.pop_back(); };
     const auto firstOffsetZeroed = [&](Bytes& avi) { StoreLe<std::uint32_t>(&avi[idx1(avi) + 16], 0); };
@@ -289,6 +290,8 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"the first record's size leading into its name, over the records behind it", {sizeIntoTheName}, ""},
         {"size 0, idx1 claiming past the file", {recordSize(37, 0), idx1Size(4)}, damagedIndex},
         {"size 0, idx1 cut", {recordSize(20, 0), cutInIdx1}, "cut short. 70 whole frames"},
+        // Where idx1 belongs, a chunk whose entries name the records is idx1, whatever its id.
+        {"idx1's id changed and its size 4 less", {idx1Size(-4), idx1IdChanged}, damagedIndex},
         {"id damaged, first entries lost", {firstEntriesLost}, damagedIndex},
     };
     for (const auto& [what, damages, toldText] : cases) {
