@@ -1651,6 +1651,19 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              StoreLe<std::uint32_t>(&file[FrameHeader(ffmpeg, 150)], 0);
          },
          swapFar},
+        // Bytes that are no chunk behind a sound chunk tell nothing of where it ends: where its entry's
+        // size is damaged, the header's size stands.
+        {"a sound entry's size 4 less, the header behind its chunk garbled",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 90);
+             sound.Name(file, 90, {chunk.position, chunk.size - 4});
+             const std::size_t next = chunk.position + 8 + chunk.size + chunk.size % 2;
+             std::fill_n(file.begin() + next, 8, 0xEE);
+         },
+         {},
+         true},
         {"two sound chunks' ids changed", &ffmpeg,
          [&](Bytes& file) {
              Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
