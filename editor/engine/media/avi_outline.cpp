@@ -223,6 +223,8 @@ private:
             chunk = WithItsChunks(AsList(chunk, "movi"));
             m_riffContentEnd = chunk.end();
             m_outline.movieLists.push_back(chunk);
+        } else if (IsMovieChunkId(chunk.id) && StartsALostMovieList(chunk)) {
+            return TakeLostMovieList(chunk);
         } else if (chunk.id == "idx1" && m_isFirstRiff && !m_outline.idx1 && !m_outline.movieLists.empty()) {
             return EndOfIdx1(chunk);
         } else if (chunk.id == "LIST") {
@@ -234,6 +236,32 @@ private:
             return contents.list.end();
         }
         return chunk.end();
+    }
+
+    /// A stream's chunk at the top level of a RIFF chunk that has its headers but no movie list yet
+    /// starts that movie list, whose own header is damaged beyond knowing: unless a movie list
+    /// follows the chunks, which then are strays before it.
+    bool StartsALostMovieList(const Chunk& chunk) const {
+        if (!m_riff || m_moviesInRiff != 0 || (m_isFirstRiff && !m_outline.headerList) ||
+            chunk.position < m_riff->firstChild() + kListHeaderBytes ||
+            !ReadWholeChunk(m_file, chunk.position)) {
+            return false;
+        }
+        const std::optional<Chunk> next = ReadChunk(m_file, EndOfMovieChunks(m_file, chunk.position));
+        return !next || !IsMovieList(m_file, *next);
+    }
+
+    // The list's header is taken to stand right before its first chunk, where the code that offsets
+    // in `idx1` may count from lies.
+    std::uint64_t TakeLostMovieList(const Chunk& first) {
+        const std::uint64_t end = EndOfMovieChunks(m_file, first.position);
+        Chunk movie{.id = "LIST", .position = first.position - kListHeaderBytes, .type = "movi"};
+        movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
+        m_outline.headersWereDamaged = true;
+        ++m_moviesInRiff;
+        m_riffContentEnd = end;
+        m_outline.movieLists.push_back(movie);
+        return end;
     }
 
     bool IsHeaderList(const Chunk& chunk) const {
