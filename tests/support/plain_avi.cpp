@@ -94,7 +94,10 @@ public:
         if (videoIndex) m_avi.frameEntries = ReadSuperIndex(*videoIndex, 'd');
         if (soundIndex && videoIndex) m_avi.soundEntries = ReadSuperIndex(*soundIndex, 'w');
         if (!videoIndex || !soundIndex) ReadIdx1(movie, !videoIndex);
-        if (m_kind.dataFileBytes) PlaceRecords();
+        if (m_kind.dataFileBytes)
+            PlaceRecords();
+        else
+            FindUnindexedLists();
         return std::move(m_avi);
     }
 
@@ -192,6 +195,31 @@ private:
                 entry.named = Named::DamagedRecord;
             }
             if (frame || followsInTheDataFile) last = entry.position;
+        }
+    }
+
+    // A later RIFF chunk's movie list is known by the type before it, whatever the RIFF chunk's own
+    // header says, and by its own header, which the file holds whole.
+    void FindUnindexedLists() {
+        for (const std::uint64_t list : m_starts) {
+            if (m_file.Code(list) != "LIST" || m_file.Code(list + 8) != "movi" || list < 4 ||
+                m_file.Code(list - 4) != "AVIX") {
+                continue;
+            }
+            const std::uint64_t end = list + kChunkHeader + m_file.U32(list + 4);
+            const auto isInside = [&](const PlainEntry& entry) {
+                return entry.chunk > list && entry.chunk < end;
+            };
+            if (std::ranges::any_of(m_avi.frameEntries, isInside) ||
+                std::ranges::any_of(m_avi.soundEntries, isInside))
+                continue;
+            // A walk knows a chunk by its header: only those whose header is whole are found by one.
+            for (const std::uint64_t chunk : m_avi.frameChunks) {
+                const bool hasWholeHeader =
+                    IsStreamCode(m_file.Code(chunk)) && m_file.U32(chunk + 4) == m_kind.frameBytes;
+                if (chunk > list && chunk < end && hasWholeHeader)
+                    m_avi.framesOfUnindexedLists.push_back(chunk);
+            }
         }
     }
 
