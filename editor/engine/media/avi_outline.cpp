@@ -239,16 +239,15 @@ private:
     }
 
     /// A stream's chunk at the top level of a RIFF chunk that has its headers but no movie list yet
-    /// starts that movie list, whose own header is damaged beyond knowing: unless a movie list
-    /// follows the chunks, which then are strays before it.
+    /// starts that movie list, whose own header is damaged beyond knowing: unless the RIFF chunk
+    /// holds a movie list's header further on, and the chunk is a stray before it.
     bool StartsALostMovieList(const Chunk& chunk) const {
         if (!m_riff || m_moviesInRiff != 0 || (m_isFirstRiff && !m_outline.headerList) ||
             chunk.position < m_riff->firstChild() + kListHeaderBytes ||
             !ReadWholeChunk(m_file, chunk.position)) {
             return false;
         }
-        const std::optional<Chunk> next = ReadChunk(m_file, EndOfMovieChunks(m_file, chunk.position));
-        return !next || !IsMovieList(m_file, *next);
+        return !FindListHeader(chunk.position, "LIST", "movi", std::max(RiffEnd(), chunk.end()));
     }
 
     // The list's header is taken to stand right before its first chunk, where the code that offsets
@@ -384,8 +383,9 @@ private:
     // An `idx1` of the wrong size leaves its entries where the next chunk should be, and a header
     // of the wrong size its bytes: the next RIFF chunk or movie list lies no further than the
     // longest index ends.
-    std::optional<Chunk> FindListHeader(std::uint64_t from, ChunkId id, ChunkId type) const {
-        const std::uint64_t last = std::min(m_fileBytes, from + kMaxIndexSearchBytes);
+    std::optional<Chunk> FindListHeader(std::uint64_t from, ChunkId id, ChunkId type,
+                                        std::uint64_t until = UINT64_MAX) const {
+        const std::uint64_t last = std::min({m_fileBytes, from + kMaxIndexSearchBytes, until});
         Bytes block(kSearchBlockBytes + kListHeaderBytes);
         for (std::uint64_t at = from; at < last; at += kSearchBlockBytes) {
             const std::size_t got = m_file.ReadAt(at, block);
