@@ -1384,6 +1384,9 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
              file[type + 1] = 'x';
              SetU32(file, type - 4, 0xB104'0000);
          }},
+        // Its frames are then found by walking its movie list, one byte further on.
+        {riffs, "a byte inserted before the third RIFF chunk's type",
+         [=](Bytes& file) { file.insert(file.begin() + nth(file, "AVIX", 1), 1, 0); }, Told::HeadersAndIndex},
         {riffs, "the third RIFF chunk's id made no id, its indexes of another type",
          withoutItsIndexes(breakRiffId(1, 1)), std::nullopt},
         {riffs, "the third movie list's type changed, its indexes of another type",
