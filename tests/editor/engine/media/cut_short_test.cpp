@@ -1340,6 +1340,8 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 14'000'000}), Standard::Ntsc, frames);
     const WholeFile reference =
         Describe("reference", WriteAvi("reference.avi", frames, {.reference = true}), Standard::Ntsc, frames);
+    const WholeFile mute =
+        Describe("mute", WriteAvi("mute.avi", frames, {.videoOnly = true}), Standard::Ntsc, frames);
     // The code of the `n`th list or chunk of that code, from 0.
     const auto nth = [](const Bytes& file, std::string_view code, int n) {
         std::size_t at = FindCode(file, code);
@@ -1395,6 +1397,10 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         {riffs, "16 bytes inserted into the first movie list's size",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "movi", 0) - 2, 16, 0xFF); },
          Told::HeadersAndIndex},
+        // Its entries then name nothing, and a stray byte follows the list: its chunks are taken.
+        {mute, "a byte inserted into the standard index's entries",
+         [=](Bytes& file) { file.insert(file.begin() + nth(file, "ix00", 0) + 35, 1, 0x3A); },
+         Told::HeadersAndIndex},
         {reference, "the video strl's size zero", resize("strl", 0, 0)},
         {reference, "the audio strl's size 34", resize("strl", 1, 34)},
         {reference, "hdrl's size huge", resize("hdrl", 0, 0xFFFF'FFF0)},
@@ -1403,7 +1409,7 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
          [=](Bytes& file) { SetU32(file, nth(file, "JUNK", 0) + 4, 0xFFFF'FFF0); }},
     };
     std::map<std::string, Samples> wholeSounds;
-    for (const WholeFile* whole : {&riffs, &reference}) {
+    for (const WholeFile* whole : {&riffs, &reference, &mute}) {
         CAVIThread engine;
         ASSERT_TRUE(engine.Open(m_folder / (whole->name + ".avi")));
         wholeSounds[whole->name] = SoundOf(engine);
