@@ -199,24 +199,28 @@ private:
     }
 
     // A later RIFF chunk's movie list is known by the type before it, whatever the RIFF chunk's own
-    // header says, and by its own header, which the file holds whole.
+    // header says, and by its own header, which the file holds whole, at any place.
     void FindUnindexedLists() {
-        for (const std::uint64_t list : m_starts) {
-            if (m_file.Code(list) != "LIST" || m_file.Code(list + 8) != "movi" || list < 4 ||
-                m_file.Code(list - 4) != "AVIX") {
-                continue;
-            }
+        std::vector<std::uint64_t> frames = m_avi.frameChunks;
+        frames.insert(frames.end(), m_avi.shiftedFrameChunks.begin(), m_avi.shiftedFrameChunks.end());
+        for (auto type = m_file.Find("AVIX", 12, m_file.Size(), true); type;
+             type = m_file.Find("AVIX", *type + 1, m_file.Size(), true)) {
+            const std::uint64_t list = *type + 4;
             const std::uint64_t end = list + kChunkHeader + m_file.U32(list + 4);
+            if (m_file.Code(list) != "LIST" || m_file.Code(list + 8) != "movi" || end > m_file.Size())
+                continue;
             const auto isInside = [&](const PlainEntry& entry) {
                 return entry.chunk > list && entry.chunk < end;
             };
             if (std::ranges::any_of(m_avi.frameEntries, isInside) ||
                 std::ranges::any_of(m_avi.soundEntries, isInside))
                 continue;
-            // A walk knows a chunk by its header: only those whose header is whole are found by one.
-            for (const std::uint64_t chunk : m_avi.frameChunks) {
+            // A walk knows a frame by its header: only those whose header is whole, with the video
+            // stream's id, are found by one.
+            for (const std::uint64_t chunk : frames) {
+                const std::string_view code = m_file.Code(chunk);
                 const bool hasWholeHeader =
-                    IsStreamCode(m_file.Code(chunk)) && m_file.U32(chunk + 4) == m_kind.frameBytes;
+                    IsStreamCode(code) && IsFrameCode(code) && m_file.U32(chunk + 4) == m_kind.frameBytes;
                 if (chunk > list && chunk < end && hasWholeHeader)
                     m_avi.framesOfUnindexedLists.push_back(chunk);
             }

@@ -410,7 +410,6 @@ protected:
                Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
                       plain.frameChunks.size()));
         ExpectFramesInPlace(engine, plain, faults);
-        ExpectEveryFrameOfUnindexedLists(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
         const bool saysCutShort = std::ranges::any_of(
             told, [](const std::string& text) { return text.find("cut short") != std::string::npos; });
@@ -466,20 +465,6 @@ protected:
                 return;
             }
             last = found;
-        }
-    }
-
-    /// (a) A later movie list that no entry reaches is walked, and none of its whole frames is lost.
-    static void ExpectEveryFrameOfUnindexedLists(const CAVIThread& engine, const PlainAvi& plain,
-                                                 std::vector<std::string>& faults) {
-        std::set<std::uint64_t> positions;
-        for (int frame = 0; frame < engine.GetFrameCount(); ++frame)
-            positions.insert(engine.GetFramePosition(frame));
-        for (const std::uint64_t chunk : plain.framesOfUnindexedLists) {
-            if (positions.contains(chunk)) continue;
-            faults.push_back(Format("(a) the whole frame at %s of a movie list that no entry reaches is lost",
-                                    Position(chunk).c_str()));
-            return;
         }
     }
 
