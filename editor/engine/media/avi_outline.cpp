@@ -23,6 +23,8 @@ constexpr std::size_t kMaxHeaderChunks = 4096;
 constexpr int kMaxListDepth = 2;
 /// Fillers that may stand before the chunk that tells what a list is.
 constexpr int kMaxFillersBeforeFirstChunk = 4;
+/// The entries at the start of a chunk that are looked at to know it for an index.
+constexpr std::size_t kEntriesThatTellAnIndex = 8;
 
 constexpr std::array<ChunkId, 6> kListTypes{"hdrl", "strl", "movi", "odml", "INFO", "rec "};
 
@@ -134,6 +136,10 @@ public:
         for (std::size_t walked = 0; position < m_fileBytes && walked < kMaxTopLevelChunks; ++walked) {
             std::optional<Chunk> chunk = ReadChunk(m_file, position);
             if (!chunk) break;
+            if (IsDamagedIdx1(*chunk)) {
+                m_outline.idx1WasDamaged = true;
+                chunk->id = "idx1";
+            }
             if (!StandsAtTopLevel(*chunk)) {
                 // Zeros that nothing follows are padding at the end.
                 const bool isPadding = chunk->id == ChunkId();
@@ -143,7 +149,7 @@ public:
                 if (!chunk && IsBehindIdx1(position)) chunk = FindListHeader(position, "RIFF", "AVIX");
                 // A size far off may have led past the start of the first movie list.
                 if (!chunk && m_outline.movieLists.empty()) chunk = FindListHeader(floor, "LIST", "movi");
-                if (chunk || !isPadding) TellDamageAt(position);
+                if (chunk || !isPadding) TellDamageAt(position, previous);
                 if (!chunk) break;
             } else if (IsMovieChunkId(chunk->id) && FollowsTheMovieList(*chunk)) {
                 previous = m_outline.movieLists.back();
@@ -153,14 +159,18 @@ public:
                 // A stream's chunk belongs in a movie list: a damaged size may have led into one.
                 const std::uint64_t floor = previous ? previous->position + 1 : 0;
                 if (const auto shaping = FindNearbyChunk(m_file, position, floor, IsShapingChunk)) {
-                    TellDamageAt(position);
+                    TellDamageAt(position, previous);
                     chunk = shaping;
                 }
+            }
+            if (const std::optional<Chunk> riff = RiffHeaderBefore(*chunk)) {
+                m_outline.headersWereDamaged = true;
+                chunk = riff;
             }
             previous = chunk;
             position = Take(*chunk);
         }
-        EndRiff(position);
+        EndRiff(std::nullopt);
         // The size of a RIFF chunk whose type is damaged is as little to be trusted: it tells no cut.
         m_outline.endsEarly = m_riff && HasRiffType(*m_riff) && m_riff->body() + m_riff->size > m_fileBytes;
         m_outline.riffEnd = m_riff ? m_riff->body() + m_riff->size : 0;
@@ -176,6 +186,40 @@ private:
         // A file cut short ends inside one of these, and their sizes are checked against what they hold.
         if (chunk.id == "RIFF" || chunk.id == "LIST" || chunk.id == "idx1") return true;
         return chunk.body() + chunk.size <= m_fileBytes;
+    }
+
+    // A chunk where `idx1` belongs, right behind the first movie list, whose entries name that list's
+    // chunks is `idx1` with its id damaged: it is read as the index, whatever its size says, and
+    // the bytes that a short size leaves behind it are what is left of its entries.
+    bool IsDamagedIdx1(const Chunk& chunk) const {
+        if (!m_isFirstRiff || m_outline.idx1 || m_outline.movieLists.size() != 1 ||
+            chunk.position != m_outline.movieLists.front().end()) {
+            return false;
+        }
+        const bool hasItsOwnMeaning = chunk.id == "idx1" || chunk.id == "JUNK" || chunk.id == "RIFF" ||
+                                      IsList(chunk) || IsKnownByItsType(chunk) || IsMovieChunkId(chunk.id);
+        return !hasItsOwnMeaning && NamesChunksOf(m_outline.movieLists.front(), chunk.body());
+    }
+
+    /// Whether one of the entries that start at `from` names a chunk of the movie list by its id, place
+    /// and size, its offset counted from the "movi" code or from the file's start.
+    bool NamesChunksOf(const Chunk& movie, std::uint64_t from) const {
+        Bytes entries(kEntriesThatTellAnIndex * avi::kIdx1EntryBytes);
+        entries.resize(m_file.ReadAt(from, entries));
+        for (FieldReader fields(entries); fields.Remaining() >= avi::kIdx1EntryBytes;) {
+            const ChunkId id = fields.Code();
+            fields.Skip(4);  // The flags.
+            const std::uint64_t offset = fields.U32();
+            const std::uint32_t size = fields.U32();
+            for (const std::uint64_t base : {movie.body(), std::uint64_t{0}}) {
+                const std::optional<Chunk> named = ReadChunk(m_file, base + offset);
+                if (named && named->position >= movie.firstChild() && named->position < movie.end() &&
+                    (named->id == id || named->isList(id)) && named->size == size) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     /// Whether the chunk starts where the first movie list ends, and stream's chunks lead from there
@@ -372,12 +416,15 @@ private:
         return m_isFirstRiff && m_outline.idx1 && position >= m_outline.idx1->body();
     }
 
-    /// Bytes that are no chunk right behind the first movie list are where `idx1` belongs.
-    void TellDamageAt(std::uint64_t position) {
+    /// Bytes that are no chunk right behind the first movie list are where `idx1` belongs, and
+    /// behind it they are its entries, unless the size of a chunk that stands behind it led there.
+    void TellDamageAt(std::uint64_t position, const std::optional<Chunk>& ledHere) {
         const bool isIdx1sPlace = m_isFirstRiff && !m_outline.idx1 && m_outline.movieLists.size() == 1 &&
                                   position == m_outline.movieLists.front().end();
-        (IsBehindIdx1(position) || isIdx1sPlace ? m_outline.idx1WasDamaged : m_outline.headersWereDamaged) =
-            true;
+        const bool isLedByAChunkBehindIdx1 = ledHere && IsBehindIdx1(ledHere->position) &&
+                                             ledHere->id != "idx1" && !IsMovieChunkId(ledHere->id);
+        const bool isIdx1s = IsBehindIdx1(position) && !isLedByAChunkBehindIdx1;
+        (isIdx1s || isIdx1sPlace ? m_outline.idx1WasDamaged : m_outline.headersWereDamaged) = true;
     }
 
     // An `idx1` of the wrong size leaves its entries where the next chunk should be, and a header
@@ -397,12 +444,22 @@ private:
         return std::nullopt;
     }
 
-    /// A RIFF chunk that holds more than its size says.
-    void EndRiff(std::uint64_t next) {
+    /// A RIFF chunk that holds more than its size says, or whose size runs over the next one.
+    void EndRiff(std::optional<std::uint64_t> nextRiff) {
         if (!m_riff) return;
-        const std::uint64_t claimedEnd = m_riff->body() + m_riff->size;
-        if (claimedEnd < std::min(m_riffContentEnd, next)) m_outline.headersWereDamaged = true;
+        const bool runsOver = nextRiff && RiffEnd() > *nextRiff;
+        if (RiffEnd() < m_riffContentEnd || runsOver) m_outline.headersWereDamaged = true;
         m_moviesInRiff = 0;
+    }
+
+    // A size that led past the header of the next RIFF chunk leaves the walk at the list that it
+    // starts with: the RIFF chunk is what stands there.
+    std::optional<Chunk> RiffHeaderBefore(const Chunk& chunk) const {
+        if (!IsList(chunk) || chunk.position < kListHeaderBytes) return std::nullopt;
+        const std::optional<Chunk> riff = ReadChunk(m_file, chunk.position - kListHeaderBytes);
+        const bool isNextRiff = riff && riff->id == "RIFF" && riff->type == "AVIX" &&
+                                (!m_riff || riff->position > m_riff->position);
+        return isNextRiff ? riff : std::nullopt;
     }
 
     const CNoBufferingFile& m_file;

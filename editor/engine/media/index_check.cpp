@@ -313,7 +313,9 @@ private:
 // apart from chunks that no entry names, those chunks are what the damaged entries meant: each
 // takes one, in order, and chunks left over were dropped from the index and are taken after them,
 // as long as the stream does not get more chunks than the list holds or the index gave. A damaged
-// entry left over where the list was read whole names nothing that the file holds, and is dropped.
+// entry left over where the list was read whole names nothing that the file holds, and is dropped;
+// but one whose own place, away from its neighbours', lies in bytes that the walk could not read may
+// name a chunk whose header is damaged there, and stands.
 // Elsewhere a damaged entry takes a chunk that no entry names right beside its neighbours' chunks,
 // or stands. Where the list itself is damaged, which chunk an entry meant is not known: it stands.
 // But a damaged entry that its neighbours give no chunk, wherever they point, first takes the chunk
@@ -419,7 +421,7 @@ private:
             }
             if (takeChoice() || TakeUnder(entry)) {
                 continue;
-            } else if (mayDrop) {
+            } else if (mayDrop && !MayHideItsChunk(m_entries[entry].chunk)) {
                 ++m_room;
                 m_wasMended = true;
             } else {

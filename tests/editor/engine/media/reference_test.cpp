@@ -181,9 +181,16 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
             std::swap_ranges(entry(a), entry(a) + 16, entry(b));
         };
     };
-    const auto inOrder = [](std::vector<int> frames, int from, int to) {
+    const auto inOrder = [](std::vector<int> frames, int from, int to, std::pair<int, int> swapped = {}) {
         for (int i = from; i < to; ++i) frames.push_back(i);
+        std::swap(frames[swapped.first], frames[swapped.second]);
         return frames;
+    };
+    // A size that leads past the file leaves the walk no way over the record, which the entry that
+    // names it still gives, away from the records beside it.
+    const auto swappedWithASizeLeadingNowhere = [&](Bytes& avi) {
+        swapEntries(13, 14)(avi);
+        StoreLe<std::uint32_t>(RecordOf(avi, 13).data() - 4, 0xFFFFFFF0);
     };
     const struct {
         const char* what;
@@ -191,7 +198,9 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         std::vector<int> frames;
     } cases[] = {{"a copy of the third record in front", copyInFront(2), inOrder({2}, 0, 70)},
                  {"a copy of a later record in front", copyInFront(40), inOrder({40}, 0, 70)},
-                 {"entries swapped", swapEntries(1, 3), inOrder({0, 3, 2, 1}, 4, 70)}};
+                 {"entries swapped", swapEntries(1, 3), inOrder({0, 3, 2, 1}, 4, 70)},
+                 {"entries swapped, one record's size leading nowhere", swappedWithASizeLeadingNowhere,
+                  inOrder({}, 0, 70, {13, 14})}};
     for (const auto& [what, damage, frames] : cases) {
         SCOPED_TRACE(what);
         m_engine.Open({});
@@ -237,6 +246,7 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
                                    static_cast<std::uint32_t>(LoadLe<std::uint32_t>(&avi[size]) + change));
         };
     };
+    const auto idx1IdChanged = [&](Bytes& avi) { avi[idx1(avi) + 3] = 'x'; };
     const auto noIdx1 = [&](Bytes& avi) { StoreLe<std::uint32_t>(&avi[idx1(avi) + 4], 0); };
     const auto cutInIdx1 = [](Bytes& avi) { avi.pop_back(); };
     const auto firstOffsetZeroed = [&](Bytes& avi) { StoreLe<std::uint32_t>(&avi[idx1(avi) + 16], 0); };
@@ -280,6 +290,8 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"the first record's size leading into its name, over the records behind it", {sizeIntoTheName}, ""},
         {"size 0, idx1 claiming past the file", {recordSize(37, 0), idx1Size(4)}, damagedIndex},
         {"size 0, idx1 cut", {recordSize(20, 0), cutInIdx1}, "cut short. 70 whole frames"},
+        // Where idx1 belongs, a chunk whose entries name the records is idx1, whatever its id.
+        {"idx1's id changed and its size 4 less", {idx1Size(-4), idx1IdChanged}, damagedIndex},
         {"id damaged, first entries lost", {firstEntriesLost}, damagedIndex},
     };
     for (const auto& [what, damages, toldText] : cases) {
