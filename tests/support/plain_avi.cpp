@@ -199,10 +199,10 @@ private:
     }
 
     // A later RIFF chunk's movie list is known by the type before it, whatever the RIFF chunk's own
-    // header says, and by its own header, which the file holds whole, at any place.
+    // header says, and by its own header, which the file holds whole, at any place. Its frames are
+    // those that a walk by the sizes of its chunks meets, as the format stands: a walk knows a frame
+    // by its header, whole and with the video stream's id.
     void FindUnindexedLists() {
-        std::vector<std::uint64_t> frames = m_avi.frameChunks;
-        frames.insert(frames.end(), m_avi.shiftedFrameChunks.begin(), m_avi.shiftedFrameChunks.end());
         for (auto type = m_file.Find("AVIX", 12, m_file.Size(), true); type;
              type = m_file.Find("AVIX", *type + 1, m_file.Size(), true)) {
             const std::uint64_t list = *type + 4;
@@ -215,14 +215,13 @@ private:
             if (std::ranges::any_of(m_avi.frameEntries, isInside) ||
                 std::ranges::any_of(m_avi.soundEntries, isInside))
                 continue;
-            // A walk knows a frame by its header: only those whose header is whole, with the video
-            // stream's id, are found by one.
-            for (const std::uint64_t chunk : frames) {
-                const std::string_view code = m_file.Code(chunk);
-                const bool hasWholeHeader =
-                    IsStreamCode(code) && IsFrameCode(code) && m_file.U32(chunk + 4) == m_kind.frameBytes;
-                if (chunk > list && chunk < end && hasWholeHeader)
-                    m_avi.framesOfUnindexedLists.push_back(chunk);
+            for (std::uint64_t at = list + 12; at + kChunkHeader <= end;) {
+                const std::string_view code = m_file.Code(at);
+                const std::uint32_t size = m_file.U32(at + 4);
+                if (!IsKnownCode(code) || end - at - kChunkHeader < size) break;
+                if (IsStreamCode(code) && IsFrameCode(code) && FitsAFrame(at, size) && HoldsAFrame(at, size))
+                    m_avi.framesOfUnindexedLists.push_back(at);
+                at += kChunkHeader + size + size % 2;
             }
         }
     }
