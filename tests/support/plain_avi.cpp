@@ -202,18 +202,18 @@ private:
     // header says, and by its own header, which the file holds whole, at any place. Its frames are
     // those that a walk by the sizes of its chunks meets, as the format stands: a walk knows a frame
     // by its header, whole and with the video stream's id.
-    // A list whose header lies inside the one before, as where two copies crossed, is that list's
-    // bytes: a walk of the file never meets it.
+    // A list whose header lies inside any movie list before it, as where two copies crossed, is
+    // that list's bytes: a walk of the file never meets it.
     void FindUnindexedLists() {
         std::uint64_t endOfLast = 0;
-        for (auto type = m_file.Find("AVIX", 12, m_file.Size(), true); type;
-             type = m_file.Find("AVIX", *type + 1, m_file.Size(), true)) {
-            const std::uint64_t list = *type + 4;
+        for (auto type = m_file.Find("movi", 20, m_file.Size(), true); type;
+             type = m_file.Find("movi", *type + 1, m_file.Size(), true)) {
+            const std::uint64_t list = *type - 8;
             const std::uint64_t end = list + kChunkHeader + m_file.U32(list + 4);
-            if (m_file.Code(list) != "LIST" || m_file.Code(list + 8) != "movi" || end > m_file.Size() ||
-                list < endOfLast)
-                continue;
-            endOfLast = end;
+            if (m_file.Code(list) != "LIST" || end > m_file.Size()) continue;
+            const bool isCrossed = list < endOfLast;
+            endOfLast = std::max(endOfLast, end);
+            if (isCrossed || m_file.Code(list - 4) != "AVIX") continue;
             const auto isInside = [&](const PlainEntry& entry) {
                 return entry.chunk > list && entry.chunk < end;
             };
