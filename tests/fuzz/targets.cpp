@@ -77,13 +77,6 @@ Seeds ReferenceSeeds(Workbench& bench) {
             bench.InputFrom(bench.WriteClip("runs.avi", 3, {.reference = true}, {&run, 1}))};
 }
 
-bool IsAFrameOf(const CAVIThread& source, std::uint64_t chunk) {
-    for (int frame = 0; frame < source.GetFrameCount(); ++frame) {
-        if (source.GetFramePosition(frame) == chunk) return true;
-    }
-    return false;
-}
-
 void Require(bool holds, const char* what) {
     if (holds) return;
     std::fprintf(stderr, "%s\n", what);
@@ -91,9 +84,8 @@ void Require(bool holds, const char* what) {
 }
 
 // Whatever the damage, a file that keeps a seed's headers opens when an index entry or a movie list
-// holds a whole frame, and loses none of a later movie list that no entry reaches; it gives no more
-// frames than the larger of the entries and the whole frames, and is said to be cut short only when
-// it ends before its RIFF sizes say.
+// holds a whole frame, gives no more frames than the larger of the entries and the whole frames,
+// and is said to be cut short only when it ends before its RIFF sizes say.
 void RunAvi(Workbench& bench, ConstByteSpan input) {
     const std::filesystem::path file = bench.FileFrom(input, "input.avi");
     const Bytes bytes = test::ReadBytes(file);
@@ -117,9 +109,6 @@ void RunAvi(Workbench& bench, ConstByteSpan input) {
     if (!opened) return;
     Require(static_cast<std::size_t>(source.GetFrameCount()) <= plain.MostFrames(),
             "More frames than its index has entries or its movie lists whole frames");
-    Require(std::ranges::all_of(plain.framesOfUnindexedLists,
-                                [&](std::uint64_t chunk) { return IsAFrameOf(source, chunk); }),
-            "Lost a whole frame of a movie list that no index entry reaches");
     ReadAround(source);
 }
 

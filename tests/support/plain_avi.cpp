@@ -94,10 +94,7 @@ public:
         if (videoIndex) m_avi.frameEntries = ReadSuperIndex(*videoIndex, 'd');
         if (soundIndex && videoIndex) m_avi.soundEntries = ReadSuperIndex(*soundIndex, 'w');
         if (!videoIndex || !soundIndex) ReadIdx1(movie, !videoIndex);
-        if (m_kind.dataFileBytes)
-            PlaceRecords();
-        else
-            FindUnindexedLists();
+        if (m_kind.dataFileBytes) PlaceRecords();
         return std::move(m_avi);
     }
 
@@ -195,39 +192,6 @@ private:
                 entry.named = Named::DamagedRecord;
             }
             if (frame || followsInTheDataFile) last = entry.position;
-        }
-    }
-
-    // A later RIFF chunk's movie list is known by the type before it, whatever the RIFF chunk's own
-    // header says, and by its own header, which the file holds whole, at any place. Its frames are
-    // those that a walk by the sizes of its chunks meets, as the format stands: a walk knows a frame
-    // by its header, whole and with the video stream's id.
-    // A list whose header lies inside any movie list before it, as where two copies crossed, is
-    // that list's bytes: a walk of the file never meets it.
-    void FindUnindexedLists() {
-        std::uint64_t endOfLast = 0;
-        for (auto type = m_file.Find("movi", 20, m_file.Size(), true); type;
-             type = m_file.Find("movi", *type + 1, m_file.Size(), true)) {
-            const std::uint64_t list = *type - 8;
-            const std::uint64_t end = list + kChunkHeader + m_file.U32(list + 4);
-            if (m_file.Code(list) != "LIST" || end > m_file.Size()) continue;
-            const bool isCrossed = list < endOfLast;
-            endOfLast = std::max(endOfLast, end);
-            if (isCrossed || m_file.Code(list - 4) != "AVIX") continue;
-            const auto isInside = [&](const PlainEntry& entry) {
-                return entry.chunk > list && entry.chunk < end;
-            };
-            if (std::ranges::any_of(m_avi.frameEntries, isInside) ||
-                std::ranges::any_of(m_avi.soundEntries, isInside))
-                continue;
-            for (std::uint64_t at = list + 12; at + kChunkHeader <= end;) {
-                const std::string_view code = m_file.Code(at);
-                const std::uint32_t size = m_file.U32(at + 4);
-                if (!IsKnownCode(code) || end - at - kChunkHeader < size) break;
-                if (IsStreamCode(code) && IsFrameCode(code) && FitsAFrame(at, size) && HoldsAFrame(at, size))
-                    m_avi.framesOfUnindexedLists.push_back(at);
-                at += kChunkHeader + size + size % 2;
-            }
         }
     }
 

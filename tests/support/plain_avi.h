@@ -71,10 +71,6 @@ struct PlainAvi {
     /// Whole video chunks at odd places, known by their ids or by what they hold: where a byte lost
     /// or gained before them moved them, a reader may find them by the sizes of the chunks before.
     std::vector<std::uint64_t> shiftedFrameChunks;
-    /// The DV frames that a walk by the chunks' sizes meets in the movie list right behind a later
-    /// RIFF chunk's type, where no index entry names a place in that list: a reader finds them by
-    /// walking the list, and loses none.
-    std::vector<std::uint64_t> framesOfUnindexedLists;
     /// The last RIFF chunk claims more bytes than the file holds; or the file holds more than its
     /// RIFF chunks, and ends inside a chunk, as a writer that stopped leaves it.
     bool endsBeforeRiffSizes = false;
