@@ -37,6 +37,24 @@ bool IsMovieChunkId(ChunkId id) {
     return isStreams || isIndex;
 }
 
+/// A stream's chunk, its index, or a list of a stream's chunks.
+bool IsHeldByAMovieList(const Chunk& chunk) { return IsMovieChunkId(chunk.id) || chunk.isList("rec "); }
+
+// The first chunk from `from` up to `end`, at a place as even as `alignedTo`'s, that the file holds
+// whole and that a whole chunk or the file's end follows; no further than a frame or two is long.
+std::optional<Chunk> FindFollowedChunk(const CNoBufferingFile& file, std::uint64_t from, std::uint64_t end,
+                                       std::uint64_t alignedTo) {
+    from += (from ^ alignedTo) & 1;
+    Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
+    block.resize(from < end ? file.ReadAt(from, block) : 0);
+    for (std::size_t i = 0; i + kChunkHeaderBytes <= block.size() && from + i < end; i += 2) {
+        if (!LooksLikeChunkId(ChunkId(LoadLe<std::uint32_t>(&block[i])))) continue;
+        const std::optional<Chunk> chunk = ReadWholeChunk(file, from + i);
+        if (chunk && (chunk->end() >= file.GetLength() || ReadWholeChunk(file, chunk->end()))) return chunk;
+    }
+    return std::nullopt;
+}
+
 bool IsKnownListType(ChunkId type) { return std::ranges::find(kListTypes, type) != kListTypes.end(); }
 
 /// Whether the chunk is a list: by its id, or where that is damaged, by its type. A filler that
@@ -460,10 +478,14 @@ ChunkId ListTypeOf(const CNoBufferingFile& file, const Chunk& list) {
         if (chunk->id == "avih") return "hdrl";
         if (chunk->id == "strh") return "strl";
         if (chunk->id == "dmlh") return "odml";
-        if (IsMovieChunkId(chunk->id) || chunk->isList("rec ")) return "movi";
+        if (IsHeldByAMovieList(*chunk)) return "movi";
         break;
     }
-    return list.type;
+    // The chunk that would tell is damaged too: the next one that the list holds whole tells a movie
+    // list, whose chunks are all of one kind. A header list or a stream list is known by its first.
+    const std::uint64_t end = std::min(list.end(), file.GetLength());
+    const std::optional<Chunk> next = FindFollowedChunk(file, position + 2, end, list.firstChild());
+    return next && IsHeldByAMovieList(*next) ? ChunkId("movi") : list.type;
 }
 
 bool IsListOfType(const Chunk& chunk, ChunkId type) {

@@ -920,6 +920,15 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
          Told::Headers},
         // A list whose type or size is damaged is known by what it holds.
         {"the movie list's type changed", [=](Bytes& file) { file[movi + 5] = 'x'; }, Told::Headers, false},
+        // Where the chunk that it starts with is damaged too, the next one tells it.
+        {"the movie list's type and its first chunk's id changed",
+         [=](Bytes& file) {
+             file[movi + 5] = 'x';
+             file[movi + 8] = 'x';
+         },
+         Told::Headers, false},
+        {"the movie list's size and type and its first chunk's header garbage",
+         [=](Bytes& file) { std::fill_n(file.begin() + movi + 2, 14, 0xB5); }, Told::Headers, false},
         {"hdrl's size zero", scale(hdrl, 0, 1), Told::Headers},
         {"hdrl's size huge", [=](Bytes& file) { SetU32(file, hdrl, 0xFFFFFFF0); }, Told::Headers},
         {"the video strl's size zero", scale(videoList, 0, 1), Told::Headers},
