@@ -188,6 +188,7 @@ public:
             previous = chunk;
             position = Take(*chunk);
         }
+        m_outline.riffEndedInsideItsMovieList = EndsInsideItsMovieList();
         EndRiff(std::nullopt);
         // The size of a RIFF chunk whose type is damaged is as little to be trusted: it tells no cut.
         m_outline.endsEarly = m_riff && HasRiffType(*m_riff) && m_riff->body() + m_riff->size > m_fileBytes;
@@ -432,6 +433,12 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    bool EndsInsideItsMovieList() const {
+        if (!m_riff || m_moviesInRiff == 0) return false;
+        const Chunk& movie = m_outline.movieLists.back();
+        return movie.position > m_riff->position && RiffEnd() < movie.end() && movie.end() == m_fileBytes;
     }
 
     /// A RIFF chunk that holds more than its size says, or whose size runs over the next one.

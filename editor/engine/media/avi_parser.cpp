@@ -703,11 +703,13 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     // A file ends early when its last RIFF chunk claims more than it holds, or when a writer stopped
     // before it closed that chunk. Where the writer did, a chunk that claims more than the file
     // holds, or chunks behind the sizes, are damage: its sizes still say where the file ends. So
-    // they do where a movie list claims more than its RIFF chunk, which no writer leaves.
+    // they do where a movie list claims more than its RIFF chunk, or a RIFF chunk less than the
+    // movie list that ends with the file: a writer writes both sizes at once.
     contents.wasCutShort =
         outline.endsEarly ||
         (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile) &&
-         !outline.movieListRanPastItsRiff && !ClosedItsLastRiff(file, outline, *headers, frameSizes));
+         !outline.movieListRanPastItsRiff && !outline.riffEndedInsideItsMovieList &&
+         !ClosedItsLastRiff(file, outline, *headers, frameSizes));
     contents.headersWereDamaged =
         !contents.wasCutShort && (outline.headersWereDamaged || headers->wereMended);
     contents.indexWasDamaged =

@@ -902,6 +902,13 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"the id of the movie list changed", [=](Bytes& file) { file[movi - 1] = 'x'; }, Told::Headers},
         {"RIFF's size 1000 less", grow(4, -1000), Told::Headers},
         {"RIFF's size zero", [](Bytes& file) { SetU32(file, 4, 0); }, Told::Headers},
+        // The file ends where its movie list does, which no size of a writer that stopped leaves.
+        {"RIFF's size halved and idx1 cut off",
+         [=](Bytes& file) {
+             scale(4, 1, 2)(file);
+             file.resize(FindCode(file, "idx1"));
+         },
+         Told::HeadersAndIndex},
         {"the movie list's size halved", scale(movi, 1, 2), Told::Headers},
         {"the movie list's size zero", scale(movi, 0, 1), Told::Headers},
         {"the movie list's size huge", [=](Bytes& file) { SetU32(file, movi, 0xFFFFFFF0); }, Told::Headers},
