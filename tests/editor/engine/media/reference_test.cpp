@@ -262,6 +262,20 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         const ByteSpan record = RecordOf(avi, 0);
         StoreLe<std::uint32_t>(record.data() - 4, 10 + LoadLe<std::uint32_t>(&record[12]));
     };
+    // The ids of the filler before the movie list and of the list itself, a bit of each changed.
+    const auto fillerAndListIdsChanged = [](Bytes& avi) {
+        avi[FindCode(avi, "JUNK") + 1] ^= 0x40;
+        avi[FindCode(avi, "movi") - 5] ^= 0x80;
+    };
+    const auto idx1SizeHuge = [&](Bytes& avi) { StoreLe<std::uint32_t>(&avi[idx1(avi) + 4], 0xFFFFFFF0); };
+    // A filler put before the last records by another program, which grew no size.
+    const auto fillerBeforeTheLastRecords = [](Bytes& avi) {
+        const auto at = RecordOf(avi, 67).data() - 8 - avi.data();
+        Bytes filler(8 + 3110);
+        std::ranges::copy(std::string_view("JUNK"), filler.begin());
+        StoreLe<std::uint32_t>(&filler[4], 3110);
+        avi.insert(avi.begin() + at, filler.begin(), filler.end());
+    };
     const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
     const struct {
         const char* what;
@@ -274,6 +288,12 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"a short size that a record may have, no index", {recordSize(34, 26), noIdx1}, damagedIndex},
         {"a short size that a record may have, the first offset zeroed",
          {recordSize(34, 26), firstOffsetZeroed},
+         damagedIndex},
+        {"the ids of the filler and the movie list changed",
+         {fillerAndListIdsChanged},
+         "headers are damaged"},
+        {"idx1 claiming 4 GB, a filler before the last records",
+         {idx1SizeHuge, fillerBeforeTheLastRecords},
          damagedIndex},
         // The index names the record by its place and size.
         {"a size 4 KB too large", {recordSize(64, 4176)}, ""},
