@@ -258,10 +258,13 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         StoreLe<std::uint32_t>(record.data() - 4, 12 + LoadLe<std::uint32_t>(&record[12]));
     };
     // Its "aa.0" and "00" with the zero and the padding behind them are a header of 12,336 bytes.
-    const auto sizeIntoTheName = [](Bytes& avi) {
-        const ByteSpan record = RecordOf(avi, 0);
-        StoreLe<std::uint32_t>(record.data() - 4, 10 + LoadLe<std::uint32_t>(&record[12]));
+    const auto sizeIntoTheNameOf = [](int recordNumber) {
+        return [=](Bytes& avi) {
+            const ByteSpan record = RecordOf(avi, recordNumber);
+            StoreLe<std::uint32_t>(record.data() - 4, 10 + LoadLe<std::uint32_t>(&record[12]));
+        };
     };
+    const auto sizeIntoTheName = sizeIntoTheNameOf(0);
     // The ids of the filler before the movie list and of the list itself, a bit of each changed.
     const auto fillerAndListIdsChanged = [](Bytes& avi) {
         avi[FindCode(avi, "JUNK") + 1] ^= 0x40;
@@ -288,6 +291,16 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"a short size that a record may have, no index", {recordSize(34, 26), noIdx1}, damagedIndex},
         {"a short size that a record may have, the first offset zeroed",
          {recordSize(34, 26), firstOffsetZeroed},
+         damagedIndex},
+        // The first record has no record before it to take the size of, and the offsets that now
+        // count from the "movi" code name none.
+        {"the first record's size one that a record may have, the first offset zeroed",
+         {recordSize(0, 26), firstOffsetZeroed},
+         damagedIndex},
+        // A size into a record's name leads to text that reads as a header of 12,336 bytes, and no
+        // entry names the record behind it.
+        {"a size leading into a record's name, the first offset zeroed",
+         {sizeIntoTheNameOf(34), firstOffsetZeroed},
          damagedIndex},
         {"the ids of the filler and the movie list changed",
          {fillerAndListIdsChanged},
