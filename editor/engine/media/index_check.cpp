@@ -346,6 +346,12 @@ public:
 
     std::vector<IndexEntry> Chunks(bool& wasMended) && {
         m_chunks.reserve(m_entries.size());
+        if (NamesNoChunk()) {
+            // Such an index gives nothing: the stream's chunks are the lists', as in a file without one.
+            for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) m_chunks.push_back(m_held[chunk]);
+            wasMended = true;
+            return std::move(m_chunks);
+        }
         std::size_t gapStart = 0;
         std::size_t before = kNone;
         for (std::size_t i = 0; i <= m_entries.size(); ++i) {
@@ -362,6 +368,20 @@ public:
 
 private:
     bool Repeats(std::size_t entry) const { return m_isFrames && m_entries[entry].chunk.size == 0; }
+
+    // Where the lists hold chunks of the stream and not one entry names one, each entry pointing at
+    // bytes that the walk read, so that no chunk header hides there, the index says nothing of where
+    // they lie: its offsets count from another base, or are damaged throughout.
+    bool NamesNoChunk() const {
+        bool namesAPlace = false;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            if (Repeats(entry)) continue;
+            const std::uint64_t place = m_entries[entry].chunk.position;
+            if (m_named[entry] != kNone || !m_held.WasRead(place, place + kChunkHeaderBytes)) return false;
+            namesAPlace = true;
+        }
+        return namesAPlace && m_held.Count() > 0;
+    }
 
     /// Settles the entries from `first` up to `last`, none of which names a chunk, that lie between
     /// the entries that name chunk `before` and chunk `after` (kNone: the list's start; the count of

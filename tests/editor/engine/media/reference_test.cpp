@@ -279,6 +279,14 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         StoreLe<std::uint32_t>(&filler[4], 3110);
         avi.insert(avi.begin() + at, filler.begin(), filler.end());
     };
+    // Bytes that are no chunk between two records, the lists grown to hold them.
+    const auto bytesBetweenRecords = [](Bytes& avi) {
+        const auto at = RecordOf(avi, 35).data() - 8 - avi.data();
+        constexpr std::uint32_t kBytes = 40;
+        avi.insert(avi.begin() + at, kBytes, std::uint8_t{0xEE});
+        for (const std::size_t size : {std::size_t{4}, FindCode(avi, "movi") - 4})
+            StoreLe<std::uint32_t>(&avi[size], LoadLe<std::uint32_t>(&avi[size]) + kBytes);
+    };
     const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
     const struct {
         const char* what;
@@ -301,6 +309,10 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         // entry names the record behind it.
         {"a size leading into a record's name, the first offset zeroed",
          {sizeIntoTheNameOf(34), firstOffsetZeroed},
+         damagedIndex},
+        // The offsets name nothing, and the walk met bytes that hide no record.
+        {"bytes that are no chunk between records, the first offset zeroed",
+         {bytesBetweenRecords, firstOffsetZeroed},
          damagedIndex},
         {"the ids of the filler and the movie list changed",
          {fillerAndListIdsChanged},
