@@ -281,6 +281,14 @@ public:
         return {begin, std::ranges::lower_bound(m_unnamed, last)};
     }
 
+    /// Whether a listed chunk ends at `begin` or starts at `end`.
+    bool Borders(std::uint64_t begin, std::uint64_t end) const {
+        const std::vector<Chunk>& chunks = m_listed.chunks;
+        const auto after = std::ranges::lower_bound(chunks, begin, {}, &Chunk::position);
+        const bool endsAtBegin = after != chunks.begin() && std::prev(after)->end() == begin;
+        return endsAtBegin || std::ranges::binary_search(chunks, end, {}, &Chunk::position);
+    }
+
     bool WasReadWhole() const { return m_listed.unreadable.empty(); }
     /// Whether the walk read every byte from `begin` up to `end`.
     bool WasRead(std::uint64_t begin, std::uint64_t end) const {
@@ -438,7 +446,7 @@ private:
                 m_wasMended = true;
             } else {
                 m_chunks.push_back(m_entries[entry].chunk);
-                m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk);
+                m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk) || !IsKnownAsAChunk(m_entries[entry]);
             }
         }
         // A dropped frame that repeats the one before holds the place of a chunk left over in its
@@ -486,6 +494,15 @@ private:
         const std::uint64_t end = EndOfChunk(place);
         return m_lists.begin <= place.position && place.position < end && end <= m_lists.end &&
                !m_held.WasRead(place.position, end);
+    }
+
+    // Such a chunk still shows itself: its header gives the entry's id or its size, or a chunk that
+    // the walk found ends at its place or starts at its end. Where none does, the bytes that the
+    // entry names may be anything, and it is told.
+    bool IsKnownAsAChunk(const NamedChunk& entry) const {
+        const std::optional<Chunk> header = ReadChunk(m_file, entry.chunk.position);
+        return (header && (header->id == entry.id || header->size == entry.chunk.size)) ||
+               m_held.Borders(entry.chunk.position, EndOfChunk(entry.chunk));
     }
 
     // Where the walk did not read all of the entry's place and the chunk under it, their bytes may

@@ -287,6 +287,17 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         for (const std::size_t size : {std::size_t{4}, FindCode(avi, "movi") - 4})
             StoreLe<std::uint32_t>(&avi[size], LoadLe<std::uint32_t>(&avi[size]) + kBytes);
     };
+    // The headers of the first sound chunk and of the records on each side of it zeroed: nothing
+    // that the walk reads shows where that chunk lies.
+    const auto headersAroundTheSoundZeroed = [](Bytes& avi) {
+        const std::size_t sound = FindCode(avi, "01wb", FindCode(avi, "movi"));
+        std::size_t recordBefore = 0;
+        for (std::size_t at = FindCode(avi, "REF "); at < sound; at = FindCode(avi, "REF ", at + 1))
+            recordBefore = at - 8;
+        for (const std::size_t header :
+             {recordBefore, sound, sound + 8 + LoadLe<std::uint32_t>(&avi[sound + 4])})
+            std::fill_n(avi.begin() + static_cast<std::ptrdiff_t>(header), 8, std::uint8_t{0});
+    };
     const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
     const struct {
         const char* what;
@@ -314,6 +325,7 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"bytes that are no chunk between records, the first offset zeroed",
          {bytesBetweenRecords, firstOffsetZeroed},
          damagedIndex},
+        {"the headers around the first sound chunk zeroed", {headersAroundTheSoundZeroed}, damagedIndex},
         {"the ids of the filler and the movie list changed",
          {fillerAndListIdsChanged},
          "headers are damaged"},
