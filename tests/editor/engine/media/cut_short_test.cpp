@@ -1217,6 +1217,38 @@ std::size_t SuperIndexEntry(const Bytes& file, int number) {
     return FindCode(file, "indx") + 32 + 16 * number;
 }
 
+/// Grows the size field at `field` by `by`.
+std::function<void(Bytes& file)> GrowField(std::size_t field, std::int64_t by) {
+    return [=](Bytes& file) { SetU32(file, field, U32At(file, field) + by); };
+}
+
+/// Inserts a filler of `bytes` behind the first RIFF chunk's idx1, growing that chunk to hold it,
+/// with the filler's size `over` more: the OpenDML indexes name the later chunks where they now lie.
+std::function<void(Bytes& file)> FillerBehindIdx1(std::size_t bytes, std::uint32_t over) {
+    return [=](Bytes& file) {
+        const std::size_t at = FindCode(file, "AVIX") - 8;
+        InsertFiller([=](const Bytes&) { return at; }, bytes, {4})(file);
+        const auto shift = [&](std::size_t field) {
+            const std::uint64_t offset = LoadLe<std::uint64_t>(&file[field]);
+            if (offset >= at) StoreLe<std::uint64_t>(&file[field], offset + bytes + 8);
+        };
+        const std::string_view text = AsText(file);
+        for (std::size_t index = text.find("indx"); index < at; index = text.find("indx", index + 4)) {
+            for (std::uint32_t entry = 0; entry < U32At(file, index + 12); ++entry) {
+                shift(index + 32 + 16 * entry);
+            }
+        }
+        // A standard index's base offset: the movie list whose chunks it names.
+        for (const char* id : {"ix00", "ix01"}) {
+            for (std::size_t index = text.find(id, at); index != std::string_view::npos;
+                 index = text.find(id, index + 4)) {
+                if (file[index + 11] == 1) shift(index + 20);
+            }
+        }
+        GrowField(at + 4, over)(file);
+    };
+}
+
 // Damage to the OpenDML indexes of our capture costs no frame, and is told as the index's: the
 // file is whole. A super index entry that names no standard index of its own RIFF chunk leaves
 // that chunk's frames to be found in its movie list, once.
@@ -1286,6 +1318,12 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          Told::Index},
         {riffs, "the first ix00's size huge",
          [](Bytes& file) { SetU32(file, FindCode(file, "ix00") + 4, 0xFFFFFFF0); }, Told::Index},
+        {riffs, "the first ix00's size running over the chunks behind it to the next ix00",
+         [=](Bytes& file) {
+             const std::uint64_t first = namesEntry(0)(file);
+             SetU32(file, first + 4, namesEntry(1)(file) - first - 8);
+         },
+         Told::Index},
         {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
         {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
          Told::Index},
@@ -1334,6 +1372,22 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          InsertFiller([](const Bytes& file) { return FindCode(file, "odml") - 8; }, 100,
                       {4, ListSizeOf(riffs.bytes, "hdrl")}),
          Told::Index},
+        // A size that runs over the next RIFF chunk's header leaves the walk inside that chunk.
+        {riffs, "the first RIFF chunk's size 1000 more", GrowField(4, 1000), Told::Headers},
+        {riffs, "the second RIFF chunk's size 1000 more",
+         [](Bytes& file) { GrowField(FindCode(file, "AVIX") - 4, 1000)(file); }, Told::Headers},
+        {riffs, "the first RIFF chunk's size 16 more, idx1's 32 more",
+         [](Bytes& file) {
+             GrowField(4, 16)(file);
+             GrowField(FindCode(file, "idx1") + 4, 32)(file);
+         },
+         Told::HeadersAndIndex},
+        {riffs, "a filler behind idx1 whose size runs to the next RIFF chunk's movie list",
+         FillerBehindIdx1(64, 12), Told::Headers},
+        {riffs, "a filler behind idx1 whose size runs into the next RIFF chunk's header",
+         FillerBehindIdx1(64, 4), Told::Headers},
+        {riffs, "a filler behind idx1 whose size runs into the next RIFF chunk's movie list",
+         FillerBehindIdx1(64, 16), Told::Headers},
         {riffs, "a filler inserted into the first movie list, the sizes kept",
          InsertFiller([](const Bytes& file) { return FindCode(file, "movi") + 4; }, 2000),
          Told::HeadersAndIndex},
@@ -1710,6 +1764,14 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
     std::vector<std::size_t> riffsSoundEnds;
     for (const auto& [end, size] : riffs.audioEnds) riffsSoundEnds.push_back(end);
     const std::size_t lastSound = ffmpeg.audioEnds.size() - 1;
+    // A filler inserted before the 91st sound chunk, a byte of whose id then becomes `damaged`.
+    const auto fillerBeforeSound = [&](std::size_t fillerBytes, std::uint8_t damaged) {
+        return [=, &ffmpeg](Bytes& file) {
+            const std::size_t at = SoundHeader(ffmpeg, 90);
+            InsertFiller([=](const Bytes&) { return at; }, fillerBytes, {4, ListSizeOf(file, "movi")})(file);
+            file[at + 8 + fillerBytes + (damaged == 'x' ? 1 : 0)] = damaged;
+        };
+    };
     const DamagedCopy copies[] = {
         {"the first frame's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 0), "x0dc"); }},
@@ -1737,6 +1799,29 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          [&](Bytes& file) { Rename(file, FrameHeader(two, 30), "x0dc"); }},
         {"a sound chunk's id changed in a file of two sound streams", &two,
          [&](Bytes& file) { Rename(file, SoundHeader(two, 5), "0xwb"); }},
+        // Bytes inserted before a sound chunk leave the entries behind them stale, naming none by its
+        // place and size: the chunk whose id is damaged is still the sound's whose entry names most
+        // of it, and neither the filler nor a place inside that chunk is.
+        {"a filler of 8 bytes before a sound chunk whose id is unprintable, the lists grown",
+         &ffmpeg,
+         fillerBeforeSound(0, 0xB0),
+         {},
+         true},
+        {"a filler before a sound chunk whose id is changed, the lists grown",
+         &ffmpeg,
+         fillerBeforeSound(100, 'x'),
+         {},
+         true},
+        {"a filler before a sound chunk whose id is unprintable, the lists grown",
+         &ffmpeg,
+         fillerBeforeSound(1000, 0xB0),
+         {},
+         true},
+        {"a filler of a sound chunk's size before a sound chunk whose id is changed, the lists grown",
+         &ffmpeg,
+         fillerBeforeSound(6400, 'x'),
+         {},
+         true},
         {"the other sound stream's chunk given the id of the sound read", &two,
          [&](Bytes& file) { Rename(file, FindCode(file, "02wb", FrameHeader(two, 30)), "01wb"); }},
     };
