@@ -87,7 +87,7 @@ public:
     PlainAvi Read() {
         FindChunks();
         FindRiffEnd();
-        const std::optional<std::uint64_t> movie = m_file.Find("movi", 12, m_file.Size());
+        const std::optional<std::uint64_t> movie = FindMovieList();
         const std::uint64_t headersEnd = movie.value_or(std::min<std::uint64_t>(m_file.Size(), 1 << 16));
         const auto videoIndex = SuperIndexOf('d', headersEnd);
         const auto soundIndex = SuperIndexOf('w', headersEnd);
@@ -100,6 +100,17 @@ public:
     }
 
 private:
+    /// Where the movie list's type stands: known by the type, or where that is damaged, as the first
+    /// list whose first chunk is a stream's.
+    std::optional<std::uint64_t> FindMovieList() const {
+        if (const auto type = m_file.Find("movi", 12, m_file.Size())) return type;
+        for (auto list = m_file.Find("LIST", 12, m_file.Size()); list;
+             list = m_file.Find("LIST", *list + 2, m_file.Size())) {
+            if (IsStreamCode(m_file.Code(*list + 12))) return *list + 8;
+        }
+        return std::nullopt;
+    }
+
     /// Whether the bytes of a chunk of that size fit in the file, with a size that its stream's
     /// chunks have: a DV frame's, or a reference record's.
     bool FitsAFrame(std::uint64_t chunk, std::uint32_t size) const {
@@ -237,10 +248,14 @@ private:
             // No writer puts a chunk at an odd place, but a byte lost or gained before a list moves
             // its chunks there, and a walk by their sizes still finds them.
             if (at % 2 != 0) {
-                const bool isFrame = IsFrameCode(m_file.Code(at)) || HoldsAFrame(at, size);
-                if (!FitsAFrame(at, size) || !isFrame) continue;
+                // A DV frame whose header's size is damaged is as whole as its bytes are, here too.
+                const bool hasDamagedSize = !m_kind.dataFileBytes && IsFrameCode(m_file.Code(at)) &&
+                                            HoldsAFrame(at, m_kind.frameBytes);
+                const std::uint32_t frameSize = hasDamagedSize ? m_kind.frameBytes : size;
+                const bool isFrame = IsFrameCode(m_file.Code(at)) || HoldsAFrame(at, frameSize);
+                if (!FitsAFrame(at, frameSize) || !isFrame) continue;
                 m_avi.shiftedFrameChunks.push_back(at);
-                if (!m_kind.dataFileBytes) at += kChunkHeader + size - 1;
+                if (!m_kind.dataFileBytes) at += kChunkHeader + frameSize - 1;
                 continue;
             }
             const std::string_view code = m_file.Code(at);

@@ -137,11 +137,12 @@ bool IsKnownByItsType(const Chunk& chunk) {
 bool HasRiffType(const Chunk& chunk) { return chunk.type == "AVI " || chunk.type == "AVIX"; }
 
 /// A chunk that gives the file its shape, whole or cut: a RIFF chunk, a list of a kind that stands
-/// beside the movie lists, or `idx1`. Its header alone tells it.
+/// beside the movie lists, or `idx1`. Its header alone tells it, and the header and movie lists by
+/// their types where their ids are damaged.
 bool IsShapingChunk(const Chunk& chunk) {
     const bool isShapingList = chunk.type == "hdrl" || chunk.type == "movi" || chunk.type == "INFO";
     return (chunk.id == "LIST" && isShapingList) || (chunk.id == "RIFF" && chunk.type == "AVIX") ||
-           chunk.id == "idx1";
+           IsListOfType(chunk, "hdrl") || IsListOfType(chunk, "movi") || chunk.id == "idx1";
 }
 
 class OutlineReader {
@@ -286,6 +287,8 @@ private:
             chunk = WithItsChunks(AsList(chunk, "movi"));
             m_riffContentEnd = chunk.end();
             m_outline.movieLists.push_back(chunk);
+        } else if (IsMovieChunkId(chunk.id) && StartsALostMovieList(chunk)) {
+            return TakeLostMovieList(chunk);
         } else if (chunk.id == "idx1" && m_isFirstRiff && !m_outline.idx1 && !m_outline.movieLists.empty()) {
             return EndOfIdx1(chunk);
         } else if (chunk.id == "LIST") {
@@ -297,6 +300,31 @@ private:
             return contents.list.end();
         }
         return chunk.end();
+    }
+
+    /// A stream's chunk at the top level of a RIFF chunk that has its headers but no movie list yet
+    /// starts that movie list, whose own header is damaged beyond knowing: unless the RIFF chunk
+    /// holds a movie list's header further on, and the chunk is a stray before it.
+    bool StartsALostMovieList(const Chunk& chunk) const {
+        if (!m_riff || m_moviesInRiff != 0 || (m_isFirstRiff && !m_outline.headerList) ||
+            chunk.position < m_riff->firstChild() + kListHeaderBytes ||
+            !ReadWholeChunk(m_file, chunk.position)) {
+            return false;
+        }
+        return !FindListHeader(chunk.position, "LIST", "movi", std::max(RiffEnd(), chunk.end()));
+    }
+
+    // The list's header is taken to stand right before its first chunk, where the code that offsets
+    // in `idx1` may count from lies.
+    std::uint64_t TakeLostMovieList(const Chunk& first) {
+        const std::uint64_t end = EndOfMovieChunks(m_file, first.position);
+        Chunk movie{.id = "LIST", .position = first.position - kListHeaderBytes, .type = "movi"};
+        movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
+        m_outline.headersWereDamaged = true;
+        ++m_moviesInRiff;
+        m_riffContentEnd = end;
+        m_outline.movieLists.push_back(movie);
+        return end;
     }
 
     bool IsHeaderList(const Chunk& chunk) const {
@@ -388,12 +416,14 @@ private:
     Chunk WithItsChunks(Chunk movie) {
         const std::uint64_t claimedEnd = movie.body() + movie.size;
         const bool isCut = claimedEnd > m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
-        const bool isFollowed = claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end());
+        // A list ends where `idx1` starts, whatever the index's own size says.
+        const bool isFollowed =
+            claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end()) || IsIdx1At(movie.end());
         if (isCut || (claimedEnd <= m_fileBytes && isFollowed)) return movie;
         m_outline.movieListRanPastItsRiff |= RunsPastItsRiff(movie);
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.
         const std::uint64_t end = EndOfMovieChunks(m_file, movie.firstChild());
-        if (end != m_fileBytes && !ReadWholeChunk(m_file, end)) {
+        if (end != m_fileBytes && !ReadWholeChunk(m_file, end) && !IsIdx1At(end)) {
             if (RunsPastItsRiff(movie)) return UpToIdx1(movie);
             const std::optional<Chunk> upToIdx1 = UpToIdx1Behind(movie, end);
             m_outline.headersWereDamaged |= upToIdx1.has_value();
@@ -402,6 +432,11 @@ private:
         m_outline.headersWereDamaged = true;
         movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
         return movie;
+    }
+
+    bool IsIdx1At(std::uint64_t position) const {
+        const std::optional<Chunk> chunk = ReadChunk(m_file, position);
+        return chunk && chunk->id == "idx1";
     }
 
     bool IsBehindIdx1(std::uint64_t position) const {
@@ -422,8 +457,9 @@ private:
     // An `idx1` of the wrong size leaves its entries where the next chunk should be, and a header
     // of the wrong size its bytes: the next RIFF chunk or movie list lies no further than the
     // longest index ends.
-    std::optional<Chunk> FindListHeader(std::uint64_t from, ChunkId id, ChunkId type) const {
-        const std::uint64_t last = std::min(m_fileBytes, from + kMaxIndexSearchBytes);
+    std::optional<Chunk> FindListHeader(std::uint64_t from, ChunkId id, ChunkId type,
+                                        std::uint64_t until = UINT64_MAX) const {
+        const std::uint64_t last = std::min({m_fileBytes, from + kMaxIndexSearchBytes, until});
         Bytes block(kSearchBlockBytes + kListHeaderBytes);
         for (std::uint64_t at = from; at < last; at += kSearchBlockBytes) {
             const std::size_t got = m_file.ReadAt(at, block);
