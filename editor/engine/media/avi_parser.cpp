@@ -20,6 +20,8 @@ constexpr std::size_t kMaxHeaderBytes = 64;
 constexpr std::size_t kMaxIndexBytes = 64 << 20;
 constexpr std::size_t kMaxStreamEntries = WalkLimits().maxEntries;
 constexpr std::uint32_t kNotKeyFrameBit = 0x80000000;
+/// An OpenDML index of each field's chunks gives an offset, a size and the second field's offset.
+constexpr std::uint32_t kFieldEntryBytes = 12;
 
 struct Stream {
     int number = 0;
@@ -176,8 +178,9 @@ struct IndexHeader {
     ChunkId chunkId;
 };
 
-/// Nothing when the index is of another kind. A count of more entries than the index holds is
-/// damage: it counts those that it holds.
+/// Nothing when the index is of another kind. The kind is given twice, by the entries' size and by
+/// the type: where one of them is damaged, the other tells. A count of more entries than the index
+/// holds is damage too: it counts those that it holds.
 std::optional<IndexHeader> ReadIndexHeader(FieldReader& fields, std::uint8_t kind, std::uint32_t entryBytes,
                                            bool& wasDamaged) {
     const std::size_t size = fields.Remaining();
@@ -185,7 +188,14 @@ std::optional<IndexHeader> ReadIndexHeader(FieldReader& fields, std::uint8_t kin
     fields.Skip(1);  // Sub type.
     const std::uint8_t type = fields.U8();
     IndexHeader header{.count = fields.U32(), .chunkId = fields.Code()};
-    if (longsPerEntry * 4 != entryBytes || type != kind || size < avi::kIndexHeaderBytes) return std::nullopt;
+    const bool hasItsEntrySize = longsPerEntry * 4 == entryBytes;
+    // An index of each field's chunks gives an entry size of its own, and is no damaged index.
+    const bool isOfAnotherKind = !hasItsEntrySize && (longsPerEntry == avi::kStandardEntryBytes / 4 ||
+                                                      longsPerEntry == kFieldEntryBytes / 4 ||
+                                                      longsPerEntry == avi::kSuperEntryBytes / 4);
+    if (isOfAnotherKind || (!hasItsEntrySize && type != kind) || size < avi::kIndexHeaderBytes)
+        return std::nullopt;
+    wasDamaged |= !hasItsEntrySize || type != kind;
     const std::uint64_t held = (size - avi::kIndexHeaderBytes) / entryBytes;
     if (header.count > held) {
         header.count = static_cast<std::uint32_t>(held);

@@ -1242,6 +1242,8 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         return [=](const Bytes& file) { return LoadLe<std::uint64_t>(&file[SuperIndexEntry(file, number)]); };
     };
     const std::size_t ix00 = FindCode(capture.bytes, "ix00");
+    // A frame chunk's id damaged: a walk of the movie list would not know it for a frame.
+    const std::size_t frame150 = capture.frameEnds[150] - FrameBytes(Standard::Ntsc) - 8;
     const auto idx1Damaged = [](std::int64_t sizeChange) {
         return [=](Bytes& file) {
             const std::size_t idx1 = FindCode(file, "idx1");
@@ -1258,6 +1260,19 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         {capture, "ix00 counting 400 of its 300 entries", [=](Bytes& file) { SetU32(file, ix00 + 12, 400); },
          Told::Index},
         {capture, "4 KB of garbage from ix00's header", garbage(ix00, 4096), Told::Index},
+        // An index's kind is given by its type and by the size of its entries: one of them tells.
+        {capture, "ix00's type damaged, and a frame's chunk id",
+         [=](Bytes& file) {
+             file[ix00 + 11] ^= 0x20;
+             file[frame150] = '1';
+         },
+         Told::Index},
+        {capture, "the super index's entry size damaged, and a frame's chunk id",
+         [=](Bytes& file) {
+             file[FindCode(file, "indx") + 8] ^= 0x20;
+             file[frame150] = '1';
+         },
+         Told::Index},
         {capture, "a super index entry moved by 8",
          superEntry(0, [=](const Bytes& file) { return namesEntry(0)(file) + 8; }), Told::Index},
         {capture, "a super index entry past the end",
