@@ -211,8 +211,15 @@ struct StandardIndex {
     EntryRange entries;
 };
 
+/// Whether the id is that of a stream's chunks of another kind than `own`: sound for pictures.
+bool IsOfAnotherKind(ChunkId id, ChunkId own) {
+    const bool isStreams = id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9';
+    return isStreams && (id[2] == 'd' || id[2] == 'w') && id[2] != own[2];
+}
+
 /// Appends the index's entries to `entries`. An index that names another stream's chunks than the
-/// super index that lists it is damaged.
+/// super index that lists it is damaged; one that names chunks of another kind, such as a sound
+/// index where a frame index belongs, gives none of this stream's.
 std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, const Chunk& chunk,
                                                ChunkId streamsId, std::vector<NamedChunk>& entries,
                                                bool& wasDamaged) {
@@ -222,7 +229,8 @@ std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, con
     }
     FieldReader fields(*body);
     const auto header = ReadIndexHeader(fields, avi::kIndexOfChunks, avi::kStandardEntryBytes, wasDamaged);
-    if (!header || entries.size() + header->count > kMaxStreamEntries) {
+    if (!header || entries.size() + header->count > kMaxStreamEntries ||
+        IsOfAnotherKind(header->chunkId, streamsId)) {
         return std::nullopt;
     }
     wasDamaged |= header->chunkId != streamsId;

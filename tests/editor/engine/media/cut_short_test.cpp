@@ -1304,6 +1304,15 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
         {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
          Told::Index},
+        // A sound index gives no frames, though the sound's own super index lost it.
+        {riffs, "a super index entry naming its RIFF chunk's sound index, which the sound's names not",
+         [](Bytes& file) {
+             const std::size_t soundIndex = FindCode(file, "indx", FindCode(file, "indx") + 4);
+             const std::size_t ix01 = FindCode(file, "ix01", FindCode(file, "AVIX"));
+             StoreLe<std::uint64_t>(&file[SuperIndexEntry(file, 1)], ix01);
+             StoreLe<std::uint64_t>(&file[soundIndex + 32 + 16], ix01 + 8);
+         },
+         Told::Index},
         {capture, "idx1's id changed and its size 4 less", idx1Damaged(-4), Told::Index},
         {riffs, "idx1's id changed and its size 8 less", idx1Damaged(-8), Told::Index},
         {riffs, "idx1's id changed and its size 16 more", idx1Damaged(16), Told::Index},
