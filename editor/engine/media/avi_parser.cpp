@@ -354,11 +354,18 @@ MovieStreams StreamsOf(const Headers& headers, const FrameSizes& frameSizes) {
     return streams;
 }
 
-/// A file holds references where its index gives a frame the size of a record, as well as where
-/// its header says so.
-void NoteReferences(IndexedStreams& index) {
+/// Whether the entry names a chunk of a record's size whose header gives that size: an entry whose
+/// size alone was damaged to a record's names a frame, and says nothing of what the file holds.
+bool NamesARecord(const CNoBufferingFile& file, const IndexEntry& entry) {
+    if (!IsReferenceSize(entry.size)) return false;
+    const std::optional<Chunk> chunk = ReadChunk(file, entry.position);
+    return chunk && chunk->size == entry.size;
+}
+
+/// A file holds references where its index names a record, as well as where its header says so.
+void NoteReferences(const CNoBufferingFile& file, IndexedStreams& index) {
     index.streams.frameSizes.holdsReferences |= std::ranges::any_of(
-        index.frames, [](const NamedChunk& entry) { return IsReferenceSize(entry.chunk.size); });
+        index.frames, [&](const NamedChunk& entry) { return NamesARecord(file, entry.chunk); });
 }
 
 // Each writer puts a RIFF chunk's standard indexes at the end of its movie list, so the list that
@@ -468,7 +475,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     }
     list.frames.count = entries.frames.size();
     list.sound.count = entries.sound.size();
-    NoteReferences(entries);
+    NoteReferences(file, entries);
     CheckedChunks checked = CheckIndex(file, entries, std::span(&list, 1));
     // Where the file ends inside the index, the entries of the chunks behind the last that it gives
     // are lost, and those chunks are left to the walk.
@@ -514,7 +521,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     // The sound of a file cut short in its indexes is taken as far as they go, and then from the
     // chunks that follow, as the frames are.
     index.givesSound = isSoundRead;
-    NoteReferences(index);
+    NoteReferences(file, index);
     CheckedChunks checked = CheckOpenDmlIndexes(file, outline.movieLists, index, video, sound);
     contents.frames = std::move(checked.frames);
     contents.audioChunks = std::move(checked.sound);
@@ -703,7 +710,8 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     DropChunksPastTheEnd(fileBytes, contents.audioChunks);
     // A file is a reference file by what its header and its index say; a chunk that no index
     // gives is never taken for a reference.
-    contents.holdsReferences |= std::ranges::any_of(contents.frames, IsReferenceSize, &IndexEntry::size);
+    contents.holdsReferences |= std::ranges::any_of(
+        contents.frames, [&](const IndexEntry& entry) { return NamesARecord(file, entry); });
     const Unindexed unindexed =
         AddUnindexedChunks(file, outline, *headers, allowOpenDml, frameBytes, checkedTo, contents);
     if (contents.frames.empty()) {

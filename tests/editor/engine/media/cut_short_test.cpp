@@ -1212,6 +1212,34 @@ TEST_F(CutShort, ASmallFrameChunkThatNoIndexGivesIsNoReference) {
     EXPECT_EQ(ui.Messages(), Telling(Told::Index, 20, DamagedFile()));
 }
 
+// Nor does an entry whose size alone was damaged to a record's make one: the chunk that it names
+// says that it is a frame. Here the entry stands, since the chunks behind it are named by no entry
+// and one of them can't be read, so that nothing tells which chunk it meant.
+TEST_F(CutShort, AnEntryWhoseSizeAloneIsARecordsIsNoReference) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const fs::path capture = WriteAvi("capture.avi", frames);
+    Bytes bytes = ReadBytes(capture);
+    const std::size_t entries = FindCode(bytes, "ix00") + 32;
+    SetU32(bytes, entries + 8 * 20 + 4, 192);
+    std::fill_n(bytes.begin() + entries + 8 * 21, 16, 0);
+    const auto frame22 = std::search(bytes.begin(), bytes.end(), frames[22].begin(), frames[22].end());
+    *(frame22 - 8) = 0x10;
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    EXPECT_FALSE(engine.GetSourceInfo().isReference);
+    ASSERT_EQ(engine.GetFrameCount(), 40);
+    Bytes frame(FrameBytes(Standard::Ntsc));
+    for (int i = 0; i < 40; ++i) {
+        if (i >= 20 && i < 23) continue;
+        EXPECT_TRUE(engine.ReadFrameDirect(i, frame) && frame == frames[i]) << i;
+    }
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
+}
+
 /// Where the `number`th entry of the first super index (the video's) begins.
 std::size_t SuperIndexEntry(const Bytes& file, int number) {
     return FindCode(file, "indx") + 32 + 16 * number;
