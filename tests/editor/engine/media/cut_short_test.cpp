@@ -1463,6 +1463,12 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
          withoutItsIndexes(breakRiffId(1, 1)), std::nullopt},
         {riffs, "the third movie list's type changed, its indexes of another type",
          withoutItsIndexes(changeType(2)), std::nullopt},
+        // The super index behind it is still read: a walk would not know the frame for one.
+        {riffs, "the video format's size huge, and a frame's chunk id",
+         [=](Bytes& file) {
+             SetU32(file, nth(file, "strf", 0) + 4, 0xFFFF'FFF0);
+             file[riffs.frameEnds[200] - FrameBytes(Standard::Ntsc) - 8] = '1';
+         }},
         {reference, "the video strl's size zero", resize("strl", 0, 0)},
         {reference, "the audio strl's size 34", resize("strl", 1, 34)},
         {reference, "hdrl's size huge", resize("hdrl", 0, 0xFFFF'FFF0)},
