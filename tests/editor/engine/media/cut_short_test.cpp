@@ -1405,6 +1405,34 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
     }
 }
 
+// An entry copied over the next repeats its frame, and the chunk that the next named is left out, as
+// in a whole file: a later RIFF chunk whose index can't be read gives its own frames, and no room
+// for another one here.
+TEST_F(CutShort, AChunkBesideACopiedEntryIsNoFrameWhereALaterIndexIsLost) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const fs::path riffs = WriteAvi("riffs.avi", frames, {.riffLimit = 3'000'000});
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(riffs));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    Bytes bytes = ReadBytes(riffs);
+    const std::size_t entries = FindCode(bytes, "ix00") + 32;
+    std::copy_n(bytes.begin() + entries + 8 * 3, 8, bytes.begin() + entries + 8 * 4);
+    const std::size_t lastIndex = FindCode(bytes, "ix00", FindCode(bytes, "AVIX"));
+    std::fill_n(bytes.begin() + lastIndex + 8, 24, 0);
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    Frames expected = frames;
+    expected[4] = frames[3];
+    EXPECT_EQ(engine.GetFrameCount(), 40);
+    EXPECT_TRUE(FramesOf(engine) == expected);
+    EXPECT_TRUE(SoundOf(engine) == wholeSound);
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
+}
+
 // The lists of our captures are known by what they hold where a type, an id or a size is damaged:
 // no frame, RIFF chunk or stream is lost, and the headers are told as damaged.
 TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
