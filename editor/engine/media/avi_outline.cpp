@@ -157,7 +157,7 @@ public:
                 if (!chunk && IsBehindIdx1(position)) chunk = FindListHeader(position, "RIFF", "AVIX");
                 // A size far off may have led past the start of the first movie list.
                 if (!chunk && m_outline.movieLists.empty()) chunk = FindListHeader(floor, "LIST", "movi");
-                if (chunk || !isPadding) TellDamageAt(position);
+                if (chunk || !isPadding) TellDamageAt(position, previous);
                 if (!chunk) break;
             } else if (IsMovieChunkId(chunk->id) && FollowsTheMovieList(*chunk)) {
                 previous = m_outline.movieLists.back();
@@ -167,14 +167,18 @@ public:
                 // A stream's chunk belongs in a movie list: a damaged size may have led into one.
                 const std::uint64_t floor = previous ? previous->position + 1 : 0;
                 if (const auto shaping = FindNearbyChunk(m_file, position, floor, IsShapingChunk)) {
-                    TellDamageAt(position);
+                    TellDamageAt(position, previous);
                     chunk = shaping;
                 }
+            }
+            if (const std::optional<Chunk> riff = RiffHeaderBefore(*chunk)) {
+                m_outline.headersWereDamaged = true;
+                chunk = riff;
             }
             previous = chunk;
             position = Take(*chunk);
         }
-        EndRiff(position);
+        EndRiff(std::nullopt);
         // The size of a RIFF chunk whose type is damaged is as little to be trusted: it tells no cut.
         m_outline.endsEarly = m_riff && HasRiffType(*m_riff) && m_riff->body() + m_riff->size > m_fileBytes;
         m_outline.riffEnd = m_riff ? m_riff->body() + m_riff->size : 0;
@@ -393,12 +397,15 @@ private:
         return m_isFirstRiff && m_outline.idx1 && position >= m_outline.idx1->body();
     }
 
-    /// Bytes that are no chunk right behind the first movie list are where `idx1` belongs.
-    void TellDamageAt(std::uint64_t position) {
+    /// Bytes that are no chunk right behind the first movie list are where `idx1` belongs, and
+    /// behind it they are its entries, unless the size of a chunk that stands behind it led there.
+    void TellDamageAt(std::uint64_t position, const std::optional<Chunk>& ledHere) {
         const bool isIdx1sPlace = m_isFirstRiff && !m_outline.idx1 && m_outline.movieLists.size() == 1 &&
                                   position == m_outline.movieLists.front().end();
-        (IsBehindIdx1(position) || isIdx1sPlace ? m_outline.idx1WasDamaged : m_outline.headersWereDamaged) =
-            true;
+        const bool isLedByAChunkBehindIdx1 = ledHere && IsBehindIdx1(ledHere->position) &&
+                                             ledHere->id != "idx1" && !IsMovieChunkId(ledHere->id);
+        const bool isIdx1s = IsBehindIdx1(position) && !isLedByAChunkBehindIdx1;
+        (isIdx1s || isIdx1sPlace ? m_outline.idx1WasDamaged : m_outline.headersWereDamaged) = true;
     }
 
     // An `idx1` of the wrong size leaves its entries where the next chunk should be, and a header
@@ -417,12 +424,22 @@ private:
         return std::nullopt;
     }
 
-    /// A RIFF chunk that holds more than its size says.
-    void EndRiff(std::uint64_t next) {
+    /// A RIFF chunk that holds more than its size says, or whose size runs over the next one.
+    void EndRiff(std::optional<std::uint64_t> nextRiff) {
         if (!m_riff) return;
-        const std::uint64_t claimedEnd = m_riff->body() + m_riff->size;
-        if (claimedEnd < std::min(m_riffContentEnd, next)) m_outline.headersWereDamaged = true;
+        const bool runsOver = nextRiff && RiffEnd() > *nextRiff;
+        if (RiffEnd() < m_riffContentEnd || runsOver) m_outline.headersWereDamaged = true;
         m_moviesInRiff = 0;
+    }
+
+    // A size that led past the header of the next RIFF chunk leaves the walk at the list that it
+    // starts with: the RIFF chunk is what stands there.
+    std::optional<Chunk> RiffHeaderBefore(const Chunk& chunk) const {
+        if (!IsList(chunk) || chunk.position < kListHeaderBytes) return std::nullopt;
+        const std::optional<Chunk> riff = ReadChunk(m_file, chunk.position - kListHeaderBytes);
+        const bool isNextRiff = riff && riff->id == "RIFF" && riff->type == "AVIX" &&
+                                (!m_riff || riff->position > m_riff->position);
+        return isNextRiff ? riff : std::nullopt;
     }
 
     const CNoBufferingFile& m_file;

@@ -318,16 +318,25 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
         chunks.push_back(index);
     }
     std::ranges::sort(chunks, {}, &Chunk::position);
-    // Indexes that overlap would let a small file ask for any amount of work.
-    std::uint64_t bytesLeft = file.GetLength();
+    // An index whose size runs over the next one, or over the next RIFF chunk's movie list, has its
+    // size wrong and holds what lies before them: so the indexes read no byte twice, and a small file
+    // asks for little work.
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        Chunk& chunk = chunks[i];
+        const std::size_t list = *ListOfIndex(movieLists, chunk.position);
+        std::uint64_t limit = list + 1 < movieLists.size() ? movieLists[list + 1].position : UINT64_MAX;
+        if (i + 1 < chunks.size()) limit = std::min(limit, chunks[i + 1].position);
+        limit = std::max(limit, chunk.body());
+        if (chunk.body() + chunk.size <= limit) continue;
+        chunk.size = static_cast<std::uint32_t>(limit - chunk.body());
+        wasDamaged = true;
+    }
     for (const Chunk& chunk : chunks) {
-        std::optional<StandardIndex> index;
-        if (chunk.size > bytesLeft ||
-            !(index = ReadStandardIndex(file, chunk, header->chunkId, entries, wasDamaged))) {
+        const auto index = ReadStandardIndex(file, chunk, header->chunkId, entries, wasDamaged);
+        if (!index) {
             wasDamaged = true;
             continue;
         }
-        bytesLeft -= chunk.size;
         indexes.push_back(*index);
     }
     return true;

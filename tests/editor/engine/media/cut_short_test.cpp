@@ -1245,6 +1245,38 @@ std::size_t SuperIndexEntry(const Bytes& file, int number) {
     return FindCode(file, "indx") + 32 + 16 * number;
 }
 
+/// Grows the size field at `field` by `by`.
+std::function<void(Bytes& file)> GrowField(std::size_t field, std::int64_t by) {
+    return [=](Bytes& file) { SetU32(file, field, U32At(file, field) + by); };
+}
+
+/// Inserts a filler of `bytes` behind the first RIFF chunk's idx1, growing that chunk to hold it,
+/// with the filler's size `over` more: the OpenDML indexes name the later chunks where they now lie.
+std::function<void(Bytes& file)> FillerBehindIdx1(std::size_t bytes, std::uint32_t over) {
+    return [=](Bytes& file) {
+        const std::size_t at = FindCode(file, "AVIX") - 8;
+        InsertFiller([=](const Bytes&) { return at; }, bytes, {4})(file);
+        const auto shift = [&](std::size_t field) {
+            const std::uint64_t offset = LoadLe<std::uint64_t>(&file[field]);
+            if (offset >= at) StoreLe<std::uint64_t>(&file[field], offset + bytes + 8);
+        };
+        const std::string_view text = AsText(file);
+        for (std::size_t index = text.find("indx"); index < at; index = text.find("indx", index + 4)) {
+            for (std::uint32_t entry = 0; entry < U32At(file, index + 12); ++entry) {
+                shift(index + 32 + 16 * entry);
+            }
+        }
+        // A standard index's base offset: the movie list whose chunks it names.
+        for (const char* id : {"ix00", "ix01"}) {
+            for (std::size_t index = text.find(id, at); index != std::string_view::npos;
+                 index = text.find(id, index + 4)) {
+                if (file[index + 11] == 1) shift(index + 20);
+            }
+        }
+        GrowField(at + 4, over)(file);
+    };
+}
+
 // Damage to the OpenDML indexes of our capture costs no frame, and is told as the index's: the
 // file is whole. A super index entry that names no standard index of its own RIFF chunk leaves
 // that chunk's frames to be found in its movie list, once.
@@ -1329,6 +1361,12 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          Told::Index},
         {riffs, "the first ix00's size huge",
          [](Bytes& file) { SetU32(file, FindCode(file, "ix00") + 4, 0xFFFFFFF0); }, Told::Index},
+        {riffs, "the first ix00's size running over the chunks behind it to the next ix00",
+         [=](Bytes& file) {
+             const std::uint64_t first = namesEntry(0)(file);
+             SetU32(file, first + 4, namesEntry(1)(file) - first - 8);
+         },
+         Told::Index},
         {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
         {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
          Told::Index},
@@ -1386,6 +1424,22 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          InsertFiller([](const Bytes& file) { return FindCode(file, "odml") - 8; }, 100,
                       {4, ListSizeOf(riffs.bytes, "hdrl")}),
          Told::Index},
+        // A size that runs over the next RIFF chunk's header leaves the walk inside that chunk.
+        {riffs, "the first RIFF chunk's size 1000 more", GrowField(4, 1000), Told::Headers},
+        {riffs, "the second RIFF chunk's size 1000 more",
+         [](Bytes& file) { GrowField(FindCode(file, "AVIX") - 4, 1000)(file); }, Told::Headers},
+        {riffs, "the first RIFF chunk's size 16 more, idx1's 32 more",
+         [](Bytes& file) {
+             GrowField(4, 16)(file);
+             GrowField(FindCode(file, "idx1") + 4, 32)(file);
+         },
+         Told::HeadersAndIndex},
+        {riffs, "a filler behind idx1 whose size runs to the next RIFF chunk's movie list",
+         FillerBehindIdx1(64, 12), Told::Headers},
+        {riffs, "a filler behind idx1 whose size runs into the next RIFF chunk's header",
+         FillerBehindIdx1(64, 4), Told::Headers},
+        {riffs, "a filler behind idx1 whose size runs into the next RIFF chunk's movie list",
+         FillerBehindIdx1(64, 16), Told::Headers},
         {riffs, "a filler inserted into the first movie list, the sizes kept",
          InsertFiller([](const Bytes& file) { return FindCode(file, "movi") + 4; }, 2000),
          Told::HeadersAndIndex},
