@@ -179,8 +179,9 @@ struct IndexHeader {
 };
 
 /// Nothing when the index is of another kind. The kind is given twice, by the entries' size and by
-/// the type: where one of them is damaged, the other tells. A count of more entries than the index
-/// holds is damage too: it counts those that it holds.
+/// the type: where one of them is damaged, the other tells, as long as the index names a stream's
+/// chunks; random bytes seldom give both. A count of more entries than the index holds is damage
+/// too: it counts those that it holds.
 std::optional<IndexHeader> ReadIndexHeader(FieldReader& fields, std::uint8_t kind, std::uint32_t entryBytes,
                                            bool& wasDamaged) {
     const std::size_t size = fields.Remaining();
@@ -193,9 +194,14 @@ std::optional<IndexHeader> ReadIndexHeader(FieldReader& fields, std::uint8_t kin
     const bool isOfAnotherKind = !hasItsEntrySize && (longsPerEntry == avi::kStandardEntryBytes / 4 ||
                                                       longsPerEntry == kFieldEntryBytes / 4 ||
                                                       longsPerEntry == avi::kSuperEntryBytes / 4);
-    if (isOfAnotherKind || (!hasItsEntrySize && type != kind) || size < avi::kIndexHeaderBytes)
+    const ChunkId id = header.chunkId;
+    const bool namesStreamChunks =
+        id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9' && (id[2] == 'd' || id[2] == 'w');
+    const bool isKindDamaged = !hasItsEntrySize || type != kind;
+    if (isOfAnotherKind || (!hasItsEntrySize && type != kind) || (isKindDamaged && !namesStreamChunks) ||
+        size < avi::kIndexHeaderBytes)
         return std::nullopt;
-    wasDamaged |= !hasItsEntrySize || type != kind;
+    wasDamaged |= isKindDamaged;
     const std::uint64_t held = (size - avi::kIndexHeaderBytes) / entryBytes;
     if (header.count > held) {
         header.count = static_cast<std::uint32_t>(held);

@@ -1459,6 +1459,26 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
     }
 }
 
+// Random bytes over a standard index's header that happen to keep its type give no index: its
+// movie list is walked for the frames.
+TEST_F(CutShort, RandomBytesThatKeepAnIndexsTypeGiveNoIndex) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const WholeFile riffs =
+        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc, frames);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(m_folder / "riffs.avi"));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    Bytes bytes = riffs.bytes;
+    const std::uint8_t garbage[] = {0x0e, 0x5f, 0x3f, 0x21, 0x21, 0x01, 0x5c, 0xc9, 0xbf, 0x17,
+                                    0x86, 0x66, 0x6e, 0xd6, 0x96, 0xef, 0x39, 0x9d, 0x93, 0x07,
+                                    0x0f, 0xb1, 0x22, 0xfb, 0x04, 0x33, 0x42, 0x73, 0x42, 0xf9,
+                                    0x95, 0xb2, 0xe4, 0xdf, 0xfb, 0xb8, 0x72, 0x00};
+    // From the upper half of its size on; the type, 1, is among them.
+    std::ranges::copy(garbage, bytes.begin() + FindCode(bytes, "ix00") + 6);
+    EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(Told::Index, 40, DamagedFile()));
+}
+
 // An entry copied over the next repeats its frame, and the chunk that the next named is left out, as
 // in a whole file: a later RIFF chunk whose index can't be read gives its own frames, and no room
 // for another one here.
