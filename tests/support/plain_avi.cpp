@@ -345,8 +345,27 @@ private:
         }
     }
 
+    /// Where no chunk is called idx1, the chunk that stands where it belongs, at the movie list's end
+    /// by its size, is idx1 with its id damaged when one of its first entries names a chunk of the
+    /// entry's id that the file holds, counted from the "movi" code or from the file's start.
+    std::optional<std::uint64_t> Idx1WithADamagedId(std::uint64_t movie) const {
+        const std::uint32_t listBytes = m_file.U32(movie - 4);
+        const std::uint64_t at = movie + listBytes + listBytes % 2;
+        if (!m_file.Holds(at, kChunkHeader) || IsKnownCode(m_file.Code(at))) return std::nullopt;
+        for (std::uint64_t entry = at + kChunkHeader;
+             entry < at + kChunkHeader + 8 * kIdx1EntryBytes && m_file.Holds(entry, kIdx1EntryBytes);
+             entry += kIdx1EntryBytes) {
+            const std::string_view code = m_file.Code(entry);
+            const std::uint64_t offset = m_file.U32(entry + 8);
+            if (IsStreamCode(code) && (m_file.Code(movie + offset) == code || m_file.Code(offset) == code))
+                return at;
+        }
+        return std::nullopt;
+    }
+
     void ReadIdx1(std::optional<std::uint64_t> movie, bool forFrames) {
-        const auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size());
+        auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size());
+        if (!index && movie) index = Idx1WithADamagedId(*movie);
         if (!index) return;
         const std::uint64_t first = *index + kChunkHeader;
         const std::uint64_t count =

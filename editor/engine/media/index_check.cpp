@@ -132,6 +132,20 @@ public:
     bool Has(const Chunk& chunk) const {
         return std::ranges::binary_search(m_places, std::pair(chunk.position, chunk.size));
     }
+    /// Whether an entry names more than half of the chunk's bytes: one whose offset or size is a
+    /// little off.
+    bool NamesMostOf(const Chunk& chunk) const {
+        const std::uint64_t begin = chunk.position;
+        const std::uint64_t end = EndOfChunk({chunk.position, chunk.size});
+        auto at = std::ranges::lower_bound(m_places, std::pair(begin, std::uint32_t{0}));
+        if (at != m_places.begin()) --at;
+        for (const auto last = at + std::min<std::ptrdiff_t>(3, m_places.end() - at); at != last; ++at) {
+            const std::uint64_t placeEnd = EndOfChunk({at->first, at->second});
+            if (placeEnd <= begin || end <= at->first) continue;
+            if (2 * (std::min(end, placeEnd) - std::max(begin, at->first)) > end - begin) return true;
+        }
+        return false;
+    }
     /// The size of the shortest chunk that an entry names at `position`, if an entry names one there.
     std::optional<std::uint32_t> ShortestAt(std::uint64_t position) const {
         const auto at = std::ranges::lower_bound(m_places, std::pair(position, std::uint32_t{0}));
@@ -160,6 +174,12 @@ std::optional<std::uint32_t> SizeNamedAt(const ListedChunks& listed, std::size_t
     const std::optional<std::uint32_t> size = named.ShortestAt(position);
     if (!size || (next && EndOfChunk({position, *size}) > *next)) return {};
     return size;
+}
+
+/// An id that some stream's chunks have, read or not: two digits, then two printable characters.
+bool IsStreamId(ChunkId id) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return isDigit(id[0]) && isDigit(id[1]) && LooksLikeChunkId(id);
 }
 
 /// A filler, a list or an index. Damage that leaves a stream's chunk in its place never gives its
@@ -191,6 +211,9 @@ public:
             std::optional<std::uint32_t> size;
             if (!isOthers && !IsOfNoStream(chunk.id) && named.Has(chunk)) {
                 size = chunk.size;
+            } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk) &&
+                       kind.fits(chunk.size) && named.NamesMostOf(chunk)) {
+                size = chunk.size;
             } else if (kind.isOwn(chunk.id)) {
                 const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
                 const bool isOwnSizeKept =
@@ -204,6 +227,13 @@ public:
             m_isNamedElsewhere.push_back(!named.Has(chunk) && namedElsewhere.Has(chunk));
         }
         m_isNamed.assign(m_chunks.size(), false);
+    }
+
+    // A chunk whose damaged id is of neither stream, where stale entries, moved by bytes inserted
+    // before it, name none by its place and size, is the stream's whose entry names most of it.
+    static bool IsOfNeitherStream(const StreamKind& kind, const Chunk& chunk) {
+        return !kind.isOwn(chunk.id) && !kind.isOther(chunk.id) && !IsOfNoStream(chunk.id) &&
+               !IsStreamId(chunk.id);
     }
 
     /// Whether the listed chunk, were it of `size`, would end where the next one starts. Where the
@@ -307,7 +337,9 @@ private:
 // apart from chunks that no entry names, those chunks are what the damaged entries meant: each
 // takes one, in order, and chunks left over were dropped from the index and are taken after them,
 // as long as the stream does not get more chunks than the list holds or the index gave. A damaged
-// entry left over where the list was read whole names nothing that the file holds, and is dropped.
+// entry left over where the list was read whole names nothing that the file holds, and is dropped;
+// but one whose own place, away from its neighbours', lies in bytes that the walk could not read may
+// name a chunk whose header is damaged there, and stands.
 // Elsewhere a damaged entry takes a chunk that no entry names right beside its neighbours' chunks,
 // or stands. Where the list itself is damaged, which chunk an entry meant is not known: it stands.
 // But a damaged entry that its neighbours give no chunk, wherever they point, first takes the chunk
@@ -419,7 +451,7 @@ private:
             }
             if (takeChoice() || TakeUnder(entry)) {
                 continue;
-            } else if (mayDrop) {
+            } else if (mayDrop && !MayHideItsChunk(m_entries[entry].chunk)) {
                 ++m_room;
                 m_wasMended = true;
             } else {

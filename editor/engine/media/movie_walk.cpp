@@ -82,6 +82,17 @@ std::optional<Chunk> ChunkWhoseIdIsDamaged(const CNoBufferingFile& file, std::ui
     return chunk;
 }
 
+/// The chunk at `position` whose id is damaged but not zeroed, and whose size leads to a stream's
+/// chunk or to `end`: zeroed bytes give no sign of a chunk.
+std::optional<Chunk> ChunkWhoseIdIsDamagedBeforeAStreamsChunk(const CNoBufferingFile& file,
+                                                              std::uint64_t position, std::uint64_t end) {
+    const std::optional<Chunk> chunk = ChunkWhoseIdIsDamaged(file, position, end);
+    if (!chunk || chunk->id == ChunkId()) return std::nullopt;
+    if (chunk->end() >= end) return chunk;
+    const std::optional<Chunk> next = ReadChunk(file, chunk->end());
+    return next && IsStreamChunkId(next->id) ? chunk : std::nullopt;
+}
+
 /// Whether a walk goes on at `position`: a chunk starts there that ends by `end`, or `end` is there.
 bool GoesOnAt(const CNoBufferingFile& file, std::uint64_t position, std::uint64_t end) {
     return position == end || WholeChunkAt(file, position, end).has_value();
@@ -227,9 +238,12 @@ ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
             chunk = WithAFramesSize(file, *chunk, end, *streams, recordBytes);
         }
         if (chunk && (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end)) chunk.reset();
-        // Where an index names the place, the chunk there may be one whose id is damaged.
+        // Where an index names the place, the chunk there may be one whose id is damaged; so it is
+        // where the header's size leads to a stream's chunk, though stale entries name other places.
         if (!chunk && std::ranges::binary_search(landings, position)) {
             chunk = ChunkWhoseIdIsDamaged(file, position, end);
+        } else if (!chunk) {
+            chunk = ChunkWhoseIdIsDamagedBeforeAStreamsChunk(file, position, end);
         }
         if (!chunk) {
             const std::uint64_t from = position;

@@ -1870,6 +1870,14 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
     std::vector<std::size_t> riffsSoundEnds;
     for (const auto& [end, size] : riffs.audioEnds) riffsSoundEnds.push_back(end);
     const std::size_t lastSound = ffmpeg.audioEnds.size() - 1;
+    // A filler inserted before the 91st sound chunk, a byte of whose id then becomes `damaged`.
+    const auto fillerBeforeSound = [&](std::size_t fillerBytes, std::uint8_t damaged) {
+        return [=, &ffmpeg](Bytes& file) {
+            const std::size_t at = SoundHeader(ffmpeg, 90);
+            InsertFiller([=](const Bytes&) { return at; }, fillerBytes, {4, ListSizeOf(file, "movi")})(file);
+            file[at + 8 + fillerBytes + (damaged == 'x' ? 1 : 0)] = damaged;
+        };
+    };
     const DamagedCopy copies[] = {
         {"the first frame's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 0), "x0dc"); }},
@@ -1897,6 +1905,29 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          [&](Bytes& file) { Rename(file, FrameHeader(two, 30), "x0dc"); }},
         {"a sound chunk's id changed in a file of two sound streams", &two,
          [&](Bytes& file) { Rename(file, SoundHeader(two, 5), "0xwb"); }},
+        // Bytes inserted before a sound chunk leave the entries behind them stale, naming none by its
+        // place and size: the chunk whose id is damaged is still the sound's whose entry names most
+        // of it, and neither the filler nor a place inside that chunk is.
+        {"a filler of 8 bytes before a sound chunk whose id is unprintable, the lists grown",
+         &ffmpeg,
+         fillerBeforeSound(0, 0xB0),
+         {},
+         true},
+        {"a filler before a sound chunk whose id is changed, the lists grown",
+         &ffmpeg,
+         fillerBeforeSound(100, 'x'),
+         {},
+         true},
+        {"a filler before a sound chunk whose id is unprintable, the lists grown",
+         &ffmpeg,
+         fillerBeforeSound(1000, 0xB0),
+         {},
+         true},
+        {"a filler of a sound chunk's size before a sound chunk whose id is changed, the lists grown",
+         &ffmpeg,
+         fillerBeforeSound(6400, 'x'),
+         {},
+         true},
         {"the other sound stream's chunk given the id of the sound read", &two,
          [&](Bytes& file) { Rename(file, FindCode(file, "02wb", FrameHeader(two, 30)), "01wb"); }},
     };

@@ -161,8 +161,7 @@ std::string ChangedEntries(Bytes& file, const Subject& subject, Random& random) 
                          [&](const EntrySlot& slot) { return slot.stream == stream; });
     if (slots.size() < 2) throw std::runtime_error("An index of one entry");
     const std::size_t one = Below(random, slots.size() - 1);
-    // A capture's records are read in the data file's order, whatever the index's order.
-    const int change = subject.isReference() ? 2 + Below(random, 2) : Below(random, 5);
+    const int change = static_cast<int>(Below(random, 5));
     const std::string where = Format(" of %s at %llu, entry %zu of stream %c", index.id.c_str(),
                                      static_cast<unsigned long long>(index.position), one, stream);
     const auto entryBytes = [&](const EntrySlot& slot) {

@@ -181,9 +181,16 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
             std::swap_ranges(entry(a), entry(a) + 16, entry(b));
         };
     };
-    const auto inOrder = [](std::vector<int> frames, int from, int to) {
+    const auto inOrder = [](std::vector<int> frames, int from, int to, std::pair<int, int> swapped = {}) {
         for (int i = from; i < to; ++i) frames.push_back(i);
+        std::swap(frames[swapped.first], frames[swapped.second]);
         return frames;
+    };
+    // A size that leads past the file leaves the walk no way over the record, which the entry that
+    // names it still gives, away from the records beside it.
+    const auto swappedWithASizeLeadingNowhere = [&](Bytes& avi) {
+        swapEntries(13, 14)(avi);
+        StoreLe<std::uint32_t>(RecordOf(avi, 13).data() - 4, 0xFFFFFFF0);
     };
     const struct {
         const char* what;
@@ -191,7 +198,9 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         std::vector<int> frames;
     } cases[] = {{"a copy of the third record in front", copyInFront(2), inOrder({2}, 0, 70)},
                  {"a copy of a later record in front", copyInFront(40), inOrder({40}, 0, 70)},
-                 {"entries swapped", swapEntries(1, 3), inOrder({0, 3, 2, 1}, 4, 70)}};
+                 {"entries swapped", swapEntries(1, 3), inOrder({0, 3, 2, 1}, 4, 70)},
+                 {"entries swapped, one record's size leading nowhere", swappedWithASizeLeadingNowhere,
+                  inOrder({}, 0, 70, {13, 14})}};
     for (const auto& [what, damage, frames] : cases) {
         SCOPED_TRACE(what);
         m_engine.Open({});
