@@ -1,6 +1,7 @@
 #include "tests/support/plain_avi.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -172,26 +173,54 @@ private:
     }
 
     // Each record names a frame of the data file, and gives that frame wherever the index puts it. A
-    // capture fills its data file in the order of its records, so once a record was read, one that
-    // can't be read stands for the data file's frame after the one before it. A dropped frame repeats
-    // the one before it.
+    // capture fills its data file in the order in which it writes its records into the file, so once
+    // a record was read, one that can't be read in a chunk that stands whole, its header giving the
+    // entry's size, stands for the data file's frame after the one that the record before it in the
+    // file gives, wherever the index puts either; an entry that names no such chunk stands for the
+    // frame after the one before it in the index. A dropped frame repeats the one before it.
     void PlaceRecords() {
         const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
-        std::optional<std::uint64_t> last;
-        for (PlainEntry& entry : m_avi.frameEntries) {
-            if (entry.named == Named::Dropped) continue;
-            const auto frame = entry.NamesAChunk() ? RecordedFrame(entry.chunk) : std::nullopt;
-            const bool followsInTheDataFile = last && *last + 2 * stride <= *m_kind.dataFileBytes;
-            if (frame) {
+        const auto follows = [&](std::uint64_t frame) { return frame + 2 * stride <= *m_kind.dataFileBytes; };
+        std::vector<PlainEntry>& entries = m_avi.frameEntries;
+        std::vector<bool> isPlaced(entries.size(), false);
+        std::map<std::uint64_t, std::uint64_t> frameOfChunk;
+        std::vector<std::size_t> inPlace;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            PlainEntry& entry = entries[i];
+            if (!entry.NamesAChunk()) continue;
+            if (const auto frame = RecordedFrame(entry.chunk)) {
                 entry.position = *frame;
-            } else if (followsInTheDataFile) {
+                isPlaced[i] = true;
+                frameOfChunk.emplace(entry.chunk, *frame);
+            } else if (m_file.U32(entry.chunk + 4) == entry.size) {
+                inPlace.push_back(i);
+            }
+        }
+        std::ranges::stable_sort(inPlace, {}, [&](std::size_t i) { return entries[i].chunk; });
+        for (const std::size_t i : inPlace) {
+            const auto before = frameOfChunk.lower_bound(entries[i].chunk);
+            if (before == frameOfChunk.begin() || !follows(std::prev(before)->second)) {
+                entries[i].named = Named::DamagedRecord;
+                continue;
+            }
+            entries[i].position = std::prev(before)->second + stride;
+            isPlaced[i] = true;
+            frameOfChunk.emplace(entries[i].chunk, entries[i].position);
+        }
+        std::optional<std::uint64_t> last;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            PlainEntry& entry = entries[i];
+            if (entry.named == Named::Dropped || entry.named == Named::DamagedRecord) continue;
+            if (isPlaced[i]) {
+                last = entry.position;
+            } else if (last && follows(*last)) {
                 entry.position = *last + stride;
                 if (entry.named == Named::Nothing) entry.named = Named::NotRead;
+                last = entry.position;
             } else if (entry.NamesAChunk() ||
                        (entry.named == Named::Nothing && FitsAFrame(entry.chunk, entry.size))) {
                 entry.named = Named::DamagedRecord;
             }
-            if (frame || followsInTheDataFile) last = entry.position;
         }
     }
 

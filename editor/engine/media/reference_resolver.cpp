@@ -133,24 +133,19 @@ private:
                 return false;
             }
         }
+        PlaceUnreadRecords();
         return true;
     }
 
     bool FollowRecord(const avi::IndexEntry& entry) {
-        const auto record =
-            IsReferenceSize(entry.size)
-                ? ParseReference(m_records.Read(entry.position, kChunkHeaderBytes + entry.size))
-                : std::nullopt;
+        const ConstByteSpan chunk = m_records.Read(entry.position, kChunkHeaderBytes + entry.size);
+        const auto record = ParseReference(chunk);
         if (!record || !IsWhereItSays(*record)) {
-            // A capture fills its data file in order, so a record that can't be read there stands for
-            // the frame after the one before it. Elsewhere its own chunk stands in the frame's place,
-            // and reads as a frame that can't be read.
-            if (const auto next = NextCapturedFrame()) {
-                m_map.frames.push_back(*next);
-            } else {
-                ++m_damagedRecords;
-                m_map.frames.push_back({entry.position});
-            }
+            // The chunk stands where its writer put it while its header still gives the entry's size.
+            const bool isInPlace =
+                chunk.size() >= kChunkHeaderBytes && LoadLe<std::uint32_t>(&chunk[4]) == entry.size;
+            m_unread.push_back({m_map.frames.size(), isInPlace});
+            m_map.frames.push_back({entry.position});
             return true;
         }
         const auto piece = OpenPiece(record->file);
@@ -162,12 +157,46 @@ private:
         return true;
     }
 
-    /// The data file's frame after the last one mapped, when that one is a capture's.
-    std::optional<FrameLocation> NextCapturedFrame() const {
+    // A capture fills its data file in the order in which it writes its records into the AVI, so a
+    // record that can't be read in its chunk stands for the frame after the one that the record
+    // before it in the file gives, wherever the index puts either; an entry that names no record's
+    // chunk, for the frame after the one before it in the index. Elsewhere the entry's own chunk
+    // stands in the frame's place, and reads as a frame that can't be read.
+    void PlaceUnreadRecords() {
+        const auto chunkOf = [&](const UnreadRecord& record) {
+            return m_contents.frames[record.frame].position;
+        };
+        std::vector<bool> isUnread(m_map.frames.size(), false);
+        for (const UnreadRecord& record : m_unread) isUnread[record.frame] = true;
+        std::map<std::uint64_t, FrameLocation> byChunk;
+        for (std::size_t frame = 0; frame < m_map.frames.size(); ++frame) {
+            if (!isUnread[frame]) byChunk.emplace(m_contents.frames[frame].position, m_map.frames[frame]);
+        }
+        const auto place = [&](const UnreadRecord& record, const std::optional<FrameLocation>& next) {
+            if (!next) return;
+            m_map.frames[record.frame] = *next;
+            isUnread[record.frame] = false;
+        };
+        std::vector<UnreadRecord> inPlace;
+        std::ranges::copy_if(m_unread, std::back_inserter(inPlace), &UnreadRecord::isInPlace);
+        std::ranges::stable_sort(inPlace, {}, chunkOf);
+        for (const UnreadRecord& record : inPlace) {
+            const auto before = byChunk.lower_bound(chunkOf(record));
+            if (before == byChunk.begin()) continue;
+            place(record, NextCapturedFrame(std::prev(before)->second));
+            if (!isUnread[record.frame]) byChunk.emplace(chunkOf(record), m_map.frames[record.frame]);
+        }
+        for (const UnreadRecord& record : m_unread) {
+            if (record.isInPlace || record.frame == 0 || isUnread[record.frame - 1]) continue;
+            place(record, NextCapturedFrame(m_map.frames[record.frame - 1]));
+        }
+        m_damagedRecords += std::ranges::count(isUnread, true);
+    }
+
+    /// The data file's frame after `last`, when that one is a capture's.
+    std::optional<FrameLocation> NextCapturedFrame(const FrameLocation& last) const {
         const bool isCapture = m_contents.isCaptureFile || m_contents.isOpenDml;
-        if (!isCapture || m_map.frames.empty()) return std::nullopt;
-        const FrameLocation& last = m_map.frames.back();
-        if (last.piece == FrameLocation::kInAvi) return std::nullopt;
+        if (!isCapture || last.piece == FrameLocation::kInAvi) return std::nullopt;
         const CNoBufferingFile& file = m_map.pieces[last.piece];
         const std::uint64_t next = last.position / m_stride + 1;
         if (!IsDataFileName(file.GetFileName()) || next >= CountDataFileFrames(file)) return std::nullopt;
@@ -237,6 +266,13 @@ private:
     std::map<std::string, int> m_pieceByName;
     std::optional<CDriveList> m_drives;
     std::size_t m_damagedRecords = 0;
+    struct UnreadRecord {
+        std::size_t frame = 0;
+        /// Its chunk's header gives the entry's size.
+        bool isInPlace = false;
+    };
+    /// The frames whose records can't be read, in the index's order.
+    std::vector<UnreadRecord> m_unread;
 };
 
 }  // namespace

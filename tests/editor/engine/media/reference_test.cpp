@@ -192,6 +192,19 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         swapEntries(13, 14)(avi);
         StoreLe<std::uint32_t>(RecordOf(avi, 13).data() - 4, 0xFFFFFFF0);
     };
+    // A record that can't be read stands for the data file's frame after the one that the record
+    // before it in the file gives, not the one before it in the index.
+    const auto swappedFarWithTheRecordBehindOneDamaged = [&](Bytes& avi) {
+        std::vector<std::size_t> frameEntries;
+        for (std::size_t at = FindCode(avi, "idx1") + 8; at + 16 <= avi.size(); at += 16) {
+            if (AsText(avi).substr(at, 4) == "00db") frameEntries.push_back(at);
+        }
+        const auto entry = [&](int frame) {
+            return avi.begin() + static_cast<std::ptrdiff_t>(frameEntries.at(frame));
+        };
+        std::swap_ranges(entry(5), entry(5) + 16, entry(30));
+        RecordOf(avi, 6)[0] = 'X';
+    };
     const struct {
         const char* what;
         std::function<void(Bytes&)> damage;
@@ -200,7 +213,9 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
                  {"a copy of a later record in front", copyInFront(40), inOrder({40}, 0, 70)},
                  {"entries swapped", swapEntries(1, 3), inOrder({0, 3, 2, 1}, 4, 70)},
                  {"entries swapped, one record's size leading nowhere", swappedWithASizeLeadingNowhere,
-                  inOrder({}, 0, 70, {13, 14})}};
+                  inOrder({}, 0, 70, {13, 14})},
+                 {"entries swapped far apart, the record behind one damaged",
+                  swappedFarWithTheRecordBehindOneDamaged, inOrder({}, 0, 70, {5, 30})}};
     for (const auto& [what, damage, frames] : cases) {
         SCOPED_TRACE(what);
         m_engine.Open({});
