@@ -231,9 +231,9 @@ private:
     }
 
     /// Whether the chunk starts where the first movie list ends, and stream's chunks lead from there
-    /// to the `idx1` behind it.
+    /// to the `idx1` behind it. The walk is past that place once it has taken `idx1`.
     bool FollowsTheMovieList(const Chunk& chunk) const {
-        if (!m_isFirstRiff || m_outline.idx1 || m_outline.movieLists.size() != 1 ||
+        if (!m_isFirstRiff || m_outline.movieLists.size() != 1 ||
             m_outline.movieLists.back().end() != chunk.position) {
             return false;
         }

@@ -222,72 +222,120 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
     return found;
 }
 
+namespace {
+
+/// The walk of one movie list, chunk by chunk: a damaged header is read where an index names its
+/// place, and bytes that are no chunk are stepped past to the next chunk that stands whole.
+class MovieListWalk {
+public:
+    MovieListWalk(const CNoBufferingFile& file, const Chunk& movie, std::span<const std::uint64_t> landings,
+                  const std::optional<MovieStreams>& streams)
+        : m_file(file),
+          m_movie(movie),
+          m_landings(landings),
+          m_streams(streams),
+          m_end(std::min(file.GetLength(), movie.end())),
+          m_position(movie.firstChild()) {}
+
+    ListedChunks List(const WalkLimits& limits) && {
+        const auto deadline = std::chrono::steady_clock::now() + limits.maxTime;
+        for (std::size_t walked = 0; m_position < m_end && m_listed.chunks.size() < 2 * limits.maxEntries;
+             ++walked) {
+            if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
+            std::optional<Chunk> chunk = ChunkHere();
+            if (!chunk) chunk = ChunkPastDamage();
+            if (!chunk) break;
+            StepOver(*chunk);
+        }
+        // What the bounds left unwalked is as unknown as damaged bytes.
+        if (m_position < m_end && (m_listed.unreadable.empty() || m_listed.unreadable.back().end < m_end)) {
+            m_listed.unreadable.push_back({m_position, m_end});
+        }
+        return std::move(m_listed);
+    }
+
+private:
+    /// The chunk whose header stands where the walk is, and that the list holds whole. Where an index
+    /// names the place, the chunk there may be one whose id is damaged; so it is where the header's
+    /// size leads to a stream's chunk, though stale entries name other places.
+    std::optional<Chunk> ChunkHere() const {
+        std::optional<Chunk> chunk = ReadChunk(m_file, m_position);
+        if (chunk && m_streams && IsPrintable(chunk->id)) {
+            chunk = WithAFramesSize(m_file, *chunk, m_end, *m_streams, m_recordBytes);
+        }
+        if (chunk && (!IsPrintable(chunk->id) || chunk->body() + chunk->size > m_end)) chunk.reset();
+        if (!chunk && std::ranges::binary_search(m_landings, m_position)) {
+            chunk = ChunkWhoseIdIsDamaged(m_file, m_position, m_end);
+        } else if (!chunk) {
+            chunk = ChunkWhoseIdIsDamagedBeforeAStreamsChunk(m_file, m_position, m_end);
+        }
+        return chunk;
+    }
+
+    // The chunk that the walk goes on at where it stands at bytes that are no chunk: the one that a
+    // size a few bytes too large led past, the first landing that holds a whole chunk, or the next
+    // stream's chunk, whichever comes first. The bytes stepped over are unreadable; none is found
+    // where the list ends in them.
+    std::optional<Chunk> ChunkPastDamage() {
+        const std::uint64_t from = m_position;
+        const std::uint64_t floor =
+            m_listed.chunks.empty() ? m_movie.firstChild() : m_listed.chunks.back().position + 1;
+        std::optional<Chunk> chunk = ChunkHiddenBySize(m_file, floor, m_position, m_end);
+        // Each landing is tried once, since the walk only goes forward.
+        const std::optional<Chunk> found = chunk ? chunk : FindNextStreamChunk(m_file, m_position, m_end);
+        const std::uint64_t foundAt = found ? found->position : m_end;
+        for (auto landing = std::ranges::upper_bound(m_landings, m_position);
+             !chunk && landing != m_landings.end() && *landing < foundAt; ++landing) {
+            chunk = WholeChunkAt(m_file, *landing, m_end);
+        }
+        if (!chunk) chunk = found;
+        if (!chunk) {
+            m_listed.unreadable.push_back({from, m_end});
+            m_position = m_end;
+            return std::nullopt;
+        }
+        // Such a size hid no bytes.
+        if (chunk->position > from) m_listed.unreadable.push_back({from, chunk->position});
+        m_position = chunk->position;
+        return chunk;
+    }
+
+    /// Enters a record list, steps past bytes inside a chunk that only look like its header, or lists
+    /// the chunk and goes on behind it.
+    void StepOver(const Chunk& chunk) {
+        if (chunk.isList("rec ")) {
+            m_position = chunk.firstChild();
+            return;
+        }
+        if (const auto named = NamedPlaceInside(m_file, chunk, m_landings, m_end)) {
+            m_listed.unreadable.push_back({chunk.position, *named});
+            m_position = *named;
+            return;
+        }
+        if (m_streams && IsFrameChunk(chunk.id, *m_streams) && CanBeFrame(chunk.size, *m_streams)) {
+            m_recordBytes = chunk.size;
+        }
+        m_listed.chunks.push_back(chunk);
+        m_position = chunk.end();
+    }
+
+    const CNoBufferingFile& m_file;
+    const Chunk& m_movie;
+    std::span<const std::uint64_t> m_landings;
+    const std::optional<MovieStreams>& m_streams;
+    const std::uint64_t m_end;
+    std::uint64_t m_position;
+    /// The size of the last record of the video stream that was listed.
+    std::uint32_t m_recordBytes = 0;
+    ListedChunks m_listed;
+};
+
+}  // namespace
+
 ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
                              std::span<const std::uint64_t> landings,
                              const std::optional<MovieStreams>& streams, const WalkLimits& limits) {
-    ListedChunks listed;
-    const std::uint64_t end = std::min(file.GetLength(), movie.end());
-    const auto deadline = std::chrono::steady_clock::now() + limits.maxTime;
-    std::uint64_t position = movie.firstChild();
-    // The size of the last record of the video stream that was listed.
-    std::uint32_t recordBytes = 0;
-    for (std::size_t walked = 0; position < end && listed.chunks.size() < 2 * limits.maxEntries; ++walked) {
-        if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
-        std::optional<Chunk> chunk = ReadChunk(file, position);
-        if (chunk && streams && IsPrintable(chunk->id)) {
-            chunk = WithAFramesSize(file, *chunk, end, *streams, recordBytes);
-        }
-        if (chunk && (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end)) chunk.reset();
-        // Where an index names the place, the chunk there may be one whose id is damaged; so it is
-        // where the header's size leads to a stream's chunk, though stale entries name other places.
-        if (!chunk && std::ranges::binary_search(landings, position)) {
-            chunk = ChunkWhoseIdIsDamaged(file, position, end);
-        } else if (!chunk) {
-            chunk = ChunkWhoseIdIsDamagedBeforeAStreamsChunk(file, position, end);
-        }
-        if (!chunk) {
-            const std::uint64_t from = position;
-            // A chunk's size a few bytes too large may have led past the next chunk's header.
-            const std::uint64_t floor =
-                listed.chunks.empty() ? movie.firstChild() : listed.chunks.back().position + 1;
-            chunk = ChunkHiddenBySize(file, floor, position, end);
-            // Each landing is tried once, since the walk only goes forward.
-            const std::optional<Chunk> found = chunk ? chunk : FindNextStreamChunk(file, position, end);
-            const std::uint64_t foundAt = found ? found->position : end;
-            auto landing = std::ranges::upper_bound(landings, position);
-            for (; !chunk && landing != landings.end() && *landing < foundAt; ++landing) {
-                chunk = WholeChunkAt(file, *landing, end);
-            }
-            if (!chunk) chunk = found;
-            if (!chunk) {
-                listed.unreadable.push_back({from, end});
-                position = end;
-                break;
-            }
-            // Such a size hid no bytes.
-            if (chunk->position > from) listed.unreadable.push_back({from, chunk->position});
-            position = chunk->position;
-        }
-        if (chunk->isList("rec ")) {
-            position = chunk->firstChild();
-            continue;
-        }
-        if (const auto named = NamedPlaceInside(file, *chunk, landings, end)) {
-            listed.unreadable.push_back({chunk->position, *named});
-            position = *named;
-            continue;
-        }
-        if (streams && IsFrameChunk(chunk->id, *streams) && CanBeFrame(chunk->size, *streams)) {
-            recordBytes = chunk->size;
-        }
-        listed.chunks.push_back(*chunk);
-        position = chunk->end();
-    }
-    // What the bounds left unwalked is as unknown as damaged bytes.
-    if (position < end && (listed.unreadable.empty() || listed.unreadable.back().end < end)) {
-        listed.unreadable.push_back({position, end});
-    }
-    return listed;
+    return MovieListWalk(file, movie, landings, streams).List(limits);
 }
 
 }  // namespace vindral

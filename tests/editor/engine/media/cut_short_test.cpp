@@ -1934,6 +1934,25 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
     ExpectReads(copies);
 }
 
+// An entry whose place and size were damaged into those of an index names no chunk of its stream:
+// the index's bytes are neither a frame nor sound, and the chunk that the entry meant stands in the
+// movie list.
+TEST_F(DamagedCopies, AnEntryThatNamesAnIndexIsNoChunkOfItsStream) {
+    const WholeFile ours = Ours("ours");
+    const auto naming = [](std::string_view index, std::size_t entry, std::string_view named) {
+        return [=](Bytes& file) {
+            const std::size_t chunk = FindCode(file, named);
+            StreamEntries::Standard(file, index).Name(file, entry, {chunk, U32At(file, chunk + 4)});
+        };
+    };
+    const DamagedCopy copies[] = {
+        {"a sound entry naming the sound's index", &ours, naming("ix01", 5, "ix01"), {}, true},
+        {"a sound entry naming the frames' index", &ours, naming("ix01", 5, "ix00"), {}, true},
+        {"a frame entry naming the sound's index", &ours, naming("ix00", 10, "ix01"), {}, true},
+    };
+    ExpectReads(copies);
+}
+
 // Where no index gives a RIFF chunk's frames, the walk finds them by their headers: a frame whose
 // header's size is damaged is still a frame, and the chunks behind it are still found.
 TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
