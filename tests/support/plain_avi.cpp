@@ -237,10 +237,14 @@ private:
             // No writer puts a chunk at an odd place, but a byte lost or gained before a list moves
             // its chunks there, and a walk by their sizes still finds them.
             if (at % 2 != 0) {
-                const bool isFrame = IsFrameCode(m_file.Code(at)) || HoldsAFrame(at, size);
-                if (!FitsAFrame(at, size) || !isFrame) continue;
+                // A DV frame whose header's size is damaged is as whole as its bytes are, here too.
+                const bool hasDamagedSize = !m_kind.dataFileBytes && IsFrameCode(m_file.Code(at)) &&
+                                            HoldsAFrame(at, m_kind.frameBytes);
+                const std::uint32_t frameSize = hasDamagedSize ? m_kind.frameBytes : size;
+                const bool isFrame = IsFrameCode(m_file.Code(at)) || HoldsAFrame(at, frameSize);
+                if (!FitsAFrame(at, frameSize) || !isFrame) continue;
                 m_avi.shiftedFrameChunks.push_back(at);
-                if (!m_kind.dataFileBytes) at += kChunkHeader + size - 1;
+                if (!m_kind.dataFileBytes) at += kChunkHeader + frameSize - 1;
                 continue;
             }
             const std::string_view code = m_file.Code(at);

@@ -275,6 +275,8 @@ private:
             chunk = WithItsChunks(AsList(chunk, "movi"));
             m_riffContentEnd = chunk.end();
             m_outline.movieLists.push_back(chunk);
+        } else if (IsMovieChunkId(chunk.id) && StartsALostMovieList(chunk)) {
+            return TakeLostMovieList(chunk);
         } else if (chunk.id == "idx1" && m_isFirstRiff && !m_outline.idx1 && !m_outline.movieLists.empty()) {
             return EndOfIdx1(chunk);
         } else if (chunk.id == "LIST") {
@@ -286,6 +288,31 @@ private:
             return contents.list.end();
         }
         return chunk.end();
+    }
+
+    /// A stream's chunk at the top level of a RIFF chunk that has its headers but no movie list yet
+    /// starts that movie list, whose own header is damaged beyond knowing: unless the RIFF chunk
+    /// holds a movie list's header further on, and the chunk is a stray before it.
+    bool StartsALostMovieList(const Chunk& chunk) const {
+        if (!m_riff || m_moviesInRiff != 0 || (m_isFirstRiff && !m_outline.headerList) ||
+            chunk.position < m_riff->firstChild() + kListHeaderBytes ||
+            !ReadWholeChunk(m_file, chunk.position)) {
+            return false;
+        }
+        return !FindListHeader(chunk.position, "LIST", "movi", std::max(RiffEnd(), chunk.end()));
+    }
+
+    // The list's header is taken to stand right before its first chunk, where the code that offsets
+    // in `idx1` may count from lies.
+    std::uint64_t TakeLostMovieList(const Chunk& first) {
+        const std::uint64_t end = EndOfMovieChunks(m_file, first.position);
+        Chunk movie{.id = "LIST", .position = first.position - kListHeaderBytes, .type = "movi"};
+        movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
+        m_outline.headersWereDamaged = true;
+        ++m_moviesInRiff;
+        m_riffContentEnd = end;
+        m_outline.movieLists.push_back(movie);
+        return end;
     }
 
     bool IsHeaderList(const Chunk& chunk) const {
@@ -411,8 +438,9 @@ private:
     // An `idx1` of the wrong size leaves its entries where the next chunk should be, and a header
     // of the wrong size its bytes: the next RIFF chunk or movie list lies no further than the
     // longest index ends.
-    std::optional<Chunk> FindListHeader(std::uint64_t from, ChunkId id, ChunkId type) const {
-        const std::uint64_t last = std::min(m_fileBytes, from + kMaxIndexSearchBytes);
+    std::optional<Chunk> FindListHeader(std::uint64_t from, ChunkId id, ChunkId type,
+                                        std::uint64_t until = UINT64_MAX) const {
+        const std::uint64_t last = std::min({m_fileBytes, from + kMaxIndexSearchBytes, until});
         Bytes block(kSearchBlockBytes + kListHeaderBytes);
         for (std::uint64_t at = from; at < last; at += kSearchBlockBytes) {
             const std::size_t got = m_file.ReadAt(at, block);

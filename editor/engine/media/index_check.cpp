@@ -189,6 +189,12 @@ bool IsOfNoStream(ChunkId id) {
     return id == "JUNK" || id == "LIST" || id == "RIFF" || isIndex;
 }
 
+/// Bytes that the walk could not read hide a chunk only where they could hold its header: fewer are
+/// a stray byte or two, such as a pad byte too many.
+bool HidesAChunk(const ByteRange& unreadable) {
+    return unreadable.end - unreadable.begin >= kChunkHeaderBytes;
+}
+
 /// The chunks of one stream that a movie list holds, and which of them its entries name.
 class HeldChunks {
 public:
@@ -311,11 +317,11 @@ public:
         return {begin, std::ranges::lower_bound(m_unnamed, last)};
     }
 
-    bool WasReadWhole() const { return m_listed.unreadable.empty(); }
-    /// Whether the walk read every byte from `begin` up to `end`.
+    bool WasReadWhole() const { return std::ranges::none_of(m_listed.unreadable, HidesAChunk); }
+    /// Whether the walk read every byte from `begin` up to `end` that could hide a chunk.
     bool WasRead(std::uint64_t begin, std::uint64_t end) const {
         return std::ranges::none_of(m_listed.unreadable, [&](const ByteRange& range) {
-            return range.begin < end && begin < range.end;
+            return HidesAChunk(range) && range.begin < end && begin < range.end;
         });
     }
 

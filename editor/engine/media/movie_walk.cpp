@@ -26,11 +26,13 @@ bool IsPrintable(ChunkId id) {
 }
 
 /// A list whose chunks are walked as if they stood in its place: known by its type where its id is
-/// damaged, and a movie list by its chunks where its type is.
+/// damaged, and a movie list by its chunks where its type is. A RIFF chunk is known by its id too,
+/// where its type is damaged.
 bool IsEntered(const CNoBufferingFile& file, const Chunk& chunk, bool intoFollowingRiffs) {
     const bool isMovieList =
         IsListOfType(chunk, "movi") || (chunk.id == "LIST" && ListTypeOf(file, chunk) == "movi");
-    return isMovieList || IsListOfType(chunk, "rec ") || (intoFollowingRiffs && IsListOfType(chunk, "AVIX"));
+    const bool isRiff = IsListOfType(chunk, "AVIX") || chunk.id == "RIFF";
+    return isMovieList || IsListOfType(chunk, "rec ") || (intoFollowingRiffs && isRiff);
 }
 
 /// The chunk at `position`, when it looks like one and ends by `end`.

@@ -1517,6 +1517,8 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 14'000'000}), Standard::Ntsc, frames);
     const WholeFile reference =
         Describe("reference", WriteAvi("reference.avi", frames, {.reference = true}), Standard::Ntsc, frames);
+    const WholeFile mute =
+        Describe("mute", WriteAvi("mute.avi", frames, {.videoOnly = true}), Standard::Ntsc, frames);
     // The code of the `n`th list or chunk of that code, from 0.
     const auto nth = [](const Bytes& file, std::string_view code, int n) {
         std::size_t at = FindCode(file, code);
@@ -1561,6 +1563,9 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
              file[type + 1] = 'x';
              SetU32(file, type - 4, 0xB104'0000);
          }},
+        // Its frames are then found by walking its movie list, one byte further on.
+        {riffs, "a byte inserted before the third RIFF chunk's type",
+         [=](Bytes& file) { file.insert(file.begin() + nth(file, "AVIX", 1), 1, 0); }, Told::HeadersAndIndex},
         {riffs, "the third RIFF chunk's id made no id, its indexes of another type",
          withoutItsIndexes(breakRiffId(1, 1)), std::nullopt},
         {riffs, "the third movie list's type changed, its indexes of another type",
@@ -1571,6 +1576,14 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
              SetU32(file, nth(file, "strf", 0) + 4, 0xFFFF'FFF0);
              file[riffs.frameEnds[200] - FrameBytes(Standard::Ntsc) - 8] = '1';
          }},
+        // The list is then known by the stream's chunks that stand where it began.
+        {riffs, "16 bytes inserted into the first movie list's size",
+         [=](Bytes& file) { file.insert(file.begin() + nth(file, "movi", 0) - 2, 16, 0xFF); },
+         Told::HeadersAndIndex},
+        // Its entries then name nothing, and a stray byte follows the list: its chunks are taken.
+        {mute, "a byte inserted into the standard index's entries",
+         [=](Bytes& file) { file.insert(file.begin() + nth(file, "ix00", 0) + 35, 1, 0x3A); },
+         Told::HeadersAndIndex},
         {reference, "the video strl's size zero", resize("strl", 0, 0)},
         {reference, "the audio strl's size 34", resize("strl", 1, 34)},
         {reference, "hdrl's size huge", resize("hdrl", 0, 0xFFFF'FFF0)},
@@ -1579,7 +1592,7 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
          [=](Bytes& file) { SetU32(file, nth(file, "JUNK", 0) + 4, 0xFFFF'FFF0); }},
     };
     std::map<std::string, Samples> wholeSounds;
-    for (const WholeFile* whole : {&riffs, &reference}) {
+    for (const WholeFile* whole : {&riffs, &reference, &mute}) {
         CAVIThread engine;
         ASSERT_TRUE(engine.Open(m_folder / (whole->name + ".avi")));
         wholeSounds[whole->name] = SoundOf(engine);
