@@ -127,11 +127,12 @@ bool IsKnownByItsType(const Chunk& chunk) {
 bool HasRiffType(const Chunk& chunk) { return chunk.type == "AVI " || chunk.type == "AVIX"; }
 
 /// A chunk that gives the file its shape, whole or cut: a RIFF chunk, a list of a kind that stands
-/// beside the movie lists, or `idx1`. Its header alone tells it.
+/// beside the movie lists, or `idx1`. Its header alone tells it, and the header and movie lists by
+/// their types where their ids are damaged.
 bool IsShapingChunk(const Chunk& chunk) {
     const bool isShapingList = chunk.type == "hdrl" || chunk.type == "movi" || chunk.type == "INFO";
     return (chunk.id == "LIST" && isShapingList) || (chunk.id == "RIFF" && chunk.type == "AVIX") ||
-           chunk.id == "idx1";
+           IsListOfType(chunk, "hdrl") || IsListOfType(chunk, "movi") || chunk.id == "idx1";
 }
 
 class OutlineReader {
@@ -404,12 +405,14 @@ private:
     Chunk WithItsChunks(Chunk movie) {
         const std::uint64_t claimedEnd = movie.body() + movie.size;
         const bool isCut = claimedEnd > m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
-        const bool isFollowed = claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end());
+        // A list ends where `idx1` starts, whatever the index's own size says.
+        const bool isFollowed =
+            claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end()) || IsIdx1At(movie.end());
         if (isCut || (claimedEnd <= m_fileBytes && isFollowed)) return movie;
         m_outline.movieListRanPastItsRiff |= RunsPastItsRiff(movie);
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.
         const std::uint64_t end = EndOfMovieChunks(m_file, movie.firstChild());
-        if (end != m_fileBytes && !ReadWholeChunk(m_file, end)) {
+        if (end != m_fileBytes && !ReadWholeChunk(m_file, end) && !IsIdx1At(end)) {
             if (RunsPastItsRiff(movie)) return UpToIdx1(movie);
             const std::optional<Chunk> upToIdx1 = UpToIdx1Behind(movie, end);
             m_outline.headersWereDamaged |= upToIdx1.has_value();
@@ -418,6 +421,11 @@ private:
         m_outline.headersWereDamaged = true;
         movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
         return movie;
+    }
+
+    bool IsIdx1At(std::uint64_t position) const {
+        const std::optional<Chunk> chunk = ReadChunk(m_file, position);
+        return chunk && chunk->id == "idx1";
     }
 
     bool IsBehindIdx1(std::uint64_t position) const {
