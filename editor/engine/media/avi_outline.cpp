@@ -104,6 +104,14 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
             contents.wasMended |= inner.wasMended;
             chunk = inner.list;
         }
+        // A chunk that claims more than the list whose size holds has its own size damaged: the
+        // chunks behind it stand where they stood, such as a stream's index behind its format.
+        if (sizeHolds && chunk->end() > end) {
+            if (const auto next = FindNearbyChunk(file, chunk->body(), chunk->body(), end)) {
+                chunk->size = static_cast<std::uint32_t>(next->position - chunk->body());
+                contents.wasMended = true;
+            }
+        }
         contents.chunks.push_back(*chunk);
         position = chunk->end();
     }

@@ -369,8 +369,9 @@ private:
 class StreamCheck {
 public:
     /// `zeroed`: of each entry, whether it was zeroed rather than left empty for a dropped frame.
+    /// `roomEnd`: where the last list that the stream's entries are in ends.
     StreamCheck(const CNoBufferingFile& file, std::span<const NamedChunk> entries, bool isFrames,
-                std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists)
+                std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists, std::uint64_t roomEnd)
         : m_file(file),
           m_entries(entries),
           m_isFrames(isFrames),
@@ -385,8 +386,13 @@ public:
         }
         held.FindUnnamed();
         // The list holds its chunks that the walk found, and those that entries name in bytes that it
-        // could not read, their headers damaged.
-        const std::size_t chunks = held.Count() + HiddenChunks();
+        // could not read, their headers damaged. The chunks of lists behind the last that the
+        // stream's entries are in are left to the walk for chunks that no index gives: they make no
+        // room for chunks that no entry names in the lists before.
+        std::size_t heldBefore = 0;
+        for (std::size_t chunk = 0; chunk < held.Count(); ++chunk)
+            heldBefore += held[chunk].position < roomEnd;
+        const std::size_t chunks = heldBefore + HiddenChunks();
         m_room = chunks > entries.size() ? chunks - entries.size() : 0;
     }
 
@@ -669,16 +675,23 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const StreamKind frameKind{isFrame, isSound, canBeFrame};
     const StreamKind soundKind{isSound, isFrame, anySize};
     const bool givesSound = GivesSound(index);
+    const auto roomEnd = [&](EntryRange IndexedList::*range) {
+        const auto last = std::ranges::find_if(
+            lists.rbegin(), lists.rend(), [&](const IndexedList& list) { return (list.*range).count != 0; });
+        return last == lists.rend() ? span.end : std::min(span.end, last->movie.end());
+    };
     const bool areFramesWhole = NamesItsChunks(listed, index.frames, frameKind, true);
     const bool isSoundWhole = givesSound && NamesItsChunks(listed, index.sound, soundKind, false);
     HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
                       isSoundWhole);
-    checked.frames = StreamCheck(file, index.frames, true, ZeroedEntries(index.frames), frames, span)
+    checked.frames = StreamCheck(file, index.frames, true, ZeroedEntries(index.frames), frames, span,
+                                 roomEnd(&IndexedList::frames))
                          .Chunks(checked.wasMended);
     if (givesSound) {
         HeldChunks sound(listed, soundKind, NamedPlaces(index.sound), NamedPlaces(index.frames, index.others),
                          areFramesWhole);
-        checked.sound = StreamCheck(file, index.sound, false, {}, sound, span).Chunks(checked.wasMended);
+        checked.sound = StreamCheck(file, index.sound, false, {}, sound, span, roomEnd(&IndexedList::sound))
+                            .Chunks(checked.wasMended);
     } else {
         checked.sound = AsIndexed(index.sound);
     }
