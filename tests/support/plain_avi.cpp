@@ -87,7 +87,7 @@ public:
     PlainAvi Read() {
         FindChunks();
         FindRiffEnd();
-        const std::optional<std::uint64_t> movie = m_file.Find("movi", 12, m_file.Size());
+        const std::optional<std::uint64_t> movie = FindMovieList();
         const std::uint64_t headersEnd = movie.value_or(std::min<std::uint64_t>(m_file.Size(), 1 << 16));
         const auto videoIndex = SuperIndexOf('d', headersEnd);
         const auto soundIndex = SuperIndexOf('w', headersEnd);
@@ -100,6 +100,17 @@ public:
     }
 
 private:
+    /// Where the movie list's type stands: known by the type, or where that is damaged, as the first
+    /// list whose first chunk is a stream's.
+    std::optional<std::uint64_t> FindMovieList() const {
+        if (const auto type = m_file.Find("movi", 12, m_file.Size())) return type;
+        for (auto list = m_file.Find("LIST", 12, m_file.Size()); list;
+             list = m_file.Find("LIST", *list + 2, m_file.Size())) {
+            if (IsStreamCode(m_file.Code(*list + 12))) return *list + 8;
+        }
+        return std::nullopt;
+    }
+
     /// Whether the bytes of a chunk of that size fit in the file, with a size that its stream's
     /// chunks have: a DV frame's, or a reference record's.
     bool FitsAFrame(std::uint64_t chunk, std::uint32_t size) const {

@@ -37,6 +37,24 @@ bool IsMovieChunkId(ChunkId id) {
     return isStreams || isIndex;
 }
 
+/// A stream's chunk, its index, or a list of a stream's chunks.
+bool IsHeldByAMovieList(const Chunk& chunk) { return IsMovieChunkId(chunk.id) || chunk.isList("rec "); }
+
+// The first chunk from `from` up to `end`, at a place as even as `alignedTo`'s, that the file holds
+// whole and that a whole chunk or the file's end follows; no further than a frame or two is long.
+std::optional<Chunk> FindFollowedChunk(const CNoBufferingFile& file, std::uint64_t from, std::uint64_t end,
+                                       std::uint64_t alignedTo) {
+    from += (from ^ alignedTo) & 1;
+    Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
+    block.resize(from < end ? file.ReadAt(from, block) : 0);
+    for (std::size_t i = 0; i + kChunkHeaderBytes <= block.size() && from + i < end; i += 2) {
+        if (!LooksLikeChunkId(ChunkId(LoadLe<std::uint32_t>(&block[i])))) continue;
+        const std::optional<Chunk> chunk = ReadWholeChunk(file, from + i);
+        if (chunk && (chunk->end() >= file.GetLength() || ReadWholeChunk(file, chunk->end()))) return chunk;
+    }
+    return std::nullopt;
+}
+
 bool IsKnownListType(ChunkId type) { return std::ranges::find(kListTypes, type) != kListTypes.end(); }
 
 /// Whether the chunk is a list: by its id, or where that is damaged, by its type. A filler that
@@ -86,6 +104,14 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
             contents.wasMended |= inner.wasMended;
             chunk = inner.list;
         }
+        // A chunk that claims more than the list whose size holds has its own size damaged: the
+        // chunks behind it stand where they stood, such as a stream's index behind its format.
+        if (sizeHolds && chunk->end() > end) {
+            if (const auto next = FindNearbyChunk(file, chunk->body(), chunk->body(), end)) {
+                chunk->size = static_cast<std::uint32_t>(next->position - chunk->body());
+                contents.wasMended = true;
+            }
+        }
         contents.chunks.push_back(*chunk);
         position = chunk->end();
     }
@@ -119,11 +145,12 @@ bool IsKnownByItsType(const Chunk& chunk) {
 bool HasRiffType(const Chunk& chunk) { return chunk.type == "AVI " || chunk.type == "AVIX"; }
 
 /// A chunk that gives the file its shape, whole or cut: a RIFF chunk, a list of a kind that stands
-/// beside the movie lists, or `idx1`. Its header alone tells it.
+/// beside the movie lists, or `idx1`. Its header alone tells it, and the header and movie lists by
+/// their types where their ids are damaged.
 bool IsShapingChunk(const Chunk& chunk) {
     const bool isShapingList = chunk.type == "hdrl" || chunk.type == "movi" || chunk.type == "INFO";
     return (chunk.id == "LIST" && isShapingList) || (chunk.id == "RIFF" && chunk.type == "AVIX") ||
-           chunk.id == "idx1";
+           IsListOfType(chunk, "hdrl") || IsListOfType(chunk, "movi") || chunk.id == "idx1";
 }
 
 class OutlineReader {
@@ -170,6 +197,7 @@ public:
             previous = chunk;
             position = Take(*chunk);
         }
+        m_outline.riffEndedInsideItsMovieList = EndsInsideItsMovieList();
         EndRiff(std::nullopt);
         // The size of a RIFF chunk whose type is damaged is as little to be trusted: it tells no cut.
         m_outline.endsEarly = m_riff && HasRiffType(*m_riff) && m_riff->body() + m_riff->size > m_fileBytes;
@@ -396,12 +424,14 @@ private:
     Chunk WithItsChunks(Chunk movie) {
         const std::uint64_t claimedEnd = movie.body() + movie.size;
         const bool isCut = claimedEnd > m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
-        const bool isFollowed = claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end());
+        // A list ends where `idx1` starts, whatever the index's own size says.
+        const bool isFollowed =
+            claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end()) || IsIdx1At(movie.end());
         if (isCut || (claimedEnd <= m_fileBytes && isFollowed)) return movie;
         m_outline.movieListRanPastItsRiff |= RunsPastItsRiff(movie);
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.
         const std::uint64_t end = EndOfMovieChunks(m_file, movie.firstChild());
-        if (end != m_fileBytes && !ReadWholeChunk(m_file, end)) {
+        if (end != m_fileBytes && !ReadWholeChunk(m_file, end) && !IsIdx1At(end)) {
             if (RunsPastItsRiff(movie)) return UpToIdx1(movie);
             const std::optional<Chunk> upToIdx1 = UpToIdx1Behind(movie, end);
             m_outline.headersWereDamaged |= upToIdx1.has_value();
@@ -410,6 +440,11 @@ private:
         m_outline.headersWereDamaged = true;
         movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
         return movie;
+    }
+
+    bool IsIdx1At(std::uint64_t position) const {
+        const std::optional<Chunk> chunk = ReadChunk(m_file, position);
+        return chunk && chunk->id == "idx1";
     }
 
     bool IsBehindIdx1(std::uint64_t position) const {
@@ -442,6 +477,12 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    bool EndsInsideItsMovieList() const {
+        if (!m_riff || m_moviesInRiff == 0) return false;
+        const Chunk& movie = m_outline.movieLists.back();
+        return movie.position > m_riff->position && RiffEnd() < movie.end() && movie.end() == m_fileBytes;
     }
 
     /// A RIFF chunk that holds more than its size says, or whose size runs over the next one.
@@ -488,10 +529,14 @@ ChunkId ListTypeOf(const CNoBufferingFile& file, const Chunk& list) {
         if (chunk->id == "avih") return "hdrl";
         if (chunk->id == "strh") return "strl";
         if (chunk->id == "dmlh") return "odml";
-        if (IsMovieChunkId(chunk->id) || chunk->isList("rec ")) return "movi";
+        if (IsHeldByAMovieList(*chunk)) return "movi";
         break;
     }
-    return list.type;
+    // The chunk that would tell is damaged too: the next one that the list holds whole tells a movie
+    // list, whose chunks are all of one kind. A header list or a stream list is known by its first.
+    const std::uint64_t end = std::min(list.end(), file.GetLength());
+    const std::optional<Chunk> next = FindFollowedChunk(file, position + 2, end, list.firstChild());
+    return next && IsHeldByAMovieList(*next) ? ChunkId("movi") : list.type;
 }
 
 bool IsListOfType(const Chunk& chunk, ChunkId type) {

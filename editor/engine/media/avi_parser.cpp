@@ -20,6 +20,8 @@ constexpr std::size_t kMaxHeaderBytes = 64;
 constexpr std::size_t kMaxIndexBytes = 64 << 20;
 constexpr std::size_t kMaxStreamEntries = WalkLimits().maxEntries;
 constexpr std::uint32_t kNotKeyFrameBit = 0x80000000;
+/// An OpenDML index of each field's chunks gives an offset, a size and the second field's offset.
+constexpr std::uint32_t kFieldEntryBytes = 12;
 
 struct Stream {
     int number = 0;
@@ -176,8 +178,10 @@ struct IndexHeader {
     ChunkId chunkId;
 };
 
-/// Nothing when the index is of another kind. A count of more entries than the index holds is
-/// damage: it counts those that it holds.
+/// Nothing when the index is of another kind. The kind is given twice, by the entries' size and by
+/// the type: where one of them is damaged, the other tells, as long as the index names a stream's
+/// chunks; random bytes seldom give both. A count of more entries than the index holds is damage
+/// too: it counts those that it holds.
 std::optional<IndexHeader> ReadIndexHeader(FieldReader& fields, std::uint8_t kind, std::uint32_t entryBytes,
                                            bool& wasDamaged) {
     const std::size_t size = fields.Remaining();
@@ -185,7 +189,19 @@ std::optional<IndexHeader> ReadIndexHeader(FieldReader& fields, std::uint8_t kin
     fields.Skip(1);  // Sub type.
     const std::uint8_t type = fields.U8();
     IndexHeader header{.count = fields.U32(), .chunkId = fields.Code()};
-    if (longsPerEntry * 4 != entryBytes || type != kind || size < avi::kIndexHeaderBytes) return std::nullopt;
+    const bool hasItsEntrySize = longsPerEntry * 4 == entryBytes;
+    // An index of each field's chunks gives an entry size of its own, and is no damaged index.
+    const bool isOfAnotherKind = !hasItsEntrySize && (longsPerEntry == avi::kStandardEntryBytes / 4 ||
+                                                      longsPerEntry == kFieldEntryBytes / 4 ||
+                                                      longsPerEntry == avi::kSuperEntryBytes / 4);
+    const ChunkId id = header.chunkId;
+    const bool namesStreamChunks =
+        id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9' && (id[2] == 'd' || id[2] == 'w');
+    const bool isKindDamaged = !hasItsEntrySize || type != kind;
+    if (isOfAnotherKind || (!hasItsEntrySize && type != kind) || (isKindDamaged && !namesStreamChunks) ||
+        size < avi::kIndexHeaderBytes)
+        return std::nullopt;
+    wasDamaged |= isKindDamaged;
     const std::uint64_t held = (size - avi::kIndexHeaderBytes) / entryBytes;
     if (header.count > held) {
         header.count = static_cast<std::uint32_t>(held);
@@ -201,8 +217,15 @@ struct StandardIndex {
     EntryRange entries;
 };
 
+/// Whether the id is that of a stream's chunks of another kind than `own`: sound for pictures.
+bool IsOfAnotherKind(ChunkId id, ChunkId own) {
+    const bool isStreams = id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9';
+    return isStreams && (id[2] == 'd' || id[2] == 'w') && id[2] != own[2];
+}
+
 /// Appends the index's entries to `entries`. An index that names another stream's chunks than the
-/// super index that lists it is damaged.
+/// super index that lists it is damaged; one that names chunks of another kind, such as a sound
+/// index where a frame index belongs, gives none of this stream's.
 std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, const Chunk& chunk,
                                                ChunkId streamsId, std::vector<NamedChunk>& entries,
                                                bool& wasDamaged) {
@@ -212,7 +235,8 @@ std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, con
     }
     FieldReader fields(*body);
     const auto header = ReadIndexHeader(fields, avi::kIndexOfChunks, avi::kStandardEntryBytes, wasDamaged);
-    if (!header || entries.size() + header->count > kMaxStreamEntries) {
+    if (!header || entries.size() + header->count > kMaxStreamEntries ||
+        IsOfAnotherKind(header->chunkId, streamsId)) {
         return std::nullopt;
     }
     wasDamaged |= header->chunkId != streamsId;
@@ -345,11 +369,18 @@ MovieStreams StreamsOf(const Headers& headers, const FrameSizes& frameSizes) {
     return streams;
 }
 
-/// A file holds references where its index gives a frame the size of a record, as well as where
-/// its header says so.
-void NoteReferences(IndexedStreams& index) {
+/// Whether the entry names a chunk of a record's size whose header gives that size: an entry whose
+/// size alone was damaged to a record's names a frame, and says nothing of what the file holds.
+bool NamesARecord(const CNoBufferingFile& file, const IndexEntry& entry) {
+    if (!IsReferenceSize(entry.size)) return false;
+    const std::optional<Chunk> chunk = ReadChunk(file, entry.position);
+    return chunk && chunk->size == entry.size;
+}
+
+/// A file holds references where its index names a record, as well as where its header says so.
+void NoteReferences(const CNoBufferingFile& file, IndexedStreams& index) {
     index.streams.frameSizes.holdsReferences |= std::ranges::any_of(
-        index.frames, [](const NamedChunk& entry) { return IsReferenceSize(entry.chunk.size); });
+        index.frames, [&](const NamedChunk& entry) { return NamesARecord(file, entry.chunk); });
 }
 
 // Each writer puts a RIFF chunk's standard indexes at the end of its movie list, so the list that
@@ -459,7 +490,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     }
     list.frames.count = entries.frames.size();
     list.sound.count = entries.sound.size();
-    NoteReferences(entries);
+    NoteReferences(file, entries);
     CheckedChunks checked = CheckIndex(file, entries, std::span(&list, 1));
     // Where the file ends inside the index, the entries of the chunks behind the last that it gives
     // are lost, and those chunks are left to the walk.
@@ -505,7 +536,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     // The sound of a file cut short in its indexes is taken as far as they go, and then from the
     // chunks that follow, as the frames are.
     index.givesSound = isSoundRead;
-    NoteReferences(index);
+    NoteReferences(file, index);
     CheckedChunks checked = CheckOpenDmlIndexes(file, outline.movieLists, index, video, sound);
     contents.frames = std::move(checked.frames);
     contents.audioChunks = std::move(checked.sound);
@@ -694,7 +725,8 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     DropChunksPastTheEnd(fileBytes, contents.audioChunks);
     // A file is a reference file by what its header and its index say; a chunk that no index
     // gives is never taken for a reference.
-    contents.holdsReferences |= std::ranges::any_of(contents.frames, IsReferenceSize, &IndexEntry::size);
+    contents.holdsReferences |= std::ranges::any_of(
+        contents.frames, [&](const IndexEntry& entry) { return NamesARecord(file, entry); });
     const Unindexed unindexed =
         AddUnindexedChunks(file, outline, *headers, allowOpenDml, frameBytes, checkedTo, contents);
     if (contents.frames.empty()) {
@@ -703,11 +735,13 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     // A file ends early when its last RIFF chunk claims more than it holds, or when a writer stopped
     // before it closed that chunk. Where the writer did, a chunk that claims more than the file
     // holds, or chunks behind the sizes, are damage: its sizes still say where the file ends. So
-    // they do where a movie list claims more than its RIFF chunk, which no writer leaves.
+    // they do where a movie list claims more than its RIFF chunk, or a RIFF chunk less than the
+    // movie list that ends with the file: a writer writes both sizes at once.
     contents.wasCutShort =
         outline.endsEarly ||
         (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile) &&
-         !outline.movieListRanPastItsRiff && !ClosedItsLastRiff(file, outline, *headers, frameSizes));
+         !outline.movieListRanPastItsRiff && !outline.riffEndedInsideItsMovieList &&
+         !ClosedItsLastRiff(file, outline, *headers, frameSizes));
     contents.headersWereDamaged =
         !contents.wasCutShort && (outline.headersWereDamaged || headers->wereMended);
     contents.indexWasDamaged =

@@ -317,6 +317,14 @@ public:
         return {begin, std::ranges::lower_bound(m_unnamed, last)};
     }
 
+    /// Whether a listed chunk ends at `begin` or starts at `end`.
+    bool Borders(std::uint64_t begin, std::uint64_t end) const {
+        const std::vector<Chunk>& chunks = m_listed.chunks;
+        const auto after = std::ranges::lower_bound(chunks, begin, {}, &Chunk::position);
+        const bool endsAtBegin = after != chunks.begin() && std::prev(after)->end() == begin;
+        return endsAtBegin || std::ranges::binary_search(chunks, end, {}, &Chunk::position);
+    }
+
     bool WasReadWhole() const { return std::ranges::none_of(m_listed.unreadable, HidesAChunk); }
     /// Whether the walk read every byte from `begin` up to `end` that could hide a chunk.
     bool WasRead(std::uint64_t begin, std::uint64_t end) const {
@@ -361,8 +369,9 @@ private:
 class StreamCheck {
 public:
     /// `zeroed`: of each entry, whether it was zeroed rather than left empty for a dropped frame.
+    /// `roomEnd`: where the last list that the stream's entries are in ends.
     StreamCheck(const CNoBufferingFile& file, std::span<const NamedChunk> entries, bool isFrames,
-                std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists)
+                std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists, std::uint64_t roomEnd)
         : m_file(file),
           m_entries(entries),
           m_isFrames(isFrames),
@@ -377,13 +386,24 @@ public:
         }
         held.FindUnnamed();
         // The list holds its chunks that the walk found, and those that entries name in bytes that it
-        // could not read, their headers damaged.
-        const std::size_t chunks = held.Count() + HiddenChunks();
+        // could not read, their headers damaged. The chunks of lists behind the last that the
+        // stream's entries are in are left to the walk for chunks that no index gives: they make no
+        // room for chunks that no entry names in the lists before.
+        std::size_t heldBefore = 0;
+        for (std::size_t chunk = 0; chunk < held.Count(); ++chunk)
+            heldBefore += held[chunk].position < roomEnd;
+        const std::size_t chunks = heldBefore + HiddenChunks();
         m_room = chunks > entries.size() ? chunks - entries.size() : 0;
     }
 
     std::vector<IndexEntry> Chunks(bool& wasMended) && {
         m_chunks.reserve(m_entries.size());
+        if (NamesNoChunk()) {
+            // Such an index gives nothing: the stream's chunks are the lists', as in a file without one.
+            for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) m_chunks.push_back(m_held[chunk]);
+            wasMended = true;
+            return std::move(m_chunks);
+        }
         std::size_t gapStart = 0;
         std::size_t before = kNone;
         for (std::size_t i = 0; i <= m_entries.size(); ++i) {
@@ -400,6 +420,20 @@ public:
 
 private:
     bool Repeats(std::size_t entry) const { return m_isFrames && m_entries[entry].chunk.size == 0; }
+
+    // Where the lists hold chunks of the stream and not one entry names one, each entry pointing at
+    // bytes that the walk read, so that no chunk header hides there, the index says nothing of where
+    // they lie: its offsets count from another base, or are damaged throughout.
+    bool NamesNoChunk() const {
+        bool namesAPlace = false;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            if (Repeats(entry)) continue;
+            const std::uint64_t place = m_entries[entry].chunk.position;
+            if (m_named[entry] != kNone || !m_held.WasRead(place, place + kChunkHeaderBytes)) return false;
+            namesAPlace = true;
+        }
+        return namesAPlace && m_held.Count() > 0;
+    }
 
     /// Settles the entries from `first` up to `last`, none of which names a chunk, that lie between
     /// the entries that name chunk `before` and chunk `after` (kNone: the list's start; the count of
@@ -456,7 +490,7 @@ private:
                 m_wasMended = true;
             } else {
                 m_chunks.push_back(m_entries[entry].chunk);
-                m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk);
+                m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk) || !IsKnownAsAChunk(m_entries[entry]);
             }
         }
         // A dropped frame that repeats the one before holds the place of a chunk left over in its
@@ -504,6 +538,15 @@ private:
         const std::uint64_t end = EndOfChunk(place);
         return m_lists.begin <= place.position && place.position < end && end <= m_lists.end &&
                !m_held.WasRead(place.position, end);
+    }
+
+    // Such a chunk still shows itself: its header gives the entry's id or its size, or a chunk that
+    // the walk found ends at its place or starts at its end. Where none does, the bytes that the
+    // entry names may be anything, and it is told.
+    bool IsKnownAsAChunk(const NamedChunk& entry) const {
+        const std::optional<Chunk> header = ReadChunk(m_file, entry.chunk.position);
+        return (header && (header->id == entry.id || header->size == entry.chunk.size)) ||
+               m_held.Borders(entry.chunk.position, EndOfChunk(entry.chunk));
     }
 
     // Where the walk did not read all of the entry's place and the chunk under it, their bytes may
@@ -632,16 +675,23 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const StreamKind frameKind{isFrame, isSound, canBeFrame};
     const StreamKind soundKind{isSound, isFrame, anySize};
     const bool givesSound = GivesSound(index);
+    const auto roomEnd = [&](EntryRange IndexedList::*range) {
+        const auto last = std::ranges::find_if(
+            lists.rbegin(), lists.rend(), [&](const IndexedList& list) { return (list.*range).count != 0; });
+        return last == lists.rend() ? span.end : std::min(span.end, last->movie.end());
+    };
     const bool areFramesWhole = NamesItsChunks(listed, index.frames, frameKind, true);
     const bool isSoundWhole = givesSound && NamesItsChunks(listed, index.sound, soundKind, false);
     HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
                       isSoundWhole);
-    checked.frames = StreamCheck(file, index.frames, true, ZeroedEntries(index.frames), frames, span)
+    checked.frames = StreamCheck(file, index.frames, true, ZeroedEntries(index.frames), frames, span,
+                                 roomEnd(&IndexedList::frames))
                          .Chunks(checked.wasMended);
     if (givesSound) {
         HeldChunks sound(listed, soundKind, NamedPlaces(index.sound), NamedPlaces(index.frames, index.others),
                          areFramesWhole);
-        checked.sound = StreamCheck(file, index.sound, false, {}, sound, span).Chunks(checked.wasMended);
+        checked.sound = StreamCheck(file, index.sound, false, {}, sound, span, roomEnd(&IndexedList::sound))
+                            .Chunks(checked.wasMended);
     } else {
         checked.sound = AsIndexed(index.sound);
     }

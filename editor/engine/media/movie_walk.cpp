@@ -100,6 +100,16 @@ bool GoesOnAt(const CNoBufferingFile& file, std::uint64_t position, std::uint64_
     return position == end || WholeChunkAt(file, position, end).has_value();
 }
 
+/// The size of the record that follows the chunk, where a chunk of that size at the chunk's place
+/// would end right where it starts; 0 where none does.
+std::uint32_t SizeOfTheRecordAfter(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end,
+                                   const MovieStreams& streams) {
+    const std::optional<Chunk> next = FindNextStreamChunk(file, chunk.position, end);
+    if (!next || !IsFrameChunk(next->id, streams) || !CanBeFrame(next->size, streams)) return 0;
+    const Chunk asNext{.id = chunk.id, .size = next->size, .position = chunk.position};
+    return asNext.end() == next->position ? next->size : 0;
+}
+
 // A frame chunk whose size leads into bytes that are no chunk, or past the list, while a frame's
 // size leads to the next chunk, is a frame whose header's size was damaged: it is taken at the
 // frame's size, so that the walk goes on with the chunks behind it. A file of reference records
@@ -109,13 +119,21 @@ bool GoesOnAt(const CNoBufferingFile& file, std::uint64_t position, std::uint64_
 Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
                       const MovieStreams& streams, std::uint32_t recordBytes) {
     const FrameSizes& sizes = streams.frameSizes;
-    const std::uint32_t frameBytes = sizes.holdsReferences ? recordBytes : sizes.frameBytes;
     const bool isMendable =
         sizes.holdsReferences ? CanBeFrame(chunk.size, streams) : !CanBeFrame(chunk.size, streams);
-    if (!IsFrameChunk(chunk.id, streams) || frameBytes == 0 || chunk.size == frameBytes || !isMendable) {
-        return chunk;
-    }
-    const bool leadsOn = chunk.body() + chunk.size <= end && GoesOnAt(file, chunk.end(), end);
+    std::uint32_t frameBytes = sizes.holdsReferences ? recordBytes : sizes.frameBytes;
+    if (!IsFrameChunk(chunk.id, streams) || !isMendable || chunk.size == frameBytes) return chunk;
+    // A record's own bytes are mostly text: a header of printable bytes there is no chunk unless its
+    // id looks like one.
+    const auto isChunkAt = [&](std::uint64_t position) {
+        const std::optional<Chunk> next = WholeChunkAt(file, position, end);
+        return position == end || (next && (LooksLikeChunkId(next->id) || IsStreamChunkId(next->id)));
+    };
+    const bool leadsOn = chunk.body() + chunk.size <= end && isChunkAt(chunk.end());
+    // The first record has none before it, but the records of a file are of one size: the one behind
+    // it gives the size that leads to it.
+    if (frameBytes == 0 && !leadsOn) frameBytes = SizeOfTheRecordAfter(file, chunk, end, streams);
+    if (frameBytes == 0) return chunk;
     const Chunk asFrame{.id = chunk.id, .size = frameBytes, .position = chunk.position};
     if (!leadsOn && asFrame.body() + frameBytes <= end && GoesOnAt(file, asFrame.end(), end)) return asFrame;
     return chunk;

@@ -902,6 +902,13 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"the id of the movie list changed", [=](Bytes& file) { file[movi - 1] = 'x'; }, Told::Headers},
         {"RIFF's size 1000 less", grow(4, -1000), Told::Headers},
         {"RIFF's size zero", [](Bytes& file) { SetU32(file, 4, 0); }, Told::Headers},
+        // The file ends where its movie list does, which no size of a writer that stopped leaves.
+        {"RIFF's size halved and idx1 cut off",
+         [=](Bytes& file) {
+             scale(4, 1, 2)(file);
+             file.resize(FindCode(file, "idx1"));
+         },
+         Told::HeadersAndIndex},
         {"the movie list's size halved", scale(movi, 1, 2), Told::Headers},
         {"the movie list's size zero", scale(movi, 0, 1), Told::Headers},
         {"the movie list's size huge", [=](Bytes& file) { SetU32(file, movi, 0xFFFFFFF0); }, Told::Headers},
@@ -920,6 +927,15 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
          Told::Headers},
         // A list whose type or size is damaged is known by what it holds.
         {"the movie list's type changed", [=](Bytes& file) { file[movi + 5] = 'x'; }, Told::Headers, false},
+        // Where the chunk that it starts with is damaged too, the next one tells it.
+        {"the movie list's type and its first chunk's id changed",
+         [=](Bytes& file) {
+             file[movi + 5] = 'x';
+             file[movi + 8] = 'x';
+         },
+         Told::Headers, false},
+        {"the movie list's size and type and its first chunk's header garbage",
+         [=](Bytes& file) { std::fill_n(file.begin() + movi + 2, 14, 0xB5); }, Told::Headers, false},
         {"hdrl's size zero", scale(hdrl, 0, 1), Told::Headers},
         {"hdrl's size huge", [=](Bytes& file) { SetU32(file, hdrl, 0xFFFFFFF0); }, Told::Headers},
         {"the video strl's size zero", scale(videoList, 0, 1), Told::Headers},
@@ -1212,6 +1228,34 @@ TEST_F(CutShort, ASmallFrameChunkThatNoIndexGivesIsNoReference) {
     EXPECT_EQ(ui.Messages(), Telling(Told::Index, 20, DamagedFile()));
 }
 
+// Nor does an entry whose size alone was damaged to a record's make one: the chunk that it names
+// says that it is a frame. Here the entry stands, since the chunks behind it are named by no entry
+// and one of them can't be read, so that nothing tells which chunk it meant.
+TEST_F(CutShort, AnEntryWhoseSizeAloneIsARecordsIsNoReference) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const fs::path capture = WriteAvi("capture.avi", frames);
+    Bytes bytes = ReadBytes(capture);
+    const std::size_t entries = FindCode(bytes, "ix00") + 32;
+    SetU32(bytes, entries + 8 * 20 + 4, 192);
+    std::fill_n(bytes.begin() + entries + 8 * 21, 16, 0);
+    const auto frame22 = std::search(bytes.begin(), bytes.end(), frames[22].begin(), frames[22].end());
+    *(frame22 - 8) = 0x10;
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    EXPECT_FALSE(engine.GetSourceInfo().isReference);
+    ASSERT_EQ(engine.GetFrameCount(), 40);
+    Bytes frame(FrameBytes(Standard::Ntsc));
+    for (int i = 0; i < 40; ++i) {
+        if (i >= 20 && i < 23) continue;
+        EXPECT_TRUE(engine.ReadFrameDirect(i, frame) && frame == frames[i]) << i;
+    }
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
+}
+
 /// Where the `number`th entry of the first super index (the video's) begins.
 std::size_t SuperIndexEntry(const Bytes& file, int number) {
     return FindCode(file, "indx") + 32 + 16 * number;
@@ -1274,6 +1318,8 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         return [=](const Bytes& file) { return LoadLe<std::uint64_t>(&file[SuperIndexEntry(file, number)]); };
     };
     const std::size_t ix00 = FindCode(capture.bytes, "ix00");
+    // A frame chunk's id damaged: a walk of the movie list would not know it for a frame.
+    const std::size_t frame150 = capture.frameEnds[150] - FrameBytes(Standard::Ntsc) - 8;
     const auto idx1Damaged = [](std::int64_t sizeChange) {
         return [=](Bytes& file) {
             const std::size_t idx1 = FindCode(file, "idx1");
@@ -1290,6 +1336,19 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         {capture, "ix00 counting 400 of its 300 entries", [=](Bytes& file) { SetU32(file, ix00 + 12, 400); },
          Told::Index},
         {capture, "4 KB of garbage from ix00's header", garbage(ix00, 4096), Told::Index},
+        // An index's kind is given by its type and by the size of its entries: one of them tells.
+        {capture, "ix00's type damaged, and a frame's chunk id",
+         [=](Bytes& file) {
+             file[ix00 + 11] ^= 0x20;
+             file[frame150] = '1';
+         },
+         Told::Index},
+        {capture, "the super index's entry size damaged, and a frame's chunk id",
+         [=](Bytes& file) {
+             file[FindCode(file, "indx") + 8] ^= 0x20;
+             file[frame150] = '1';
+         },
+         Told::Index},
         {capture, "a super index entry moved by 8",
          superEntry(0, [=](const Bytes& file) { return namesEntry(0)(file) + 8; }), Told::Index},
         {capture, "a super index entry past the end",
@@ -1326,6 +1385,15 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          Told::Index},
         {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
         {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
+         Told::Index},
+        // A sound index gives no frames, though the sound's own super index lost it.
+        {riffs, "a super index entry naming its RIFF chunk's sound index, which the sound's names not",
+         [](Bytes& file) {
+             const std::size_t soundIndex = FindCode(file, "indx", FindCode(file, "indx") + 4);
+             const std::size_t ix01 = FindCode(file, "ix01", FindCode(file, "AVIX"));
+             StoreLe<std::uint64_t>(&file[SuperIndexEntry(file, 1)], ix01);
+             StoreLe<std::uint64_t>(&file[soundIndex + 32 + 16], ix01 + 8);
+         },
          Told::Index},
         {capture, "idx1's id changed and its size 4 less", idx1Damaged(-4), Told::Index},
         {riffs, "idx1's id changed and its size 8 less", idx1Damaged(-8), Told::Index},
@@ -1407,6 +1475,54 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
     }
 }
 
+// Random bytes over a standard index's header that happen to keep its type give no index: its
+// movie list is walked for the frames.
+TEST_F(CutShort, RandomBytesThatKeepAnIndexsTypeGiveNoIndex) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const WholeFile riffs =
+        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc, frames);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(m_folder / "riffs.avi"));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    Bytes bytes = riffs.bytes;
+    const std::uint8_t garbage[] = {0x0e, 0x5f, 0x3f, 0x21, 0x21, 0x01, 0x5c, 0xc9, 0xbf, 0x17,
+                                    0x86, 0x66, 0x6e, 0xd6, 0x96, 0xef, 0x39, 0x9d, 0x93, 0x07,
+                                    0x0f, 0xb1, 0x22, 0xfb, 0x04, 0x33, 0x42, 0x73, 0x42, 0xf9,
+                                    0x95, 0xb2, 0xe4, 0xdf, 0xfb, 0xb8, 0x72, 0x00};
+    // From the upper half of its size on; the type, 1, is among them.
+    std::ranges::copy(garbage, bytes.begin() + FindCode(bytes, "ix00") + 6);
+    EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(Told::Index, 40, DamagedFile()));
+}
+
+// An entry copied over the next repeats its frame, and the chunk that the next named is left out, as
+// in a whole file: a later RIFF chunk whose index can't be read gives its own frames, and no room
+// for another one here.
+TEST_F(CutShort, AChunkBesideACopiedEntryIsNoFrameWhereALaterIndexIsLost) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const fs::path riffs = WriteAvi("riffs.avi", frames, {.riffLimit = 3'000'000});
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(riffs));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    Bytes bytes = ReadBytes(riffs);
+    const std::size_t entries = FindCode(bytes, "ix00") + 32;
+    std::copy_n(bytes.begin() + entries + 8 * 3, 8, bytes.begin() + entries + 8 * 4);
+    const std::size_t lastIndex = FindCode(bytes, "ix00", FindCode(bytes, "AVIX"));
+    std::fill_n(bytes.begin() + lastIndex + 8, 24, 0);
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    Frames expected = frames;
+    expected[4] = frames[3];
+    EXPECT_EQ(engine.GetFrameCount(), 40);
+    EXPECT_TRUE(FramesOf(engine) == expected);
+    EXPECT_TRUE(SoundOf(engine) == wholeSound);
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
+}
+
 // The lists of our captures are known by what they hold where a type, an id or a size is damaged:
 // no frame, RIFF chunk or stream is lost, and the headers are told as damaged.
 TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
@@ -1470,6 +1586,12 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
          withoutItsIndexes(breakRiffId(1, 1)), std::nullopt},
         {riffs, "the third movie list's type changed, its indexes of another type",
          withoutItsIndexes(changeType(2)), std::nullopt},
+        // The super index behind it is still read: a walk would not know the frame for one.
+        {riffs, "the video format's size huge, and a frame's chunk id",
+         [=](Bytes& file) {
+             SetU32(file, nth(file, "strf", 0) + 4, 0xFFFF'FFF0);
+             file[riffs.frameEnds[200] - FrameBytes(Standard::Ntsc) - 8] = '1';
+         }},
         // The list is then known by the stream's chunks that stand where it began.
         {riffs, "16 bytes inserted into the first movie list's size",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "movi", 0) - 2, 16, 0xFF); },

@@ -282,9 +282,45 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         StoreLe<std::uint32_t>(record.data() - 4, 12 + LoadLe<std::uint32_t>(&record[12]));
     };
     // Its "aa.0" and "00" with the zero and the padding behind them are a header of 12,336 bytes.
-    const auto sizeIntoTheName = [](Bytes& avi) {
-        const ByteSpan record = RecordOf(avi, 0);
-        StoreLe<std::uint32_t>(record.data() - 4, 10 + LoadLe<std::uint32_t>(&record[12]));
+    const auto sizeIntoTheNameOf = [](int recordNumber) {
+        return [=](Bytes& avi) {
+            const ByteSpan record = RecordOf(avi, recordNumber);
+            StoreLe<std::uint32_t>(record.data() - 4, 10 + LoadLe<std::uint32_t>(&record[12]));
+        };
+    };
+    const auto sizeIntoTheName = sizeIntoTheNameOf(0);
+    // The ids of the filler before the movie list and of the list itself, a bit of each changed.
+    const auto fillerAndListIdsChanged = [](Bytes& avi) {
+        avi[FindCode(avi, "JUNK") + 1] ^= 0x40;
+        avi[FindCode(avi, "movi") - 5] ^= 0x80;
+    };
+    const auto idx1SizeHuge = [&](Bytes& avi) { StoreLe<std::uint32_t>(&avi[idx1(avi) + 4], 0xFFFFFFF0); };
+    // A filler put before the last records by another program, which grew no size.
+    const auto fillerBeforeTheLastRecords = [](Bytes& avi) {
+        const auto at = RecordOf(avi, 67).data() - 8 - avi.data();
+        Bytes filler(8 + 3110);
+        std::ranges::copy(std::string_view("JUNK"), filler.begin());
+        StoreLe<std::uint32_t>(&filler[4], 3110);
+        avi.insert(avi.begin() + at, filler.begin(), filler.end());
+    };
+    // Bytes that are no chunk between two records, the lists grown to hold them.
+    const auto bytesBetweenRecords = [](Bytes& avi) {
+        const auto at = RecordOf(avi, 35).data() - 8 - avi.data();
+        constexpr std::uint32_t kBytes = 40;
+        avi.insert(avi.begin() + at, kBytes, std::uint8_t{0xEE});
+        for (const std::size_t size : {std::size_t{4}, FindCode(avi, "movi") - 4})
+            StoreLe<std::uint32_t>(&avi[size], LoadLe<std::uint32_t>(&avi[size]) + kBytes);
+    };
+    // The headers of the first sound chunk and of the records on each side of it zeroed: nothing
+    // that the walk reads shows where that chunk lies.
+    const auto headersAroundTheSoundZeroed = [](Bytes& avi) {
+        const std::size_t sound = FindCode(avi, "01wb", FindCode(avi, "movi"));
+        std::size_t recordBefore = 0;
+        for (std::size_t at = FindCode(avi, "REF "); at < sound; at = FindCode(avi, "REF ", at + 1))
+            recordBefore = at - 8;
+        for (const std::size_t header :
+             {recordBefore, sound, sound + 8 + LoadLe<std::uint32_t>(&avi[sound + 4])})
+            std::fill_n(avi.begin() + static_cast<std::ptrdiff_t>(header), 8, std::uint8_t{0});
     };
     const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
     const struct {
@@ -298,6 +334,27 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"a short size that a record may have, no index", {recordSize(34, 26), noIdx1}, damagedIndex},
         {"a short size that a record may have, the first offset zeroed",
          {recordSize(34, 26), firstOffsetZeroed},
+         damagedIndex},
+        // The first record has no record before it to take the size of, and the offsets that now
+        // count from the "movi" code name none.
+        {"the first record's size one that a record may have, the first offset zeroed",
+         {recordSize(0, 26), firstOffsetZeroed},
+         damagedIndex},
+        // A size into a record's name leads to text that reads as a header of 12,336 bytes, and no
+        // entry names the record behind it.
+        {"a size leading into a record's name, the first offset zeroed",
+         {sizeIntoTheNameOf(34), firstOffsetZeroed},
+         damagedIndex},
+        // The offsets name nothing, and the walk met bytes that hide no record.
+        {"bytes that are no chunk between records, the first offset zeroed",
+         {bytesBetweenRecords, firstOffsetZeroed},
+         damagedIndex},
+        {"the headers around the first sound chunk zeroed", {headersAroundTheSoundZeroed}, damagedIndex},
+        {"the ids of the filler and the movie list changed",
+         {fillerAndListIdsChanged},
+         "headers are damaged"},
+        {"idx1 claiming 4 GB, a filler before the last records",
+         {idx1SizeHuge, fillerBeforeTheLastRecords},
          damagedIndex},
         // The index names the record by its place and size.
         {"a size 4 KB too large", {recordSize(64, 4176)}, ""},
