@@ -99,6 +99,18 @@ protected:
         return Describe(name, file, standard, frames);
     }
 
+    /// Writes our NTSC capture of `frameCount` frames with stereo sound as "riffs.avi", in RIFF chunks
+    /// of at most `riffLimit` bytes, and reads the sound that the whole file plays.
+    void WriteRiffs(int frameCount, std::uint64_t riffLimit, WholeFile& riffs, Samples& wholeSound) {
+        UseStandard(Standard::Ntsc);
+        const Frames frames = MakeFrames({.frames = frameCount, .sound = kStereoSound});
+        riffs = Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = riffLimit}), Standard::Ntsc,
+                         frames);
+        CAVIThread wholeEngine;
+        ASSERT_TRUE(wholeEngine.Open(m_folder / "riffs.avi"));
+        wholeSound = SoundOf(wholeEngine);
+    }
+
     WholeFile FfmpegFile(const std::string& name, Standard standard, bool interleaved) {
         UseStandard(standard);
         const fs::path file = m_folder / (name + ".avi");
@@ -219,16 +231,12 @@ TEST_F(CutShort, EveryWholeFrameBeforeTheCutIsReadAndTheUserIsToldOnce) {
 // them: the file was cut short, though none of its sizes claims more than it holds. Bytes there
 // that are no chunk's start are damage.
 TEST_F(CutShort, AChunkCutBehindSizesThatAWriterKeptUpToDateIsToldAsCutShort) {
-    UseStandard(Standard::Ntsc);
-    const Frames frames = MakeFrames({.frames = 220, .sound = kStereoSound});
-    const WholeFile riffs =
-        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 20'000'000}), Standard::Ntsc, frames);
-    CAVIThread wholeEngine;
-    ASSERT_TRUE(wholeEngine.Open(m_folder / "riffs.avi"));
-    const Samples wholeSound = SoundOf(wholeEngine);
+    WholeFile riffs;
+    Samples wholeSound;
+    ASSERT_NO_FATAL_FAILURE(WriteRiffs(220, 20'000'000, riffs, wholeSound));
     const std::size_t avix = FindCode(riffs.bytes, "AVIX");
     constexpr std::size_t kKept = 200;
-    const std::size_t lastEnd = riffs.frameEnds[kKept] - frames[kKept].size() - 8;
+    const std::size_t lastEnd = riffs.frameEnds[kKept] - riffs.frames[kKept].size() - 8;
     ASSERT_GT(lastEnd, avix);
     const struct {
         const char* what;
@@ -261,7 +269,7 @@ TEST_F(CutShort, AChunkCutBehindSizesThatAWriterKeptUpToDateIsToldAsCutShort) {
         CAVIThread engine;
         ASSERT_TRUE(engine.Open(file));
         ASSERT_EQ(engine.GetFrameCount(), kKept);
-        EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(frames).first(kKept)));
+        EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(riffs.frames).first(kKept)));
         ASSERT_EQ(ui.Messages().size(), 1u);
         EXPECT_TRUE(ui.Showed(told)) << ui.Messages().front();
         EXPECT_TRUE(ui.Showed(" 200 whole frames were "));
@@ -1478,13 +1486,9 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
 // Random bytes over a standard index's header that happen to keep its type give no index: its
 // movie list is walked for the frames.
 TEST_F(CutShort, RandomBytesThatKeepAnIndexsTypeGiveNoIndex) {
-    UseStandard(Standard::Ntsc);
-    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    const WholeFile riffs =
-        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc, frames);
-    CAVIThread wholeEngine;
-    ASSERT_TRUE(wholeEngine.Open(m_folder / "riffs.avi"));
-    const Samples wholeSound = SoundOf(wholeEngine);
+    WholeFile riffs;
+    Samples wholeSound;
+    ASSERT_NO_FATAL_FAILURE(WriteRiffs(40, 3'000'000, riffs, wholeSound));
     Bytes bytes = riffs.bytes;
     const std::uint8_t garbage[] = {0x0e, 0x5f, 0x3f, 0x21, 0x21, 0x01, 0x5c, 0xc9, 0xbf, 0x17,
                                     0x86, 0x66, 0x6e, 0xd6, 0x96, 0xef, 0x39, 0x9d, 0x93, 0x07,
