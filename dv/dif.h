@@ -133,6 +133,11 @@ constexpr std::size_t AauxPackOffset(int sequence, MainPack pack) {
     return AauxPackOffset(sequence, (sequence % 2 == 0 ? 3 : 0) + static_cast<int>(pack));
 }
 
+/// Whether the bytes start as a frame does: with the ID of its first sequence's header block.
+constexpr bool StartsAsAFrame(ConstByteSpan start) {
+    return start.size() >= kDifBlockIdBytes && start[0] == 0x1F && start[1] == 0x07 && start[2] == 0x00;
+}
+
 /// Whether the sequence belongs to the half of the frame that carries the first sound channel.
 constexpr bool InFirstHalf(int sequence, Standard standard) { return sequence < DifSequences(standard) / 2; }
 

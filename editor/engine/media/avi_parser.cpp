@@ -363,8 +363,17 @@ bool IsOfAnotherStream(ChunkId id, const Headers& headers) {
            !isRead && (id[2] == 'w' || id[2] == 'd');
 }
 
+/// The streams that the lists give, or that the main header counts where lists were lost.
+int StreamCount(const Headers& headers) {
+    // A chunk's id gives its stream's number in two digits.
+    constexpr std::uint32_t kMostStreams = 100;
+    return static_cast<int>(
+        std::max<std::uint32_t>(headers.streamLists, std::min(headers.streamCount, kMostStreams)));
+}
+
 MovieStreams StreamsOf(const Headers& headers, const FrameSizes& frameSizes) {
-    MovieStreams streams{.video = headers.video->number, .frameSizes = frameSizes};
+    MovieStreams streams{
+        .video = headers.video->number, .frameSizes = frameSizes, .count = StreamCount(headers)};
     if (headers.audio) streams.audio = headers.audio->number;
     return streams;
 }
@@ -604,7 +613,8 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
                              AviContents& contents) {
     MovieStreams streams{
         .video = headers.video->number,
-        .frameSizes = {.frameBytes = frameBytes, .holdsReferences = contents.holdsReferences}};
+        .frameSizes = {.frameBytes = frameBytes, .holdsReferences = contents.holdsReferences},
+        .count = StreamCount(headers)};
     const std::uint64_t framesFrom = std::max(EndOfIndexed(contents.frames), checkedTo.frames);
     std::uint64_t soundFrom = 0;
     std::uint64_t from = framesFrom;

@@ -1,7 +1,9 @@
 #include "editor/engine/media/movie_walk.h"
 
 #include <algorithm>
+#include <array>
 
+#include "dv/dif.h"
 #include "editor/engine/media/avi_outline.h"
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/reference_format.h"
@@ -49,6 +51,34 @@ bool IsStreamChunkId(ChunkId id) {
     const bool isPrintable = id[2] > ' ' && id[2] <= '~' && id[3] > ' ' && id[3] <= '~';
     const bool isStreams = IsDigit(id[0]) && IsDigit(id[1]) && isPrintable;
     return isStreams || (id[0] == 'i' && id[1] == 'x' && IsDigit(id[2]) && IsDigit(id[3]));
+}
+
+/// Whether the id has a meaning of its own in a movie list: a list's, a filler's, an index's, or a
+/// chunk's of a stream that the headers list.
+bool HasItsOwnMeaning(ChunkId id, const MovieStreams& streams) {
+    if (id == "LIST" || id == "RIFF" || id == "JUNK" || id == "idx1" || id == "indx") return true;
+    const bool isIndex = id[0] == 'i' && id[1] == 'x' && IsDigit(id[2]) && IsDigit(id[3]);
+    const bool isListedStreams =
+        IsDigit(id[0]) && IsDigit(id[1]) && (id[0] - '0') * 10 + (id[1] - '0') < streams.count;
+    return isIndex || isListedStreams;
+}
+
+// A chunk whose id is damaged, a byte changed or zeroed, is still known for a frame by what it
+// holds: a DV frame, of a frame's size. It is read as the video stream's, by `FrameId`.
+bool IsFrameWhoseIdIsDamaged(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end,
+                             const MovieStreams& streams) {
+    if (chunk.size != streams.frameSizes.frameBytes || chunk.body() + chunk.size > end ||
+        HasItsOwnMeaning(chunk.id, streams))
+        return false;
+    std::array<std::uint8_t, kDifBlockIdBytes> start{};
+    return file.ReadAt(chunk.body(), start) == start.size() && StartsAsAFrame(start);
+}
+
+/// The id of a frame of the video stream: its number, then "db".
+ChunkId FrameId(const MovieStreams& streams) {
+    const char id[] = {static_cast<char>('0' + streams.video / 10),
+                       static_cast<char>('0' + streams.video % 10), 'd', 'b', '\0'};
+    return ChunkId(id);
 }
 
 /// Whether a chunk starts at `position` whose id is printable, or `end` is there.
@@ -213,6 +243,7 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             floor = position;
             continue;
         }
+        if (IsFrameWhoseIdIsDamaged(file, *chunk, end, streams)) chunk->id = FrameId(streams);
         if (IsPrintable(chunk->id)) {
             const std::uint32_t recordBytes = found.frames.empty() ? 0 : found.frames.back().size;
             chunk = WithAFramesSize(file, *chunk, end, streams, recordBytes);
@@ -280,6 +311,9 @@ private:
     /// size leads to a stream's chunk, though stale entries name other places.
     std::optional<Chunk> ChunkHere() const {
         std::optional<Chunk> chunk = ReadChunk(m_file, m_position);
+        if (chunk && m_streams && IsFrameWhoseIdIsDamaged(m_file, *chunk, m_end, *m_streams)) {
+            chunk->id = FrameId(*m_streams);
+        }
         if (chunk && m_streams && IsPrintable(chunk->id)) {
             chunk = WithAFramesSize(m_file, *chunk, m_end, *m_streams, m_recordBytes);
         }

@@ -24,6 +24,8 @@ struct MovieStreams {
     int video = 0;
     std::optional<int> audio;
     FrameSizes frameSizes;
+    /// How many streams the headers list: a chunk of a stream beyond them has its id damaged.
+    int count = 1;
 };
 
 /// The chunks that a walk of the movie lists found.
@@ -52,7 +54,8 @@ struct WalkLimits {
 /// the next stream's chunk within a few frames, and stops where there is none: at the chunk that a
 /// cut left unfinished. A video chunk that can't be a frame is walked over, unless its size leads
 /// into bytes that are no chunk where a frame's size leads to one: then its size was damaged, and it
-/// is a frame.
+/// is a frame. So is a chunk of a frame's size that holds a DV frame, whatever its id says, unless
+/// that id is of a list, an index, a filler or a stream that the headers list.
 WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, const MovieStreams& streams,
                              const WalkLimits& limits = {});
 

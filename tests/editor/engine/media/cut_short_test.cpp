@@ -1046,8 +1046,8 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
 }
 
 // A file cut short has no index, and its frames are found by walking the movie list. A chunk header
-// that a failing disk damaged gives the walk no size to go on by; the chunks behind it still stand
-// where they stood, and the walk goes on at the next.
+// that a failing disk damaged gives the walk no size or no id to go on by; the chunks behind it still
+// stand where they stood, and the walk goes on at the next. A frame is known by what it holds.
 TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
     UseStandard(Standard::Ntsc);
     const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 40, .sound = kStereoSound});
@@ -1058,26 +1058,25 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
     struct HeaderDamage {
         const char* what;
         std::function<void(Bytes&)> damage;
-        /// The header no longer says that a frame stands there. A frame's header of another size
-        /// still does, where a frame's size leads to the next chunk.
-        bool costsItsFrame;
     };
+    // A frame's header of another size still says that a frame stands there, where a frame's size
+    // leads to the next chunk; one of another id, where a DV frame of a frame's size follows it.
     const HeaderDamage damages[] = {
-        {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }, true},
-        {"its size huge", [=](Bytes& file) { SetU32(file, header + 4, 0xFFFFFFF0); }, false},
-        {"its size halved", [=](Bytes& file) { SetU32(file, header + 4, U32At(file, header + 4) / 2); },
-         false},
+        {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }},
+        {"its id another stream's", [=](Bytes& file) { std::ranges::copy(AsBytes("15dc"), &file[header]); }},
+        {"its id zeroed", [=](Bytes& file) { std::fill_n(&file[header], 4, 0); }},
+        {"its size huge", [=](Bytes& file) { SetU32(file, header + 4, 0xFFFFFFF0); }},
+        {"its size halved", [=](Bytes& file) { SetU32(file, header + 4, U32At(file, header + 4) / 2); }},
         {"the next sound chunk's size huge",
-         [=](Bytes& file) { SetU32(file, FindCode(file, "01wb", header) + 4, 0xFFFFFFF0); }, false},
+         [=](Bytes& file) { SetU32(file, FindCode(file, "01wb", header) + 4, 0xFFFFFFF0); }},
     };
     // A cut in the movie list, and one that leaves idx1 without a whole entry.
     const std::size_t cuts[] = {whole.frameEnds[kLastKept], FindCode(whole.bytes, "idx1") + 9};
-    for (const auto& [what, damage, costsItsFrame] : damages) {
+    for (const auto& [what, damage] : damages) {
         for (const std::size_t cut : cuts) {
             SCOPED_TRACE(std::string(what) + ", cut at " + std::to_string(cut));
             const auto kept = std::ranges::upper_bound(whole.frameEnds, cut) - whole.frameEnds.begin();
-            Frames expected(whole.frames.begin(), whole.frames.begin() + kept);
-            if (costsItsFrame) expected.erase(expected.begin() + kDamaged);
+            const Frames expected(whole.frames.begin(), whole.frames.begin() + kept);
             Bytes bytes(whole.bytes.begin(), whole.bytes.begin() + cut);
             damage(bytes);
             WriteBytes(m_folder / "damaged.avi", bytes);
