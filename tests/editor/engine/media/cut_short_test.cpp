@@ -1607,6 +1607,12 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         {reference, "the video strl's size zero", resize("strl", 0, 0)},
         {reference, "the audio strl's size 34", resize("strl", 1, 34)},
         {reference, "hdrl's size huge", resize("hdrl", 0, 0xFFFF'FFF0)},
+        // The stream list is then as long as what it holds, and so the header list.
+        {reference, "hdrl's size halved and the video strl's size huge",
+         [=](Bytes& file) {
+             SetU32(file, nth(file, "hdrl", 0) - 4, U32At(file, nth(file, "hdrl", 0) - 4) / 2);
+             resize("strl", 0, 0xFFFF'FFF0)(file);
+         }},
         {reference, "the movie list's type changed", changeType(0)},
         {reference, "the filler behind the header list's size huge",
          [=](Bytes& file) { SetU32(file, nth(file, "JUNK", 0) + 4, 0xFFFF'FFF0); }},
