@@ -1982,6 +1982,17 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          true},
         {"the other sound stream's chunk given the id of the sound read", &two,
          [&](Bytes& file) { Rename(file, FindCode(file, "02wb", FrameHeader(two, 30)), "01wb"); }},
+        // Its header then is another stream's chunk of another size: the entry's bytes are still the
+        // sound, and the damage is told.
+        {"a sound chunk's size halved and its id made that of a stream the file does not have",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t header = SoundHeader(ffmpeg, 25);
+             Resize(header, ffmpeg.audioEnds[25].second / 2)(file);
+             Rename(file, header, "41wb");
+         },
+         {},
+         true},
     };
     ExpectReads(copies);
 }
