@@ -176,8 +176,10 @@ public:
                 chunk = FindNearbyChunk(m_file, position, floor, IsShapingChunk);
                 if (!chunk) chunk = FindNearbyChunk(m_file, position, floor, m_fileBytes);
                 if (!chunk && IsBehindIdx1(position)) chunk = FindListHeader(position, "RIFF", "AVIX");
-                // A size far off may have led past the start of the first movie list.
+                // A size far off may have led past the start of the first movie list, whose own id
+                // may be damaged too: then its type alone tells it.
                 if (!chunk && m_outline.movieLists.empty()) chunk = FindListHeader(floor, "LIST", "movi");
+                if (!chunk && m_outline.movieLists.empty()) chunk = FindListOfType(floor, "movi");
                 if (chunk || !isPadding) TellDamageAt(position, previous);
                 if (!chunk) break;
             } else if (IsMovieChunkId(chunk->id) && FollowsTheMovieList(*chunk)) {
@@ -476,6 +478,21 @@ private:
             for (std::size_t i = 0; i + kListHeaderBytes <= got && at + i < last; ++i) {
                 if (block[i] != id[0] || LoadLe<std::uint32_t>(&block[i]) != id.value) continue;
                 if (LoadLe<std::uint32_t>(&block[i + 8]) == type.value) return ReadChunk(m_file, at + i);
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The first list from `from` on, no further than the longest index, known by its type alone.
+    std::optional<Chunk> FindListOfType(std::uint64_t from, ChunkId type) const {
+        const std::uint64_t last = std::min(m_fileBytes, from + kMaxIndexSearchBytes);
+        Bytes block(kSearchBlockBytes + kListHeaderBytes);
+        for (std::uint64_t at = from; at < last; at += kSearchBlockBytes) {
+            const std::size_t got = m_file.ReadAt(at, block);
+            for (std::size_t i = 0; i + kListHeaderBytes <= got && at + i < last; ++i) {
+                if (LoadLe<std::uint32_t>(&block[i + 8]) != type.value) continue;
+                const std::optional<Chunk> list = ReadChunk(m_file, at + i);
+                if (list && IsListOfType(*list, type)) return list;
             }
         }
         return std::nullopt;

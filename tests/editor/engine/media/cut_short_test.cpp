@@ -954,6 +954,13 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"the filler before the movie list 12 bytes longer", grow(filler, 12), Told::Headers, false},
         // Far off, it leads into the first frame, and no chunk header lies near.
         {"the filler before the movie list 10,000 bytes longer", grow(filler, 10'000), Told::Headers, false},
+        // The list is known by its type where its id is damaged too.
+        {"the filler before the movie list 10,000 bytes longer and the list's id changed",
+         [=](Bytes& file) {
+             grow(filler, 10'000)(file);
+             file[movi - 4] = 'x';
+         },
+         Told::Headers, false},
         {"the filler before the movie list's size huge",
          [=](Bytes& file) { SetU32(file, filler, 0xFFFFFFF0); }, Told::Headers},
         {"INFO's size huge", [](Bytes& file) { SetU32(file, ListSizeOf(file, "INFO"), 0xFFFFFFF0); },
