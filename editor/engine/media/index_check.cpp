@@ -680,6 +680,9 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
             lists.rbegin(), lists.rend(), [&](const IndexedList& list) { return (list.*range).count != 0; });
         return last == lists.rend() ? span.end : std::min(span.end, last->movie.end());
     };
+    for (const Chunk& chunk : listed.chunks) {
+        if (isFrame(chunk.id)) checked.heldFrames.push_back({.position = chunk.position, .size = chunk.size});
+    }
     const bool areFramesWhole = NamesItsChunks(listed, index.frames, frameKind, true);
     const bool isSoundWhole = givesSound && NamesItsChunks(listed, index.sound, soundKind, false);
     HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
