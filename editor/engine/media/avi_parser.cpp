@@ -392,6 +392,12 @@ void NoteReferences(const CNoBufferingFile& file, IndexedStreams& index) {
         index.frames, [&](const NamedChunk& entry) { return NamesARecord(file, entry.chunk); });
 }
 
+/// The list, grown to end at `end`.
+Chunk ReachingTo(Chunk list, std::uint64_t end) {
+    list.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - list.body(), UINT32_MAX));
+    return list;
+}
+
 // Each writer puts a RIFF chunk's standard indexes at the end of its movie list, so the list that
 // holds an index is the one whose chunks it names, and the one that it must fill. A list without an
 // index before or among lists with one is walked for its chunks; those behind the last are left to
@@ -411,7 +417,10 @@ CheckedChunks CheckOpenDmlIndexes(const CNoBufferingFile& file, std::span<const 
             list.isIrregular |= into.count != 0 && into.first + into.count != standard.entries.first;
             if (into.count == 0) into.first = standard.entries.first;
             into.count += standard.entries.count;
-            if (at < list.movie.end()) list.indexChunks.push_back(standard.chunk);
+            // An index behind the end that the list's size gives shows that size short: the list
+            // holds the chunks up to it, which its entries name.
+            if (at >= list.movie.end()) list.movie = ReachingTo(list.movie, standard.chunk.end());
+            list.indexChunks.push_back(standard.chunk);
         }
     };
     add(video, &IndexedList::frames);
@@ -441,6 +450,7 @@ struct Idx1 {
     bool wasMended = false;
     std::uint64_t framesCheckedTo = 0;
     std::uint64_t soundCheckedTo = 0;
+    std::vector<IndexEntry> heldFrames;
 };
 
 // Offsets count from the file's start or from the "movi" code, and the first entry tells: an offset
@@ -509,7 +519,8 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                 .end = index.end(),
                 .wasMended = checked.wasMended,
                 .framesCheckedTo = isCut ? 0 : checked.framesCheckedTo,
-                .soundCheckedTo = isCut ? 0 : checked.soundCheckedTo};
+                .soundCheckedTo = isCut ? 0 : checked.soundCheckedTo,
+                .heldFrames = std::move(checked.heldFrames)};
 }
 
 /// For each stream, where the chunks that its index gives and the check of them end: a walk takes
@@ -527,6 +538,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
             contents.frames = std::move(index->frames);
             contents.audioChunks = std::move(index->audioChunks);
             contents.indexEnd = index->end;
+            contents.heldFrames = std::move(index->heldFrames);
             checkedTo = {index->framesCheckedTo, index->soundCheckedTo};
         }
         contents.indexWasDamaged = index && index->wasMended;
@@ -549,6 +561,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     CheckedChunks checked = CheckOpenDmlIndexes(file, outline.movieLists, index, video, sound);
     contents.frames = std::move(checked.frames);
     contents.audioChunks = std::move(checked.sound);
+    contents.heldFrames = std::move(checked.heldFrames);
     contents.indexWasDamaged = checked.wasMended || wasDamaged;
     checkedTo = {checked.framesCheckedTo, checked.soundCheckedTo};
     if (isRead && headers.audio && !hasSoundIndex) {

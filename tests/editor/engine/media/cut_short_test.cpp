@@ -1602,6 +1602,22 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
              SetU32(file, nth(file, "strf", 0) + 4, 0xFFFF'FFF0);
              file[riffs.frameEnds[200] - FrameBytes(Standard::Ntsc) - 8] = '1';
          }},
+        // The super index is the stream list's last chunk, and ends with the list.
+        {riffs, "the video super index's size huge, and a frame's chunk id",
+         [=](Bytes& file) {
+             SetU32(file, nth(file, "indx", 0) + 4, 0xFFFF'FFF0);
+             file[riffs.frameEnds[200] - FrameBytes(Standard::Ntsc) - 8] = 'p';
+         }},
+        // The list's standard indexes stand behind the end that its size gives, and show it short,
+        // where its chunks end in damage before.
+        {riffs, "the second movie list's size halved, and a frame's size a third before that end",
+         [=](Bytes& file) {
+             const std::size_t type = nth(file, "movi", 1);
+             SetU32(file, type - 4, U32At(file, type - 4) / 2);
+             const std::size_t frame = riffs.frameEnds[150] - FrameBytes(Standard::Ntsc) - 8;
+             ASSERT_LT(frame, type + U32At(file, type - 4));
+             SetU32(file, frame + 4, FrameBytes(Standard::Ntsc) / 3);
+         }},
         // The list is then known by the stream's chunks that stand where it began.
         {riffs, "16 bytes inserted into the first movie list's size",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "movi", 0) - 2, 16, 0xFF); },
@@ -1965,7 +1981,8 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          [&](Bytes& file) { Rename(file, SoundHeader(two, 5), "0xwb"); }},
         // Bytes inserted before a sound chunk leave the entries behind them stale, naming none by its
         // place and size: the chunk whose id is damaged is still the sound's whose entry names most
-        // of it, and neither the filler nor a place inside that chunk is.
+        // of it, and neither the filler nor a place inside that chunk is. Behind a longer filler no
+        // sound entry names any of it, and the stale entry of its exact size takes it in order.
         {"a filler of 8 bytes before a sound chunk whose id is unprintable, the lists grown",
          &ffmpeg,
          fillerBeforeSound(0, 0xB0),
@@ -1984,6 +2001,16 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
         {"a filler of a sound chunk's size before a sound chunk whose id is changed, the lists grown",
          &ffmpeg,
          fillerBeforeSound(6400, 'x'),
+         {},
+         true},
+        {"a filler of a frame's size before a sound chunk whose id is changed, the lists grown",
+         &ffmpeg,
+         fillerBeforeSound(120'000, 'x'),
+         {},
+         true},
+        {"a filler of two sound chunks' size before a sound chunk whose id is changed, the lists grown",
+         &ffmpeg,
+         fillerBeforeSound(12'808, 'x'),
          {},
          true},
         {"the other sound stream's chunk given the id of the sound read", &two,
