@@ -2226,6 +2226,18 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          {},
          true},
         {"two entries zeroed", &riffs, clear(200, 2), {}, true},
+        // Zeros that end inside an entry leave it a wrong size; the last chunk of the run has its id
+        // damaged, and no entry names its place: it is still a frame where it stands.
+        {"an entry's size made small, the seven behind it zeroed, the last one's chunk id damaged",
+         &ours,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+             entries.Name(file, 100, {entries.Names(file, 100).position, 192});
+             clear(101, 7)(file);
+             file[FrameHeader(ours, 107)] = 0x10;
+         },
+         {},
+         true},
         // As the format stands, it is a dropped frame.
         {"one entry zeroed", &riffs, clear(200, 1), repeat(200)},
         // The frame that it drops is no further one where chunks that no entry names are taken.
