@@ -881,6 +881,10 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
          },
          Told::Nothing},
         {"idx1's size halved", scale(idx1, 1, 2), Told::Index},
+        // ffmpeg keeps the room for a super index behind the video format in a filler that starts as
+        // one: with its id damaged, it gives no index that the file is read by.
+        {"the filler behind the video format's id changed",
+         [](Bytes& file) { file[FindCode(file, "JUNK", FindCode(file, "strf")) + 3] = 'C'; }, Told::Nothing},
         {"idx1's size a third", scale(idx1, 1, 3), Told::Index},
         {"idx1's size zero", scale(idx1, 0, 1), Told::Index},
         // The file still ends where its sizes say.
@@ -1443,6 +1447,15 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          Told::Nothing},
         // The later RIFF chunks still end each with its own index, though no super index names it.
         {riffs, "the super index's id changed", [](Bytes& file) { file[FindCode(file, "indx") + 3] = 'y'; },
+         Told::Index},
+        // The super index is known by what it holds, so the standard indexes name the frames of the
+        // first RIFF chunk that idx1 no longer does.
+        {riffs, "the super index's id changed, and zeros over five of idx1's entries",
+         [](Bytes& file) {
+             file[FindCode(file, "indx") + 3] = 'y';
+             const std::size_t entries = FindCode(file, "idx1") + 8;
+             std::fill(file.begin() + entries + 16 * 50 + 5, file.begin() + entries + 16 * 55 - 4, 0);
+         },
          Told::Index},
         {riffs, "a filler inserted into the headers, the lists grown",
          InsertFiller([](const Bytes& file) { return FindCode(file, "odml") - 8; }, 100,
