@@ -2078,6 +2078,20 @@ TEST_F(DamagedCopies, TheFramesOfAMovieListWhoseIndexCantBeReadAreTaken) {
          },
          {},
          true},
+        // The super index's entry then names bytes inside a frame; the list's own index and its copy
+        // still name every frame of the list that stands before the copy.
+        {"a copy of the second RIFF chunk's index inserted among its frames, the lists grown",
+         &riffs,
+         [&](Bytes& file) {
+             const std::size_t last = FindCode(file, "ix00", index + 4);
+             const Bytes copy(file.begin() + last, file.begin() + last + 8 + U32At(file, last + 4));
+             file.insert(file.begin() + FrameHeader(riffs, 250), copy.begin(), copy.end());
+             const std::size_t riff = FindCode(file, "AVIX") - 4;
+             GrowField(riff, copy.size())(file);
+             GrowField(ListSizeOf(file, "movi", riff), copy.size())(file);
+         },
+         {},
+         true},
     };
     ExpectReads(copies);
 }
