@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <set>
 
 #include "editor/engine/media/avi_outline.h"
 #include "editor/engine/media/index_check.h"
@@ -29,6 +30,8 @@ struct Stream {
     ChunkId handler;
     Bytes format;
     std::optional<Chunk> superIndex;
+    /// The super index was known by what it holds: its id is damaged.
+    bool superIndexWasDamaged = false;
 };
 
 struct Headers {
@@ -72,6 +75,25 @@ std::optional<Chunk> ChunkWhoseIdIsDamaged(const CNoBufferingFile& file, const C
     if (!chunk || chunk->end() > list.end()) return std::nullopt;
     const auto body = ReadBody(file, *chunk, kMaxHeaderBytes);
     return body && fits(*chunk, *body) ? chunk : std::nullopt;
+}
+
+/// Whether the body starts as a super index of a stream's chunks does: entries of four longs, an
+/// index of indexes, and a stream chunk's id, with a first entry that names a place. A writer that
+/// keeps the room for a super index in a filler writes the same header there, but no entry.
+bool StartsSuperIndex(ConstByteSpan body) {
+    FieldReader fields(body);
+    const std::uint32_t longsPerEntry = fields.U16();
+    fields.Skip(1);  // Sub type.
+    const std::uint8_t type = fields.U8();
+    const std::uint32_t count = fields.U32();
+    const ChunkId id = fields.Code();
+    fields.Skip(12);  // Reserved.
+    const std::uint64_t firstIndex = fields.U64();
+    const bool namesStreamChunks =
+        id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9' && (id[2] == 'd' || id[2] == 'w');
+    return body.size() >= avi::kIndexHeaderBytes + avi::kSuperEntryBytes &&
+           longsPerEntry == avi::kSuperEntryBytes / 4 && type == avi::kIndexOfIndexes && namesStreamChunks &&
+           count != 0 && firstIndex != 0;
 }
 
 std::optional<Chunk> FindChunk(std::span<const Chunk> chunks, ChunkId id) {
@@ -139,6 +161,18 @@ std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContent
         stream.format = *body;
     }
     stream.superIndex = SuperIndexOf(file, list, wasMended);
+    // A stream list holds nothing else of a super index's kind: a chunk behind the format that
+    // starts as one is the super index, its id damaged.
+    if (!stream.superIndex && format) {
+        const auto behindFormat = std::ranges::find(list.chunks, format->end(), &Chunk::position);
+        if (behindFormat != list.chunks.end() && behindFormat->id != "JUNK") {
+            const auto body = ReadBody(file, *behindFormat, kMaxHeaderBytes);
+            if (body && StartsSuperIndex(*body)) {
+                stream.superIndex = *behindFormat;
+                stream.superIndexWasDamaged = true;
+            }
+        }
+    }
     return stream.type == ChunkId() ? std::nullopt : std::optional(stream);
 }
 
@@ -310,9 +344,9 @@ Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& mov
 }
 
 /// The standard indexes of one stream that a super index lists, with their entries, in the file's
-/// order. Each RIFF chunk's movie list holds one of them: an entry that names none, or one that
-/// another entry named already, is damage, and the chunks of a list without an index are found by
-/// walking it. Whether the super index could be read.
+/// order. Each RIFF chunk's movie list holds one or more of them, which together index its chunks:
+/// an entry that names none, or an index that another entry named already, is damage, and the
+/// chunks of a list without an index are found by walking it. Whether the super index could be read.
 bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
                         std::span<const Chunk> movieLists, std::vector<StandardIndex>& indexes,
                         std::vector<NamedChunk>& entries, bool& wasDamaged) {
@@ -325,14 +359,14 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
     if (!header) {
         return false;
     }
-    fields.Skip(12);
+    fields.Skip(12);  // Reserved.
     std::vector<Chunk> chunks;
-    std::vector<bool> isListIndexed(movieLists.size(), false);
+    std::set<std::uint64_t> named;
     for (std::uint32_t i = 0; i < header->count; ++i) {
         const auto chunk = ReadChunk(file, fields.U64());
         fields.Skip(8);  // Size and duration.
         const auto list = chunk ? ListOfIndex(movieLists, chunk->position) : std::nullopt;
-        if (!list || isListIndexed[*list]) {
+        if (!list || named.contains(chunk->position)) {
             wasDamaged = true;
             continue;
         }
@@ -341,7 +375,7 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
             wasDamaged = true;
             continue;
         }
-        isListIndexed[*list] = true;
+        named.insert(index.position);
         chunks.push_back(index);
     }
     std::ranges::sort(chunks, {}, &Chunk::position);
@@ -560,7 +594,8 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     std::vector<StandardIndex> sound;
     IndexedStreams index{.streams = StreamsOf(headers, frameSizes)};
     const bool hasSoundIndex = headers.audio && headers.audio->superIndex;
-    bool wasDamaged = false;
+    bool wasDamaged =
+        headers.video->superIndexWasDamaged || (headers.audio && headers.audio->superIndexWasDamaged);
     const bool isRead = ReadOpenDmlIndexes(file, *headers.video->superIndex, outline.movieLists, video,
                                            index.frames, wasDamaged);
     const bool isSoundRead = isRead && hasSoundIndex &&

@@ -881,6 +881,10 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
          },
          Told::Nothing},
         {"idx1's size halved", scale(idx1, 1, 2), Told::Index},
+        // ffmpeg keeps the room for a super index behind the video format in a filler that starts as
+        // one: with its id damaged, it gives no index that the file is read by.
+        {"the filler behind the video format's id changed",
+         [](Bytes& file) { file[FindCode(file, "JUNK", FindCode(file, "strf")) + 3] = 'C'; }, Told::Nothing},
         {"idx1's size a third", scale(idx1, 1, 3), Told::Index},
         {"idx1's size zero", scale(idx1, 0, 1), Told::Index},
         // The file still ends where its sizes say.
@@ -1444,6 +1448,15 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         // The later RIFF chunks still end each with its own index, though no super index names it.
         {riffs, "the super index's id changed", [](Bytes& file) { file[FindCode(file, "indx") + 3] = 'y'; },
          Told::Index},
+        // The super index is known by what it holds, so the standard indexes name the frames of the
+        // first RIFF chunk that idx1 no longer does.
+        {riffs, "the super index's id changed, and zeros over five of idx1's entries",
+         [](Bytes& file) {
+             file[FindCode(file, "indx") + 3] = 'y';
+             const std::size_t entries = FindCode(file, "idx1") + 8;
+             std::fill(file.begin() + entries + 16 * 50 + 5, file.begin() + entries + 16 * 55 - 4, 0);
+         },
+         Told::Index},
         {riffs, "a filler inserted into the headers, the lists grown",
          InsertFiller([](const Bytes& file) { return FindCode(file, "odml") - 8; }, 100,
                       {4, ListSizeOf(riffs.bytes, "hdrl")}),
@@ -1480,6 +1493,117 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         Bytes bytes = whole.bytes;
         damage(bytes);
         EXPECT_EQ(OpenAsWhole(whole, wholeSounds[whole.name], bytes), Telling(told, 300, DamagedFile()));
+    }
+}
+
+/// Splits the standard index at `at` into standard indexes of `parts` runs of its entries, one behind
+/// the other where it stood, each named by the super index in its place, as a writer that starts
+/// a new index every so many chunks leaves them. The lists that hold them grow, and every offset
+/// behind them moves.
+void SplitStandardIndex(Bytes& file, std::size_t at, std::uint32_t parts) {
+    const std::uint32_t count = U32At(file, at + 12);
+    const std::uint64_t oldEnd = at + 8 + U32At(file, at + 4);
+    const std::size_t delta = std::size_t{parts - 1} * 32;
+    Bytes split;
+    for (std::uint32_t part = 0, first = 0; part < parts; ++part) {
+        const std::uint32_t entries = count / parts + (part < count % parts ? 1 : 0);
+        const std::size_t start = split.size();
+        split.insert(split.end(), file.begin() + at, file.begin() + at + 32);
+        StoreLe<std::uint32_t>(&split[start + 4], 24 + 8 * entries);
+        StoreLe<std::uint32_t>(&split[start + 12], entries);
+        split.insert(split.end(), file.begin() + at + 32 + 8 * first,
+                     file.begin() + at + 32 + 8 * (first + entries));
+        first += entries;
+    }
+    // Each absolute offset behind the index moves.
+    const auto shift = [&](std::size_t field) {
+        const std::uint64_t offset = LoadLe<std::uint64_t>(&file[field]);
+        if (offset >= oldEnd) StoreLe<std::uint64_t>(&file[field], offset + delta);
+    };
+    const std::string_view text = AsText(file);
+    for (const char* id : {"ix00", "ix01"}) {
+        for (std::size_t index = text.find(id); index != std::string_view::npos;
+             index = text.find(id, index + 4)) {
+            if (file[index + 11] == 1) shift(index + 20);
+        }
+    }
+    // The super index that names it names each part instead, and the entries behind it follow.
+    for (std::size_t index = text.find("indx"); index < at; index = text.find("indx", index + 4)) {
+        const std::uint32_t entries = U32At(file, index + 12);
+        for (std::uint32_t entry = 0; entry < entries; ++entry) shift(index + 32 + 16 * entry);
+        for (std::uint32_t entry = 0; entry < entries; ++entry) {
+            const std::size_t field = index + 32 + 16 * entry;
+            if (LoadLe<std::uint64_t>(&file[field]) != at) continue;
+            const std::size_t tail = index + 32 + 16 * entries;
+            std::copy_backward(file.begin() + field + 16, file.begin() + tail,
+                               file.begin() + tail + 16 * (parts - 1));
+            const std::uint32_t duration = U32At(file, field + 12);
+            for (std::uint32_t part = 0, start = 0; part < parts; ++part) {
+                const std::uint32_t size = U32At(split, start + 4) + 8;
+                const std::size_t into = field + 16 * part;
+                StoreLe<std::uint64_t>(&file[into], at + start);
+                SetU32(file, into + 8, size);
+                SetU32(file, into + 12, duration / count * U32At(split, start + 12));
+                start += size;
+            }
+            SetU32(file, index + 12, entries + parts - 1);
+            break;
+        }
+    }
+    // The RIFF chunk and the movie list that hold it.
+    const std::size_t riffType = AsText(file).rfind("AVIX", at);
+    const std::size_t riff = riffType == std::string_view::npos ? 4 : riffType - 4;
+    SetU32(file, riff, U32At(file, riff) + delta);
+    const std::size_t movie = AsText(file).rfind("movi", at) - 4;
+    SetU32(file, movie, U32At(file, movie) + delta);
+    file.erase(file.begin() + at, file.begin() + oldEnd);
+    file.insert(file.begin() + at, split.begin(), split.end());
+}
+
+// A RIFF chunk may hold several standard indexes of a stream, each naming a run of its chunks and
+// named by the super index: together they index the chunk. One of them damaged costs no frame.
+TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
+    WholeFile riffs;
+    Samples wholeSound;
+    ASSERT_NO_FATAL_FAILURE(WriteRiffs(40, 3'000'000, riffs, wholeSound));
+    const auto nth = [](const Bytes& file, const char* id, int n) {
+        std::size_t at = FindCode(file, id);
+        for (int i = 0; i < n; ++i) at = FindCode(file, id, at + 4);
+        return at;
+    };
+    const auto split = [&](Bytes& file) {
+        SplitStandardIndex(file, nth(file, "ix00", 1), 3);
+        SplitStandardIndex(file, nth(file, "ix00", 0), 2);
+        SplitStandardIndex(file, nth(file, "ix01", 0), 2);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+        Told told;
+    } files[] = {
+        {"whole", [](Bytes&) {}, Told::Nothing},
+        {"the second part of the first RIFF chunk's frame index zeroed",
+         [&](Bytes& file) {
+             const std::size_t index = nth(file, "ix00", 1);
+             std::fill_n(file.begin() + index + 32, 8 * U32At(file, index + 12), 0);
+         },
+         Told::Index},
+        {"a part of the second RIFF chunk's frame index counting huge",
+         [&](Bytes& file) { SetU32(file, nth(file, "ix00", 3) + 12, 0xFFFFFFF0); }, Told::Index},
+        {"a super index entry naming the part before",
+         [&](Bytes& file) {
+             const std::size_t entry = FindCode(file, "indx") + 32 + 16 * 3;
+             StoreLe<std::uint64_t>(&file[entry], LoadLe<std::uint64_t>(&file[entry - 16]));
+         },
+         Told::Index},
+    };
+    for (const auto& [what, damage, told] : files) {
+        SCOPED_TRACE(what);
+        Bytes bytes = riffs.bytes;
+        split(bytes);
+        ASSERT_EQ(U32At(bytes, FindCode(bytes, "indx") + 12), 5u);
+        damage(bytes);
+        EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(told, 40, DamagedFile()));
     }
 }
 
@@ -2107,6 +2231,20 @@ TEST_F(DamagedCopies, TheFramesOfAMovieListWhoseIndexCantBeReadAreTaken) {
          },
          {},
          true},
+        // The super index's entry then names bytes inside a frame; the list's own index and its copy
+        // still name every frame of the list that stands before the copy.
+        {"a copy of the second RIFF chunk's index inserted among its frames, the lists grown",
+         &riffs,
+         [&](Bytes& file) {
+             const std::size_t last = FindCode(file, "ix00", index + 4);
+             const Bytes copy(file.begin() + last, file.begin() + last + 8 + U32At(file, last + 4));
+             file.insert(file.begin() + FrameHeader(riffs, 250), copy.begin(), copy.end());
+             const std::size_t riff = FindCode(file, "AVIX") - 4;
+             GrowField(riff, copy.size())(file);
+             GrowField(ListSizeOf(file, "movi", riff), copy.size())(file);
+         },
+         {},
+         true},
     };
     ExpectReads(copies);
 }
@@ -2300,6 +2438,18 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          {},
          true},
         {"two entries zeroed", &riffs, clear(200, 2), {}, true},
+        // Zeros that end inside an entry leave it a wrong size; the last chunk of the run has its id
+        // damaged, and no entry names its place: it is still a frame where it stands.
+        {"an entry's size made small, the seven behind it zeroed, the last one's chunk id damaged",
+         &ours,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+             entries.Name(file, 100, {entries.Names(file, 100).position, 192});
+             clear(101, 7)(file);
+             file[FrameHeader(ours, 107)] = 0x10;
+         },
+         {},
+         true},
         // As the format stands, it is a dropped frame.
         {"one entry zeroed", &riffs, clear(200, 1), repeat(200)},
         // The frame that it drops is no further one where chunks that no entry names are taken.
