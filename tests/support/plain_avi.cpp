@@ -297,6 +297,18 @@ private:
             // A DV frame holds no chunk: step over it.
             if (isFrame && !m_kind.dataFileBytes) at += kChunkHeader + size - 1;
         }
+        FindChunksWithDamagedIds();
+    }
+
+    /// A chunk whose id alone is damaged still fills the place between the chunks beside it.
+    void FindChunksWithDamagedIds() {
+        for (const std::uint64_t at : m_ends) {
+            if (at % 2 != 0 || !m_file.Holds(at, kChunkHeader) || IsKnownCode(m_file.Code(at))) continue;
+            const std::uint32_t size = m_file.U32(at + 4);
+            if (m_file.Holds(at + kChunkHeader, size) &&
+                m_starts.contains(at + kChunkHeader + size + size % 2))
+                m_avi.damagedChunks.push_back(at);
+        }
     }
 
     /// Whether the file ends inside a stream's chunk or an index, wherever its header stands.
@@ -517,7 +529,17 @@ std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {
     }
     const auto unnamed =
         std::ranges::find_if(soundChunks, [&](std::uint64_t chunk) { return !named.contains(chunk); });
-    return unnamed == soundChunks.end() ? fileBytes : *unnamed;
+    std::uint64_t first = unnamed == soundChunks.end() ? fileBytes : *unnamed;
+    // A chunk whose id is damaged is the sound's as well as the pictures', unless it holds a frame
+    // or an entry names it.
+    for (const PlainEntry& entry : frameEntries) {
+        if (entry.NamesAChunk()) named.insert(entry.chunk);
+    }
+    named.insert(frameChunks.begin(), frameChunks.end());
+    for (const std::uint64_t chunk : damagedChunks) {
+        if (!named.contains(chunk)) first = std::min(first, chunk);
+    }
+    return first;
 }
 
 PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind) { return Reading(file, kind).Read(); }

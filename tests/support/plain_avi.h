@@ -68,6 +68,9 @@ struct PlainAvi {
     std::vector<std::uint64_t> frameChunks;
     /// The same for the whole chunks of the first sound stream, by their ids.
     std::vector<std::uint64_t> soundChunks;
+    /// Whole chunks whose ids are no stream's, index's or list's, standing where a whole chunk ends
+    /// and up to where one starts: chunks whose ids are damaged, of either stream.
+    std::vector<std::uint64_t> damagedChunks;
     /// Whole video chunks at odd places, known by their ids or by what they hold: where a byte lost
     /// or gained before them moved them, a reader may find them by the sizes of the chunks before.
     std::vector<std::uint64_t> shiftedFrameChunks;
@@ -85,7 +88,9 @@ struct PlainAvi {
     /// those that entries name whose headers are damaged.
     std::size_t MostFrames() const;
     std::size_t UnnamedSoundChunks() const;
-    /// Where the first whole sound chunk that no entry names stands; the file's end if none.
+    /// Where the first whole sound chunk that no entry names stands, or the first chunk whose id is
+    /// damaged that no entry names and that holds no frame, which may be the sound's; the file's end
+    /// if none.
     std::uint64_t FirstUnnamedSoundChunk(std::uint64_t fileBytes) const;
 };
 

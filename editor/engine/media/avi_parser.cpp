@@ -101,6 +101,27 @@ std::optional<Chunk> FindChunk(std::span<const Chunk> chunks, ChunkId id) {
     return found == chunks.end() ? std::nullopt : std::optional(*found);
 }
 
+// A super index whose size leads into bytes that are no chunk has its size damaged: it holds the
+// entries that its count gives, where they end by the next chunk of its stream list or the list's end.
+std::optional<Chunk> SuperIndexOf(const CNoBufferingFile& file, const ListContents& list, bool& wasMended) {
+    const auto index = std::ranges::find(list.chunks, ChunkId("indx"), &Chunk::id);
+    if (index == list.chunks.end()) return std::nullopt;
+    const std::uint64_t end =
+        std::min(std::next(index) == list.chunks.end() ? list.list.end() : std::next(index)->position,
+                 file.GetLength());
+    if (index->end() == end || ReadWholeChunk(file, index->end())) return *index;
+    std::array<std::uint8_t, 8> start{};
+    if (file.ReadAt(index->body(), start) != start.size()) return *index;
+    FieldReader fields(start);
+    fields.Skip(4);  // Longs per entry, sub type and type.
+    const std::uint64_t bytes = avi::kIndexHeaderBytes + std::uint64_t{avi::kSuperEntryBytes} * fields.U32();
+    if (bytes <= index->size || index->body() + bytes > end) return *index;
+    Chunk mended = *index;
+    mended.size = static_cast<std::uint32_t>(bytes);
+    wasMended = true;
+    return mended;
+}
+
 // By the format, a stream list starts with its header and the format follows it, so a chunk there
 // whose id is damaged is known by its size and by what it says.
 std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContents& list, int number,
@@ -139,7 +160,7 @@ std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContent
         }
         stream.format = *body;
     }
-    stream.superIndex = FindChunk(list.chunks, "indx");
+    stream.superIndex = SuperIndexOf(file, list, wasMended);
     // A stream list holds nothing else of a super index's kind: a chunk behind the format that
     // starts as one is the super index, its id damaged.
     if (!stream.superIndex && format) {

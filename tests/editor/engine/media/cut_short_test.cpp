@@ -1788,7 +1788,12 @@ struct DamagedCopy {
     std::function<void(Bytes& file)> damage;
     /// Which of the whole file's frames each frame reads as, when not its own.
     std::function<void(std::vector<std::size_t>& order)> reorder;
-    bool isTold = false;
+    /// What the user is told: `true` for the index's damage.
+    struct Tells {
+        Tells(bool isTold = false) : told(isTold ? Told::Index : Told::Nothing) {}
+        Tells(Told what) : told(what) {}
+        Told told;
+    } tells;
 };
 
 class DamagedCopies : public CutShort {
@@ -1819,14 +1824,7 @@ protected:
         const RecordingUi ui;
         CAVIThread engine;
         ASSERT_TRUE(engine.Open(DamagedFile()));
-        if (copy.isTold) {
-            EXPECT_EQ(ui.Messages(), std::vector{Format("The file's index is damaged. %zu whole frames "
-                                                        "were found in it.\n\n",
-                                                        whole.frames.size()) +
-                                                 DamagedFile().native()});
-        } else {
-            EXPECT_THAT(ui.Messages(), testing::IsEmpty());
-        }
+        EXPECT_EQ(ui.Messages(), Telling(copy.tells.told, whole.frames.size(), DamagedFile()));
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(whole.frames));
         const Frames frames = FramesOf(engine);
         const auto wrong = std::ranges::mismatch(
@@ -2373,6 +2371,38 @@ TEST_F(CutShort, SoundEntriesWithNoSoundChunkLeftCostNoFrame) {
     EXPECT_EQ(ui.Messages(), Telling(Told::Index, whole.frames.size(), DamagedFile()));
     EXPECT_TRUE(FramesOf(engine) == whole.frames);
     EXPECT_TRUE(SoundOf(engine) == SoundOf(wholeEngine));
+}
+
+// A standard index gives the frames in its own order, and so it does where the size of the super
+// index that names it is damaged: the super index holds the entries that its count gives.
+TEST_F(DamagedCopies, ASuperIndexWhoseSizeIsDamagedStillGivesItsStandardIndexes) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const auto swapped = [](Bytes& file) { SwapEntries(file, StreamEntries::Standard(file, "ix00"), 1, 9); };
+    const auto superIndexSized = [](int stream, std::uint32_t size) {
+        return [=](Bytes& file) {
+            std::size_t index = FindCode(file, "indx");
+            if (stream == 1) index = FindCode(file, "indx", index + 4);
+            SetU32(file, index + 4, size);
+        };
+    };
+    const auto reordered = [](std::vector<std::size_t>& order) { std::swap(order[1], order[9]); };
+    const DamagedCopy copies[] = {
+        {"two entries swapped", &riffs, swapped, reordered},
+        {"two entries swapped, the super index's size zeroed", &riffs,
+         [&](Bytes& file) {
+             swapped(file);
+             superIndexSized(0, 0)(file);
+         },
+         reordered, Told::Headers},
+        {"two entries swapped, the super index's size short of its second entry", &riffs,
+         [&](Bytes& file) {
+             swapped(file);
+             superIndexSized(0, 40)(file);
+         },
+         reordered, Told::Headers},
+        {"the sound's super index's size zeroed", &riffs, superIndexSized(1, 0), {}, Told::Headers},
+    };
+    ExpectReads(copies);
 }
 
 // A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie

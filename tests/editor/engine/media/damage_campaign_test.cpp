@@ -486,8 +486,8 @@ protected:
     static void ExpectTheStreamsSound(CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
                                       std::vector<std::string>& faults) {
         Samples stream;
-        bool isWhole = plain.UnnamedSoundChunks() == 0;
         const std::uint64_t unnamed = plain.FirstUnnamedSoundChunk(bytes.size());
+        bool isWhole = unnamed == bytes.size();
         for (const PlainEntry& entry : plain.soundEntries) {
             if (entry.named == Named::Dropped) continue;
             // A chunk whose header gives another size may be either.
