@@ -1838,6 +1838,21 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              DropIdx1Entry(file, Idx1EntryOf(file, 'd', 201));
          },
          swapFar, true},
+        // A dropped frame's entry beside an entry out of order holds the place of no chunk beside it:
+        // the chunk whose entry is missing further on is still the frame there.
+        {"far entries swapped, the entry after the first of size 0, the entry after the second missing",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
+             SwapEntries(file, frames, 100, 200);
+             frames.Name(file, 101, {frames.Names(file, 101).position, 0});
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 201));
+         },
+         [&](std::vector<std::size_t>& order) {
+             swapFar(order);
+             order[101] = order[100];
+         },
+         true},
         {"neighbours swapped, the entry before them missing", &ffmpeg,
          [&](Bytes& file) {
              SwapEntries(file, StreamEntries::Idx1(file, 'd'), 151, 152);
