@@ -1875,6 +1875,27 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              order[151] = 151;
              for (std::size_t frame = 152; frame < 200; ++frame) order[frame] = frame + 1;
          }},
+        // A frame whose header the walk can't read, its id or its size damaged and the header behind
+        // it too, still stands where its entry names it: the chunk whose entry is missing later is the
+        // frame there, and no other.
+        {"a frame's id and the next header's made unprintable, a later entry missing",
+         &ffmpeg,
+         [&](Bytes& file) {
+             file[FrameHeader(ffmpeg, 150)] = 0xB0;
+             file[SoundHeader(ffmpeg, 150)] = 0xB0;
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 200));
+         },
+         {},
+         true},
+        {"a frame's size huge and the next header's id unprintable, a later entry missing",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Resize(FrameHeader(ffmpeg, 150), 0xFFFF'FF00)(file);
+             file[SoundHeader(ffmpeg, 150)] = 0xB0;
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 200));
+         },
+         {},
+         true},
         {"an ix00 offset moved, a frame's id changed",
          &ours,
          [&](Bytes& file) {
