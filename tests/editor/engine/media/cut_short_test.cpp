@@ -2031,6 +2031,15 @@ TEST_F(DamagedCopies, AnEntryThatNamesAnIndexIsNoChunkOfItsStream) {
         {"a sound entry naming the sound's index", &ours, naming("ix01", 5, "ix01"), {}, true},
         {"a sound entry naming the frames' index", &ours, naming("ix01", 5, "ix00"), {}, true},
         {"a frame entry naming the sound's index", &ours, naming("ix00", 10, "ix01"), {}, true},
+        // The index it names is no chunk that the frames lack: the chunk whose entry the next one's
+        // copy took is no further frame.
+        {"a frame entry naming the frames' index, another copied over the next", &ours,
+         [&](Bytes& file) {
+             naming("ix00", 10, "ix00")(file);
+             const StreamEntries frames = StreamEntries::Standard(file, "ix00");
+             frames.Name(file, 201, frames.Names(file, 200));
+         },
+         [](std::vector<std::size_t>& order) { order[201] = 200; }, true},
     };
     ExpectReads(copies);
 }
