@@ -8,6 +8,9 @@
 #include <ranges>
 #include <set>
 
+#include "editor/engine/media/avi_outline.h"
+#include "editor/engine/media/movie_walk.h"
+#include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/riff.h"
 #include "editor/engine/media/wav_format.h"
 #include "platform/settings.h"
@@ -1048,6 +1051,31 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
 // A file cut short has no index, and its frames are found by walking the movie list. A chunk header
 // that a failing disk damaged gives the walk no size to go on by; the chunks behind it still stand
 // where they stood, and the walk goes on at the next.
+// A walk of a movie list that its limits stop leaves the rest of the list unknown, as damaged bytes
+// are: an entry there may name a chunk, and is not dropped for naming none.
+TEST_F(CutShort, AListWalkThatItsLimitsStopLeavesTheRestUnknown) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 4, .sound = kStereoSound});
+    CNoBufferingFile file;
+    ASSERT_TRUE(file.Open(ffmpeg, File::Mode::Read));
+    const AviOutline outline = ReadAviOutline(file);
+    ASSERT_EQ(outline.movieLists.size(), 1u);
+    const Chunk& movie = outline.movieLists.front();
+    ASSERT_EQ(ListMovieChunks(file, movie, {}).chunks.size(), 8u);
+    EXPECT_TRUE(ListMovieChunks(file, movie, {}).unreadable.empty());
+    const ListedChunks few = ListMovieChunks(file, movie, {}, std::nullopt, {.maxEntries = 1});
+    ASSERT_EQ(few.chunks.size(), 2u);
+    ASSERT_EQ(few.unreadable.size(), 1u);
+    EXPECT_EQ(few.unreadable[0].begin, few.chunks.back().end());
+    EXPECT_EQ(few.unreadable[0].end, movie.end());
+    const ListedChunks late =
+        ListMovieChunks(file, movie, {}, std::nullopt, {.maxTime = -std::chrono::seconds(1)});
+    EXPECT_TRUE(late.chunks.empty());
+    ASSERT_EQ(late.unreadable.size(), 1u);
+    EXPECT_EQ(late.unreadable[0].begin, movie.firstChild());
+    EXPECT_EQ(late.unreadable[0].end, movie.end());
+}
+
 TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
     UseStandard(Standard::Ntsc);
     const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 40, .sound = kStereoSound});
