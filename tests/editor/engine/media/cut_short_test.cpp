@@ -1818,6 +1818,18 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              StoreLe<std::uint32_t>(&file[FrameHeader(ffmpeg, 150)], 0);
          },
          swapFar},
+        // Where an entry names its place, the header's size still gives the chunk that a zeroed id
+        // hides, though the entry's own size is damaged.
+        {"a frame's id zeroed, its entry's size 4 less",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
+             const Named chunk = frames.Names(file, 150);
+             frames.Name(file, 150, {chunk.position, chunk.size - 4});
+             StoreLe<std::uint32_t>(&file[FrameHeader(ffmpeg, 150)], 0);
+         },
+         {},
+         true},
         // Bytes that are no chunk behind a sound chunk tell nothing of where it ends: where its entry's
         // size is damaged, the header's size stands.
         {"a sound entry's size 4 less, the header behind its chunk garbled",
