@@ -633,12 +633,12 @@ std::vector<bool> ZeroedEntries(std::span<const NamedChunk> frames) {
 CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& index,
                          std::span<const IndexedList> lists) {
     CheckedChunks checked;
-    // Each stream is checked against all the lists, which its entries fill or which are walked.
-    // A stream that the index gives no entry of is left to the walk: none of its chunks was left out.
+    // Each stream is checked against all the lists, which its entries fill or which are walked. A
+    // stream that the index gives no entry of takes every chunk of it that the lists hold.
     if (!lists.empty()) {
         const std::uint64_t end = std::min(file.GetLength(), lists.back().movie.end());
-        if (!index.frames.empty()) checked.framesCheckedTo = end;
-        if (GivesSound(index) && !index.sound.empty()) checked.soundCheckedTo = end;
+        checked.framesCheckedTo = end;
+        if (GivesSound(index)) checked.soundCheckedTo = end;
     }
     bool fillsAll = CoversAll(lists, &IndexedList::frames, index.frames.size()) &&
                     CoversAll(lists, &IndexedList::sound, index.sound.size());
