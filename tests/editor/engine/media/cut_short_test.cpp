@@ -1818,6 +1818,16 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              StoreLe<std::uint32_t>(&file[FrameHeader(ffmpeg, 150)], 0);
          },
          swapFar},
+        // A size a few bytes too large hides the header of the chunk behind it, which still stands
+        // where no entry names it.
+        {"a sound chunk's size 4 more, the next frame's entry missing",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Resize(SoundHeader(ffmpeg, 90), ffmpeg.audioEnds[90].second + 4)(file);
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 91));
+         },
+         {},
+         true},
         // Where an entry names its place, the header's size still gives the chunk that a zeroed id
         // hides, though the entry's own size is damaged.
         {"a frame's id zeroed, its entry's size 4 less",
