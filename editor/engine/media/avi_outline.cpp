@@ -97,13 +97,15 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
             contents.wasMended = true;
         }
         // Within a size that holds, a chunk that does not belong there is passed over; beyond it, the
-        // list ends before a chunk that it can't hold or that does not end by `limit`.
-        if (!sizeHolds && (!CanHold(file, type, *chunk) || chunk->end() > limit)) break;
+        // list ends before a chunk that it can't hold or that does not end by `limit`. A list in it
+        // is as long as what it holds, whatever its own size says.
+        if (!sizeHolds && !CanHold(file, type, *chunk)) break;
         if (IsList(*chunk) && depth < kMaxListDepth) {
             ListContents inner = ReadListContents(file, *chunk, end, depth + 1);
             contents.wasMended |= inner.wasMended;
             chunk = inner.list;
         }
+        if (!sizeHolds && chunk->end() > limit) break;
         // A chunk that claims more than the list whose size holds has its own size damaged: the
         // chunks behind it stand where they stood, such as a stream's index behind its format.
         if (sizeHolds && chunk->end() > end) {

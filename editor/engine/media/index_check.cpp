@@ -542,11 +542,13 @@ private:
 
     // Such a chunk still shows itself: its header gives the entry's id or its size, or a chunk that
     // the walk found ends at its place or starts at its end. Where none does, the bytes that the
-    // entry names may be anything, and it is told.
+    // entry names may be anything, and it is told; so they are where the header there is that of
+    // another chunk, another stream's or of no stream, of another size.
     bool IsKnownAsAChunk(const NamedChunk& entry) const {
         const std::optional<Chunk> header = ReadChunk(m_file, entry.chunk.position);
-        return (header && (header->id == entry.id || header->size == entry.chunk.size)) ||
-               m_held.Borders(entry.chunk.position, EndOfChunk(entry.chunk));
+        if (header && (header->id == entry.id || header->size == entry.chunk.size)) return true;
+        if (header && (IsStreamId(header->id) || IsOfNoStream(header->id))) return false;
+        return m_held.Borders(entry.chunk.position, EndOfChunk(entry.chunk));
     }
 
     // Where the walk did not read all of the entry's place and the chunk under it, their bytes may

@@ -1635,6 +1635,12 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         {reference, "the video strl's size zero", resize("strl", 0, 0)},
         {reference, "the audio strl's size 34", resize("strl", 1, 34)},
         {reference, "hdrl's size huge", resize("hdrl", 0, 0xFFFF'FFF0)},
+        // The stream list is then as long as what it holds, and so the header list.
+        {reference, "hdrl's size halved and the video strl's size huge",
+         [=](Bytes& file) {
+             SetU32(file, nth(file, "hdrl", 0) - 4, U32At(file, nth(file, "hdrl", 0) - 4) / 2);
+             resize("strl", 0, 0xFFFF'FFF0)(file);
+         }},
         {reference, "the movie list's type changed", changeType(0)},
         {reference, "the filler behind the header list's size huge",
          [=](Bytes& file) { SetU32(file, nth(file, "JUNK", 0) + 4, 0xFFFF'FFF0); }},
@@ -2062,6 +2068,17 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          true},
         {"the other sound stream's chunk given the id of the sound read", &two,
          [&](Bytes& file) { Rename(file, FindCode(file, "02wb", FrameHeader(two, 30)), "01wb"); }},
+        // Its header then is another stream's chunk of another size: the entry's bytes are still the
+        // sound, and the damage is told.
+        {"a sound chunk's size halved and its id made that of a stream the file does not have",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t header = SoundHeader(ffmpeg, 25);
+             Resize(header, ffmpeg.audioEnds[25].second / 2)(file);
+             Rename(file, header, "41wb");
+         },
+         {},
+         true},
     };
     ExpectReads(copies);
 }
