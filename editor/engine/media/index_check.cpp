@@ -421,6 +421,14 @@ public:
 private:
     bool Repeats(std::size_t entry) const { return m_isFrames && m_entries[entry].chunk.size == 0; }
 
+    /// How many of the entries from `first` up to `last` take a chunk that no entry names, while
+    /// one is left: all but the dropped frames that were not zeroed.
+    std::size_t TakersIn(std::size_t first, std::size_t last) const {
+        std::size_t takers = 0;
+        for (std::size_t entry = first; entry < last; ++entry) takers += !Repeats(entry) || m_isZeroed[entry];
+        return takers;
+    }
+
     // Where the lists hold chunks of the stream and not one entry names one, each entry pointing at
     // bytes that the walk read, so that no chunk header hides there, the index says nothing of where
     // they lie: its offsets count from another base, or are damaged throughout.
@@ -447,8 +455,15 @@ private:
         } else {
             for (std::size_t chunk = from; chunk < m_held.Count() && m_held.IsFree(chunk); ++chunk)
                 choices.push_back(chunk);
+            const std::size_t forward = choices.size();
             for (std::size_t chunk = after; chunk > 0 && m_held.IsFree(chunk - 1); --chunk)
                 choices.push_back(chunk - 1);
+            // The entries that the chunks behind the one before them leave over meant those right
+            // before the chunk after them, in the file's order.
+            const std::size_t takers = TakersIn(first, last);
+            const std::size_t backward =
+                std::min(choices.size() - forward, takers - std::min(takers, forward));
+            std::reverse(choices.begin() + forward, choices.begin() + forward + backward);
         }
         const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
         const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;

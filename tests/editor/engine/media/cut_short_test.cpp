@@ -1888,6 +1888,16 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          swapFar, true},
         // Where the neighbours of the missing entry's place name chunks out of order, its chunk is
         // the one that follows the chunk of the entry before, or precedes that of the entry after.
+        {"far entries swapped, the two entries after the first moved", &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
+             SwapEntries(file, frames, 100, 200);
+             for (const std::size_t entry : {101, 102}) {
+                 const Named chunk = frames.Names(file, entry);
+                 frames.Name(file, entry, {chunk.position + 8, chunk.size});
+             }
+         },
+         swapFar, true},
         {"far entries swapped, the entry after the second missing", &ffmpeg,
          [&](Bytes& file) {
              SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
