@@ -95,7 +95,7 @@ public:
         if (videoIndex) m_avi.frameEntries = ReadSuperIndex(*videoIndex, 'd');
         if (soundIndex && videoIndex) m_avi.soundEntries = ReadSuperIndex(*soundIndex, 'w');
         if (!videoIndex || !soundIndex) ReadIdx1(movie, !videoIndex);
-        if (m_kind.dataFileBytes) PlaceRecords();
+        if (m_kind.dataFileBytes) PlaceRecords(movie);
         return std::move(m_avi);
     }
 
@@ -187,9 +187,10 @@ private:
     // capture fills its data file in the order in which it writes its records into the file, so once
     // a record was read, one that can't be read in a chunk that stands whole, its header giving the
     // entry's size, stands for the data file's frame after the one that the record before it in the
-    // file gives, wherever the index puts either; an entry that names no such chunk stands for the
-    // frame after the one before it in the index. A dropped frame repeats the one before it.
-    void PlaceRecords() {
+    // file gives, named or not, wherever the index puts either; an entry that names no such chunk
+    // stands for the frame after the one before it in the index. A dropped frame repeats the one
+    // before it.
+    void PlaceRecords(std::optional<std::uint64_t> movie) {
         const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
         const auto follows = [&](std::uint64_t frame) { return frame + 2 * stride <= *m_kind.dataFileBytes; };
         std::vector<PlainEntry>& entries = m_avi.frameEntries;
@@ -206,6 +207,14 @@ private:
             } else if (m_file.U32(entry.chunk + 4) == entry.size) {
                 inPlace.push_back(i);
             }
+        }
+        // A whole record of the movie list that no entry names, as an entry copied over its own
+        // leaves it, still stands between its neighbours there.
+        const std::uint64_t listBegin = movie.value_or(m_file.Size());
+        const std::uint64_t listEnd = m_file.Find("idx1", listBegin, m_file.Size()).value_or(m_file.Size());
+        for (const std::uint64_t chunk : m_avi.frameChunks) {
+            if (chunk < listBegin || chunk >= listEnd || !IsFrameCode(m_file.Code(chunk))) continue;
+            if (const auto frame = RecordedFrame(chunk)) frameOfChunk.emplace(chunk, *frame);
         }
         std::ranges::stable_sort(inPlace, {}, [&](std::size_t i) { return entries[i].chunk; });
         for (const std::size_t i : inPlace) {

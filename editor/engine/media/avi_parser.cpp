@@ -432,6 +432,7 @@ struct Idx1 {
     bool wasMended = false;
     std::uint64_t framesCheckedTo = 0;
     std::uint64_t soundCheckedTo = 0;
+    std::vector<IndexEntry> heldFrames;
 };
 
 // Offsets count from the file's start or from the "movi" code, and the first entry tells: an offset
@@ -500,7 +501,8 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                 .end = index.end(),
                 .wasMended = checked.wasMended,
                 .framesCheckedTo = isCut ? 0 : checked.framesCheckedTo,
-                .soundCheckedTo = isCut ? 0 : checked.soundCheckedTo};
+                .soundCheckedTo = isCut ? 0 : checked.soundCheckedTo,
+                .heldFrames = std::move(checked.heldFrames)};
 }
 
 /// For each stream, where the chunks that its index gives and the check of them end: a walk takes
@@ -518,6 +520,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
             contents.frames = std::move(index->frames);
             contents.audioChunks = std::move(index->audioChunks);
             contents.indexEnd = index->end;
+            contents.heldFrames = std::move(index->heldFrames);
             checkedTo = {index->framesCheckedTo, index->soundCheckedTo};
         }
         contents.indexWasDamaged = index && index->wasMended;
@@ -540,6 +543,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     CheckedChunks checked = CheckOpenDmlIndexes(file, outline.movieLists, index, video, sound);
     contents.frames = std::move(checked.frames);
     contents.audioChunks = std::move(checked.sound);
+    contents.heldFrames = std::move(checked.heldFrames);
     contents.indexWasDamaged = checked.wasMended || wasDamaged;
     checkedTo = {checked.framesCheckedTo, checked.soundCheckedTo};
     if (isRead && headers.audio && !hasSoundIndex) {

@@ -26,6 +26,10 @@ struct AviContents {
     /// One for each frame. An index entry of size 0 is replaced by the entry before it.
     std::vector<avi::IndexEntry> frames;
     std::vector<avi::IndexEntry> audioChunks;
+    /// The video chunks that the movie lists hold whole, in the file's order, where they were walked
+    /// to check the index; some of them no entry may name. Empty where the index was taken as it
+    /// stands.
+    std::vector<avi::IndexEntry> heldFrames;
     /// Where `idx1` ends; 0 when the frames came from OpenDML indexes.
     std::uint64_t indexEnd = 0;
     /// The header or the index says that the video chunks are reference records.

@@ -215,11 +215,13 @@ public:
             const Chunk& chunk = listed.chunks[i];
             const bool isOthers = kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk));
             std::optional<std::uint32_t> size;
+            bool isUnclaimed = false;
             if (!isOthers && !IsOfNoStream(chunk.id) && named.Has(chunk)) {
                 size = chunk.size;
             } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk) &&
-                       kind.fits(chunk.size) && named.NamesMostOf(chunk)) {
+                       kind.fits(chunk.size)) {
                 size = chunk.size;
+                isUnclaimed = !named.NamesMostOf(chunk);
             } else if (kind.isOwn(chunk.id)) {
                 const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
                 const bool isOwnSizeKept =
@@ -231,12 +233,15 @@ public:
             m_heldOf[i] = m_chunks.size();
             m_chunks.push_back({chunk.position, *size});
             m_isNamedElsewhere.push_back(!named.Has(chunk) && namedElsewhere.Has(chunk));
+            m_isUnclaimed.push_back(isUnclaimed);
         }
         m_isNamed.assign(m_chunks.size(), false);
     }
 
     // A chunk whose damaged id is of neither stream, where stale entries, moved by bytes inserted
     // before it, name none by its place and size, is the stream's whose entry names most of it.
+    // Where bytes longer than the chunk moved it, no entry of its stream names any of it: it may
+    // still be the stream's, unclaimed, for a damaged entry to take in order by its exact size.
     static bool IsOfNeitherStream(const StreamKind& kind, const Chunk& chunk) {
         return !kind.isOwn(chunk.id) && !kind.isOther(chunk.id) && !IsOfNoStream(chunk.id) &&
                !IsStreamId(chunk.id);
@@ -303,6 +308,10 @@ public:
     bool IsFree(std::size_t chunk) const { return !m_isNamed[chunk] && !m_isTaken[chunk]; }
     /// Whether an entry of another stream names the chunk, which then was dropped from no index.
     bool IsNamedElsewhere(std::size_t chunk) const { return m_isNamedElsewhere[chunk]; }
+    /// Whether nothing but its size says that the chunk may be the stream's: its id is damaged, and no
+    /// entry names it or most of it. Only a damaged entry of its exact size takes it, in order, so
+    /// that it never adds a chunk to the stream.
+    bool IsUnclaimed(std::size_t chunk) const { return m_isUnclaimed[chunk]; }
     void Take(std::size_t chunk) { m_isTaken[chunk] = true; }
 
     /// Whether no entry names any chunk from `first` up to, but not including, `last`.
@@ -340,6 +349,7 @@ private:
     std::vector<std::size_t> m_heldOf;
     std::vector<IndexEntry> m_chunks;
     std::vector<bool> m_isNamedElsewhere;
+    std::vector<bool> m_isUnclaimed;
     std::vector<bool> m_isNamed;
     std::vector<std::size_t> m_unnamed;
     std::vector<bool> m_isTaken;
@@ -391,7 +401,7 @@ public:
         // room for chunks that no entry names in the lists before.
         std::size_t heldBefore = 0;
         for (std::size_t chunk = 0; chunk < held.Count(); ++chunk)
-            heldBefore += held[chunk].position < roomEnd;
+            heldBefore += held[chunk].position < roomEnd && !held.IsUnclaimed(chunk);
         const std::size_t chunks = heldBefore + HiddenChunks();
         m_room = chunks > entries.size() ? chunks - entries.size() : 0;
     }
@@ -400,7 +410,9 @@ public:
         m_chunks.reserve(m_entries.size());
         if (NamesNoChunk()) {
             // Such an index gives nothing: the stream's chunks are the lists', as in a file without one.
-            for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) m_chunks.push_back(m_held[chunk]);
+            for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
+                if (!m_held.IsUnclaimed(chunk)) m_chunks.push_back(m_held[chunk]);
+            }
             wasMended = true;
             return std::move(m_chunks);
         }
@@ -440,7 +452,10 @@ private:
             if (m_named[entry] != kNone || !m_held.WasRead(place, place + kChunkHeaderBytes)) return false;
             namesAPlace = true;
         }
-        return namesAPlace && m_held.Count() > 0;
+        bool holdsAChunk = false;
+        for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk)
+            holdsAChunk |= !m_held.IsUnclaimed(chunk);
+        return namesAPlace && holdsAChunk;
     }
 
     /// Settles the entries from `first` up to `last`, none of which names a chunk, that lie between
@@ -475,9 +490,11 @@ private:
         const bool mayDrop = isHole && isRead;
         auto choice = choices.begin();
         // A chunk left over once the entries have theirs is taken only where no entry names it.
-        const auto takeChoice = [&](bool isLeftOver = false, bool isShown = true) {
+        const auto takeChoice = [&](const IndexEntry* entry, bool isLeftOver = false, bool isShown = true) {
             for (; choice != choices.end(); ++choice) {
                 if (!m_held.IsFree(*choice) || (isLeftOver && m_held.IsNamedElsewhere(*choice))) continue;
+                const bool isOfItsSize = entry && !isLeftOver && entry->size == m_held[*choice].size;
+                if (m_held.IsUnclaimed(*choice) && !isOfItsSize) continue;
                 m_held.Take(*choice);
                 if (isShown) m_chunks.push_back(m_held[*choice]);
                 m_wasMended |= isShown;
@@ -492,13 +509,13 @@ private:
             // names, between the neighbours of zeroed entries, are their frames; without one, a
             // zeroed entry repeats the frame before as the format has it.
             if (Repeats(entry)) {
-                if (!m_isZeroed[entry] || !takeChoice()) {
+                if (!m_isZeroed[entry] || !takeChoice(&m_entries[entry].chunk)) {
                     m_chunks.push_back(m_entries[entry].chunk);
                     ++repeats;
                 }
                 continue;
             }
-            if (takeChoice() || TakeUnder(entry)) {
+            if (takeChoice(&m_entries[entry].chunk) || TakeUnder(entry)) {
                 continue;
             } else if (mayDrop && !MayHideItsChunk(m_entries[entry].chunk)) {
                 ++m_room;
@@ -510,8 +527,8 @@ private:
         }
         // A dropped frame that repeats the one before holds the place of a chunk left over in its
         // hole: that chunk is no further frame.
-        while (isHole && repeats > 0 && takeChoice(true, false)) --repeats;
-        while (isHole && m_room > 0 && takeChoice(true)) --m_room;
+        while (isHole && repeats > 0 && takeChoice(nullptr, true, false)) --repeats;
+        while (isHole && m_room > 0 && takeChoice(nullptr, true)) --m_room;
         if (!isHole && first == last) TakeDroppedBeside(choices);
     }
 
@@ -523,7 +540,8 @@ private:
         std::ranges::sort(inOrder);
         for (const std::size_t chunk : inOrder) {
             if (m_room == 0 || chunk != m_chunks.size()) continue;
-            if (!m_held.IsFree(chunk) || m_held.IsNamedElsewhere(chunk)) continue;
+            if (!m_held.IsFree(chunk) || m_held.IsNamedElsewhere(chunk) || m_held.IsUnclaimed(chunk))
+                continue;
             m_held.Take(chunk);
             m_chunks.push_back(m_held[chunk]);
             m_wasMended = true;
@@ -571,7 +589,7 @@ private:
     bool TakeUnder(std::size_t entry) {
         const IndexEntry& place = m_entries[entry].chunk;
         const std::size_t chunk = m_held.Under(place);
-        if (chunk == kNone || !m_held.IsFree(chunk)) return false;
+        if (chunk == kNone || !m_held.IsFree(chunk) || m_held.IsUnclaimed(chunk)) return false;
         const std::uint64_t end = std::max(EndOfChunk(m_held[chunk]), EndOfChunk(place));
         if (!m_held.WasRead(std::min(place.position, m_held[chunk].position), end)) return false;
         m_held.Take(chunk);
@@ -697,6 +715,9 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
             lists.rbegin(), lists.rend(), [&](const IndexedList& list) { return (list.*range).count != 0; });
         return last == lists.rend() ? span.end : std::min(span.end, last->movie.end());
     };
+    for (const Chunk& chunk : listed.chunks) {
+        if (isFrame(chunk.id)) checked.heldFrames.push_back({.position = chunk.position, .size = chunk.size});
+    }
     const bool areFramesWhole = NamesItsChunks(listed, index.frames, frameKind, true);
     const bool isSoundWhole = givesSound && NamesItsChunks(listed, index.sound, soundKind, false);
     HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),

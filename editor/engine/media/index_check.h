@@ -56,6 +56,9 @@ struct CheckedChunks {
     /// stream before it that no entry gives are left out on purpose.
     std::uint64_t framesCheckedTo = 0;
     std::uint64_t soundCheckedTo = 0;
+    /// The video chunks that the movie lists hold whole, in the file's order, where the lists were
+    /// walked: some of them no entry may name. Empty where the index was taken as it stands.
+    std::vector<avi::IndexEntry> heldFrames;
 };
 
 /// The chunks that an index gives, checked against the chunks that the movie lists (in the file's

@@ -172,6 +172,7 @@ private:
         for (std::size_t frame = 0; frame < m_map.frames.size(); ++frame) {
             if (!isUnread[frame]) byChunk.emplace(m_contents.frames[frame].position, m_map.frames[frame]);
         }
+        AddUnnamedRecords(byChunk);
         const auto place = [&](const UnreadRecord& record, const std::optional<FrameLocation>& next) {
             if (!next) return;
             m_map.frames[record.frame] = *next;
@@ -191,6 +192,20 @@ private:
             place(record, NextCapturedFrame(m_map.frames[record.frame - 1]));
         }
         m_damagedRecords += std::ranges::count(isUnread, true);
+    }
+
+    /// The records that the movie lists hold whole and that no entry names, as a copied entry leaves
+    /// the one it was copied over: they stand between their neighbours in the file all the same.
+    /// Only those of a file already open count, so that a stray record opens nothing.
+    void AddUnnamedRecords(std::map<std::uint64_t, FrameLocation>& byChunk) {
+        for (const avi::IndexEntry& chunk : m_contents.heldFrames) {
+            if (!IsReferenceSize(chunk.size) || byChunk.contains(chunk.position)) continue;
+            const auto record =
+                ParseReference(m_records.Read(chunk.position, kChunkHeaderBytes + chunk.size));
+            if (!record || !IsWhereItSays(*record)) continue;
+            if (const auto piece = FindOpenSource(record->file))
+                byChunk.emplace(chunk.position, FrameLocation{record->position, *piece});
+        }
     }
 
     /// The data file's frame after `last`, when that one is a capture's.

@@ -2055,7 +2055,8 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          [&](Bytes& file) { Rename(file, SoundHeader(two, 5), "0xwb"); }},
         // Bytes inserted before a sound chunk leave the entries behind them stale, naming none by its
         // place and size: the chunk whose id is damaged is still the sound's whose entry names most
-        // of it, and neither the filler nor a place inside that chunk is.
+        // of it, and neither the filler nor a place inside that chunk is. Behind a longer filler no
+        // sound entry names any of it, and the stale entry of its exact size takes it in order.
         {"a filler of 8 bytes before a sound chunk whose id is unprintable, the lists grown",
          &ffmpeg,
          fillerBeforeSound(0, 0xB0),
@@ -2074,6 +2075,16 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
         {"a filler of a sound chunk's size before a sound chunk whose id is changed, the lists grown",
          &ffmpeg,
          fillerBeforeSound(6400, 'x'),
+         {},
+         true},
+        {"a filler of a frame's size before a sound chunk whose id is changed, the lists grown",
+         &ffmpeg,
+         fillerBeforeSound(120'000, 'x'),
+         {},
+         true},
+        {"a filler of two sound chunks' size before a sound chunk whose id is changed, the lists grown",
+         &ffmpeg,
+         fillerBeforeSound(12'808, 'x'),
          {},
          true},
         {"the other sound stream's chunk given the id of the sound read", &two,

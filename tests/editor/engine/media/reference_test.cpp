@@ -205,6 +205,19 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         std::swap_ranges(entry(5), entry(5) + 16, entry(30));
         RecordOf(avi, 6)[0] = 'X';
     };
+    // The copy leaves the record behind it named by no entry, and the movie list still holds it
+    // whole in its place: the damaged record after it follows that one, not the copy.
+    const auto copiedOverTheNextWithTheRecordBehindDamaged = [&](Bytes& avi) {
+        std::vector<std::size_t> frameEntries;
+        for (std::size_t at = FindCode(avi, "idx1") + 8; at + 16 <= avi.size(); at += 16) {
+            if (AsText(avi).substr(at, 4) == "00db") frameEntries.push_back(at);
+        }
+        const auto entry = [&](int frame) {
+            return avi.begin() + static_cast<std::ptrdiff_t>(frameEntries.at(frame));
+        };
+        std::copy(entry(5), entry(5) + 16, entry(6));
+        RecordOf(avi, 7)[0] = 'X';
+    };
     const struct {
         const char* what;
         std::function<void(Bytes&)> damage;
@@ -215,7 +228,9 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
                  {"entries swapped, one record's size leading nowhere", swappedWithASizeLeadingNowhere,
                   inOrder({}, 0, 70, {13, 14})},
                  {"entries swapped far apart, the record behind one damaged",
-                  swappedFarWithTheRecordBehindOneDamaged, inOrder({}, 0, 70, {5, 30})}};
+                  swappedFarWithTheRecordBehindOneDamaged, inOrder({}, 0, 70, {5, 30})},
+                 {"an entry copied over the next, the record behind that one damaged",
+                  copiedOverTheNextWithTheRecordBehindDamaged, inOrder({0, 1, 2, 3, 4, 5, 5}, 7, 70)}};
     for (const auto& [what, damage, frames] : cases) {
         SCOPED_TRACE(what);
         m_engine.Open({});
