@@ -529,7 +529,9 @@ private:
         // hole: that chunk is no further frame.
         while (isHole && repeats > 0 && takeChoice(nullptr, true, false)) --repeats;
         while (isHole && m_room > 0 && takeChoice(nullptr, true)) --m_room;
-        if (!isHole && first == last) TakeDroppedBeside(choices);
+        // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
+        // whether entries lie between them or not: those that a dropped frame leaves free too.
+        if (!isHole) TakeDroppedBeside(choices);
     }
 
     // Between two entries that name chunks apart, a chunk that no entry names beside one of theirs

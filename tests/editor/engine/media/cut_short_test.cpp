@@ -1898,6 +1898,19 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              }
          },
          swapFar, true},
+        // The chunk whose entry is missing lies beside the dropped frame's, in its place.
+        {"far entries swapped, the entry after the first of size 0, the one after it missing", &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
+             SwapEntries(file, frames, 100, 200);
+             frames.Name(file, 101, {frames.Names(file, 101).position, 0});
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 102));
+         },
+         [&](std::vector<std::size_t>& order) {
+             swapFar(order);
+             order[101] = order[100];
+         },
+         true},
         {"far entries swapped, the entry after the second missing", &ffmpeg,
          [&](Bytes& file) {
              SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
