@@ -445,6 +445,14 @@ public:
 private:
     bool Repeats(std::size_t entry) const { return m_isFrames && m_entries[entry].chunk.size == 0; }
 
+    /// How many of the entries from `first` up to `last` take a chunk that no entry names, while
+    /// one is left: all but the dropped frames that were not zeroed.
+    std::size_t TakersIn(std::size_t first, std::size_t last) const {
+        std::size_t takers = 0;
+        for (std::size_t entry = first; entry < last; ++entry) takers += !Repeats(entry) || m_isZeroed[entry];
+        return takers;
+    }
+
     // Where the lists hold chunks of the stream and not one entry names one, each entry pointing at
     // bytes that the walk read, so that no chunk header hides there, the index says nothing of where
     // they lie: its offsets count from another base, or are damaged throughout.
@@ -474,8 +482,15 @@ private:
         } else {
             for (std::size_t chunk = from; chunk < m_held.Count() && m_held.IsFree(chunk); ++chunk)
                 choices.push_back(chunk);
+            const std::size_t forward = choices.size();
             for (std::size_t chunk = after; chunk > 0 && m_held.IsFree(chunk - 1); --chunk)
                 choices.push_back(chunk - 1);
+            // The entries that the chunks behind the one before them leave over meant those right
+            // before the chunk after them, in the file's order.
+            const std::size_t takers = TakersIn(first, last);
+            const std::size_t backward =
+                std::min(choices.size() - forward, takers - std::min(takers, forward));
+            std::reverse(choices.begin() + forward, choices.begin() + forward + backward);
         }
         const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
         const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
@@ -526,7 +541,9 @@ private:
         // hole: that chunk is no further frame.
         while (isHole && repeats > 0 && takeChoice(nullptr, true, false)) --repeats;
         while (isHole && m_room > 0 && takeChoice(nullptr, true)) --m_room;
-        if (!isHole && first == last) TakeDroppedBeside(choices);
+        // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
+        // whether entries lie between them or not: those that a dropped frame leaves free too.
+        if (!isHole) TakeDroppedBeside(choices);
     }
 
     // Between two entries that name chunks apart, a chunk that no entry names beside one of theirs
@@ -665,12 +682,12 @@ std::vector<bool> ZeroedEntries(std::span<const NamedChunk> frames) {
 CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& index,
                          std::span<const IndexedList> lists) {
     CheckedChunks checked;
-    // Each stream is checked against all the lists, which its entries fill or which are walked.
-    // A stream that the index gives no entry of is left to the walk: none of its chunks was left out.
+    // Each stream is checked against all the lists, which its entries fill or which are walked. A
+    // stream that the index gives no entry of takes every chunk of it that the lists hold.
     if (!lists.empty()) {
         const std::uint64_t end = std::min(file.GetLength(), lists.back().movie.end());
-        if (!index.frames.empty()) checked.framesCheckedTo = end;
-        if (GivesSound(index) && !index.sound.empty()) checked.soundCheckedTo = end;
+        checked.framesCheckedTo = end;
+        if (GivesSound(index)) checked.soundCheckedTo = end;
     }
     bool fillsAll = CoversAll(lists, &IndexedList::frames, index.frames.size()) &&
                     CoversAll(lists, &IndexedList::sound, index.sound.size());

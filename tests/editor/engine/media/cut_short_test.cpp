@@ -8,6 +8,9 @@
 #include <ranges>
 #include <set>
 
+#include "editor/engine/media/avi_outline.h"
+#include "editor/engine/media/movie_walk.h"
+#include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/riff.h"
 #include "editor/engine/media/wav_format.h"
 #include "platform/settings.h"
@@ -1056,6 +1059,31 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     }
 }
 
+// A walk of a movie list that its limits stop leaves the rest of the list unknown, as damaged bytes
+// are: an entry there may name a chunk, and is not dropped for naming none.
+TEST_F(CutShort, AListWalkThatItsLimitsStopLeavesTheRestUnknown) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 4, .sound = kStereoSound});
+    CNoBufferingFile file;
+    ASSERT_TRUE(file.Open(ffmpeg, File::Mode::Read));
+    const AviOutline outline = ReadAviOutline(file);
+    ASSERT_EQ(outline.movieLists.size(), 1u);
+    const Chunk& movie = outline.movieLists.front();
+    ASSERT_EQ(ListMovieChunks(file, movie, {}).chunks.size(), 8u);
+    EXPECT_TRUE(ListMovieChunks(file, movie, {}).unreadable.empty());
+    const ListedChunks few = ListMovieChunks(file, movie, {}, std::nullopt, {.maxEntries = 1});
+    ASSERT_EQ(few.chunks.size(), 2u);
+    ASSERT_EQ(few.unreadable.size(), 1u);
+    EXPECT_EQ(few.unreadable[0].begin, few.chunks.back().end());
+    EXPECT_EQ(few.unreadable[0].end, movie.end());
+    const ListedChunks late =
+        ListMovieChunks(file, movie, {}, std::nullopt, {.maxTime = -std::chrono::seconds(1)});
+    EXPECT_TRUE(late.chunks.empty());
+    ASSERT_EQ(late.unreadable.size(), 1u);
+    EXPECT_EQ(late.unreadable[0].begin, movie.firstChild());
+    EXPECT_EQ(late.unreadable[0].end, movie.end());
+}
+
 // A file cut short has no index, and its frames are found by walking the movie list. A chunk header
 // that a failing disk damaged gives the walk no size or no id to go on by; the chunks behind it still
 // stand where they stood, and the walk goes on at the next. A frame is known by what it holds.
@@ -1940,6 +1968,28 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              StoreLe<std::uint32_t>(&file[FrameHeader(ffmpeg, 150)], 0);
          },
          swapFar},
+        // A size a few bytes too large hides the header of the chunk behind it, which still stands
+        // where no entry names it.
+        {"a sound chunk's size 4 more, the next frame's entry missing",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Resize(SoundHeader(ffmpeg, 90), ffmpeg.audioEnds[90].second + 4)(file);
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 91));
+         },
+         {},
+         true},
+        // Where an entry names its place, the header's size still gives the chunk that a zeroed id
+        // hides, though the entry's own size is damaged.
+        {"a frame's id zeroed, its entry's size 4 less",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
+             const Named chunk = frames.Names(file, 150);
+             frames.Name(file, 150, {chunk.position, chunk.size - 4});
+             StoreLe<std::uint32_t>(&file[FrameHeader(ffmpeg, 150)], 0);
+         },
+         {},
+         true},
         // Bytes that are no chunk behind a sound chunk tell nothing of where it ends: where its entry's
         // size is damaged, the header's size stands.
         {"a sound entry's size 4 less, the header behind its chunk garbled",
@@ -1982,12 +2032,50 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          swapFar, true},
         // Where the neighbours of the missing entry's place name chunks out of order, its chunk is
         // the one that follows the chunk of the entry before, or precedes that of the entry after.
+        {"far entries swapped, the two entries after the first moved", &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
+             SwapEntries(file, frames, 100, 200);
+             for (const std::size_t entry : {101, 102}) {
+                 const Named chunk = frames.Names(file, entry);
+                 frames.Name(file, entry, {chunk.position + 8, chunk.size});
+             }
+         },
+         swapFar, true},
+        // The chunk whose entry is missing lies beside the dropped frame's, in its place.
+        {"far entries swapped, the entry after the first of size 0, the one after it missing", &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
+             SwapEntries(file, frames, 100, 200);
+             frames.Name(file, 101, {frames.Names(file, 101).position, 0});
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 102));
+         },
+         [&](std::vector<std::size_t>& order) {
+             swapFar(order);
+             order[101] = order[100];
+         },
+         true},
         {"far entries swapped, the entry after the second missing", &ffmpeg,
          [&](Bytes& file) {
              SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
              DropIdx1Entry(file, Idx1EntryOf(file, 'd', 201));
          },
          swapFar, true},
+        // A dropped frame's entry beside an entry out of order holds the place of no chunk beside it:
+        // the chunk whose entry is missing further on is still the frame there.
+        {"far entries swapped, the entry after the first of size 0, the entry after the second missing",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
+             SwapEntries(file, frames, 100, 200);
+             frames.Name(file, 101, {frames.Names(file, 101).position, 0});
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 201));
+         },
+         [&](std::vector<std::size_t>& order) {
+             swapFar(order);
+             order[101] = order[100];
+         },
+         true},
         {"neighbours swapped, the entry before them missing", &ffmpeg,
          [&](Bytes& file) {
              SwapEntries(file, StreamEntries::Idx1(file, 'd'), 151, 152);
@@ -2010,6 +2098,27 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              order[151] = 151;
              for (std::size_t frame = 152; frame < 200; ++frame) order[frame] = frame + 1;
          }},
+        // A frame whose header the walk can't read, its id or its size damaged and the header behind
+        // it too, still stands where its entry names it: the chunk whose entry is missing later is the
+        // frame there, and no other.
+        {"a frame's id and the next header's made unprintable, a later entry missing",
+         &ffmpeg,
+         [&](Bytes& file) {
+             file[FrameHeader(ffmpeg, 150)] = 0xB0;
+             file[SoundHeader(ffmpeg, 150)] = 0xB0;
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 200));
+         },
+         {},
+         true},
+        {"a frame's size huge and the next header's id unprintable, a later entry missing",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Resize(FrameHeader(ffmpeg, 150), 0xFFFF'FF00)(file);
+             file[SoundHeader(ffmpeg, 150)] = 0xB0;
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 200));
+         },
+         {},
+         true},
         {"an ix00 offset moved, a frame's id changed",
          &ours,
          [&](Bytes& file) {
@@ -2167,6 +2276,15 @@ TEST_F(DamagedCopies, AnEntryThatNamesAnIndexIsNoChunkOfItsStream) {
         {"a sound entry naming the sound's index", &ours, naming("ix01", 5, "ix01"), {}, true},
         {"a sound entry naming the frames' index", &ours, naming("ix01", 5, "ix00"), {}, true},
         {"a frame entry naming the sound's index", &ours, naming("ix00", 10, "ix01"), {}, true},
+        // The index it names is no chunk that the frames lack: the chunk whose entry the next one's
+        // copy took is no further frame.
+        {"a frame entry naming the frames' index, another copied over the next", &ours,
+         [&](Bytes& file) {
+             naming("ix00", 10, "ix00")(file);
+             const StreamEntries frames = StreamEntries::Standard(file, "ix00");
+             frames.Name(file, 201, frames.Names(file, 200));
+         },
+         [](std::vector<std::size_t>& order) { order[201] = 200; }, true},
     };
     ExpectReads(copies);
 }
