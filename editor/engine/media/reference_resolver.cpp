@@ -210,7 +210,7 @@ private:
                 const bool disagree =
                     fromAfter && (!fromBefore || fromAfter->position != fromBefore->position ||
                                   fromAfter->piece != fromBefore->piece);
-                const bool isBeforeAStray = std::prev(before) == byChunk.begin() ||
+                const bool isBeforeAStray = std::prev(before) != byChunk.begin() &&
                                             !followsOn(std::prev(before), std::prev(before, 2));
                 if (disagree && isBeforeAStray && followsOn(after, std::next(after)))
                     place(record, fromAfter);
