@@ -107,10 +107,14 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
         }
         if (!sizeHolds && chunk->end() > limit) break;
         // A chunk that claims more than the list whose size holds has its own size damaged: the
-        // chunks behind it stand where they stood, such as a stream's index behind its format.
+        // chunks behind it stand where they stood, such as a stream's index behind its format, and
+        // where none does, it is the list's last chunk and ends with the list.
         if (sizeHolds && chunk->end() > end) {
             if (const auto next = FindNearbyChunk(file, chunk->body(), chunk->body(), end)) {
                 chunk->size = static_cast<std::uint32_t>(next->position - chunk->body());
+                contents.wasMended = true;
+            } else if (chunk->body() <= end) {
+                chunk->size = static_cast<std::uint32_t>(end - chunk->body());
                 contents.wasMended = true;
             }
         }

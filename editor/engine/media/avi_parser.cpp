@@ -383,6 +383,12 @@ void NoteReferences(const CNoBufferingFile& file, IndexedStreams& index) {
         index.frames, [&](const NamedChunk& entry) { return NamesARecord(file, entry.chunk); });
 }
 
+/// The list, grown to end at `end`.
+Chunk ReachingTo(Chunk list, std::uint64_t end) {
+    list.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - list.body(), UINT32_MAX));
+    return list;
+}
+
 // Each writer puts a RIFF chunk's standard indexes at the end of its movie list, so the list that
 // holds an index is the one whose chunks it names, and the one that it must fill. A list without an
 // index before or among lists with one is walked for its chunks; those behind the last are left to
@@ -402,7 +408,10 @@ CheckedChunks CheckOpenDmlIndexes(const CNoBufferingFile& file, std::span<const 
             list.isIrregular |= into.count != 0 && into.first + into.count != standard.entries.first;
             if (into.count == 0) into.first = standard.entries.first;
             into.count += standard.entries.count;
-            if (at < list.movie.end()) list.indexChunks.push_back(standard.chunk);
+            // An index behind the end that the list's size gives shows that size short: the list
+            // holds the chunks up to it, which its entries name.
+            if (at >= list.movie.end()) list.movie = ReachingTo(list.movie, standard.chunk.end());
+            list.indexChunks.push_back(standard.chunk);
         }
     };
     add(video, &IndexedList::frames);

@@ -1596,6 +1596,22 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
              SetU32(file, nth(file, "strf", 0) + 4, 0xFFFF'FFF0);
              file[riffs.frameEnds[200] - FrameBytes(Standard::Ntsc) - 8] = '1';
          }},
+        // The super index is the stream list's last chunk, and ends with the list.
+        {riffs, "the video super index's size huge, and a frame's chunk id",
+         [=](Bytes& file) {
+             SetU32(file, nth(file, "indx", 0) + 4, 0xFFFF'FFF0);
+             file[riffs.frameEnds[200] - FrameBytes(Standard::Ntsc) - 8] = 'p';
+         }},
+        // The list's standard indexes stand behind the end that its size gives, and show it short,
+        // where its chunks end in damage before.
+        {riffs, "the second movie list's size halved, and a frame's size a third before that end",
+         [=](Bytes& file) {
+             const std::size_t type = nth(file, "movi", 1);
+             SetU32(file, type - 4, U32At(file, type - 4) / 2);
+             const std::size_t frame = riffs.frameEnds[150] - FrameBytes(Standard::Ntsc) - 8;
+             ASSERT_LT(frame, type + U32At(file, type - 4));
+             SetU32(file, frame + 4, FrameBytes(Standard::Ntsc) / 3);
+         }},
         // The list is then known by the stream's chunks that stand where it began.
         {riffs, "16 bytes inserted into the first movie list's size",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "movi", 0) - 2, 16, 0xFF); },
