@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <set>
 
 #include "editor/engine/media/avi_outline.h"
 #include "editor/engine/media/index_check.h"
@@ -289,9 +290,9 @@ Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& mov
 }
 
 /// The standard indexes of one stream that a super index lists, with their entries, in the file's
-/// order. Each RIFF chunk's movie list holds one of them: an entry that names none, or one that
-/// another entry named already, is damage, and the chunks of a list without an index are found by
-/// walking it. Whether the super index could be read.
+/// order. Each RIFF chunk's movie list holds one or more of them, which together index its chunks:
+/// an entry that names none, or an index that another entry named already, is damage, and the
+/// chunks of a list without an index are found by walking it. Whether the super index could be read.
 bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
                         std::span<const Chunk> movieLists, std::vector<StandardIndex>& indexes,
                         std::vector<NamedChunk>& entries, bool& wasDamaged) {
@@ -306,12 +307,12 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
     }
     fields.Skip(12);
     std::vector<Chunk> chunks;
-    std::vector<bool> isListIndexed(movieLists.size(), false);
+    std::set<std::uint64_t> named;
     for (std::uint32_t i = 0; i < header->count; ++i) {
         const auto chunk = ReadChunk(file, fields.U64());
         fields.Skip(8);  // Size and duration.
         const auto list = chunk ? ListOfIndex(movieLists, chunk->position) : std::nullopt;
-        if (!list || isListIndexed[*list]) {
+        if (!list || named.contains(chunk->position)) {
             wasDamaged = true;
             continue;
         }
@@ -320,7 +321,7 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
             wasDamaged = true;
             continue;
         }
-        isListIndexed[*list] = true;
+        named.insert(index.position);
         chunks.push_back(index);
     }
     std::ranges::sort(chunks, {}, &Chunk::position);

@@ -1483,6 +1483,117 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
     }
 }
 
+/// Splits the standard index at `at` into standard indexes of `parts` runs of its entries, one behind
+/// the other where it stood, each named by the super index in its place, as a writer that starts
+/// a new index every so many chunks leaves them. The lists that hold them grow, and every offset
+/// behind them moves.
+void SplitStandardIndex(Bytes& file, std::size_t at, std::uint32_t parts) {
+    const std::uint32_t count = U32At(file, at + 12);
+    const std::uint64_t oldEnd = at + 8 + U32At(file, at + 4);
+    const std::size_t delta = std::size_t{parts - 1} * 32;
+    Bytes split;
+    for (std::uint32_t part = 0, first = 0; part < parts; ++part) {
+        const std::uint32_t entries = count / parts + (part < count % parts ? 1 : 0);
+        const std::size_t start = split.size();
+        split.insert(split.end(), file.begin() + at, file.begin() + at + 32);
+        StoreLe<std::uint32_t>(&split[start + 4], 24 + 8 * entries);
+        StoreLe<std::uint32_t>(&split[start + 12], entries);
+        split.insert(split.end(), file.begin() + at + 32 + 8 * first,
+                     file.begin() + at + 32 + 8 * (first + entries));
+        first += entries;
+    }
+    // Each absolute offset behind the index moves.
+    const auto shift = [&](std::size_t field) {
+        const std::uint64_t offset = LoadLe<std::uint64_t>(&file[field]);
+        if (offset >= oldEnd) StoreLe<std::uint64_t>(&file[field], offset + delta);
+    };
+    const std::string_view text = AsText(file);
+    for (const char* id : {"ix00", "ix01"}) {
+        for (std::size_t index = text.find(id); index != std::string_view::npos;
+             index = text.find(id, index + 4)) {
+            if (file[index + 11] == 1) shift(index + 20);
+        }
+    }
+    // The super index that names it names each part instead, and the entries behind it follow.
+    for (std::size_t index = text.find("indx"); index < at; index = text.find("indx", index + 4)) {
+        const std::uint32_t entries = U32At(file, index + 12);
+        for (std::uint32_t entry = 0; entry < entries; ++entry) shift(index + 32 + 16 * entry);
+        for (std::uint32_t entry = 0; entry < entries; ++entry) {
+            const std::size_t field = index + 32 + 16 * entry;
+            if (LoadLe<std::uint64_t>(&file[field]) != at) continue;
+            const std::size_t tail = index + 32 + 16 * entries;
+            std::copy_backward(file.begin() + field + 16, file.begin() + tail,
+                               file.begin() + tail + 16 * (parts - 1));
+            const std::uint32_t duration = U32At(file, field + 12);
+            for (std::uint32_t part = 0, start = 0; part < parts; ++part) {
+                const std::uint32_t size = U32At(split, start + 4) + 8;
+                const std::size_t into = field + 16 * part;
+                StoreLe<std::uint64_t>(&file[into], at + start);
+                SetU32(file, into + 8, size);
+                SetU32(file, into + 12, duration / count * U32At(split, start + 12));
+                start += size;
+            }
+            SetU32(file, index + 12, entries + parts - 1);
+            break;
+        }
+    }
+    // The RIFF chunk and the movie list that hold it.
+    const std::size_t riffType = AsText(file).rfind("AVIX", at);
+    const std::size_t riff = riffType == std::string_view::npos ? 4 : riffType - 4;
+    SetU32(file, riff, U32At(file, riff) + delta);
+    const std::size_t movie = AsText(file).rfind("movi", at) - 4;
+    SetU32(file, movie, U32At(file, movie) + delta);
+    file.erase(file.begin() + at, file.begin() + oldEnd);
+    file.insert(file.begin() + at, split.begin(), split.end());
+}
+
+// A RIFF chunk may hold several standard indexes of a stream, each naming a run of its chunks and
+// named by the super index: together they index the chunk. One of them damaged costs no frame.
+TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
+    WholeFile riffs;
+    Samples wholeSound;
+    ASSERT_NO_FATAL_FAILURE(WriteRiffs(40, 3'000'000, riffs, wholeSound));
+    const auto nth = [](const Bytes& file, const char* id, int n) {
+        std::size_t at = FindCode(file, id);
+        for (int i = 0; i < n; ++i) at = FindCode(file, id, at + 4);
+        return at;
+    };
+    const auto split = [&](Bytes& file) {
+        SplitStandardIndex(file, nth(file, "ix00", 1), 3);
+        SplitStandardIndex(file, nth(file, "ix00", 0), 2);
+        SplitStandardIndex(file, nth(file, "ix01", 0), 2);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+        Told told;
+    } files[] = {
+        {"whole", [](Bytes&) {}, Told::Nothing},
+        {"the second part of the first RIFF chunk's frame index zeroed",
+         [&](Bytes& file) {
+             const std::size_t index = nth(file, "ix00", 1);
+             std::fill_n(file.begin() + index + 32, 8 * U32At(file, index + 12), 0);
+         },
+         Told::Index},
+        {"a part of the second RIFF chunk's frame index counting huge",
+         [&](Bytes& file) { SetU32(file, nth(file, "ix00", 3) + 12, 0xFFFFFFF0); }, Told::Index},
+        {"a super index entry naming the part before",
+         [&](Bytes& file) {
+             const std::size_t entry = FindCode(file, "indx") + 32 + 16 * 3;
+             StoreLe<std::uint64_t>(&file[entry], LoadLe<std::uint64_t>(&file[entry - 16]));
+         },
+         Told::Index},
+    };
+    for (const auto& [what, damage, told] : files) {
+        SCOPED_TRACE(what);
+        Bytes bytes = riffs.bytes;
+        split(bytes);
+        ASSERT_EQ(U32At(bytes, FindCode(bytes, "indx") + 12), 5u);
+        damage(bytes);
+        EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(told, 40, DamagedFile()));
+    }
+}
+
 // Random bytes over a standard index's header that happen to keep its type give no index: its
 // movie list is walked for the frames.
 TEST_F(CutShort, RandomBytesThatKeepAnIndexsTypeGiveNoIndex) {
