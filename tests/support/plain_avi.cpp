@@ -17,6 +17,8 @@ constexpr std::uint64_t kIndexEntriesAt = 32;
 constexpr std::uint32_t kRecordMinBytes = 20;
 constexpr std::uint32_t kRecordMaxBytes = 276;
 constexpr std::uint32_t kNotKeyFrame = 0x80000000;
+/// The type of a standard index, whose entries name chunks.
+constexpr std::uint32_t kIndexOfChunks = 1;
 
 class File {
 public:
@@ -95,7 +97,11 @@ public:
         if (videoIndex) m_avi.frameEntries = ReadSuperIndex(*videoIndex, 'd');
         if (soundIndex && videoIndex) m_avi.soundEntries = ReadSuperIndex(*soundIndex, 'w');
         if (!videoIndex || !soundIndex) ReadIdx1(movie, !videoIndex);
-        if (m_kind.dataFileBytes) PlaceRecords(movie);
+        if (m_kind.dataFileBytes) {
+            PlaceRecords(movie);
+        } else {
+            FindFramesNamedByAnyIndex();
+        }
         return std::move(m_avi);
     }
 
@@ -396,6 +402,37 @@ private:
             const std::uint32_t size = m_file.U32(at + 4) & ~kNotKeyFrame;
             entries.push_back(kind == 'd' ? FrameEntry(chunk, size) : SoundEntry(chunk, size));
         }
+    }
+
+    /// Whether the whole chunk at `index` is a standard index of the video stream's frames, as its
+    /// header says: entries of two longs, an index of chunks, and a frame chunk's id.
+    bool IsFrameIndex(std::uint64_t index) const {
+        const std::string_view code = m_file.Code(index);
+        const bool isIndexCode = code.starts_with("ix") && IsDigit(code[2]) && IsDigit(code[3]);
+        return isIndexCode && m_file.U32(index + 4) >= kIndexEntriesAt - kChunkHeader &&
+               m_file.U32(index + 8) == (kIndexOfChunks << 24 | kStandardEntryBytes / 4) &&
+               IsFrameCode(m_file.Code(index + 16));
+    }
+
+    void FindFramesNamedByAnyIndex() {
+        const std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        std::set<std::uint64_t> named;
+        for (const std::uint64_t index : m_starts) {
+            if (!IsFrameIndex(index)) continue;
+            const std::uint64_t held =
+                (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
+            const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + 12), held);
+            const std::uint64_t base = m_file.U64(index + 20);
+            for (std::uint64_t i = 0; i < count; ++i) {
+                const std::uint64_t at = index + kIndexEntriesAt + i * kStandardEntryBytes;
+                const std::uint64_t chunk = base + m_file.U32(at) - kChunkHeader;
+                const std::uint32_t size = m_file.U32(at + 4) & ~kNotKeyFrame;
+                if (size != 0 && frames.contains(chunk) && m_file.Code(chunk) == m_file.Code(index + 16) &&
+                    m_file.U32(chunk + 4) == size)
+                    named.insert(chunk);
+            }
+        }
+        m_avi.framesNamedByAnyIndex.assign(named.begin(), named.end());
     }
 
     /// Where no chunk is called idx1, the chunk that stands where it belongs, at the movie list's end

@@ -71,6 +71,10 @@ struct PlainAvi {
     /// Whole video chunks at odd places, known by their ids or by what they hold: where a byte lost
     /// or gained before them moved them, a reader may find them by the sizes of the chunks before.
     std::vector<std::uint64_t> shiftedFrameChunks;
+    /// Whole DV frame chunks that an entry of a standard index of the video stream names at their
+    /// place, by their id and size, wherever in the file that index stands and whether or not a super
+    /// index names it: each is one of the file's frames, whichever index a reader takes.
+    std::vector<std::uint64_t> framesNamedByAnyIndex;
     /// The last RIFF chunk claims more bytes than the file holds; or the file holds more than its
     /// RIFF chunks, and ends inside a chunk, as a writer that stopped leaves it.
     bool endsBeforeRiffSizes = false;

@@ -30,6 +30,8 @@ struct Stream {
     ChunkId handler;
     Bytes format;
     std::optional<Chunk> superIndex;
+    /// The super index was known by what it holds: its id is damaged.
+    bool superIndexWasDamaged = false;
 };
 
 struct Headers {
@@ -73,6 +75,25 @@ std::optional<Chunk> ChunkWhoseIdIsDamaged(const CNoBufferingFile& file, const C
     if (!chunk || chunk->end() > list.end()) return std::nullopt;
     const auto body = ReadBody(file, *chunk, kMaxHeaderBytes);
     return body && fits(*chunk, *body) ? chunk : std::nullopt;
+}
+
+/// Whether the body starts as a super index of a stream's chunks does: entries of four longs, an
+/// index of indexes, and a stream chunk's id, with a first entry that names a place. A writer that
+/// keeps the room for a super index in a filler writes the same header there, but no entry.
+bool StartsSuperIndex(ConstByteSpan body) {
+    FieldReader fields(body);
+    const std::uint32_t longsPerEntry = fields.U16();
+    fields.Skip(1);  // Sub type.
+    const std::uint8_t type = fields.U8();
+    const std::uint32_t count = fields.U32();
+    const ChunkId id = fields.Code();
+    fields.Skip(12);  // Reserved.
+    const std::uint64_t firstIndex = fields.U64();
+    const bool namesStreamChunks =
+        id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9' && (id[2] == 'd' || id[2] == 'w');
+    return body.size() >= avi::kIndexHeaderBytes + avi::kSuperEntryBytes &&
+           longsPerEntry == avi::kSuperEntryBytes / 4 && type == avi::kIndexOfIndexes && namesStreamChunks &&
+           count != 0 && firstIndex != 0;
 }
 
 std::optional<Chunk> FindChunk(std::span<const Chunk> chunks, ChunkId id) {
@@ -119,6 +140,18 @@ std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContent
         stream.format = *body;
     }
     stream.superIndex = FindChunk(list.chunks, "indx");
+    // A stream list holds nothing else of a super index's kind: a chunk behind the format that
+    // starts as one is the super index, its id damaged.
+    if (!stream.superIndex && format) {
+        const auto behindFormat = std::ranges::find(list.chunks, format->end(), &Chunk::position);
+        if (behindFormat != list.chunks.end() && behindFormat->id != "JUNK") {
+            const auto body = ReadBody(file, *behindFormat, kMaxHeaderBytes);
+            if (body && StartsSuperIndex(*body)) {
+                stream.superIndex = *behindFormat;
+                stream.superIndexWasDamaged = true;
+            }
+        }
+    }
     return stream.type == ChunkId() ? std::nullopt : std::optional(stream);
 }
 
@@ -305,7 +338,7 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
     if (!header) {
         return false;
     }
-    fields.Skip(12);
+    fields.Skip(12);  // Reserved.
     std::vector<Chunk> chunks;
     std::set<std::uint64_t> named;
     for (std::uint32_t i = 0; i < header->count; ++i) {
@@ -540,7 +573,8 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     std::vector<StandardIndex> sound;
     IndexedStreams index{.streams = StreamsOf(headers, frameSizes)};
     const bool hasSoundIndex = headers.audio && headers.audio->superIndex;
-    bool wasDamaged = false;
+    bool wasDamaged =
+        headers.video->superIndexWasDamaged || (headers.audio && headers.audio->superIndexWasDamaged);
     const bool isRead = ReadOpenDmlIndexes(file, *headers.video->superIndex, outline.movieLists, video,
                                            index.frames, wasDamaged);
     const bool isSoundRead = isRead && hasSoundIndex &&

@@ -163,6 +163,11 @@ struct StreamKind {
     std::function<bool(ChunkId)> isOther;
     /// Whether a chunk of the stream of that size can hold what the stream holds.
     std::function<bool(std::uint32_t)> fits;
+    /// Whether a chunk of neither stream that can hold what the stream holds, and that stands side
+    /// by side with the chunks around it, is claimed as the stream's: where zeroed entries name no
+    /// chunk, it is a frame that one of them named, whose id is damaged. A sound chunk's size tells
+    /// nothing.
+    bool takesChunksInPlace = false;
 };
 
 /// The size that an entry gives the listed chunk where it names its place, and no other chunk starts
@@ -221,7 +226,7 @@ public:
             } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk) &&
                        kind.fits(chunk.size)) {
                 size = chunk.size;
-                isUnclaimed = !named.NamesMostOf(chunk);
+                isUnclaimed = !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace && StandsInPlace(i));
             } else if (kind.isOwn(chunk.id)) {
                 const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
                 const bool isOwnSizeKept =
@@ -245,6 +250,13 @@ public:
     static bool IsOfNeitherStream(const StreamKind& kind, const Chunk& chunk) {
         return !kind.isOwn(chunk.id) && !kind.isOther(chunk.id) && !IsOfNoStream(chunk.id) &&
                !IsStreamId(chunk.id);
+    }
+
+    /// Whether the listed chunk starts where the one before it ends, and ends where the next starts.
+    bool StandsInPlace(std::size_t chunk) const {
+        const Chunk& here = m_listed.chunks[chunk];
+        return chunk > 0 && m_listed.chunks[chunk - 1].end() == here.position &&
+               MeetsTheNext(chunk, here.size);
     }
 
     /// Whether the listed chunk, were it of `size`, would end where the next one starts. Where the
@@ -692,7 +704,8 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const auto isSound = [&](ChunkId id) { return IsSoundChunk(id, streams); };
     const auto canBeFrame = [&](std::uint32_t size) { return CanBeFrame(size, streams); };
     const auto anySize = [](std::uint32_t) { return true; };
-    const StreamKind frameKind{isFrame, isSound, canBeFrame};
+    const std::vector<bool> zeroed = ZeroedEntries(index.frames);
+    const StreamKind frameKind{isFrame, isSound, canBeFrame, std::ranges::find(zeroed, true) != zeroed.end()};
     const StreamKind soundKind{isSound, isFrame, anySize};
     const bool givesSound = GivesSound(index);
     const auto roomEnd = [&](EntryRange IndexedList::*range) {
@@ -707,9 +720,9 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const bool isSoundWhole = givesSound && NamesItsChunks(listed, index.sound, soundKind, false);
     HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
                       isSoundWhole);
-    checked.frames = StreamCheck(file, index.frames, true, ZeroedEntries(index.frames), frames, span,
-                                 roomEnd(&IndexedList::frames))
-                         .Chunks(checked.wasMended);
+    checked.frames =
+        StreamCheck(file, index.frames, true, zeroed, frames, span, roomEnd(&IndexedList::frames))
+            .Chunks(checked.wasMended);
     if (givesSound) {
         HeldChunks sound(listed, soundKind, NamedPlaces(index.sound), NamedPlaces(index.frames, index.others),
                          areFramesWhole);

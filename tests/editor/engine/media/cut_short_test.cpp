@@ -881,6 +881,10 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
          },
          Told::Nothing},
         {"idx1's size halved", scale(idx1, 1, 2), Told::Index},
+        // ffmpeg keeps the room for a super index behind the video format in a filler that starts as
+        // one: with its id damaged, it gives no index that the file is read by.
+        {"the filler behind the video format's id changed",
+         [](Bytes& file) { file[FindCode(file, "JUNK", FindCode(file, "strf")) + 3] = 'C'; }, Told::Nothing},
         {"idx1's size a third", scale(idx1, 1, 3), Told::Index},
         {"idx1's size zero", scale(idx1, 0, 1), Told::Index},
         // The file still ends where its sizes say.
@@ -1443,6 +1447,15 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          Told::Nothing},
         // The later RIFF chunks still end each with its own index, though no super index names it.
         {riffs, "the super index's id changed", [](Bytes& file) { file[FindCode(file, "indx") + 3] = 'y'; },
+         Told::Index},
+        // The super index is known by what it holds, so the standard indexes name the frames of the
+        // first RIFF chunk that idx1 no longer does.
+        {riffs, "the super index's id changed, and zeros over five of idx1's entries",
+         [](Bytes& file) {
+             file[FindCode(file, "indx") + 3] = 'y';
+             const std::size_t entries = FindCode(file, "idx1") + 8;
+             std::fill(file.begin() + entries + 16 * 50 + 5, file.begin() + entries + 16 * 55 - 4, 0);
+         },
          Told::Index},
         {riffs, "a filler inserted into the headers, the lists grown",
          InsertFiller([](const Bytes& file) { return FindCode(file, "odml") - 8; }, 100,
@@ -2220,6 +2233,20 @@ TEST_F(DamagedCopies, TheFramesOfAMovieListWhoseIndexCantBeReadAreTaken) {
          },
          {},
          true},
+        // The super index's entry then names bytes inside a frame; the list's own index and its copy
+        // still name every frame of the list that stands before the copy.
+        {"a copy of the second RIFF chunk's index inserted among its frames, the lists grown",
+         &riffs,
+         [&](Bytes& file) {
+             const std::size_t last = FindCode(file, "ix00", index + 4);
+             const Bytes copy(file.begin() + last, file.begin() + last + 8 + U32At(file, last + 4));
+             file.insert(file.begin() + FrameHeader(riffs, 250), copy.begin(), copy.end());
+             const std::size_t riff = FindCode(file, "AVIX") - 4;
+             GrowField(riff, copy.size())(file);
+             GrowField(ListSizeOf(file, "movi", riff), copy.size())(file);
+         },
+         {},
+         true},
     };
     ExpectReads(copies);
 }
@@ -2381,6 +2408,18 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          {},
          true},
         {"two entries zeroed", &riffs, clear(200, 2), {}, true},
+        // Zeros that end inside an entry leave it a wrong size; the last chunk of the run has its id
+        // damaged, and no entry names its place: it is still a frame where it stands.
+        {"an entry's size made small, the seven behind it zeroed, the last one's chunk id damaged",
+         &ours,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+             entries.Name(file, 100, {entries.Names(file, 100).position, 192});
+             clear(101, 7)(file);
+             file[FrameHeader(ours, 107)] = 0x10;
+         },
+         {},
+         true},
         // As the format stands, it is a dropped frame.
         {"one entry zeroed", &riffs, clear(200, 1), repeat(200)},
         // The frame that it drops is no further one where chunks that no entry names are taken.

@@ -409,6 +409,7 @@ protected:
                Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
                       plain.frameChunks.size()));
         ExpectFramesInPlace(engine, plain, faults);
+        ExpectFramesThatAnyIndexNames(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
         const bool saysCutShort = std::ranges::any_of(
             told, [](const std::string& text) { return text.find("cut short") != std::string::npos; });
@@ -464,6 +465,20 @@ protected:
                 return;
             }
             last = found;
+        }
+    }
+
+    /// (g) A whole frame that a standard index names, wherever that index stands, is read: an index
+    /// that a reader can't take, or a copy of one, costs no frame that the file holds.
+    static void ExpectFramesThatAnyIndexNames(const CAVIThread& engine, const PlainAvi& plain,
+                                              std::vector<std::string>& faults) {
+        std::set<std::uint64_t> read;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) read.insert(engine.GetFramePosition(i));
+        const auto lost = std::ranges::find_if(plain.framesNamedByAnyIndex,
+                                               [&](std::uint64_t chunk) { return !read.contains(chunk); });
+        if (lost != plain.framesNamedByAnyIndex.end()) {
+            faults.push_back(Format("(g) the frame at %s, which a standard index names, is not read",
+                                    Position(*lost).c_str()));
         }
     }
 
