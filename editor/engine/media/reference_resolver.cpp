@@ -173,6 +173,21 @@ private:
             if (!isUnread[frame]) byChunk.emplace(m_contents.frames[frame].position, m_map.frames[frame]);
         }
         AddUnnamedRecords(byChunk);
+        std::vector<std::uint64_t> held;
+        for (const avi::IndexEntry& chunk : m_contents.heldFrames) held.push_back(chunk.position);
+        std::ranges::sort(held);
+        // The chunks of video that the movie lists hold between two places, neither counted.
+        const auto heldBetween = [&](std::uint64_t from, std::uint64_t to) {
+            return static_cast<std::uint64_t>(std::max<std::ptrdiff_t>(
+                std::ranges::lower_bound(held, to) - std::ranges::upper_bound(held, from), 0));
+        };
+        // Whether the record in `at` follows on from the one beside it on the far side in the file.
+        const auto followsOn = [&](auto at, auto far) {
+            const auto& [first, second] = at->first < far->first ? std::pair(at, far) : std::pair(far, at);
+            const auto next =
+                EarlierCapturedFrame(second->second, heldBetween(first->first, second->first) + 1);
+            return next && next->piece == first->second.piece && next->position == first->second.position;
+        };
         const auto place = [&](const UnreadRecord& record, const std::optional<FrameLocation>& next) {
             if (!next) return;
             m_map.frames[record.frame] = *next;
@@ -182,10 +197,26 @@ private:
         std::ranges::copy_if(m_unread, std::back_inserter(inPlace), &UnreadRecord::isInPlace);
         std::ranges::stable_sort(inPlace, {}, chunkOf);
         for (const UnreadRecord& record : inPlace) {
-            const auto before = byChunk.lower_bound(chunkOf(record));
+            const std::uint64_t chunk = chunkOf(record);
+            const auto after = byChunk.upper_bound(chunk);
+            const auto before = byChunk.lower_bound(chunk);
             if (before == byChunk.begin()) continue;
-            place(record, NextCapturedFrame(std::prev(before)->second));
-            if (!isUnread[record.frame]) byChunk.emplace(chunkOf(record), m_map.frames[record.frame]);
+            const auto fromBefore = NextCapturedFrame(std::prev(before)->second);
+            // Where the records on either side disagree, as a stray copy of another record beside
+            // it leaves them, the one that follows on from the records beyond it is followed.
+            if (after != byChunk.end() && std::next(after) != byChunk.end()) {
+                const auto fromAfter =
+                    EarlierCapturedFrame(after->second, heldBetween(chunk, after->first) + 1);
+                const bool disagree =
+                    fromAfter && (!fromBefore || fromAfter->position != fromBefore->position ||
+                                  fromAfter->piece != fromBefore->piece);
+                const bool isBeforeAStray = std::prev(before) != byChunk.begin() &&
+                                            !followsOn(std::prev(before), std::prev(before, 2));
+                if (disagree && isBeforeAStray && followsOn(after, std::next(after)))
+                    place(record, fromAfter);
+            }
+            if (isUnread[record.frame]) place(record, fromBefore);
+            if (!isUnread[record.frame]) byChunk.emplace(chunk, m_map.frames[record.frame]);
         }
         for (const UnreadRecord& record : m_unread) {
             if (record.isInPlace || record.frame == 0 || isUnread[record.frame - 1]) continue;
@@ -216,6 +247,15 @@ private:
         const std::uint64_t next = last.position / m_stride + 1;
         if (!IsDataFileName(file.GetFileName()) || next >= CountDataFileFrames(file)) return std::nullopt;
         return FrameLocation{next * m_stride, last.piece};
+    }
+
+    /// The data file's frame `steps` before `next`, when that one is a capture's.
+    std::optional<FrameLocation> EarlierCapturedFrame(const FrameLocation& next, std::uint64_t steps) const {
+        const bool isCapture = m_contents.isCaptureFile || m_contents.isOpenDml;
+        if (!isCapture || next.piece == FrameLocation::kInAvi) return std::nullopt;
+        const std::uint64_t frame = next.position / m_stride;
+        if (!IsDataFileName(m_map.pieces[next.piece].GetFileName()) || frame < steps) return std::nullopt;
+        return FrameLocation{(frame - steps) * m_stride, next.piece};
     }
 
     /// A data file holds its frames one after the other, so a record that puts a frame elsewhere in

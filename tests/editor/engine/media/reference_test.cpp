@@ -218,6 +218,31 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         std::copy(entry(5), entry(5) + 16, entry(6));
         RecordOf(avi, 7)[0] = 'X';
     };
+    // A stray copy of a later record stands just in front of a record that can't be read, with the
+    // lists grown to hold it and each entry still at its own record. The copy plays where it
+    // stands; the damaged record follows on from the records behind it, not from the copy.
+    const auto strayCopyInFrontOfADamagedRecord = [&](Bytes& avi) {
+        const Bytes chunk = chunkOf(avi, 40);
+        const std::size_t at = static_cast<std::size_t>(RecordOf(avi, 10).data() - avi.data()) - 8;
+        const std::size_t movi = FindCode(avi, "movi");
+        const std::size_t index = FindCode(avi, "idx1");
+        const auto grow = [&](std::size_t field) {
+            StoreLe<std::uint32_t>(
+                &avi[field], LoadLe<std::uint32_t>(&avi[field]) + static_cast<std::uint32_t>(chunk.size()));
+        };
+        // The entries' offsets count from the file's start or from the movie list, as the first says.
+        const std::size_t first = index + 8;
+        const std::size_t base =
+            RecordOf(avi, 0).data() - avi.data() - 8 - LoadLe<std::uint32_t>(&avi[first + 8]);
+        for (std::size_t entry = first; entry + 16 <= first + LoadLe<std::uint32_t>(&avi[index + 4]);
+             entry += 16) {
+            if (base + LoadLe<std::uint32_t>(&avi[entry + 8]) >= at) grow(entry + 8);
+        }
+        grow(4);
+        grow(movi - 4);
+        avi.insert(avi.begin() + static_cast<std::ptrdiff_t>(at), chunk.begin(), chunk.end());
+        RecordOf(avi, 11)[0] = 'X';
+    };
     const struct {
         const char* what;
         std::function<void(Bytes&)> damage;
@@ -230,7 +255,9 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
                  {"entries swapped far apart, the record behind one damaged",
                   swappedFarWithTheRecordBehindOneDamaged, inOrder({}, 0, 70, {5, 30})},
                  {"an entry copied over the next, the record behind that one damaged",
-                  copiedOverTheNextWithTheRecordBehindDamaged, inOrder({0, 1, 2, 3, 4, 5, 5}, 7, 70)}};
+                  copiedOverTheNextWithTheRecordBehindDamaged, inOrder({0, 1, 2, 3, 4, 5, 5}, 7, 70)},
+                 {"a stray copy of a later record in front of a damaged one",
+                  strayCopyInFrontOfADamagedRecord, inOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 40}, 10, 70)}};
     for (const auto& [what, damage, frames] : cases) {
         SCOPED_TRACE(what);
         m_engine.Open({});
