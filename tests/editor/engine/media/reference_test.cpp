@@ -186,6 +186,16 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         std::swap(frames[swapped.first], frames[swapped.second]);
         return frames;
     };
+    // Where each frame's `idx1` entry starts, by the frame's number among the video entries.
+    const auto frameEntryOf = [](Bytes& avi) {
+        std::vector<std::size_t> frameEntries;
+        for (std::size_t at = FindCode(avi, "idx1") + 8; at + 16 <= avi.size(); at += 16) {
+            if (AsText(avi).substr(at, 4) == "00db") frameEntries.push_back(at);
+        }
+        return [&avi, frameEntries](int frame) {
+            return avi.begin() + static_cast<std::ptrdiff_t>(frameEntries.at(frame));
+        };
+    };
     // A size that leads past the file leaves the walk no way over the record, which the entry that
     // names it still gives, away from the records beside it.
     const auto swappedWithASizeLeadingNowhere = [&](Bytes& avi) {
@@ -195,26 +205,14 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
     // A record that can't be read stands for the data file's frame after the one that the record
     // before it in the file gives, not the one before it in the index.
     const auto swappedFarWithTheRecordBehindOneDamaged = [&](Bytes& avi) {
-        std::vector<std::size_t> frameEntries;
-        for (std::size_t at = FindCode(avi, "idx1") + 8; at + 16 <= avi.size(); at += 16) {
-            if (AsText(avi).substr(at, 4) == "00db") frameEntries.push_back(at);
-        }
-        const auto entry = [&](int frame) {
-            return avi.begin() + static_cast<std::ptrdiff_t>(frameEntries.at(frame));
-        };
+        const auto entry = frameEntryOf(avi);
         std::swap_ranges(entry(5), entry(5) + 16, entry(30));
         RecordOf(avi, 6)[0] = 'X';
     };
     // The copy leaves the record behind it named by no entry, and the movie list still holds it
     // whole in its place: the damaged record after it follows that one, not the copy.
     const auto copiedOverTheNextWithTheRecordBehindDamaged = [&](Bytes& avi) {
-        std::vector<std::size_t> frameEntries;
-        for (std::size_t at = FindCode(avi, "idx1") + 8; at + 16 <= avi.size(); at += 16) {
-            if (AsText(avi).substr(at, 4) == "00db") frameEntries.push_back(at);
-        }
-        const auto entry = [&](int frame) {
-            return avi.begin() + static_cast<std::ptrdiff_t>(frameEntries.at(frame));
-        };
+        const auto entry = frameEntryOf(avi);
         std::copy(entry(5), entry(5) + 16, entry(6));
         RecordOf(avi, 7)[0] = 'X';
     };
