@@ -311,13 +311,18 @@ private:
         }
     }
 
-    /// Whether the file ends inside a stream's chunk or an index, wherever its header stands.
+    /// Whether the file ends inside a stream's chunk or an index, wherever its header stands, or
+    /// inside the header itself, behind a whole chunk: a writer stopped while it wrote the header.
     bool EndsInAChunk() const {
         const std::uint64_t longest = kChunkHeader + m_kind.frameBytes;
         const std::uint64_t from = m_file.Size() > longest + 12 ? m_file.Size() - longest : 12;
-        for (std::uint64_t at = from; m_file.Holds(at, kChunkHeader); ++at) {
-            if (IsKnownCode(m_file.Code(at)) && !m_file.Holds(at + kChunkHeader, m_file.U32(at + 4)))
-                return true;
+        for (std::uint64_t at = from; m_file.Holds(at, 4); ++at) {
+            if (!IsKnownCode(m_file.Code(at))) continue;
+            if (!m_file.Holds(at, kChunkHeader)) {
+                if (m_ends.contains(at)) return true;
+                continue;
+            }
+            if (!m_file.Holds(at + kChunkHeader, m_file.U32(at + 4))) return true;
         }
         return false;
     }
