@@ -372,9 +372,14 @@ private:
         const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + 12), room);
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t standard = m_file.U64(first + i * kSuperEntryBytes);
-            // Known by the chunk id that it gives, whatever its own id says.
-            const bool isIndex =
-                m_file.Holds(standard, kIndexEntriesAt) && IsOfKind(m_file.Code(standard + 16), kind);
+            // Known by the chunk id that it gives, whatever its own id says; where that chunk id is
+            // damaged to none of a stream's kind, by its header, which says it is a standard index.
+            const std::string_view chunkId = m_file.Code(standard + 16);
+            const bool namesNoKind = !IsOfKind(chunkId, 'd') && !IsOfKind(chunkId, 'w');
+            const bool isStandard =
+                m_file.U32(standard + 8) == (kIndexOfChunks << 24 | kStandardEntryBytes / 4);
+            const bool isIndex = m_file.Holds(standard, kIndexEntriesAt) &&
+                                 (IsOfKind(chunkId, kind) || (namesNoKind && isStandard));
             if (!isIndex || !m_readIndexes.insert(standard).second) {
                 ++m_avi.lostIndexes;
                 continue;
