@@ -387,6 +387,9 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
         const std::size_t list = *ListOfIndex(movieLists, chunk.position);
         std::uint64_t limit = list + 1 < movieLists.size() ? movieLists[list + 1].position : UINT64_MAX;
         if (i + 1 < chunks.size()) limit = std::min(limit, chunks[i + 1].position);
+        // One that the file's end cuts holds the entries that it holds whole, as a cut movie list
+        // holds its whole chunks.
+        limit = std::min(limit, file.GetLength());
         limit = std::max(limit, chunk.body());
         if (chunk.body() + chunk.size <= limit) continue;
         chunk.size = static_cast<std::uint32_t>(limit - chunk.body());

@@ -430,13 +430,22 @@ public:
         }
         std::size_t gapStart = 0;
         std::size_t before = kNone;
+        // Entries right behind the one before that name its chunk again: dropped frames that repeat it.
+        std::size_t copies = 0;
         for (std::size_t i = 0; i <= m_entries.size(); ++i) {
             if (i < m_entries.size() && m_named[i] == kNone) continue;
             const std::size_t after = i < m_entries.size() ? m_named[i] : m_held.Count();
-            MendGap(gapStart, i, before, after);
+            if (after == before && gapStart == i) {
+                m_chunks.push_back(m_entries[i].chunk);
+                ++copies;
+                gapStart = i + 1;
+                continue;
+            }
+            MendGap(gapStart, i, before, after, copies);
             if (i < m_entries.size()) m_chunks.push_back(m_entries[i].chunk);
             gapStart = i + 1;
             before = after;
+            copies = 0;
         }
         wasMended |= m_wasMended;
         return std::move(m_chunks);
@@ -473,7 +482,9 @@ private:
     /// Settles the entries from `first` up to `last`, none of which names a chunk, that lie between
     /// the entries that name chunk `before` and chunk `after` (kNone: the list's start; the count of
     /// chunks: its end).
-    void MendGap(std::size_t first, std::size_t last, std::size_t before, std::size_t after) {
+    /// `copies`: entries right behind the one that names `before` that name it again.
+    void MendGap(std::size_t first, std::size_t last, std::size_t before, std::size_t after,
+                 std::size_t copies) {
         const std::size_t from = before == kNone ? 0 : before + 1;
         const bool isHole = from <= after && m_held.NoneNamed(from, after);
         std::vector<std::size_t> choices;
@@ -515,7 +526,7 @@ private:
             }
             return false;
         };
-        std::size_t repeats = 0;
+        std::size_t repeats = copies;
         for (std::size_t entry = first; entry < last; ++entry) {
             // A dropped frame leaves no chunk of its own in the list. So the chunks that no entry
             // names, between the neighbours of zeroed entries, are their frames; without one, a

@@ -1685,6 +1685,34 @@ TEST_F(CutShort, AChunkBesideACopiedEntryIsNoFrameWhereALaterIndexIsLost) {
     EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
 }
 
+// A cut inside the last RIFF chunk's standard index leaves the entries before it whole: they stand,
+// an entry copied over the next repeats its frame there as in a whole file, and the frames past them
+// come from the movie list, every one, each with its sound.
+TEST_F(CutShort, TheWholeEntriesOfAnIndexThatACutEndsStand) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const fs::path riffs = WriteAvi("riffs.avi", frames, {.riffLimit = 3'000'000});
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(riffs));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    Bytes bytes = ReadBytes(riffs);
+    const std::size_t entries = FindCode(bytes, "ix00", FindCode(bytes, "AVIX")) + 32;
+    std::copy_n(bytes.begin() + entries + 8 * 2, 8, bytes.begin() + entries + 8 * 3);
+    bytes.resize(entries + 8 * 7 + 1);
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    const int firstOfLastRiff = engine.GetFrameCount() - 16;
+    Frames expected = frames;
+    expected[firstOfLastRiff + 3] = frames[firstOfLastRiff + 2];
+    EXPECT_EQ(engine.GetFrameCount(), 40);
+    EXPECT_TRUE(FramesOf(engine) == expected);
+    EXPECT_TRUE(SoundOf(engine) == wholeSound);
+    EXPECT_TRUE(ui.Showed(kCutShort));
+}
+
 // The lists of our captures are known by what they hold where a type, an id or a size is damaged:
 // no frame, RIFF chunk or stream is lost, and the headers are told as damaged.
 TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
