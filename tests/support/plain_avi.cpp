@@ -102,6 +102,10 @@ public:
         } else {
             FindFramesNamedByAnyIndex();
         }
+        m_avi.readableFrameChunks =
+            static_cast<std::size_t>(std::ranges::count_if(m_avi.frameChunks, [&](std::uint64_t chunk) {
+                return !m_kind.dataFileBytes || RecordedFrame(chunk);
+            }));
         return std::move(m_avi);
     }
 

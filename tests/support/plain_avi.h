@@ -66,6 +66,9 @@ struct PlainAvi {
     /// Where the whole video chunks (DV frames or reference records) stand, in the file's order,
     /// whatever their ids say; a DV frame whatever its header's size says.
     std::vector<std::uint64_t> frameChunks;
+    /// Of those, the chunks that give a frame to show: each DV frame, and each reference record that
+    /// names a frame of the data file. A record that names none is a frame that can't be read.
+    std::size_t readableFrameChunks = 0;
     /// The same for the whole chunks of the first sound stream, by their ids.
     std::vector<std::uint64_t> soundChunks;
     /// Whole chunks whose ids are no stream's, index's or list's, standing where a whole chunk ends

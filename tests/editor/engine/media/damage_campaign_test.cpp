@@ -397,7 +397,7 @@ protected:
 
         const bool namesAFrame = std::ranges::any_of(plain.frameEntries, &PlainEntry::NamesAChunk);
         if (keepsIdentity) {
-            expect(opened || (!namesAFrame && plain.frameChunks.empty()),
+            expect(opened || (!namesAFrame && plain.readableFrameChunks == 0),
                    "(a) refused, though it holds a whole frame");
         }
         if (!opened) {
