@@ -142,7 +142,8 @@ private:
     /// An entry names its stream's chunk when the header there says so. It names one whose header is
     /// damaged when the bytes are a DV frame, or lie where a chunk would: neither when the header is
     /// of an index, a list or another stream's chunk of another size. A stream chunk's header of the
-    /// entry's size with another stream's id is one whose id was damaged.
+    /// entry's size with another stream's id is one whose id was damaged, as is one with the id of a
+    /// stream that the headers don't list.
     Named Judge(std::uint64_t chunk, std::uint32_t size, bool (*isOwnCode)(std::string_view)) const {
         const std::string_view code = m_file.Code(chunk);
         const bool hasEntrysSize = m_file.U32(chunk + 4) == size;
@@ -152,9 +153,14 @@ private:
                                m_file.IsDvFrame(chunk + kChunkHeader, size, m_kind.frameBytes);
         // A DV frame behind a stream chunk's header is the frame, whatever the header's id and size say.
         if (isDvFrame && IsStreamCode(code)) return Named::DamagedHeader;
-        if (IsKnownCode(code) && !isOwnCode(code) && !(IsStreamCode(code) && hasEntrysSize))
-            return Named::Nothing;
+        const bool isDamagedId = IsStreamCode(code) && (hasEntrysSize || !IsListedStream(code));
+        if (IsKnownCode(code) && !isOwnCode(code) && !isDamagedId) return Named::Nothing;
         return isDvFrame || LiesBesideChunks(chunk, size, isFrames) ? Named::DamagedHeader : Named::Nothing;
+    }
+
+    /// Whether a stream chunk's id is of a stream that the headers list.
+    bool IsListedStream(std::string_view code) const {
+        return m_kind.streams == 0 || (code[0] - '0') * 10 + (code[1] - '0') < m_kind.streams;
     }
 
     PlainEntry FrameEntry(std::uint64_t chunk, std::uint32_t size) const {

@@ -21,6 +21,9 @@ struct PlainAviKind {
     /// The frames are records that name frames of a data file of this many bytes, by this name.
     std::optional<std::uint64_t> dataFileBytes;
     std::string dataFileName;
+    /// How many streams the headers list, 0 where that is not known: a chunk id of a stream beyond
+    /// them is a damaged one.
+    int streams = 0;
 };
 
 /// What an index entry names.

@@ -105,6 +105,7 @@ Subject Describe(std::string name, const fs::path& file, Standard standard, cons
     subject.identity = IdentityOf(subject.bytes);
     for (const Piece& piece : subject.pieces) {
         if (piece.type == "hdrl") subject.headers = {piece.position, piece.end()};
+        if (piece.type == "strl") ++subject.kind.streams;
         if (piece.id == "idx1") subject.entries.push_back({piece.position + 8, piece.end()});
         if (piece.id.starts_with("ix")) subject.entries.push_back({piece.position + 32, piece.end()});
         if (piece.id == "indx") {
