@@ -543,7 +543,13 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     IndexedStreams entries{.streams = StreamsOf(headers, frameSizes)};
     IndexedList list{.movie = *movie};
     std::uint64_t base = 0;
+    // An entry whose id is zero is one that zeroed bytes took from its stream.
+    const auto hasNoId = [&](std::size_t entry) {
+        return (entry + 1) * avi::kIdx1EntryBytes <= body->size() &&
+               LoadLe<std::uint32_t>(&(*body)[entry * avi::kIdx1EntryBytes]) == 0;
+    };
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
+        const std::size_t number = (body->size() - fields.Remaining()) / avi::kIdx1EntryBytes;
         const ChunkId id = fields.Code();
         const bool isList = fields.U32() & avi::kEntryIsList;
         const std::uint64_t offset = fields.U32();
@@ -551,7 +557,9 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         if (fields.Remaining() + avi::kIdx1EntryBytes == body->size()) {
             base = Idx1Base(file, *movie, id, isList, offset);
         }
-        const NamedChunk entry{id, {.position = base + offset, .size = size}};
+        const NamedChunk entry{id,
+                               {.position = base + offset, .size = size},
+                               (number > 0 && hasNoId(number - 1)) || hasNoId(number + 1)};
         if (headers.streamCount == 1 ? !isList : BelongsTo(id, *headers.video, 'd')) {
             entries.frames.push_back(entry);
         } else if (headers.audio && BelongsTo(id, *headers.audio, 'w')) {

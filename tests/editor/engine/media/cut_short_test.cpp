@@ -2583,6 +2583,17 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              StoreLe<std::uint32_t>(&file[FindCode(file, "indx") + 12], 1);
          },
          repeat(100), true},
+        // Zeros that start inside a frame's entry of idx1 leave it an id and no size, and the
+        // entries behind it no id: it is one of the run, no dropped frame.
+        {"idx1 zeroed from the last byte of a frame entry's id on",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::size_t entry = FindCode(file, "idx1") + 8;
+             for (int frame = 0; frame <= 120; entry += 16) frame += file[entry + 2] == 'd';
+             std::fill_n(file.begin() + entry - 16 + 3, 5 * 16, 0);
+         },
+         {},
+         true},
         {"a dropped frame in idx1", &ffmpeg,
          [&](Bytes& file) {
              StreamEntries::Idx1(file, 'd').Name(file, 120, {FrameHeader(ffmpeg, 120), 0});
