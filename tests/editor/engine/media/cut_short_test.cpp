@@ -951,6 +951,10 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
          Told::Headers, false},
         {"the movie list's size and type and its first chunk's header garbage",
          [=](Bytes& file) { std::fill_n(file.begin() + movi + 2, 14, 0xB5); }, Told::Headers, false},
+        // No chunk then stands near where the walk meets the damage: the stream's chunks behind it
+        // are the list's.
+        {"the movie list's header and its first chunk's header garbage",
+         [=](Bytes& file) { std::fill_n(file.begin() + movi - 4, 20, 0xB5); }, Told::Headers, false},
         {"hdrl's size zero", scale(hdrl, 0, 1), Told::Headers},
         {"hdrl's size huge", [=](Bytes& file) { SetU32(file, hdrl, 0xFFFFFFF0); }, Told::Headers},
         {"the video strl's size zero", scale(videoList, 0, 1), Told::Headers},
@@ -1774,6 +1778,13 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         {riffs, "16 bytes inserted into the first movie list's size",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "movi", 0) - 2, 16, 0xFF); },
          Told::HeadersAndIndex},
+        // No chunk then stands near where the walk meets the damage, and the next RIFF chunk's movie
+        // list holds none of this one's chunks.
+        {riffs, "the first movie list's header and its first chunk's overwritten",
+         [=](Bytes& file) {
+             const std::size_t list = nth(file, "movi", 0) - 8;
+             std::fill_n(file.begin() + list, 20, 0xA5);
+         }},
         // Its entries then name nothing, and a stray byte follows the list: its chunks are taken.
         {mute, "a byte inserted into the standard index's entries",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "ix00", 0) + 35, 1, 0x3A); },
