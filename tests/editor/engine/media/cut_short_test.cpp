@@ -1377,6 +1377,19 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
             file[idx1 + 3] = 'x';
         };
     };
+    // A copy of the first RIFF chunk's frame index inserted where the last one's stands, so that
+    // the super index names the copy, with the real index behind it.
+    const std::size_t lastRiff = AsText(riffs.bytes).rfind("AVIX") - 4;
+    const auto copyOfTheFirstIndex = [=](std::vector<std::size_t> growing) {
+        return InsertChunk(
+            namesEntry(2),
+            [=](const Bytes& file) {
+                const std::uint64_t first = namesEntry(0)(file);
+                const auto begin = file.begin() + static_cast<std::ptrdiff_t>(first);
+                return Bytes(begin, begin + 8 + U32At(file, first + 4));
+            },
+            growing);
+    };
     const struct {
         const WholeFile& whole;
         const char* what;
@@ -1385,6 +1398,12 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
     } damages[] = {
         {capture, "ix00 counting 400 of its 300 entries", [=](Bytes& file) { SetU32(file, ix00 + 12, 400); },
          Told::Index},
+        // The copy names another RIFF chunk's frames: it is no index of the chunk it stands in, whose
+        // frames its own index or its movie list give.
+        {riffs, "a copy of the first ix00 where the last stood, the lists grown",
+         copyOfTheFirstIndex({lastRiff, ListSizeOf(riffs.bytes, "movi", lastRiff)}), Told::Index},
+        {riffs, "a copy of the first ix00 where the last stood", copyOfTheFirstIndex({}),
+         Told::HeadersAndIndex},
         {capture, "4 KB of garbage from ix00's header", garbage(ix00, 4096), Told::Index},
         // An index's kind is given by its type and by the size of its entries: one of them tells.
         {capture, "ix00's type damaged, and a frame's chunk id",
