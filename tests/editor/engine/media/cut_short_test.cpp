@@ -2175,6 +2175,14 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
     std::vector<std::size_t> riffsSoundEnds;
     for (const auto& [end, size] : riffs.audioEnds) riffsSoundEnds.push_back(end);
     const std::size_t lastSound = ffmpeg.audioEnds.size() - 1;
+    // Zeroes the place and size of the sound entry, of either sound stream, that names `header`.
+    const auto clearSoundEntry = [](Bytes& file, std::size_t header) {
+        const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+        for (std::size_t entry = 0; entry < sound.Count(); ++entry) {
+            if (sound.Names(file, entry).position == header) return sound.Clear(file, entry);
+        }
+        FAIL() << "no entry names the chunk at " << header;
+    };
     // A filler inserted before the 91st sound chunk, a byte of whose id then becomes `damaged`.
     const auto fillerBeforeSound = [&](std::size_t fillerBytes, std::uint8_t damaged) {
         return [=, &ffmpeg](Bytes& file) {
@@ -2192,6 +2200,33 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, 0), "0xwb"); }},
         {"the last sound chunk's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, lastSound), "0xwb"); }},
+        // Its place, between the two sound chunks that entries name and of their size, makes it the
+        // sound's: it is taken, and the chunks behind it keep theirs. Where the other sound stream's
+        // entry names the chunk, it stays that stream's.
+        {"a sound chunk's id changed and its entry cleared",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
+             clearSoundEntry(file, SoundHeader(ffmpeg, 90));
+         },
+         {},
+         true},
+        {"a sound chunk's id changed and its entry cleared in a file of two sound streams",
+         &two,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(two, 5), "0xwb");
+             clearSoundEntry(file, SoundHeader(two, 5));
+         },
+         {},
+         true},
+        {"the other sound stream's chunk's id changed beside a sound chunk whose entry is cleared",
+         &two,
+         [&](Bytes& file) {
+             Rename(file, FindCode(file, "02wb", SoundHeader(two, 5)), "0xwb");
+             clearSoundEntry(file, SoundHeader(two, 5));
+         },
+         {},
+         true},
         {"a frame's id changed to the sound's", &ffmpeg,
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 150), "01wb"); }},
         {"a frame's id changed in the second RIFF chunk", &riffs,
