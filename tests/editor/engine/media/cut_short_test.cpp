@@ -1712,6 +1712,16 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
     const auto resize = [=](std::string_view type, int list, std::uint32_t size) {
         return [=](Bytes& file) { SetU32(file, nth(file, type, list) - 4, size); };
     };
+    // The movie list's size made to end where the frame's chunk starts.
+    const auto cutBefore = [=, &riffs](int list, std::size_t frame) {
+        return [=, &riffs](Bytes& file) {
+            const std::size_t type = nth(file, "movi", list);
+            const std::size_t header = riffs.frameEnds.at(frame) - FrameBytes(Standard::Ntsc) - 8;
+            ASSERT_GT(header, type);
+            ASSERT_LT(header, type + U32At(file, type - 4));
+            SetU32(file, type - 4, header - type);
+        };
+    };
     // The third RIFF chunk's frames and sound are then found by walking its movie list.
     const auto withoutItsIndexes = [=](std::function<void(Bytes & file)> damage) {
         return [=](Bytes& file) {
@@ -1770,6 +1780,11 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
              ASSERT_LT(frame, type + U32At(file, type - 4));
              SetU32(file, frame + 4, FrameBytes(Standard::Ntsc) / 3);
          }},
+        // A size cut to end right at a chunk's start leads to a chunk as a whole list's does; the
+        // standard index behind the list's end still shows it short.
+        {riffs, "the first movie list's size cut to end at a frame's start", cutBefore(0, 50)},
+        {riffs, "the second movie list's size cut to end at a frame's start", cutBefore(1, 150)},
+        {riffs, "the third movie list's size cut to end at a frame's start", cutBefore(2, 250)},
         // The list is then known by the stream's chunks that stand where it began.
         {riffs, "16 bytes inserted into the first movie list's size",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "movi", 0) - 2, 16, 0xFF); },
