@@ -315,6 +315,32 @@ std::optional<std::size_t> ListOfIndex(std::span<const Chunk> movieLists, std::u
     return after - movieLists.begin() - 1;
 }
 
+/// Where the chunks of the RIFF chunk whose movie list is `list` lie: from its first chunk up to
+/// the next RIFF chunk's movie list.
+bool LiesInRiffOf(std::span<const Chunk> movieLists, std::size_t list, std::uint64_t position) {
+    const std::uint64_t end = list + 1 < movieLists.size() ? movieLists[list + 1].position : UINT64_MAX;
+    return position >= movieLists[list].firstChild() && position < end;
+}
+
+/// Whether every entry of the index that names a chunk names one of another RIFF chunk than the
+/// one whose movie list is `own`: such an index, a copy of another's, is no index of its own list.
+bool NamesAnotherRiffsChunks(std::span<const Chunk> movieLists, std::size_t own,
+                             std::span<const NamedChunk> entries) {
+    bool namesAny = false;
+    for (const NamedChunk& entry : entries) {
+        if (entry.chunk.size == 0) continue;
+        const std::uint64_t at = entry.chunk.position;
+        if (LiesInRiffOf(movieLists, own, at)) return false;
+        bool isInAnother = false;
+        for (std::size_t list = 0; list < movieLists.size() && !isInAnother; ++list) {
+            isInAnother = LiesInRiffOf(movieLists, list, at);
+        }
+        if (!isInAnother) return false;
+        namesAny = true;
+    }
+    return namesAny;
+}
+
 /// Whether the chunk begins as a standard index does.
 bool StartsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk) {
     const auto start = ReadBody(file, chunk, avi::kIndexHeaderBytes);
@@ -395,6 +421,14 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
     for (const Chunk& chunk : chunks) {
         const auto index = ReadStandardIndex(file, chunk, header->chunkId, entries, wasDamaged);
         if (!index) {
+            wasDamaged = true;
+            continue;
+        }
+        // The chunks that a copy names are given by their own RIFF chunk's index or movie list, and
+        // the list that holds the copy by its own index, or by walking it.
+        const auto own = std::span(entries).subspan(index->entries.first, index->entries.count);
+        if (NamesAnotherRiffsChunks(movieLists, *ListOfIndex(movieLists, chunk.position), own)) {
+            entries.resize(index->entries.first);
             wasDamaged = true;
             continue;
         }
