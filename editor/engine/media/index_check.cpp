@@ -128,6 +128,9 @@ public:
             }
         }
         std::ranges::sort(m_places);
+        for (const auto& [position, size] : m_places) m_sizes.push_back(size);
+        std::ranges::sort(m_sizes);
+        m_sizes.erase(std::ranges::unique(m_sizes).begin(), m_sizes.end());
     }
     bool Has(const Chunk& chunk) const {
         return std::ranges::binary_search(m_places, std::pair(chunk.position, chunk.size));
@@ -146,6 +149,8 @@ public:
         }
         return false;
     }
+    /// Whether an entry names a chunk of that size.
+    bool NamesASizeOf(std::uint32_t size) const { return std::ranges::binary_search(m_sizes, size); }
     /// The size of the shortest chunk that an entry names at `position`, if an entry names one there.
     std::optional<std::uint32_t> ShortestAt(std::uint64_t position) const {
         const auto at = std::ranges::lower_bound(m_places, std::pair(position, std::uint32_t{0}));
@@ -155,6 +160,7 @@ public:
 
 private:
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_places;
+    std::vector<std::uint32_t> m_sizes;
 };
 
 /// Which chunks are one stream's, and which the other's.
@@ -168,6 +174,10 @@ struct StreamKind {
     /// chunk, it is a frame that one of them named, whose id is damaged. A sound chunk's size tells
     /// nothing.
     bool takesChunksInPlace = false;
+    /// Whether a chunk of neither stream may still be the one that a damaged entry meant, where it
+    /// stands in the entry's place: a sound chunk whose stream number was damaged is known by
+    /// nothing else, since sound holds no mark of its own.
+    bool takesChunksByPlace = false;
 };
 
 /// The size that an entry gives the listed chunk where it names its place, and no other chunk starts
@@ -239,6 +249,8 @@ public:
             m_chunks.push_back({chunk.position, *size});
             m_isNamedElsewhere.push_back(!named.Has(chunk) && namedElsewhere.Has(chunk));
             m_isUnclaimed.push_back(isUnclaimed);
+            m_isInPlace.push_back(isUnclaimed && kind.takesChunksByPlace &&
+                                  (named.NamesASizeOf(chunk.size) || StandsInPlace(i)));
         }
         m_isNamed.assign(m_chunks.size(), false);
     }
@@ -326,6 +338,9 @@ public:
     /// entry names it or most of it. Only a damaged entry of its exact size takes it, in order, so
     /// that it never adds a chunk to the stream.
     bool IsUnclaimed(std::size_t chunk) const { return m_isUnclaimed[chunk]; }
+    /// Whether such a chunk is of a size that the stream's chunks have, or fills the bytes between
+    /// the chunks around it: it stands where a chunk of the stream would.
+    bool IsInPlace(std::size_t chunk) const { return m_isInPlace[chunk]; }
     void Take(std::size_t chunk) { m_isTaken[chunk] = true; }
 
     /// Whether no entry names any chunk from `first` up to, but not including, `last`.
@@ -364,6 +379,7 @@ private:
     std::vector<IndexEntry> m_chunks;
     std::vector<bool> m_isNamedElsewhere;
     std::vector<bool> m_isUnclaimed;
+    std::vector<bool> m_isInPlace;
     std::vector<bool> m_isNamed;
     std::vector<std::size_t> m_unnamed;
     std::vector<bool> m_isTaken;
@@ -517,7 +533,17 @@ private:
                 ++choice;
                 return true;
             }
-            return false;
+            // Where no chunk of the stream is left for it, a damaged entry between two chunks that
+            // entries name meant one that stands in the stream's place there, whose id is damaged.
+            const bool isBetweenNamed = isHole && before != kNone && after != m_held.Count();
+            if (!entry || isLeftOver || !isBetweenNamed) return false;
+            const auto inPlace = std::ranges::find_if(
+                choices, [&](std::size_t chunk) { return m_held.IsFree(chunk) && m_held.IsInPlace(chunk); });
+            if (inPlace == choices.end()) return false;
+            m_held.Take(*inPlace);
+            m_chunks.push_back(m_held[*inPlace]);
+            m_wasMended = true;
+            return true;
         };
         std::size_t repeats = 0;
         for (std::size_t entry = first; entry < last; ++entry) {
@@ -747,7 +773,8 @@ std::vector<bool> ZeroedEntries(std::span<const NamedChunk> frames) {
     };
     std::vector<bool> zeroed(frames.size(), false);
     for (std::size_t entry = 0; entry < frames.size(); ++entry) {
-        zeroed[entry] = isEmpty(entry) && ((entry > 0 && isEmpty(entry - 1)) || isEmpty(entry + 1));
+        zeroed[entry] = isEmpty(entry) && ((entry > 0 && isEmpty(entry - 1)) || isEmpty(entry + 1) ||
+                                           frames[entry].isBesideZeroedEntries);
     }
     return zeroed;
 }
@@ -798,7 +825,7 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const auto anySize = [](std::uint32_t) { return true; };
     const std::vector<bool> zeroed = ZeroedEntries(index.frames);
     const StreamKind frameKind{isFrame, isSound, canBeFrame, std::ranges::find(zeroed, true) != zeroed.end()};
-    const StreamKind soundKind{isSound, isFrame, anySize};
+    const StreamKind soundKind{isSound, isFrame, anySize, false, true};
     const bool givesSound = GivesSound(index);
     const auto roomEnd = [&](EntryRange IndexedList::*range) {
         const auto last = std::ranges::find_if(

@@ -951,6 +951,10 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
          Told::Headers, false},
         {"the movie list's size and type and its first chunk's header garbage",
          [=](Bytes& file) { std::fill_n(file.begin() + movi + 2, 14, 0xB5); }, Told::Headers, false},
+        // No chunk then stands near where the walk meets the damage: the stream's chunks behind it
+        // are the list's.
+        {"the movie list's header and its first chunk's header garbage",
+         [=](Bytes& file) { std::fill_n(file.begin() + movi - 4, 20, 0xB5); }, Told::Headers, false},
         {"hdrl's size zero", scale(hdrl, 0, 1), Told::Headers},
         {"hdrl's size huge", [=](Bytes& file) { SetU32(file, hdrl, 0xFFFFFFF0); }, Told::Headers},
         {"the video strl's size zero", scale(videoList, 0, 1), Told::Headers},
@@ -1843,6 +1847,16 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
     const auto resize = [=](std::string_view type, int list, std::uint32_t size) {
         return [=](Bytes& file) { SetU32(file, nth(file, type, list) - 4, size); };
     };
+    // The movie list's size made to end where the frame's chunk starts.
+    const auto cutBefore = [=, &riffs](int list, std::size_t frame) {
+        return [=, &riffs](Bytes& file) {
+            const std::size_t type = nth(file, "movi", list);
+            const std::size_t header = riffs.frameEnds.at(frame) - FrameBytes(Standard::Ntsc) - 8;
+            ASSERT_GT(header, type);
+            ASSERT_LT(header, type + U32At(file, type - 4));
+            SetU32(file, type - 4, header - type);
+        };
+    };
     // The third RIFF chunk's frames and sound are then found by walking its movie list.
     const auto withoutItsIndexes = [=](std::function<void(Bytes & file)> damage) {
         return [=](Bytes& file) {
@@ -1901,10 +1915,22 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
              ASSERT_LT(frame, type + U32At(file, type - 4));
              SetU32(file, frame + 4, FrameBytes(Standard::Ntsc) / 3);
          }},
+        // A size cut to end right at a chunk's start leads to a chunk as a whole list's does; the
+        // standard index behind the list's end still shows it short.
+        {riffs, "the first movie list's size cut to end at a frame's start", cutBefore(0, 50)},
+        {riffs, "the second movie list's size cut to end at a frame's start", cutBefore(1, 150)},
+        {riffs, "the third movie list's size cut to end at a frame's start", cutBefore(2, 250)},
         // The list is then known by the stream's chunks that stand where it began.
         {riffs, "16 bytes inserted into the first movie list's size",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "movi", 0) - 2, 16, 0xFF); },
          Told::HeadersAndIndex},
+        // No chunk then stands near where the walk meets the damage, and the next RIFF chunk's movie
+        // list holds none of this one's chunks.
+        {riffs, "the first movie list's header and its first chunk's overwritten",
+         [=](Bytes& file) {
+             const std::size_t list = nth(file, "movi", 0) - 8;
+             std::fill_n(file.begin() + list, 20, 0xA5);
+         }},
         // Its entries then name nothing, and a stray byte follows the list: its chunks are taken.
         {mute, "a byte inserted into the standard index's entries",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "ix00", 0) + 35, 1, 0x3A); },
@@ -2353,6 +2379,14 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
     std::vector<std::size_t> riffsSoundEnds;
     for (const auto& [end, size] : riffs.audioEnds) riffsSoundEnds.push_back(end);
     const std::size_t lastSound = ffmpeg.audioEnds.size() - 1;
+    // Zeroes the place and size of the sound entry, of either sound stream, that names `header`.
+    const auto clearSoundEntry = [](Bytes& file, std::size_t header) {
+        const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+        for (std::size_t entry = 0; entry < sound.Count(); ++entry) {
+            if (sound.Names(file, entry).position == header) return sound.Clear(file, entry);
+        }
+        FAIL() << "no entry names the chunk at " << header;
+    };
     // A filler inserted before the 91st sound chunk, a byte of whose id then becomes `damaged`.
     const auto fillerBeforeSound = [&](std::size_t fillerBytes, std::uint8_t damaged) {
         return [=, &ffmpeg](Bytes& file) {
@@ -2370,6 +2404,33 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, 0), "0xwb"); }},
         {"the last sound chunk's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, lastSound), "0xwb"); }},
+        // Its place, between the two sound chunks that entries name and of their size, makes it the
+        // sound's: it is taken, and the chunks behind it keep theirs. Where the other sound stream's
+        // entry names the chunk, it stays that stream's.
+        {"a sound chunk's id changed and its entry cleared",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
+             clearSoundEntry(file, SoundHeader(ffmpeg, 90));
+         },
+         {},
+         true},
+        {"a sound chunk's id changed and its entry cleared in a file of two sound streams",
+         &two,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(two, 5), "0xwb");
+             clearSoundEntry(file, SoundHeader(two, 5));
+         },
+         {},
+         true},
+        {"the other sound stream's chunk's id changed beside a sound chunk whose entry is cleared",
+         &two,
+         [&](Bytes& file) {
+             Rename(file, FindCode(file, "02wb", SoundHeader(two, 5)), "0xwb");
+             clearSoundEntry(file, SoundHeader(two, 5));
+         },
+         {},
+         true},
         {"a frame's id changed to the sound's", &ffmpeg,
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 150), "01wb"); }},
         {"a frame's id changed in the second RIFF chunk", &riffs,
@@ -2761,6 +2822,17 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              StoreLe<std::uint32_t>(&file[FindCode(file, "indx") + 12], 1);
          },
          repeat(100), true},
+        // Zeros that start inside a frame's entry of idx1 leave it an id and no size, and the
+        // entries behind it no id: it is one of the run, no dropped frame.
+        {"idx1 zeroed from the last byte of a frame entry's id on",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::size_t entry = FindCode(file, "idx1") + 8;
+             for (int frame = 0; frame <= 120; entry += 16) frame += file[entry + 2] == 'd';
+             std::fill_n(file.begin() + entry - 16 + 3, 5 * 16, 0);
+         },
+         {},
+         true},
         {"a dropped frame in idx1", &ffmpeg,
          [&](Bytes& file) {
              StreamEntries::Idx1(file, 'd').Name(file, 120, {FrameHeader(ffmpeg, 120), 0});
