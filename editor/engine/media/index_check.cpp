@@ -294,11 +294,13 @@ public:
     }
 
     /// The number of the chunk of the stream that the entry names whole, by its place and size.
-    std::size_t Find(const NamedChunk& entry) const {
-        const auto at = std::ranges::lower_bound(m_listed.chunks, entry.chunk.position, {}, &Chunk::position);
-        if (at == m_listed.chunks.end() || at->position != entry.chunk.position) return kNone;
+    std::size_t Find(const NamedChunk& entry) const { return At(entry.chunk); }
+    /// The number of the chunk of the stream with that place and size, if one is.
+    std::size_t At(const IndexEntry& place) const {
+        const auto at = std::ranges::lower_bound(m_listed.chunks, place.position, {}, &Chunk::position);
+        if (at == m_listed.chunks.end() || at->position != place.position) return kNone;
         const std::size_t held = m_heldOf[at - m_listed.chunks.begin()];
-        return held != kNone && m_chunks[held].size == entry.chunk.size ? held : kNone;
+        return held != kNone && m_chunks[held].size == place.size ? held : kNone;
     }
 
     void Name(std::size_t chunk) { m_isNamed[chunk] = true; }
@@ -415,7 +417,8 @@ public:
           m_isFrames(isFrames),
           m_isZeroed(std::move(zeroed)),
           m_held(held),
-          m_lists(lists) {
+          m_lists(lists),
+          m_roomEnd(roomEnd) {
         m_isZeroed.resize(entries.size(), false);
         m_named.reserve(entries.size());
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
@@ -463,6 +466,7 @@ public:
             before = after;
             copies = 0;
         }
+        TakeDroppedLeftOver();
         wasMended |= m_wasMended;
         return std::move(m_chunks);
     }
@@ -600,6 +604,75 @@ private:
         }
     }
 
+    // A chunk dropped from the index that no gap took back, where entries missing or out of order
+    // before it left no place as far into the stream as its own, still lies in time beside the
+    // chunks next to it in the file: right before the one after it, or else right after the one
+    // before it, where that one stands among its own neighbours in order. Where neither does, which
+    // place it had is not known.
+    void TakeDroppedLeftOver() {
+        if (m_room == 0 || m_held.Count() == 0) return;
+        std::vector<std::size_t> shown(m_chunks.size());
+        std::vector<std::size_t> frameOf(m_held.Count(), kNone);
+        for (std::size_t frame = 0; frame < m_chunks.size(); ++frame) {
+            shown[frame] = m_held.At(m_chunks[frame]);
+            if (shown[frame] != kNone && frameOf[shown[frame]] == kNone) frameOf[shown[frame]] = frame;
+        }
+        const std::size_t count = m_held.Count();
+        const auto isLeftOver = [&](std::size_t chunk) {
+            return m_held.IsFree(chunk) && !m_held.IsNamedElsewhere(chunk) && !m_held.IsUnclaimed(chunk) &&
+                   m_held[chunk].position < m_roomEnd;
+        };
+        const auto shows = [&](std::size_t frame, std::size_t chunk) {
+            return frame < shown.size() && shown[frame] == chunk;
+        };
+        // Before which of the stream's chunks as they stand each left-over one goes; a run of them
+        // goes together, in the file's order.
+        std::vector<std::size_t> slot(count, kNone);
+        for (std::size_t chunk = count - 1; chunk-- > 0;) {
+            const std::size_t next = chunk + 1;
+            if (!isLeftOver(chunk)) continue;
+            const std::size_t at = frameOf[next];
+            const bool standsInOrder =
+                at != kNone && (next + 1 == count ? at + 1 == shown.size() : shows(at + 1, next + 1));
+            if (slot[next] != kNone) {
+                slot[chunk] = slot[next];
+            } else if (standsInOrder) {
+                slot[chunk] = at;
+            }
+        }
+        for (std::size_t chunk = 1; chunk < count; ++chunk) {
+            const std::size_t previous = chunk - 1;
+            if (!isLeftOver(chunk) || slot[chunk] != kNone) continue;
+            const std::size_t at = frameOf[previous];
+            const bool standsInOrder =
+                at != kNone && (previous == 0 ? at == 0 : at > 0 && shows(at - 1, previous - 1));
+            if (isLeftOver(previous) && slot[previous] != kNone) {
+                slot[chunk] = slot[previous];
+            } else if (standsInOrder) {
+                slot[chunk] = at + 1;
+            }
+        }
+        std::vector<std::pair<std::size_t, std::size_t>> taken;
+        for (std::size_t chunk = 0; chunk < count && m_room > 0; ++chunk) {
+            if (!isLeftOver(chunk) || slot[chunk] == kNone) continue;
+            m_held.Take(chunk);
+            taken.emplace_back(slot[chunk], chunk);
+            --m_room;
+        }
+        if (taken.empty()) return;
+        std::ranges::stable_sort(taken, {}, &std::pair<std::size_t, std::size_t>::first);
+        std::vector<IndexEntry> chunks;
+        chunks.reserve(m_chunks.size() + taken.size());
+        auto next = taken.begin();
+        for (std::size_t frame = 0; frame <= m_chunks.size(); ++frame) {
+            for (; next != taken.end() && next->first == frame; ++next)
+                chunks.push_back(m_held[next->second]);
+            if (frame < m_chunks.size()) chunks.push_back(m_chunks[frame]);
+        }
+        m_chunks = std::move(chunks);
+        m_wasMended = true;
+    }
+
     /// The places, each counted once, where entries that name no chunk that the walk found name one
     /// whose header is damaged: the header there still gives the entry's id or its size. Zeroed or
     /// overwritten bytes give no sign of a chunk.
@@ -656,6 +729,8 @@ private:
     HeldChunks& m_held;
     /// From the start of the first movie list to the end of the last.
     const ByteRange m_lists;
+    /// Where the last list that the stream's entries are in ends.
+    const std::uint64_t m_roomEnd;
     /// The chunk that each entry names, or kNone.
     std::vector<std::size_t> m_named;
     /// How many more chunks the stream may take than its entries give.

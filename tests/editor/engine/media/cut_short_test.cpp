@@ -2114,6 +2114,39 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
     const WholeFile ffmpeg = Ffmpeg305();
     const WholeFile ours = Ours("ours");
     const auto swapFar = [](std::vector<std::size_t>& order) { std::swap(order[100], order[200]); };
+    // The far entries swapped, the entry `damaged` moved by 8 or overwritten, and the entry `lost`
+    // missing or zeroed.
+    const auto swappedFarAndDamaged = [](std::size_t damaged, bool overwritten, std::size_t lost,
+                                         bool zeroed) {
+        return [=](Bytes& file) {
+            SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
+            const std::size_t damagedAt = Idx1EntryOf(file, 'd', damaged);
+            const std::size_t lostAt = Idx1EntryOf(file, 'd', lost);
+            if (overwritten) {
+                std::mt19937 random(7);
+                for (std::size_t at = damagedAt; at < damagedAt + 16; ++at)
+                    file[at] = static_cast<std::uint8_t>(random());
+            } else {
+                SetU32(file, damagedAt + 8, U32At(file, damagedAt + 8) + 8);
+            }
+            if (zeroed) {
+                std::fill_n(file.begin() + lostAt, 16, 0);
+            } else {
+                DropIdx1Entry(file, lostAt);
+            }
+        };
+    };
+    // Without the first of them, the chunks behind it come a frame early up to the second, which
+    // names the chunk that it left; the chunk that it named follows in its own place.
+    const auto withoutTheFirst = [](std::vector<std::size_t>& order) {
+        std::iota(order.begin() + 100, order.begin() + 199, 101);
+        order[199] = 100;
+    };
+    // Without the second, the chunk that it named follows the first's, in its own place.
+    const auto withoutTheSecond = [](std::vector<std::size_t>& order) {
+        order[101] = 200;
+        std::iota(order.begin() + 102, order.begin() + 201, 101);
+    };
     const DamagedCopy copies[] = {
         {"a frame's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 150), "x0dc"); }},
@@ -2246,6 +2279,20 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              DropIdx1Entry(file, Idx1EntryOf(file, 'd', 201));
          },
          swapFar, true},
+        // A chunk that is missing from the index beside an entry out of order, with an entry before
+        // it missing or damaged too, has no place as far into the stream as its own: it goes beside
+        // the chunk next to it in the file that stands among its neighbours, and the frames behind
+        // keep their sound.
+        {"far entries swapped, the entry after the first moved, the first missing", &ffmpeg,
+         swappedFarAndDamaged(101, false, 100, false), withoutTheFirst, true},
+        {"far entries swapped, random bytes over the entry after the first, the first zeroed", &ffmpeg,
+         swappedFarAndDamaged(101, true, 100, true), withoutTheFirst, true},
+        {"far entries swapped, the entry after the second moved, the first zeroed", &ffmpeg,
+         swappedFarAndDamaged(201, false, 100, true), withoutTheFirst, true},
+        {"far entries swapped, the entry before the first moved, the second missing", &ffmpeg,
+         swappedFarAndDamaged(99, false, 200, false), withoutTheSecond, true},
+        {"far entries swapped, random bytes over the entry before the second, the second missing", &ffmpeg,
+         swappedFarAndDamaged(199, true, 200, false), withoutTheSecond, true},
         // A dropped frame's entry beside an entry out of order holds the place of no chunk beside it:
         // the chunk whose entry is missing further on is still the frame there.
         {"far entries swapped, the entry after the first of size 0, the entry after the second missing",
