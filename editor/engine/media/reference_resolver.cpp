@@ -101,6 +101,12 @@ public:
     }
 
 private:
+    struct UnreadRecord {
+        std::size_t frame = 0;
+        /// Its chunk's header gives the entry's size.
+        bool isInPlace = false;
+    };
+
     std::size_t FramesLeft() const { return m_contents.frames.size() - m_map.frames.size(); }
 
     std::optional<Chunk> RunChunkAt(std::uint64_t position) const {
@@ -157,65 +163,32 @@ private:
         return true;
     }
 
+    /// The records read whole, by the place of their chunks in the AVI file.
+    using RecordsByChunk = std::map<std::uint64_t, FrameLocation>;
+
     // A capture fills its data file in the order in which it writes its records into the AVI, so a
-    // record that can't be read in its chunk stands for the frame after the one that the record
-    // before it in the file gives, wherever the index puts either; an entry that names no record's
-    // chunk, for the frame after the one before it in the index. Elsewhere the entry's own chunk
-    // stands in the frame's place, and reads as a frame that can't be read.
+    // record that can't be read in its chunk stands for a frame beside those of the records around
+    // it in the file, wherever the index puts any of them; an entry that names no record's chunk,
+    // for the frame after the one before it in the index. Elsewhere the entry's own chunk stands in
+    // the frame's place, and reads as a frame that can't be read.
     void PlaceUnreadRecords() {
-        const auto chunkOf = [&](const UnreadRecord& record) {
-            return m_contents.frames[record.frame].position;
-        };
         std::vector<bool> isUnread(m_map.frames.size(), false);
         for (const UnreadRecord& record : m_unread) isUnread[record.frame] = true;
-        std::map<std::uint64_t, FrameLocation> byChunk;
+        RecordsByChunk byChunk;
         for (std::size_t frame = 0; frame < m_map.frames.size(); ++frame) {
             if (!isUnread[frame]) byChunk.emplace(m_contents.frames[frame].position, m_map.frames[frame]);
         }
         AddUnnamedRecords(byChunk);
-        std::vector<std::uint64_t> held;
-        for (const avi::IndexEntry& chunk : m_contents.heldFrames) held.push_back(chunk.position);
-        std::ranges::sort(held);
-        // The chunks of video that the movie lists hold between two places, neither counted.
-        const auto heldBetween = [&](std::uint64_t from, std::uint64_t to) {
-            return static_cast<std::uint64_t>(std::max<std::ptrdiff_t>(
-                std::ranges::lower_bound(held, to) - std::ranges::upper_bound(held, from), 0));
-        };
-        // Whether the record in `at` follows on from the one beside it on the far side in the file.
-        const auto followsOn = [&](auto at, auto far) {
-            const auto& [first, second] = at->first < far->first ? std::pair(at, far) : std::pair(far, at);
-            const auto next =
-                EarlierCapturedFrame(second->second, heldBetween(first->first, second->first) + 1);
-            return next && next->piece == first->second.piece && next->position == first->second.position;
-        };
         const auto place = [&](const UnreadRecord& record, const std::optional<FrameLocation>& next) {
             if (!next) return;
             m_map.frames[record.frame] = *next;
             isUnread[record.frame] = false;
         };
-        std::vector<UnreadRecord> inPlace;
-        std::ranges::copy_if(m_unread, std::back_inserter(inPlace), &UnreadRecord::isInPlace);
-        std::ranges::stable_sort(inPlace, {}, chunkOf);
-        for (const UnreadRecord& record : inPlace) {
-            const std::uint64_t chunk = chunkOf(record);
-            const auto after = byChunk.upper_bound(chunk);
-            const auto before = byChunk.lower_bound(chunk);
-            if (before == byChunk.begin()) continue;
-            const auto fromBefore = NextCapturedFrame(std::prev(before)->second);
-            // Where the records on either side disagree, as a stray copy of another record beside
-            // it leaves them, the one that follows on from the records beyond it is followed.
-            if (after != byChunk.end() && std::next(after) != byChunk.end()) {
-                const auto fromAfter =
-                    EarlierCapturedFrame(after->second, heldBetween(chunk, after->first) + 1);
-                const bool disagree =
-                    fromAfter && (!fromBefore || fromAfter->position != fromBefore->position ||
-                                  fromAfter->piece != fromBefore->piece);
-                const bool isBeforeAStray = std::prev(before) != byChunk.begin() &&
-                                            !followsOn(std::prev(before), std::prev(before, 2));
-                if (disagree && isBeforeAStray && followsOn(after, std::next(after)))
-                    place(record, fromAfter);
-            }
-            if (isUnread[record.frame]) place(record, fromBefore);
+        const std::vector<std::uint64_t> held = HeldFramePlaces();
+        // In the file's order, so that each record placed is a neighbour for the next.
+        for (const UnreadRecord& record : InPlaceRecordsInFileOrder()) {
+            const std::uint64_t chunk = m_contents.frames[record.frame].position;
+            place(record, FrameBetweenTheRecordsBeside(chunk, byChunk, held));
             if (!isUnread[record.frame]) byChunk.emplace(chunk, m_map.frames[record.frame]);
         }
         for (const UnreadRecord& record : m_unread) {
@@ -225,10 +198,68 @@ private:
         m_damagedRecords += std::ranges::count(isUnread, true);
     }
 
+    /// The unread records whose chunks stand in place, by the order of their chunks in the file.
+    std::vector<UnreadRecord> InPlaceRecordsInFileOrder() const {
+        std::vector<UnreadRecord> inPlace;
+        std::ranges::copy_if(m_unread, std::back_inserter(inPlace), &UnreadRecord::isInPlace);
+        std::ranges::stable_sort(inPlace, {}, [&](const UnreadRecord& record) {
+            return m_contents.frames[record.frame].position;
+        });
+        return inPlace;
+    }
+
+    /// Where the chunks of video lie that the movie lists hold, in the file's order.
+    std::vector<std::uint64_t> HeldFramePlaces() const {
+        std::vector<std::uint64_t> held;
+        for (const avi::IndexEntry& chunk : m_contents.heldFrames) held.push_back(chunk.position);
+        std::ranges::sort(held);
+        return held;
+    }
+
+    /// The frame that a record which can't be read in the chunk at `chunk` stands for: the one after
+    /// the frame of the record before it in the file or, where a stray copy of another record stands
+    /// before it, the one before the frame of the record after it. The record before is taken for a
+    /// stray where the two sides disagree, it is out of step with its own neighbour before it, and
+    /// the record after follows on from its own neighbour beyond. Nothing when no record stands
+    /// before it.
+    std::optional<FrameLocation> FrameBetweenTheRecordsBeside(std::uint64_t chunk,
+                                                              const RecordsByChunk& byChunk,
+                                                              std::span<const std::uint64_t> held) const {
+        const auto after = byChunk.upper_bound(chunk);
+        const auto before = byChunk.lower_bound(chunk);
+        if (before == byChunk.begin()) return std::nullopt;
+        const auto fromBefore = NextCapturedFrame(std::prev(before)->second);
+        if (after == byChunk.end() || std::next(after) == byChunk.end()) return fromBefore;
+        const auto fromAfter =
+            EarlierCapturedFrame(after->second, HeldBetween(held, chunk, after->first) + 1);
+        const bool disagree = fromAfter && (!fromBefore || fromAfter->position != fromBefore->position ||
+                                            fromAfter->piece != fromBefore->piece);
+        const bool isBeforeAStray =
+            std::prev(before) != byChunk.begin() && !FollowsOn(std::prev(before), std::prev(before, 2), held);
+        return disagree && isBeforeAStray && FollowsOn(after, std::next(after), held) ? fromAfter
+                                                                                      : fromBefore;
+    }
+
+    /// Whether the record in `at` follows on from the one beside it on the far side in the file.
+    bool FollowsOn(RecordsByChunk::const_iterator at, RecordsByChunk::const_iterator far,
+                   std::span<const std::uint64_t> held) const {
+        const auto& [first, second] = at->first < far->first ? std::pair(at, far) : std::pair(far, at);
+        const auto next =
+            EarlierCapturedFrame(second->second, HeldBetween(held, first->first, second->first) + 1);
+        return next && next->piece == first->second.piece && next->position == first->second.position;
+    }
+
+    /// The chunks of video that the movie lists hold between two places, neither counted.
+    static std::uint64_t HeldBetween(std::span<const std::uint64_t> held, std::uint64_t from,
+                                     std::uint64_t to) {
+        return static_cast<std::uint64_t>(std::max<std::ptrdiff_t>(
+            std::ranges::lower_bound(held, to) - std::ranges::upper_bound(held, from), 0));
+    }
+
     /// The records that the movie lists hold whole and that no entry names, as a copied entry leaves
     /// the one it was copied over: they stand between their neighbours in the file all the same.
     /// Only those of a file already open count, so that a stray record opens nothing.
-    void AddUnnamedRecords(std::map<std::uint64_t, FrameLocation>& byChunk) {
+    void AddUnnamedRecords(RecordsByChunk& byChunk) {
         for (const avi::IndexEntry& chunk : m_contents.heldFrames) {
             if (!IsReferenceSize(chunk.size) || byChunk.contains(chunk.position)) continue;
             const auto record =
@@ -321,11 +352,6 @@ private:
     std::map<std::string, int> m_pieceByName;
     std::optional<CDriveList> m_drives;
     std::size_t m_damagedRecords = 0;
-    struct UnreadRecord {
-        std::size_t frame = 0;
-        /// Its chunk's header gives the entry's size.
-        bool isInPlace = false;
-    };
     /// The frames whose records can't be read, in the index's order.
     std::vector<UnreadRecord> m_unread;
 };

@@ -951,6 +951,10 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
          Told::Headers, false},
         {"the movie list's size and type and its first chunk's header garbage",
          [=](Bytes& file) { std::fill_n(file.begin() + movi + 2, 14, 0xB5); }, Told::Headers, false},
+        // No chunk then stands near where the walk meets the damage: the stream's chunks behind it
+        // are the list's.
+        {"the movie list's header and its first chunk's header garbage",
+         [=](Bytes& file) { std::fill_n(file.begin() + movi - 4, 20, 0xB5); }, Told::Headers, false},
         {"hdrl's size zero", scale(hdrl, 0, 1), Told::Headers},
         {"hdrl's size huge", [=](Bytes& file) { SetU32(file, hdrl, 0xFFFFFFF0); }, Told::Headers},
         {"the video strl's size zero", scale(videoList, 0, 1), Told::Headers},
@@ -1373,6 +1377,19 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
             file[idx1 + 3] = 'x';
         };
     };
+    // A copy of the first RIFF chunk's frame index inserted where the last one's stands, so that
+    // the super index names the copy, with the real index behind it.
+    const std::size_t lastRiff = AsText(riffs.bytes).rfind("AVIX") - 4;
+    const auto copyOfTheFirstIndex = [=](std::vector<std::size_t> growing) {
+        return InsertChunk(
+            namesEntry(2),
+            [=](const Bytes& file) {
+                const std::uint64_t first = namesEntry(0)(file);
+                const auto begin = file.begin() + static_cast<std::ptrdiff_t>(first);
+                return Bytes(begin, begin + 8 + U32At(file, first + 4));
+            },
+            growing);
+    };
     const struct {
         const WholeFile& whole;
         const char* what;
@@ -1381,6 +1398,12 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
     } damages[] = {
         {capture, "ix00 counting 400 of its 300 entries", [=](Bytes& file) { SetU32(file, ix00 + 12, 400); },
          Told::Index},
+        // The copy names another RIFF chunk's frames: it is no index of the chunk it stands in, whose
+        // frames its own index or its movie list give.
+        {riffs, "a copy of the first ix00 where the last stood, the lists grown",
+         copyOfTheFirstIndex({lastRiff, ListSizeOf(riffs.bytes, "movi", lastRiff)}), Told::Index},
+        {riffs, "a copy of the first ix00 where the last stood", copyOfTheFirstIndex({}),
+         Told::HeadersAndIndex},
         {capture, "4 KB of garbage from ix00's header", garbage(ix00, 4096), Told::Index},
         // An index's kind is given by its type and by the size of its entries: one of them tells.
         {capture, "ix00's type damaged, and a frame's chunk id",
@@ -1594,8 +1617,104 @@ void SplitStandardIndex(Bytes& file, std::size_t at, std::uint32_t parts) {
     file.insert(file.begin() + at, split.begin(), split.end());
 }
 
+/// A chunk of the file, found by walking its RIFF chunks and lists.
+struct PlacedChunk {
+    std::size_t position = 0;
+    std::string id;
+    std::size_t size = 0;
+    /// The RIFF chunk that holds it, from 0.
+    int riff = 0;
+    std::size_t end() const { return position + 8 + size + size % 2; }
+};
+
+/// Every chunk that the file's RIFF chunks and lists hold, lists left out, in the file's order.
+std::vector<PlacedChunk> WalkChunks(const Bytes& file) {
+    std::vector<PlacedChunk> chunks;
+    int riff = -1;
+    const std::function<void(std::size_t, std::size_t)> walk = [&](std::size_t at, std::size_t end) {
+        while (at + 8 <= end) {
+            const PlacedChunk chunk{at, std::string(AsText(file).substr(at, 4)), U32At(file, at + 4), riff};
+            riff += chunk.id == "RIFF" ? 1 : 0;
+            if (chunk.id == "RIFF" || chunk.id == "LIST") {
+                walk(at + 12, std::min(chunk.end(), end));
+            } else {
+                chunks.push_back(chunk);
+            }
+            at = chunk.end();
+        }
+    };
+    walk(0, file.size());
+    return chunks;
+}
+
+bool IsStandardIndex(const Bytes& file, const PlacedChunk& chunk) {
+    return chunk.id.starts_with("ix") && file[chunk.position + 11] == 1;
+}
+
+/// Moves the chunk at `from` back to `to`, a chunk's start in the same list, and every place that an
+/// index gives behind `to` with it, as a writer that put the chunk there would have written them.
+void MoveChunkBack(Bytes& file, std::size_t from, std::size_t to) {
+    const std::vector<PlacedChunk> chunks = WalkChunks(file);
+    const auto moved = std::ranges::find(chunks, from, &PlacedChunk::position);
+    ASSERT_NE(moved, chunks.end());
+    const std::size_t bytes = moved->end() - from;
+    const auto moving = [&](std::uint64_t place) -> std::uint64_t {
+        if (place >= to && place < from) return place + bytes;
+        return place >= from && place < from + bytes ? place - from + to : place;
+    };
+    for (const PlacedChunk& chunk : chunks) {
+        const std::size_t body = chunk.position + 8;
+        if (chunk.id == "indx") {
+            for (std::uint32_t entry = 0; entry < U32At(file, body + 4); ++entry) {
+                const std::size_t field = body + 24 + 16 * entry;
+                StoreLe<std::uint64_t>(&file[field], moving(LoadLe<std::uint64_t>(&file[field])));
+            }
+        } else if (IsStandardIndex(file, chunk)) {
+            const std::uint64_t base = LoadLe<std::uint64_t>(&file[body + 12]);
+            for (std::uint32_t entry = 0; entry < U32At(file, body + 4); ++entry) {
+                const std::size_t field = body + 24 + 8 * entry;
+                SetU32(file, field, moving(base + U32At(file, field)) - base);
+            }
+        } else if (chunk.id == "idx1") {
+            // Its entries give places in the file, or count them from the movie list's type.
+            const std::size_t first = U32At(file, body + 8);
+            const std::size_t base =
+                AsText(file).substr(first, 4) == AsText(file).substr(body, 4) ? 0 : FindCode(file, "movi");
+            for (std::size_t field = body + 8; field + 8 <= body + chunk.size; field += 16) {
+                SetU32(file, field, moving(base + U32At(file, field)) - base);
+            }
+        }
+    }
+    std::rotate(file.begin() + to, file.begin() + from, file.begin() + from + bytes);
+}
+
+/// Moves each standard index that another index of its stream follows in its movie list to stand
+/// right behind the last chunk that it names, as a writer that ends each run of chunks with an index
+/// leaves them.
+void PutEachIndexBehindItsRun(Bytes& file) {
+    for (bool movedOne = true; movedOne;) {
+        movedOne = false;
+        const std::vector<PlacedChunk> chunks = WalkChunks(file);
+        for (auto index = chunks.begin(); index != chunks.end() && !movedOne; ++index) {
+            const auto isNextOfItsStream = [&](const PlacedChunk& chunk) {
+                return chunk.id == index->id && chunk.riff == index->riff && IsStandardIndex(file, chunk);
+            };
+            if (!IsStandardIndex(file, *index) || std::none_of(index + 1, chunks.end(), isNextOfItsStream))
+                continue;
+            const std::size_t body = index->position + 8;
+            const std::size_t last = body + 24 + 8 * (U32At(file, body + 4) - 1);
+            const std::size_t behind = LoadLe<std::uint64_t>(&file[body + 12]) + U32At(file, last) +
+                                       ((U32At(file, last + 4) & 0x7FFF'FFFF) + 1) / 2 * 2;
+            if (behind == index->position) continue;
+            MoveChunkBack(file, index->position, behind);
+            movedOne = true;
+        }
+    }
+}
+
 // A RIFF chunk may hold several standard indexes of a stream, each naming a run of its chunks and
-// named by the super index: together they index the chunk. One of them damaged costs no frame.
+// named by the super index, at the end of its movie list or each behind its run: together they
+// index the chunk. One of them damaged costs no frame.
 TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
     WholeFile riffs;
     Samples wholeSound;
@@ -1622,8 +1741,16 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
              std::fill_n(file.begin() + index + 32, 8 * U32At(file, index + 12), 0);
          },
          Told::Index},
+        {"the first part of the first RIFF chunk's frame index zeroed",
+         [&](Bytes& file) {
+             const std::size_t index = nth(file, "ix00", 0);
+             std::fill_n(file.begin() + index + 32, 8 * U32At(file, index + 12), 0);
+         },
+         Told::Index},
         {"a part of the second RIFF chunk's frame index counting huge",
          [&](Bytes& file) { SetU32(file, nth(file, "ix00", 3) + 12, 0xFFFFFFF0); }, Told::Index},
+        {"a part of the second RIFF chunk's frame index sized huge",
+         [&](Bytes& file) { SetU32(file, nth(file, "ix00", 3) + 4, 0xFFFFFF00); }, Told::Index},
         {"a super index entry naming the part before",
          [&](Bytes& file) {
              const std::size_t entry = FindCode(file, "indx") + 32 + 16 * 3;
@@ -1631,13 +1758,21 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
          },
          Told::Index},
     };
-    for (const auto& [what, damage, told] : files) {
-        SCOPED_TRACE(what);
-        Bytes bytes = riffs.bytes;
-        split(bytes);
-        ASSERT_EQ(U32At(bytes, FindCode(bytes, "indx") + 12), 5u);
-        damage(bytes);
-        EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(told, 40, DamagedFile()));
+    for (const bool isBehindItsRun : {false, true}) {
+        for (const auto& [what, damage, told] : files) {
+            SCOPED_TRACE(std::string(what) + (isBehindItsRun ? ", each index behind its run" : ""));
+            Bytes bytes = riffs.bytes;
+            split(bytes);
+            if (isBehindItsRun) {
+                ASSERT_NO_FATAL_FAILURE(PutEachIndexBehindItsRun(bytes));
+                // The first index stands in its movie list among the frames.
+                const std::size_t first = nth(bytes, "ix00", 0);
+                ASSERT_EQ(AsText(bytes).substr(first + 8 + U32At(bytes, first + 4), 4), "00db");
+            }
+            ASSERT_EQ(U32At(bytes, FindCode(bytes, "indx") + 12), 5u);
+            damage(bytes);
+            EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(told, 40, DamagedFile()));
+        }
     }
 }
 
@@ -1774,6 +1909,13 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         {riffs, "16 bytes inserted into the first movie list's size",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "movi", 0) - 2, 16, 0xFF); },
          Told::HeadersAndIndex},
+        // No chunk then stands near where the walk meets the damage, and the next RIFF chunk's movie
+        // list holds none of this one's chunks.
+        {riffs, "the first movie list's header and its first chunk's overwritten",
+         [=](Bytes& file) {
+             const std::size_t list = nth(file, "movi", 0) - 8;
+             std::fill_n(file.begin() + list, 20, 0xA5);
+         }},
         // Its entries then name nothing, and a stray byte follows the list: its chunks are taken.
         {mute, "a byte inserted into the standard index's entries",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "ix00", 0) + 35, 1, 0x3A); },
@@ -2592,6 +2734,17 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              StoreLe<std::uint32_t>(&file[FindCode(file, "indx") + 12], 1);
          },
          repeat(100), true},
+        // Zeros that start inside a frame's entry of idx1 leave it an id and no size, and the
+        // entries behind it no id: it is one of the run, no dropped frame.
+        {"idx1 zeroed from the last byte of a frame entry's id on",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::size_t entry = FindCode(file, "idx1") + 8;
+             for (int frame = 0; frame <= 120; entry += 16) frame += file[entry + 2] == 'd';
+             std::fill_n(file.begin() + entry - 16 + 3, 5 * 16, 0);
+         },
+         {},
+         true},
         {"a dropped frame in idx1", &ffmpeg,
          [&](Bytes& file) {
              StreamEntries::Idx1(file, 'd').Name(file, 120, {FrameHeader(ffmpeg, 120), 0});
