@@ -374,9 +374,33 @@ private:
                 ++m_avi.lostIndexes;
                 continue;
             }
-            ReadStandardIndex(standard, kind, entries);
+            std::vector<PlainEntry> own;
+            ReadStandardIndex(standard, kind, own);
+            if (IsCopyOf(entries, own)) {
+                ++m_avi.lostIndexes;
+                continue;
+            }
+            entries.insert(entries.end(), own.begin(), own.end());
         }
         return entries;
+    }
+
+    /// Whether every entry of `index` that names a chunk names one that an entry of `before` names:
+    /// a copy of an index read before, which indexes no chunk of the RIFF chunk that it stands in.
+    /// The chunks that the copy names are the earlier index's; those of its own RIFF chunk are
+    /// given by its movie list, or by the real index behind the copy.
+    static bool IsCopyOf(std::span<const PlainEntry> before, std::span<const PlainEntry> index) {
+        std::set<std::uint64_t> named;
+        for (const PlainEntry& entry : before) {
+            if (entry.size != 0) named.insert(entry.chunk);
+        }
+        bool namesAny = false;
+        for (const PlainEntry& entry : index) {
+            if (entry.size == 0) continue;
+            if (!named.contains(entry.chunk)) return false;
+            namesAny = true;
+        }
+        return namesAny;
     }
 
     /// Where the first index, list or RIFF chunk that the file holds whole behind `at` starts; the

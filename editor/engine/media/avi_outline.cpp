@@ -43,12 +43,13 @@ bool IsHeldByAMovieList(const Chunk& chunk) { return IsMovieChunkId(chunk.id) ||
 // The first chunk from `from` up to `end`, at a place as even as `alignedTo`'s, that the file holds
 // whole and that a whole chunk or the file's end follows; no further than a frame or two is long.
 std::optional<Chunk> FindFollowedChunk(const CNoBufferingFile& file, std::uint64_t from, std::uint64_t end,
-                                       std::uint64_t alignedTo) {
+                                       std::uint64_t alignedTo,
+                                       bool (*isWanted)(ChunkId) = LooksLikeChunkId) {
     from += (from ^ alignedTo) & 1;
     Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
     block.resize(from < end ? file.ReadAt(from, block) : 0);
     for (std::size_t i = 0; i + kChunkHeaderBytes <= block.size() && from + i < end; i += 2) {
-        if (!LooksLikeChunkId(ChunkId(LoadLe<std::uint32_t>(&block[i])))) continue;
+        if (!isWanted(ChunkId(LoadLe<std::uint32_t>(&block[i])))) continue;
         const std::optional<Chunk> chunk = ReadWholeChunk(file, from + i);
         if (chunk && (chunk->end() >= file.GetLength() || ReadWholeChunk(file, chunk->end()))) return chunk;
     }
@@ -182,8 +183,16 @@ public:
                 if (!chunk && IsBehindIdx1(position)) chunk = FindListHeader(position, "RIFF", "AVIX");
                 // A size far off may have led past the start of the first movie list, whose own id
                 // may be damaged too: then its type alone tells it.
-                if (!chunk && m_outline.movieLists.empty()) chunk = FindListHeader(floor, "LIST", "movi");
-                if (!chunk && m_outline.movieLists.empty()) chunk = FindListOfType(floor, "movi");
+                if (!chunk && m_outline.movieLists.empty()) {
+                    if (const std::optional<Chunk> first = FindLostMovieChunk(floor, position)) {
+                        TellDamageAt(position, previous);
+                        position = TakeLostMovieList(*first, position);
+                        previous = m_outline.movieLists.back();
+                        continue;
+                    }
+                    chunk = FindListHeader(floor, "LIST", "movi");
+                    if (!chunk) chunk = FindListOfType(floor, "movi");
+                }
                 if (chunk || !isPadding) TellDamageAt(position, previous);
                 if (!chunk) break;
             } else if (IsMovieChunkId(chunk->id) && FollowsTheMovieList(*chunk)) {
@@ -330,11 +339,27 @@ private:
         return !FindListHeader(chunk.position, "LIST", "movi", std::max(RiffEnd(), chunk.end()));
     }
 
+    // Damaged bytes where the walk looks for the first movie list may hide its header. One found
+    // behind the next RIFF chunk's header is that chunk's list, which holds none of this one's: where
+    // this RIFF chunk holds no movie list's header, the stream's chunks behind the damage are its list's.
+    std::optional<Chunk> FindLostMovieChunk(std::uint64_t floor, std::uint64_t damage) const {
+        const std::optional<Chunk> nextRiff = FindListHeader(floor, "RIFF", "AVIX");
+        const std::uint64_t end = nextRiff ? nextRiff->position : m_fileBytes;
+        if (FindListHeader(floor, "LIST", "movi", end) || FindListOfType(floor, "movi", end))
+            return std::nullopt;
+        const std::optional<Chunk> first = FindFollowedChunk(m_file, damage, end, damage, IsMovieChunkId);
+        return first && StartsALostMovieList(*first) ? first : std::nullopt;
+    }
+
     // The list's header is taken to stand right before its first chunk, where the code that offsets
-    // in `idx1` may count from lies.
-    std::uint64_t TakeLostMovieList(const Chunk& first) {
+    // in `idx1` may count from lies; or where the walk met damaged bytes in its place, which are the
+    // header, and the chunks that they hide are the list's too.
+    std::uint64_t TakeLostMovieList(const Chunk& first, std::optional<std::uint64_t> damage = std::nullopt) {
         const std::uint64_t end = EndOfMovieChunks(m_file, first.position);
-        Chunk movie{.id = "LIST", .position = first.position - kListHeaderBytes, .type = "movi"};
+        const std::uint64_t header = damage && *damage + kListHeaderBytes <= first.position
+                                         ? *damage
+                                         : first.position - kListHeaderBytes;
+        Chunk movie{.id = "LIST", .position = header, .type = "movi"};
         movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
         m_outline.headersWereDamaged = true;
         ++m_moviesInRiff;
@@ -488,8 +513,9 @@ private:
     }
 
     /// The first list from `from` on, no further than the longest index, known by its type alone.
-    std::optional<Chunk> FindListOfType(std::uint64_t from, ChunkId type) const {
-        const std::uint64_t last = std::min(m_fileBytes, from + kMaxIndexSearchBytes);
+    std::optional<Chunk> FindListOfType(std::uint64_t from, ChunkId type,
+                                        std::uint64_t until = UINT64_MAX) const {
+        const std::uint64_t last = std::min({m_fileBytes, from + kMaxIndexSearchBytes, until});
         Bytes block(kSearchBlockBytes + kListHeaderBytes);
         for (std::uint64_t at = from; at < last; at += kSearchBlockBytes) {
             const std::size_t got = m_file.ReadAt(at, block);

@@ -315,6 +315,32 @@ std::optional<std::size_t> ListOfIndex(std::span<const Chunk> movieLists, std::u
     return after - movieLists.begin() - 1;
 }
 
+/// Where the chunks of the RIFF chunk whose movie list is `list` lie: from its first chunk up to
+/// the next RIFF chunk's movie list.
+bool LiesInRiffOf(std::span<const Chunk> movieLists, std::size_t list, std::uint64_t position) {
+    const std::uint64_t end = list + 1 < movieLists.size() ? movieLists[list + 1].position : UINT64_MAX;
+    return position >= movieLists[list].firstChild() && position < end;
+}
+
+/// Whether every entry of the index that names a chunk names one of another RIFF chunk than the
+/// one whose movie list is `own`: such an index, a copy of another's, is no index of its own list.
+bool NamesAnotherRiffsChunks(std::span<const Chunk> movieLists, std::size_t own,
+                             std::span<const NamedChunk> entries) {
+    bool namesAny = false;
+    for (const NamedChunk& entry : entries) {
+        if (entry.chunk.size == 0) continue;
+        const std::uint64_t at = entry.chunk.position;
+        if (LiesInRiffOf(movieLists, own, at)) return false;
+        bool isInAnother = false;
+        for (std::size_t list = 0; list < movieLists.size() && !isInAnother; ++list) {
+            isInAnother = LiesInRiffOf(movieLists, list, at);
+        }
+        if (!isInAnother) return false;
+        namesAny = true;
+    }
+    return namesAny;
+}
+
 /// Whether the chunk begins as a standard index does.
 bool StartsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk) {
     const auto start = ReadBody(file, chunk, avi::kIndexHeaderBytes);
@@ -395,6 +421,14 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
     for (const Chunk& chunk : chunks) {
         const auto index = ReadStandardIndex(file, chunk, header->chunkId, entries, wasDamaged);
         if (!index) {
+            wasDamaged = true;
+            continue;
+        }
+        // The chunks that a copy names are given by their own RIFF chunk's index or movie list, and
+        // the list that holds the copy by its own index, or by walking it.
+        const auto own = std::span(entries).subspan(index->entries.first, index->entries.count);
+        if (NamesAnotherRiffsChunks(movieLists, *ListOfIndex(movieLists, chunk.position), own)) {
+            entries.resize(index->entries.first);
             wasDamaged = true;
             continue;
         }
@@ -543,7 +577,13 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     IndexedStreams entries{.streams = StreamsOf(headers, frameSizes)};
     IndexedList list{.movie = *movie};
     std::uint64_t base = 0;
+    // An entry whose id is zero is one that zeroed bytes took from its stream.
+    const auto hasNoId = [&](std::size_t entry) {
+        return (entry + 1) * avi::kIdx1EntryBytes <= body->size() &&
+               LoadLe<std::uint32_t>(&(*body)[entry * avi::kIdx1EntryBytes]) == 0;
+    };
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
+        const std::size_t number = (body->size() - fields.Remaining()) / avi::kIdx1EntryBytes;
         const ChunkId id = fields.Code();
         const bool isList = fields.U32() & avi::kEntryIsList;
         const std::uint64_t offset = fields.U32();
@@ -551,7 +591,9 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         if (fields.Remaining() + avi::kIdx1EntryBytes == body->size()) {
             base = Idx1Base(file, *movie, id, isList, offset);
         }
-        const NamedChunk entry{id, {.position = base + offset, .size = size}};
+        const NamedChunk entry{id,
+                               {.position = base + offset, .size = size},
+                               (number > 0 && hasNoId(number - 1)) || hasNoId(number + 1)};
         if (headers.streamCount == 1 ? !isList : BelongsTo(id, *headers.video, 'd')) {
             entries.frames.push_back(entry);
         } else if (headers.audio && BelongsTo(id, *headers.audio, 'w')) {

@@ -672,7 +672,8 @@ std::vector<bool> ZeroedEntries(std::span<const NamedChunk> frames) {
     };
     std::vector<bool> zeroed(frames.size(), false);
     for (std::size_t entry = 0; entry < frames.size(); ++entry) {
-        zeroed[entry] = isEmpty(entry) && ((entry > 0 && isEmpty(entry - 1)) || isEmpty(entry + 1));
+        zeroed[entry] = isEmpty(entry) && ((entry > 0 && isEmpty(entry - 1)) || isEmpty(entry + 1) ||
+                                           frames[entry].isBesideZeroedEntries);
     }
     return zeroed;
 }

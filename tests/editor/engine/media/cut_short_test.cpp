@@ -951,6 +951,10 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
          Told::Headers, false},
         {"the movie list's size and type and its first chunk's header garbage",
          [=](Bytes& file) { std::fill_n(file.begin() + movi + 2, 14, 0xB5); }, Told::Headers, false},
+        // No chunk then stands near where the walk meets the damage: the stream's chunks behind it
+        // are the list's.
+        {"the movie list's header and its first chunk's header garbage",
+         [=](Bytes& file) { std::fill_n(file.begin() + movi - 4, 20, 0xB5); }, Told::Headers, false},
         {"hdrl's size zero", scale(hdrl, 0, 1), Told::Headers},
         {"hdrl's size huge", [=](Bytes& file) { SetU32(file, hdrl, 0xFFFFFFF0); }, Told::Headers},
         {"the video strl's size zero", scale(videoList, 0, 1), Told::Headers},
@@ -1373,6 +1377,19 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
             file[idx1 + 3] = 'x';
         };
     };
+    // A copy of the first RIFF chunk's frame index inserted where the last one's stands, so that
+    // the super index names the copy, with the real index behind it.
+    const std::size_t lastRiff = AsText(riffs.bytes).rfind("AVIX") - 4;
+    const auto copyOfTheFirstIndex = [=](std::vector<std::size_t> growing) {
+        return InsertChunk(
+            namesEntry(2),
+            [=](const Bytes& file) {
+                const std::uint64_t first = namesEntry(0)(file);
+                const auto begin = file.begin() + static_cast<std::ptrdiff_t>(first);
+                return Bytes(begin, begin + 8 + U32At(file, first + 4));
+            },
+            growing);
+    };
     const struct {
         const WholeFile& whole;
         const char* what;
@@ -1381,6 +1398,12 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
     } damages[] = {
         {capture, "ix00 counting 400 of its 300 entries", [=](Bytes& file) { SetU32(file, ix00 + 12, 400); },
          Told::Index},
+        // The copy names another RIFF chunk's frames: it is no index of the chunk it stands in, whose
+        // frames its own index or its movie list give.
+        {riffs, "a copy of the first ix00 where the last stood, the lists grown",
+         copyOfTheFirstIndex({lastRiff, ListSizeOf(riffs.bytes, "movi", lastRiff)}), Told::Index},
+        {riffs, "a copy of the first ix00 where the last stood", copyOfTheFirstIndex({}),
+         Told::HeadersAndIndex},
         {capture, "4 KB of garbage from ix00's header", garbage(ix00, 4096), Told::Index},
         // An index's kind is given by its type and by the size of its entries: one of them tells.
         {capture, "ix00's type damaged, and a frame's chunk id",
@@ -1886,6 +1909,13 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         {riffs, "16 bytes inserted into the first movie list's size",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "movi", 0) - 2, 16, 0xFF); },
          Told::HeadersAndIndex},
+        // No chunk then stands near where the walk meets the damage, and the next RIFF chunk's movie
+        // list holds none of this one's chunks.
+        {riffs, "the first movie list's header and its first chunk's overwritten",
+         [=](Bytes& file) {
+             const std::size_t list = nth(file, "movi", 0) - 8;
+             std::fill_n(file.begin() + list, 20, 0xA5);
+         }},
         // Its entries then name nothing, and a stray byte follows the list: its chunks are taken.
         {mute, "a byte inserted into the standard index's entries",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "ix00", 0) + 35, 1, 0x3A); },
@@ -2695,6 +2725,17 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              StoreLe<std::uint32_t>(&file[FindCode(file, "indx") + 12], 1);
          },
          repeat(100), true},
+        // Zeros that start inside a frame's entry of idx1 leave it an id and no size, and the
+        // entries behind it no id: it is one of the run, no dropped frame.
+        {"idx1 zeroed from the last byte of a frame entry's id on",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::size_t entry = FindCode(file, "idx1") + 8;
+             for (int frame = 0; frame <= 120; entry += 16) frame += file[entry + 2] == 'd';
+             std::fill_n(file.begin() + entry - 16 + 3, 5 * 16, 0);
+         },
+         {},
+         true},
         {"a dropped frame in idx1", &ffmpeg,
          [&](Bytes& file) {
              StreamEntries::Idx1(file, 'd').Name(file, 120, {FrameHeader(ffmpeg, 120), 0});

@@ -469,14 +469,42 @@ protected:
     }
 
     /// (g) A whole frame that a standard index names, wherever that index stands, is read: an index
-    /// that a reader can't take, or a copy of one, costs no frame that the file holds.
+    /// that a reader can't take, or a copy of one, costs no frame that the file holds. But (c) keeps
+    /// a frame in place for each entry of the taken index that names a chunk, and (b) allows no more
+    /// frames than the file holds: where a whole taken entry repeats the frame before, a copy of the
+    /// index from before that repeat names a chunk that no frame is left for. So a chunk that no taken
+    /// entry names is asked for only as far as those two leave room.
     static void ExpectFramesThatAnyIndexNames(const CAVIThread& engine, const PlainAvi& plain,
                                               std::vector<std::string>& faults) {
         std::set<std::uint64_t> read;
         for (int i = 0; i < engine.GetFrameCount(); ++i) read.insert(engine.GetFramePosition(i));
-        const auto lost = std::ranges::find_if(plain.framesNamedByAnyIndex,
-                                               [&](std::uint64_t chunk) { return !read.contains(chunk); });
-        if (lost != plain.framesNamedByAnyIndex.end()) {
+        std::set<std::uint64_t> taken;
+        std::size_t kept = 0;
+        for (const PlainEntry& entry : plain.frameEntries) {
+            if (!entry.NamesAChunk()) continue;
+            taken.insert(entry.chunk);
+            ++kept;
+        }
+        const std::size_t room = plain.MostFrames() - std::min(kept, plain.MostFrames());
+        std::size_t others = 0;
+        std::size_t othersRead = 0;
+        std::optional<std::uint64_t> lost;
+        std::optional<std::uint64_t> otherLost;
+        for (const std::uint64_t chunk : plain.framesNamedByAnyIndex) {
+            const bool isRead = read.contains(chunk);
+            if (taken.contains(chunk)) {
+                if (!isRead && !lost) lost = chunk;
+                continue;
+            }
+            ++others;
+            if (isRead) {
+                ++othersRead;
+            } else if (!otherLost) {
+                otherLost = chunk;
+            }
+        }
+        if (!lost && othersRead < std::min(others, room)) lost = otherLost;
+        if (lost) {
             faults.push_back(Format("(g) the frame at %s, which a standard index names, is not read",
                                     Position(*lost).c_str()));
         }
