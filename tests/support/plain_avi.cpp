@@ -19,6 +19,8 @@ constexpr std::uint32_t kRecordMaxBytes = 276;
 constexpr std::uint32_t kNotKeyFrame = 0x80000000;
 /// The type of a standard index, whose entries name chunks.
 constexpr std::uint32_t kIndexOfChunks = 1;
+/// The type of a super index, whose entries name standard indexes.
+constexpr std::uint32_t kIndexOfIndexes = 0;
 
 class File {
 public:
@@ -351,13 +353,31 @@ private:
         m_avi.endsBeforeRiffSizes = last && *last + kChunkHeader + m_file.U32(*last + 4) > m_file.Size();
     }
 
-    /// The `indx` chunk in the headers whose entries name chunks of the stream's kind.
+    /// The `indx` chunk in the headers whose entries name chunks of the stream's kind; where none is
+    /// called so, the chunk in the headers that holds such a super index, whatever its id says.
     std::optional<std::uint64_t> SuperIndexOf(char kind, std::uint64_t headersEnd) const {
         for (auto at = m_file.Find("indx", 12, headersEnd); at;
              at = m_file.Find("indx", *at + 2, headersEnd)) {
             if (IsOfKind(m_file.Code(*at + 16), kind)) return at;
         }
+        for (std::uint64_t at = 12; at + kIndexEntriesAt + kSuperEntryBytes <= headersEnd; at += 2) {
+            if (HoldsASuperIndex(at, kind)) return at;
+        }
         return std::nullopt;
+    }
+
+    /// A super index is what it holds: entries of four longs, an index of indexes, a chunk id of the
+    /// stream's kind, and a first entry that names a standard index. The filler in which a writer
+    /// keeps the room for one may hold the same header, but names no index.
+    bool HoldsASuperIndex(std::uint64_t at, char kind) const {
+        return m_file.U32(at + 8) == (kIndexOfIndexes << 24 | kSuperEntryBytes / 4) &&
+               m_file.U32(at + 12) != 0 && IsOfKind(m_file.Code(at + 16), kind) &&
+               IsStandardIndex(m_file.U64(at + kIndexEntriesAt), kind);
+    }
+
+    /// Known by the chunk id that it gives, whatever its own id says.
+    bool IsStandardIndex(std::uint64_t at, char kind) const {
+        return at != 0 && m_file.Holds(at, kIndexEntriesAt) && IsOfKind(m_file.Code(at + 16), kind);
     }
 
     std::vector<PlainEntry> ReadSuperIndex(std::uint64_t index, char kind) {
@@ -367,10 +387,7 @@ private:
         const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + 12), room);
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t standard = m_file.U64(first + i * kSuperEntryBytes);
-            // Known by the chunk id that it gives, whatever its own id says.
-            const bool isIndex =
-                m_file.Holds(standard, kIndexEntriesAt) && IsOfKind(m_file.Code(standard + 16), kind);
-            if (!isIndex || !m_readIndexes.insert(standard).second) {
+            if (!IsStandardIndex(standard, kind) || !m_readIndexes.insert(standard).second) {
                 ++m_avi.lostIndexes;
                 continue;
             }

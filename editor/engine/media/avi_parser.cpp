@@ -490,10 +490,10 @@ Chunk ReachingTo(Chunk list, std::uint64_t end) {
 // Each writer puts a RIFF chunk's standard indexes at the end of its movie list, so the list that
 // holds an index is the one whose chunks it names, and the one that it must fill. A list without an
 // index before or among lists with one is walked for its chunks; those behind the last are left to
-// the walk for chunks that no index gives.
+// the walk for chunks that no index gives. Whether a list's size was short of its index.
 CheckedChunks CheckOpenDmlIndexes(const CNoBufferingFile& file, std::span<const Chunk> movieLists,
                                   const IndexedStreams& index, std::span<const StandardIndex> video,
-                                  std::span<const StandardIndex> sound) {
+                                  std::span<const StandardIndex> sound, bool& wasAListShort) {
     std::vector<IndexedList> lists;
     for (const Chunk& movie : movieLists) lists.push_back({.movie = movie});
     const auto add = [&](std::span<const StandardIndex> indexes, EntryRange IndexedList::*range) {
@@ -508,7 +508,10 @@ CheckedChunks CheckOpenDmlIndexes(const CNoBufferingFile& file, std::span<const 
             into.count += standard.entries.count;
             // An index behind the end that the list's size gives shows that size short: the list
             // holds the chunks up to it, which its entries name.
-            if (at >= list.movie.end()) list.movie = ReachingTo(list.movie, standard.chunk.end());
+            if (at >= list.movie.end()) {
+                list.movie = ReachingTo(list.movie, standard.chunk.end());
+                wasAListShort = true;
+            }
             list.indexChunks.push_back(standard.chunk);
         }
     };
@@ -656,7 +659,9 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     // chunks that follow, as the frames are.
     index.givesSound = isSoundRead;
     NoteReferences(file, index);
-    CheckedChunks checked = CheckOpenDmlIndexes(file, outline.movieLists, index, video, sound);
+    bool wasAListShort = false;
+    CheckedChunks checked = CheckOpenDmlIndexes(file, outline.movieLists, index, video, sound, wasAListShort);
+    contents.headersWereDamaged = wasAListShort;
     contents.frames = std::move(checked.frames);
     contents.audioChunks = std::move(checked.sound);
     contents.heldFrames = std::move(checked.heldFrames);
@@ -864,7 +869,8 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
          !outline.movieListRanPastItsRiff && !outline.riffEndedInsideItsMovieList &&
          !ClosedItsLastRiff(file, outline, *headers, frameSizes));
     contents.headersWereDamaged =
-        !contents.wasCutShort && (outline.headersWereDamaged || headers->wereMended);
+        !contents.wasCutShort &&
+        (contents.headersWereDamaged || outline.headersWereDamaged || headers->wereMended);
     contents.indexWasDamaged =
         !contents.wasCutShort && (contents.indexWasDamaged || outline.idx1WasDamaged || !isIndexed ||
                                   droppedFrames || unindexed.foundFrames);

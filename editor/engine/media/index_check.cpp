@@ -128,6 +128,9 @@ public:
             }
         }
         std::ranges::sort(m_places);
+        for (const auto& [position, size] : m_places) m_sizes.push_back(size);
+        std::ranges::sort(m_sizes);
+        m_sizes.erase(std::ranges::unique(m_sizes).begin(), m_sizes.end());
     }
     bool Has(const Chunk& chunk) const {
         return std::ranges::binary_search(m_places, std::pair(chunk.position, chunk.size));
@@ -146,6 +149,8 @@ public:
         }
         return false;
     }
+    /// Whether an entry names a chunk of that size.
+    bool NamesASizeOf(std::uint32_t size) const { return std::ranges::binary_search(m_sizes, size); }
     /// The size of the shortest chunk that an entry names at `position`, if an entry names one there.
     std::optional<std::uint32_t> ShortestAt(std::uint64_t position) const {
         const auto at = std::ranges::lower_bound(m_places, std::pair(position, std::uint32_t{0}));
@@ -155,6 +160,7 @@ public:
 
 private:
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_places;
+    std::vector<std::uint32_t> m_sizes;
 };
 
 /// Which chunks are one stream's, and which the other's.
@@ -168,6 +174,10 @@ struct StreamKind {
     /// chunk, it is a frame that one of them named, whose id is damaged. A sound chunk's size tells
     /// nothing.
     bool takesChunksInPlace = false;
+    /// Whether a chunk of neither stream may still be the one that a damaged entry meant, where it
+    /// stands in the entry's place: a sound chunk whose stream number was damaged is known by
+    /// nothing else, since sound holds no mark of its own.
+    bool takesChunksByPlace = false;
 };
 
 /// The size that an entry gives the listed chunk where it names its place, and no other chunk starts
@@ -239,6 +249,8 @@ public:
             m_chunks.push_back({chunk.position, *size});
             m_isNamedElsewhere.push_back(!named.Has(chunk) && namedElsewhere.Has(chunk));
             m_isUnclaimed.push_back(isUnclaimed);
+            m_isInPlace.push_back(isUnclaimed && kind.takesChunksByPlace &&
+                                  (named.NamesASizeOf(chunk.size) || StandsInPlace(i)));
         }
         m_isNamed.assign(m_chunks.size(), false);
     }
@@ -282,11 +294,13 @@ public:
     }
 
     /// The number of the chunk of the stream that the entry names whole, by its place and size.
-    std::size_t Find(const NamedChunk& entry) const {
-        const auto at = std::ranges::lower_bound(m_listed.chunks, entry.chunk.position, {}, &Chunk::position);
-        if (at == m_listed.chunks.end() || at->position != entry.chunk.position) return kNone;
+    std::size_t Find(const NamedChunk& entry) const { return At(entry.chunk); }
+    /// The number of the chunk of the stream with that place and size, if one is.
+    std::size_t At(const IndexEntry& place) const {
+        const auto at = std::ranges::lower_bound(m_listed.chunks, place.position, {}, &Chunk::position);
+        if (at == m_listed.chunks.end() || at->position != place.position) return kNone;
         const std::size_t held = m_heldOf[at - m_listed.chunks.begin()];
-        return held != kNone && m_chunks[held].size == entry.chunk.size ? held : kNone;
+        return held != kNone && m_chunks[held].size == place.size ? held : kNone;
     }
 
     void Name(std::size_t chunk) { m_isNamed[chunk] = true; }
@@ -324,6 +338,9 @@ public:
     /// entry names it or most of it. Only a damaged entry of its exact size takes it, in order, so
     /// that it never adds a chunk to the stream.
     bool IsUnclaimed(std::size_t chunk) const { return m_isUnclaimed[chunk]; }
+    /// Whether such a chunk is of a size that the stream's chunks have, or fills the bytes between
+    /// the chunks around it: it stands where a chunk of the stream would.
+    bool IsInPlace(std::size_t chunk) const { return m_isInPlace[chunk]; }
     void Take(std::size_t chunk) { m_isTaken[chunk] = true; }
 
     /// Whether no entry names any chunk from `first` up to, but not including, `last`.
@@ -362,6 +379,7 @@ private:
     std::vector<IndexEntry> m_chunks;
     std::vector<bool> m_isNamedElsewhere;
     std::vector<bool> m_isUnclaimed;
+    std::vector<bool> m_isInPlace;
     std::vector<bool> m_isNamed;
     std::vector<std::size_t> m_unnamed;
     std::vector<bool> m_isTaken;
@@ -399,7 +417,8 @@ public:
           m_isFrames(isFrames),
           m_isZeroed(std::move(zeroed)),
           m_held(held),
-          m_lists(lists) {
+          m_lists(lists),
+          m_roomEnd(roomEnd) {
         m_isZeroed.resize(entries.size(), false);
         m_named.reserve(entries.size());
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
@@ -438,6 +457,7 @@ public:
             gapStart = i + 1;
             before = after;
         }
+        TakeDroppedLeftOver();
         wasMended |= m_wasMended;
         return std::move(m_chunks);
     }
@@ -513,7 +533,17 @@ private:
                 ++choice;
                 return true;
             }
-            return false;
+            // Where no chunk of the stream is left for it, a damaged entry between two chunks that
+            // entries name meant one that stands in the stream's place there, whose id is damaged.
+            const bool isBetweenNamed = isHole && before != kNone && after != m_held.Count();
+            if (!entry || isLeftOver || !isBetweenNamed) return false;
+            const auto inPlace = std::ranges::find_if(
+                choices, [&](std::size_t chunk) { return m_held.IsFree(chunk) && m_held.IsInPlace(chunk); });
+            if (inPlace == choices.end()) return false;
+            m_held.Take(*inPlace);
+            m_chunks.push_back(m_held[*inPlace]);
+            m_wasMended = true;
+            return true;
         };
         std::size_t repeats = 0;
         for (std::size_t entry = first; entry < last; ++entry) {
@@ -561,6 +591,75 @@ private:
             m_wasMended = true;
             --m_room;
         }
+    }
+
+    // A chunk dropped from the index that no gap took back, where entries missing or out of order
+    // before it left no place as far into the stream as its own, still lies in time beside the
+    // chunks next to it in the file: right before the one after it, or else right after the one
+    // before it, where that one stands among its own neighbours in order. Where neither does, which
+    // place it had is not known.
+    void TakeDroppedLeftOver() {
+        if (m_room == 0 || m_held.Count() == 0) return;
+        std::vector<std::size_t> shown(m_chunks.size());
+        std::vector<std::size_t> frameOf(m_held.Count(), kNone);
+        for (std::size_t frame = 0; frame < m_chunks.size(); ++frame) {
+            shown[frame] = m_held.At(m_chunks[frame]);
+            if (shown[frame] != kNone && frameOf[shown[frame]] == kNone) frameOf[shown[frame]] = frame;
+        }
+        const std::size_t count = m_held.Count();
+        const auto isLeftOver = [&](std::size_t chunk) {
+            return m_held.IsFree(chunk) && !m_held.IsNamedElsewhere(chunk) && !m_held.IsUnclaimed(chunk) &&
+                   m_held[chunk].position < m_roomEnd;
+        };
+        const auto shows = [&](std::size_t frame, std::size_t chunk) {
+            return frame < shown.size() && shown[frame] == chunk;
+        };
+        // Before which of the stream's chunks as they stand each left-over one goes; a run of them
+        // goes together, in the file's order.
+        std::vector<std::size_t> slot(count, kNone);
+        for (std::size_t chunk = count - 1; chunk-- > 0;) {
+            const std::size_t next = chunk + 1;
+            if (!isLeftOver(chunk)) continue;
+            const std::size_t at = frameOf[next];
+            const bool standsInOrder =
+                at != kNone && (next + 1 == count ? at + 1 == shown.size() : shows(at + 1, next + 1));
+            if (slot[next] != kNone) {
+                slot[chunk] = slot[next];
+            } else if (standsInOrder) {
+                slot[chunk] = at;
+            }
+        }
+        for (std::size_t chunk = 1; chunk < count; ++chunk) {
+            const std::size_t previous = chunk - 1;
+            if (!isLeftOver(chunk) || slot[chunk] != kNone) continue;
+            const std::size_t at = frameOf[previous];
+            const bool standsInOrder =
+                at != kNone && (previous == 0 ? at == 0 : at > 0 && shows(at - 1, previous - 1));
+            if (isLeftOver(previous) && slot[previous] != kNone) {
+                slot[chunk] = slot[previous];
+            } else if (standsInOrder) {
+                slot[chunk] = at + 1;
+            }
+        }
+        std::vector<std::pair<std::size_t, std::size_t>> taken;
+        for (std::size_t chunk = 0; chunk < count && m_room > 0; ++chunk) {
+            if (!isLeftOver(chunk) || slot[chunk] == kNone) continue;
+            m_held.Take(chunk);
+            taken.emplace_back(slot[chunk], chunk);
+            --m_room;
+        }
+        if (taken.empty()) return;
+        std::ranges::stable_sort(taken, {}, &std::pair<std::size_t, std::size_t>::first);
+        std::vector<IndexEntry> chunks;
+        chunks.reserve(m_chunks.size() + taken.size());
+        auto next = taken.begin();
+        for (std::size_t frame = 0; frame <= m_chunks.size(); ++frame) {
+            for (; next != taken.end() && next->first == frame; ++next)
+                chunks.push_back(m_held[next->second]);
+            if (frame < m_chunks.size()) chunks.push_back(m_chunks[frame]);
+        }
+        m_chunks = std::move(chunks);
+        m_wasMended = true;
     }
 
     /// The places, each counted once, where entries that name no chunk that the walk found name one
@@ -619,6 +718,8 @@ private:
     HeldChunks& m_held;
     /// From the start of the first movie list to the end of the last.
     const ByteRange m_lists;
+    /// Where the last list that the stream's entries are in ends.
+    const std::uint64_t m_roomEnd;
     /// The chunk that each entry names, or kNone.
     std::vector<std::size_t> m_named;
     /// How many more chunks the stream may take than its entries give.
@@ -724,7 +825,7 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const auto anySize = [](std::uint32_t) { return true; };
     const std::vector<bool> zeroed = ZeroedEntries(index.frames);
     const StreamKind frameKind{isFrame, isSound, canBeFrame, std::ranges::find(zeroed, true) != zeroed.end()};
-    const StreamKind soundKind{isSound, isFrame, anySize};
+    const StreamKind soundKind{isSound, isFrame, anySize, false, true};
     const bool givesSound = GivesSound(index);
     const auto roomEnd = [&](EntryRange IndexedList::*range) {
         const auto last = std::ranges::find_if(

@@ -1847,6 +1847,16 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
     const auto resize = [=](std::string_view type, int list, std::uint32_t size) {
         return [=](Bytes& file) { SetU32(file, nth(file, type, list) - 4, size); };
     };
+    // The movie list's size made to end where the frame's chunk starts.
+    const auto cutBefore = [=, &riffs](int list, std::size_t frame) {
+        return [=, &riffs](Bytes& file) {
+            const std::size_t type = nth(file, "movi", list);
+            const std::size_t header = riffs.frameEnds.at(frame) - FrameBytes(Standard::Ntsc) - 8;
+            ASSERT_GT(header, type);
+            ASSERT_LT(header, type + U32At(file, type - 4));
+            SetU32(file, type - 4, header - type);
+        };
+    };
     // The third RIFF chunk's frames and sound are then found by walking its movie list.
     const auto withoutItsIndexes = [=](std::function<void(Bytes & file)> damage) {
         return [=](Bytes& file) {
@@ -1905,6 +1915,11 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
              ASSERT_LT(frame, type + U32At(file, type - 4));
              SetU32(file, frame + 4, FrameBytes(Standard::Ntsc) / 3);
          }},
+        // A size cut to end right at a chunk's start leads to a chunk as a whole list's does; the
+        // standard index behind the list's end still shows it short.
+        {riffs, "the first movie list's size cut to end at a frame's start", cutBefore(0, 50)},
+        {riffs, "the second movie list's size cut to end at a frame's start", cutBefore(1, 150)},
+        {riffs, "the third movie list's size cut to end at a frame's start", cutBefore(2, 250)},
         // The list is then known by the stream's chunks that stand where it began.
         {riffs, "16 bytes inserted into the first movie list's size",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "movi", 0) - 2, 16, 0xFF); },
@@ -2071,6 +2086,39 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
     const WholeFile ffmpeg = Ffmpeg305();
     const WholeFile ours = Ours("ours");
     const auto swapFar = [](std::vector<std::size_t>& order) { std::swap(order[100], order[200]); };
+    // The far entries swapped, the entry `damaged` moved by 8 or overwritten, and the entry `lost`
+    // missing or zeroed.
+    const auto swappedFarAndDamaged = [](std::size_t damaged, bool overwritten, std::size_t lost,
+                                         bool zeroed) {
+        return [=](Bytes& file) {
+            SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
+            const std::size_t damagedAt = Idx1EntryOf(file, 'd', damaged);
+            const std::size_t lostAt = Idx1EntryOf(file, 'd', lost);
+            if (overwritten) {
+                std::mt19937 random(7);
+                for (std::size_t at = damagedAt; at < damagedAt + 16; ++at)
+                    file[at] = static_cast<std::uint8_t>(random());
+            } else {
+                SetU32(file, damagedAt + 8, U32At(file, damagedAt + 8) + 8);
+            }
+            if (zeroed) {
+                std::fill_n(file.begin() + lostAt, 16, 0);
+            } else {
+                DropIdx1Entry(file, lostAt);
+            }
+        };
+    };
+    // Without the first of them, the chunks behind it come a frame early up to the second, which
+    // names the chunk that it left; the chunk that it named follows in its own place.
+    const auto withoutTheFirst = [](std::vector<std::size_t>& order) {
+        std::iota(order.begin() + 100, order.begin() + 199, 101);
+        order[199] = 100;
+    };
+    // Without the second, the chunk that it named follows the first's, in its own place.
+    const auto withoutTheSecond = [](std::vector<std::size_t>& order) {
+        order[101] = 200;
+        std::iota(order.begin() + 102, order.begin() + 201, 101);
+    };
     const DamagedCopy copies[] = {
         {"a frame's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 150), "x0dc"); }},
@@ -2203,6 +2251,20 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              DropIdx1Entry(file, Idx1EntryOf(file, 'd', 201));
          },
          swapFar, true},
+        // A chunk that is missing from the index beside an entry out of order, with an entry before
+        // it missing or damaged too, has no place as far into the stream as its own: it goes beside
+        // the chunk next to it in the file that stands among its neighbours, and the frames behind
+        // keep their sound.
+        {"far entries swapped, the entry after the first moved, the first missing", &ffmpeg,
+         swappedFarAndDamaged(101, false, 100, false), withoutTheFirst, true},
+        {"far entries swapped, random bytes over the entry after the first, the first zeroed", &ffmpeg,
+         swappedFarAndDamaged(101, true, 100, true), withoutTheFirst, true},
+        {"far entries swapped, the entry after the second moved, the first zeroed", &ffmpeg,
+         swappedFarAndDamaged(201, false, 100, true), withoutTheFirst, true},
+        {"far entries swapped, the entry before the first moved, the second missing", &ffmpeg,
+         swappedFarAndDamaged(99, false, 200, false), withoutTheSecond, true},
+        {"far entries swapped, random bytes over the entry before the second, the second missing", &ffmpeg,
+         swappedFarAndDamaged(199, true, 200, false), withoutTheSecond, true},
         // A dropped frame's entry beside an entry out of order holds the place of no chunk beside it:
         // the chunk whose entry is missing further on is still the frame there.
         {"far entries swapped, the entry after the first of size 0, the entry after the second missing",
@@ -2317,6 +2379,14 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
     std::vector<std::size_t> riffsSoundEnds;
     for (const auto& [end, size] : riffs.audioEnds) riffsSoundEnds.push_back(end);
     const std::size_t lastSound = ffmpeg.audioEnds.size() - 1;
+    // Zeroes the place and size of the sound entry, of either sound stream, that names `header`.
+    const auto clearSoundEntry = [](Bytes& file, std::size_t header) {
+        const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+        for (std::size_t entry = 0; entry < sound.Count(); ++entry) {
+            if (sound.Names(file, entry).position == header) return sound.Clear(file, entry);
+        }
+        FAIL() << "no entry names the chunk at " << header;
+    };
     // A filler inserted before the 91st sound chunk, a byte of whose id then becomes `damaged`.
     const auto fillerBeforeSound = [&](std::size_t fillerBytes, std::uint8_t damaged) {
         return [=, &ffmpeg](Bytes& file) {
@@ -2334,6 +2404,33 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, 0), "0xwb"); }},
         {"the last sound chunk's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, lastSound), "0xwb"); }},
+        // Its place, between the two sound chunks that entries name and of their size, makes it the
+        // sound's: it is taken, and the chunks behind it keep theirs. Where the other sound stream's
+        // entry names the chunk, it stays that stream's.
+        {"a sound chunk's id changed and its entry cleared",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
+             clearSoundEntry(file, SoundHeader(ffmpeg, 90));
+         },
+         {},
+         true},
+        {"a sound chunk's id changed and its entry cleared in a file of two sound streams",
+         &two,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(two, 5), "0xwb");
+             clearSoundEntry(file, SoundHeader(two, 5));
+         },
+         {},
+         true},
+        {"the other sound stream's chunk's id changed beside a sound chunk whose entry is cleared",
+         &two,
+         [&](Bytes& file) {
+             Rename(file, FindCode(file, "02wb", SoundHeader(two, 5)), "0xwb");
+             clearSoundEntry(file, SoundHeader(two, 5));
+         },
+         {},
+         true},
         {"a frame's id changed to the sound's", &ffmpeg,
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 150), "01wb"); }},
         {"a frame's id changed in the second RIFF chunk", &riffs,
