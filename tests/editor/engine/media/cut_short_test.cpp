@@ -2193,6 +2193,15 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // A stream's chunk past damaged bytes that runs past the list is none to go on at: the walk
+        // reads the bytes behind the damage as unknown, where the entries still name their chunks,
+        // the sound chunk's by its right size: the file reads as its index gives it, and nothing is told.
+        {"a frame's header garbled, the sound chunk's size behind it grown to the file's end", &ffmpeg,
+         [&](Bytes& file) {
+             std::fill_n(file.begin() + FrameHeader(ffmpeg, 150), 8, 0xEE);
+             const std::size_t at = SoundHeader(ffmpeg, 150);
+             Resize(at, static_cast<std::uint32_t>(file.size() - at - 8))(file);
+         }},
         {"two sound chunks' ids changed", &ffmpeg,
          [&](Bytes& file) {
              Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
