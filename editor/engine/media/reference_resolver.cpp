@@ -184,11 +184,11 @@ private:
             m_map.frames[record.frame] = *next;
             isUnread[record.frame] = false;
         };
-        const std::vector<std::uint64_t> held = HeldFramePlaces();
+        const std::vector<std::uint64_t> places = FramePlaces();
         // In the file's order, so that each record placed is a neighbour for the next.
         for (const UnreadRecord& record : InPlaceRecordsInFileOrder()) {
             const std::uint64_t chunk = m_contents.frames[record.frame].position;
-            place(record, FrameBetweenTheRecordsBeside(chunk, byChunk, held));
+            place(record, FrameBetweenTheRecordsBeside(chunk, byChunk, places));
             if (!isUnread[record.frame]) byChunk.emplace(chunk, m_map.frames[record.frame]);
         }
         for (const UnreadRecord& record : m_unread) {
@@ -208,52 +208,67 @@ private:
         return inPlace;
     }
 
-    /// Where the chunks of video lie that the movie lists hold, in the file's order.
-    std::vector<std::uint64_t> HeldFramePlaces() const {
-        std::vector<std::uint64_t> held;
-        for (const avi::IndexEntry& chunk : m_contents.heldFrames) held.push_back(chunk.position);
-        std::ranges::sort(held);
-        return held;
+    /// Where the chunks of video lie, in the file's order: those that the movie lists hold, or, where
+    /// the index fills the lists so that they were not walked, those that its entries name. A record
+    /// zeroed with its header leaves no chunk to hold, but its entry still puts it right in front of
+    /// a chunk held.
+    std::vector<std::uint64_t> FramePlaces() const {
+        const bool wasWalked = !m_contents.heldFrames.empty();
+        std::vector<std::uint64_t> places;
+        for (const avi::IndexEntry& chunk : wasWalked ? m_contents.heldFrames : m_contents.frames)
+            places.push_back(chunk.position);
+        std::ranges::sort(places);
+        const std::size_t held = places.size();
+        for (const UnreadRecord& record : m_unread) {
+            const avi::IndexEntry& entry = m_contents.frames[record.frame];
+            const std::uint64_t end = entry.position + kChunkHeaderBytes + entry.size + entry.size % 2;
+            if (std::binary_search(places.begin(), places.begin() + held, end))
+                places.push_back(entry.position);
+        }
+        std::ranges::sort(places);
+        places.erase(std::unique(places.begin(), places.end()), places.end());
+        return places;
     }
 
-    /// The frame that a record which can't be read in the chunk at `chunk` stands for: the one after
-    /// the frame of the record before it in the file or, where a stray copy of another record stands
-    /// before it, the one before the frame of the record after it. The record before is taken for a
-    /// stray where the two sides disagree, it is out of step with its own neighbour before it, and
-    /// the record after follows on from its own neighbour beyond. Nothing when no record stands
-    /// before it.
+    /// The frame that a record which can't be read in the chunk at `chunk` stands for: the one that
+    /// follows on from the frame of the record before it in the file, across the chunks of video
+    /// between them, or, where a stray copy of another record stands before it, the one that leads up
+    /// to the frame of the record after it. The record before is taken for a stray where the two
+    /// sides disagree, it is out of step with its own neighbour before it, and the record after
+    /// follows on from its own neighbour beyond. Nothing when no record stands before it.
     std::optional<FrameLocation> FrameBetweenTheRecordsBeside(std::uint64_t chunk,
                                                               const RecordsByChunk& byChunk,
-                                                              std::span<const std::uint64_t> held) const {
+                                                              std::span<const std::uint64_t> places) const {
         const auto after = byChunk.upper_bound(chunk);
         const auto before = byChunk.lower_bound(chunk);
         if (before == byChunk.begin()) return std::nullopt;
-        const auto fromBefore = NextCapturedFrame(std::prev(before)->second);
+        const auto fromBefore = NextCapturedFrame(std::prev(before)->second,
+                                                  FramesBetween(places, std::prev(before)->first, chunk) + 1);
         if (after == byChunk.end() || std::next(after) == byChunk.end()) return fromBefore;
         const auto fromAfter =
-            EarlierCapturedFrame(after->second, HeldBetween(held, chunk, after->first) + 1);
+            EarlierCapturedFrame(after->second, FramesBetween(places, chunk, after->first) + 1);
         const bool disagree = fromAfter && (!fromBefore || fromAfter->position != fromBefore->position ||
                                             fromAfter->piece != fromBefore->piece);
-        const bool isBeforeAStray =
-            std::prev(before) != byChunk.begin() && !FollowsOn(std::prev(before), std::prev(before, 2), held);
-        return disagree && isBeforeAStray && FollowsOn(after, std::next(after), held) ? fromAfter
-                                                                                      : fromBefore;
+        const bool isBeforeAStray = std::prev(before) != byChunk.begin() &&
+                                    !FollowsOn(std::prev(before), std::prev(before, 2), places);
+        return disagree && isBeforeAStray && FollowsOn(after, std::next(after), places) ? fromAfter
+                                                                                        : fromBefore;
     }
 
     /// Whether the record in `at` follows on from the one beside it on the far side in the file.
     bool FollowsOn(RecordsByChunk::const_iterator at, RecordsByChunk::const_iterator far,
-                   std::span<const std::uint64_t> held) const {
+                   std::span<const std::uint64_t> places) const {
         const auto& [first, second] = at->first < far->first ? std::pair(at, far) : std::pair(far, at);
         const auto next =
-            EarlierCapturedFrame(second->second, HeldBetween(held, first->first, second->first) + 1);
+            EarlierCapturedFrame(second->second, FramesBetween(places, first->first, second->first) + 1);
         return next && next->piece == first->second.piece && next->position == first->second.position;
     }
 
-    /// The chunks of video that the movie lists hold between two places, neither counted.
-    static std::uint64_t HeldBetween(std::span<const std::uint64_t> held, std::uint64_t from,
-                                     std::uint64_t to) {
+    /// The chunks of video among `places` that lie between two places, neither counted.
+    static std::uint64_t FramesBetween(std::span<const std::uint64_t> places, std::uint64_t from,
+                                       std::uint64_t to) {
         return static_cast<std::uint64_t>(std::max<std::ptrdiff_t>(
-            std::ranges::lower_bound(held, to) - std::ranges::upper_bound(held, from), 0));
+            std::ranges::lower_bound(places, to) - std::ranges::upper_bound(places, from), 0));
     }
 
     /// The records that the movie lists hold whole and that no entry names, as a copied entry leaves
@@ -270,12 +285,12 @@ private:
         }
     }
 
-    /// The data file's frame after `last`, when that one is a capture's.
-    std::optional<FrameLocation> NextCapturedFrame(const FrameLocation& last) const {
+    /// The data file's frame `steps` after `last`, when that one is a capture's.
+    std::optional<FrameLocation> NextCapturedFrame(const FrameLocation& last, std::uint64_t steps = 1) const {
         const bool isCapture = m_contents.isCaptureFile || m_contents.isOpenDml;
         if (!isCapture || last.piece == FrameLocation::kInAvi) return std::nullopt;
         const CNoBufferingFile& file = m_map.pieces[last.piece];
-        const std::uint64_t next = last.position / m_stride + 1;
+        const std::uint64_t next = last.position / m_stride + steps;
         if (!IsDataFileName(file.GetFileName()) || next >= CountDataFileFrames(file)) return std::nullopt;
         return FrameLocation{next * m_stride, last.piece};
     }

@@ -241,21 +241,38 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         avi.insert(avi.begin() + static_cast<std::ptrdiff_t>(at), chunk.begin(), chunk.end());
         RecordOf(avi, 11)[0] = 'X';
     };
+    // A record zeroed, header and all, stands in no place of its own for the damaged record behind it
+    // to follow on from, yet the frame that its entry gives still lies between them.
+    const auto zeroedWithTheRecordBehindDamaged = [&](Bytes& avi) {
+        const ByteSpan behind = RecordOf(avi, 6);
+        const ByteSpan zeroed = RecordOf(avi, 5);
+        behind[0] = 'X';
+        std::fill(zeroed.data() - 8, zeroed.data() + LoadLe<std::uint32_t>(zeroed.data() - 4), 0);
+    };
     const struct {
         const char* what;
         std::function<void(Bytes&)> damage;
         std::vector<int> frames;
-    } cases[] = {{"a copy of the third record in front", copyInFront(2), inOrder({2}, 0, 70)},
-                 {"a copy of a later record in front", copyInFront(40), inOrder({40}, 0, 70)},
-                 {"entries swapped", swapEntries(1, 3), inOrder({0, 3, 2, 1}, 4, 70)},
-                 {"entries swapped, one record's size leading nowhere", swappedWithASizeLeadingNowhere,
-                  inOrder({}, 0, 70, {13, 14})},
-                 {"entries swapped far apart, the record behind one damaged",
-                  swappedFarWithTheRecordBehindOneDamaged, inOrder({}, 0, 70, {5, 30})},
-                 {"an entry copied over the next, the record behind that one damaged",
-                  copiedOverTheNextWithTheRecordBehindDamaged, inOrder({0, 1, 2, 3, 4, 5, 5}, 7, 70)},
-                 {"a stray copy of a later record in front of a damaged one",
-                  strayCopyInFrontOfADamagedRecord, inOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 40}, 10, 70)}};
+    } cases[] = {
+        {"a copy of the third record in front", copyInFront(2), inOrder({2}, 0, 70)},
+        {"a copy of a later record in front", copyInFront(40), inOrder({40}, 0, 70)},
+        {"entries swapped", swapEntries(1, 3), inOrder({0, 3, 2, 1}, 4, 70)},
+        {"entries swapped, one record's size leading nowhere", swappedWithASizeLeadingNowhere,
+         inOrder({}, 0, 70, {13, 14})},
+        {"entries swapped far apart, the record behind one damaged", swappedFarWithTheRecordBehindOneDamaged,
+         inOrder({}, 0, 70, {5, 30})},
+        {"an entry copied over the next, the record behind that one damaged",
+         copiedOverTheNextWithTheRecordBehindDamaged, inOrder({0, 1, 2, 3, 4, 5, 5}, 7, 70)},
+        {"a stray copy of a later record in front of a damaged one", strayCopyInFrontOfADamagedRecord,
+         inOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 40}, 10, 70)},
+        {"a record zeroed, the one behind it damaged", zeroedWithTheRecordBehindDamaged, inOrder({}, 0, 70)},
+        {"a record zeroed, the one behind it damaged, entries swapped far away",
+         [&](Bytes& avi) {
+             zeroedWithTheRecordBehindDamaged(avi);
+             const auto entry = frameEntryOf(avi);
+             std::swap_ranges(entry(30), entry(30) + 16, entry(50));
+         },
+         inOrder({}, 0, 70, {30, 50})}};
     for (const auto& [what, damage, frames] : cases) {
         SCOPED_TRACE(what);
         m_engine.Open({});
