@@ -162,16 +162,20 @@ std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContent
     }
     stream.superIndex = SuperIndexOf(file, list, wasMended);
     // A stream list holds nothing else of a super index's kind: a chunk behind the format that
-    // starts as one is the super index, its id damaged.
+    // starts as one is the super index, its id damaged. An id of bytes that no id holds ends the
+    // walk of the list there, so the chunk behind the format is read where the walk gives none.
     if (!stream.superIndex && format) {
-        const auto behindFormat = std::ranges::find(list.chunks, format->end(), &Chunk::position);
-        if (behindFormat != list.chunks.end() && behindFormat->id != "JUNK") {
-            const auto body = ReadBody(file, *behindFormat, kMaxHeaderBytes);
-            if (body && StartsSuperIndex(*body)) {
-                stream.superIndex = *behindFormat;
-                stream.superIndexWasDamaged = true;
-            }
+        const auto startsSuperIndex = [](const Chunk& chunk, ConstByteSpan body) {
+            return chunk.id != "JUNK" && StartsSuperIndex(body);
+        };
+        const auto listed = std::ranges::find(list.chunks, format->end(), &Chunk::position);
+        if (listed == list.chunks.end()) {
+            stream.superIndex = ChunkWhoseIdIsDamaged(file, list.list, format->end(), startsSuperIndex);
+        } else if (const auto body = ReadBody(file, *listed, kMaxHeaderBytes);
+                   body && startsSuperIndex(*listed, *body)) {
+            stream.superIndex = *listed;
         }
+        stream.superIndexWasDamaged = stream.superIndex.has_value();
     }
     return stream.type == ChunkId() ? std::nullopt : std::optional(stream);
 }

@@ -2478,6 +2478,28 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          [&](Bytes& file) {
              Rename(file, SoundHeader(riffs, firstInSecondRiff(riffsSoundEnds) + 1), "0xwb");
          }},
+        // An id of bytes that no id holds ends the walk of the stream list, but the super index
+        // behind the video format is known by what it holds: the standard indexes it names give the
+        // frames as they stand, two neighbours swapped or one repeated, and not the movie lists' order.
+        {"the super index's id unprintable, neighbours swapped in the second RIFF chunk's index", &riffs,
+         [&](Bytes& file) {
+             file[FindCode(file, "indx") + 2] = '$';
+             const std::size_t first = firstInSecondRiff(riffs.frameEnds) + 12;
+             SwapEntries(file, StreamEntries::Standard(file, "ix00"), first, first + 1);
+         },
+         [&](std::vector<std::size_t>& order) {
+             const std::size_t first = firstInSecondRiff(riffs.frameEnds) + 12;
+             std::swap(order[first], order[first + 1]);
+         },
+         true},
+        {"the super index's id unprintable, an entry of the first RIFF chunk's index copied over the next",
+         &riffs,
+         [](Bytes& file) {
+             file[FindCode(file, "indx") + 2] = '$';
+             const StreamEntries frames = StreamEntries::Standard(file, "ix00");
+             frames.Name(file, 5, frames.Names(file, 4));
+         },
+         [](std::vector<std::size_t>& order) { order[5] = 4; }, true},
         {"a frame's id changed to the sound's in a file of two sound streams", &two,
          [&](Bytes& file) { Rename(file, FrameHeader(two, 30), "01wb"); }},
         {"a sound chunk's id changed to a frame's in a file of two sound streams", &two,
