@@ -206,6 +206,48 @@ std::optional<std::uint64_t> NamedPlaceInside(const CNoBufferingFile& file, cons
     return *inside;
 }
 
+/// A chunk that the walk stepped over: of no stream that the headers list, with no meaning of its own.
+struct StrayChunk {
+    avi::IndexEntry chunk;
+    std::size_t framesBefore = 0;
+    std::size_t soundBefore = 0;
+};
+
+// A sound chunk holds no mark of its own: where its id lost its stream number, only its size and its
+// place tell it. A stray chunk is the sound's where it has a size that the sound's chunks have, and
+// stands among the frames where the interleave puts the sound: no more frames lie between it and the
+// sound chunks beside it than between any two neighbours in the stream. One is taken between two
+// sound chunks, or before the first or behind the last. Where the headers list a second sound
+// stream, such a chunk may as well be that stream's, and is left.
+void TakeSoundWhoseIdIsDamaged(WalkedChunks& found, std::span<const StrayChunk> strays,
+                               std::span<const std::size_t> framesBeforeSound, const MovieStreams& streams) {
+    const std::size_t count = found.audioChunks.size();
+    if (!streams.audio || streams.count > 2 || count < 2 || strays.empty()) return;
+    std::size_t mostBetween = 0;
+    for (std::size_t chunk = 1; chunk < count; ++chunk)
+        mostBetween = std::max(mostBetween, framesBeforeSound[chunk] - framesBeforeSound[chunk - 1]);
+    std::vector<std::uint32_t> sizes;
+    for (const avi::IndexEntry& chunk : found.audioChunks) sizes.push_back(chunk.size);
+    std::ranges::sort(sizes);
+    std::optional<std::size_t> filledBefore;
+    const std::size_t walked = found.audioChunks.size();
+    for (const StrayChunk& stray : strays) {
+        if (filledBefore == stray.soundBefore || !std::ranges::binary_search(sizes, stray.chunk.size))
+            continue;
+        const bool isNearTheOneBefore =
+            stray.soundBefore == 0 ||
+            stray.framesBefore - framesBeforeSound[stray.soundBefore - 1] <= mostBetween;
+        const bool isNearTheOneAfter =
+            stray.soundBefore == count ||
+            framesBeforeSound[stray.soundBefore] - stray.framesBefore <= mostBetween;
+        if (!isNearTheOneBefore || !isNearTheOneAfter) continue;
+        found.audioChunks.push_back(stray.chunk);
+        filledBefore = stray.soundBefore;
+    }
+    std::ranges::inplace_merge(found.audioChunks, found.audioChunks.begin() + walked, {},
+                               &avi::IndexEntry::position);
+}
+
 }  // namespace
 
 bool IsOfStream(ChunkId id, int stream) { return id[0] == '0' + stream / 10 && id[1] == '0' + stream % 10; }
@@ -234,6 +276,8 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
     std::uint64_t position = from;
     // Where the last chunk that the walk stepped over starts: a search for a chunk goes no further back.
     std::uint64_t floor = from;
+    std::vector<StrayChunk> strays;
+    std::vector<std::size_t> framesBeforeSound;
     for (std::size_t walked = 0; position < end; ++walked) {
         if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
         std::optional<Chunk> chunk = ReadChunk(file, position);
@@ -266,10 +310,15 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
         } else if (IsSoundChunk(chunk->id, streams)) {
             if (found.audioChunks.size() == limits.maxEntries) break;
             found.audioChunks.push_back(entry);
+            framesBeforeSound.push_back(found.frames.size());
+        } else if (!IsFrameChunk(chunk->id, streams) && !HasItsOwnMeaning(chunk->id, streams) &&
+                   strays.size() < limits.maxEntries) {
+            strays.push_back({entry, found.frames.size(), found.audioChunks.size()});
         }
         position = chunk->end();
     }
     found.end = position;
+    TakeSoundWhoseIdIsDamaged(found, strays, framesBeforeSound, streams);
     return found;
 }
 

@@ -790,10 +790,14 @@ std::size_t NthChunk(const Bytes& file, std::string_view id, int n) {
 }
 
 /// The words that each kind of damage is told in, with the count of frames and the file's name.
-enum class Told { Nothing, Index, Headers, HeadersAndIndex };
+enum class Told { Nothing, Index, Headers, HeadersAndIndex, CutShort };
 
 std::vector<std::string> Telling(Told told, std::size_t frames, const fs::path& file) {
     if (told == Told::Nothing) return {};
+    if (told == Told::CutShort) {
+        return {Format("The file was cut short. %zu whole frames were found in it.\n\n", frames) +
+                file.native()};
+    }
     const char* what = told == Told::Index     ? "index is"
                        : told == Told::Headers ? "headers are"
                                                : "headers are damaged. The file's index is";
@@ -2424,6 +2428,12 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
         }
         FAIL() << "no entry names the chunk at " << header;
     };
+    // Takes `idx1` out of the file, as a writer that keeps no index leaves it.
+    const auto removeIdx1 = [](Bytes& file) {
+        const std::size_t index = FindCode(file, "idx1");
+        file.erase(file.begin() + index, file.begin() + index + 8 + U32At(file, index + 4));
+        SetU32(file, 4, file.size() - 8);
+    };
     // A filler inserted before the 91st sound chunk, a byte of whose id then becomes `damaged`.
     const auto fillerBeforeSound = [&](std::size_t fillerBytes, std::uint8_t damaged) {
         return [=, &ffmpeg](Bytes& file) {
@@ -2449,6 +2459,55 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          [&](Bytes& file) {
              Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
              clearSoundEntry(file, SoundHeader(ffmpeg, 90));
+         },
+         {},
+         true},
+        {"the first sound chunk's id changed and its entry cleared",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 0), "0xwb");
+             clearSoundEntry(file, SoundHeader(ffmpeg, 0));
+         },
+         {},
+         true},
+        {"the last sound chunk's id changed and its entry cleared",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, lastSound), "0xwb");
+             clearSoundEntry(file, SoundHeader(ffmpeg, lastSound));
+         },
+         {},
+         true},
+        {"a sound chunk's id changed, idx1 removed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        {"the first sound chunk's id changed, idx1 removed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 0), "0xwb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        {"the last sound chunk's id changed, idx1 removed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, lastSound), "0xwb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        {"a sound chunk's id changed, idx1 zeroed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
+             const std::size_t index = FindCode(file, "idx1");
+             std::fill(file.begin() + index, file.begin() + index + 8 + U32At(file, index + 4), 0);
          },
          {},
          true},
