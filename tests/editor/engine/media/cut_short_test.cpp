@@ -2420,6 +2420,15 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
     std::vector<std::size_t> riffsSoundEnds;
     for (const auto& [end, size] : riffs.audioEnds) riffsSoundEnds.push_back(end);
     const std::size_t lastSound = ffmpeg.audioEnds.size() - 1;
+    // Its last sound chunk silent, so that the frames' own sound, heard where the stream ends, is not
+    // the stream's there.
+    const WholeFile quietEnd = [&] {
+        Bytes bytes = ffmpeg.bytes;
+        const auto [end, size] = ffmpeg.audioEnds[lastSound];
+        std::fill(bytes.begin() + end - size, bytes.begin() + end, 0);
+        WriteBytes(m_folder / "quiet-end.avi", bytes);
+        return Describe("quiet-end", m_folder / "quiet-end.avi", Standard::Ntsc, ffmpeg.frames);
+    }();
     // Zeroes the place and size of the sound entry, of either sound stream, that names `header`.
     const auto clearSoundEntry = [](Bytes& file, std::size_t header) {
         const StreamEntries sound = StreamEntries::Idx1(file, 'w');
@@ -2471,10 +2480,10 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          {},
          true},
         {"the last sound chunk's id changed and its entry cleared",
-         &ffmpeg,
+         &quietEnd,
          [&](Bytes& file) {
-             Rename(file, SoundHeader(ffmpeg, lastSound), "0xwb");
-             clearSoundEntry(file, SoundHeader(ffmpeg, lastSound));
+             Rename(file, SoundHeader(quietEnd, lastSound), "0xwb");
+             clearSoundEntry(file, SoundHeader(quietEnd, lastSound));
          },
          {},
          true},
@@ -2495,9 +2504,29 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          {},
          Told::CutShort},
         {"the last sound chunk's id changed, idx1 removed",
+         &quietEnd,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(quietEnd, lastSound), "0xwb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        // Bytes that are no sound leave the sound behind them in step with the frames, and a chunk
+        // of the other sound stream may be that stream's: neither is taken.
+        {"a chunk of no stream, of a sound chunk's size, inserted before a sound chunk, idx1 removed",
          &ffmpeg,
          [&](Bytes& file) {
-             Rename(file, SoundHeader(ffmpeg, lastSound), "0xwb");
+             const Bytes stray = ChunkOf("abcd", Bytes(ffmpeg.audioEnds[90].second));
+             InsertChunk([&](const Bytes&) { return SoundHeader(ffmpeg, 90); },
+                         [=](const Bytes&) { return stray; }, {ListSizeOf(file, "movi")})(file);
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        {"the other sound stream's chunk's id changed, idx1 removed",
+         &two,
+         [&](Bytes& file) {
+             Rename(file, FindCode(file, "02wb", SoundHeader(two, 5)), "0xwb");
              removeIdx1(file);
          },
          {},
