@@ -2471,6 +2471,8 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // At the stream's first or last place, its size and its place beside the chunks around it
+        // make it the sound's.
         {"the first sound chunk's id changed and its entry cleared",
          &ffmpeg,
          [&](Bytes& file) {
@@ -2487,6 +2489,8 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // Without an index the walk finds it by the same signs. A file that ends with its movie list
+        // and holds no index is one whose writer stopped before it wrote the index.
         {"a sound chunk's id changed, idx1 removed",
          &ffmpeg,
          [&](Bytes& file) {
