@@ -168,6 +168,7 @@ public:
         std::uint64_t position = 0;
         std::optional<Chunk> previous;
         for (std::size_t walked = 0; position < m_fileBytes && walked < kMaxTopLevelChunks; ++walked) {
+            m_walkedTo = position;
             std::optional<Chunk> chunk = ReadChunk(m_file, position);
             if (!chunk) break;
             if (IsDamagedIdx1(*chunk)) {
@@ -361,6 +362,10 @@ private:
                                          : first.position - kListHeaderBytes;
         Chunk movie{.id = "LIST", .position = header, .type = "movi"};
         movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
+        if (m_outline.movieLists.empty()) {
+            m_outline.lostMovieHeader = {.earliest = std::min(header, m_walkedTo),
+                                         .firstChunk = first.position};
+        }
         m_outline.headersWereDamaged = true;
         ++m_moviesInRiff;
         m_riffContentEnd = end;
@@ -559,6 +564,8 @@ private:
     bool m_isFirstRiff = true;
     int m_moviesInRiff = 0;
     std::uint64_t m_riffContentEnd = 0;
+    /// Where the walk stood when it read the chunk that it takes.
+    std::uint64_t m_walkedTo = 0;
 };
 
 }  // namespace
