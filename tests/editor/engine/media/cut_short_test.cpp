@@ -2512,6 +2512,24 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
              std::swap(order[first], order[first + 1]);
          },
          true},
+        // Its stream list's size ends at it too: the list holds the super index all the same, and
+        // the audio stream's list behind it stands.
+        {"the super index's id unprintable and its stream list's size ending at it, neighbours swapped in "
+         "the second RIFF chunk's index",
+         &riffs,
+         [&](Bytes& file) {
+             const std::size_t index = FindCode(file, "indx");
+             file[index + 2] = '$';
+             const std::size_t list = FindCode(file, "strl");
+             SetU32(file, list - 4, index - list);
+             const std::size_t first = firstInSecondRiff(riffs.frameEnds) + 12;
+             SwapEntries(file, StreamEntries::Standard(file, "ix00"), first, first + 1);
+         },
+         [&](std::vector<std::size_t>& order) {
+             const std::size_t first = firstInSecondRiff(riffs.frameEnds) + 12;
+             std::swap(order[first], order[first + 1]);
+         },
+         Told::HeadersAndIndex},
         {"the super index's id unprintable, an entry of the first RIFF chunk's index copied over the next",
          &riffs,
          [](Bytes& file) {
