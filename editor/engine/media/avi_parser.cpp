@@ -612,7 +612,8 @@ Chunk FirstMovieList(const CNoBufferingFile& file, const AviOutline& outline, Co
     }
     Chunk found = movie;
     found.position = best - kChunkHeaderBytes;
-    found.size = static_cast<std::uint32_t>(movie.body() + movie.size - found.body());
+    found.size = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(movie.body() + movie.size - found.body(), UINT32_MAX));
     return found;
 }
 
