@@ -552,20 +552,6 @@ struct Idx1 {
     std::vector<IndexEntry> heldFrames;
 };
 
-// Offsets count from the file's start or from the "movi" code, and the first entry tells: an offset
-// below the code counts from it. An index that lists a later stream first may begin past the code
-// and still count from it; then the base at which the first entry gives a chunk of its id tells.
-std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ChunkId id, bool isList,
-                       std::uint64_t offset) {
-    const auto givesItsChunk = [&](std::uint64_t base) {
-        const std::optional<Chunk> chunk = ReadChunk(file, base + offset);
-        return chunk && (isList ? chunk->isList(id) : chunk->id == id);
-    };
-    const bool countsFromTheCode =
-        offset < movie.body() || (givesItsChunk(movie.body()) && !givesItsChunk(0));
-    return countsFromTheCode ? movie.body() : 0;
-}
-
 /// Whether the `idx1` entry names a whole chunk of its id and size where its offset counts from `base`.
 bool NamesItsChunk(const CNoBufferingFile& file, ConstByteSpan entry, std::uint64_t base) {
     FieldReader fields(entry);
@@ -576,6 +562,47 @@ bool NamesItsChunk(const CNoBufferingFile& file, ConstByteSpan entry, std::uint6
     const std::optional<Chunk> chunk = ReadChunk(file, base + offset);
     return size != 0 && chunk && (chunk->id == id || chunk->isList(id)) && chunk->size == size &&
            chunk->body() + size <= file.GetLength();
+}
+
+// Offsets count from the file's start or from the "movi" code. The entries tell which: the base
+// at which more of the first that give a place name whole chunks of their ids. An entry that gives
+// no place, zero-sized for a dropped frame or zeroed, tells nothing: its offset of 0 lies below the
+// code whichever base the others count from. Where the entries tell neither, the first that gives a
+// place does: an offset below the code counts from it, and an index that lists a later stream first
+// may begin past the code and still count from it, which the base at which that entry gives a chunk
+// of its id tells.
+std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ConstByteSpan entries) {
+    constexpr std::size_t kEntriesThatTell = 16;
+    const auto givesAPlace = [](ConstByteSpan entry) {
+        return LoadLe<std::uint32_t>(&entry[0]) != 0 && LoadLe<std::uint32_t>(&entry[12]) != 0;
+    };
+    std::optional<ConstByteSpan> first;
+    std::size_t namedFromTheCode = 0;
+    std::size_t namedFromTheStart = 0;
+    std::size_t told = 0;
+    for (std::size_t at = 0; at + avi::kIdx1EntryBytes <= entries.size() && told < kEntriesThatTell;
+         at += avi::kIdx1EntryBytes) {
+        const ConstByteSpan entry = entries.subspan(at, avi::kIdx1EntryBytes);
+        if (!givesAPlace(entry)) continue;
+        if (!first) first = entry;
+        namedFromTheCode += NamesItsChunk(file, entry, movie.body());
+        namedFromTheStart += NamesItsChunk(file, entry, 0);
+        ++told;
+    }
+    if (namedFromTheCode != namedFromTheStart) return namedFromTheCode > namedFromTheStart ? movie.body() : 0;
+    if (!first && entries.size() >= avi::kIdx1EntryBytes) first = entries.first(avi::kIdx1EntryBytes);
+    if (!first) return 0;
+    FieldReader fields(*first);
+    const ChunkId id = fields.Code();
+    const bool isList = fields.U32() & avi::kEntryIsList;
+    const std::uint64_t offset = fields.U32();
+    const auto givesItsChunk = [&](std::uint64_t base) {
+        const std::optional<Chunk> chunk = ReadChunk(file, base + offset);
+        return chunk && (isList ? chunk->isList(id) : chunk->id == id);
+    };
+    const bool countsFromTheCode =
+        offset < movie.body() || (givesItsChunk(movie.body()) && !givesItsChunk(0));
+    return countsFromTheCode ? movie.body() : 0;
 }
 
 // Where the first movie list's header was lost, its place is where the entries tell that the
@@ -637,7 +664,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     const Chunk movie = FirstMovieList(file, outline, *body);
     IndexedStreams entries{.streams = StreamsOf(headers, frameSizes)};
     IndexedList list{.movie = movie};
-    std::uint64_t base = 0;
+    const std::uint64_t base = Idx1Base(file, movie, *body);
     // An entry whose id is zero is one that zeroed bytes took from its stream.
     const auto hasNoId = [&](std::size_t entry) {
         return (entry + 1) * avi::kIdx1EntryBytes <= body->size() &&
@@ -649,9 +676,6 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         const bool isList = fields.U32() & avi::kEntryIsList;
         const std::uint64_t offset = fields.U32();
         const std::uint32_t size = fields.U32();
-        if (fields.Remaining() + avi::kIdx1EntryBytes == body->size()) {
-            base = Idx1Base(file, movie, id, isList, offset);
-        }
         const NamedChunk entry{id,
                                {.position = base + offset, .size = size},
                                (number > 0 && hasNoId(number - 1)) || hasNoId(number + 1)};

@@ -379,6 +379,15 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
              {recordBefore, sound, sound + 8 + LoadLe<std::uint32_t>(&avi[sound + 4])})
             std::fill_n(avi.begin() + static_cast<std::ptrdiff_t>(header), 8, std::uint8_t{0});
     };
+    // The first sound chunk's size zeroed, and zeros over the index from the first entry's flags to
+    // the offset of the 26th: the first entry keeps its id with no place, the others lose theirs, and
+    // the entries left give the records' places counted from the file's start.
+    const auto soundSizeAndFirstEntriesZeroed = [&](Bytes& avi) {
+        StoreLe<std::uint32_t>(&avi[FindCode(avi, "01wb", FindCode(avi, "movi")) + 4], 0);
+        const std::size_t entries = idx1(avi) + 8;
+        std::fill(avi.begin() + static_cast<std::ptrdiff_t>(entries + 5),
+                  avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 25 + 12), std::uint8_t{0});
+    };
     const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
     const struct {
         const char* what;
@@ -422,6 +431,9 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         // Where idx1 belongs, a chunk whose entries name the records is idx1, whatever its id.
         {"idx1's id changed and its size 4 less", {idx1Size(-4), idx1IdChanged}, damagedIndex},
         {"id damaged, first entries lost", {firstEntriesLost}, damagedIndex},
+        {"the first sound chunk's size zeroed, the first entries zeroed",
+         {soundSizeAndFirstEntriesZeroed},
+         damagedIndex},
     };
     for (const auto& [what, damages, toldText] : cases) {
         SCOPED_TRACE(what);
