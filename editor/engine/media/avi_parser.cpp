@@ -77,6 +77,11 @@ std::optional<Chunk> ChunkWhoseIdIsDamaged(const CNoBufferingFile& file, const C
     return body && fits(*chunk, *body) ? chunk : std::nullopt;
 }
 
+/// The id of a stream's frames or sound chunks: its number in two digits, then "d" or "w".
+bool IsFrameOrSoundId(ChunkId id) {
+    return id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9' && (id[2] == 'd' || id[2] == 'w');
+}
+
 /// Whether the body starts as a super index of a stream's chunks does: entries of four longs, an
 /// index of indexes, and a stream chunk's id, with a first entry that names a place. A writer that
 /// keeps the room for a super index in a filler writes the same header there, but no entry.
@@ -89,11 +94,9 @@ bool StartsSuperIndex(ConstByteSpan body) {
     const ChunkId id = fields.Code();
     fields.Skip(12);  // Reserved.
     const std::uint64_t firstIndex = fields.U64();
-    const bool namesStreamChunks =
-        id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9' && (id[2] == 'd' || id[2] == 'w');
     return body.size() >= avi::kIndexHeaderBytes + avi::kSuperEntryBytes &&
-           longsPerEntry == avi::kSuperEntryBytes / 4 && type == avi::kIndexOfIndexes && namesStreamChunks &&
-           count != 0 && firstIndex != 0;
+           longsPerEntry == avi::kSuperEntryBytes / 4 && type == avi::kIndexOfIndexes &&
+           IsFrameOrSoundId(id) && count != 0 && firstIndex != 0;
 }
 
 std::optional<Chunk> FindChunk(std::span<const Chunk> chunks, ChunkId id) {
@@ -253,12 +256,9 @@ std::optional<IndexHeader> ReadIndexHeader(FieldReader& fields, std::uint8_t kin
     const bool isOfAnotherKind = !hasItsEntrySize && (longsPerEntry == avi::kStandardEntryBytes / 4 ||
                                                       longsPerEntry == kFieldEntryBytes / 4 ||
                                                       longsPerEntry == avi::kSuperEntryBytes / 4);
-    const ChunkId id = header.chunkId;
-    const bool namesStreamChunks =
-        id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9' && (id[2] == 'd' || id[2] == 'w');
     const bool isKindDamaged = !hasItsEntrySize || type != kind;
-    if (isOfAnotherKind || (!hasItsEntrySize && type != kind) || (isKindDamaged && !namesStreamChunks) ||
-        size < avi::kIndexHeaderBytes)
+    if (isOfAnotherKind || (!hasItsEntrySize && type != kind) ||
+        (isKindDamaged && !IsFrameOrSoundId(header.chunkId)) || size < avi::kIndexHeaderBytes)
         return std::nullopt;
     wasDamaged |= isKindDamaged;
     const std::uint64_t held = (size - avi::kIndexHeaderBytes) / entryBytes;
@@ -277,10 +277,7 @@ struct StandardIndex {
 };
 
 /// Whether the id is that of a stream's chunks of another kind than `own`: sound for pictures.
-bool IsOfAnotherKind(ChunkId id, ChunkId own) {
-    const bool isStreams = id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9';
-    return isStreams && (id[2] == 'd' || id[2] == 'w') && id[2] != own[2];
-}
+bool IsOfAnotherKind(ChunkId id, ChunkId own) { return IsFrameOrSoundId(id) && id[2] != own[2]; }
 
 /// Appends the index's entries to `entries`. An index that names another stream's chunks than the
 /// super index that lists it is damaged; one that names chunks of another kind, such as a sound
@@ -455,8 +452,7 @@ bool BelongsTo(ChunkId id, const Stream& stream, char kind) {
 bool IsOfAnotherStream(ChunkId id, const Headers& headers) {
     const int number = (id[0] - '0') * 10 + (id[1] - '0');
     const bool isRead = number == headers.video->number || (headers.audio && number == headers.audio->number);
-    return id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9' && number < headers.streamLists &&
-           !isRead && (id[2] == 'w' || id[2] == 'd');
+    return IsFrameOrSoundId(id) && number < headers.streamLists && !isRead;
 }
 
 /// The streams that the lists give, or that the main header counts where lists were lost.
