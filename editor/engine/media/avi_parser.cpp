@@ -104,6 +104,15 @@ std::optional<Chunk> FindChunk(std::span<const Chunk> chunks, ChunkId id) {
     return found == chunks.end() ? std::nullopt : std::optional(*found);
 }
 
+/// The count of entries that an OpenDML index's header gives, unless the file ends before it.
+std::optional<std::uint32_t> EntryCountOf(const CNoBufferingFile& file, const Chunk& index) {
+    std::array<std::uint8_t, 8> start{};
+    if (file.ReadAt(index.body(), start) != start.size()) return std::nullopt;
+    FieldReader fields(start);
+    fields.Skip(4);  // Longs per entry, sub type and type.
+    return fields.U32();
+}
+
 // A super index whose size leads into bytes that are no chunk has its size damaged: it holds the
 // entries that its count gives, where they end by the next chunk of its stream list or the list's end.
 std::optional<Chunk> SuperIndexOf(const CNoBufferingFile& file, const ListContents& list, bool& wasMended) {
@@ -113,11 +122,9 @@ std::optional<Chunk> SuperIndexOf(const CNoBufferingFile& file, const ListConten
         std::min(std::next(index) == list.chunks.end() ? list.list.end() : std::next(index)->position,
                  file.GetLength());
     if (index->end() == end || ReadWholeChunk(file, index->end())) return *index;
-    std::array<std::uint8_t, 8> start{};
-    if (file.ReadAt(index->body(), start) != start.size()) return *index;
-    FieldReader fields(start);
-    fields.Skip(4);  // Longs per entry, sub type and type.
-    const std::uint64_t bytes = avi::kIndexHeaderBytes + std::uint64_t{avi::kSuperEntryBytes} * fields.U32();
+    const std::optional<std::uint32_t> count = EntryCountOf(file, *index);
+    if (!count) return *index;
+    const std::uint64_t bytes = avi::kIndexHeaderBytes + std::uint64_t{avi::kSuperEntryBytes} * *count;
     if (bytes <= index->size || index->body() + bytes > end) return *index;
     Chunk mended = *index;
     mended.size = static_cast<std::uint32_t>(bytes);
@@ -358,12 +365,9 @@ Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& mov
         return end == std::min(movie.end(), file.GetLength()) || ReadWholeChunk(file, end).has_value();
     };
     if (isFollowed(index.end())) return index;
-    std::array<std::uint8_t, 8> start{};
-    if (file.ReadAt(index.body(), start) != start.size()) return index;
-    FieldReader fields(start);
-    fields.Skip(4);  // Longs per entry, sub type and type.
-    const std::uint64_t bytes =
-        avi::kIndexHeaderBytes + std::uint64_t{avi::kStandardEntryBytes} * fields.U32();
+    const std::optional<std::uint32_t> count = EntryCountOf(file, index);
+    if (!count) return index;
+    const std::uint64_t bytes = avi::kIndexHeaderBytes + std::uint64_t{avi::kStandardEntryBytes} * *count;
     if (bytes > kMaxIndexBytes || !isFollowed(index.body() + bytes)) return index;
     index.size = static_cast<std::uint32_t>(bytes);
     wasDamaged = true;
