@@ -374,6 +374,26 @@ Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& mov
     return index;
 }
 
+// An index whose size runs over the next one, or over the next RIFF chunk's movie list, has its
+// size wrong and holds what lies before them: so the indexes read no byte twice, and a small file
+// asks for little work. `indexes` are in the file's order.
+void EndBeforeWhatFollows(const CNoBufferingFile& file, std::span<const Chunk> movieLists,
+                          std::span<Chunk> indexes, bool& wasDamaged) {
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        Chunk& index = indexes[i];
+        const std::size_t list = *ListOfIndex(movieLists, index.position);
+        std::uint64_t limit = list + 1 < movieLists.size() ? movieLists[list + 1].position : UINT64_MAX;
+        if (i + 1 < indexes.size()) limit = std::min(limit, indexes[i + 1].position);
+        // One that the file's end cuts holds the entries that it holds whole, as a cut movie list
+        // holds its whole chunks.
+        limit = std::min(limit, file.GetLength());
+        limit = std::max(limit, index.body());
+        if (index.body() + index.size <= limit) continue;
+        index.size = static_cast<std::uint32_t>(limit - index.body());
+        wasDamaged = true;
+    }
+}
+
 /// The standard indexes of one stream that a super index lists, with their entries, in the file's
 /// order. Each RIFF chunk's movie list holds one or more of them, which together index its chunks:
 /// an entry that names none, or an index that another entry named already, is damage, and the
@@ -410,22 +430,7 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
         chunks.push_back(index);
     }
     std::ranges::sort(chunks, {}, &Chunk::position);
-    // An index whose size runs over the next one, or over the next RIFF chunk's movie list, has its
-    // size wrong and holds what lies before them: so the indexes read no byte twice, and a small file
-    // asks for little work.
-    for (std::size_t i = 0; i < chunks.size(); ++i) {
-        Chunk& chunk = chunks[i];
-        const std::size_t list = *ListOfIndex(movieLists, chunk.position);
-        std::uint64_t limit = list + 1 < movieLists.size() ? movieLists[list + 1].position : UINT64_MAX;
-        if (i + 1 < chunks.size()) limit = std::min(limit, chunks[i + 1].position);
-        // One that the file's end cuts holds the entries that it holds whole, as a cut movie list
-        // holds its whole chunks.
-        limit = std::min(limit, file.GetLength());
-        limit = std::max(limit, chunk.body());
-        if (chunk.body() + chunk.size <= limit) continue;
-        chunk.size = static_cast<std::uint32_t>(limit - chunk.body());
-        wasDamaged = true;
-    }
+    EndBeforeWhatFollows(file, movieLists, chunks, wasDamaged);
     for (const Chunk& chunk : chunks) {
         const auto index = ReadStandardIndex(file, chunk, header->chunkId, entries, wasDamaged);
         if (!index) {
