@@ -169,6 +169,14 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
     return chunk;
 }
 
+/// The chunk as a walk takes it: a DV frame whose id is damaged with the video stream's id, and a
+/// frame whose size is damaged with a frame's size.
+Chunk WithItsFrameHeaderMended(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
+                               const MovieStreams& streams, std::uint32_t recordBytes) {
+    if (IsFrameWhoseIdIsDamaged(file, chunk, end, streams)) chunk.id = FrameId(streams);
+    return IsPrintable(chunk.id) ? WithAFramesSize(file, chunk, end, streams, recordBytes) : chunk;
+}
+
 // A chunk's size a few bytes too large leads past the chunks behind it, into bytes that are no chunk
 // or past the list's end. Those chunks stand where they stood: the walk goes on at the first whole
 // chunk past `floor`, before `position`, that another whole chunk or `end` follows. The first, not
@@ -243,11 +251,8 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             floor = position;
             continue;
         }
-        if (IsFrameWhoseIdIsDamaged(file, *chunk, end, streams)) chunk->id = FrameId(streams);
-        if (IsPrintable(chunk->id)) {
-            const std::uint32_t recordBytes = found.frames.empty() ? 0 : found.frames.back().size;
-            chunk = WithAFramesSize(file, *chunk, end, streams, recordBytes);
-        }
+        const std::uint32_t recordBytes = found.frames.empty() ? 0 : found.frames.back().size;
+        chunk = WithItsFrameHeaderMended(file, *chunk, end, streams, recordBytes);
         if (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end) {
             // A chunk's size a few bytes too large leads past the chunks behind it, which stand
             // where they stood; a damaged header leaves no size to go on by.
@@ -311,12 +316,8 @@ private:
     /// size leads to a stream's chunk, though stale entries name other places.
     std::optional<Chunk> ChunkHere() const {
         std::optional<Chunk> chunk = ReadChunk(m_file, m_position);
-        if (chunk && m_streams && IsFrameWhoseIdIsDamaged(m_file, *chunk, m_end, *m_streams)) {
-            chunk->id = FrameId(*m_streams);
-        }
-        if (chunk && m_streams && IsPrintable(chunk->id)) {
-            chunk = WithAFramesSize(m_file, *chunk, m_end, *m_streams, m_recordBytes);
-        }
+        if (chunk && m_streams)
+            chunk = WithItsFrameHeaderMended(m_file, *chunk, m_end, *m_streams, m_recordBytes);
         if (chunk && (!IsPrintable(chunk->id) || chunk->body() + chunk->size > m_end)) chunk.reset();
         if (!chunk && std::ranges::binary_search(m_landings, m_position)) {
             chunk = ChunkWhoseIdIsDamaged(m_file, m_position, m_end);
