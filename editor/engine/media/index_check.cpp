@@ -790,6 +790,25 @@ std::vector<bool> ZeroedEntries(std::span<const NamedChunk> frames) {
     return zeroed;
 }
 
+/// The chunks that the lists hold. The lists that the index fills give their chunks by its entries;
+/// the others are walked. `fills`: of each list, whether the index fills it.
+ListedChunks ListChunks(const CNoBufferingFile& file, const IndexedStreams& index,
+                        std::span<const IndexedList> lists, const std::vector<bool>& fills) {
+    const std::vector<std::uint64_t> landings = Landings(index, lists);
+    ListedChunks listed;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        ListedChunks walked;
+        if (fills[i]) {
+            walked.chunks = NamedInFileOrder(index, lists[i]);
+        } else {
+            walked = ListMovieChunks(file, lists[i].movie, landings, index.streams);
+        }
+        listed.chunks.insert(listed.chunks.end(), walked.chunks.begin(), walked.chunks.end());
+        listed.unreadable.insert(listed.unreadable.end(), walked.unreadable.begin(), walked.unreadable.end());
+    }
+    return listed;
+}
+
 }  // namespace
 
 CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& index,
@@ -814,19 +833,7 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
         checked.sound = AsIndexed(index.sound);
         return checked;
     }
-    const std::vector<std::uint64_t> landings = Landings(index, lists);
-    ListedChunks listed;
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        ListedChunks walked;
-        // The lists that the index fills give their chunks by its entries; the others are walked.
-        if (fills[i]) {
-            walked.chunks = NamedInFileOrder(index, lists[i]);
-        } else {
-            walked = ListMovieChunks(file, lists[i].movie, landings, index.streams);
-        }
-        listed.chunks.insert(listed.chunks.end(), walked.chunks.begin(), walked.chunks.end());
-        listed.unreadable.insert(listed.unreadable.end(), walked.unreadable.begin(), walked.unreadable.end());
-    }
+    const ListedChunks listed = ListChunks(file, index, lists, fills);
     const ByteRange span{lists.front().movie.firstChild(),
                          std::min(file.GetLength(), lists.back().movie.end())};
     const MovieStreams& streams = index.streams;
