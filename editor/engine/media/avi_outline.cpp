@@ -77,6 +77,19 @@ bool CanHold(const CNoBufferingFile& file, ChunkId type, const Chunk& chunk) {
     return type == "hdrl" && ListTypeOf(file, chunk) != "movi";
 }
 
+// A chunk that claims more than a list whose size holds has its own size damaged: the chunks
+// behind it stand where they stood, such as a stream's index behind its format, and where none
+// does, it is the list's last chunk and ends with the list at `end`. Whether its size was mended.
+bool EndInsideTheList(const CNoBufferingFile& file, Chunk& chunk, std::uint64_t end) {
+    if (const auto next = FindNearbyChunk(file, chunk.body(), chunk.body(), end)) {
+        chunk.size = static_cast<std::uint32_t>(next->position - chunk.body());
+        return true;
+    }
+    if (chunk.body() > end) return false;
+    chunk.size = static_cast<std::uint32_t>(end - chunk.body());
+    return true;
+}
+
 ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, std::uint64_t limit,
                               int depth) {
     ListContents contents{.list = list};
@@ -107,18 +120,7 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
             chunk = inner.list;
         }
         if (!sizeHolds && chunk->end() > limit) break;
-        // A chunk that claims more than the list whose size holds has its own size damaged: the
-        // chunks behind it stand where they stood, such as a stream's index behind its format, and
-        // where none does, it is the list's last chunk and ends with the list.
-        if (sizeHolds && chunk->end() > end) {
-            if (const auto next = FindNearbyChunk(file, chunk->body(), chunk->body(), end)) {
-                chunk->size = static_cast<std::uint32_t>(next->position - chunk->body());
-                contents.wasMended = true;
-            } else if (chunk->body() <= end) {
-                chunk->size = static_cast<std::uint32_t>(end - chunk->body());
-                contents.wasMended = true;
-            }
-        }
+        if (sizeHolds && chunk->end() > end) contents.wasMended |= EndInsideTheList(file, *chunk, end);
         contents.chunks.push_back(*chunk);
         position = chunk->end();
     }
