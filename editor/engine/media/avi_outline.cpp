@@ -521,7 +521,7 @@ private:
         for (std::uint64_t at = from; at < last; at += kSearchBlockBytes) {
             const std::size_t got = m_file.ReadAt(at, block);
             for (std::size_t i = 0; i + kListHeaderBytes <= got && at + i < last; ++i) {
-                if (LoadLe<std::uint32_t>(&block[i + 8]) != type.value) continue;
+                if (LoadLe<std::uint32_t>(&block[i + kChunkHeaderBytes]) != type.value) continue;
                 const std::optional<Chunk> list = ReadChunk(m_file, at + i);
                 if (list && isWanted(*list)) return list;
             }
