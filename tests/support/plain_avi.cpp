@@ -12,7 +12,13 @@ constexpr std::uint64_t kChunkHeader = 8;
 constexpr std::uint64_t kIdx1EntryBytes = 16;
 constexpr std::uint64_t kSuperEntryBytes = 16;
 constexpr std::uint64_t kStandardEntryBytes = 8;
-/// Where the entries of either kind of OpenDML index start, behind its chunk header.
+/// Where the fields of either kind of OpenDML index stand, from the start of its chunk header: the
+/// word of its entries' size and its type, the count of its entries, the id of the chunks that it
+/// indexes, the base of a standard index's offsets, and its first entry.
+constexpr std::uint64_t kIndexKindAt = 8;
+constexpr std::uint64_t kIndexCountAt = 12;
+constexpr std::uint64_t kIndexChunkIdAt = 16;
+constexpr std::uint64_t kIndexBaseAt = 20;
 constexpr std::uint64_t kIndexEntriesAt = 32;
 constexpr std::uint32_t kRecordMinBytes = 20;
 constexpr std::uint32_t kRecordMaxBytes = 276;
@@ -373,7 +379,7 @@ private:
     std::optional<std::uint64_t> SuperIndexOf(char kind, std::uint64_t headersEnd) const {
         for (auto at = m_file.Find("indx", 12, headersEnd); at;
              at = m_file.Find("indx", *at + 2, headersEnd)) {
-            if (IsOfKind(m_file.Code(*at + 16), kind)) return at;
+            if (IsOfKind(m_file.Code(*at + kIndexChunkIdAt), kind)) return at;
         }
         for (std::uint64_t at = 12; at + kIndexEntriesAt + kSuperEntryBytes <= headersEnd; at += 2) {
             if (HoldsASuperIndex(at, kind)) return at;
@@ -385,17 +391,18 @@ private:
     /// stream's kind, and a first entry that names a standard index. The filler in which a writer
     /// keeps the room for one may hold the same header, but names no index.
     bool HoldsASuperIndex(std::uint64_t at, char kind) const {
-        return m_file.U32(at + 8) == (kIndexOfIndexes << 24 | kSuperEntryBytes / 4) &&
-               m_file.U32(at + 12) != 0 && IsOfKind(m_file.Code(at + 16), kind) &&
+        return m_file.U32(at + kIndexKindAt) == (kIndexOfIndexes << 24 | kSuperEntryBytes / 4) &&
+               m_file.U32(at + kIndexCountAt) != 0 && IsOfKind(m_file.Code(at + kIndexChunkIdAt), kind) &&
                IsStandardIndex(m_file.U64(at + kIndexEntriesAt), kind);
     }
 
     /// Known by the chunk id that it gives, whatever its own id says; where that chunk id is damaged
     /// to none of a stream's kind, by its header, which says it is a standard index.
     bool IsStandardIndex(std::uint64_t at, char kind) const {
-        const std::string_view chunkId = m_file.Code(at + 16);
+        const std::string_view chunkId = m_file.Code(at + kIndexChunkIdAt);
         const bool namesNoKind = !IsOfKind(chunkId, 'd') && !IsOfKind(chunkId, 'w');
-        const bool isStandard = m_file.U32(at + 8) == (kIndexOfChunks << 24 | kStandardEntryBytes / 4);
+        const bool isStandard =
+            m_file.U32(at + kIndexKindAt) == (kIndexOfChunks << 24 | kStandardEntryBytes / 4);
         return at != 0 && m_file.Holds(at, kIndexEntriesAt) &&
                (IsOfKind(chunkId, kind) || (namesNoKind && isStandard));
     }
@@ -404,7 +411,7 @@ private:
         std::vector<PlainEntry> entries;
         const std::uint64_t first = index + kIndexEntriesAt;
         const std::uint64_t room = m_file.Holds(first, 0) ? (m_file.Size() - first) / kSuperEntryBytes : 0;
-        const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + 12), room);
+        const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), room);
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t standard = m_file.U64(first + i * kSuperEntryBytes);
             if (!IsStandardIndex(standard, kind) || !m_readIndexes.insert(standard).second) {
@@ -454,8 +461,8 @@ private:
 
     void ReadStandardIndex(std::uint64_t index, char kind, std::vector<PlainEntry>& entries) const {
         const std::uint64_t first = index + kIndexEntriesAt;
-        std::uint64_t count =
-            std::min<std::uint64_t>(m_file.U32(index + 12), (m_file.Size() - first) / kStandardEntryBytes);
+        std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt),
+                                                      (m_file.Size() - first) / kStandardEntryBytes);
         // An index whose size leads to the chunk behind it holds no entry past that size, whatever
         // its count says; one whose size is damaged holds as many as its count, up to the next
         // index, list or RIFF chunk that the file holds whole.
@@ -467,7 +474,7 @@ private:
             count = std::min<std::uint64_t>(count,
                                             (bytes - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes);
         }
-        const std::uint64_t base = m_file.U64(index + 20);
+        const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = first + i * kStandardEntryBytes;
             // Offsets count from the base to the chunk's body.
@@ -483,8 +490,8 @@ private:
         const std::string_view code = m_file.Code(index);
         const bool isIndexCode = code.starts_with("ix") && IsDigit(code[2]) && IsDigit(code[3]);
         return isIndexCode && m_file.U32(index + 4) >= kIndexEntriesAt - kChunkHeader &&
-               m_file.U32(index + 8) == (kIndexOfChunks << 24 | kStandardEntryBytes / 4) &&
-               IsFrameCode(m_file.Code(index + 16));
+               m_file.U32(index + kIndexKindAt) == (kIndexOfChunks << 24 | kStandardEntryBytes / 4) &&
+               IsFrameCode(m_file.Code(index + kIndexChunkIdAt));
     }
 
     void FindFramesNamedByAnyIndex() {
@@ -494,13 +501,14 @@ private:
             if (!IsFrameIndex(index)) continue;
             const std::uint64_t held =
                 (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
-            const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + 12), held);
-            const std::uint64_t base = m_file.U64(index + 20);
+            const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), held);
+            const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
             for (std::uint64_t i = 0; i < count; ++i) {
                 const std::uint64_t at = index + kIndexEntriesAt + i * kStandardEntryBytes;
                 const std::uint64_t chunk = base + m_file.U32(at) - kChunkHeader;
                 const std::uint32_t size = m_file.U32(at + 4) & ~kNotKeyFrame;
-                if (size != 0 && frames.contains(chunk) && m_file.Code(chunk) == m_file.Code(index + 16) &&
+                if (size != 0 && frames.contains(chunk) &&
+                    m_file.Code(chunk) == m_file.Code(index + kIndexChunkIdAt) &&
                     m_file.U32(chunk + 4) == size)
                     named.insert(chunk);
             }
