@@ -46,21 +46,25 @@ std::optional<Chunk> WholeChunkAt(const CNoBufferingFile& file, std::uint64_t po
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+/// The id of a stream's standard index: "ix", then the stream's number.
+bool IsStandardIndexId(ChunkId id) {
+    return id[0] == 'i' && id[1] == 'x' && IsDigit(id[2]) && IsDigit(id[3]);
+}
+
 /// The id of a stream's chunk ("00dc", "01wb", "00__") or of a stream's standard index ("ix00").
 bool IsStreamChunkId(ChunkId id) {
     const bool isPrintable = id[2] > ' ' && id[2] <= '~' && id[3] > ' ' && id[3] <= '~';
     const bool isStreams = IsDigit(id[0]) && IsDigit(id[1]) && isPrintable;
-    return isStreams || (id[0] == 'i' && id[1] == 'x' && IsDigit(id[2]) && IsDigit(id[3]));
+    return isStreams || IsStandardIndexId(id);
 }
 
 /// Whether the id has a meaning of its own in a movie list: a list's, a filler's, an index's, or a
 /// chunk's of a stream that the headers list.
 bool HasItsOwnMeaning(ChunkId id, const MovieStreams& streams) {
     if (id == "LIST" || id == "RIFF" || id == "JUNK" || id == "idx1" || id == "indx") return true;
-    const bool isIndex = id[0] == 'i' && id[1] == 'x' && IsDigit(id[2]) && IsDigit(id[3]);
     const bool isListedStreams =
         IsDigit(id[0]) && IsDigit(id[1]) && (id[0] - '0') * 10 + (id[1] - '0') < streams.count;
-    return isIndex || isListedStreams;
+    return IsStandardIndexId(id) || isListedStreams;
 }
 
 // A chunk whose id is damaged, a byte changed or zeroed, is still known for a frame by what it
