@@ -140,9 +140,11 @@ public:
     bool NamesMostOf(const Chunk& chunk) const {
         const std::uint64_t begin = chunk.position;
         const std::uint64_t end = EndOfChunk({chunk.position, chunk.size});
+        // The place that starts before the chunk, and the two from its start on.
+        constexpr std::ptrdiff_t kPlacesNearAChunk = 3;
         auto at = std::ranges::lower_bound(m_places, std::pair(begin, std::uint32_t{0}));
         if (at != m_places.begin()) --at;
-        for (const auto last = at + std::min<std::ptrdiff_t>(3, m_places.end() - at); at != last; ++at) {
+        for (const auto last = at + std::min(kPlacesNearAChunk, m_places.end() - at); at != last; ++at) {
             const std::uint64_t placeEnd = EndOfChunk({at->first, at->second});
             if (placeEnd <= begin || end <= at->first) continue;
             if (2 * (std::min(end, placeEnd) - std::max(begin, at->first)) > end - begin) return true;
@@ -322,9 +324,10 @@ public:
         const std::uint64_t end =
             begin + std::min<std::uint64_t>(kChunkHeaderBytes + place.size, UINT64_MAX - begin);
         // The chunk that holds the place's start, or the one after it: an entry a little off.
+        constexpr std::ptrdiff_t kChunksNearAPlace = 2;
         auto at = std::ranges::upper_bound(m_chunks, begin, {}, &IndexEntry::position);
         if (at != m_chunks.begin()) --at;
-        for (const auto last = at + std::min<std::ptrdiff_t>(2, m_chunks.end() - at); at != last; ++at) {
+        for (const auto last = at + std::min(kChunksNearAPlace, m_chunks.end() - at); at != last; ++at) {
             if (EndOfChunk(*at) <= begin || end <= at->position) continue;
             const std::uint64_t overlap = std::min(end, EndOfChunk(*at)) - std::max(begin, at->position);
             if (2 * overlap > EndOfChunk(*at) - at->position) return at - m_chunks.begin();
