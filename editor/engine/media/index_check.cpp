@@ -356,11 +356,14 @@ public:
     }
 
     /// Whether a listed chunk ends at `begin` or starts at `end`.
-    bool Borders(std::uint64_t begin, std::uint64_t end) const {
+    bool Borders(std::uint64_t begin, std::uint64_t end) const { return EndsAt(begin) || StartsAt(end); }
+    bool EndsAt(std::uint64_t at) const {
         const std::vector<Chunk>& chunks = m_listed.chunks;
-        const auto after = std::ranges::lower_bound(chunks, begin, {}, &Chunk::position);
-        const bool endsAtBegin = after != chunks.begin() && std::prev(after)->end() == begin;
-        return endsAtBegin || std::ranges::binary_search(chunks, end, {}, &Chunk::position);
+        const auto after = std::ranges::lower_bound(chunks, at, {}, &Chunk::position);
+        return after != chunks.begin() && std::prev(after)->end() == at;
+    }
+    bool StartsAt(std::uint64_t at) const {
+        return std::ranges::binary_search(m_listed.chunks, at, {}, &Chunk::position);
     }
 
     bool WasReadWhole() const { return std::ranges::none_of(m_listed.unreadable, HidesAChunk); }
@@ -531,6 +534,10 @@ private:
         // index wherever the list is damaged.
         if (!isRead && first != last) choices.clear();
         const bool mayDrop = isHole && isRead;
+        // The frames that the gap's entries give from here on, and how many of them are chunks
+        // that it chose for them from the list.
+        const std::size_t shownBefore = m_chunks.size();
+        std::size_t chosen = 0;
         auto choice = choices.begin();
         // A chunk left over once the entries have theirs is taken only where no entry names it.
         const auto takeChoice = [&](const IndexEntry* entry, bool isLeftOver = false, bool isShown = true) {
@@ -540,6 +547,7 @@ private:
                 if (m_held.IsUnclaimed(*choice) && !isOfItsSize) continue;
                 m_held.Take(*choice);
                 if (isShown) m_chunks.push_back(m_held[*choice]);
+                chosen += isShown;
                 m_wasMended |= isShown;
                 ++choice;
                 return true;
@@ -584,13 +592,20 @@ private:
         while (isHole && m_room > 0 && takeChoice(nullptr, true)) --m_room;
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
-        if (!isHole) TakeDroppedBeside(choices);
+        if (!isHole) chosen += TakeDroppedBeside(choices);
+        // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
+        // not known: they keep the file's order, which is their order in time.
+        if (chosen == m_chunks.size() - shownBefore) {
+            std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore),
+                                     m_chunks.end(), {}, &IndexEntry::position);
+        }
     }
 
     // Between two entries that name chunks apart, a chunk that no entry names beside one of theirs
     // was dropped from the index there where it lies as far into the stream as that place: the
     // file's order of a stream's chunks is its order in time. Elsewhere it belongs beside the other.
-    void TakeDroppedBeside(std::span<const std::size_t> beside) {
+    std::size_t TakeDroppedBeside(std::span<const std::size_t> beside) {
+        std::size_t taken = 0;
         std::vector<std::size_t> inOrder(beside.begin(), beside.end());
         std::ranges::sort(inOrder);
         for (const std::size_t chunk : inOrder) {
@@ -601,7 +616,9 @@ private:
             m_chunks.push_back(m_held[chunk]);
             m_wasMended = true;
             --m_room;
+            ++taken;
         }
+        return taken;
     }
 
     // A chunk dropped from the index that no gap took back, where entries missing or out of order
@@ -628,6 +645,9 @@ private:
         // Before which of the stream's chunks as they stand each left-over one goes; a run of them
         // goes together, in the file's order.
         std::vector<std::size_t> slot(count, kNone);
+        // The run that ends the list lies behind every chunk that a frame shows: it holds the
+        // stream's last frames.
+        for (std::size_t chunk = count; chunk-- > 0 && isLeftOver(chunk);) slot[chunk] = shown.size();
         for (std::size_t chunk = count - 1; chunk-- > 0;) {
             const std::size_t next = chunk + 1;
             if (!isLeftOver(chunk)) continue;
@@ -674,16 +694,14 @@ private:
     }
 
     /// The places, each counted once, where entries that name no chunk that the walk found name one
-    /// whose header is damaged: the header there still gives the entry's id or its size. Zeroed or
-    /// overwritten bytes give no sign of a chunk.
+    /// whose header is damaged: the header there still gives the entry's id or its size, or the chunk
+    /// fills the place between the walk's. Zeroed or overwritten bytes elsewhere give no sign of one.
     std::size_t HiddenChunks() const {
         std::vector<std::uint64_t> places;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             const NamedChunk& named = m_entries[entry];
             if (m_named[entry] != kNone || Repeats(entry) || !MayHideItsChunk(named.chunk)) continue;
-            const std::optional<Chunk> header = ReadChunk(m_file, named.chunk.position);
-            if (header && (header->id == named.id || header->size == named.chunk.size))
-                places.push_back(named.chunk.position);
+            if (FillsItsPlace(named)) places.push_back(named.chunk.position);
         }
         std::ranges::sort(places);
         return static_cast<std::size_t>(std::ranges::unique(places).begin() - places.begin());
@@ -706,6 +724,16 @@ private:
         if (header && (header->id == entry.id || header->size == entry.chunk.size)) return true;
         if (header && (IsStreamId(header->id) || IsOfNoStream(header->id))) return false;
         return m_held.Borders(entry.chunk.position, EndOfChunk(entry.chunk));
+    }
+
+    // A chunk whose header is overwritten still shows itself where the walk's chunks end at its
+    // place and start at its end, or the lists end there.
+    bool FillsItsPlace(const NamedChunk& entry) const {
+        const std::optional<Chunk> header = ReadChunk(m_file, entry.chunk.position);
+        if (header && (header->id == entry.id || header->size == entry.chunk.size)) return true;
+        if (header && (IsStreamId(header->id) || IsOfNoStream(header->id))) return false;
+        const std::uint64_t end = EndOfChunk(entry.chunk);
+        return m_held.EndsAt(entry.chunk.position) && (m_held.StartsAt(end) || end == m_lists.end);
     }
 
     // Where the walk did not read all of the entry's place and the chunk under it, their bytes may

@@ -2892,6 +2892,63 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          },
          {},
          true},
+        // A chunk whose header is overwritten, where an entry names it beside the chunks that the walk
+        // found, is one of the frames that the list holds: the run's frames keep their room.
+        {"ten frames' entries zeroed in idx1, a later frame's header overwritten",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 100), file.begin() + Idx1EntryOf(file, 'd', 110),
+                       0);
+             std::mt19937 random(5);
+             const std::size_t header = FrameHeader(ffmpeg, 304);
+             for (std::size_t at = header; at < header + 8; ++at)
+                 file[at] = static_cast<std::uint8_t>(random());
+         },
+         {},
+         true},
+        // Behind the last entry that stands, the list's chunks that no entry names are the stream's
+        // last frames, though an entry out of order names one of the chunks among them.
+        {"idx1 zeroed from the 241st frame's entry on, the 201st and 251st frames' entries swapped", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 200, 250);
+             const std::size_t index = FindCode(file, "idx1");
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 240),
+                       file.begin() + index + 8 + U32At(file, index + 4), 0);
+         },
+         [](std::vector<std::size_t>& order) {
+             order.erase(order.begin() + 250);
+             order.insert(order.begin() + 201, 250);
+         },
+         true},
+        // A sound entry that the zeros left between them and a zero-sized frame entry keeps it in
+        // the run.
+        {"idx1 zeroed over the entries of frames, a sound entry behind them, the next frame's entry "
+         "zero-sized",
+         &ffmpeg,
+         [&](Bytes& file) {
+             int frame = 125;
+             while (file[Idx1EntryOf(file, 'd', frame) - 16 + 2] != 'w') ++frame;
+             const std::size_t next = Idx1EntryOf(file, 'd', frame);
+             SetU32(file, next + 12, 0);
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 120), file.begin() + next - 16, 0);
+         },
+         {},
+         true},
+        // Between neighbours whose chunks lie apart, with a chunk that an entry out of order names
+        // among them, the chunks that the run's one frame entry left and those it takes keep the
+        // file's order.
+        {"idx1 zeroed from behind the 131st frame entry's id up to the 139th, the 111th and 131st swapped",
+         &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 110, 130);
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 130) + 4,
+                       file.begin() + Idx1EntryOf(file, 'd', 138), 0);
+         },
+         [](std::vector<std::size_t>& order) {
+             order.erase(order.begin() + 130);
+             order.insert(order.begin() + 111, 130);
+         },
+         true},
         {"a dropped frame in idx1", &ffmpeg,
          [&](Bytes& file) {
              StreamEntries::Idx1(file, 'd').Name(file, 120, {FrameHeader(ffmpeg, 120), 0});
