@@ -411,6 +411,7 @@ protected:
                       plain.frameChunks.size()));
         ExpectFramesInPlace(engine, plain, faults);
         ExpectFramesThatAnyIndexNames(engine, plain, faults);
+        ExpectFramesOfZeroedRuns(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
         const bool saysCutShort = std::ranges::any_of(
             told, [](const std::string& text) { return text.find("cut short") != std::string::npos; });
@@ -508,6 +509,44 @@ protected:
         if (lost) {
             faults.push_back(Format("(g) the frame at %s, which a standard index names, is not read",
                                     Position(*lost).c_str()));
+        }
+    }
+
+    /// (h) Where a run of zeroed entries stood for whole frames that the movie lists hold, between
+    /// the chunks that the entries on either side name, and no entry names them, each is read in its
+    /// order there: between the last frame of the entry before the run and the first of the one after.
+    static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain,
+                                         std::vector<std::string>& faults) {
+        std::vector<std::uint64_t> read;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
+        const auto placeOf = [&](std::optional<std::size_t> entry) {
+            return entry ? std::optional(plain.frameEntries[*entry].position) : std::nullopt;
+        };
+        for (const ZeroedRun& run : plain.zeroedRuns) {
+            const std::optional<std::uint64_t> before = placeOf(run.before);
+            const std::optional<std::uint64_t> after = placeOf(run.after);
+            // The frames after the last that shows the entry before the run, up to the first that
+            // shows the one after it.
+            std::optional<std::size_t> from = before ? std::nullopt : std::optional<std::size_t>(0);
+            std::size_t to = read.size();
+            for (std::size_t i = 0; i < read.size() && to == read.size(); ++i) {
+                if (from && read[i] == after) to = i;
+                if (read[i] == before) from = i + 1;
+            }
+            auto frame = run.frames.begin();
+            for (std::size_t i = from.value_or(to); i < to && frame != run.frames.end(); ++i) {
+                if (read[i] == *frame) ++frame;
+            }
+            if (frame == run.frames.end()) continue;
+            const auto where = [](std::optional<std::uint64_t> place, const char* end) {
+                return place ? "the frame at " + Position(*place) : std::string(end);
+            };
+            faults.push_back(
+                Format("(h) the frame at %s, which zeroed entries stood for, is not read between %s "
+                       "and %s",
+                       Position(*frame).c_str(), where(before, "the start").c_str(),
+                       where(after, "the end").c_str()));
+            return;
         }
     }
 
