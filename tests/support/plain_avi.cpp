@@ -510,29 +510,48 @@ private:
         m_avi.framesNamedByAnyIndex.assign(named.begin(), named.end());
     }
 
+    struct NamedFrames {
+        std::set<std::uint64_t> chunks;
+        std::set<std::uint64_t> frames;
+    };
+
     // A writer drops a frame now and then, and leaves an entry of size 0 for it and no chunk. Zeroed
     // bytes leave a run of such entries, or entries of no id, and the chunks that they named still
     // stand between those that the entries on either side name, or the movie lists' start or end.
     void FindZeroedRuns(std::optional<std::uint64_t> movie) {
         const std::vector<PlainEntry>& entries = m_avi.frameEntries;
         if (!movie) return;
-        std::set<std::uint64_t> named;
+        // The chunks that entries name, and the frames that they give: a reference record that no
+        // entry names may give a frame that another entry gives.
+        NamedFrames named;
         for (const PlainEntry& entry : entries) {
-            if (entry.NamesAChunk()) named.insert(entry.chunk);
+            if (entry.NamesAChunk()) named.chunks.insert(entry.chunk);
+            if (entry.NamesAChunk() || entry.named == Named::NotRead) named.frames.insert(entry.position);
         }
         const auto isWhole = [&](std::size_t entry) { return entries[entry].named == Named::WholeChunk; };
-        // The entry before the run, if any, and whether that names a whole chunk.
-        std::optional<std::size_t> before;
-        bool isBehindWhole = true;
-        for (std::size_t i = 0; i <= entries.size(); ++i) {
-            if (i < entries.size() && entries[i].named == Named::Dropped) continue;
-            const std::optional<std::size_t> after = i < entries.size() ? std::optional(i) : std::nullopt;
-            if (isBehindWhole && (!after || isWhole(*after))) {
-                if (auto run = ZeroedRunBetween(before, after, *movie + 4, named))
-                    m_avi.zeroedRuns.push_back(std::move(*run));
-            }
-            before = after;
-            isBehindWhole = after && isWhole(*after);
+        // The entries that the runs lie between.
+        std::vector<std::size_t> standing;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].named != Named::Dropped) standing.push_back(i);
+        }
+        const auto at = [&](std::size_t k) {
+            return k < standing.size() ? std::optional(standing[k]) : std::nullopt;
+        };
+        // Both of the run's neighbours name whole chunks, in the file's order with the entries beside
+        // them, or an entry out of order beside the run may stand for a chunk of its stretch.
+        const auto inOrder = [&](std::optional<std::size_t> first, std::optional<std::size_t> second) {
+            return !first || !second ||
+                   (isWhole(*first) && isWhole(*second) && entries[*first].chunk < entries[*second].chunk);
+        };
+        for (std::size_t k = 0; k <= standing.size(); ++k) {
+            const std::optional<std::size_t> before = k > 0 ? at(k - 1) : std::nullopt;
+            const std::optional<std::size_t> after = at(k);
+            const bool standsInOrder = (!before || isWhole(*before)) && (!after || isWhole(*after)) &&
+                                       inOrder(k > 1 ? at(k - 2) : std::nullopt, before) &&
+                                       inOrder(after, at(k + 1));
+            if (!standsInOrder) continue;
+            if (auto run = ZeroedRunBetween(before, after, *movie + 4, named))
+                m_avi.zeroedRuns.push_back(std::move(*run));
         }
     }
 
@@ -541,7 +560,7 @@ private:
     /// list's first chunk at `moviesStart`, or to the file's end.
     std::optional<ZeroedRun> ZeroedRunBetween(std::optional<std::size_t> before,
                                               std::optional<std::size_t> after, std::uint64_t moviesStart,
-                                              const std::set<std::uint64_t>& named) const {
+                                              const NamedFrames& named) const {
         const std::vector<PlainEntry>& entries = m_avi.frameEntries;
         const std::size_t first = before ? *before + 1 : 0;
         const std::size_t end = after.value_or(entries.size());
@@ -565,8 +584,8 @@ private:
     /// The whole frame chunks that no entry names from `from` up to `to`, walked chunk by chunk
     /// through the movie lists: none where that walk meets a header that is no known chunk's, or a
     /// size that leads past `to`.
-    std::optional<std::vector<std::uint64_t>> UnnamedFramesBetween(
-        std::uint64_t from, std::uint64_t to, const std::set<std::uint64_t>& named) const {
+    std::optional<std::vector<std::uint64_t>> UnnamedFramesBetween(std::uint64_t from, std::uint64_t to,
+                                                                   const NamedFrames& named) const {
         if (from > to) return std::nullopt;
         std::vector<std::uint64_t> frames;
         bool isInMovie = true;
@@ -586,10 +605,10 @@ private:
             const std::uint64_t end = at + kChunkHeader + size + size % 2;
             if (!IsKnownCode(code) || end > to) return std::nullopt;
             if (code == "idx1") isInMovie = false;
-            if (IsFrameCode(code) && FitsAFrame(at, size) && !named.contains(at)) {
+            if (IsFrameCode(code) && FitsAFrame(at, size) && !named.chunks.contains(at)) {
                 const auto frame = m_kind.dataFileBytes ? RecordedFrame(at) : std::optional(at);
                 if (!frame || !isInMovie) return std::nullopt;
-                frames.push_back(*frame);
+                if (!named.frames.contains(*frame)) frames.push_back(*frame);
             }
             at = end;
         }

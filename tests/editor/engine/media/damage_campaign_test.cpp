@@ -514,7 +514,8 @@ protected:
 
     /// (h) Where a run of zeroed entries stood for whole frames that the movie lists hold, between
     /// the chunks that the entries on either side name, and no entry names them, each is read in its
-    /// order there: between the last frame of the entry before the run and the first of the one after.
+    /// order there: behind a frame that shows the entry before the run and before one that shows the
+    /// entry after it, which a frame mended elsewhere may show as well.
     static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
@@ -525,26 +526,26 @@ protected:
         for (const ZeroedRun& run : plain.zeroedRuns) {
             const std::optional<std::uint64_t> before = placeOf(run.before);
             const std::optional<std::uint64_t> after = placeOf(run.after);
-            // The frames after the last that shows the entry before the run, up to the first that
-            // shows the one after it.
-            std::optional<std::size_t> from = before ? std::nullopt : std::optional<std::size_t>(0);
-            std::size_t to = read.size();
-            for (std::size_t i = 0; i < read.size() && to == read.size(); ++i) {
-                if (from && read[i] == after) to = i;
-                if (read[i] == before) from = i + 1;
+            // The neighbours and the run's frames, in their order among the frames read.
+            std::vector<std::uint64_t> order;
+            if (before) order.push_back(*before);
+            order.insert(order.end(), run.frames.begin(), run.frames.end());
+            if (after) order.push_back(*after);
+            auto next = order.begin();
+            for (std::size_t i = 0; i < read.size() && next != order.end(); ++i) {
+                if (read[i] == *next) ++next;
             }
-            auto frame = run.frames.begin();
-            for (std::size_t i = from.value_or(to); i < to && frame != run.frames.end(); ++i) {
-                if (read[i] == *frame) ++frame;
-            }
-            if (frame == run.frames.end()) continue;
+            if (next == order.end()) continue;
             const auto where = [](std::optional<std::uint64_t> place, const char* end) {
                 return place ? "the frame at " + Position(*place) : std::string(end);
             };
+            // The first frame of the run that is not read in its place.
+            const bool isOfTheRun = std::ranges::find(run.frames, *next) != run.frames.end();
+            const std::uint64_t missing = isOfTheRun ? *next : run.frames.front();
             faults.push_back(
                 Format("(h) the frame at %s, which zeroed entries stood for, is not read between %s "
                        "and %s",
-                       Position(*frame).c_str(), where(before, "the start").c_str(),
+                       Position(missing).c_str(), where(before, "the start").c_str(),
                        where(after, "the end").c_str()));
             return;
         }
