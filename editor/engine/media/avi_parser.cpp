@@ -646,6 +646,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     // Zeroed bytes take entries of every stream: a frame entry is beside them where one lies between
     // it and the frame entry before or after it.
     bool isBehindZeroed = false;
+    std::size_t damaged = 0;
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
         const std::size_t number = (body->size() - fields.Remaining()) / avi::kIdx1EntryBytes;
         const ChunkId id = fields.Code();
@@ -663,14 +664,20 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         const NamedChunk entry{
             id,
             {.position = base + offset, .size = size},
-            (isFrame && isBehindZeroed) || (number > 0 && hasNoId(number - 1)) || hasNoId(number + 1)};
+            (isFrame && isBehindZeroed) || (number > 0 && hasNoId(number - 1)) || hasNoId(number + 1),
+            damaged};
         if (isFrame) {
             isBehindZeroed = false;
             entries.frames.push_back(entry);
+            damaged = 0;
         } else if (headers.audio && BelongsTo(id, *headers.audio, 'w')) {
             entries.sound.push_back(entry);
         } else {
-            if (!isList && IsOfAnotherStream(id, headers)) entries.others.push_back(entry);
+            if (!isList && IsOfAnotherStream(id, headers)) {
+                entries.others.push_back(entry);
+            } else if (!isList || !LooksLikeChunkId(id)) {
+                ++damaged;
+            }
             list.isIrregular = true;
         }
         list.isIrregular |= isList;
