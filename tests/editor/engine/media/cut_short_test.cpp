@@ -2399,6 +2399,19 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // A size that leads over the chunks behind it is damaged, though it is a stream's chunk: the
+        // walk goes on at the frame that an entry names inside what the size claims.
+        {"a sound chunk's size grown over the frame behind it, a sound entry moved",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t at = SoundHeader(ffmpeg, 149);
+             Resize(at, static_cast<std::uint32_t>(SoundHeader(ffmpeg, 150) - at - 8))(file);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 100);
+             sound.Name(file, 100, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
         {"an ix00 offset moved, a frame's id changed",
          &ours,
          [&](Bytes& file) {
