@@ -643,6 +643,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         return (entry + 1) * avi::kIdx1EntryBytes <= body->size() &&
                LoadLe<std::uint32_t>(&(*body)[entry * avi::kIdx1EntryBytes]) == 0;
     };
+    std::size_t damaged = 0;
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
         const std::size_t number = (body->size() - fields.Remaining()) / avi::kIdx1EntryBytes;
         const ChunkId id = fields.Code();
@@ -654,13 +655,19 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         }
         const NamedChunk entry{id,
                                {.position = base + offset, .size = size},
-                               (number > 0 && hasNoId(number - 1)) || hasNoId(number + 1)};
+                               (number > 0 && hasNoId(number - 1)) || hasNoId(number + 1),
+                               damaged};
         if (headers.streamCount == 1 ? !isList : BelongsTo(id, *headers.video, 'd')) {
             entries.frames.push_back(entry);
+            damaged = 0;
         } else if (headers.audio && BelongsTo(id, *headers.audio, 'w')) {
             entries.sound.push_back(entry);
         } else {
-            if (!isList && IsOfAnotherStream(id, headers)) entries.others.push_back(entry);
+            if (!isList && IsOfAnotherStream(id, headers)) {
+                entries.others.push_back(entry);
+            } else if (!isList || !LooksLikeChunkId(id)) {
+                ++damaged;
+            }
             list.isIrregular = true;
         }
         list.isIrregular |= isList;

@@ -2138,18 +2138,20 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
     const WholeFile ffmpeg = Ffmpeg305();
     const WholeFile ours = Ours("ours");
     const auto swapFar = [](std::vector<std::size_t>& order) { std::swap(order[100], order[200]); };
-    // The far entries swapped, the entry `damaged` moved by 8 or overwritten, and the entry `lost`
-    // missing or zeroed.
-    const auto swappedFarAndDamaged = [](std::size_t damaged, bool overwritten, std::size_t lost,
-                                         bool zeroed) {
+    // The far entries swapped, the entry `damaged` moved by 8, overwritten or zeroed, and the entry
+    // `lost` missing or zeroed.
+    enum class Entry { Moved, Overwritten, Zeroed };
+    const auto swappedFarAndDamaged = [](std::size_t damaged, Entry how, std::size_t lost, bool zeroed) {
         return [=](Bytes& file) {
             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
             const std::size_t damagedAt = Idx1EntryOf(file, 'd', damaged);
             const std::size_t lostAt = Idx1EntryOf(file, 'd', lost);
-            if (overwritten) {
+            if (how == Entry::Overwritten) {
                 std::mt19937 random(7);
                 for (std::size_t at = damagedAt; at < damagedAt + 16; ++at)
                     file[at] = static_cast<std::uint8_t>(random());
+            } else if (how == Entry::Zeroed) {
+                std::fill_n(file.begin() + damagedAt, 16, 0);
             } else {
                 SetU32(file, damagedAt + 8, U32At(file, damagedAt + 8) + 8);
             }
@@ -2174,17 +2176,6 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
     const auto repeatingTheFirst = [swapFar](std::vector<std::size_t>& order) {
         swapFar(order);
         order[101] = order[100];
-    };
-    // Without the first of them, the chunks behind it come a frame early up to the second, which
-    // names the chunk that it left; the chunk that it named follows in its own place.
-    const auto withoutTheFirst = [](std::vector<std::size_t>& order) {
-        std::iota(order.begin() + 100, order.begin() + 199, 101);
-        order[199] = 100;
-    };
-    // Without the second, the chunk that it named follows the first's, in its own place.
-    const auto withoutTheSecond = [](std::vector<std::size_t>& order) {
-        order[101] = 200;
-        std::iota(order.begin() + 102, order.begin() + 201, 101);
     };
     const DamagedCopy copies[] = {
         {"a frame's id changed", &ffmpeg,
@@ -2317,20 +2308,35 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              DropIdx1Entry(file, Idx1EntryOf(file, 'd', 201));
          },
          swapFar, true},
-        // A chunk that is missing from the index beside an entry out of order, with an entry before
-        // it missing or damaged too, has no place as far into the stream as its own: it goes beside
-        // the chunk next to it in the file that stands among its neighbours, and the frames behind
-        // keep their sound.
+        // A chunk that is missing from the index beside an entry out of order, with an entry beside
+        // it damaged too, may lie far from the place that the index lost, and the entries around
+        // these places do not say which chunk goes where. The sound does: each picture in the movie
+        // list stands beside the sound of its time, so the chunk goes where the pictures behind it
+        // keep their sound, and the damaged entry takes the chunk beside its neighbours'.
         {"far entries swapped, the entry after the first moved, the first missing", &ffmpeg,
-         swappedFarAndDamaged(101, false, 100, false), withoutTheFirst, true},
+         swappedFarAndDamaged(101, Entry::Moved, 100, false), swapFar, true},
+        {"far entries swapped, random bytes over the entry after the first, the first missing", &ffmpeg,
+         swappedFarAndDamaged(101, Entry::Overwritten, 100, false), swapFar, true},
         {"far entries swapped, random bytes over the entry after the first, the first zeroed", &ffmpeg,
-         swappedFarAndDamaged(101, true, 100, true), withoutTheFirst, true},
+         swappedFarAndDamaged(101, Entry::Overwritten, 100, true), swapFar, true},
         {"far entries swapped, the entry after the second moved, the first zeroed", &ffmpeg,
-         swappedFarAndDamaged(201, false, 100, true), withoutTheFirst, true},
+         swappedFarAndDamaged(201, Entry::Moved, 100, true), swapFar, true},
         {"far entries swapped, the entry before the first moved, the second missing", &ffmpeg,
-         swappedFarAndDamaged(99, false, 200, false), withoutTheSecond, true},
+         swappedFarAndDamaged(99, Entry::Moved, 200, false), swapFar, true},
+        {"far entries swapped, random bytes over the entry before the first, the second missing", &ffmpeg,
+         swappedFarAndDamaged(99, Entry::Overwritten, 200, false), swapFar, true},
+        {"far entries swapped, random bytes over the entry after the first, the second missing", &ffmpeg,
+         swappedFarAndDamaged(101, Entry::Overwritten, 200, false), swapFar, true},
+        {"far entries swapped, the entry after the first zeroed, the second missing", &ffmpeg,
+         swappedFarAndDamaged(101, Entry::Zeroed, 200, false), swapFar, true},
+        {"far entries swapped, the entry before the first zeroed, the first zeroed", &ffmpeg,
+         swappedFarAndDamaged(99, Entry::Zeroed, 100, true), swapFar, true},
+        {"far entries swapped, random bytes over the entry before the second, the first missing", &ffmpeg,
+         swappedFarAndDamaged(199, Entry::Overwritten, 100, false), swapFar, true},
         {"far entries swapped, random bytes over the entry before the second, the second missing", &ffmpeg,
-         swappedFarAndDamaged(199, true, 200, false), withoutTheSecond, true},
+         swappedFarAndDamaged(199, Entry::Overwritten, 200, false), swapFar, true},
+        {"far entries swapped, the entry after the second zeroed, the second zeroed", &ffmpeg,
+         swappedFarAndDamaged(201, Entry::Zeroed, 200, true), swapFar, true},
         // A dropped frame's entry beside an entry out of order holds the place of no chunk beside it:
         // the chunk whose entry is missing further on is still the frame there.
         {"far entries swapped, the entry after the first of size 0, the entry after the second missing",
