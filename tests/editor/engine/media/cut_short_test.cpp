@@ -2384,6 +2384,58 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // Past a garbled frame header the walk goes on at the sound chunk behind it, though no entry
+        // names that chunk's place, and not at the next place that one names: the entry is mended to it.
+        {"a frame's header garbled, the entry of the sound chunk behind it moved by 8",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::fill_n(file.begin() + FrameHeader(ffmpeg, 150), 8, 0xEE);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 150);
+             sound.Name(file, 150, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
+        // Garbled headers that end the movie list leave its last bytes unknown, though an entry
+        // elsewhere is damaged: the entries there still name the last frame and its sound.
+        {"the last frame's header and its sound chunk's garbled, a sound entry moved by 8",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::fill_n(file.begin() + FrameHeader(ffmpeg, 304), 8, 0xEE);
+             std::fill_n(file.begin() + SoundHeader(ffmpeg, 304), 8, 0xEE);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 100);
+             sound.Name(file, 100, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
+        // The frame's entry names its place, and the sound chunk's names a whole chunk inside what its
+        // size claims: the walk goes on there, and neither is lost.
+        {"a frame's id changed and its size grown over the sound chunk behind it, a sound entry moved",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t at = FrameHeader(ffmpeg, 150);
+             Rename(file, at, "x0dc");
+             Resize(at, static_cast<std::uint32_t>(FrameHeader(ffmpeg, 151) - at - 8))(file);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 100);
+             sound.Name(file, 100, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
+        // A size that leads over the chunks behind it is damaged, though it is a stream's chunk: the
+        // walk goes on at the frame that an entry names inside what the size claims.
+        {"a sound chunk's size grown over the frame behind it, a sound entry moved",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t at = SoundHeader(ffmpeg, 149);
+             Resize(at, static_cast<std::uint32_t>(SoundHeader(ffmpeg, 150) - at - 8))(file);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 100);
+             sound.Name(file, 100, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
         {"an ix00 offset moved, a frame's id changed",
          &ours,
          [&](Bytes& file) {
