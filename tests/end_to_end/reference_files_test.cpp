@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
 
 #include "tests/end_to_end/run_host.h"
@@ -29,6 +30,13 @@ ConstByteSpan FrameOf(const Bytes& frames, int frame) {
 
 bool SameFrame(const Bytes& a, const Bytes& b, int frame) {
     return std::ranges::equal(FrameOf(a, frame), FrameOf(b, frame));
+}
+
+/// Whether every pixel of the frame, decoded, is as dark as video black.
+bool IsBlack(const fs::path& avi, int frame) {
+    const Bytes luma = Ffmpeg("-i " + Quoted(avi) + " -vf \"select=eq(n\\," + std::to_string(frame) +
+                              ")\" -frames:v 1 -pix_fmt gray -f rawvideo -");
+    return !luma.empty() && std::ranges::all_of(luma, [](std::uint8_t y) { return y <= 20; });
 }
 
 /// Writes a copy of a reference AVI whose record for `frame` is random bytes, or has its tag changed.
@@ -87,6 +95,8 @@ TEST_F(ReferenceFiles, ADamagedRecordCostsOnlyItsOwnFrame) {
         ASSERT_EQ(saved.size(), captured.size());
         for (int frame = 0; frame < kFrames; ++frame)
             ASSERT_EQ(SameFrame(saved, captured, frame), frame != damaged) << frame;
+        EXPECT_TRUE(IsBlack(folder / "saved.avi", damaged)) << "the frame that can't be read is black";
+        EXPECT_FALSE(IsBlack(folder / "saved.avi", damaged + 1));
     }
 }
 

@@ -648,6 +648,10 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         return (entry + 1) * avi::kIdx1EntryBytes <= body->size() &&
                LoadLe<std::uint32_t>(&(*body)[entry * avi::kIdx1EntryBytes]) == 0;
     };
+    // Zeroed bytes take entries of every stream: a frame entry is beside them where one lies between
+    // it and the frame entry before or after it.
+    bool isBehindZeroed = false;
+    std::size_t damaged = 0;
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
         const std::size_t number = (body->size() - fields.Remaining()) / avi::kIdx1EntryBytes;
         const ChunkId id = fields.Code();
@@ -657,15 +661,28 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         if (fields.Remaining() + avi::kIdx1EntryBytes == body->size()) {
             base = Idx1Base(file, movie, id, isList, offset);
         }
-        const NamedChunk entry{id,
-                               {.position = base + offset, .size = size},
-                               (number > 0 && hasNoId(number - 1)) || hasNoId(number + 1)};
-        if (headers.streamCount == 1 ? !isList : BelongsTo(id, *headers.video, 'd')) {
+        const bool isFrame = headers.streamCount == 1 ? !isList : BelongsTo(id, *headers.video, 'd');
+        if (hasNoId(number) && !isFrame) {
+            if (!entries.frames.empty()) entries.frames.back().isBesideZeroedEntries = true;
+            isBehindZeroed = true;
+        }
+        const NamedChunk entry{
+            id,
+            {.position = base + offset, .size = size},
+            (isFrame && isBehindZeroed) || (number > 0 && hasNoId(number - 1)) || hasNoId(number + 1),
+            damaged};
+        if (isFrame) {
+            isBehindZeroed = false;
             entries.frames.push_back(entry);
+            damaged = 0;
         } else if (headers.audio && BelongsTo(id, *headers.audio, 'w')) {
             entries.sound.push_back(entry);
         } else {
-            if (!isList && IsOfAnotherStream(id, headers)) entries.others.push_back(entry);
+            if (!isList && IsOfAnotherStream(id, headers)) {
+                entries.others.push_back(entry);
+            } else if (!isList || !LooksLikeChunkId(id)) {
+                ++damaged;
+            }
             list.isIrregular = true;
         }
         list.isIrregular |= isList;

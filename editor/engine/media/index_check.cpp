@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <optional>
 
 #include "editor/engine/media/no_buffering_file.h"
@@ -364,11 +365,14 @@ public:
     }
 
     /// Whether a listed chunk ends at `begin` or starts at `end`.
-    bool Borders(std::uint64_t begin, std::uint64_t end) const {
+    bool Borders(std::uint64_t begin, std::uint64_t end) const { return EndsAt(begin) || StartsAt(end); }
+    bool EndsAt(std::uint64_t at) const {
         const std::vector<Chunk>& chunks = m_listed.chunks;
-        const auto after = std::ranges::lower_bound(chunks, begin, {}, &Chunk::position);
-        const bool endsAtBegin = after != chunks.begin() && std::prev(after)->end() == begin;
-        return endsAtBegin || std::ranges::binary_search(chunks, end, {}, &Chunk::position);
+        const auto after = std::ranges::lower_bound(chunks, at, {}, &Chunk::position);
+        return after != chunks.begin() && std::prev(after)->end() == at;
+    }
+    bool StartsAt(std::uint64_t at) const {
+        return std::ranges::binary_search(m_listed.chunks, at, {}, &Chunk::position);
     }
 
     bool WasReadWhole() const { return std::ranges::none_of(m_listed.unreadable, HidesAChunk); }
@@ -419,15 +423,18 @@ class StreamCheck {
 public:
     /// `zeroed`: of each entry, whether it was zeroed rather than left empty for a dropped frame.
     /// `roomEnd`: where the last list that the stream's entries are in ends.
+    /// `soundPlaces`: of the frames, where the chunks of the sound read lie, in the file's order.
     StreamCheck(const CNoBufferingFile& file, std::span<const NamedChunk> entries, bool isFrames,
-                std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists, std::uint64_t roomEnd)
+                std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists, std::uint64_t roomEnd,
+                std::vector<std::uint64_t> soundPlaces = {})
         : m_file(file),
           m_entries(entries),
           m_isFrames(isFrames),
           m_isZeroed(std::move(zeroed)),
           m_held(held),
           m_lists(lists),
-          m_roomEnd(roomEnd) {
+          m_roomEnd(roomEnd),
+          m_soundPlaces(std::move(soundPlaces)) {
         m_isZeroed.resize(entries.size(), false);
         m_named.reserve(entries.size());
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
@@ -476,6 +483,7 @@ public:
             copies = 0;
         }
         TakeDroppedLeftOver();
+        PlaceAddedBySound();
         wasMended |= m_wasMended;
         return std::move(m_chunks);
     }
@@ -540,6 +548,10 @@ private:
         // index wherever the list is damaged.
         if (!isRead && first != last) choices.clear();
         const bool mayDrop = isHole && isRead;
+        // The frames that the gap's entries give from here on, and how many of them are chunks
+        // that it chose for them from the list.
+        const std::size_t shownBefore = m_chunks.size();
+        std::size_t chosen = 0;
         auto choice = choices.begin();
         // A chunk left over once the entries have theirs is taken only where no entry names it.
         const auto takeChoice = [&](const IndexEntry* entry, bool isLeftOver = false, bool isShown = true) {
@@ -549,6 +561,7 @@ private:
                 if (m_held.IsUnclaimed(*choice) && !isOfItsSize) continue;
                 m_held.Take(*choice);
                 if (isShown) m_chunks.push_back(m_held[*choice]);
+                chosen += isShown;
                 m_wasMended |= isShown;
                 ++choice;
                 return true;
@@ -598,16 +611,26 @@ private:
         // A dropped frame that repeats the one before holds the place of a chunk left over in its
         // hole: that chunk is no further frame.
         while (isHole && repeats > 0 && takeChoice(nullptr, true, false)) --repeats;
-        while (isHole && m_room > 0 && takeChoice(nullptr, true)) --m_room;
+        while (isHole && m_room > 0 && takeChoice(nullptr, true)) {
+            m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
+            --m_room;
+        }
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
-        if (!isHole) TakeDroppedBeside(choices);
+        if (!isHole) chosen += TakeDroppedBeside(choices);
+        // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
+        // not known: they keep the file's order, which is their order in time.
+        if (chosen == m_chunks.size() - shownBefore) {
+            std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore),
+                                     m_chunks.end(), {}, &IndexEntry::position);
+        }
     }
 
     // Between two entries that name chunks apart, a chunk that no entry names beside one of theirs
     // was dropped from the index there where it lies as far into the stream as that place: the
     // file's order of a stream's chunks is its order in time. Elsewhere it belongs beside the other.
-    void TakeDroppedBeside(std::span<const std::size_t> beside) {
+    std::size_t TakeDroppedBeside(std::span<const std::size_t> beside) {
+        std::size_t taken = 0;
         std::vector<std::size_t> inOrder(beside.begin(), beside.end());
         std::ranges::sort(inOrder);
         for (const std::size_t chunk : inOrder) {
@@ -616,9 +639,12 @@ private:
                 continue;
             m_held.Take(chunk);
             m_chunks.push_back(m_held[chunk]);
+            m_added.emplace_back(m_held[chunk].position, m_held[chunk].size);
             m_wasMended = true;
             --m_room;
+            ++taken;
         }
+        return taken;
     }
 
     // A chunk dropped from the index that no gap took back, where entries missing or out of order
@@ -645,6 +671,9 @@ private:
         // Before which of the stream's chunks as they stand each left-over one goes; a run of them
         // goes together, in the file's order.
         std::vector<std::size_t> slot(count, kNone);
+        // The run that ends the list lies behind every chunk that a frame shows: it holds the
+        // stream's last frames.
+        for (std::size_t chunk = count; chunk-- > 0 && isLeftOver(chunk);) slot[chunk] = shown.size();
         for (std::size_t chunk = count - 1; chunk-- > 0;) {
             const std::size_t next = chunk + 1;
             if (!isLeftOver(chunk)) continue;
@@ -674,6 +703,7 @@ private:
             if (!isLeftOver(chunk) || slot[chunk] == kNone) continue;
             m_held.Take(chunk);
             taken.emplace_back(slot[chunk], chunk);
+            m_added.emplace_back(m_held[chunk].position, m_held[chunk].size);
             --m_room;
         }
         if (taken.empty()) return;
@@ -690,17 +720,299 @@ private:
         m_wasMended = true;
     }
 
+    // A chunk taken beyond the entries fills the place of an entry that was lost, and where entries
+    // around it are out of order, its neighbours in the file may not stand where that place was.
+    // Where each picture of the list stands beside one chunk of the sound, the pictures that entries
+    // name keep their sound only where the lost one is put back in its own place: the added chunks
+    // go where the most of those pictures are beside the sound of their time; among such places,
+    // where the most of them stand beside their neighbours in the file, then where the most of them
+    // stand in the places of entries whose ids are damaged.
+    void PlaceAddedBySound() {
+        if (m_added.empty() || m_added.size() > kMostAddedPlaced || !IsSoundBesideEachFrame()) return;
+        std::ranges::sort(m_added);
+        const std::optional<std::ptrdiff_t> lead = SoundLead();
+        if (!lead) return;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            if (m_named[entry] != kNone) m_entryOf.emplace_back(m_entries[entry].chunk.position, entry);
+        }
+        std::ranges::sort(m_entryOf);
+        AddedPlacing placing(*this, *lead);
+        if (placing.IsSmall()) m_chunks = placing.Best();
+    }
+
+    static constexpr std::size_t kMostAddedPlaced = 16;
+
+    /// How many chunks of the sound lie before `position`: the time in frames of a picture there.
+    std::ptrdiff_t SoundBefore(std::uint64_t position) const {
+        return std::ranges::lower_bound(m_soundPlaces, position) - m_soundPlaces.begin();
+    }
+
+    // A writer interleaves the sound by time, a chunk for each picture, and may put two before one
+    // picture and none before the next: a picture stands beside the sound of its time within a chunk.
+    bool IsSoundBesideEachFrame() const {
+        const std::size_t pictures = m_held.Count();
+        const std::size_t sound = m_soundPlaces.size();
+        return pictures >= 2 && 10 * sound >= 9 * pictures && 10 * sound <= 11 * pictures;
+    }
+
+    bool IsAdded(const IndexEntry& chunk) const {
+        return chunk.size != 0 && std::ranges::binary_search(m_added, std::pair(chunk.position, chunk.size));
+    }
+
+    /// By how many chunks the sound of a picture's time leads it, as the most frames that entries
+    /// name have it; none where too few agree for the sound to say where a picture belongs.
+    std::optional<std::ptrdiff_t> SoundLead() const {
+        std::vector<std::ptrdiff_t> leads;
+        for (std::size_t frame = 0; frame < m_chunks.size(); ++frame) {
+            if (m_chunks[frame].size != 0 && !IsAdded(m_chunks[frame]))
+                leads.push_back(SoundBefore(m_chunks[frame].position) - static_cast<std::ptrdiff_t>(frame));
+        }
+        std::ranges::sort(leads);
+        std::ptrdiff_t lead = 0;
+        std::size_t most = 0;
+        for (auto run = leads.begin(); run != leads.end();) {
+            const auto end = std::ranges::upper_bound(run, leads.end(), *run);
+            if (static_cast<std::size_t>(end - run) > most) {
+                most = static_cast<std::size_t>(end - run);
+                lead = *run;
+            }
+            run = end;
+        }
+        if (3 * most < leads.size()) return std::nullopt;
+        return lead;
+    }
+
+    /// The entry that names the chunk whole, if one does.
+    std::optional<std::size_t> EntryOf(const IndexEntry& chunk) const {
+        const auto named = std::ranges::lower_bound(m_entryOf, std::pair(chunk.position, std::size_t{0}));
+        if (chunk.size == 0 || named == m_entryOf.end() || named->first != chunk.position)
+            return std::nullopt;
+        return named->second;
+    }
+
+    // The frames that entries give stay in their order, and the added chunks go between them. Which
+    // of them are beside the sound of their time depends only on how many added chunks go before
+    // each, and an added chunk goes only where two frames that do not follow each other in the file
+    // meet: so each way of putting the few added chunks at those few places is weighed.
+    class AddedPlacing {
+    public:
+        AddedPlacing(const StreamCheck& check, std::ptrdiff_t lead) : m_check(check) {
+            for (const IndexEntry& chunk : check.m_chunks) {
+                if (check.IsAdded(chunk)) {
+                    m_added.push_back(chunk);
+                    m_current.push_back(m_frames.size());
+                } else {
+                    m_frames.push_back(chunk);
+                }
+            }
+            for (std::size_t place = 0; place <= m_frames.size(); ++place) {
+                if (!Follows(place) || std::ranges::find(m_current, place) != m_current.end())
+                    m_places.push_back(place);
+            }
+            if (!IsSmall()) return;
+            const std::size_t added = m_added.size();
+            m_besideBefore.assign(m_places.size() + 1, std::vector<std::size_t>(added + 1, 0));
+            for (std::size_t place = 0; place < m_places.size(); ++place) {
+                m_besideBefore[place + 1] = m_besideBefore[place];
+                const std::size_t end = place + 1 < m_places.size() ? m_places[place + 1] : m_frames.size();
+                for (std::size_t frame = m_places[place]; frame < end; ++frame) {
+                    // A frame out of order by itself may stand beside its sound or not: only runs of
+                    // frames that follow each other in the file tell where frames are missing.
+                    const IndexEntry& chunk = m_frames[frame];
+                    if (chunk.size == 0 || !(Follows(frame) || Follows(frame + 1))) continue;
+                    const std::ptrdiff_t shift =
+                        check.SoundBefore(chunk.position) - static_cast<std::ptrdiff_t>(frame) - lead;
+                    if (shift >= 0 && static_cast<std::size_t>(shift) <= added)
+                        ++m_besideBefore[place + 1][shift];
+                }
+            }
+            // The entries of the frames around each place, and the damaged entries between them.
+            std::optional<std::size_t> before;
+            std::size_t place = 0;
+            for (std::size_t frame = 0; frame <= m_frames.size(); ++frame) {
+                for (; place < m_places.size() && m_places[place] == frame; ++place)
+                    m_entriesAround.push_back({before, {}});
+                if (frame == m_frames.size()) break;
+                if (const std::optional<std::size_t> entry = check.EntryOf(m_frames[frame])) before = entry;
+            }
+            std::optional<std::size_t> after;
+            place = m_places.size();
+            for (std::size_t frame = m_frames.size() + 1; frame-- > 0;) {
+                if (frame < m_frames.size()) {
+                    if (const std::optional<std::size_t> entry = check.EntryOf(m_frames[frame]))
+                        after = entry;
+                }
+                for (; place > 0 && m_places[place - 1] == frame; --place)
+                    m_entriesAround[place - 1].second = after;
+            }
+        }
+
+        /// Whether the ways are few enough to weigh each.
+        bool IsSmall() const {
+            std::size_t ways = 1;
+            for (std::size_t added = 1; added <= m_added.size(); ++added) {
+                ways *= m_places.size() * added;
+                if (ways > kMostWays) return false;
+            }
+            return true;
+        }
+
+        /// The chunks with the added ones where they fit best; where they stand, unless some other
+        /// way fits better.
+        std::vector<IndexEntry> Best() const {
+            Way way{.places = m_current, .order = std::vector<std::size_t>(m_added.size())};
+            std::iota(way.order.begin(), way.order.end(), std::size_t{0});
+            for (std::size_t& place : way.places)
+                place = static_cast<std::size_t>(std::ranges::find(m_places, place) - m_places.begin());
+            Way best = way;
+            Fit bestFit = FitOf(way);
+            do {
+                std::ranges::fill(way.places, 0);
+                for (bool isLeft = true; isLeft;) {
+                    const Fit fit = FitOf(way);
+                    if (fit > bestFit) {
+                        bestFit = fit;
+                        best = way;
+                    }
+                    isLeft = false;
+                    for (std::size_t digit = 0; digit < way.places.size() && !isLeft; ++digit) {
+                        isLeft = ++way.places[digit] < m_places.size();
+                        if (!isLeft) way.places[digit] = 0;
+                    }
+                }
+            } while (std::ranges::next_permutation(way.order).found);
+            return Arranged(best);
+        }
+
+    private:
+        static constexpr std::size_t kMostWays = 1 << 15;
+
+        /// How well a way keeps each picture with its sound: the frames that entries give beside the
+        /// sound of their time, then the added chunks beside their neighbours in the file, then those
+        /// where damaged entries lie, each of which may have been the stream's.
+        struct Fit {
+            std::size_t beside = 0;
+            std::size_t besideNeighbours = 0;
+            std::size_t atDamaged = 0;
+            auto operator<=>(const Fit&) const = default;
+        };
+
+        bool Follows(std::size_t frame) const { return m_check.FollowsInTheFile(m_frames, frame); }
+
+        using Around = std::pair<std::optional<std::size_t>, std::optional<std::size_t>>;
+
+        /// Where a way puts each added chunk, and in which order those at one place stand.
+        struct Way {
+            std::vector<std::size_t> places;
+            std::vector<std::size_t> order;
+        };
+
+        /// The added chunks in the order in which a way puts them in: by place, then in its order.
+        std::vector<std::size_t> InOrder(const Way& way) const {
+            std::vector<std::size_t> rank(way.order.size());
+            for (std::size_t i = 0; i < way.order.size(); ++i) rank[way.order[i]] = i;
+            std::vector<std::size_t> added(way.order.size());
+            std::iota(added.begin(), added.end(), std::size_t{0});
+            std::ranges::sort(added, {}, [&](std::size_t a) { return std::pair(way.places[a], rank[a]); });
+            return added;
+        }
+
+        /// The held chunk that stands before frame `frame` of those that entries give, or after it.
+        std::size_t HeldBefore(std::size_t frame) const {
+            return frame > 0 ? m_check.m_held.At(m_frames[frame - 1]) : kNone;
+        }
+        std::size_t HeldAt(std::size_t frame) const {
+            return frame < m_frames.size() ? m_check.m_held.At(m_frames[frame]) : kNone;
+        }
+
+        Fit FitOf(const Way& way) const {
+            const std::vector<std::size_t> added = InOrder(way);
+            Fit fit;
+            // The frames from one place with added chunks to the next move by as many as stand before.
+            std::size_t from = 0;
+            for (std::size_t i = 0; i <= added.size(); ++i) {
+                const std::size_t to = i < added.size() ? way.places[added[i]] : m_places.size();
+                fit.beside += m_besideBefore[to][i] - m_besideBefore[from][i];
+                from = to;
+            }
+            const auto isNext = [](std::size_t first, std::size_t second) {
+                return first != kNone && second == first + 1;
+            };
+            std::vector<std::pair<Around, std::size_t>> between;
+            for (std::size_t i = 0; i < added.size(); ++i) {
+                const std::size_t place = way.places[added[i]];
+                const bool isFirst = i == 0 || way.places[added[i - 1]] != place;
+                const bool isLast = i + 1 == added.size() || way.places[added[i + 1]] != place;
+                const std::size_t held = m_check.m_held.At(m_added[added[i]]);
+                const std::size_t before =
+                    isFirst ? HeldBefore(m_places[place]) : m_check.m_held.At(m_added[added[i - 1]]);
+                const std::size_t after =
+                    isLast ? HeldAt(m_places[place]) : m_check.m_held.At(m_added[added[i + 1]]);
+                fit.besideNeighbours += isNext(before, held) || isNext(held, after);
+                if (between.empty() || between.back().first != m_entriesAround[place]) {
+                    between.emplace_back(m_entriesAround[place], 0);
+                }
+                ++between.back().second;
+            }
+            // Places between the same two entries share the damaged entries between them.
+            for (const auto& [around, count] : between)
+                fit.atDamaged += std::min(count, DamagedBetween(around));
+            return fit;
+        }
+
+        /// The damaged entries that lie between two entries (none: the index's start or end).
+        std::size_t DamagedBetween(const Around& around) const {
+            if (!around.second) return 0;
+            std::size_t damaged = 0;
+            for (std::size_t entry = around.first ? *around.first + 1 : 0; entry <= *around.second; ++entry)
+                damaged += m_check.m_entries[entry].damagedBefore;
+            return damaged;
+        }
+
+        std::vector<IndexEntry> Arranged(const Way& way) const {
+            const std::vector<std::size_t> added = InOrder(way);
+            std::vector<IndexEntry> chunks;
+            chunks.reserve(m_frames.size() + m_added.size());
+            auto next = added.begin();
+            for (std::size_t frame = 0; frame <= m_frames.size(); ++frame) {
+                for (; next != added.end() && m_places[way.places[*next]] == frame; ++next)
+                    chunks.push_back(m_added[*next]);
+                if (frame < m_frames.size()) chunks.push_back(m_frames[frame]);
+            }
+            return chunks;
+        }
+
+        const StreamCheck& m_check;
+        /// The frames that entries give, in their order, and the added chunks, in the file's order.
+        std::vector<IndexEntry> m_frames;
+        std::vector<IndexEntry> m_added;
+        /// Before which frame each added chunk stands.
+        std::vector<std::size_t> m_current;
+        /// Where added chunks may go: before these frames.
+        std::vector<std::size_t> m_places;
+        /// Of the frames before each place, how many are beside the sound of their time with each
+        /// count of added chunks before them.
+        std::vector<std::vector<std::size_t>> m_besideBefore;
+        /// The entries of the frames before and after each place that entries name whole.
+        std::vector<Around> m_entriesAround;
+    };
+
+    /// Whether the chunk at `frame` follows the one before it in the file, with no chunk between.
+    bool FollowsInTheFile(std::span<const IndexEntry> chunks, std::size_t frame) const {
+        if (frame == 0 || frame >= chunks.size()) return false;
+        const std::size_t before = m_held.At(chunks[frame - 1]);
+        return before != kNone && m_held.At(chunks[frame]) == before + 1;
+    }
+
     /// The places, each counted once, where entries that name no chunk that the walk found name one
-    /// whose header is damaged: the header there still gives the entry's id or its size. Zeroed or
-    /// overwritten bytes give no sign of a chunk.
+    /// whose header is damaged: the header there still gives the entry's id or its size, or the chunk
+    /// fills the place between the walk's. Zeroed or overwritten bytes elsewhere give no sign of one.
     std::size_t HiddenChunks() const {
         std::vector<std::uint64_t> places;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             const NamedChunk& named = m_entries[entry];
             if (m_named[entry] != kNone || Repeats(entry) || !MayHideItsChunk(named.chunk)) continue;
-            const std::optional<Chunk> header = ReadChunk(m_file, named.chunk.position);
-            if (header && (header->id == named.id || header->size == named.chunk.size))
-                places.push_back(named.chunk.position);
+            if (FillsItsPlace(named)) places.push_back(named.chunk.position);
         }
         std::ranges::sort(places);
         return static_cast<std::size_t>(std::ranges::unique(places).begin() - places.begin());
@@ -723,6 +1035,16 @@ private:
         if (header && (header->id == entry.id || header->size == entry.chunk.size)) return true;
         if (header && (IsStreamId(header->id) || IsOfNoStream(header->id))) return false;
         return m_held.Borders(entry.chunk.position, EndOfChunk(entry.chunk));
+    }
+
+    // A chunk whose header is overwritten still shows itself where the walk's chunks end at its
+    // place and start at its end, or the lists end there.
+    bool FillsItsPlace(const NamedChunk& entry) const {
+        const std::optional<Chunk> header = ReadChunk(m_file, entry.chunk.position);
+        if (header && (header->id == entry.id || header->size == entry.chunk.size)) return true;
+        if (header && (IsStreamId(header->id) || IsOfNoStream(header->id))) return false;
+        const std::uint64_t end = EndOfChunk(entry.chunk);
+        return m_held.EndsAt(entry.chunk.position) && (m_held.StartsAt(end) || end == m_lists.end);
     }
 
     // Where the walk did not read all of the entry's place and the chunk under it, their bytes may
@@ -748,6 +1070,11 @@ private:
     const ByteRange m_lists;
     /// Where the last list that the stream's entries are in ends.
     const std::uint64_t m_roomEnd;
+    const std::vector<std::uint64_t> m_soundPlaces;
+    /// The places and sizes of the chunks that the stream took beyond its entries.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> m_added;
+    /// The place of the chunk that each entry names whole, and the entry.
+    std::vector<std::pair<std::uint64_t, std::size_t>> m_entryOf;
     /// The chunk that each entry names, or kNone.
     std::vector<std::size_t> m_named;
     /// How many more chunks the stream may take than its entries give.
@@ -872,11 +1199,6 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     }
     const bool areFramesWhole = NamesItsChunks(listed, index.frames, frameKind, true);
     const bool isSoundWhole = givesSound && NamesItsChunks(listed, index.sound, soundKind, false);
-    HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
-                      isSoundWhole);
-    checked.frames =
-        StreamCheck(file, index.frames, true, zeroed, frames, span, roomEnd(&IndexedList::frames))
-            .Chunks(checked.wasMended);
     if (givesSound) {
         HeldChunks sound(listed, soundKind, NamedPlaces(index.sound), NamedPlaces(index.frames, index.others),
                          areFramesWhole);
@@ -885,6 +1207,17 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     } else {
         checked.sound = AsIndexed(index.sound);
     }
+    // The sound as it is read tells where each picture stands in time.
+    std::vector<std::uint64_t> soundPlaces;
+    if (givesSound) {
+        for (const IndexEntry& chunk : checked.sound) soundPlaces.push_back(chunk.position);
+        std::ranges::sort(soundPlaces);
+    }
+    HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
+                      isSoundWhole);
+    checked.frames = StreamCheck(file, index.frames, true, zeroed, frames, span,
+                                 roomEnd(&IndexedList::frames), std::move(soundPlaces))
+                         .Chunks(checked.wasMended);
     return checked;
 }
 

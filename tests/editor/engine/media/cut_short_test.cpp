@@ -2138,18 +2138,20 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
     const WholeFile ffmpeg = Ffmpeg305();
     const WholeFile ours = Ours("ours");
     const auto swapFar = [](std::vector<std::size_t>& order) { std::swap(order[100], order[200]); };
-    // The far entries swapped, the entry `damaged` moved by 8 or overwritten, and the entry `lost`
-    // missing or zeroed.
-    const auto swappedFarAndDamaged = [](std::size_t damaged, bool overwritten, std::size_t lost,
-                                         bool zeroed) {
+    // The far entries swapped, the entry `damaged` moved by 8, overwritten or zeroed, and the entry
+    // `lost` missing or zeroed.
+    enum class Entry { Moved, Overwritten, Zeroed };
+    const auto swappedFarAndDamaged = [](std::size_t damaged, Entry how, std::size_t lost, bool zeroed) {
         return [=](Bytes& file) {
             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
             const std::size_t damagedAt = Idx1EntryOf(file, 'd', damaged);
             const std::size_t lostAt = Idx1EntryOf(file, 'd', lost);
-            if (overwritten) {
+            if (how == Entry::Overwritten) {
                 std::mt19937 random(7);
                 for (std::size_t at = damagedAt; at < damagedAt + 16; ++at)
                     file[at] = static_cast<std::uint8_t>(random());
+            } else if (how == Entry::Zeroed) {
+                std::fill_n(file.begin() + damagedAt, 16, 0);
             } else {
                 SetU32(file, damagedAt + 8, U32At(file, damagedAt + 8) + 8);
             }
@@ -2174,17 +2176,6 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
     const auto repeatingTheFirst = [swapFar](std::vector<std::size_t>& order) {
         swapFar(order);
         order[101] = order[100];
-    };
-    // Without the first of them, the chunks behind it come a frame early up to the second, which
-    // names the chunk that it left; the chunk that it named follows in its own place.
-    const auto withoutTheFirst = [](std::vector<std::size_t>& order) {
-        std::iota(order.begin() + 100, order.begin() + 199, 101);
-        order[199] = 100;
-    };
-    // Without the second, the chunk that it named follows the first's, in its own place.
-    const auto withoutTheSecond = [](std::vector<std::size_t>& order) {
-        order[101] = 200;
-        std::iota(order.begin() + 102, order.begin() + 201, 101);
     };
     const DamagedCopy copies[] = {
         {"a frame's id changed", &ffmpeg,
@@ -2317,20 +2308,35 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              DropIdx1Entry(file, Idx1EntryOf(file, 'd', 201));
          },
          swapFar, true},
-        // A chunk that is missing from the index beside an entry out of order, with an entry before
-        // it missing or damaged too, has no place as far into the stream as its own: it goes beside
-        // the chunk next to it in the file that stands among its neighbours, and the frames behind
-        // keep their sound.
+        // A chunk that is missing from the index beside an entry out of order, with an entry beside
+        // it damaged too, may lie far from the place that the index lost, and the entries around
+        // these places do not say which chunk goes where. The sound does: each picture in the movie
+        // list stands beside the sound of its time, so the chunk goes where the pictures behind it
+        // keep their sound, and the damaged entry takes the chunk beside its neighbours'.
         {"far entries swapped, the entry after the first moved, the first missing", &ffmpeg,
-         swappedFarAndDamaged(101, false, 100, false), withoutTheFirst, true},
+         swappedFarAndDamaged(101, Entry::Moved, 100, false), swapFar, true},
+        {"far entries swapped, random bytes over the entry after the first, the first missing", &ffmpeg,
+         swappedFarAndDamaged(101, Entry::Overwritten, 100, false), swapFar, true},
         {"far entries swapped, random bytes over the entry after the first, the first zeroed", &ffmpeg,
-         swappedFarAndDamaged(101, true, 100, true), withoutTheFirst, true},
+         swappedFarAndDamaged(101, Entry::Overwritten, 100, true), swapFar, true},
         {"far entries swapped, the entry after the second moved, the first zeroed", &ffmpeg,
-         swappedFarAndDamaged(201, false, 100, true), withoutTheFirst, true},
+         swappedFarAndDamaged(201, Entry::Moved, 100, true), swapFar, true},
         {"far entries swapped, the entry before the first moved, the second missing", &ffmpeg,
-         swappedFarAndDamaged(99, false, 200, false), withoutTheSecond, true},
+         swappedFarAndDamaged(99, Entry::Moved, 200, false), swapFar, true},
+        {"far entries swapped, random bytes over the entry before the first, the second missing", &ffmpeg,
+         swappedFarAndDamaged(99, Entry::Overwritten, 200, false), swapFar, true},
+        {"far entries swapped, random bytes over the entry after the first, the second missing", &ffmpeg,
+         swappedFarAndDamaged(101, Entry::Overwritten, 200, false), swapFar, true},
+        {"far entries swapped, the entry after the first zeroed, the second missing", &ffmpeg,
+         swappedFarAndDamaged(101, Entry::Zeroed, 200, false), swapFar, true},
+        {"far entries swapped, the entry before the first zeroed, the first zeroed", &ffmpeg,
+         swappedFarAndDamaged(99, Entry::Zeroed, 100, true), swapFar, true},
+        {"far entries swapped, random bytes over the entry before the second, the first missing", &ffmpeg,
+         swappedFarAndDamaged(199, Entry::Overwritten, 100, false), swapFar, true},
         {"far entries swapped, random bytes over the entry before the second, the second missing", &ffmpeg,
-         swappedFarAndDamaged(199, true, 200, false), withoutTheSecond, true},
+         swappedFarAndDamaged(199, Entry::Overwritten, 200, false), swapFar, true},
+        {"far entries swapped, the entry after the second zeroed, the second zeroed", &ffmpeg,
+         swappedFarAndDamaged(201, Entry::Zeroed, 200, true), swapFar, true},
         // A dropped frame's entry beside an entry out of order holds the place of no chunk beside it:
         // the chunk whose entry is missing further on is still the frame there.
         {"far entries swapped, the entry after the first of size 0, the entry after the second missing",
@@ -2375,6 +2381,58 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              Resize(FrameHeader(ffmpeg, 150), 0xFFFF'FF00)(file);
              file[SoundHeader(ffmpeg, 150)] = 0xB0;
              DropIdx1Entry(file, Idx1EntryOf(file, 'd', 200));
+         },
+         {},
+         true},
+        // Past a garbled frame header the walk goes on at the sound chunk behind it, though no entry
+        // names that chunk's place, and not at the next place that one names: the entry is mended to it.
+        {"a frame's header garbled, the entry of the sound chunk behind it moved by 8",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::fill_n(file.begin() + FrameHeader(ffmpeg, 150), 8, 0xEE);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 150);
+             sound.Name(file, 150, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
+        // Garbled headers that end the movie list leave its last bytes unknown, though an entry
+        // elsewhere is damaged: the entries there still name the last frame and its sound.
+        {"the last frame's header and its sound chunk's garbled, a sound entry moved by 8",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::fill_n(file.begin() + FrameHeader(ffmpeg, 304), 8, 0xEE);
+             std::fill_n(file.begin() + SoundHeader(ffmpeg, 304), 8, 0xEE);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 100);
+             sound.Name(file, 100, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
+        // The frame's entry names its place, and the sound chunk's names a whole chunk inside what its
+        // size claims: the walk goes on there, and neither is lost.
+        {"a frame's id changed and its size grown over the sound chunk behind it, a sound entry moved",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t at = FrameHeader(ffmpeg, 150);
+             Rename(file, at, "x0dc");
+             Resize(at, static_cast<std::uint32_t>(FrameHeader(ffmpeg, 151) - at - 8))(file);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 100);
+             sound.Name(file, 100, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
+        // A size that leads over the chunks behind it is damaged, though it is a stream's chunk: the
+        // walk goes on at the frame that an entry names inside what the size claims.
+        {"a sound chunk's size grown over the frame behind it, a sound entry moved",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t at = SoundHeader(ffmpeg, 149);
+             Resize(at, static_cast<std::uint32_t>(SoundHeader(ffmpeg, 150) - at - 8))(file);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 100);
+             sound.Name(file, 100, {chunk.position + 8, chunk.size});
          },
          {},
          true},
@@ -3015,6 +3073,63 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              std::fill_n(file.begin() + entry - 16 + 3, 5 * 16, 0);
          },
          {},
+         true},
+        // A chunk whose header is overwritten, where an entry names it beside the chunks that the walk
+        // found, is one of the frames that the list holds: the run's frames keep their room.
+        {"ten frames' entries zeroed in idx1, a later frame's header overwritten",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 100), file.begin() + Idx1EntryOf(file, 'd', 110),
+                       0);
+             std::mt19937 random(5);
+             const std::size_t header = FrameHeader(ffmpeg, 304);
+             for (std::size_t at = header; at < header + 8; ++at)
+                 file[at] = static_cast<std::uint8_t>(random());
+         },
+         {},
+         true},
+        // Behind the last entry that stands, the list's chunks that no entry names are the stream's
+        // last frames, though an entry out of order names one of the chunks among them.
+        {"idx1 zeroed from the 241st frame's entry on, the 201st and 251st frames' entries swapped", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 200, 250);
+             const std::size_t index = FindCode(file, "idx1");
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 240),
+                       file.begin() + index + 8 + U32At(file, index + 4), 0);
+         },
+         [](std::vector<std::size_t>& order) {
+             order.erase(order.begin() + 250);
+             order.insert(order.begin() + 201, 250);
+         },
+         true},
+        // A sound entry that the zeros left between them and a zero-sized frame entry keeps it in
+        // the run.
+        {"idx1 zeroed over the entries of frames, a sound entry behind them, the next frame's entry "
+         "zero-sized",
+         &ffmpeg,
+         [&](Bytes& file) {
+             int frame = 125;
+             while (file[Idx1EntryOf(file, 'd', frame) - 16 + 2] != 'w') ++frame;
+             const std::size_t next = Idx1EntryOf(file, 'd', frame);
+             SetU32(file, next + 12, 0);
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 120), file.begin() + next - 16, 0);
+         },
+         {},
+         true},
+        // Between neighbours whose chunks lie apart, with a chunk that an entry out of order names
+        // among them, the chunks that the run's one frame entry left and those it takes keep the
+        // file's order.
+        {"idx1 zeroed from behind the 131st frame entry's id up to the 139th, the 111th and 131st swapped",
+         &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 110, 130);
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 130) + 4,
+                       file.begin() + Idx1EntryOf(file, 'd', 138), 0);
+         },
+         [](std::vector<std::size_t>& order) {
+             order.erase(order.begin() + 130);
+             order.insert(order.begin() + 111, 130);
+         },
          true},
         {"a dropped frame in idx1", &ffmpeg,
          [&](Bytes& file) {
