@@ -1405,6 +1405,16 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         {riffs, "a copy of the first ix00 where the last stood", copyOfTheFirstIndex({}),
          Told::HeadersAndIndex},
         {capture, "4 KB of garbage from ix00's header", garbage(ix00, 4096), Told::Index},
+        // The super index still counts every RIFF chunk, so the last one was closed: its movie list
+        // is walked, and the file is whole.
+        {riffs, "garbage over the last RIFF chunk's standard indexes",
+         [=](Bytes& file) {
+             for (const char* id : {"ix00", "ix01"}) {
+                 const std::size_t at = FindCode(file, id, lastRiff);
+                 garbage(at, 8 + U32At(file, at + 4))(file);
+             }
+         },
+         Told::Index},
         // An index's kind is given by its type and by the size of its entries: one of them tells.
         {capture, "ix00's type damaged, and a frame's chunk id",
          [=](Bytes& file) {
@@ -1712,9 +1722,27 @@ void PutEachIndexBehindItsRun(Bytes& file) {
     }
 }
 
+/// Moves each standard index to stand right before the first chunk that it names, as a writer that
+/// keeps the room for an index ahead of its run leaves them: the first of a RIFF chunk's then opens
+/// its movie list.
+void PutEachIndexBeforeItsRun(Bytes& file) {
+    for (bool movedOne = true; movedOne;) {
+        movedOne = false;
+        for (const PlacedChunk& index : WalkChunks(file)) {
+            if (!IsStandardIndex(file, index)) continue;
+            const std::size_t body = index.position + 8;
+            const std::size_t first = LoadLe<std::uint64_t>(&file[body + 12]) + U32At(file, body + 24) - 8;
+            if (first >= index.position) continue;
+            MoveChunkBack(file, index.position, first);
+            movedOne = true;
+            break;
+        }
+    }
+}
+
 // A RIFF chunk may hold several standard indexes of a stream, each naming a run of its chunks and
-// named by the super index, at the end of its movie list or each behind its run: together they
-// index the chunk. One of them damaged costs no frame.
+// named by the super index, at the end of its movie list, each behind its run or each before it:
+// together they index the chunk. One of them damaged costs no frame.
 TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
     WholeFile riffs;
     Samples wholeSound;
@@ -1758,16 +1786,24 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
          },
          Told::Index},
     };
-    for (const bool isBehindItsRun : {false, true}) {
+    enum class Place { AtTheEnd, BehindItsRun, BeforeItsRun };
+    for (const Place place : {Place::AtTheEnd, Place::BehindItsRun, Place::BeforeItsRun}) {
         for (const auto& [what, damage, told] : files) {
-            SCOPED_TRACE(std::string(what) + (isBehindItsRun ? ", each index behind its run" : ""));
+            SCOPED_TRACE(std::string(what) + (place == Place::BehindItsRun   ? ", each index behind its run"
+                                              : place == Place::BeforeItsRun ? ", each index before its run"
+                                                                             : ""));
             Bytes bytes = riffs.bytes;
             split(bytes);
-            if (isBehindItsRun) {
+            if (place == Place::BehindItsRun) {
                 ASSERT_NO_FATAL_FAILURE(PutEachIndexBehindItsRun(bytes));
                 // The first index stands in its movie list among the frames.
                 const std::size_t first = nth(bytes, "ix00", 0);
                 ASSERT_EQ(AsText(bytes).substr(first + 8 + U32At(bytes, first + 4), 4), "00db");
+            } else if (place == Place::BeforeItsRun) {
+                ASSERT_NO_FATAL_FAILURE(PutEachIndexBeforeItsRun(bytes));
+                // The first index of each RIFF chunk opens its movie list.
+                for (int riff = 0; riff < 2; ++riff)
+                    ASSERT_EQ(nth(bytes, "movi", riff) + 4, nth(bytes, "ix00", riff == 0 ? 0 : 2));
             }
             ASSERT_EQ(U32At(bytes, FindCode(bytes, "indx") + 12), 5u);
             damage(bytes);
@@ -2900,6 +2936,39 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          repeat(120)},
     };
     ExpectReads(copies);
+}
+
+// A dropped frame's entry holds the place of no chunk: where a cut ends idx1 behind such entries, every
+// chunk that the lost entries named still stands in the movie list, and is read from there.
+TEST_F(DamagedCopies, TheChunksBehindAnIdx1CutBehindDroppedFramesAreEachRead) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    Bytes bytes = ffmpeg.bytes;
+    for (const int frame : {30, 60}) {
+        EmptyChunk(bytes, FrameHeader(ffmpeg, frame));
+        const StreamEntries frames = StreamEntries::Idx1(bytes, 'd');
+        frames.Name(bytes, frame, {frames.Names(bytes, frame).position, 0});
+    }
+    const fs::path dropped = m_folder / "dropped.avi";
+    WriteBytes(dropped, bytes);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(dropped));
+    const Frames wholeFrames = FramesOf(wholeEngine);
+    ASSERT_EQ(wholeFrames.size(), ffmpeg.frames.size());
+    ASSERT_TRUE(wholeFrames[60] == ffmpeg.frames[59]);
+    const Samples wholeSound = SoundOf(wholeEngine);
+    // Each cut lies behind both dropped frames' entries.
+    for (const int entries : {200, 300, 501}) {
+        SCOPED_TRACE("idx1 cut behind " + std::to_string(entries) + " entries");
+        WriteBytes(DamagedFile(), std::span(bytes).first(FindCode(bytes, "idx1") + 8 + 16 * entries + 5));
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(engine.GetFrameCount(), std::ssize(wholeFrames));
+        EXPECT_TRUE(FramesOf(engine) == wholeFrames);
+        EXPECT_TRUE(SoundOf(engine) == wholeSound);
+        EXPECT_EQ(ui.Messages().size(), 1u);
+        EXPECT_TRUE(ui.Showed("The file was cut short. 305 whole frames were found in it."));
+    }
 }
 
 TEST_F(CutShort, WavGivesEverySampleBeforeTheCutAndTellsOnce) {
