@@ -393,10 +393,12 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
     std::vector<Chunk> chunks;
     std::set<std::uint64_t> named;
     for (std::uint32_t i = 0; i < header->count; ++i) {
-        const auto chunk = ReadChunk(file, fields.U64());
+        const std::uint64_t place = fields.U64();
         fields.Skip(8);  // Size and duration.
+        // A place named again costs nothing, however often a forged super index repeats it.
+        const auto chunk = named.contains(place) ? std::nullopt : ReadChunk(file, place);
         const auto list = chunk ? ListOfIndex(movieLists, chunk->position) : std::nullopt;
-        if (!list || named.contains(chunk->position)) {
+        if (!list) {
             wasDamaged = true;
             continue;
         }

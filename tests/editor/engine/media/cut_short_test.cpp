@@ -9,6 +9,7 @@
 #include <set>
 
 #include "editor/engine/media/avi_outline.h"
+#include "editor/engine/media/avi_parser.h"
 #include "editor/engine/media/movie_walk.h"
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/riff.h"
@@ -1810,6 +1811,49 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
             EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(told, 40, DamagedFile()));
         }
     }
+}
+
+/// How many reads this thread has asked the system for.
+std::uint64_t ReadsOfThisThread() {
+    std::ifstream io("/proc/thread-self/io");
+    for (std::string field; io >> field;) {
+        std::uint64_t value = 0;
+        io >> value;
+        if (field == "syscr:") return value;
+    }
+    throw std::runtime_error("The system counts no reads");
+}
+
+// A super index that names one standard index in all its entries gives that index once, and a
+// repeat costs no read: the work and the memory that a forged super index costs stay those of
+// reading it.
+TEST_F(CutShort, ASuperIndexThatNamesAnIndexAgainAndAgainReadsItOnce) {
+    WholeFile riffs;
+    Samples wholeSound;
+    ASSERT_NO_FATAL_FAILURE(WriteRiffs(40, 3'000'000, riffs, wholeSound));
+    Bytes bytes = riffs.bytes;
+    const std::size_t indx = FindCode(bytes, "indx");
+    const std::uint32_t entries = (U32At(bytes, indx + 4) - 24) / 16;
+    const std::uint32_t repeats = entries - U32At(bytes, indx + 12);
+    ASSERT_GT(repeats, 1000u);
+    for (std::uint32_t entry = 1; entry < entries; ++entry)
+        std::copy_n(bytes.begin() + indx + 32, 16, bytes.begin() + indx + 32 + 16 * entry);
+    SetU32(bytes, indx + 12, entries);
+    // The second RIFF chunk's frames then come from walking its movie list.
+    const auto readsToParse = [&](const fs::path& path) {
+        CNoBufferingFile file;
+        EXPECT_TRUE(file.Open(path, File::Mode::Read));
+        const std::uint64_t before = ReadsOfThisThread();
+        const auto contents = ParseAvi(file, true, Standard::Ntsc);
+        const std::uint64_t reads = ReadsOfThisThread() - before;
+        EXPECT_TRUE(std::holds_alternative<AviContents>(contents));
+        return reads;
+    };
+    const std::uint64_t wholeReads = readsToParse(m_folder / "riffs.avi");
+    WriteBytes(DamagedFile(), bytes);
+    const std::uint64_t reads = readsToParse(DamagedFile());
+    EXPECT_LT(reads, wholeReads + repeats / 4);
+    EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(Told::Index, 40, DamagedFile()));
 }
 
 // Random bytes over a standard index's header that happen to keep its type give no index: its
