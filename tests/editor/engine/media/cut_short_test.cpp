@@ -1435,6 +1435,15 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          superEntry(0, [](const Bytes& file) { return file.size() + 1000; }), Told::Index},
         {capture, "a huge super index count",
          [](Bytes& file) { SetU32(file, FindCode(file, "indx") + 12, 0xFFFFFFF0); }, Told::Index},
+        // Its count then leads past its list too, so the size still gives the entries.
+        {capture, "the super index's size halved, its count huge, and a frame's chunk id",
+         [=](Bytes& file) {
+             const std::size_t indx = FindCode(file, "indx");
+             SetU32(file, indx + 4, U32At(file, indx + 4) / 2);
+             SetU32(file, indx + 12, 0xFFFFFFF0);
+             file[frame150] = '1';
+         },
+         Told::Index},
         {capture, "idx1's size zero", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0); },
          Told::Index},
         {riffs, "idx1's size huge", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0xFFFFFFF0); },
