@@ -115,7 +115,7 @@ std::optional<Chunk> SuperIndexOf(const CNoBufferingFile& file, const ListConten
     FieldReader fields(start);
     fields.Skip(4);  // Longs per entry, sub type and type.
     const std::uint64_t bytes = avi::kIndexHeaderBytes + std::uint64_t{avi::kSuperEntryBytes} * fields.U32();
-    if (bytes <= index->size || index->body() + bytes > end) return *index;
+    if (index->body() + bytes > end) return *index;
     Chunk mended = *index;
     mended.size = static_cast<std::uint32_t>(bytes);
     wasMended = true;

@@ -1391,6 +1391,17 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
             },
             growing);
     };
+    // The super index keeps the room of 8 entries, and a filler fills the rest of its list, as a
+    // writer that reserves less room leaves it.
+    const auto superIndexBeforeAFiller = [](Bytes& file) {
+        const std::size_t indx = FindCode(file, "indx");
+        const std::uint32_t room = U32At(file, indx + 4);
+        const std::uint32_t kept = 24 + 16 * 8;
+        SetU32(file, indx + 4, kept);
+        const std::size_t filler = indx + 8 + kept;
+        StoreLe<std::uint32_t>(&file[filler], FourCc("JUNK"));
+        SetU32(file, filler + 4, room - kept - 8);
+    };
     const struct {
         const WholeFile& whole;
         const char* what;
@@ -1435,6 +1446,15 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          superEntry(0, [](const Bytes& file) { return file.size() + 1000; }), Told::Index},
         {capture, "a huge super index count",
          [](Bytes& file) { SetU32(file, FindCode(file, "indx") + 12, 0xFFFFFFF0); }, Told::Index},
+        {capture, "the super index's room kept small, a filler behind it", superIndexBeforeAFiller,
+         Told::Nothing},
+        // Its size then leads into the filler, and its count still gives its entries.
+        {capture, "the super index's size 4096 more, far into the filler behind it",
+         [=](Bytes& file) {
+             superIndexBeforeAFiller(file);
+             GrowField(FindCode(file, "indx") + 4, 4096)(file);
+         },
+         Told::Headers},
         // Its count then leads past its list too, so the size still gives the entries.
         {capture, "the super index's size halved, its count huge, and a frame's chunk id",
          [=](Bytes& file) {
