@@ -222,12 +222,13 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
         }
         if (!headers.video && (stream->type == "vids" || stream->type == "iavs")) {
             headers.video = stream;
-        } else if (!headers.audio && stream->type == "auds" && headers.streamCount > 1) {
+        } else if (!headers.audio && stream->type == "auds") {
             headers.audio = stream;
         }
     }
-    // A stream that the main header counts and no list gives is told, not dropped in silence.
-    headers.wereMended |= static_cast<std::uint32_t>(headers.streamLists) < headers.streamCount;
+    // A stream that the main header counts and no list gives is told, not dropped in silence; so is
+    // a list that it does not count, whose stream the lists still give.
+    headers.wereMended |= static_cast<std::uint32_t>(headers.streamLists) != headers.streamCount;
     return headers;
 }
 
@@ -606,7 +607,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         const NamedChunk entry{id,
                                {.position = base + offset, .size = size},
                                (number > 0 && hasNoId(number - 1)) || hasNoId(number + 1)};
-        if (headers.streamCount == 1 ? !isList : BelongsTo(id, *headers.video, 'd')) {
+        if (StreamCount(headers) == 1 ? !isList : BelongsTo(id, *headers.video, 'd')) {
             entries.frames.push_back(entry);
         } else if (headers.audio && BelongsTo(id, *headers.audio, 'w')) {
             entries.sound.push_back(entry);

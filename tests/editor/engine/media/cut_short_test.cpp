@@ -1178,6 +1178,9 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
              file[at + 3] = 'x';
              SetU32(file, at + 4, U32At(file, at + 4) + 4);
          }},
+        // The lists give the streams that it does not count.
+        {"the main header's stream count 1",
+         [](Bytes& file) { SetU32(file, FindCode(file, "avih") + 32, 1); }},
         {"both ids of the audio stream",
          [](Bytes& file) {
              file[StreamChunk(file, "strf", 1) + 3] = 'x';
@@ -1222,6 +1225,19 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
              const std::size_t at = StreamChunk(file, "strh", 1);
              file[at + 3] = 'x';
              SetU32(file, at + 4, 100);
+         },
+         true},
+        {"the audio strh's id changed and its size below a header's",
+         [](Bytes& file) {
+             const std::size_t at = StreamChunk(file, "strh", 1);
+             file[at + 3] = 'x';
+             SetU32(file, at + 4, 20);
+         },
+         true},
+        {"the audio stream list made a filler",
+         [](Bytes& file) {
+             StoreLe<std::uint32_t>(&file[FindCode(file, "strl", FindCode(file, "strl") + 4) - 8],
+                                    FourCc("JUNK"));
          },
          true},
         {"the audio strf zeroed", overwrite("strf", 1, false), true},
