@@ -500,21 +500,20 @@ private:
     // longest index ends.
     std::optional<Chunk> FindListHeader(std::uint64_t from, ChunkId id, ChunkId type,
                                         std::uint64_t until = UINT64_MAX) const {
-        const std::uint64_t last = std::min({m_fileBytes, from + kMaxIndexSearchBytes, until});
-        Bytes block(kSearchBlockBytes + kListHeaderBytes);
-        for (std::uint64_t at = from; at < last; at += kSearchBlockBytes) {
-            const std::size_t got = m_file.ReadAt(at, block);
-            for (std::size_t i = 0; i + kListHeaderBytes <= got && at + i < last; ++i) {
-                if (block[i] != id[0] || LoadLe<std::uint32_t>(&block[i]) != id.value) continue;
-                if (LoadLe<std::uint32_t>(&block[i + 8]) == type.value) return ReadChunk(m_file, at + i);
-            }
-        }
-        return std::nullopt;
+        return FindList(from, type, until, [id](const Chunk& list) { return list.id == id; });
     }
 
     /// The first list from `from` on, no further than the longest index, known by its type alone.
     std::optional<Chunk> FindListOfType(std::uint64_t from, ChunkId type,
                                         std::uint64_t until = UINT64_MAX) const {
+        return FindList(from, type, until, [type](const Chunk& list) { return IsListOfType(list, type); });
+    }
+
+    /// The first header from `from` on, before `until` and the longest index's end, whose type
+    /// field holds `type` and that `isWanted` takes.
+    template <class IsWanted>
+    std::optional<Chunk> FindList(std::uint64_t from, ChunkId type, std::uint64_t until,
+                                  IsWanted isWanted) const {
         const std::uint64_t last = std::min({m_fileBytes, from + kMaxIndexSearchBytes, until});
         Bytes block(kSearchBlockBytes + kListHeaderBytes);
         for (std::uint64_t at = from; at < last; at += kSearchBlockBytes) {
@@ -522,7 +521,7 @@ private:
             for (std::size_t i = 0; i + kListHeaderBytes <= got && at + i < last; ++i) {
                 if (LoadLe<std::uint32_t>(&block[i + 8]) != type.value) continue;
                 const std::optional<Chunk> list = ReadChunk(m_file, at + i);
-                if (list && IsListOfType(*list, type)) return list;
+                if (list && isWanted(*list)) return list;
             }
         }
         return std::nullopt;

@@ -2261,6 +2261,21 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
             }
         };
     };
+    // The far entries swapped, the entry after the first of size 0, as a dropped frame's, and the
+    // entry `missing` removed.
+    const auto swappedFarWithAFrameDropped = [](std::size_t missing) {
+        return [=](Bytes& file) {
+            const StreamEntries frames = StreamEntries::Idx1(file, 'd');
+            SwapEntries(file, frames, 100, 200);
+            frames.Name(file, 101, {frames.Names(file, 101).position, 0});
+            DropIdx1Entry(file, Idx1EntryOf(file, 'd', missing));
+        };
+    };
+    // The dropped frame repeats the one before it.
+    const auto repeatingTheFirst = [swapFar](std::vector<std::size_t>& order) {
+        swapFar(order);
+        order[101] = order[100];
+    };
     // Without the first of them, the chunks behind it come a frame early up to the second, which
     // names the chunk that it left; the chunk that it named follows in its own place.
     const auto withoutTheFirst = [](std::vector<std::size_t>& order) {
@@ -2396,17 +2411,7 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          swapFar, true},
         // The chunk whose entry is missing lies beside the dropped frame's, in its place.
         {"far entries swapped, the entry after the first of size 0, the one after it missing", &ffmpeg,
-         [&](Bytes& file) {
-             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
-             SwapEntries(file, frames, 100, 200);
-             frames.Name(file, 101, {frames.Names(file, 101).position, 0});
-             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 102));
-         },
-         [&](std::vector<std::size_t>& order) {
-             swapFar(order);
-             order[101] = order[100];
-         },
-         true},
+         swappedFarWithAFrameDropped(102), repeatingTheFirst, true},
         {"far entries swapped, the entry after the second missing", &ffmpeg,
          [&](Bytes& file) {
              SwapEntries(file, StreamEntries::Idx1(file, 'd'), 100, 200);
@@ -2430,18 +2435,7 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
         // A dropped frame's entry beside an entry out of order holds the place of no chunk beside it:
         // the chunk whose entry is missing further on is still the frame there.
         {"far entries swapped, the entry after the first of size 0, the entry after the second missing",
-         &ffmpeg,
-         [&](Bytes& file) {
-             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
-             SwapEntries(file, frames, 100, 200);
-             frames.Name(file, 101, {frames.Names(file, 101).position, 0});
-             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 201));
-         },
-         [&](std::vector<std::size_t>& order) {
-             swapFar(order);
-             order[101] = order[100];
-         },
-         true},
+         &ffmpeg, swappedFarWithAFrameDropped(201), repeatingTheFirst, true},
         {"neighbours swapped, the entry before them missing", &ffmpeg,
          [&](Bytes& file) {
              SwapEntries(file, StreamEntries::Idx1(file, 'd'), 151, 152);
