@@ -246,14 +246,18 @@ TEST_F(CutShort, AChunkCutBehindSizesThatAWriterKeptUpToDateIsToldAsCutShort) {
         const char* what;
         std::function<void(Bytes& tail)> change;
         std::string_view told;
+        std::size_t tailBytes = 5000;
     } tails[] = {
         {"the start of a frame's chunk", {}, kCutShort},
+        {"a part of a frame's chunk header", {}, kCutShort, 4},
+        // The last RIFF chunk holds no index: its writer never closed it.
+        {"nothing", {}, kCutShort, 0},
         // Bytes that claim more than the file holds where a chunk's size would.
         {"garbage", [](Bytes& tail) { std::ranges::fill(tail, 0xE7); }, "The file's index is damaged."},
     };
-    for (const auto& [what, change, told] : tails) {
+    for (const auto& [what, change, told, tailBytes] : tails) {
         SCOPED_TRACE(what);
-        Bytes bytes(riffs.bytes.begin(), riffs.bytes.begin() + lastEnd + 5000);
+        Bytes bytes(riffs.bytes.begin(), riffs.bytes.begin() + lastEnd + tailBytes);
         if (change) {
             Bytes tail(bytes.begin() + lastEnd, bytes.end());
             change(tail);
