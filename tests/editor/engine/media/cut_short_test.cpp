@@ -1860,6 +1860,12 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
             EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(told, 40, DamagedFile()));
         }
     }
+    // Where a part's size and its count are both damaged, it ends where the next part starts.
+    Bytes bytes = riffs.bytes;
+    split(bytes);
+    SetU32(bytes, nth(bytes, "ix00", 0) + 4, 0xFFFFFF00);
+    SetU32(bytes, nth(bytes, "ix00", 0) + 12, 0xFFFFFFF0);
+    EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(Told::Index, 40, DamagedFile()));
 }
 
 /// How many reads this thread has asked the system for.
