@@ -326,15 +326,21 @@ private:
     /// Whether the file ends inside a stream's chunk or an index, wherever its header stands, or
     /// inside the header itself, behind a whole chunk: a writer stopped while it wrote the header.
     bool EndsInAChunk() const {
+        const auto runsPastTheEnd = [&](std::uint64_t at) {
+            return m_file.Holds(at, kChunkHeader) && !m_file.Holds(at + kChunkHeader, m_file.U32(at + 4));
+        };
+        // Behind a whole chunk, a chunk may be of any length: a reference capture keeps a second of
+        // sound in one chunk, far longer than its records.
+        for (const std::uint64_t at : m_ends) {
+            if (!m_file.Holds(at, 4) || !IsKnownCode(m_file.Code(at))) continue;
+            if (!m_file.Holds(at, kChunkHeader) || runsPastTheEnd(at)) return true;
+        }
+        // Where damage hides what leads to it, a header no further from the end than a frame's
+        // chunk is long.
         const std::uint64_t longest = kChunkHeader + m_kind.frameBytes;
         const std::uint64_t from = m_file.Size() > longest + 12 ? m_file.Size() - longest : 12;
-        for (std::uint64_t at = from; m_file.Holds(at, 4); ++at) {
-            if (!IsKnownCode(m_file.Code(at))) continue;
-            if (!m_file.Holds(at, kChunkHeader)) {
-                if (m_ends.contains(at)) return true;
-                continue;
-            }
-            if (!m_file.Holds(at + kChunkHeader, m_file.U32(at + 4))) return true;
+        for (std::uint64_t at = from; m_file.Holds(at, kChunkHeader); ++at) {
+            if (IsKnownCode(m_file.Code(at)) && runsPastTheEnd(at)) return true;
         }
         return false;
     }

@@ -251,6 +251,8 @@ public:
             m_isUnclaimed.push_back(isUnclaimed);
             m_isInPlace.push_back(isUnclaimed && kind.takesChunksByPlace &&
                                   (named.NamesASizeOf(chunk.size) || StandsInPlace(i)));
+            m_isInItsSizesPlace.push_back(m_isInPlace.back() && named.NamesASizeOf(chunk.size) &&
+                                          StandsInPlace(i));
         }
         m_isNamed.assign(m_chunks.size(), false);
     }
@@ -341,6 +343,9 @@ public:
     /// Whether such a chunk is of a size that the stream's chunks have, or fills the bytes between
     /// the chunks around it: it stands where a chunk of the stream would.
     bool IsInPlace(std::size_t chunk) const { return m_isInPlace[chunk]; }
+    /// Whether such a chunk is both: of a size that the stream's chunks have, side by side with the
+    /// chunks around it.
+    bool IsInItsSizesPlace(std::size_t chunk) const { return m_isInItsSizesPlace[chunk]; }
     void Take(std::size_t chunk) { m_isTaken[chunk] = true; }
 
     /// Whether no entry names any chunk from `first` up to, but not including, `last`.
@@ -380,6 +385,7 @@ private:
     std::vector<bool> m_isNamedElsewhere;
     std::vector<bool> m_isUnclaimed;
     std::vector<bool> m_isInPlace;
+    std::vector<bool> m_isInItsSizesPlace;
     std::vector<bool> m_isNamed;
     std::vector<std::size_t> m_unnamed;
     std::vector<bool> m_isTaken;
@@ -546,10 +552,18 @@ private:
             }
             // Where no chunk of the stream is left for it, a damaged entry between two chunks that
             // entries name meant one that stands in the stream's place there, whose id is damaged.
+            // So does one at the stream's first or last place, before the first chunk that an entry
+            // names or behind the last: there only a chunk both of the stream's size and side by
+            // side with the chunks around it stands where the stream's would.
+            const bool isBeforeNamed = before == kNone && after != m_held.Count();
+            const bool isBehindNamed = before != kNone && after == m_held.Count();
             const bool isBetweenNamed = isHole && before != kNone && after != m_held.Count();
-            if (!entry || isLeftOver || !isBetweenNamed) return false;
-            const auto inPlace = std::ranges::find_if(
-                choices, [&](std::size_t chunk) { return m_held.IsFree(chunk) && m_held.IsInPlace(chunk); });
+            const bool isAtAnEnd = isHole && (isBeforeNamed || isBehindNamed);
+            if (!entry || isLeftOver || !(isBetweenNamed || isAtAnEnd)) return false;
+            const auto inPlace = std::ranges::find_if(choices, [&](std::size_t chunk) {
+                return m_held.IsFree(chunk) &&
+                       (isBetweenNamed ? m_held.IsInPlace(chunk) : m_held.IsInItsSizesPlace(chunk));
+            });
             if (inPlace == choices.end()) return false;
             m_held.Take(*inPlace);
             m_chunks.push_back(m_held[*inPlace]);

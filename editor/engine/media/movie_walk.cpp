@@ -206,6 +206,85 @@ std::optional<std::uint64_t> NamedPlaceInside(const CNoBufferingFile& file, cons
     return *inside;
 }
 
+/// A chunk that the walk stepped over: of no stream that the headers list, with no meaning of its own.
+struct StrayChunk {
+    avi::IndexEntry chunk;
+    std::size_t framesBefore = 0;
+    std::size_t soundBefore = 0;
+};
+
+/// How many of the sound chunks on each side of a place tell how far the sound runs behind the frames.
+constexpr std::size_t kChunksThatTellTheLag = 16;
+
+/// How far the stream's sound runs behind its frames at each of its chunks, in frames: the frames
+/// before the chunk less the sound before it.
+std::vector<double> SoundLag(std::span<const avi::IndexEntry> sound,
+                             std::span<const std::size_t> framesBefore, double bytesPerFrame) {
+    std::vector<double> lag;
+    lag.reserve(sound.size());
+    std::uint64_t bytesBefore = 0;
+    for (std::size_t chunk = 0; chunk < sound.size(); ++chunk) {
+        lag.push_back(static_cast<double>(framesBefore[chunk]) -
+                      static_cast<double>(bytesBefore) / bytesPerFrame);
+        bytesBefore += sound[chunk].size;
+    }
+    return lag;
+}
+
+/// The mean of the lags from `first` up to, but not including, `last`.
+double MeanLag(std::span<const double> lag, std::size_t first, std::size_t last) {
+    double sum = 0;
+    for (std::size_t chunk = first; chunk < last; ++chunk) sum += lag[chunk];
+    return sum / static_cast<double>(last - first);
+}
+
+// A sound chunk holds no mark of its own: where its id lost its stream number, only its size and its
+// place tell it. A stray chunk is the sound's where it has a size that the sound's chunks have, and
+// stands among the frames where the interleave puts the sound: no more frames lie between it and the
+// sound chunks beside it than between any two neighbours in the stream. Between two sound chunks, the
+// sound behind it must also run a chunk behind the frames without it, as it does where a chunk is
+// missing; bytes that are no sound leave it in step. One is taken in each place between sound chunks,
+// or before the first or behind the last. Where the headers list a second sound stream, such a chunk
+// may as well be that stream's, and is left.
+void TakeSoundWhoseIdIsDamaged(WalkedChunks& found, std::span<const StrayChunk> strays,
+                               std::span<const std::size_t> framesBeforeSound, const MovieStreams& streams) {
+    const std::size_t count = found.audioChunks.size();
+    if (!streams.audio || streams.count > 2 || count < 2 || strays.empty() || found.frames.empty()) return;
+    std::size_t mostBetween = 0;
+    std::uint64_t soundBytes = 0;
+    std::vector<std::uint32_t> sizes;
+    for (std::size_t chunk = 0; chunk < count; ++chunk) {
+        if (chunk > 0)
+            mostBetween = std::max(mostBetween, framesBeforeSound[chunk] - framesBeforeSound[chunk - 1]);
+        soundBytes += found.audioChunks[chunk].size;
+        sizes.push_back(found.audioChunks[chunk].size);
+    }
+    std::ranges::sort(sizes);
+    const double bytesPerFrame = static_cast<double>(soundBytes) / static_cast<double>(found.frames.size());
+    const std::vector<double> lag = SoundLag(found.audioChunks, framesBeforeSound, bytesPerFrame);
+    const auto fallsBehindAt = [&](const StrayChunk& stray) {
+        const std::size_t at = stray.soundBefore;
+        const double before = MeanLag(lag, at - std::min(at, kChunksThatTellTheLag), at);
+        const double after = MeanLag(lag, at, std::min(count, at + kChunksThatTellTheLag));
+        return after - before > stray.chunk.size / bytesPerFrame / 2;
+    };
+    std::optional<std::size_t> filledBefore;
+    for (const StrayChunk& stray : strays) {
+        const std::size_t at = stray.soundBefore;
+        if (filledBefore == at || !std::ranges::binary_search(sizes, stray.chunk.size)) continue;
+        const bool isNearTheOneBefore =
+            at == 0 || stray.framesBefore - framesBeforeSound[at - 1] <= mostBetween;
+        const bool isNearTheOneAfter =
+            at == count || framesBeforeSound[at] - stray.framesBefore <= mostBetween;
+        const bool isBetween = at > 0 && at < count;
+        if (!isNearTheOneBefore || !isNearTheOneAfter || (isBetween && !fallsBehindAt(stray))) continue;
+        found.audioChunks.push_back(stray.chunk);
+        filledBefore = at;
+    }
+    std::ranges::inplace_merge(found.audioChunks, found.audioChunks.begin() + count, {},
+                               &avi::IndexEntry::position);
+}
+
 }  // namespace
 
 bool IsOfStream(ChunkId id, int stream) { return id[0] == '0' + stream / 10 && id[1] == '0' + stream % 10; }
@@ -234,6 +313,8 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
     std::uint64_t position = from;
     // Where the last chunk that the walk stepped over starts: a search for a chunk goes no further back.
     std::uint64_t floor = from;
+    std::vector<StrayChunk> strays;
+    std::vector<std::size_t> framesBeforeSound;
     for (std::size_t walked = 0; position < end; ++walked) {
         if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
         std::optional<Chunk> chunk = ReadChunk(file, position);
@@ -266,10 +347,15 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
         } else if (IsSoundChunk(chunk->id, streams)) {
             if (found.audioChunks.size() == limits.maxEntries) break;
             found.audioChunks.push_back(entry);
+            framesBeforeSound.push_back(found.frames.size());
+        } else if (!IsFrameChunk(chunk->id, streams) && !HasItsOwnMeaning(chunk->id, streams) &&
+                   strays.size() < limits.maxEntries) {
+            strays.push_back({entry, found.frames.size(), found.audioChunks.size()});
         }
         position = chunk->end();
     }
     found.end = position;
+    TakeSoundWhoseIdIsDamaged(found, strays, framesBeforeSound, streams);
     return found;
 }
 

@@ -795,10 +795,14 @@ std::size_t NthChunk(const Bytes& file, std::string_view id, int n) {
 }
 
 /// The words that each kind of damage is told in, with the count of frames and the file's name.
-enum class Told { Nothing, Index, Headers, HeadersAndIndex };
+enum class Told { Nothing, Index, Headers, HeadersAndIndex, CutShort };
 
 std::vector<std::string> Telling(Told told, std::size_t frames, const fs::path& file) {
     if (told == Told::Nothing) return {};
+    if (told == Told::CutShort) {
+        return {Format("The file was cut short. %zu whole frames were found in it.\n\n", frames) +
+                file.native()};
+    }
     const char* what = told == Told::Index     ? "index is"
                        : told == Told::Headers ? "headers are"
                                                : "headers are damaged. The file's index is";
@@ -2545,6 +2549,15 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
     std::vector<std::size_t> riffsSoundEnds;
     for (const auto& [end, size] : riffs.audioEnds) riffsSoundEnds.push_back(end);
     const std::size_t lastSound = ffmpeg.audioEnds.size() - 1;
+    // Its last sound chunk silent, so that the frames' own sound, heard where the stream ends, is not
+    // the stream's there.
+    const WholeFile quietEnd = [&] {
+        Bytes bytes = ffmpeg.bytes;
+        const auto [end, size] = ffmpeg.audioEnds[lastSound];
+        std::fill(bytes.begin() + end - size, bytes.begin() + end, 0);
+        WriteBytes(m_folder / "quiet-end.avi", bytes);
+        return Describe("quiet-end", m_folder / "quiet-end.avi", Standard::Ntsc, ffmpeg.frames);
+    }();
     // Zeroes the place and size of the sound entry, of either sound stream, that names `header`.
     const auto clearSoundEntry = [](Bytes& file, std::size_t header) {
         const StreamEntries sound = StreamEntries::Idx1(file, 'w');
@@ -2552,6 +2565,12 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
             if (sound.Names(file, entry).position == header) return sound.Clear(file, entry);
         }
         FAIL() << "no entry names the chunk at " << header;
+    };
+    // Takes `idx1` out of the file, as a writer that keeps no index leaves it.
+    const auto removeIdx1 = [](Bytes& file) {
+        const std::size_t index = FindCode(file, "idx1");
+        file.erase(file.begin() + index, file.begin() + index + 8 + U32At(file, index + 4));
+        SetU32(file, 4, file.size() - 8);
     };
     // A filler inserted before the 91st sound chunk, a byte of whose id then becomes `damaged`.
     const auto fillerBeforeSound = [&](std::size_t fillerBytes, std::uint8_t damaged) {
@@ -2578,6 +2597,79 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          [&](Bytes& file) {
              Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
              clearSoundEntry(file, SoundHeader(ffmpeg, 90));
+         },
+         {},
+         true},
+        // At the stream's first or last place, its size and its place beside the chunks around it
+        // make it the sound's.
+        {"the first sound chunk's id changed and its entry cleared",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 0), "0xwb");
+             clearSoundEntry(file, SoundHeader(ffmpeg, 0));
+         },
+         {},
+         true},
+        {"the last sound chunk's id changed and its entry cleared",
+         &quietEnd,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(quietEnd, lastSound), "0xwb");
+             clearSoundEntry(file, SoundHeader(quietEnd, lastSound));
+         },
+         {},
+         true},
+        // Without an index the walk finds it by the same signs. A file that ends with its movie list
+        // and holds no index is one whose writer stopped before it wrote the index.
+        {"a sound chunk's id changed, idx1 removed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        {"the first sound chunk's id changed, idx1 removed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 0), "0xwb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        {"the last sound chunk's id changed, idx1 removed",
+         &quietEnd,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(quietEnd, lastSound), "0xwb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        // Bytes that are no sound leave the sound behind them in step with the frames, and a chunk
+        // of the other sound stream may be that stream's: neither is taken.
+        {"a chunk of no stream, of a sound chunk's size, inserted before a sound chunk, idx1 removed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const Bytes stray = ChunkOf("abcd", Bytes(ffmpeg.audioEnds[90].second));
+             InsertChunk([&](const Bytes&) { return SoundHeader(ffmpeg, 90); },
+                         [=](const Bytes&) { return stray; }, {ListSizeOf(file, "movi")})(file);
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        {"the other sound stream's chunk's id changed, idx1 removed",
+         &two,
+         [&](Bytes& file) {
+             Rename(file, FindCode(file, "02wb", SoundHeader(two, 5)), "0xwb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        {"a sound chunk's id changed, idx1 zeroed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
+             const std::size_t index = FindCode(file, "idx1");
+             std::fill(file.begin() + index, file.begin() + index + 8 + U32At(file, index + 4), 0);
          },
          {},
          true},
