@@ -77,6 +77,44 @@ bool CanHold(const CNoBufferingFile& file, ChunkId type, const Chunk& chunk) {
     return type == "hdrl" && ListTypeOf(file, chunk) != "movi";
 }
 
+/// Whether the id is that of a stream's chunks, such as "00dc" or "01wb".
+bool IsStreamChunkId(ChunkId id) {
+    return IsDigit(id[0]) && IsDigit(id[1]) && (id[2] == 'd' || id[2] == 'w');
+}
+
+/// Whether the body starts as an OpenDML index of that kind of the chunks of a stream does, and
+/// with which of their ids.
+std::optional<ChunkId> StartsIndexOf(ConstByteSpan body, std::uint8_t kind, std::uint32_t entryBytes) {
+    FieldReader fields(body);
+    const std::uint32_t longsPerEntry = fields.U16();
+    fields.Skip(1);  // Sub type.
+    const std::uint8_t type = fields.U8();
+    fields.Skip(4);  // The count.
+    const ChunkId id = fields.Code();
+    const bool starts = body.size() >= avi::kIndexHeaderBytes && longsPerEntry * 4 == entryBytes &&
+                        type == kind && IsStreamChunkId(id);
+    return starts ? std::optional(id) : std::nullopt;
+}
+
+// A super index is known by what it holds, whatever its id says: a header of an index of indexes
+// of a stream's chunks, no more entries than it holds, and a first entry that names a standard
+// index of the same chunks. Random bytes, or a filler that keeps a super index's room, hold no such.
+bool HoldsSuperIndex(const CNoBufferingFile& file, const Chunk& chunk) {
+    Bytes start(avi::kIndexHeaderBytes + avi::kSuperEntryBytes);
+    if (chunk.size < start.size() || file.ReadAt(chunk.body(), start) != start.size()) return false;
+    const std::optional<ChunkId> id = StartsIndexOf(start, avi::kIndexOfIndexes, avi::kSuperEntryBytes);
+    FieldReader fields(start);
+    fields.Skip(4);  // Longs per entry, sub type and type.
+    const std::uint32_t count = fields.U32();
+    fields.Skip(16);  // The id and the reserved words.
+    const std::optional<Chunk> index = ReadChunk(file, fields.U64());
+    if (!id || count == 0 || count > (chunk.size - avi::kIndexHeaderBytes) / avi::kSuperEntryBytes || !index)
+        return false;
+    Bytes indexStart(avi::kIndexHeaderBytes);
+    indexStart.resize(file.ReadAt(index->body(), indexStart));
+    return StartsIndexOf(indexStart, avi::kIndexOfChunks, avi::kStandardEntryBytes) == id;
+}
+
 ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, std::uint64_t limit,
                               int depth) {
     ListContents contents{.list = list};
@@ -90,7 +128,11 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
     for (std::size_t walked = 0; position < end && walked < kMaxHeaderChunks; ++walked) {
         std::optional<Chunk> chunk = ReadChunk(file, position);
         if (!chunk) break;
-        if (!LooksLikeChunkId(chunk->id)) {
+        // A stream list's super index whose id holds bytes that no id has is known by what it holds,
+        // and stays in the list: where the list's size ends before it, that size is short.
+        const bool isSuperIndex = !LooksLikeChunkId(chunk->id) && type == "strl" && chunk->end() <= limit &&
+                                  HoldsSuperIndex(file, *chunk);
+        if (!isSuperIndex && !LooksLikeChunkId(chunk->id)) {
             const std::uint64_t floor =
                 contents.chunks.empty() ? list.firstChild() : contents.chunks.back().position + 1;
             chunk = FindNearbyChunk(file, position, floor, end);
@@ -168,6 +210,7 @@ public:
         std::uint64_t position = 0;
         std::optional<Chunk> previous;
         for (std::size_t walked = 0; position < m_fileBytes && walked < kMaxTopLevelChunks; ++walked) {
+            m_walkedTo = position;
             std::optional<Chunk> chunk = ReadChunk(m_file, position);
             if (!chunk) break;
             if (IsDamagedIdx1(*chunk)) {
@@ -361,6 +404,10 @@ private:
                                          : first.position - kListHeaderBytes;
         Chunk movie{.id = "LIST", .position = header, .type = "movi"};
         movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
+        if (m_outline.movieLists.empty()) {
+            m_outline.lostMovieHeader = {.earliest = std::min(header, m_walkedTo),
+                                         .firstChunk = first.position};
+        }
         m_outline.headersWereDamaged = true;
         ++m_moviesInRiff;
         m_riffContentEnd = end;
@@ -558,6 +605,8 @@ private:
     bool m_isFirstRiff = true;
     int m_moviesInRiff = 0;
     std::uint64_t m_riffContentEnd = 0;
+    /// Where the walk stood when it read the chunk that it takes.
+    std::uint64_t m_walkedTo = 0;
 };
 
 }  // namespace

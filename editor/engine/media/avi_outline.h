@@ -35,6 +35,13 @@ struct AviOutline {
     bool riffEndedInsideItsMovieList = false;
     /// Where the last RIFF chunk ends, as its size says.
     std::uint64_t riffEnd = 0;
+    /// The first movie list's header was lost in damaged bytes, and its place was guessed: it lies
+    /// at `earliest` or later, before the first of its chunks that was found.
+    struct LostHeader {
+        std::uint64_t earliest = 0;
+        std::uint64_t firstChunk = 0;
+    };
+    std::optional<LostHeader> lostMovieHeader;
 };
 
 /// Reads the outline of the file whose first RIFF chunk starts at 0.

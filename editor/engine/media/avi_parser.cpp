@@ -569,6 +569,57 @@ std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ChunkId
     return countsFromTheCode ? movie.body() : 0;
 }
 
+/// Whether the `idx1` entry names a whole chunk of its id and size where its offset counts from `base`.
+bool NamesItsChunk(const CNoBufferingFile& file, ConstByteSpan entry, std::uint64_t base) {
+    FieldReader fields(entry);
+    const ChunkId id = fields.Code();
+    fields.Skip(4);  // The flags.
+    const std::uint64_t offset = fields.U32();
+    const std::uint32_t size = fields.U32();
+    const std::optional<Chunk> chunk = ReadChunk(file, base + offset);
+    return size != 0 && chunk && (chunk->id == id || chunk->isList(id)) && chunk->size == size &&
+           chunk->body() + size <= file.GetLength();
+}
+
+// Where the first movie list's header was lost, its place is where the entries tell that the
+// "movi" code stood, from which their offsets count: the code at which the first of them name whole
+// chunks of their streams, as the first chunk found behind the damage shows it.
+Chunk FirstMovieList(const CNoBufferingFile& file, const AviOutline& outline, ConstByteSpan entries) {
+    constexpr std::size_t kEntriesThatTell = 16;
+    const Chunk& movie = outline.movieLists.front();
+    const auto& lost = outline.lostMovieHeader;
+    const std::optional<Chunk> first = lost ? ReadChunk(file, lost->firstChunk) : std::nullopt;
+    if (!first) return movie;
+    const std::size_t told = std::min(kEntriesThatTell, entries.size() / avi::kIdx1EntryBytes);
+    const auto entry = [&](std::size_t i) {
+        return entries.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes);
+    };
+    const auto namedFrom = [&](std::uint64_t code) {
+        std::size_t named = 0;
+        for (std::size_t i = 0; i < told; ++i) named += NamesItsChunk(file, entry(i), code);
+        return named;
+    };
+    std::uint64_t best = movie.body();
+    std::size_t bestNamed = namedFrom(best);
+    for (std::size_t i = 0; i < told; ++i) {
+        FieldReader fields(entry(i));
+        fields.Skip(8);  // The id and the flags.
+        const std::uint64_t offset = fields.U32();
+        if (offset > first->position || !NamesItsChunk(file, entry(i), first->position - offset)) continue;
+        const std::uint64_t code = first->position - offset;
+        if (code < lost->earliest + kChunkHeaderBytes || code + 4 > first->position) continue;
+        if (const std::size_t named = namedFrom(code); named > bestNamed) {
+            best = code;
+            bestNamed = named;
+        }
+    }
+    Chunk found = movie;
+    found.position = best - kChunkHeaderBytes;
+    found.size = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(movie.body() + movie.size - found.body(), UINT32_MAX));
+    return found;
+}
+
 std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
                              const FrameSizes& frameSizes) {
     if (!outline.idx1 || outline.movieLists.empty()) {
@@ -582,13 +633,13 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     if (index.size > kMaxIndexBytes) {
         return std::nullopt;
     }
-    const Chunk* movie = &outline.movieLists.front();
     const auto body = ReadBody(file, index, kMaxIndexBytes);
     if (!body) {
         return std::nullopt;
     }
+    const Chunk movie = FirstMovieList(file, outline, *body);
     IndexedStreams entries{.streams = StreamsOf(headers, frameSizes)};
-    IndexedList list{.movie = *movie};
+    IndexedList list{.movie = movie};
     std::uint64_t base = 0;
     // An entry whose id is zero is one that zeroed bytes took from its stream.
     const auto hasNoId = [&](std::size_t entry) {
@@ -602,7 +653,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         const std::uint64_t offset = fields.U32();
         const std::uint32_t size = fields.U32();
         if (fields.Remaining() + avi::kIdx1EntryBytes == body->size()) {
-            base = Idx1Base(file, *movie, id, isList, offset);
+            base = Idx1Base(file, movie, id, isList, offset);
         }
         const NamedChunk entry{id,
                                {.position = base + offset, .size = size},

@@ -964,6 +964,26 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         // are the list's.
         {"the movie list's header and its first chunk's header garbage",
          [=](Bytes& file) { std::fill_n(file.begin() + movi - 4, 20, 0xB5); }, Told::Headers, false},
+        // Damage from the filler before the movie list on hides where the list's header stood; the
+        // offsets in idx1 count from its "movi" code, which lies where they name the chunks behind.
+        {"the filler before the movie list and the list's header garbage",
+         [=](Bytes& file) { std::fill(file.begin() + filler - 4, file.begin() + movi + 8, 0xB5); },
+         Told::Headers, false},
+        {"the filler before the movie list, the list's header and the first frame's header garbage",
+         [=](Bytes& file) { std::fill(file.begin() + filler - 4, file.begin() + movi + 16, 0xB5); },
+         Told::Headers, false},
+        {"the filler before the movie list, the list's header and the first frame's header zeroed",
+         [=](Bytes& file) { std::fill(file.begin() + filler - 4, file.begin() + movi + 16, 0); },
+         Told::Headers, false},
+        {"a filler of 9 KB before the movie list, it and the list's header garbage",
+         [=](Bytes& file) {
+             constexpr std::size_t kMore = 8000;
+             file.insert(file.begin() + filler + 4, kMore, 0);
+             SetU32(file, filler, U32At(file, filler) + kMore);
+             SetU32(file, 4, U32At(file, 4) + kMore);
+             std::fill(file.begin() + filler - 4, file.begin() + movi + kMore + 8, 0xB5);
+         },
+         Told::Headers, false},
         {"hdrl's size zero", scale(hdrl, 0, 1), Told::Headers},
         {"hdrl's size huge", [=](Bytes& file) { SetU32(file, hdrl, 0xFFFFFFF0); }, Told::Headers},
         {"the video strl's size zero", scale(videoList, 0, 1), Told::Headers},
@@ -2713,6 +2733,24 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
              std::swap(order[first], order[first + 1]);
          },
          true},
+        // Its stream list's size ends at it too: the list holds the super index all the same, and
+        // the audio stream's list behind it stands.
+        {"the super index's id unprintable and its stream list's size ending at it, neighbours swapped in "
+         "the second RIFF chunk's index",
+         &riffs,
+         [&](Bytes& file) {
+             const std::size_t index = FindCode(file, "indx");
+             file[index + 2] = '$';
+             const std::size_t list = FindCode(file, "strl");
+             SetU32(file, list - 4, index - list);
+             const std::size_t first = firstInSecondRiff(riffs.frameEnds) + 12;
+             SwapEntries(file, StreamEntries::Standard(file, "ix00"), first, first + 1);
+         },
+         [&](std::vector<std::size_t>& order) {
+             const std::size_t first = firstInSecondRiff(riffs.frameEnds) + 12;
+             std::swap(order[first], order[first + 1]);
+         },
+         Told::HeadersAndIndex},
         {"the super index's id unprintable, an entry of the first RIFF chunk's index copied over the next",
          &riffs,
          [](Bytes& file) {
