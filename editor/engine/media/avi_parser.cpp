@@ -125,7 +125,7 @@ std::optional<Chunk> SuperIndexOf(const CNoBufferingFile& file, const ListConten
     const std::optional<std::uint32_t> count = EntryCountOf(file, *index);
     if (!count) return *index;
     const std::uint64_t bytes = avi::kIndexHeaderBytes + std::uint64_t{avi::kSuperEntryBytes} * *count;
-    if (bytes <= index->size || index->body() + bytes > end) return *index;
+    if (index->body() + bytes > end) return *index;
     Chunk mended = *index;
     mended.size = static_cast<std::uint32_t>(bytes);
     wasMended = true;
@@ -232,12 +232,13 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
         }
         if (!headers.video && (stream->type == "vids" || stream->type == "iavs")) {
             headers.video = stream;
-        } else if (!headers.audio && stream->type == "auds" && headers.streamCount > 1) {
+        } else if (!headers.audio && stream->type == "auds") {
             headers.audio = stream;
         }
     }
-    // A stream that the main header counts and no list gives is told, not dropped in silence.
-    headers.wereMended |= static_cast<std::uint32_t>(headers.streamLists) < headers.streamCount;
+    // A stream that the main header counts and no list gives is told, not dropped in silence; so is
+    // a list that it does not count, whose stream the lists still give.
+    headers.wereMended |= static_cast<std::uint32_t>(headers.streamLists) != headers.streamCount;
     return headers;
 }
 
@@ -414,10 +415,12 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
     std::vector<Chunk> chunks;
     std::set<std::uint64_t> named;
     for (std::uint32_t i = 0; i < header->count; ++i) {
-        const auto chunk = ReadChunk(file, fields.U64());
+        const std::uint64_t place = fields.U64();
         fields.Skip(8);  // Size and duration.
+        // A place named again costs nothing, however often a forged super index repeats it.
+        const auto chunk = named.contains(place) ? std::nullopt : ReadChunk(file, place);
         const auto list = chunk ? ListOfIndex(movieLists, chunk->position) : std::nullopt;
-        if (!list || named.contains(chunk->position)) {
+        if (!list) {
             wasDamaged = true;
             continue;
         }
@@ -661,7 +664,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         if (fields.Remaining() + avi::kIdx1EntryBytes == body->size()) {
             base = Idx1Base(file, movie, id, isList, offset);
         }
-        const bool isFrame = headers.streamCount == 1 ? !isList : BelongsTo(id, *headers.video, 'd');
+        const bool isFrame = StreamCount(headers) == 1 ? !isList : BelongsTo(id, *headers.video, 'd');
         if (hasNoId(number) && !isFrame) {
             if (!entries.frames.empty()) entries.frames.back().isBesideZeroedEntries = true;
             isBehindZeroed = true;

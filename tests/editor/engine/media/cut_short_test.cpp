@@ -9,6 +9,7 @@
 #include <set>
 
 #include "editor/engine/media/avi_outline.h"
+#include "editor/engine/media/avi_parser.h"
 #include "editor/engine/media/movie_walk.h"
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/riff.h"
@@ -245,14 +246,18 @@ TEST_F(CutShort, AChunkCutBehindSizesThatAWriterKeptUpToDateIsToldAsCutShort) {
         const char* what;
         std::function<void(Bytes& tail)> change;
         std::string_view told;
+        std::size_t tailBytes = 5000;
     } tails[] = {
         {"the start of a frame's chunk", {}, kCutShort},
+        {"a part of a frame's chunk header", {}, kCutShort, 4},
+        // The last RIFF chunk holds no index: its writer never closed it.
+        {"nothing", {}, kCutShort, 0},
         // Bytes that claim more than the file holds where a chunk's size would.
         {"garbage", [](Bytes& tail) { std::ranges::fill(tail, 0xE7); }, "The file's index is damaged."},
     };
-    for (const auto& [what, change, told] : tails) {
+    for (const auto& [what, change, told, tailBytes] : tails) {
         SCOPED_TRACE(what);
-        Bytes bytes(riffs.bytes.begin(), riffs.bytes.begin() + lastEnd + 5000);
+        Bytes bytes(riffs.bytes.begin(), riffs.bytes.begin() + lastEnd + tailBytes);
         if (change) {
             Bytes tail(bytes.begin() + lastEnd, bytes.end());
             change(tail);
@@ -1201,6 +1206,9 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
              file[at + 3] = 'x';
              SetU32(file, at + 4, U32At(file, at + 4) + 4);
          }},
+        // The lists give the streams that it does not count.
+        {"the main header's stream count 1",
+         [](Bytes& file) { SetU32(file, FindCode(file, "avih") + 32, 1); }},
         {"both ids of the audio stream",
          [](Bytes& file) {
              file[StreamChunk(file, "strf", 1) + 3] = 'x';
@@ -1245,6 +1253,19 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
              const std::size_t at = StreamChunk(file, "strh", 1);
              file[at + 3] = 'x';
              SetU32(file, at + 4, 100);
+         },
+         true},
+        {"the audio strh's id changed and its size below a header's",
+         [](Bytes& file) {
+             const std::size_t at = StreamChunk(file, "strh", 1);
+             file[at + 3] = 'x';
+             SetU32(file, at + 4, 20);
+         },
+         true},
+        {"the audio stream list made a filler",
+         [](Bytes& file) {
+             StoreLe<std::uint32_t>(&file[FindCode(file, "strl", FindCode(file, "strl") + 4) - 8],
+                                    FourCc("JUNK"));
          },
          true},
         {"the audio strf zeroed", overwrite("strf", 1, false), true},
@@ -1414,6 +1435,17 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
             },
             growing);
     };
+    // The super index keeps the room of 8 entries, and a filler fills the rest of its list, as a
+    // writer that reserves less room leaves it.
+    const auto superIndexBeforeAFiller = [](Bytes& file) {
+        const std::size_t indx = FindCode(file, "indx");
+        const std::uint32_t room = U32At(file, indx + 4);
+        const std::uint32_t kept = 24 + 16 * 8;
+        SetU32(file, indx + 4, kept);
+        const std::size_t filler = indx + 8 + kept;
+        StoreLe<std::uint32_t>(&file[filler], FourCc("JUNK"));
+        SetU32(file, filler + 4, room - kept - 8);
+    };
     const struct {
         const WholeFile& whole;
         const char* what;
@@ -1429,6 +1461,16 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         {riffs, "a copy of the first ix00 where the last stood", copyOfTheFirstIndex({}),
          Told::HeadersAndIndex},
         {capture, "4 KB of garbage from ix00's header", garbage(ix00, 4096), Told::Index},
+        // The super index still counts every RIFF chunk, so the last one was closed: its movie list
+        // is walked, and the file is whole.
+        {riffs, "garbage over the last RIFF chunk's standard indexes",
+         [=](Bytes& file) {
+             for (const char* id : {"ix00", "ix01"}) {
+                 const std::size_t at = FindCode(file, id, lastRiff);
+                 garbage(at, 8 + U32At(file, at + 4))(file);
+             }
+         },
+         Told::Index},
         // An index's kind is given by its type and by the size of its entries: one of them tells.
         {capture, "ix00's type damaged, and a frame's chunk id",
          [=](Bytes& file) {
@@ -1448,6 +1490,24 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          superEntry(0, [](const Bytes& file) { return file.size() + 1000; }), Told::Index},
         {capture, "a huge super index count",
          [](Bytes& file) { SetU32(file, FindCode(file, "indx") + 12, 0xFFFFFFF0); }, Told::Index},
+        {capture, "the super index's room kept small, a filler behind it", superIndexBeforeAFiller,
+         Told::Nothing},
+        // Its size then leads into the filler, and its count still gives its entries.
+        {capture, "the super index's size 4096 more, far into the filler behind it",
+         [=](Bytes& file) {
+             superIndexBeforeAFiller(file);
+             GrowField(FindCode(file, "indx") + 4, 4096)(file);
+         },
+         Told::Headers},
+        // Its count then leads past its list too, so the size still gives the entries.
+        {capture, "the super index's size halved, its count huge, and a frame's chunk id",
+         [=](Bytes& file) {
+             const std::size_t indx = FindCode(file, "indx");
+             SetU32(file, indx + 4, U32At(file, indx + 4) / 2);
+             SetU32(file, indx + 12, 0xFFFFFFF0);
+             file[frame150] = '1';
+         },
+         Told::Index},
         {capture, "idx1's size zero", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0); },
          Told::Index},
         {riffs, "idx1's size huge", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0xFFFFFFF0); },
@@ -1736,9 +1796,27 @@ void PutEachIndexBehindItsRun(Bytes& file) {
     }
 }
 
+/// Moves each standard index to stand right before the first chunk that it names, as a writer that
+/// keeps the room for an index ahead of its run leaves them: the first of a RIFF chunk's then opens
+/// its movie list.
+void PutEachIndexBeforeItsRun(Bytes& file) {
+    for (bool movedOne = true; movedOne;) {
+        movedOne = false;
+        for (const PlacedChunk& index : WalkChunks(file)) {
+            if (!IsStandardIndex(file, index)) continue;
+            const std::size_t body = index.position + 8;
+            const std::size_t first = LoadLe<std::uint64_t>(&file[body + 12]) + U32At(file, body + 24) - 8;
+            if (first >= index.position) continue;
+            MoveChunkBack(file, index.position, first);
+            movedOne = true;
+            break;
+        }
+    }
+}
+
 // A RIFF chunk may hold several standard indexes of a stream, each naming a run of its chunks and
-// named by the super index, at the end of its movie list or each behind its run: together they
-// index the chunk. One of them damaged costs no frame.
+// named by the super index, at the end of its movie list, each behind its run or each before it:
+// together they index the chunk. One of them damaged costs no frame.
 TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
     WholeFile riffs;
     Samples wholeSound;
@@ -1782,22 +1860,79 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
          },
          Told::Index},
     };
-    for (const bool isBehindItsRun : {false, true}) {
+    enum class Place { AtTheEnd, BehindItsRun, BeforeItsRun };
+    for (const Place place : {Place::AtTheEnd, Place::BehindItsRun, Place::BeforeItsRun}) {
         for (const auto& [what, damage, told] : files) {
-            SCOPED_TRACE(std::string(what) + (isBehindItsRun ? ", each index behind its run" : ""));
+            SCOPED_TRACE(std::string(what) + (place == Place::BehindItsRun   ? ", each index behind its run"
+                                              : place == Place::BeforeItsRun ? ", each index before its run"
+                                                                             : ""));
             Bytes bytes = riffs.bytes;
             split(bytes);
-            if (isBehindItsRun) {
+            if (place == Place::BehindItsRun) {
                 ASSERT_NO_FATAL_FAILURE(PutEachIndexBehindItsRun(bytes));
                 // The first index stands in its movie list among the frames.
                 const std::size_t first = nth(bytes, "ix00", 0);
                 ASSERT_EQ(AsText(bytes).substr(first + 8 + U32At(bytes, first + 4), 4), "00db");
+            } else if (place == Place::BeforeItsRun) {
+                ASSERT_NO_FATAL_FAILURE(PutEachIndexBeforeItsRun(bytes));
+                // The first index of each RIFF chunk opens its movie list.
+                for (int riff = 0; riff < 2; ++riff)
+                    ASSERT_EQ(nth(bytes, "movi", riff) + 4, nth(bytes, "ix00", riff == 0 ? 0 : 2));
             }
             ASSERT_EQ(U32At(bytes, FindCode(bytes, "indx") + 12), 5u);
             damage(bytes);
             EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(told, 40, DamagedFile()));
         }
     }
+    // Where a part's size and its count are both damaged, it ends where the next part starts.
+    Bytes bytes = riffs.bytes;
+    split(bytes);
+    SetU32(bytes, nth(bytes, "ix00", 0) + 4, 0xFFFFFF00);
+    SetU32(bytes, nth(bytes, "ix00", 0) + 12, 0xFFFFFFF0);
+    EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(Told::Index, 40, DamagedFile()));
+}
+
+/// How many reads this thread has asked the system for.
+std::uint64_t ReadsOfThisThread() {
+    std::ifstream io("/proc/thread-self/io");
+    for (std::string field; io >> field;) {
+        std::uint64_t value = 0;
+        io >> value;
+        if (field == "syscr:") return value;
+    }
+    throw std::runtime_error("The system counts no reads");
+}
+
+// A super index that names one standard index in all its entries gives that index once, and a
+// repeat costs no read: the work and the memory that a forged super index costs stay those of
+// reading it.
+TEST_F(CutShort, ASuperIndexThatNamesAnIndexAgainAndAgainReadsItOnce) {
+    WholeFile riffs;
+    Samples wholeSound;
+    ASSERT_NO_FATAL_FAILURE(WriteRiffs(40, 3'000'000, riffs, wholeSound));
+    Bytes bytes = riffs.bytes;
+    const std::size_t indx = FindCode(bytes, "indx");
+    const std::uint32_t entries = (U32At(bytes, indx + 4) - 24) / 16;
+    const std::uint32_t repeats = entries - U32At(bytes, indx + 12);
+    ASSERT_GT(repeats, 1000u);
+    for (std::uint32_t entry = 1; entry < entries; ++entry)
+        std::copy_n(bytes.begin() + indx + 32, 16, bytes.begin() + indx + 32 + 16 * entry);
+    SetU32(bytes, indx + 12, entries);
+    // The second RIFF chunk's frames then come from walking its movie list.
+    const auto readsToParse = [&](const fs::path& path) {
+        CNoBufferingFile file;
+        EXPECT_TRUE(file.Open(path, File::Mode::Read));
+        const std::uint64_t before = ReadsOfThisThread();
+        const auto contents = ParseAvi(file, true, Standard::Ntsc);
+        const std::uint64_t reads = ReadsOfThisThread() - before;
+        EXPECT_TRUE(std::holds_alternative<AviContents>(contents));
+        return reads;
+    };
+    const std::uint64_t wholeReads = readsToParse(m_folder / "riffs.avi");
+    WriteBytes(DamagedFile(), bytes);
+    const std::uint64_t reads = readsToParse(DamagedFile());
+    EXPECT_LT(reads, wholeReads + repeats / 4);
+    EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(Told::Index, 40, DamagedFile()));
 }
 
 // Random bytes over a standard index's header that happen to keep its type give no index: its
@@ -3139,6 +3274,39 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          repeat(120)},
     };
     ExpectReads(copies);
+}
+
+// A dropped frame's entry holds the place of no chunk: where a cut ends idx1 behind such entries, every
+// chunk that the lost entries named still stands in the movie list, and is read from there.
+TEST_F(DamagedCopies, TheChunksBehindAnIdx1CutBehindDroppedFramesAreEachRead) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    Bytes bytes = ffmpeg.bytes;
+    for (const int frame : {30, 60}) {
+        EmptyChunk(bytes, FrameHeader(ffmpeg, frame));
+        const StreamEntries frames = StreamEntries::Idx1(bytes, 'd');
+        frames.Name(bytes, frame, {frames.Names(bytes, frame).position, 0});
+    }
+    const fs::path dropped = m_folder / "dropped.avi";
+    WriteBytes(dropped, bytes);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(dropped));
+    const Frames wholeFrames = FramesOf(wholeEngine);
+    ASSERT_EQ(wholeFrames.size(), ffmpeg.frames.size());
+    ASSERT_TRUE(wholeFrames[60] == ffmpeg.frames[59]);
+    const Samples wholeSound = SoundOf(wholeEngine);
+    // Each cut lies behind both dropped frames' entries.
+    for (const int entries : {200, 300, 501}) {
+        SCOPED_TRACE("idx1 cut behind " + std::to_string(entries) + " entries");
+        WriteBytes(DamagedFile(), std::span(bytes).first(FindCode(bytes, "idx1") + 8 + 16 * entries + 5));
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(engine.GetFrameCount(), std::ssize(wholeFrames));
+        EXPECT_TRUE(FramesOf(engine) == wholeFrames);
+        EXPECT_TRUE(SoundOf(engine) == wholeSound);
+        EXPECT_EQ(ui.Messages().size(), 1u);
+        EXPECT_TRUE(ui.Showed("The file was cut short. 305 whole frames were found in it."));
+    }
 }
 
 TEST_F(CutShort, WavGivesEverySampleBeforeTheCutAndTellsOnce) {
