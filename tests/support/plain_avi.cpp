@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <utility>
 
 namespace vindral::test {
 namespace {
@@ -12,7 +13,13 @@ constexpr std::uint64_t kChunkHeader = 8;
 constexpr std::uint64_t kIdx1EntryBytes = 16;
 constexpr std::uint64_t kSuperEntryBytes = 16;
 constexpr std::uint64_t kStandardEntryBytes = 8;
-/// Where the entries of either kind of OpenDML index start, behind its chunk header.
+/// Where the fields of either kind of OpenDML index stand, from the start of its chunk header: the
+/// word of its entries' size and its type, the count of its entries, the id of the chunks that it
+/// indexes, the base of a standard index's offsets, and its first entry.
+constexpr std::uint64_t kIndexKindAt = 8;
+constexpr std::uint64_t kIndexCountAt = 12;
+constexpr std::uint64_t kIndexChunkIdAt = 16;
+constexpr std::uint64_t kIndexBaseAt = 20;
 constexpr std::uint64_t kIndexEntriesAt = 32;
 constexpr std::uint32_t kRecordMinBytes = 20;
 constexpr std::uint32_t kRecordMaxBytes = 276;
@@ -104,6 +111,7 @@ public:
         } else {
             FindFramesNamedByAnyIndex();
         }
+        FindZeroedRuns(movie);
         m_avi.readableFrameChunks =
             static_cast<std::size_t>(std::ranges::count_if(m_avi.frameChunks, [&](std::uint64_t chunk) {
                 return !m_kind.dataFileBytes || RecordedFrame(chunk);
@@ -379,7 +387,7 @@ private:
     std::optional<std::uint64_t> SuperIndexOf(char kind, std::uint64_t headersEnd) const {
         for (auto at = m_file.Find("indx", 12, headersEnd); at;
              at = m_file.Find("indx", *at + 2, headersEnd)) {
-            if (IsOfKind(m_file.Code(*at + 16), kind)) return at;
+            if (IsOfKind(m_file.Code(*at + kIndexChunkIdAt), kind)) return at;
         }
         for (std::uint64_t at = 12; at + kIndexEntriesAt + kSuperEntryBytes <= headersEnd; at += 2) {
             if (HoldsASuperIndex(at, kind)) return at;
@@ -391,17 +399,18 @@ private:
     /// stream's kind, and a first entry that names a standard index. The filler in which a writer
     /// keeps the room for one may hold the same header, but names no index.
     bool HoldsASuperIndex(std::uint64_t at, char kind) const {
-        return m_file.U32(at + 8) == (kIndexOfIndexes << 24 | kSuperEntryBytes / 4) &&
-               m_file.U32(at + 12) != 0 && IsOfKind(m_file.Code(at + 16), kind) &&
+        return m_file.U32(at + kIndexKindAt) == (kIndexOfIndexes << 24 | kSuperEntryBytes / 4) &&
+               m_file.U32(at + kIndexCountAt) != 0 && IsOfKind(m_file.Code(at + kIndexChunkIdAt), kind) &&
                IsStandardIndex(m_file.U64(at + kIndexEntriesAt), kind);
     }
 
     /// Known by the chunk id that it gives, whatever its own id says; where that chunk id is damaged
     /// to none of a stream's kind, by its header, which says it is a standard index.
     bool IsStandardIndex(std::uint64_t at, char kind) const {
-        const std::string_view chunkId = m_file.Code(at + 16);
+        const std::string_view chunkId = m_file.Code(at + kIndexChunkIdAt);
         const bool namesNoKind = !IsOfKind(chunkId, 'd') && !IsOfKind(chunkId, 'w');
-        const bool isStandard = m_file.U32(at + 8) == (kIndexOfChunks << 24 | kStandardEntryBytes / 4);
+        const bool isStandard =
+            m_file.U32(at + kIndexKindAt) == (kIndexOfChunks << 24 | kStandardEntryBytes / 4);
         return at != 0 && m_file.Holds(at, kIndexEntriesAt) &&
                (IsOfKind(chunkId, kind) || (namesNoKind && isStandard));
     }
@@ -410,7 +419,7 @@ private:
         std::vector<PlainEntry> entries;
         const std::uint64_t first = index + kIndexEntriesAt;
         const std::uint64_t room = m_file.Holds(first, 0) ? (m_file.Size() - first) / kSuperEntryBytes : 0;
-        const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + 12), room);
+        const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), room);
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t standard = m_file.U64(first + i * kSuperEntryBytes);
             if (!IsStandardIndex(standard, kind) || !m_readIndexes.insert(standard).second) {
@@ -460,8 +469,8 @@ private:
 
     void ReadStandardIndex(std::uint64_t index, char kind, std::vector<PlainEntry>& entries) const {
         const std::uint64_t first = index + kIndexEntriesAt;
-        std::uint64_t count =
-            std::min<std::uint64_t>(m_file.U32(index + 12), (m_file.Size() - first) / kStandardEntryBytes);
+        std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt),
+                                                      (m_file.Size() - first) / kStandardEntryBytes);
         // An index whose size leads to the chunk behind it holds no entry past that size, whatever
         // its count says; one whose size is damaged holds as many as its count, up to the next
         // index, list or RIFF chunk that the file holds whole.
@@ -473,7 +482,7 @@ private:
             count = std::min<std::uint64_t>(count,
                                             (bytes - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes);
         }
-        const std::uint64_t base = m_file.U64(index + 20);
+        const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = first + i * kStandardEntryBytes;
             // Offsets count from the base to the chunk's body.
@@ -489,8 +498,8 @@ private:
         const std::string_view code = m_file.Code(index);
         const bool isIndexCode = code.starts_with("ix") && IsDigit(code[2]) && IsDigit(code[3]);
         return isIndexCode && m_file.U32(index + 4) >= kIndexEntriesAt - kChunkHeader &&
-               m_file.U32(index + 8) == (kIndexOfChunks << 24 | kStandardEntryBytes / 4) &&
-               IsFrameCode(m_file.Code(index + 16));
+               m_file.U32(index + kIndexKindAt) == (kIndexOfChunks << 24 | kStandardEntryBytes / 4) &&
+               IsFrameCode(m_file.Code(index + kIndexChunkIdAt));
     }
 
     void FindFramesNamedByAnyIndex() {
@@ -500,18 +509,124 @@ private:
             if (!IsFrameIndex(index)) continue;
             const std::uint64_t held =
                 (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
-            const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + 12), held);
-            const std::uint64_t base = m_file.U64(index + 20);
+            const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), held);
+            const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
             for (std::uint64_t i = 0; i < count; ++i) {
                 const std::uint64_t at = index + kIndexEntriesAt + i * kStandardEntryBytes;
                 const std::uint64_t chunk = base + m_file.U32(at) - kChunkHeader;
                 const std::uint32_t size = m_file.U32(at + 4) & ~kNotKeyFrame;
-                if (size != 0 && frames.contains(chunk) && m_file.Code(chunk) == m_file.Code(index + 16) &&
+                if (size != 0 && frames.contains(chunk) &&
+                    m_file.Code(chunk) == m_file.Code(index + kIndexChunkIdAt) &&
                     m_file.U32(chunk + 4) == size)
                     named.insert(chunk);
             }
         }
         m_avi.framesNamedByAnyIndex.assign(named.begin(), named.end());
+    }
+
+    struct NamedFrames {
+        std::set<std::uint64_t> chunks;
+        std::set<std::uint64_t> frames;
+    };
+
+    // A writer drops a frame now and then, and leaves an entry of size 0 for it and no chunk. Zeroed
+    // bytes leave a run of such entries, or entries of no id, and the chunks that they named still
+    // stand between those that the entries on either side name, or the movie lists' start or end.
+    void FindZeroedRuns(std::optional<std::uint64_t> movie) {
+        const std::vector<PlainEntry>& entries = m_avi.frameEntries;
+        if (!movie) return;
+        // The chunks that entries name, and the frames that they give: a reference record that no
+        // entry names may give a frame that another entry gives.
+        NamedFrames named;
+        for (const PlainEntry& entry : entries) {
+            if (entry.NamesAChunk()) named.chunks.insert(entry.chunk);
+            if (entry.NamesAChunk() || entry.named == Named::NotRead) named.frames.insert(entry.position);
+        }
+        const auto isWhole = [&](std::size_t entry) { return entries[entry].named == Named::WholeChunk; };
+        // The entries that the runs lie between.
+        std::vector<std::size_t> standing;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].named != Named::Dropped) standing.push_back(i);
+        }
+        const auto at = [&](std::size_t k) {
+            return k < standing.size() ? std::optional(standing[k]) : std::nullopt;
+        };
+        // Both of the run's neighbours name whole chunks, in the file's order with the entries beside
+        // them, or an entry out of order beside the run may stand for a chunk of its stretch.
+        const auto inOrder = [&](std::optional<std::size_t> first, std::optional<std::size_t> second) {
+            return !first || !second ||
+                   (isWhole(*first) && isWhole(*second) && entries[*first].chunk < entries[*second].chunk);
+        };
+        for (std::size_t k = 0; k <= standing.size(); ++k) {
+            const std::optional<std::size_t> before = k > 0 ? at(k - 1) : std::nullopt;
+            const std::optional<std::size_t> after = at(k);
+            const bool standsInOrder = (!before || isWhole(*before)) && (!after || isWhole(*after)) &&
+                                       inOrder(k > 1 ? at(k - 2) : std::nullopt, before) &&
+                                       inOrder(after, at(k + 1));
+            if (!standsInOrder) continue;
+            if (auto run = ZeroedRunBetween(before, after, *movie + 4, named))
+                m_avi.zeroedRuns.push_back(std::move(*run));
+        }
+    }
+
+    /// The run between the entries `before` and `after`, each of which names a whole chunk, with none
+    /// but zero-sized entries between them in their stream; without one, from the first movie
+    /// list's first chunk at `moviesStart`, or to the file's end.
+    std::optional<ZeroedRun> ZeroedRunBetween(std::optional<std::size_t> before,
+                                              std::optional<std::size_t> after, std::uint64_t moviesStart,
+                                              const NamedFrames& named) const {
+        const std::vector<PlainEntry>& entries = m_avi.frameEntries;
+        const std::size_t first = before ? *before + 1 : 0;
+        const std::size_t end = after.value_or(entries.size());
+        std::size_t zeroed = end - first + (after ? entries[*after].zeroedBefore : m_zeroedAtEnd);
+        bool hasNoId = zeroed > end - first;
+        for (std::size_t i = first; i < end; ++i) {
+            zeroed += entries[i].zeroedBefore;
+            hasNoId |= entries[i].zeroedBefore > 0;
+        }
+        // One zero-sized entry of the stream alone is the dropped frame that the format makes of it.
+        if (zeroed < 2 && !hasNoId) return std::nullopt;
+        const auto endOf = [&](const PlainEntry& entry) {
+            return entry.chunk + kChunkHeader + entry.size + entry.size % 2;
+        };
+        auto frames = UnnamedFramesBetween(before ? endOf(entries[*before]) : moviesStart,
+                                           after ? entries[*after].chunk : m_file.Size(), named);
+        if (!frames || frames->empty() || frames->size() > zeroed) return std::nullopt;
+        return ZeroedRun{.before = before, .after = after, .frames = std::move(*frames)};
+    }
+
+    /// The whole frame chunks that no entry names from `from` up to `to`, walked chunk by chunk
+    /// through the movie lists: none where that walk meets a header that is no known chunk's, or a
+    /// size that leads past `to`.
+    std::optional<std::vector<std::uint64_t>> UnnamedFramesBetween(std::uint64_t from, std::uint64_t to,
+                                                                   const NamedFrames& named) const {
+        if (from > to) return std::nullopt;
+        std::vector<std::uint64_t> frames;
+        bool isInMovie = true;
+        for (std::uint64_t at = from; at < to;) {
+            if (!m_file.Holds(at, kChunkHeader)) return std::nullopt;
+            const std::string_view code = m_file.Code(at);
+            const std::uint32_t size = m_file.U32(at + 4);
+            if (code == "RIFF" || code == "LIST") {
+                // Into the next RIFF chunk and its movie list.
+                const std::string_view type = m_file.Code(at + 8);
+                if (type != "AVIX" && type != "movi") return std::nullopt;
+                isInMovie = type == "movi";
+                at += 12;
+                if (at > to) return std::nullopt;
+                continue;
+            }
+            const std::uint64_t end = at + kChunkHeader + size + size % 2;
+            if (!IsKnownCode(code) || end > to) return std::nullopt;
+            if (code == "idx1") isInMovie = false;
+            if (IsFrameCode(code) && FitsAFrame(at, size) && !named.chunks.contains(at)) {
+                const auto frame = m_kind.dataFileBytes ? RecordedFrame(at) : std::optional(at);
+                if (!frame || !isInMovie) return std::nullopt;
+                if (!named.frames.contains(*frame)) frames.push_back(*frame);
+            }
+            at = end;
+        }
+        return frames;
     }
 
     /// Where no chunk is called idx1, the chunk that stands where it belongs, at the movie list's end
@@ -548,20 +663,28 @@ private:
             const bool namesFromTheCode = m_file.Code(*movie + offset) == code && m_file.Code(offset) != code;
             if (offset < *movie || namesFromTheCode) base = *movie;
         }
+        std::uint32_t zeroed = 0;
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = first + i * kIdx1EntryBytes;
             const std::string_view code = m_file.Code(at);
             const std::uint64_t chunk = base + m_file.U32(at + 8);
             const std::uint32_t size = m_file.U32(at + 12);
-            if (forFrames && IsFrameCode(code)) m_avi.frameEntries.push_back(FrameEntry(chunk, size));
+            if (m_file.U32(at) == 0) ++zeroed;
+            if (forFrames && IsFrameCode(code)) {
+                m_avi.frameEntries.push_back(FrameEntry(chunk, size));
+                m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
+            }
             if (IsSoundCode(code)) m_avi.soundEntries.push_back(SoundEntry(chunk, size));
         }
+        if (forFrames) m_zeroedAtEnd = zeroed;
     }
 
     File m_file;
     PlainAviKind m_kind;
     PlainAvi m_avi;
     std::set<std::uint64_t> m_readIndexes;
+    /// Entries of `idx1` whose id is zero behind its last frame entry.
+    std::uint32_t m_zeroedAtEnd = 0;
     /// Where the chunks that the file holds whole start and end.
     std::set<std::uint64_t> m_starts;
     std::set<std::uint64_t> m_ends;

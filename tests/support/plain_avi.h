@@ -53,8 +53,24 @@ struct PlainEntry {
     std::uint64_t chunk = 0;
     std::uint32_t size = 0;
     Named named = Named::Nothing;
+    /// Entries of `idx1` whose id is zero, which zeroed bytes took from their stream, that stand
+    /// between this entry and the one of its stream before it.
+    std::uint32_t zeroedBefore = 0;
 
     bool NamesAChunk() const { return named == Named::WholeChunk || named == Named::DamagedHeader; }
+};
+
+/// A run of zeroed frame entries, between two entries that name whole chunks in the file's order,
+/// and the whole frame chunks of the movie lists between those two that no entry names: no more of
+/// them than the run has entries, so that each is a frame that the run stood for.
+struct ZeroedRun {
+    /// The entries on either side, in `frameEntries`: none before a run at the start, or after one
+    /// at the end, which reaches to the movie lists' start or end.
+    std::optional<std::size_t> before;
+    std::optional<std::size_t> after;
+    /// The places of those frames, as entries give them: a DV chunk's, or the data file's frame that
+    /// a record names.
+    std::vector<std::uint64_t> frames;
 };
 
 struct PlainAvi {
@@ -84,6 +100,8 @@ struct PlainAvi {
     /// place, by their id and size, wherever in the file that index stands and whether or not a super
     /// index names it: each is one of the file's frames, whichever index a reader takes.
     std::vector<std::uint64_t> framesNamedByAnyIndex;
+    /// Where the bytes between the chunks on either side of a run can be walked chunk by chunk.
+    std::vector<ZeroedRun> zeroedRuns;
     /// The last RIFF chunk claims more bytes than the file holds; or the file holds more than its
     /// RIFF chunks, and ends inside a chunk, as a writer that stopped leaves it.
     bool endsBeforeRiffSizes = false;

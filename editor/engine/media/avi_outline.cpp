@@ -77,6 +77,19 @@ bool CanHold(const CNoBufferingFile& file, ChunkId type, const Chunk& chunk) {
     return type == "hdrl" && ListTypeOf(file, chunk) != "movi";
 }
 
+// A chunk that claims more than a list whose size holds has its own size damaged: the chunks
+// behind it stand where they stood, such as a stream's index behind its format, and where none
+// does, it is the list's last chunk and ends with the list at `end`. Whether its size was mended.
+bool EndInsideTheList(const CNoBufferingFile& file, Chunk& chunk, std::uint64_t end) {
+    if (const auto next = FindNearbyChunk(file, chunk.body(), chunk.body(), end)) {
+        chunk.size = static_cast<std::uint32_t>(next->position - chunk.body());
+        return true;
+    }
+    if (chunk.body() > end) return false;
+    chunk.size = static_cast<std::uint32_t>(end - chunk.body());
+    return true;
+}
+
 /// Whether the id is that of a stream's chunks, such as "00dc" or "01wb".
 bool IsStreamChunkId(ChunkId id) {
     return IsDigit(id[0]) && IsDigit(id[1]) && (id[2] == 'd' || id[2] == 'w');
@@ -149,18 +162,7 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
             chunk = inner.list;
         }
         if (!sizeHolds && chunk->end() > limit) break;
-        // A chunk that claims more than the list whose size holds has its own size damaged: the
-        // chunks behind it stand where they stood, such as a stream's index behind its format, and
-        // where none does, it is the list's last chunk and ends with the list.
-        if (sizeHolds && chunk->end() > end) {
-            if (const auto next = FindNearbyChunk(file, chunk->body(), chunk->body(), end)) {
-                chunk->size = static_cast<std::uint32_t>(next->position - chunk->body());
-                contents.wasMended = true;
-            } else if (chunk->body() <= end) {
-                chunk->size = static_cast<std::uint32_t>(end - chunk->body());
-                contents.wasMended = true;
-            }
-        }
+        if (sizeHolds && chunk->end() > end) contents.wasMended |= EndInsideTheList(file, *chunk, end);
         contents.chunks.push_back(*chunk);
         position = chunk->end();
     }
@@ -566,7 +568,7 @@ private:
         for (std::uint64_t at = from; at < last; at += kSearchBlockBytes) {
             const std::size_t got = m_file.ReadAt(at, block);
             for (std::size_t i = 0; i + kListHeaderBytes <= got && at + i < last; ++i) {
-                if (LoadLe<std::uint32_t>(&block[i + 8]) != type.value) continue;
+                if (LoadLe<std::uint32_t>(&block[i + kChunkHeaderBytes]) != type.value) continue;
                 const std::optional<Chunk> list = ReadChunk(m_file, at + i);
                 if (list && isWanted(*list)) return list;
             }

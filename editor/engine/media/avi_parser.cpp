@@ -77,6 +77,11 @@ std::optional<Chunk> ChunkWhoseIdIsDamaged(const CNoBufferingFile& file, const C
     return body && fits(*chunk, *body) ? chunk : std::nullopt;
 }
 
+/// The id of a stream's frames or sound chunks: its number in two digits, then "d" or "w".
+bool IsFrameOrSoundId(ChunkId id) {
+    return id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9' && (id[2] == 'd' || id[2] == 'w');
+}
+
 /// Whether the body starts as a super index of a stream's chunks does: entries of four longs, an
 /// index of indexes, and a stream chunk's id, with a first entry that names a place. A writer that
 /// keeps the room for a super index in a filler writes the same header there, but no entry.
@@ -89,16 +94,23 @@ bool StartsSuperIndex(ConstByteSpan body) {
     const ChunkId id = fields.Code();
     fields.Skip(12);  // Reserved.
     const std::uint64_t firstIndex = fields.U64();
-    const bool namesStreamChunks =
-        id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9' && (id[2] == 'd' || id[2] == 'w');
     return body.size() >= avi::kIndexHeaderBytes + avi::kSuperEntryBytes &&
-           longsPerEntry == avi::kSuperEntryBytes / 4 && type == avi::kIndexOfIndexes && namesStreamChunks &&
-           count != 0 && firstIndex != 0;
+           longsPerEntry == avi::kSuperEntryBytes / 4 && type == avi::kIndexOfIndexes &&
+           IsFrameOrSoundId(id) && count != 0 && firstIndex != 0;
 }
 
 std::optional<Chunk> FindChunk(std::span<const Chunk> chunks, ChunkId id) {
     const auto found = std::ranges::find(chunks, id, &Chunk::id);
     return found == chunks.end() ? std::nullopt : std::optional(*found);
+}
+
+/// The count of entries that an OpenDML index's header gives, unless the file ends before it.
+std::optional<std::uint32_t> EntryCountOf(const CNoBufferingFile& file, const Chunk& index) {
+    std::array<std::uint8_t, 8> start{};
+    if (file.ReadAt(index.body(), start) != start.size()) return std::nullopt;
+    FieldReader fields(start);
+    fields.Skip(4);  // Longs per entry, sub type and type.
+    return fields.U32();
 }
 
 // A super index whose size leads into bytes that are no chunk has its size damaged: it holds the
@@ -110,12 +122,10 @@ std::optional<Chunk> SuperIndexOf(const CNoBufferingFile& file, const ListConten
         std::min(std::next(index) == list.chunks.end() ? list.list.end() : std::next(index)->position,
                  file.GetLength());
     if (index->end() == end || ReadWholeChunk(file, index->end())) return *index;
-    std::array<std::uint8_t, 8> start{};
-    if (file.ReadAt(index->body(), start) != start.size()) return *index;
-    FieldReader fields(start);
-    fields.Skip(4);  // Longs per entry, sub type and type.
-    const std::uint64_t bytes = avi::kIndexHeaderBytes + std::uint64_t{avi::kSuperEntryBytes} * fields.U32();
-    if (bytes <= index->size || index->body() + bytes > end) return *index;
+    const std::optional<std::uint32_t> count = EntryCountOf(file, *index);
+    if (!count) return *index;
+    const std::uint64_t bytes = avi::kIndexHeaderBytes + std::uint64_t{avi::kSuperEntryBytes} * *count;
+    if (index->body() + bytes > end) return *index;
     Chunk mended = *index;
     mended.size = static_cast<std::uint32_t>(bytes);
     wasMended = true;
@@ -222,12 +232,13 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
         }
         if (!headers.video && (stream->type == "vids" || stream->type == "iavs")) {
             headers.video = stream;
-        } else if (!headers.audio && stream->type == "auds" && headers.streamCount > 1) {
+        } else if (!headers.audio && stream->type == "auds") {
             headers.audio = stream;
         }
     }
-    // A stream that the main header counts and no list gives is told, not dropped in silence.
-    headers.wereMended |= static_cast<std::uint32_t>(headers.streamLists) < headers.streamCount;
+    // A stream that the main header counts and no list gives is told, not dropped in silence; so is
+    // a list that it does not count, whose stream the lists still give.
+    headers.wereMended |= static_cast<std::uint32_t>(headers.streamLists) != headers.streamCount;
     return headers;
 }
 
@@ -253,12 +264,9 @@ std::optional<IndexHeader> ReadIndexHeader(FieldReader& fields, std::uint8_t kin
     const bool isOfAnotherKind = !hasItsEntrySize && (longsPerEntry == avi::kStandardEntryBytes / 4 ||
                                                       longsPerEntry == kFieldEntryBytes / 4 ||
                                                       longsPerEntry == avi::kSuperEntryBytes / 4);
-    const ChunkId id = header.chunkId;
-    const bool namesStreamChunks =
-        id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9' && (id[2] == 'd' || id[2] == 'w');
     const bool isKindDamaged = !hasItsEntrySize || type != kind;
-    if (isOfAnotherKind || (!hasItsEntrySize && type != kind) || (isKindDamaged && !namesStreamChunks) ||
-        size < avi::kIndexHeaderBytes)
+    if (isOfAnotherKind || (!hasItsEntrySize && type != kind) ||
+        (isKindDamaged && !IsFrameOrSoundId(header.chunkId)) || size < avi::kIndexHeaderBytes)
         return std::nullopt;
     wasDamaged |= isKindDamaged;
     const std::uint64_t held = (size - avi::kIndexHeaderBytes) / entryBytes;
@@ -277,10 +285,7 @@ struct StandardIndex {
 };
 
 /// Whether the id is that of a stream's chunks of another kind than `own`: sound for pictures.
-bool IsOfAnotherKind(ChunkId id, ChunkId own) {
-    const bool isStreams = id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9';
-    return isStreams && (id[2] == 'd' || id[2] == 'w') && id[2] != own[2];
-}
+bool IsOfAnotherKind(ChunkId id, ChunkId own) { return IsFrameOrSoundId(id) && id[2] != own[2]; }
 
 /// Appends the index's entries to `entries`. An index that names another stream's chunks than the
 /// super index that lists it is damaged; one that names chunks of another kind, such as a sound
@@ -361,16 +366,33 @@ Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& mov
         return end == std::min(movie.end(), file.GetLength()) || ReadWholeChunk(file, end).has_value();
     };
     if (isFollowed(index.end())) return index;
-    std::array<std::uint8_t, 8> start{};
-    if (file.ReadAt(index.body(), start) != start.size()) return index;
-    FieldReader fields(start);
-    fields.Skip(4);  // Longs per entry, sub type and type.
-    const std::uint64_t bytes =
-        avi::kIndexHeaderBytes + std::uint64_t{avi::kStandardEntryBytes} * fields.U32();
+    const std::optional<std::uint32_t> count = EntryCountOf(file, index);
+    if (!count) return index;
+    const std::uint64_t bytes = avi::kIndexHeaderBytes + std::uint64_t{avi::kStandardEntryBytes} * *count;
     if (bytes > kMaxIndexBytes || !isFollowed(index.body() + bytes)) return index;
     index.size = static_cast<std::uint32_t>(bytes);
     wasDamaged = true;
     return index;
+}
+
+// An index whose size runs over the next one, or over the next RIFF chunk's movie list, has its
+// size wrong and holds what lies before them: so the indexes read no byte twice, and a small file
+// asks for little work. `indexes` are in the file's order.
+void EndBeforeWhatFollows(const CNoBufferingFile& file, std::span<const Chunk> movieLists,
+                          std::span<Chunk> indexes, bool& wasDamaged) {
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        Chunk& index = indexes[i];
+        const std::size_t list = *ListOfIndex(movieLists, index.position);
+        std::uint64_t limit = list + 1 < movieLists.size() ? movieLists[list + 1].position : UINT64_MAX;
+        if (i + 1 < indexes.size()) limit = std::min(limit, indexes[i + 1].position);
+        // One that the file's end cuts holds the entries that it holds whole, as a cut movie list
+        // holds its whole chunks.
+        limit = std::min(limit, file.GetLength());
+        limit = std::max(limit, index.body());
+        if (index.body() + index.size <= limit) continue;
+        index.size = static_cast<std::uint32_t>(limit - index.body());
+        wasDamaged = true;
+    }
 }
 
 /// The standard indexes of one stream that a super index lists, with their entries, in the file's
@@ -393,10 +415,12 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
     std::vector<Chunk> chunks;
     std::set<std::uint64_t> named;
     for (std::uint32_t i = 0; i < header->count; ++i) {
-        const auto chunk = ReadChunk(file, fields.U64());
+        const std::uint64_t place = fields.U64();
         fields.Skip(8);  // Size and duration.
+        // A place named again costs nothing, however often a forged super index repeats it.
+        const auto chunk = named.contains(place) ? std::nullopt : ReadChunk(file, place);
         const auto list = chunk ? ListOfIndex(movieLists, chunk->position) : std::nullopt;
-        if (!list || named.contains(chunk->position)) {
+        if (!list) {
             wasDamaged = true;
             continue;
         }
@@ -409,22 +433,7 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
         chunks.push_back(index);
     }
     std::ranges::sort(chunks, {}, &Chunk::position);
-    // An index whose size runs over the next one, or over the next RIFF chunk's movie list, has its
-    // size wrong and holds what lies before them: so the indexes read no byte twice, and a small file
-    // asks for little work.
-    for (std::size_t i = 0; i < chunks.size(); ++i) {
-        Chunk& chunk = chunks[i];
-        const std::size_t list = *ListOfIndex(movieLists, chunk.position);
-        std::uint64_t limit = list + 1 < movieLists.size() ? movieLists[list + 1].position : UINT64_MAX;
-        if (i + 1 < chunks.size()) limit = std::min(limit, chunks[i + 1].position);
-        // One that the file's end cuts holds the entries that it holds whole, as a cut movie list
-        // holds its whole chunks.
-        limit = std::min(limit, file.GetLength());
-        limit = std::max(limit, chunk.body());
-        if (chunk.body() + chunk.size <= limit) continue;
-        chunk.size = static_cast<std::uint32_t>(limit - chunk.body());
-        wasDamaged = true;
-    }
+    EndBeforeWhatFollows(file, movieLists, chunks, wasDamaged);
     for (const Chunk& chunk : chunks) {
         const auto index = ReadStandardIndex(file, chunk, header->chunkId, entries, wasDamaged);
         if (!index) {
@@ -455,8 +464,7 @@ bool BelongsTo(ChunkId id, const Stream& stream, char kind) {
 bool IsOfAnotherStream(ChunkId id, const Headers& headers) {
     const int number = (id[0] - '0') * 10 + (id[1] - '0');
     const bool isRead = number == headers.video->number || (headers.audio && number == headers.audio->number);
-    return id[0] >= '0' && id[0] <= '9' && id[1] >= '0' && id[1] <= '9' && number < headers.streamLists &&
-           !isRead && (id[2] == 'w' || id[2] == 'd');
+    return IsFrameOrSoundId(id) && number < headers.streamLists && !isRead;
 }
 
 /// The streams that the lists give, or that the main header counts where lists were lost.
@@ -670,6 +678,9 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         return (entry + 1) * avi::kIdx1EntryBytes <= body->size() &&
                LoadLe<std::uint32_t>(&(*body)[entry * avi::kIdx1EntryBytes]) == 0;
     };
+    // Zeroed bytes take entries of every stream: a frame entry is beside them where one lies between
+    // it and the frame entry before or after it.
+    bool isBehindZeroed = false;
     std::size_t damaged = 0;
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
         const std::size_t number = (body->size() - fields.Remaining()) / avi::kIdx1EntryBytes;
@@ -677,11 +688,18 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         const bool isList = fields.U32() & avi::kEntryIsList;
         const std::uint64_t offset = fields.U32();
         const std::uint32_t size = fields.U32();
-        const NamedChunk entry{id,
-                               {.position = base + offset, .size = size},
-                               (number > 0 && hasNoId(number - 1)) || hasNoId(number + 1),
-                               damaged};
-        if (headers.streamCount == 1 ? !isList : BelongsTo(id, *headers.video, 'd')) {
+        const bool isFrame = StreamCount(headers) == 1 ? !isList : BelongsTo(id, *headers.video, 'd');
+        if (hasNoId(number) && !isFrame) {
+            if (!entries.frames.empty()) entries.frames.back().isBesideZeroedEntries = true;
+            isBehindZeroed = true;
+        }
+        const NamedChunk entry{
+            id,
+            {.position = base + offset, .size = size},
+            (isFrame && isBehindZeroed) || (number > 0 && hasNoId(number - 1)) || hasNoId(number + 1),
+            damaged};
+        if (isFrame) {
+            isBehindZeroed = false;
             entries.frames.push_back(entry);
             damaged = 0;
         } else if (headers.audio && BelongsTo(id, *headers.audio, 'w')) {

@@ -141,9 +141,11 @@ public:
     bool NamesMostOf(const Chunk& chunk) const {
         const std::uint64_t begin = chunk.position;
         const std::uint64_t end = EndOfChunk({chunk.position, chunk.size});
+        // The place that starts before the chunk, and the two from its start on.
+        constexpr std::ptrdiff_t kPlacesNearAChunk = 3;
         auto at = std::ranges::lower_bound(m_places, std::pair(begin, std::uint32_t{0}));
         if (at != m_places.begin()) --at;
-        for (const auto last = at + std::min<std::ptrdiff_t>(3, m_places.end() - at); at != last; ++at) {
+        for (const auto last = at + std::min(kPlacesNearAChunk, m_places.end() - at); at != last; ++at) {
             const std::uint64_t placeEnd = EndOfChunk({at->first, at->second});
             if (placeEnd <= begin || end <= at->first) continue;
             if (2 * (std::min(end, placeEnd) - std::max(begin, at->first)) > end - begin) return true;
@@ -325,9 +327,10 @@ public:
         const std::uint64_t end =
             begin + std::min<std::uint64_t>(kChunkHeaderBytes + place.size, UINT64_MAX - begin);
         // The chunk that holds the place's start, or the one after it: an entry a little off.
+        constexpr std::ptrdiff_t kChunksNearAPlace = 2;
         auto at = std::ranges::upper_bound(m_chunks, begin, {}, &IndexEntry::position);
         if (at != m_chunks.begin()) --at;
-        for (const auto last = at + std::min<std::ptrdiff_t>(2, m_chunks.end() - at); at != last; ++at) {
+        for (const auto last = at + std::min(kChunksNearAPlace, m_chunks.end() - at); at != last; ++at) {
             if (EndOfChunk(*at) <= begin || end <= at->position) continue;
             const std::uint64_t overlap = std::min(end, EndOfChunk(*at)) - std::max(begin, at->position);
             if (2 * overlap > EndOfChunk(*at) - at->position) return at - m_chunks.begin();
@@ -362,11 +365,14 @@ public:
     }
 
     /// Whether a listed chunk ends at `begin` or starts at `end`.
-    bool Borders(std::uint64_t begin, std::uint64_t end) const {
+    bool Borders(std::uint64_t begin, std::uint64_t end) const { return EndsAt(begin) || StartsAt(end); }
+    bool EndsAt(std::uint64_t at) const {
         const std::vector<Chunk>& chunks = m_listed.chunks;
-        const auto after = std::ranges::lower_bound(chunks, begin, {}, &Chunk::position);
-        const bool endsAtBegin = after != chunks.begin() && std::prev(after)->end() == begin;
-        return endsAtBegin || std::ranges::binary_search(chunks, end, {}, &Chunk::position);
+        const auto after = std::ranges::lower_bound(chunks, at, {}, &Chunk::position);
+        return after != chunks.begin() && std::prev(after)->end() == at;
+    }
+    bool StartsAt(std::uint64_t at) const {
+        return std::ranges::binary_search(m_listed.chunks, at, {}, &Chunk::position);
     }
 
     bool WasReadWhole() const { return std::ranges::none_of(m_listed.unreadable, HidesAChunk); }
@@ -542,6 +548,10 @@ private:
         // index wherever the list is damaged.
         if (!isRead && first != last) choices.clear();
         const bool mayDrop = isHole && isRead;
+        // The frames that the gap's entries give from here on, and how many of them are chunks
+        // that it chose for them from the list.
+        const std::size_t shownBefore = m_chunks.size();
+        std::size_t chosen = 0;
         auto choice = choices.begin();
         // A chunk left over once the entries have theirs is taken only where no entry names it.
         const auto takeChoice = [&](const IndexEntry* entry, bool isLeftOver = false, bool isShown = true) {
@@ -551,6 +561,7 @@ private:
                 if (m_held.IsUnclaimed(*choice) && !isOfItsSize) continue;
                 m_held.Take(*choice);
                 if (isShown) m_chunks.push_back(m_held[*choice]);
+                chosen += isShown;
                 m_wasMended |= isShown;
                 ++choice;
                 return true;
@@ -606,13 +617,20 @@ private:
         }
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
-        if (!isHole) TakeDroppedBeside(choices);
+        if (!isHole) chosen += TakeDroppedBeside(choices);
+        // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
+        // not known: they keep the file's order, which is their order in time.
+        if (chosen == m_chunks.size() - shownBefore) {
+            std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore),
+                                     m_chunks.end(), {}, &IndexEntry::position);
+        }
     }
 
     // Between two entries that name chunks apart, a chunk that no entry names beside one of theirs
     // was dropped from the index there where it lies as far into the stream as that place: the
     // file's order of a stream's chunks is its order in time. Elsewhere it belongs beside the other.
-    void TakeDroppedBeside(std::span<const std::size_t> beside) {
+    std::size_t TakeDroppedBeside(std::span<const std::size_t> beside) {
+        std::size_t taken = 0;
         std::vector<std::size_t> inOrder(beside.begin(), beside.end());
         std::ranges::sort(inOrder);
         for (const std::size_t chunk : inOrder) {
@@ -624,7 +642,9 @@ private:
             m_added.emplace_back(m_held[chunk].position, m_held[chunk].size);
             m_wasMended = true;
             --m_room;
+            ++taken;
         }
+        return taken;
     }
 
     // A chunk dropped from the index that no gap took back, where entries missing or out of order
@@ -651,6 +671,9 @@ private:
         // Before which of the stream's chunks as they stand each left-over one goes; a run of them
         // goes together, in the file's order.
         std::vector<std::size_t> slot(count, kNone);
+        // The run that ends the list lies behind every chunk that a frame shows: it holds the
+        // stream's last frames.
+        for (std::size_t chunk = count; chunk-- > 0 && isLeftOver(chunk);) slot[chunk] = shown.size();
         for (std::size_t chunk = count - 1; chunk-- > 0;) {
             const std::size_t next = chunk + 1;
             if (!isLeftOver(chunk)) continue;
@@ -982,16 +1005,14 @@ private:
     }
 
     /// The places, each counted once, where entries that name no chunk that the walk found name one
-    /// whose header is damaged: the header there still gives the entry's id or its size. Zeroed or
-    /// overwritten bytes give no sign of a chunk.
+    /// whose header is damaged: the header there still gives the entry's id or its size, or the chunk
+    /// fills the place between the walk's. Zeroed or overwritten bytes elsewhere give no sign of one.
     std::size_t HiddenChunks() const {
         std::vector<std::uint64_t> places;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             const NamedChunk& named = m_entries[entry];
             if (m_named[entry] != kNone || Repeats(entry) || !MayHideItsChunk(named.chunk)) continue;
-            const std::optional<Chunk> header = ReadChunk(m_file, named.chunk.position);
-            if (header && (header->id == named.id || header->size == named.chunk.size))
-                places.push_back(named.chunk.position);
+            if (FillsItsPlace(named)) places.push_back(named.chunk.position);
         }
         std::ranges::sort(places);
         return static_cast<std::size_t>(std::ranges::unique(places).begin() - places.begin());
@@ -1014,6 +1035,16 @@ private:
         if (header && (header->id == entry.id || header->size == entry.chunk.size)) return true;
         if (header && (IsStreamId(header->id) || IsOfNoStream(header->id))) return false;
         return m_held.Borders(entry.chunk.position, EndOfChunk(entry.chunk));
+    }
+
+    // A chunk whose header is overwritten still shows itself where the walk's chunks end at its
+    // place and start at its end, or the lists end there.
+    bool FillsItsPlace(const NamedChunk& entry) const {
+        const std::optional<Chunk> header = ReadChunk(m_file, entry.chunk.position);
+        if (header && (header->id == entry.id || header->size == entry.chunk.size)) return true;
+        if (header && (IsStreamId(header->id) || IsOfNoStream(header->id))) return false;
+        const std::uint64_t end = EndOfChunk(entry.chunk);
+        return m_held.EndsAt(entry.chunk.position) && (m_held.StartsAt(end) || end == m_lists.end);
     }
 
     // Where the walk did not read all of the entry's place and the chunk under it, their bytes may
@@ -1103,6 +1134,25 @@ std::vector<bool> ZeroedEntries(std::span<const NamedChunk> frames) {
     return zeroed;
 }
 
+/// The chunks that the lists hold. The lists that the index fills give their chunks by its entries;
+/// the others are walked. `fills`: of each list, whether the index fills it.
+ListedChunks ListChunks(const CNoBufferingFile& file, const IndexedStreams& index,
+                        std::span<const IndexedList> lists, const std::vector<bool>& fills) {
+    const std::vector<std::uint64_t> landings = Landings(index, lists);
+    ListedChunks listed;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        ListedChunks walked;
+        if (fills[i]) {
+            walked.chunks = NamedInFileOrder(index, lists[i]);
+        } else {
+            walked = ListMovieChunks(file, lists[i].movie, landings, index.streams);
+        }
+        listed.chunks.insert(listed.chunks.end(), walked.chunks.begin(), walked.chunks.end());
+        listed.unreadable.insert(listed.unreadable.end(), walked.unreadable.begin(), walked.unreadable.end());
+    }
+    return listed;
+}
+
 }  // namespace
 
 CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& index,
@@ -1127,19 +1177,7 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
         checked.sound = AsIndexed(index.sound);
         return checked;
     }
-    const std::vector<std::uint64_t> landings = Landings(index, lists);
-    ListedChunks listed;
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        ListedChunks walked;
-        // The lists that the index fills give their chunks by its entries; the others are walked.
-        if (fills[i]) {
-            walked.chunks = NamedInFileOrder(index, lists[i]);
-        } else {
-            walked = ListMovieChunks(file, lists[i].movie, landings, index.streams);
-        }
-        listed.chunks.insert(listed.chunks.end(), walked.chunks.begin(), walked.chunks.end());
-        listed.unreadable.insert(listed.unreadable.end(), walked.unreadable.begin(), walked.unreadable.end());
-    }
+    const ListedChunks listed = ListChunks(file, index, lists, fills);
     const ByteRange span{lists.front().movie.firstChild(),
                          std::min(file.GetLength(), lists.back().movie.end())};
     const MovieStreams& streams = index.streams;

@@ -13,8 +13,9 @@ struct NamedChunk {
     ChunkId id;
     /// A frame's entry of size 0 names no chunk: the frame repeats the one before.
     avi::IndexEntry chunk;
-    /// An entry beside it has no id: zeroed bytes took that entry from every stream, and this one
-    /// is what is left of the run of them, no dropped frame.
+    /// An entry beside it, or between it and its stream's entries beside it, has no id: zeroed bytes
+    /// took that entry from every stream, and this one is what is left of the run of them, no
+    /// dropped frame.
     bool isBesideZeroedEntries = false;
     /// How many entries of no stream, their ids damaged, lie between it and the stream's entry
     /// before it in the index: each may have been one of the stream's.

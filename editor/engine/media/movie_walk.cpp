@@ -46,21 +46,25 @@ std::optional<Chunk> WholeChunkAt(const CNoBufferingFile& file, std::uint64_t po
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+/// The id of a stream's standard index: "ix", then the stream's number.
+bool IsStandardIndexId(ChunkId id) {
+    return id[0] == 'i' && id[1] == 'x' && IsDigit(id[2]) && IsDigit(id[3]);
+}
+
 /// The id of a stream's chunk ("00dc", "01wb", "00__") or of a stream's standard index ("ix00").
 bool IsStreamChunkId(ChunkId id) {
     const bool isPrintable = id[2] > ' ' && id[2] <= '~' && id[3] > ' ' && id[3] <= '~';
     const bool isStreams = IsDigit(id[0]) && IsDigit(id[1]) && isPrintable;
-    return isStreams || (id[0] == 'i' && id[1] == 'x' && IsDigit(id[2]) && IsDigit(id[3]));
+    return isStreams || IsStandardIndexId(id);
 }
 
 /// Whether the id has a meaning of its own in a movie list: a list's, a filler's, an index's, or a
 /// chunk's of a stream that the headers list.
 bool HasItsOwnMeaning(ChunkId id, const MovieStreams& streams) {
     if (id == "LIST" || id == "RIFF" || id == "JUNK" || id == "idx1" || id == "indx") return true;
-    const bool isIndex = id[0] == 'i' && id[1] == 'x' && IsDigit(id[2]) && IsDigit(id[3]);
     const bool isListedStreams =
         IsDigit(id[0]) && IsDigit(id[1]) && (id[0] - '0') * 10 + (id[1] - '0') < streams.count;
-    return isIndex || isListedStreams;
+    return IsStandardIndexId(id) || isListedStreams;
 }
 
 // A chunk whose id is damaged, a byte changed or zeroed, is still known for a frame by what it
@@ -169,6 +173,14 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
     return chunk;
 }
 
+/// The chunk as a walk takes it: a DV frame whose id is damaged with the video stream's id, and a
+/// frame whose size is damaged with a frame's size.
+Chunk WithItsFrameHeaderMended(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
+                               const MovieStreams& streams, std::uint32_t recordBytes) {
+    if (IsFrameWhoseIdIsDamaged(file, chunk, end, streams)) chunk.id = FrameId(streams);
+    return IsPrintable(chunk.id) ? WithAFramesSize(file, chunk, end, streams, recordBytes) : chunk;
+}
+
 // A chunk's size a few bytes too large leads past the chunks behind it, into bytes that are no chunk
 // or past the list's end. Those chunks stand where they stood: the walk goes on at the first whole
 // chunk past `floor`, before `position`, that another whole chunk or `end` follows. The first, not
@@ -192,14 +204,12 @@ std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64
 }
 
 // Bytes inside a chunk whose size was damaged may look like a chunk header, such as a record's file
-// name with its zero ("ce.000"), with a size that leads over the chunks behind it. A chunk of no
-// stream that no entry names, inside which an entry names the place of a whole chunk, is such bytes:
-// the walk goes on at that place.
+// name with its zero ("ce.000"), with a size that leads over the chunks behind it. A chunk inside
+// which an entry names the place of a whole chunk is such bytes, or a chunk whose size is damaged,
+// whatever its id and whether or not an entry names it too: the walk goes on at that place.
 std::optional<std::uint64_t> NamedPlaceInside(const CNoBufferingFile& file, const Chunk& chunk,
                                               std::span<const std::uint64_t> landings, std::uint64_t end) {
-    if (IsStreamChunkId(chunk.id) || chunk.id == "JUNK" ||
-        std::ranges::binary_search(landings, chunk.position))
-        return std::nullopt;
+    if (chunk.id == "JUNK") return std::nullopt;
     const auto inside = std::ranges::upper_bound(landings, chunk.position);
     if (inside == landings.end() || *inside >= chunk.end() || !WholeChunkAt(file, *inside, end))
         return std::nullopt;
@@ -324,11 +334,8 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             floor = position;
             continue;
         }
-        if (IsFrameWhoseIdIsDamaged(file, *chunk, end, streams)) chunk->id = FrameId(streams);
-        if (IsPrintable(chunk->id)) {
-            const std::uint32_t recordBytes = found.frames.empty() ? 0 : found.frames.back().size;
-            chunk = WithAFramesSize(file, *chunk, end, streams, recordBytes);
-        }
+        const std::uint32_t recordBytes = found.frames.empty() ? 0 : found.frames.back().size;
+        chunk = WithItsFrameHeaderMended(file, *chunk, end, streams, recordBytes);
         if (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end) {
             // A chunk's size a few bytes too large leads past the chunks behind it, which stand
             // where they stood; a damaged header leaves no size to go on by.
@@ -397,12 +404,8 @@ private:
     /// size leads to a stream's chunk, though stale entries name other places.
     std::optional<Chunk> ChunkHere() const {
         std::optional<Chunk> chunk = ReadChunk(m_file, m_position);
-        if (chunk && m_streams && IsFrameWhoseIdIsDamaged(m_file, *chunk, m_end, *m_streams)) {
-            chunk->id = FrameId(*m_streams);
-        }
-        if (chunk && m_streams && IsPrintable(chunk->id)) {
-            chunk = WithAFramesSize(m_file, *chunk, m_end, *m_streams, m_recordBytes);
-        }
+        if (chunk && m_streams)
+            chunk = WithItsFrameHeaderMended(m_file, *chunk, m_end, *m_streams, m_recordBytes);
         if (chunk && (!IsPrintable(chunk->id) || chunk->body() + chunk->size > m_end)) chunk.reset();
         if (!chunk && std::ranges::binary_search(m_landings, m_position)) {
             chunk = ChunkWhoseIdIsDamaged(m_file, m_position, m_end);

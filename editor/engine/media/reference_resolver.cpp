@@ -285,22 +285,25 @@ private:
         }
     }
 
+    /// Whether the frame lies in the data file of a capture, which holds its frames in turn.
+    bool IsCaptured(const FrameLocation& frame) const {
+        const bool isCapture = m_contents.isCaptureFile || m_contents.isOpenDml;
+        return isCapture && frame.piece != FrameLocation::kInAvi &&
+               IsDataFileName(m_map.pieces[frame.piece].GetFileName());
+    }
+
     /// The data file's frame `steps` after `last`, when that one is a capture's.
     std::optional<FrameLocation> NextCapturedFrame(const FrameLocation& last, std::uint64_t steps = 1) const {
-        const bool isCapture = m_contents.isCaptureFile || m_contents.isOpenDml;
-        if (!isCapture || last.piece == FrameLocation::kInAvi) return std::nullopt;
-        const CNoBufferingFile& file = m_map.pieces[last.piece];
+        if (!IsCaptured(last)) return std::nullopt;
         const std::uint64_t next = last.position / m_stride + steps;
-        if (!IsDataFileName(file.GetFileName()) || next >= CountDataFileFrames(file)) return std::nullopt;
+        if (next >= CountDataFileFrames(m_map.pieces[last.piece])) return std::nullopt;
         return FrameLocation{next * m_stride, last.piece};
     }
 
     /// The data file's frame `steps` before `next`, when that one is a capture's.
     std::optional<FrameLocation> EarlierCapturedFrame(const FrameLocation& next, std::uint64_t steps) const {
-        const bool isCapture = m_contents.isCaptureFile || m_contents.isOpenDml;
-        if (!isCapture || next.piece == FrameLocation::kInAvi) return std::nullopt;
         const std::uint64_t frame = next.position / m_stride;
-        if (!IsDataFileName(m_map.pieces[next.piece].GetFileName()) || frame < steps) return std::nullopt;
+        if (!IsCaptured(next) || frame < steps) return std::nullopt;
         return FrameLocation{(frame - steps) * m_stride, next.piece};
     }
 

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "editor/engine/media/avi_outline.h"
+#include "editor/engine/media/avi_parser.h"
 #include "editor/engine/media/movie_walk.h"
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/riff.h"
@@ -245,14 +246,18 @@ TEST_F(CutShort, AChunkCutBehindSizesThatAWriterKeptUpToDateIsToldAsCutShort) {
         const char* what;
         std::function<void(Bytes& tail)> change;
         std::string_view told;
+        std::size_t tailBytes = 5000;
     } tails[] = {
         {"the start of a frame's chunk", {}, kCutShort},
+        {"a part of a frame's chunk header", {}, kCutShort, 4},
+        // The last RIFF chunk holds no index: its writer never closed it.
+        {"nothing", {}, kCutShort, 0},
         // Bytes that claim more than the file holds where a chunk's size would.
         {"garbage", [](Bytes& tail) { std::ranges::fill(tail, 0xE7); }, "The file's index is damaged."},
     };
-    for (const auto& [what, change, told] : tails) {
+    for (const auto& [what, change, told, tailBytes] : tails) {
         SCOPED_TRACE(what);
-        Bytes bytes(riffs.bytes.begin(), riffs.bytes.begin() + lastEnd + 5000);
+        Bytes bytes(riffs.bytes.begin(), riffs.bytes.begin() + lastEnd + tailBytes);
         if (change) {
             Bytes tail(bytes.begin() + lastEnd, bytes.end());
             change(tail);
@@ -1201,6 +1206,9 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
              file[at + 3] = 'x';
              SetU32(file, at + 4, U32At(file, at + 4) + 4);
          }},
+        // The lists give the streams that it does not count.
+        {"the main header's stream count 1",
+         [](Bytes& file) { SetU32(file, FindCode(file, "avih") + 32, 1); }},
         {"both ids of the audio stream",
          [](Bytes& file) {
              file[StreamChunk(file, "strf", 1) + 3] = 'x';
@@ -1245,6 +1253,19 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
              const std::size_t at = StreamChunk(file, "strh", 1);
              file[at + 3] = 'x';
              SetU32(file, at + 4, 100);
+         },
+         true},
+        {"the audio strh's id changed and its size below a header's",
+         [](Bytes& file) {
+             const std::size_t at = StreamChunk(file, "strh", 1);
+             file[at + 3] = 'x';
+             SetU32(file, at + 4, 20);
+         },
+         true},
+        {"the audio stream list made a filler",
+         [](Bytes& file) {
+             StoreLe<std::uint32_t>(&file[FindCode(file, "strl", FindCode(file, "strl") + 4) - 8],
+                                    FourCc("JUNK"));
          },
          true},
         {"the audio strf zeroed", overwrite("strf", 1, false), true},
@@ -1414,6 +1435,17 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
             },
             growing);
     };
+    // The super index keeps the room of 8 entries, and a filler fills the rest of its list, as a
+    // writer that reserves less room leaves it.
+    const auto superIndexBeforeAFiller = [](Bytes& file) {
+        const std::size_t indx = FindCode(file, "indx");
+        const std::uint32_t room = U32At(file, indx + 4);
+        const std::uint32_t kept = 24 + 16 * 8;
+        SetU32(file, indx + 4, kept);
+        const std::size_t filler = indx + 8 + kept;
+        StoreLe<std::uint32_t>(&file[filler], FourCc("JUNK"));
+        SetU32(file, filler + 4, room - kept - 8);
+    };
     const struct {
         const WholeFile& whole;
         const char* what;
@@ -1429,6 +1461,16 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         {riffs, "a copy of the first ix00 where the last stood", copyOfTheFirstIndex({}),
          Told::HeadersAndIndex},
         {capture, "4 KB of garbage from ix00's header", garbage(ix00, 4096), Told::Index},
+        // The super index still counts every RIFF chunk, so the last one was closed: its movie list
+        // is walked, and the file is whole.
+        {riffs, "garbage over the last RIFF chunk's standard indexes",
+         [=](Bytes& file) {
+             for (const char* id : {"ix00", "ix01"}) {
+                 const std::size_t at = FindCode(file, id, lastRiff);
+                 garbage(at, 8 + U32At(file, at + 4))(file);
+             }
+         },
+         Told::Index},
         // An index's kind is given by its type and by the size of its entries: one of them tells.
         {capture, "ix00's type damaged, and a frame's chunk id",
          [=](Bytes& file) {
@@ -1448,6 +1490,24 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          superEntry(0, [](const Bytes& file) { return file.size() + 1000; }), Told::Index},
         {capture, "a huge super index count",
          [](Bytes& file) { SetU32(file, FindCode(file, "indx") + 12, 0xFFFFFFF0); }, Told::Index},
+        {capture, "the super index's room kept small, a filler behind it", superIndexBeforeAFiller,
+         Told::Nothing},
+        // Its size then leads into the filler, and its count still gives its entries.
+        {capture, "the super index's size 4096 more, far into the filler behind it",
+         [=](Bytes& file) {
+             superIndexBeforeAFiller(file);
+             GrowField(FindCode(file, "indx") + 4, 4096)(file);
+         },
+         Told::Headers},
+        // Its count then leads past its list too, so the size still gives the entries.
+        {capture, "the super index's size halved, its count huge, and a frame's chunk id",
+         [=](Bytes& file) {
+             const std::size_t indx = FindCode(file, "indx");
+             SetU32(file, indx + 4, U32At(file, indx + 4) / 2);
+             SetU32(file, indx + 12, 0xFFFFFFF0);
+             file[frame150] = '1';
+         },
+         Told::Index},
         {capture, "idx1's size zero", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0); },
          Told::Index},
         {riffs, "idx1's size huge", [](Bytes& file) { SetU32(file, FindCode(file, "idx1") + 4, 0xFFFFFFF0); },
@@ -1736,9 +1796,27 @@ void PutEachIndexBehindItsRun(Bytes& file) {
     }
 }
 
+/// Moves each standard index to stand right before the first chunk that it names, as a writer that
+/// keeps the room for an index ahead of its run leaves them: the first of a RIFF chunk's then opens
+/// its movie list.
+void PutEachIndexBeforeItsRun(Bytes& file) {
+    for (bool movedOne = true; movedOne;) {
+        movedOne = false;
+        for (const PlacedChunk& index : WalkChunks(file)) {
+            if (!IsStandardIndex(file, index)) continue;
+            const std::size_t body = index.position + 8;
+            const std::size_t first = LoadLe<std::uint64_t>(&file[body + 12]) + U32At(file, body + 24) - 8;
+            if (first >= index.position) continue;
+            MoveChunkBack(file, index.position, first);
+            movedOne = true;
+            break;
+        }
+    }
+}
+
 // A RIFF chunk may hold several standard indexes of a stream, each naming a run of its chunks and
-// named by the super index, at the end of its movie list or each behind its run: together they
-// index the chunk. One of them damaged costs no frame.
+// named by the super index, at the end of its movie list, each behind its run or each before it:
+// together they index the chunk. One of them damaged costs no frame.
 TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
     WholeFile riffs;
     Samples wholeSound;
@@ -1782,22 +1860,79 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
          },
          Told::Index},
     };
-    for (const bool isBehindItsRun : {false, true}) {
+    enum class Place { AtTheEnd, BehindItsRun, BeforeItsRun };
+    for (const Place place : {Place::AtTheEnd, Place::BehindItsRun, Place::BeforeItsRun}) {
         for (const auto& [what, damage, told] : files) {
-            SCOPED_TRACE(std::string(what) + (isBehindItsRun ? ", each index behind its run" : ""));
+            SCOPED_TRACE(std::string(what) + (place == Place::BehindItsRun   ? ", each index behind its run"
+                                              : place == Place::BeforeItsRun ? ", each index before its run"
+                                                                             : ""));
             Bytes bytes = riffs.bytes;
             split(bytes);
-            if (isBehindItsRun) {
+            if (place == Place::BehindItsRun) {
                 ASSERT_NO_FATAL_FAILURE(PutEachIndexBehindItsRun(bytes));
                 // The first index stands in its movie list among the frames.
                 const std::size_t first = nth(bytes, "ix00", 0);
                 ASSERT_EQ(AsText(bytes).substr(first + 8 + U32At(bytes, first + 4), 4), "00db");
+            } else if (place == Place::BeforeItsRun) {
+                ASSERT_NO_FATAL_FAILURE(PutEachIndexBeforeItsRun(bytes));
+                // The first index of each RIFF chunk opens its movie list.
+                for (int riff = 0; riff < 2; ++riff)
+                    ASSERT_EQ(nth(bytes, "movi", riff) + 4, nth(bytes, "ix00", riff == 0 ? 0 : 2));
             }
             ASSERT_EQ(U32At(bytes, FindCode(bytes, "indx") + 12), 5u);
             damage(bytes);
             EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(told, 40, DamagedFile()));
         }
     }
+    // Where a part's size and its count are both damaged, it ends where the next part starts.
+    Bytes bytes = riffs.bytes;
+    split(bytes);
+    SetU32(bytes, nth(bytes, "ix00", 0) + 4, 0xFFFFFF00);
+    SetU32(bytes, nth(bytes, "ix00", 0) + 12, 0xFFFFFFF0);
+    EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(Told::Index, 40, DamagedFile()));
+}
+
+/// How many reads this thread has asked the system for.
+std::uint64_t ReadsOfThisThread() {
+    std::ifstream io("/proc/thread-self/io");
+    for (std::string field; io >> field;) {
+        std::uint64_t value = 0;
+        io >> value;
+        if (field == "syscr:") return value;
+    }
+    throw std::runtime_error("The system counts no reads");
+}
+
+// A super index that names one standard index in all its entries gives that index once, and a
+// repeat costs no read: the work and the memory that a forged super index costs stay those of
+// reading it.
+TEST_F(CutShort, ASuperIndexThatNamesAnIndexAgainAndAgainReadsItOnce) {
+    WholeFile riffs;
+    Samples wholeSound;
+    ASSERT_NO_FATAL_FAILURE(WriteRiffs(40, 3'000'000, riffs, wholeSound));
+    Bytes bytes = riffs.bytes;
+    const std::size_t indx = FindCode(bytes, "indx");
+    const std::uint32_t entries = (U32At(bytes, indx + 4) - 24) / 16;
+    const std::uint32_t repeats = entries - U32At(bytes, indx + 12);
+    ASSERT_GT(repeats, 1000u);
+    for (std::uint32_t entry = 1; entry < entries; ++entry)
+        std::copy_n(bytes.begin() + indx + 32, 16, bytes.begin() + indx + 32 + 16 * entry);
+    SetU32(bytes, indx + 12, entries);
+    // The second RIFF chunk's frames then come from walking its movie list.
+    const auto readsToParse = [&](const fs::path& path) {
+        CNoBufferingFile file;
+        EXPECT_TRUE(file.Open(path, File::Mode::Read));
+        const std::uint64_t before = ReadsOfThisThread();
+        const auto contents = ParseAvi(file, true, Standard::Ntsc);
+        const std::uint64_t reads = ReadsOfThisThread() - before;
+        EXPECT_TRUE(std::holds_alternative<AviContents>(contents));
+        return reads;
+    };
+    const std::uint64_t wholeReads = readsToParse(m_folder / "riffs.avi");
+    WriteBytes(DamagedFile(), bytes);
+    const std::uint64_t reads = readsToParse(DamagedFile());
+    EXPECT_LT(reads, wholeReads + repeats / 4);
+    EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(Told::Index, 40, DamagedFile()));
 }
 
 // Random bytes over a standard index's header that happen to keep its type give no index: its
@@ -2381,6 +2516,58 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              Resize(FrameHeader(ffmpeg, 150), 0xFFFF'FF00)(file);
              file[SoundHeader(ffmpeg, 150)] = 0xB0;
              DropIdx1Entry(file, Idx1EntryOf(file, 'd', 200));
+         },
+         {},
+         true},
+        // Past a garbled frame header the walk goes on at the sound chunk behind it, though no entry
+        // names that chunk's place, and not at the next place that one names: the entry is mended to it.
+        {"a frame's header garbled, the entry of the sound chunk behind it moved by 8",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::fill_n(file.begin() + FrameHeader(ffmpeg, 150), 8, 0xEE);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 150);
+             sound.Name(file, 150, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
+        // Garbled headers that end the movie list leave its last bytes unknown, though an entry
+        // elsewhere is damaged: the entries there still name the last frame and its sound.
+        {"the last frame's header and its sound chunk's garbled, a sound entry moved by 8",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::fill_n(file.begin() + FrameHeader(ffmpeg, 304), 8, 0xEE);
+             std::fill_n(file.begin() + SoundHeader(ffmpeg, 304), 8, 0xEE);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 100);
+             sound.Name(file, 100, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
+        // The frame's entry names its place, and the sound chunk's names a whole chunk inside what its
+        // size claims: the walk goes on there, and neither is lost.
+        {"a frame's id changed and its size grown over the sound chunk behind it, a sound entry moved",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t at = FrameHeader(ffmpeg, 150);
+             Rename(file, at, "x0dc");
+             Resize(at, static_cast<std::uint32_t>(FrameHeader(ffmpeg, 151) - at - 8))(file);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 100);
+             sound.Name(file, 100, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
+        // A size that leads over the chunks behind it is damaged, though it is a stream's chunk: the
+        // walk goes on at the frame that an entry names inside what the size claims.
+        {"a sound chunk's size grown over the frame behind it, a sound entry moved",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t at = SoundHeader(ffmpeg, 149);
+             Resize(at, static_cast<std::uint32_t>(SoundHeader(ffmpeg, 150) - at - 8))(file);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 100);
+             sound.Name(file, 100, {chunk.position + 8, chunk.size});
          },
          {},
          true},
@@ -3022,6 +3209,63 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          },
          {},
          true},
+        // A chunk whose header is overwritten, where an entry names it beside the chunks that the walk
+        // found, is one of the frames that the list holds: the run's frames keep their room.
+        {"ten frames' entries zeroed in idx1, a later frame's header overwritten",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 100), file.begin() + Idx1EntryOf(file, 'd', 110),
+                       0);
+             std::mt19937 random(5);
+             const std::size_t header = FrameHeader(ffmpeg, 304);
+             for (std::size_t at = header; at < header + 8; ++at)
+                 file[at] = static_cast<std::uint8_t>(random());
+         },
+         {},
+         true},
+        // Behind the last entry that stands, the list's chunks that no entry names are the stream's
+        // last frames, though an entry out of order names one of the chunks among them.
+        {"idx1 zeroed from the 241st frame's entry on, the 201st and 251st frames' entries swapped", &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 200, 250);
+             const std::size_t index = FindCode(file, "idx1");
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 240),
+                       file.begin() + index + 8 + U32At(file, index + 4), 0);
+         },
+         [](std::vector<std::size_t>& order) {
+             order.erase(order.begin() + 250);
+             order.insert(order.begin() + 201, 250);
+         },
+         true},
+        // A sound entry that the zeros left between them and a zero-sized frame entry keeps it in
+        // the run.
+        {"idx1 zeroed over the entries of frames, a sound entry behind them, the next frame's entry "
+         "zero-sized",
+         &ffmpeg,
+         [&](Bytes& file) {
+             int frame = 125;
+             while (file[Idx1EntryOf(file, 'd', frame) - 16 + 2] != 'w') ++frame;
+             const std::size_t next = Idx1EntryOf(file, 'd', frame);
+             SetU32(file, next + 12, 0);
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 120), file.begin() + next - 16, 0);
+         },
+         {},
+         true},
+        // Between neighbours whose chunks lie apart, with a chunk that an entry out of order names
+        // among them, the chunks that the run's one frame entry left and those it takes keep the
+        // file's order.
+        {"idx1 zeroed from behind the 131st frame entry's id up to the 139th, the 111th and 131st swapped",
+         &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 110, 130);
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 130) + 4,
+                       file.begin() + Idx1EntryOf(file, 'd', 138), 0);
+         },
+         [](std::vector<std::size_t>& order) {
+             order.erase(order.begin() + 130);
+             order.insert(order.begin() + 111, 130);
+         },
+         true},
         {"a dropped frame in idx1", &ffmpeg,
          [&](Bytes& file) {
              StreamEntries::Idx1(file, 'd').Name(file, 120, {FrameHeader(ffmpeg, 120), 0});
@@ -3030,6 +3274,39 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          repeat(120)},
     };
     ExpectReads(copies);
+}
+
+// A dropped frame's entry holds the place of no chunk: where a cut ends idx1 behind such entries, every
+// chunk that the lost entries named still stands in the movie list, and is read from there.
+TEST_F(DamagedCopies, TheChunksBehindAnIdx1CutBehindDroppedFramesAreEachRead) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    Bytes bytes = ffmpeg.bytes;
+    for (const int frame : {30, 60}) {
+        EmptyChunk(bytes, FrameHeader(ffmpeg, frame));
+        const StreamEntries frames = StreamEntries::Idx1(bytes, 'd');
+        frames.Name(bytes, frame, {frames.Names(bytes, frame).position, 0});
+    }
+    const fs::path dropped = m_folder / "dropped.avi";
+    WriteBytes(dropped, bytes);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(dropped));
+    const Frames wholeFrames = FramesOf(wholeEngine);
+    ASSERT_EQ(wholeFrames.size(), ffmpeg.frames.size());
+    ASSERT_TRUE(wholeFrames[60] == ffmpeg.frames[59]);
+    const Samples wholeSound = SoundOf(wholeEngine);
+    // Each cut lies behind both dropped frames' entries.
+    for (const int entries : {200, 300, 501}) {
+        SCOPED_TRACE("idx1 cut behind " + std::to_string(entries) + " entries");
+        WriteBytes(DamagedFile(), std::span(bytes).first(FindCode(bytes, "idx1") + 8 + 16 * entries + 5));
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(engine.GetFrameCount(), std::ssize(wholeFrames));
+        EXPECT_TRUE(FramesOf(engine) == wholeFrames);
+        EXPECT_TRUE(SoundOf(engine) == wholeSound);
+        EXPECT_EQ(ui.Messages().size(), 1u);
+        EXPECT_TRUE(ui.Showed("The file was cut short. 305 whole frames were found in it."));
+    }
 }
 
 TEST_F(CutShort, WavGivesEverySampleBeforeTheCutAndTellsOnce) {

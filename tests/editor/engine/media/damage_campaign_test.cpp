@@ -411,6 +411,7 @@ protected:
                       plain.frameChunks.size()));
         ExpectFramesInPlace(engine, plain, faults);
         ExpectFramesThatAnyIndexNames(engine, plain, faults);
+        ExpectFramesOfZeroedRuns(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
         const bool saysCutShort = std::ranges::any_of(
             told, [](const std::string& text) { return text.find("cut short") != std::string::npos; });
@@ -508,6 +509,45 @@ protected:
         if (lost) {
             faults.push_back(Format("(g) the frame at %s, which a standard index names, is not read",
                                     Position(*lost).c_str()));
+        }
+    }
+
+    /// (h) Where a run of zeroed entries stood for whole frames that the movie lists hold, between
+    /// the chunks that the entries on either side name, and no entry names them, each is read in its
+    /// order there: behind a frame that shows the entry before the run and before one that shows the
+    /// entry after it, which a frame mended elsewhere may show as well.
+    static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain,
+                                         std::vector<std::string>& faults) {
+        std::vector<std::uint64_t> read;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
+        const auto placeOf = [&](std::optional<std::size_t> entry) {
+            return entry ? std::optional(plain.frameEntries[*entry].position) : std::nullopt;
+        };
+        for (const ZeroedRun& run : plain.zeroedRuns) {
+            const std::optional<std::uint64_t> before = placeOf(run.before);
+            const std::optional<std::uint64_t> after = placeOf(run.after);
+            // The neighbours and the run's frames, in their order among the frames read.
+            std::vector<std::uint64_t> order;
+            if (before) order.push_back(*before);
+            order.insert(order.end(), run.frames.begin(), run.frames.end());
+            if (after) order.push_back(*after);
+            auto next = order.begin();
+            for (std::size_t i = 0; i < read.size() && next != order.end(); ++i) {
+                if (read[i] == *next) ++next;
+            }
+            if (next == order.end()) continue;
+            const auto where = [](std::optional<std::uint64_t> place, const char* end) {
+                return place ? "the frame at " + Position(*place) : std::string(end);
+            };
+            // The first frame of the run that is not read in its place.
+            const bool isOfTheRun = std::ranges::find(run.frames, *next) != run.frames.end();
+            const std::uint64_t missing = isOfTheRun ? *next : run.frames.front();
+            faults.push_back(
+                Format("(h) the frame at %s, which zeroed entries stood for, is not read between %s "
+                       "and %s",
+                       Position(missing).c_str(), where(before, "the start").c_str(),
+                       where(after, "the end").c_str()));
+            return;
         }
     }
 
