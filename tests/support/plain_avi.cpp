@@ -654,12 +654,20 @@ private:
         const std::uint64_t first = *index + kChunkHeader;
         const std::uint64_t count =
             std::min<std::uint64_t>(m_file.U32(*index + 4), m_file.Size() - first) / kIdx1EntryBytes;
-        // Offsets count from the "movi" code or from the file's start: from the code when the first is
-        // below it, or when from there alone the first entry names a chunk of its id.
+        // Offsets count from the "movi" code or from the file's start: from the code when the first
+        // entry that gives a place is below it, or when from there alone that entry names a chunk of
+        // its id. A zero-sized or zeroed entry gives none: its offset of 0 says nothing of the base.
         std::uint64_t base = 0;
         if (movie && count > 0) {
-            const std::uint64_t offset = m_file.U32(first + 8);
-            const std::string_view code = m_file.Code(first);
+            std::uint64_t telling = first;
+            for (std::uint64_t i = 0; i < count; ++i) {
+                const std::uint64_t at = first + i * kIdx1EntryBytes;
+                if (m_file.U32(at) == 0 || m_file.U32(at + 12) == 0) continue;
+                telling = at;
+                break;
+            }
+            const std::uint64_t offset = m_file.U32(telling + 8);
+            const std::string_view code = m_file.Code(telling);
             const bool namesFromTheCode = m_file.Code(*movie + offset) == code && m_file.Code(offset) != code;
             if (offset < *movie || namesFromTheCode) base = *movie;
         }
