@@ -3266,6 +3266,21 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              order.insert(order.begin() + 111, 130);
          },
          true},
+        // Among the run's chunks lies one that an entry behind the run names out of order: the chunks
+        // beyond it are the run's frames all the same, in the file's order right behind those before
+        // it, and the chunk that the zeros took the entry of is the frame beside its neighbours.
+        {"idx1 zeroed from the 111th frame entry's size up to the 135th, the 131st and 137th swapped",
+         &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 130, 136);
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 110) + 12,
+                       file.begin() + Idx1EntryOf(file, 'd', 134), 0);
+         },
+         [](std::vector<std::size_t>& order) {
+             order.erase(order.begin() + 130);
+             order.insert(order.begin() + 135, 130);
+         },
+         true},
         {"a dropped frame in idx1", &ffmpeg,
          [&](Bytes& file) {
              StreamEntries::Idx1(file, 'd').Name(file, 120, {FrameHeader(ffmpeg, 120), 0});
