@@ -1040,6 +1040,18 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              file.insert(file.begin() + NthChunk(file, "00dc", 304), chunk.begin(), chunk.end());
          },
          Told::HeadersAndIndex},
+        // A stream's chunk in a stream list, whose sizes no longer reach past it, is a stray one: the
+        // format and the stream lists behind it are still the file's.
+        {"a copy of a frame chunk inserted behind the video stream header, the lists not grown",
+         InsertChunk(
+             [](const Bytes& file) {
+                 return FindCode(file, "strh") + 8 + U32At(file, FindCode(file, "strh") + 4);
+             },
+             [](const Bytes& file) {
+                 const std::size_t frame = NthChunk(file, "00dc", 100);
+                 return Bytes(file.begin() + frame, file.begin() + frame + 8 + 120'000);
+             }),
+         Told::Headers, false},
         // Only an idx1 behind the movie list is its index; one before it names nothing.
         {"an empty idx1 before the movie list",
          InsertChunk(beforeTheMovieList, [](const Bytes&) { return ChunkOf("idx1", {}); }, {4}),
