@@ -146,8 +146,8 @@ ExtractedAudio ExtractDvAudio(ConstByteSpan frame, std::span<std::int16_t> out, 
     return ExtractPair(frame, std::nullopt, Half::First, out, hold);
 }
 
-ExtractedAudio ExtractDvAudio(ConstByteSpan frame, Standard standard, std::span<std::int16_t> out,
-                              SampleHold& hold) {
+ExtractedAudio ExtractDvAudioOf(ConstByteSpan frame, Standard standard, std::span<std::int16_t> out,
+                                SampleHold& hold) {
     return ExtractPair(frame, standard, Half::First, out, hold);
 }
 

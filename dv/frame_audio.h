@@ -30,8 +30,8 @@ struct ExtractedAudio {
 ExtractedAudio ExtractDvAudio(ConstByteSpan frame, std::span<std::int16_t> out, SampleHold& hold);
 /// The same for a frame of a known standard, such as one of a file: packs that damage changed can't
 /// make it read as the other standard, and lose its sound.
-ExtractedAudio ExtractDvAudio(ConstByteSpan frame, Standard standard, std::span<std::int16_t> out,
-                              SampleHold& hold);
+ExtractedAudio ExtractDvAudioOf(ConstByteSpan frame, Standard standard, std::span<std::int16_t> out,
+                                SampleHold& hold);
 
 /// The same for channels 3 and 4, which only 12-bit frames have.
 ExtractedAudio ExtractSecondAudioPair(ConstByteSpan frame, std::span<std::int16_t> out, SampleHold& hold);

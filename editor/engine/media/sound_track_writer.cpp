@@ -24,7 +24,7 @@ int SoundTrackWriter::ExpectedRate() const { return Rate() != 0 ? Rate() : kRate
 
 ExtractedAudio SoundTrackWriter::ParseAudioAux(ConstByteSpan frame) {
     // The file's standard, not the frame's packs, says where its sound lies.
-    ExtractedAudio sound = ExtractDvAudio(frame, m_standard, m_frameAudio, m_hold);
+    ExtractedAudio sound = ExtractDvAudioOf(frame, m_standard, m_frameAudio, m_hold);
     sound.samples = std::min(sound.samples, SampleLimits(sound.rate, m_standard).max);
     return sound;
 }

@@ -69,7 +69,7 @@ Saved ReadSaved(const Bytes& file, std::uint32_t frameBytes, std::vector<std::st
         FrameAudioBuffer buffer;
         SampleHold hold;
         // By the standard of the frame's size, as a reader knows it, whatever damaged packs say.
-        const int count = ExtractDvAudio(frame, standard, buffer, hold).samples;
+        const int count = ExtractDvAudioOf(frame, standard, buffer, hold).samples;
         saved.sound.insert(saved.sound.end(), buffer.begin(), buffer.begin() + 2 * count);
         saved.soundStarts.push_back(saved.sound.size());
     }

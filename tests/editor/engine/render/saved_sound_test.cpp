@@ -42,7 +42,7 @@ void AppendSoundOf(ConstByteSpan dv, Samples& sound) {
     FrameAudioBuffer buffer;
     SampleHold hold;
     const Standard standard = dv.size() == FrameBytes(Standard::Pal) ? Standard::Pal : Standard::Ntsc;
-    const int count = ExtractDvAudio(dv, standard, buffer, hold).samples;
+    const int count = ExtractDvAudioOf(dv, standard, buffer, hold).samples;
     sound.insert(sound.end(), buffer.begin(), buffer.begin() + 2 * count);
 }
 
