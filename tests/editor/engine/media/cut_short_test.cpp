@@ -2571,6 +2571,19 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // So is a filler's: the entries of the frame and the sound inside it name their whole chunks.
+        {"a sound chunk made a filler over the next frame and its sound, a sound entry moved",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t at = SoundHeader(ffmpeg, 149);
+             Rename(file, at, "JUNK");
+             Resize(at, static_cast<std::uint32_t>(FrameHeader(ffmpeg, 151) - at - 8))(file);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 100);
+             sound.Name(file, 100, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
         {"an ix00 offset moved, a frame's id changed",
          &ours,
          [&](Bytes& file) {
