@@ -2620,6 +2620,19 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // So is a filler's: the entries of the frame and the sound inside it name their whole chunks.
+        {"a sound chunk made a filler over the next frame and its sound, a sound entry moved",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t at = SoundHeader(ffmpeg, 149);
+             Rename(file, at, "JUNK");
+             Resize(at, static_cast<std::uint32_t>(FrameHeader(ffmpeg, 151) - at - 8))(file);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 100);
+             sound.Name(file, 100, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
         // A standard index's entries hold no ids, and their order is still the order that the file
         // gives: the same as in `idx1`.
         {"ix00 far entries swapped", &ours,
