@@ -20,6 +20,29 @@ std::uint64_t EndOfChunk(const IndexEntry& chunk) {
 
 bool ByPosition(const Chunk& a, const Chunk& b) { return a.position < b.position; }
 
+/// A share of a count, kept as a fraction so that counts compare exactly.
+struct Fraction {
+    std::size_t numerator;
+    std::size_t denominator;
+};
+
+/// Whether `count` is at least `share` of `whole`.
+constexpr bool IsAtLeast(std::size_t count, std::size_t whole, Fraction share) {
+    return share.denominator * count >= share.numerator * whole;
+}
+
+/// Whether `count` lies within `slack` of `reference`, as a share of `reference`, either way.
+constexpr bool IsWithin(std::size_t count, std::size_t reference, Fraction slack) {
+    const std::size_t scaled = slack.denominator * count;
+    const std::size_t around = slack.denominator * reference;
+    const std::size_t off = slack.numerator * reference;
+    return scaled + off >= around && scaled <= around + off;
+}
+
+/// Whether `part` of a chunk's bytes is more than half of its `whole`: a place a little off still
+/// covers most of the chunk that it meant, and a place that only touches a chunk does not.
+constexpr bool IsMostOf(std::uint64_t part, std::uint64_t whole) { return 2 * part > whole; }
+
 std::span<const NamedChunk> EntriesIn(std::span<const NamedChunk> entries, const EntryRange& range) {
     return entries.subspan(range.first, range.count);
 }
@@ -148,7 +171,7 @@ public:
         for (const auto last = at + std::min(kPlacesNearAChunk, m_places.end() - at); at != last; ++at) {
             const std::uint64_t placeEnd = EndOfChunk({at->first, at->second});
             if (placeEnd <= begin || end <= at->first) continue;
-            if (2 * (std::min(end, placeEnd) - std::max(begin, at->first)) > end - begin) return true;
+            if (IsMostOf(std::min(end, placeEnd) - std::max(begin, at->first), end - begin)) return true;
         }
         return false;
     }
@@ -356,7 +379,7 @@ public:
         for (const auto last = at + std::min(kChunksNearAPlace, m_chunks.end() - at); at != last; ++at) {
             if (EndOfChunk(*at) <= begin || end <= at->position) continue;
             const std::uint64_t overlap = std::min(end, EndOfChunk(*at)) - std::max(begin, at->position);
-            if (2 * overlap > EndOfChunk(*at) - at->position) return at - m_chunks.begin();
+            if (IsMostOf(overlap, EndOfChunk(*at) - at->position)) return at - m_chunks.begin();
         }
         return kNone;
     }
@@ -831,9 +854,13 @@ private:
     // picture and none before the next: a picture stands beside the sound of its time within a chunk.
     bool IsSoundBesideEachFrame() const {
         const std::size_t pictures = m_held.Count();
-        const std::size_t sound = m_soundPlaces.size();
-        return pictures >= 2 && 10 * sound >= 9 * pictures && 10 * sound <= 11 * pictures;
+        return pictures >= 2 && IsWithin(m_soundPlaces.size(), pictures, kInterleaveSlack);
     }
+
+    // How far the count of sound chunks may stray from the pictures' where a chunk of sound goes with
+    // each picture: one stream may end some chunks before the other, or a dropped picture leave its
+    // sound behind, while sound in chunks of two frames, or of half a frame, stays far outside it.
+    static constexpr Fraction kInterleaveSlack{1, 10};
 
     bool IsAdded(const IndexEntry& chunk) const {
         return chunk.size != 0 && std::ranges::binary_search(m_added, std::pair(chunk.position, chunk.size));
@@ -858,9 +885,13 @@ private:
             }
             run = end;
         }
-        if (3 * most < leads.size()) return std::nullopt;
+        if (!IsAtLeast(most, leads.size(), kFramesThatAgreeOnTheLead)) return std::nullopt;
         return lead;
     }
+
+    // Entries out of order scatter the leads of the frames between them, but a lead that one frame in
+    // three shares is the writer's interleave and no chance: below that, the sound tells no place.
+    static constexpr Fraction kFramesThatAgreeOnTheLead{1, 3};
 
     /// The entry that names the chunk whole, if one does.
     std::optional<std::size_t> EntryOf(const IndexEntry& chunk) const {

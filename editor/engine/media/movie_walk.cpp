@@ -389,7 +389,10 @@ public:
 
     ListedChunks List(const WalkLimits& limits) && {
         const auto deadline = std::chrono::steady_clock::now() + limits.maxTime;
-        for (std::size_t walked = 0; m_position < m_end && m_listed.chunks.size() < 2 * limits.maxEntries;
+        // A picture and a chunk of its sound for each entry that a stream may hold.
+        constexpr std::size_t kChunksForEachEntry = 2;
+        for (std::size_t walked = 0;
+             m_position < m_end && m_listed.chunks.size() < kChunksForEachEntry * limits.maxEntries;
              ++walked) {
             if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
             std::optional<Chunk> chunk = ChunkHere();

@@ -2350,6 +2350,17 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
         swapFar(order);
         order[101] = order[100];
     };
+    const auto ix00 = [](const Bytes& file, char) { return StreamEntries::Standard(file, "ix00"); };
+    // The far frames' entries swapped, and then the entry `moved` naming its chunk 8 bytes later.
+    const auto swappedFarAndMoved = [](std::function<StreamEntries(const Bytes&, char)> entriesOf,
+                                       std::size_t moved) {
+        return [=](Bytes& file) {
+            const StreamEntries frames = entriesOf(file, 'd');
+            SwapEntries(file, frames, 100, 200);
+            const Named chunk = frames.Names(file, moved);
+            frames.Name(file, moved, {chunk.position + 8, chunk.size});
+        };
+    };
     const DamagedCopy copies[] = {
         {"a frame's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 150), "x0dc"); }},
@@ -2649,6 +2660,32 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // A standard index's entries hold no ids, and their order is still the order that the file
+        // gives: the same as in `idx1`.
+        {"ix00 far entries swapped", &ours,
+         [&](Bytes& file) { SwapEntries(file, StreamEntries::Standard(file, "ix00"), 100, 200); }, swapFar},
+        {"ix00 far entries swapped, a frame's id changed", &ours,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Standard(file, "ix00"), 100, 200);
+             Rename(file, FrameHeader(ours, 150), "x0db");
+         },
+         swapFar},
+        // The entry names no chunk, and the one that its place is 8 bytes off is the one that no
+        // other entry names: it is that frame's, not the one that its neighbours would give.
+        {"far entries swapped, the first's offset moved by 8", &ffmpeg,
+         swappedFarAndMoved(StreamEntries::Idx1, 100), swapFar, true},
+        {"far entries swapped, the second's offset moved by 8", &ffmpeg,
+         swappedFarAndMoved(StreamEntries::Idx1, 200), swapFar, true},
+        {"ix00 far entries swapped, the first's offset moved by 8", &ours, swappedFarAndMoved(ix00, 100),
+         swapFar, true},
+        {"ix00 far entries swapped, the second's offset moved by 8", &ours, swappedFarAndMoved(ix00, 200),
+         swapFar, true},
+        {"ix00 far entries swapped, the first's offset moved by 8, a frame's id changed", &ours,
+         [&](Bytes& file) {
+             swappedFarAndMoved(ix00, 100)(file);
+             Rename(file, FrameHeader(ours, 150), "x0db");
+         },
+         swapFar, true},
         {"an ix00 offset moved, a frame's id changed",
          &ours,
          [&](Bytes& file) {
@@ -2705,6 +2742,38 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
     std::vector<std::size_t> riffsSoundEnds;
     for (const auto& [end, size] : riffs.audioEnds) riffsSoundEnds.push_back(end);
     const std::size_t lastSound = ffmpeg.audioEnds.size() - 1;
+    const std::size_t secondFrom = firstInSecondRiff(riffs.frameEnds);
+    // The second RIFF chunk's standard index of frames counting from the first one's base, as the
+    // format allows, so that its entries can name chunks of either RIFF chunk.
+    const auto rebaseSecondIx00 = [](Bytes& file) {
+        const std::size_t first = FindCode(file, "ix00");
+        const std::size_t second = FindCode(file, "ix00", first + 4);
+        const std::uint64_t base = LoadLe<std::uint64_t>(&file[first + 20]);
+        const std::uint64_t own = LoadLe<std::uint64_t>(&file[second + 20]);
+        StoreLe<std::uint64_t>(&file[second + 20], base);
+        for (std::size_t entry = 0; entry < U32At(file, second + 12); ++entry) {
+            const std::size_t at = second + 32 + 8 * entry;
+            SetU32(file, at, static_cast<std::uint32_t>(U32At(file, at) + own - base));
+        }
+    };
+    // The frames `a` and `b` of the standard indexes swapped, then, where `moved`, the entry `a`
+    // naming its chunk 8 bytes later, and the frame `renamed`'s chunk id changed.
+    const auto farInIx00 = [&](std::size_t a, std::size_t b, bool moved = false,
+                               std::optional<std::size_t> renamed = {}) {
+        return [=, &riffs](Bytes& file) {
+            if ((a < secondFrom) != (b < secondFrom)) rebaseSecondIx00(file);
+            const StreamEntries frames = StreamEntries::Standard(file, "ix00");
+            SwapEntries(file, frames, a, b);
+            if (moved) {
+                const Named chunk = frames.Names(file, a);
+                frames.Name(file, a, {chunk.position + 8, chunk.size});
+            }
+            if (renamed) Rename(file, FrameHeader(riffs, *renamed), "x0db");
+        };
+    };
+    const auto swapped = [](std::size_t a, std::size_t b) {
+        return [=](std::vector<std::size_t>& order) { std::swap(order[a], order[b]); };
+    };
     // Its last sound chunk silent, so that the frames' own sound, heard where the stream ends, is not
     // the stream's there.
     const WholeFile quietEnd = [&] {
@@ -2855,6 +2924,23 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          [&](Bytes& file) {
              Rename(file, SoundHeader(riffs, firstInSecondRiff(riffsSoundEnds) + 1), "0xwb");
          }},
+        // Far entries of a standard index swapped stand as the index gives them, within the second
+        // RIFF chunk or across the two, and beside a damaged header or with one of them moved by 8.
+        {"far ix00 entries swapped in the second RIFF chunk", &riffs,
+         farInIx00(secondFrom + 20, secondFrom + 120), swapped(secondFrom + 20, secondFrom + 120)},
+        {"far ix00 entries swapped in the second RIFF chunk, a frame's id changed", &riffs,
+         farInIx00(secondFrom + 20, secondFrom + 120, false, secondFrom + 70),
+         swapped(secondFrom + 20, secondFrom + 120)},
+        {"far ix00 entries swapped in the second RIFF chunk, the first's offset moved by 8", &riffs,
+         farInIx00(secondFrom + 20, secondFrom + 120, true), swapped(secondFrom + 20, secondFrom + 120),
+         true},
+        {"far ix00 entries swapped across the RIFF chunks", &riffs, farInIx00(100, 200), swapped(100, 200)},
+        {"far ix00 entries swapped across the RIFF chunks, a frame's id changed", &riffs,
+         farInIx00(100, 200, false, 150), swapped(100, 200)},
+        {"far ix00 entries swapped across the RIFF chunks, the first's offset moved by 8", &riffs,
+         farInIx00(100, 200, true), swapped(100, 200), true},
+        {"far ix00 entries swapped across the RIFF chunks, the second's offset moved by 8", &riffs,
+         farInIx00(200, 100, true), swapped(100, 200), true},
         // An id of bytes that no id holds ends the walk of the stream list, but the super index
         // behind the video format is known by what it holds: the standard indexes it names give the
         // frames as they stand, two neighbours swapped or one repeated, and not the movie lists' order.
