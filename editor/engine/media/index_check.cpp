@@ -175,6 +175,20 @@ public:
         }
         return false;
     }
+    /// Whether the chunks that entries name lie side by side from `begin` and end at `end`.
+    bool Fill(std::uint64_t begin, std::uint64_t end) const {
+        for (std::uint64_t at = begin; at != end;) {
+            std::uint64_t reach = at;
+            for (auto place = std::ranges::lower_bound(m_places, std::pair(at, std::uint32_t{0}));
+                 place != m_places.end() && place->first == at; ++place) {
+                const std::uint64_t placeEnd = EndOfChunk({place->first, place->second});
+                if (placeEnd <= end) reach = std::max(reach, placeEnd);
+            }
+            if (reach == at) return false;
+            at = reach;
+        }
+        return true;
+    }
     /// Whether an entry names a chunk of that size.
     bool NamesASizeOf(std::uint32_t size) const { return std::ranges::binary_search(m_sizes, size); }
     /// The size of the shortest chunk that an entry names at `position`, if an entry names one there.
@@ -250,6 +264,11 @@ public:
     HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named,
                const NamedPlaces& namedElsewhere, bool isOtherWhole)
         : m_listed(listed) {
+        // Bytes that the walk could not read, where the other streams' entries name chunks that fill
+        // them, are those chunks, their headers damaged: they hide none of this stream's.
+        for (const ByteRange& range : listed.unreadable) {
+            if (HidesAChunk(range) && !namedElsewhere.Fill(range.begin, range.end)) m_hiding.push_back(range);
+        }
         m_heldOf.assign(listed.chunks.size(), kNone);
         FindNextChunks(kind, named, namedElsewhere);
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
@@ -402,16 +421,17 @@ public:
         return std::ranges::binary_search(m_listed.chunks, at, {}, &Chunk::position);
     }
 
-    bool WasReadWhole() const { return std::ranges::none_of(m_listed.unreadable, HidesAChunk); }
-    /// Whether the walk read every byte from `begin` up to `end` that could hide a chunk.
+    bool WasReadWhole() const { return m_hiding.empty(); }
+    /// Whether the walk read every byte from `begin` up to `end` that could hide a chunk of the stream.
     bool WasRead(std::uint64_t begin, std::uint64_t end) const {
-        return std::ranges::none_of(m_listed.unreadable, [&](const ByteRange& range) {
-            return HidesAChunk(range) && range.begin < end && begin < range.end;
-        });
+        return std::ranges::none_of(
+            m_hiding, [&](const ByteRange& range) { return range.begin < end && begin < range.end; });
     }
 
 private:
     const ListedChunks& m_listed;
+    /// The bytes that the walk could not read that may hide a chunk of the stream.
+    std::vector<ByteRange> m_hiding;
     /// Of each listed chunk, where the next one starts that is not stray bytes; none for the last.
     std::vector<std::optional<std::uint64_t>> m_next;
     std::vector<std::size_t> m_heldOf;

@@ -94,9 +94,11 @@ bool IsChunkOrEnd(const CNoBufferingFile& file, std::uint64_t position, std::uin
 
 // A damaged header, or damaged bytes where one should be, leave the walk no size to go on by. The
 // chunks behind them still stand where they stood: the next is the first place past `position` that
-// holds a stream's chunk which ends by `end` and which another chunk, or `end`, follows.
+// holds a stream's chunk which ends by `end` and which another chunk, or `end`, follows. A chunk
+// whose own header is damaged too may follow it, where an index names the place at which it ends:
+// then the index, not the bytes there, says that a chunk starts there.
 std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint64_t position,
-                                         std::uint64_t end) {
+                                         std::uint64_t end, std::span<const std::uint64_t> landings = {}) {
     const std::uint64_t last = std::min(end, position + kMaxSkippedBytes);
     Bytes block(last - position + kChunkHeaderBytes);
     const std::size_t got = file.ReadAt(position, block);
@@ -104,7 +106,8 @@ std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint
         FieldReader fields{ConstByteSpan(block).subspan(i, kChunkHeaderBytes)};
         const Chunk chunk{.id = fields.Code(), .size = fields.U32(), .position = position + i};
         if (!IsStreamChunkId(chunk.id) || chunk.body() + chunk.size > end) continue;
-        if (IsChunkOrEnd(file, chunk.end(), end)) return ReadChunk(file, chunk.position);
+        if (IsChunkOrEnd(file, chunk.end(), end) || std::ranges::binary_search(landings, chunk.end()))
+            return ReadChunk(file, chunk.position);
     }
     return std::nullopt;
 }
@@ -206,16 +209,18 @@ std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64
 // Bytes inside a chunk whose size was damaged may look like a chunk header, such as a record's file
 // name with its zero ("ce.000"), with a size that leads over the chunks behind it. A chunk inside
 // which an entry names the place of a whole chunk is such bytes, or a chunk whose size is damaged,
-// whatever its id and whether or not an entry names it too: the walk goes on at that place. A
-// filler holds nothing that is read, but where an entry names a whole chunk of a stream inside it,
-// that chunk stands, whatever the filler's size says.
+// whatever its id and whether or not an entry names it too: the walk goes on at the first such place.
+// Entries that name places inside it where no whole chunk starts, damaged themselves or naming
+// headers that are, tell nothing. A filler holds nothing that is read, but where an entry names a
+// whole chunk of a stream inside it, that chunk stands, whatever the filler's size says.
 std::optional<std::uint64_t> NamedPlaceInside(const CNoBufferingFile& file, const Chunk& chunk,
                                               std::span<const std::uint64_t> landings, std::uint64_t end) {
-    const auto inside = std::ranges::upper_bound(landings, chunk.position);
-    if (inside == landings.end() || *inside >= chunk.end()) return std::nullopt;
-    const std::optional<Chunk> named = WholeChunkAt(file, *inside, end);
-    if (!named || (chunk.id == "JUNK" && !IsStreamChunkId(named->id))) return std::nullopt;
-    return *inside;
+    for (auto inside = std::ranges::upper_bound(landings, chunk.position);
+         inside != landings.end() && *inside < chunk.end(); ++inside) {
+        const std::optional<Chunk> named = WholeChunkAt(file, *inside, end);
+        if (named && (chunk.id != "JUNK" || IsStreamChunkId(named->id))) return *inside;
+    }
+    return std::nullopt;
 }
 
 /// A chunk that the walk stepped over: of no stream that the headers list, with no meaning of its own.
@@ -430,7 +435,8 @@ private:
             m_listed.chunks.empty() ? m_movie.firstChild() : m_listed.chunks.back().position + 1;
         std::optional<Chunk> chunk = ChunkHiddenBySize(m_file, floor, m_position, m_end);
         // Each landing is tried once, since the walk only goes forward.
-        const std::optional<Chunk> found = chunk ? chunk : FindNextStreamChunk(m_file, m_position, m_end);
+        const std::optional<Chunk> found =
+            chunk ? chunk : FindNextStreamChunk(m_file, m_position, m_end, m_landings);
         const std::uint64_t foundAt = found ? found->position : m_end;
         for (auto landing = std::ranges::upper_bound(m_landings, m_position);
              !chunk && landing != m_landings.end() && *landing < foundAt; ++landing) {
@@ -456,8 +462,11 @@ private:
             return;
         }
         if (const auto named = NamedPlaceInside(m_file, chunk, m_landings, m_end)) {
-            m_listed.unreadable.push_back({chunk.position, *named});
-            m_position = *named;
+            // Its header is damaged: a chunk that no entry names may stand before that place.
+            const std::optional<Chunk> next = FindNextStreamChunk(m_file, chunk.position, m_end, m_landings);
+            const std::uint64_t goOnAt = next && next->position < *named ? next->position : *named;
+            m_listed.unreadable.push_back({chunk.position, goOnAt});
+            m_position = goOnAt;
             return;
         }
         if (m_streams && IsFrameChunk(chunk.id, *m_streams) && CanBeFrame(chunk.size, *m_streams)) {

@@ -2580,6 +2580,46 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // A printable id whose size leads over the chunks behind it, into a frame's bytes: the walk
+        // goes on at the first whole chunk behind it, not at the first whole one that an entry names.
+        {"two frames' headers garbled, the entry of the sound chunk between them moved by 8",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, FrameHeader(ffmpeg, 150), "Qz7a");
+             Resize(FrameHeader(ffmpeg, 150), 1'122'386)(file);
+             std::fill_n(file.begin() + FrameHeader(ffmpeg, 151), 8, 0xEE);
+             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
+             const Named chunk = sound.Names(file, 150);
+             sound.Name(file, 150, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
+        // The bytes of a garbled header that the sound's entry names are that sound chunk, and hide
+        // no frame: the frame whose entry is moved is the one that the walk found beside them.
+        {"two sound chunks' headers garbled, the entry of the frame between them moved by 8",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::fill_n(file.begin() + SoundHeader(ffmpeg, 149), 8, 0xEE);
+             std::fill_n(file.begin() + SoundHeader(ffmpeg, 150), 8, 0xEE);
+             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
+             const Named chunk = frames.Names(file, 150);
+             frames.Name(file, 150, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
+        // Between two garbled headers the frame still stands: the sound's entry names the place where
+        // it ends.
+        {"the headers on each side of a frame garbled, the frame's entry moved by 8",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::fill_n(file.begin() + FrameHeader(ffmpeg, 149), 8, 0xEE);
+             std::fill_n(file.begin() + SoundHeader(ffmpeg, 150), 8, 0xEE);
+             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
+             const Named chunk = frames.Names(file, 150);
+             frames.Name(file, 150, {chunk.position + 8, chunk.size});
+         },
+         {},
+         true},
         // Garbled headers that end the movie list leave its last bytes unknown, though an entry
         // elsewhere is damaged: the entries there still name the last frame and its sound.
         {"the last frame's header and its sound chunk's garbled, a sound entry moved by 8",
