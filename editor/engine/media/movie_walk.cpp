@@ -206,10 +206,10 @@ std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64
 // Bytes inside a chunk whose size was damaged may look like a chunk header, such as a record's file
 // name with its zero ("ce.000"), with a size that leads over the chunks behind it. A chunk inside
 // which an entry names the place of a whole chunk is such bytes, or a chunk whose size is damaged,
-// whatever its id and whether or not an entry names it too: the walk goes on at that place.
+// whatever its id and whether or not an entry names it too: the walk goes on at that place. So is a
+// filler: a header damaged into "JUNK" hides the chunks that its size leads over no less.
 std::optional<std::uint64_t> NamedPlaceInside(const CNoBufferingFile& file, const Chunk& chunk,
                                               std::span<const std::uint64_t> landings, std::uint64_t end) {
-    if (chunk.id == "JUNK") return std::nullopt;
     const auto inside = std::ranges::upper_bound(landings, chunk.position);
     if (inside == landings.end() || *inside >= chunk.end() || !WholeChunkAt(file, *inside, end))
         return std::nullopt;

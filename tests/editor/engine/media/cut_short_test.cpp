@@ -2395,6 +2395,16 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              const std::size_t at = SoundHeader(ffmpeg, 150);
              Resize(at, static_cast<std::uint32_t>(file.size() - at - 8))(file);
          }},
+        // The frame that the filler's size leads over stands whole where its entry names it.
+        {"a sound chunk's header made a filler's over the next frame",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t header = SoundHeader(ffmpeg, 150);
+             Rename(file, header, "JUNK");
+             SetU32(file, header + 4, ffmpeg.frameEnds[151] - (header + 8));
+         },
+         {},
+         true},
         {"two sound chunks' ids changed", &ffmpeg,
          [&](Bytes& file) {
              Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
