@@ -3068,6 +3068,26 @@ TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
     ExpectReads(copies);
 }
 
+// Behind the last movie list that the index gives frames in, the movie data has ended, as behind
+// `idx1`: a whole frame chunk there, inside the last RIFF chunk or past it, adds no frame.
+TEST_F(DamagedCopies, AFrameChunkBehindTheLastIndexedMovieListIsNoFrame) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const auto appendLastFrame = [&](bool growingTheRiff) {
+        return [=, &riffs](Bytes& file) {
+            const std::size_t header = FrameHeader(riffs, 299);
+            const Bytes chunk(file.begin() + header, file.begin() + riffs.frameEnds[299]);
+            const std::size_t riff = AsText(file).rfind("AVIX") - 8;
+            file.insert(file.end(), chunk.begin(), chunk.end());
+            if (growingTheRiff) SetU32(file, riff + 4, file.size() - riff - 8);
+        };
+    };
+    const DamagedCopy copies[] = {
+        {"behind the RIFF chunks", &riffs, appendLastFrame(false), {}, Told::Headers},
+        {"inside the last RIFF chunk", &riffs, appendLastFrame(true)},
+    };
+    ExpectReads(copies);
+}
+
 // Where a damaged chunk header keeps the walk from reading the list whole, an entry that names bytes
 // far past the end stands, since which chunk it meant is not known; but it names nothing, and is told.
 TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
