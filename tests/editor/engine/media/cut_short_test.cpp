@@ -3068,6 +3068,30 @@ TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
     ExpectReads(copies);
 }
 
+// Past damage longer than the walk searches for a stream's chunk, it goes on at the first place that
+// an entry names: the chunks behind it, which a short index no longer names, are still found.
+TEST_F(DamagedCopies, TheWalkGoesOnAtANamedChunkPastLongDamage) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    // A frame's header garbled, and the ids of more than a megabyte of chunks behind it changed.
+    const auto damagedOver = [&](std::size_t frames) {
+        return [=, &ffmpeg](Bytes& file) {
+            std::fill_n(file.begin() + FrameHeader(ffmpeg, 100), kChunkHeaderBytes, 0xEE);
+            for (std::size_t frame = 100; frame < 100 + frames; ++frame) {
+                if (frame > 100) Rename(file, FrameHeader(ffmpeg, frame), "x0dc");
+                Rename(file, SoundHeader(ffmpeg, frame), "x1wb");
+            }
+            const std::size_t idx1 = FindCode(file, "idx1");
+            SetU32(file, idx1 + 4, U32At(file, idx1 + 4) / 2);
+        };
+    };
+    ASSERT_GT(FrameHeader(ffmpeg, 110) - FrameHeader(ffmpeg, 100), 1u << 20);
+    const DamagedCopy copies[] = {
+        {"over a frame", &ffmpeg, damagedOver(1), {}, true},
+        {"over ten frames", &ffmpeg, damagedOver(10), {}, true},
+    };
+    ExpectReads(copies);
+}
+
 // Behind the last movie list that the index gives frames in, the movie data has ended, as behind
 // `idx1`: a whole frame chunk there, inside the last RIFF chunk or past it, adds no frame.
 TEST_F(DamagedCopies, AFrameChunkBehindTheLastIndexedMovieListIsNoFrame) {
