@@ -231,6 +231,7 @@ public:
         FindNextChunks(kind, named, namedElsewhere);
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
             const Chunk& chunk = listed.chunks[i];
+            if (chunk.size == 0 && kind.isOwn(chunk.id)) m_empty.push_back(chunk.position);
             const bool isOthers = kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk));
             std::optional<std::uint32_t> size;
             bool isUnclaimed = false;
@@ -307,6 +308,9 @@ public:
         const std::size_t held = m_heldOf[at - m_listed.chunks.begin()];
         return held != kNone && m_chunks[held].size == place.size ? held : kNone;
     }
+
+    /// Whether an empty chunk of the stream stands at `position`: a writer's mark of a dropped frame.
+    bool IsEmptyAt(std::uint64_t position) const { return std::ranges::binary_search(m_empty, position); }
 
     void Name(std::size_t chunk) { m_isNamed[chunk] = true; }
     /// Sorts out the chunks that no entry names, once all are named.
@@ -389,6 +393,8 @@ private:
     std::vector<std::optional<std::uint64_t>> m_next;
     std::vector<std::size_t> m_heldOf;
     std::vector<IndexEntry> m_chunks;
+    /// Where the listed empty chunks of the stream start, in the file's order.
+    std::vector<std::uint64_t> m_empty;
     std::vector<bool> m_isNamedElsewhere;
     std::vector<bool> m_isUnclaimed;
     std::vector<bool> m_isInPlace;
@@ -446,11 +452,14 @@ public:
         // could not read, their headers damaged. The chunks of lists behind the last that the
         // stream's entries are in are left to the walk for chunks that no index gives: they make no
         // room for chunks that no entry names in the lists before.
+        // A dropped frame whose empty chunk stands at its place takes none of them.
         std::size_t heldBefore = 0;
         for (std::size_t chunk = 0; chunk < held.Count(); ++chunk)
             heldBefore += held[chunk].position < roomEnd && !held.IsUnclaimed(chunk);
         const std::size_t chunks = heldBefore + HiddenChunks();
-        m_room = chunks > entries.size() ? chunks - entries.size() : 0;
+        std::size_t takers = 0;
+        for (std::size_t entry = 0; entry < entries.size(); ++entry) takers += !HasItsEmptyChunk(entry);
+        m_room = chunks > takers ? chunks - takers : 0;
     }
 
     std::vector<IndexEntry> Chunks(bool& wasMended) && {
@@ -490,6 +499,12 @@ public:
 
 private:
     bool Repeats(std::size_t entry) const { return m_isFrames && m_entries[entry].chunk.size == 0; }
+
+    /// Whether the entry is a dropped frame whose writer left an empty chunk at its place: it holds
+    /// the place of no chunk that the list holds.
+    bool HasItsEmptyChunk(std::size_t entry) const {
+        return Repeats(entry) && !m_isZeroed[entry] && m_held.IsEmptyAt(m_entries[entry].chunk.position);
+    }
 
     /// How many of the entries from `first` up to `last` take a chunk that no entry names, while
     /// one is left: all but the dropped frames that were not zeroed.
@@ -594,7 +609,7 @@ private:
             if (Repeats(entry)) {
                 if (!m_isZeroed[entry] || !takeChoice(&m_entries[entry].chunk)) {
                     m_chunks.push_back(m_entries[entry].chunk);
-                    ++repeats;
+                    repeats += !HasItsEmptyChunk(entry);
                 }
                 continue;
             }
@@ -609,7 +624,8 @@ private:
             }
         }
         // A dropped frame that repeats the one before holds the place of a chunk left over in its
-        // hole: that chunk is no further frame.
+        // hole: that chunk is no further frame. One whose empty chunk stands at its place holds its
+        // own, and the chunks behind it are the frames that follow.
         while (isHole && repeats > 0 && takeChoice(nullptr, true, false)) --repeats;
         while (isHole && m_room > 0 && takeChoice(nullptr, true)) {
             m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);

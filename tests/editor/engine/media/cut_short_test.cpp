@@ -3326,6 +3326,15 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              EmptyChunk(file, FrameHeader(ffmpeg, 120));
          },
          repeat(120)},
+        // A dropped frame's empty chunk holds its own place: the chunk whose entry is missing is
+        // still the one frame that the index lacks.
+        {"a dropped frame in idx1, a later frame's entry missing", &ffmpeg,
+         [&](Bytes& file) {
+             StreamEntries::Idx1(file, 'd').Name(file, 120, {FrameHeader(ffmpeg, 120), 0});
+             EmptyChunk(file, FrameHeader(ffmpeg, 120));
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 200));
+         },
+         repeat(120), true},
     };
     ExpectReads(copies);
 }
@@ -3348,8 +3357,8 @@ TEST_F(DamagedCopies, TheChunksBehindAnIdx1CutBehindDroppedFramesAreEachRead) {
     ASSERT_EQ(wholeFrames.size(), ffmpeg.frames.size());
     ASSERT_TRUE(wholeFrames[60] == ffmpeg.frames[59]);
     const Samples wholeSound = SoundOf(wholeEngine);
-    // Each cut lies behind both dropped frames' entries.
-    for (const int entries : {200, 300, 501}) {
+    // Each cut lies behind both dropped frames' entries, the first right behind the second one's.
+    for (const int entries : {122, 200, 300, 501}) {
         SCOPED_TRACE("idx1 cut behind " + std::to_string(entries) + " entries");
         WriteBytes(DamagedFile(), std::span(bytes).first(FindCode(bytes, "idx1") + 8 + 16 * entries + 5));
         const RecordingUi ui;
