@@ -475,6 +475,14 @@ int StreamCount(const Headers& headers) {
         std::max<std::uint32_t>(headers.streamLists, std::min(headers.streamCount, kMostStreams)));
 }
 
+/// Whether an `idx1` entry is one of the video stream's. In a file of one stream, every entry that
+/// is no list is, whatever its id says, but for one whose id plainly names a chunk of another
+/// stream: that stream's list was lost, and its chunks are no frames.
+bool IsFrameEntry(ChunkId id, bool isList, const Headers& headers) {
+    if (StreamCount(headers) > 1) return BelongsTo(id, *headers.video, 'd');
+    return !isList && !(IsFrameOrSoundId(id) && !IsOfStream(id, *headers.video));
+}
+
 MovieStreams StreamsOf(const Headers& headers, const FrameSizes& frameSizes) {
     MovieStreams streams{
         .video = headers.video->number, .frameSizes = frameSizes, .count = StreamCount(headers)};
@@ -688,7 +696,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         const bool isList = fields.U32() & avi::kEntryIsList;
         const std::uint64_t offset = fields.U32();
         const std::uint32_t size = fields.U32();
-        const bool isFrame = StreamCount(headers) == 1 ? !isList : BelongsTo(id, *headers.video, 'd');
+        const bool isFrame = IsFrameEntry(id, isList, headers);
         if (hasNoId(number) && !isFrame) {
             if (!entries.frames.empty()) entries.frames.back().isBesideZeroedEntries = true;
             isBehindZeroed = true;

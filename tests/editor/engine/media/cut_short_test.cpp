@@ -1268,6 +1268,14 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
                                     FourCc("JUNK"));
          },
          true},
+        // Its chunks are no frames, though the file now seems to hold one stream.
+        {"the audio stream list's header garbled and the main header's stream count zeroed",
+         [](Bytes& file) {
+             const std::size_t list = FindCode(file, "strl", FindCode(file, "strl") + 4) - 8;
+             std::fill_n(file.begin() + list, 12, 0x9F);
+             SetU32(file, FindCode(file, "avih") + 32, 0);
+         },
+         true},
         {"the audio strf zeroed", overwrite("strf", 1, false), true},
         {"random bytes over the audio strf", overwrite("strf", 1, true), true},
         {"the audio strf's id changed and its body zeroed",
