@@ -95,6 +95,27 @@ bool IsStreamChunkId(ChunkId id) {
     return IsDigit(id[0]) && IsDigit(id[1]) && (id[2] == 'd' || id[2] == 'w');
 }
 
+/// Whether the chunk is one that only a list of `type` holds: in a header list a stream list or the
+/// OpenDML header list, in a stream list a stream's header, format, data, name or super index.
+bool IsOnlyHeldBy(const CNoBufferingFile& file, ChunkId type, const Chunk& chunk) {
+    if (IsList(chunk)) {
+        const ChunkId listType = ListTypeOf(file, chunk);
+        return type == "hdrl" && (listType == "strl" || listType == "odml");
+    }
+    const bool isOfAStream = chunk.id == "strh" || chunk.id == "strf" || chunk.id == "strd" ||
+                             chunk.id == "strn" || chunk.id == "indx";
+    return type == "strl" && isOfAStream;
+}
+
+// A stream's chunk that a writer or another program put into a header list or a stream list,
+// leaving the lists' sizes as they were, is followed by what only such a list holds: the list goes
+// on behind it. A stream's chunk followed by anything else is where the movie data starts.
+bool IsStrayStreamChunk(const CNoBufferingFile& file, ChunkId type, const Chunk& chunk, std::uint64_t limit) {
+    if (!IsStreamChunkId(chunk.id) || chunk.end() > limit) return false;
+    const std::optional<Chunk> next = ReadChunk(file, chunk.end());
+    return next && next->end() <= limit && IsOnlyHeldBy(file, type, *next);
+}
+
 /// Whether the body starts as an OpenDML index of that kind of the chunks of a stream does, and
 /// with which of their ids.
 std::optional<ChunkId> StartsIndexOf(ConstByteSpan body, std::uint8_t kind, std::uint32_t entryBytes) {
@@ -155,7 +176,12 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
         // Within a size that holds, a chunk that does not belong there is passed over; beyond it, the
         // list ends before a chunk that it can't hold or that does not end by `limit`. A list in it
         // is as long as what it holds, whatever its own size says.
-        if (!sizeHolds && !CanHold(file, type, *chunk)) break;
+        if (!sizeHolds && !CanHold(file, type, *chunk)) {
+            if (!IsStrayStreamChunk(file, type, *chunk, limit)) break;
+            contents.wasMended = true;
+            position = chunk->end();
+            continue;
+        }
         if (IsList(*chunk) && depth < kMaxListDepth) {
             ListContents inner = ReadListContents(file, *chunk, end, depth + 1);
             contents.wasMended |= inner.wasMended;

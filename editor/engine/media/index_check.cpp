@@ -633,7 +633,7 @@ private:
         }
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
-        if (!isHole) chosen += TakeDroppedBeside(choices);
+        if (!isHole) chosen += TakeDroppedBeside(choices, last, after);
         // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
         // not known: they keep the file's order, which is their order in time.
         if (chosen == m_chunks.size() - shownBefore) {
@@ -645,16 +645,28 @@ private:
     // Between two entries that name chunks apart, a chunk that no entry names beside one of theirs
     // was dropped from the index there where it lies as far into the stream as that place: the
     // file's order of a stream's chunks is its order in time. Elsewhere it belongs beside the other.
-    std::size_t TakeDroppedBeside(std::span<const std::size_t> beside) {
+    // A chunk behind it that a frame shows already came before it in time. And where the entries
+    // from the one after the gap on name chunks in the file's order, the chunks right before its
+    // chunk lie in time right before it, however far a later entry out of order took a chunk
+    // before them. `last`: the entry after the gap, which names chunk `after`.
+    std::size_t TakeDroppedBeside(std::span<const std::size_t> beside, std::size_t last, std::size_t after) {
         std::size_t taken = 0;
         std::vector<std::size_t> inOrder(beside.begin(), beside.end());
         std::ranges::sort(inOrder);
+        const bool afterStandsInOrder =
+            after < m_held.Count() &&
+            (last + 1 < m_entries.size() ? m_named[last + 1] == after + 1 : after + 1 == m_held.Count());
+        std::optional<StreamPlaces> places;
         for (const std::size_t chunk : inOrder) {
-            if (m_room == 0 || chunk != m_chunks.size()) continue;
+            if (m_room == 0) break;
             if (!m_held.IsFree(chunk) || m_held.IsNamedElsewhere(chunk) || m_held.IsUnclaimed(chunk))
                 continue;
+            if (!places) places.emplace(*this, last);
+            const bool isBesideAfter = afterStandsInOrder && chunk < after && m_held.NoneNamed(chunk, after);
+            if (places->PlaceOf(chunk, isBesideAfter) != m_chunks.size()) continue;
             m_held.Take(chunk);
             m_chunks.push_back(m_held[chunk]);
+            places->Show(chunk);
             m_added.emplace_back(m_held[chunk].position, m_held[chunk].size);
             m_wasMended = true;
             --m_room;
@@ -662,6 +674,38 @@ private:
         }
         return taken;
     }
+
+    /// Where chunks of the stream stand in time as the mend has reached them: a chunk's place in the
+    /// file, and more the chunks behind it that a frame shows already; with `pending` counted, less
+    /// the chunks before it that entries still to come give.
+    class StreamPlaces {
+    public:
+        /// `pending`: the first entry that the mend has not reached.
+        StreamPlaces(const StreamCheck& check, std::size_t pending)
+            : m_isShown(check.m_held.Count(), false), m_isPending(check.m_held.Count(), false) {
+            for (const IndexEntry& frame : check.m_chunks) {
+                if (const std::size_t chunk = check.m_held.At(frame); chunk != kNone) m_isShown[chunk] = true;
+            }
+            for (std::size_t entry = pending; entry < check.m_entries.size(); ++entry) {
+                const std::size_t chunk = check.m_named[entry];
+                if (chunk != kNone && !m_isShown[chunk]) m_isPending[chunk] = true;
+            }
+        }
+
+        std::size_t PlaceOf(std::size_t chunk, bool countsPending) const {
+            const auto at = static_cast<std::ptrdiff_t>(chunk);
+            const auto pendingBefore =
+                countsPending ? std::count(m_isPending.begin(), m_isPending.begin() + at, true) : 0;
+            const auto shownBehind = std::count(m_isShown.begin() + at + 1, m_isShown.end(), true);
+            return static_cast<std::size_t>(at - pendingBefore + shownBehind);
+        }
+
+        void Show(std::size_t chunk) { m_isShown[chunk] = true; }
+
+    private:
+        std::vector<bool> m_isShown;
+        std::vector<bool> m_isPending;
+    };
 
     // A chunk dropped from the index that no gap took back, where entries missing or out of order
     // before it left no place as far into the stream as its own, still lies in time beside the

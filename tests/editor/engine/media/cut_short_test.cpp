@@ -1040,6 +1040,18 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              file.insert(file.begin() + NthChunk(file, "00dc", 304), chunk.begin(), chunk.end());
          },
          Told::HeadersAndIndex},
+        // A stream's chunk in a stream list, whose sizes no longer reach past it, is a stray one: the
+        // format and the stream lists behind it are still the file's.
+        {"a copy of a frame chunk inserted behind the video stream header, the lists not grown",
+         InsertChunk(
+             [](const Bytes& file) {
+                 return FindCode(file, "strh") + 8 + U32At(file, FindCode(file, "strh") + 4);
+             },
+             [](const Bytes& file) {
+                 const std::size_t frame = NthChunk(file, "00dc", 100);
+                 return Bytes(file.begin() + frame, file.begin() + frame + 8 + 120'000);
+             }),
+         Told::Headers, false},
         // Only an idx1 behind the movie list is its index; one before it names nothing.
         {"an empty idx1 before the movie list",
          InsertChunk(beforeTheMovieList, [](const Bytes&) { return ChunkOf("idx1", {}); }, {4}),
@@ -3326,6 +3338,21 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          [](std::vector<std::size_t>& order) {
              order.erase(order.begin() + 130);
              order.insert(order.begin() + 111, 130);
+         },
+         true},
+        // Among the run's chunks lies one that an entry behind the run names out of order: the chunks
+        // beyond it are the run's frames all the same, in the file's order right behind those before
+        // it, and the chunk that the zeros took the entry of is the frame beside its neighbours.
+        {"idx1 zeroed from the 111th frame entry's size up to the 135th, the 131st and 137th swapped",
+         &ffmpeg,
+         [&](Bytes& file) {
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 130, 136);
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 110) + 12,
+                       file.begin() + Idx1EntryOf(file, 'd', 134), 0);
+         },
+         [](std::vector<std::size_t>& order) {
+             order.erase(order.begin() + 130);
+             order.insert(order.begin() + 135, 130);
          },
          true},
         {"a dropped frame in idx1", &ffmpeg,
