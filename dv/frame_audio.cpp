@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "dv/audio_12bit.h"
 #include "dv/vaux.h"
@@ -112,9 +113,11 @@ std::int16_t Scale(std::int16_t sample, int percent) {
 }
 
 /// `half` is where the pair lies if the frame has 12-bit sound.
-ExtractedAudio ExtractPair(ConstByteSpan frame, Half half, std::span<std::int16_t> out, SampleHold& hold) {
+/// The frame says what standard it has, unless the caller knows it.
+ExtractedAudio ExtractPair(ConstByteSpan frame, std::optional<Standard> known, Half half,
+                           std::span<std::int16_t> out, SampleHold& hold) {
     if (frame.size() < kDifSequenceBytes) return {};
-    const Standard standard = ReadFrameStandard(frame);
+    const Standard standard = known.value_or(ReadFrameStandard(frame));
     if (frame.size() < FrameBytes(standard)) return {};
     const auto source = FindAudioSource(frame, standard);
     if (!source || (half == Half::Second && !source->format.twelveBit)) return {};
@@ -140,11 +143,16 @@ ExtractedAudio ExtractPair(ConstByteSpan frame, Half half, std::span<std::int16_
 }  // namespace
 
 ExtractedAudio ExtractDvAudio(ConstByteSpan frame, std::span<std::int16_t> out, SampleHold& hold) {
-    return ExtractPair(frame, Half::First, out, hold);
+    return ExtractPair(frame, std::nullopt, Half::First, out, hold);
+}
+
+ExtractedAudio ExtractDvAudioOf(ConstByteSpan frame, Standard standard, std::span<std::int16_t> out,
+                                SampleHold& hold) {
+    return ExtractPair(frame, standard, Half::First, out, hold);
 }
 
 ExtractedAudio ExtractSecondAudioPair(ConstByteSpan frame, std::span<std::int16_t> out, SampleHold& hold) {
-    return ExtractPair(frame, Half::Second, out, hold);
+    return ExtractPair(frame, std::nullopt, Half::Second, out, hold);
 }
 
 void InsertDvAudio(ByteSpan frame, Standard standard, DvAudioFormat format,

@@ -28,6 +28,10 @@ struct ExtractedAudio {
 /// Takes the first channel pair out of a frame, as much as `out` holds. The frame itself says what
 /// standard it has. All zero when it has no usable source pack or is too short for that standard.
 ExtractedAudio ExtractDvAudio(ConstByteSpan frame, std::span<std::int16_t> out, SampleHold& hold);
+/// The same for a frame of a known standard, such as one of a file: packs that damage changed can't
+/// make it read as the other standard, and lose its sound.
+ExtractedAudio ExtractDvAudioOf(ConstByteSpan frame, Standard standard, std::span<std::int16_t> out,
+                                SampleHold& hold);
 
 /// The same for channels 3 and 4, which only 12-bit frames have.
 ExtractedAudio ExtractSecondAudioPair(ConstByteSpan frame, std::span<std::int16_t> out, SampleHold& hold);

@@ -27,6 +27,10 @@ Bytes Ffmpeg(const std::string& arguments);
 std::string Ffprobe(const std::filesystem::path& file, const std::string& entries,
                     const std::string& options = {});
 
+/// An ffmpeg sound source at 48 kHz that differs between the channels and never repeats within a
+/// test's length.
+inline constexpr const char* kStereoSound = "aevalsrc=0.4*sin(2773*t)+0.1*sin(31*t)|0.3*sin(1931*t):s=48000";
+
 struct ClipRecipe {
     Standard standard = Standard::Ntsc;
     int frames = 30;

@@ -776,4 +776,25 @@ bool KeepsBytes(ConstByteSpan whole, ConstByteSpan file, std::span<const ByteRan
     });
 }
 
+PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file) {
+    PlainSound sound;
+    const std::uint64_t unnamed = plain.FirstUnnamedSoundChunk(file.size());
+    sound.isWhole = unnamed == file.size();
+    for (const PlainEntry& entry : plain.soundEntries) {
+        if (entry.named == Named::Dropped) continue;
+        // A chunk whose header gives another size may be either.
+        const bool sizeIsKnown =
+            entry.named == Named::WholeChunk || (entry.named == Named::DamagedHeader &&
+                                                 LoadLe<std::uint32_t>(&file[entry.chunk + 4]) == entry.size);
+        if (!sizeIsKnown || entry.chunk > unnamed) {
+            sound.isWhole = false;
+            break;
+        }
+        for (std::uint64_t at = entry.chunk + kChunkHeader; at + 2 <= entry.chunk + kChunkHeader + entry.size;
+             at += 2)
+            sound.samples.push_back(LoadLe<std::int16_t>(&file[at]));
+    }
+    return sound;
+}
+
 }  // namespace vindral::test

@@ -120,6 +120,18 @@ struct PlainAvi {
 
 PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind);
 
+/// The first sound stream's samples, interleaved, as its entries name them in their order.
+struct PlainSound {
+    std::vector<std::int16_t> samples;
+    /// Every entry names a whole chunk of the stream, which no chunk that no entry names stands
+    /// before: the samples are all of the stream. Otherwise they end where that is first not so.
+    bool isWhole = true;
+};
+
+/// Where an entry's chunk has a damaged header, its size is known only where the header's size and
+/// the entry's agree.
+PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file);
+
 /// Bytes from `first` up to, but not including, `end`.
 struct ByteRange {
     std::uint64_t first = 0;

@@ -23,7 +23,8 @@ bool SoundTrackWriter::PatchWavSidecar() {
 int SoundTrackWriter::ExpectedRate() const { return Rate() != 0 ? Rate() : kRateOfSilentFile; }
 
 ExtractedAudio SoundTrackWriter::ParseAudioAux(ConstByteSpan frame) {
-    ExtractedAudio sound = ExtractDvAudio(frame, m_frameAudio, m_hold);
+    // The file's standard, not the frame's packs, says where its sound lies.
+    ExtractedAudio sound = ExtractDvAudioOf(frame, m_standard, m_frameAudio, m_hold);
     sound.samples = std::min(sound.samples, SampleLimits(sound.rate, m_standard).max);
     return sound;
 }

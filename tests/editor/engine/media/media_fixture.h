@@ -12,8 +12,6 @@ namespace vindral::test {
 
 inline constexpr const char* kUnusableAvi = "このＡＶＩファイルは扱えません。";
 inline constexpr const char* kUnusableWav = "このＷＡＶＥファイルは扱えません。";
-/// Differs between the channels and never repeats within a test's length.
-inline constexpr const char* kStereoSound = "aevalsrc=0.4*sin(2773*t)+0.1*sin(31*t)|0.3*sin(1931*t):s=48000";
 
 using Frames = std::vector<Bytes>;
 

@@ -3,6 +3,7 @@
 #include "dv/audio_12bit.h"
 #include "dv/audio_timing.h"
 #include "dv/frame_audio.h"
+#include "dv/vaux.h"
 #include "editor/effects/filter_engine_driver.h"
 #include "editor/engine/compose/audio_mixer.h"
 #include "editor/engine/media/avi_writer.h"
@@ -35,10 +36,13 @@ Frames RawFrames(const fs::path& file, Standard standard) {
     return frames;
 }
 
+/// A frame's sound, where it lies in a frame of its size: as a file's reader knows the standard by
+/// its chunks, whatever the frame's packs say.
 void AppendSoundOf(ConstByteSpan dv, Samples& sound) {
     FrameAudioBuffer buffer;
     SampleHold hold;
-    const int count = ExtractDvAudio(dv, buffer, hold).samples;
+    const Standard standard = dv.size() == FrameBytes(Standard::Pal) ? Standard::Pal : Standard::Ntsc;
+    const int count = ExtractDvAudioOf(dv, standard, buffer, hold).samples;
     sound.insert(sound.end(), buffer.begin(), buffer.begin() + 2 * count);
 }
 
@@ -306,6 +310,9 @@ protected:
             EXPECT_TRUE(
                 std::ranges::equal(std::span(sound).first(std::min(sound.size(), heard.size())), heard))
                 << what << (ofTimeline ? " on the timeline" : "");
+            // The saved sound stream holds what the frames do.
+            EXPECT_TRUE(StreamOf(ReadBytes(m_target)) == sound)
+                << what << (ofTimeline ? " on the timeline" : "");
         }
     }
 };
@@ -357,6 +364,15 @@ TEST_P(SavedSound, PacksTheStreamsSoundIntoRepeatedAndSwappedFrames) {
          [](int frame) { return frame != 7 && frame != 8; }},
         {"damaged audio blocks",
          [](Bytes& file, EntryOf, std::uint64_t chunk) { DamageAudioBlocks(file, chunk); },
+         [](int frame) { return frame != 7; }},
+        // Its packs then say the other standard, in which its sound would lie elsewhere.
+        {"a damaged start",
+         [&](Bytes& file, EntryOf, std::uint64_t chunk) {
+             const Standard standard = GetParam().standard;
+             std::fill_n(&file[chunk + 8], 4096, IsPal(standard) ? 0x00 : 0xFF);
+             EXPECT_NE(ReadFrameStandard(ConstByteSpan(file).subspan(chunk + 8, FrameBytes(standard))),
+                       standard);
+         },
          [](int frame) { return frame != 7; }},
     };
     const fs::path idx1 = MakeSource("idx1", GetParam().isTwelveBit() ? Made::AsAvi1Capture : Made::ByFfmpeg);
