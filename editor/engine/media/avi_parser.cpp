@@ -246,6 +246,8 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
 struct IndexHeader {
     std::uint32_t count = 0;
     ChunkId chunkId;
+    /// The count gave more entries than the index's size holds, and was cut to those.
+    bool countedMore = false;
 };
 
 /// Nothing when the index is of another kind. The kind is given twice, by the entries' size and by
@@ -272,6 +274,7 @@ std::optional<IndexHeader> ReadIndexHeader(FieldReader& fields, std::uint8_t kin
     const std::uint64_t held = (size - avi::kIndexHeaderBytes) / entryBytes;
     if (header.count > held) {
         header.count = static_cast<std::uint32_t>(held);
+        header.countedMore = true;
         wasDamaged = true;
     }
     return header;
@@ -286,6 +289,34 @@ struct StandardIndex {
 
 /// Whether the id is that of a stream's chunks of another kind than `own`: sound for pictures.
 bool IsOfAnotherKind(ChunkId id, ChunkId own) { return IsFrameOrSoundId(id) && id[2] != own[2]; }
+
+/// Whether the standard index entry names a chunk of `id` of its size.
+bool NamesAChunkOf(const CNoBufferingFile& file, ConstByteSpan entry, std::uint64_t base, ChunkId id) {
+    FieldReader fields(entry);
+    const std::uint64_t position = base + fields.U32() - kChunkHeaderBytes;
+    const std::uint32_t size = fields.U32() & ~kNotKeyFrameBit;
+    const std::optional<Chunk> chunk = ReadChunk(file, position);
+    return chunk && chunk->id == id && chunk->size == size;
+}
+
+// Where an index's count gives more entries than its size holds, neither can be believed: the size
+// may have been cut at the next index, which the file's own chunks may lie before, as where each
+// index stands behind its run. Its entries then end where a whole chunk starts among them, at an
+// entry's stride, since a chunk of even size ends the index there; an entry whose offset happens to
+// read as a chunk's id still names its chunk, and stands. So the bytes behind an index are never
+// read as its entries, wherever it lies and however long it is.
+std::uint32_t EntriesBeforeAChunk(const CNoBufferingFile& file, const Chunk& index, ConstByteSpan entries,
+                                  std::uint32_t count, std::uint64_t base, ChunkId id) {
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const ConstByteSpan entry =
+            entries.subspan(std::size_t{i} * avi::kStandardEntryBytes, avi::kStandardEntryBytes);
+        if (!LooksLikeChunkId(ChunkId(LoadLe<std::uint32_t>(entry.data())))) continue;
+        const std::uint64_t position =
+            index.body() + avi::kIndexHeaderBytes + std::uint64_t{i} * avi::kStandardEntryBytes;
+        if (ReadWholeChunk(file, position) && !NamesAChunkOf(file, entry, base, id)) return i;
+    }
+    return count;
+}
 
 /// Appends the index's entries to `entries`. An index that names another stream's chunks than the
 /// super index that lists it is damaged; one that names chunks of another kind, such as a sound
@@ -304,11 +335,16 @@ std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, con
         return std::nullopt;
     }
     wasDamaged |= header->chunkId != streamsId;
-    const StandardIndex index{.chunk = chunk, .entries = {entries.size(), header->count}};
     const std::uint64_t base = fields.U64();
     fields.Skip(4);
-    entries.reserve(entries.size() + header->count);
-    for (std::uint32_t i = 0; i < header->count; ++i) {
+    const std::uint32_t count =
+        header->countedMore
+            ? EntriesBeforeAChunk(file, chunk, ConstByteSpan(*body).subspan(avi::kIndexHeaderBytes),
+                                  header->count, base, header->chunkId)
+            : header->count;
+    const StandardIndex index{.chunk = chunk, .entries = {entries.size(), count}};
+    entries.reserve(entries.size() + count);
+    for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint64_t position = base + fields.U32() - kChunkHeaderBytes;
         entries.push_back({header->chunkId, {.position = position, .size = fields.U32() & ~kNotKeyFrameBit}});
     }

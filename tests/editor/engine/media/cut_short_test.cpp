@@ -1873,6 +1873,30 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
          [&](Bytes& file) { SetU32(file, nth(file, "ix00", 3) + 12, 0xFFFFFFF0); }, Told::Index},
         {"a part of the second RIFF chunk's frame index sized huge",
          [&](Bytes& file) { SetU32(file, nth(file, "ix00", 3) + 4, 0xFFFFFF00); }, Told::Index},
+        {"a part of the first RIFF chunk's frame index counting huge",
+         [&](Bytes& file) { SetU32(file, nth(file, "ix00", 0) + 12, 0xFFFFFFF0); }, Told::Index},
+        {"a part of the first RIFF chunk's frame index sized huge",
+         [&](Bytes& file) { SetU32(file, nth(file, "ix00", 0) + 4, 0xFFFFFF00); }, Told::Index},
+        // Neither leads to a chunk: the part must end where its own entries can, not read the
+        // frames that follow it as entries.
+        {"a part of the first RIFF chunk's frame index sized and counting huge",
+         [&](Bytes& file) {
+             SetU32(file, nth(file, "ix00", 0) + 4, 0xFFFFFF00);
+             SetU32(file, nth(file, "ix00", 0) + 12, 0xFFFFFFF0);
+         },
+         Told::Index},
+        // Where an entry's offset reads as a chunk's id, as in the upper part of a RIFF chunk of
+        // a gigabyte, the entry still names its chunk, and no chunk ends the index there.
+        {"a part of the first RIFF chunk's frame index counting huge, its offsets reading as ids",
+         [&](Bytes& file) {
+             const std::size_t index = nth(file, "ix00", 0);
+             const std::uint32_t shift = FourCc("Ab0c") - U32At(file, index + 32);
+             StoreLe<std::uint64_t>(&file[index + 20], LoadLe<std::uint64_t>(&file[index + 20]) - shift);
+             for (std::uint32_t entry = 0; entry < U32At(file, index + 12); ++entry)
+                 SetU32(file, index + 32 + 8 * entry, U32At(file, index + 32 + 8 * entry) + shift);
+             SetU32(file, index + 12, 0xFFFFFFF0);
+         },
+         Told::Index},
         {"a super index entry naming the part before",
          [&](Bytes& file) {
              const std::size_t entry = FindCode(file, "indx") + 32 + 16 * 3;
@@ -1904,12 +1928,6 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
             EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(told, 40, DamagedFile()));
         }
     }
-    // Where a part's size and its count are both damaged, it ends where the next part starts.
-    Bytes bytes = riffs.bytes;
-    split(bytes);
-    SetU32(bytes, nth(bytes, "ix00", 0) + 4, 0xFFFFFF00);
-    SetU32(bytes, nth(bytes, "ix00", 0) + 12, 0xFFFFFFF0);
-    EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(Told::Index, 40, DamagedFile()));
 }
 
 /// How many reads this thread has asked the system for.
