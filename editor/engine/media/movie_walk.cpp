@@ -85,11 +85,12 @@ ChunkId FrameId(const MovieStreams& streams) {
     return ChunkId(id);
 }
 
-/// Whether a chunk starts at `position` whose id is printable, or `end` is there.
+/// Whether a chunk starts at `position` whose id is printable, or `end` is there. A header that the
+/// file holds whole is a chunk's, whatever its size says.
 bool IsChunkOrEnd(const CNoBufferingFile& file, std::uint64_t position, std::uint64_t end) {
     if (position == end || position == file.GetLength()) return true;
     const std::optional<Chunk> chunk = ReadChunk(file, position);
-    return chunk && IsPrintable(chunk->id) && chunk->body() <= file.GetLength();
+    return chunk && IsPrintable(chunk->id);
 }
 
 // A damaged header, or damaged bytes where one should be, leave the walk no size to go on by. The

@@ -2444,6 +2444,16 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              const std::size_t at = SoundHeader(ffmpeg, 150);
              Resize(at, static_cast<std::uint32_t>(file.size() - at - 8))(file);
          }},
+        // The frame that the filler's size leads over stands whole where its entry names it.
+        {"a sound chunk's header made a filler's over the next frame",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t header = SoundHeader(ffmpeg, 150);
+             Rename(file, header, "JUNK");
+             SetU32(file, header + 4, ffmpeg.frameEnds[151] - (header + 8));
+         },
+         {},
+         true},
         {"two sound chunks' ids changed", &ffmpeg,
          [&](Bytes& file) {
              Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
@@ -3231,6 +3241,50 @@ TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
          {},
          true},
         {"inserted before a record", &reference, insertAt([=](const Bytes&) { return record; }), {}, true},
+    };
+    ExpectReads(copies);
+}
+
+// Past damage longer than the walk searches for a stream's chunk, it goes on at the first place that
+// an entry names: the chunks behind it, which a short index no longer names, are still found.
+TEST_F(DamagedCopies, TheWalkGoesOnAtANamedChunkPastLongDamage) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    // A frame's header garbled, and the ids of more than a megabyte of chunks behind it changed.
+    const auto damagedOver = [&](std::size_t frames) {
+        return [=, &ffmpeg](Bytes& file) {
+            std::fill_n(file.begin() + FrameHeader(ffmpeg, 100), kChunkHeaderBytes, 0xEE);
+            for (std::size_t frame = 100; frame < 100 + frames; ++frame) {
+                if (frame > 100) Rename(file, FrameHeader(ffmpeg, frame), "x0dc");
+                Rename(file, SoundHeader(ffmpeg, frame), "x1wb");
+            }
+            const std::size_t idx1 = FindCode(file, "idx1");
+            SetU32(file, idx1 + 4, U32At(file, idx1 + 4) / 2);
+        };
+    };
+    ASSERT_GT(FrameHeader(ffmpeg, 110) - FrameHeader(ffmpeg, 100), 1u << 20);
+    const DamagedCopy copies[] = {
+        {"over a frame", &ffmpeg, damagedOver(1), {}, true},
+        {"over ten frames", &ffmpeg, damagedOver(10), {}, true},
+    };
+    ExpectReads(copies);
+}
+
+// Behind the last movie list that the index gives frames in, the movie data has ended, as behind
+// `idx1`: a whole frame chunk there, inside the last RIFF chunk or past it, adds no frame.
+TEST_F(DamagedCopies, AFrameChunkBehindTheLastIndexedMovieListIsNoFrame) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const auto appendLastFrame = [&](bool growingTheRiff) {
+        return [=, &riffs](Bytes& file) {
+            const std::size_t header = FrameHeader(riffs, 299);
+            const Bytes chunk(file.begin() + header, file.begin() + riffs.frameEnds[299]);
+            const std::size_t riff = AsText(file).rfind("AVIX") - 8;
+            file.insert(file.end(), chunk.begin(), chunk.end());
+            if (growingTheRiff) SetU32(file, riff + 4, file.size() - riff - 8);
+        };
+    };
+    const DamagedCopy copies[] = {
+        {"behind the RIFF chunks", &riffs, appendLastFrame(false), {}, Told::Headers},
+        {"inside the last RIFF chunk", &riffs, appendLastFrame(true)},
     };
     ExpectReads(copies);
 }
