@@ -4,6 +4,7 @@
 
 #include "platform/scoped_value.h"
 #include "platform/text.h"
+#include "tests/editor/engine/media/index_layouts.h"
 #include "tests/editor/engine/media/media_fixture.h"
 #include "tests/support/avi_damage.h"
 #include "tests/support/plain_avi.h"
@@ -246,6 +247,20 @@ protected:
         }
     }
 
+    /// A copy of our file in two RIFF chunks whose frame indexes a writer split in parts, each
+    /// behind the run of frames that it names, among the frames of the movie list.
+    fs::path EachIndexBehindItsRun(const fs::path& ours) {
+        Bytes bytes = ReadBytes(ours);
+        SplitStandardIndex(bytes, FindCode(bytes, "ix00", FindCode(bytes, "ix00") + 4), 3);
+        SplitStandardIndex(bytes, FindCode(bytes, "ix00"), 2);
+        PutEachIndexBehindItsRun(bytes);
+        const std::size_t first = FindCode(bytes, "ix00");
+        EXPECT_EQ(AsText(bytes).substr(first + 8 + U32(bytes, first + 4), 4), "00db");
+        const fs::path behind = m_folder / "ours-behind.avi";
+        WriteBytes(behind, bytes);
+        return behind;
+    }
+
     std::vector<Subject> Subjects() {
         UseStandard(Standard::Ntsc);
         std::vector<Subject> subjects;
@@ -259,6 +274,8 @@ protected:
         // Two RIFF chunks, the second from frame 24 on.
         subjects.push_back(
             Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc));
+        subjects.push_back(
+            Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc));
         const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
         subjects.push_back(Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000"));
         return subjects;
@@ -272,7 +289,8 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
     const char* only = DamageRoundFromEnvironment();
     std::map<std::string, int> failedByFamily;
     for (const Subject& subject : Subjects()) {
-        ASSERT_EQ(std::ranges::count(subject.pieces, "RIFF", &Piece::id), subject.name == "ours" ? 2 : 1);
+        ASSERT_EQ(std::ranges::count(subject.pieces, "RIFF", &Piece::id),
+                  subject.name.starts_with("ours") ? 2 : 1);
         {
             SCOPED_TRACE(subject.name + " whole");
             const std::vector<std::string> faults = Judge(subject, subject.bytes, subject.name + "-whole");
