@@ -386,6 +386,23 @@ bool NamesAnotherRiffsChunks(std::span<const Chunk> movieLists, std::size_t own,
     return namesAny;
 }
 
+/// Whether every entry of the index that names a chunk names one that an index read before named
+/// too: such an index, a copy of another's put elsewhere, gives no chunk of its own, and reading it
+/// would give its chunks twice.
+bool NamesOnlyChunksNamedBefore(std::span<const NamedChunk> own, std::span<const NamedChunk> before) {
+    std::set<std::uint64_t> named;
+    for (const NamedChunk& entry : before) {
+        if (entry.chunk.size != 0) named.insert(entry.chunk.position);
+    }
+    bool namesAny = false;
+    for (const NamedChunk& entry : own) {
+        if (entry.chunk.size == 0) continue;
+        if (!named.contains(entry.chunk.position)) return false;
+        namesAny = true;
+    }
+    return namesAny;
+}
+
 /// Whether the chunk begins as a standard index does.
 bool StartsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk) {
     const auto start = ReadBody(file, chunk, avi::kIndexHeaderBytes);
@@ -479,7 +496,8 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
         // The chunks that a copy names are given by their own RIFF chunk's index or movie list, and
         // the list that holds the copy by its own index, or by walking it.
         const auto own = std::span(entries).subspan(index->entries.first, index->entries.count);
-        if (NamesAnotherRiffsChunks(movieLists, *ListOfIndex(movieLists, chunk.position), own)) {
+        if (NamesAnotherRiffsChunks(movieLists, *ListOfIndex(movieLists, chunk.position), own) ||
+            NamesOnlyChunksNamedBefore(own, std::span(entries).first(index->entries.first))) {
             entries.resize(index->entries.first);
             wasDamaged = true;
             continue;

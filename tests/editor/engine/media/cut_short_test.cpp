@@ -1721,6 +1721,16 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
              SetU32(file, index + 12, 0xFFFFFFF0);
          },
          Told::Index},
+        // A copy names chunks that another part names already, and its own run's chunks are
+        // named by no index: each chunk is read once, the run from the movie list.
+        {"a part of the second RIFF chunk's frame index overwritten by a copy of the next part",
+         [&](Bytes& file) {
+             const std::size_t copy = nth(file, "ix00", 2);
+             const std::size_t next = nth(file, "ix00", 3);
+             ASSERT_GE(U32At(file, copy + 4), U32At(file, next + 4));
+             std::copy_n(file.begin() + next + 8, U32At(file, next + 4), file.begin() + copy + 8);
+         },
+         Told::Index},
         {"a super index entry naming the part before",
          [&](Bytes& file) {
              const std::size_t entry = FindCode(file, "indx") + 32 + 16 * 3;
