@@ -455,16 +455,12 @@ private:
         return namesAny;
     }
 
-    /// Where the first index, list or RIFF chunk that the file holds whole behind `at` starts; the
-    /// file's end if none does.
-    std::uint64_t NextStructuralChunk(std::uint64_t at) const {
-        for (auto start = m_starts.upper_bound(at); start != m_starts.end(); ++start) {
-            const std::string_view code = m_file.Code(*start);
-            if (code == "idx1" || code == "indx" || code == "LIST" || code == "RIFF" ||
-                code.starts_with("ix"))
-                return *start;
-        }
-        return m_file.Size();
+    /// Where the first chunk that the file holds whole starts at or behind `at`; the file's end if
+    /// none does. The bytes of a whole chunk are that chunk's, never another's entries, wherever the
+    /// writer put its indexes: at the end of a movie list, or each behind its run of frames.
+    std::uint64_t NextWholeChunk(std::uint64_t at) const {
+        const auto start = m_starts.lower_bound(at);
+        return start == m_starts.end() ? m_file.Size() : *start;
     }
 
     void ReadStandardIndex(std::uint64_t index, char kind, std::vector<PlainEntry>& entries) const {
@@ -473,10 +469,10 @@ private:
                                                       (m_file.Size() - first) / kStandardEntryBytes);
         // An index whose size leads to the chunk behind it holds no entry past that size, whatever
         // its count says; one whose size is damaged holds as many as its count, up to the next
-        // index, list or RIFF chunk that the file holds whole.
+        // chunk that the file holds whole.
         const std::uint32_t bytes = m_file.U32(index + 4);
         const std::uint64_t end = index + kChunkHeader + bytes + bytes % 2;
-        const std::uint64_t next = NextStructuralChunk(index);
+        const std::uint64_t next = NextWholeChunk(first);
         if (next >= first) count = std::min(count, (next - first) / kStandardEntryBytes);
         if (bytes >= kIndexEntriesAt - kChunkHeader && (m_starts.contains(end) || end == m_file.Size())) {
             count = std::min<std::uint64_t>(count,
