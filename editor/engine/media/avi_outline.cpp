@@ -116,6 +116,26 @@ bool IsStrayStreamChunk(const CNoBufferingFile& file, ChunkId type, const Chunk&
     return next && next->end() <= limit && IsOnlyHeldBy(file, type, *next);
 }
 
+/// The sizes that a stream header's fields take: without a frame rectangle, with one of shorts,
+/// and with one of longs.
+constexpr std::array<std::uint32_t, 3> kStreamHeaderSizes{48, 56, 64};
+
+// A stream header's fields are those of its format's size. A larger size that leads over a chunk
+// that only a stream list holds, such as the format right behind the fields, is damaged: the header
+// ends at its fields, and the list goes on at that chunk. Whether its size was mended.
+bool EndAtItsFields(const CNoBufferingFile& file, Chunk& header, std::uint64_t end) {
+    if (header.id != "strh") return false;
+    for (const std::uint32_t fields : kStreamHeaderSizes) {
+        if (header.size <= fields) return false;
+        const std::optional<Chunk> next = ReadWholeChunk(file, header.body() + fields);
+        if (next && next->end() <= end && IsOnlyHeldBy(file, "strl", *next)) {
+            header.size = fields;
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Whether the body starts as an OpenDML index of that kind of the chunks of a stream does, and
 /// with which of their ids.
 std::optional<ChunkId> StartsIndexOf(ConstByteSpan body, std::uint8_t kind, std::uint32_t entryBytes) {
@@ -182,6 +202,7 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
             position = chunk->end();
             continue;
         }
+        if (type == "strl") contents.wasMended |= EndAtItsFields(file, *chunk, end);
         if (IsList(*chunk) && depth < kMaxListDepth) {
             ListContents inner = ReadListContents(file, *chunk, end, depth + 1);
             contents.wasMended |= inner.wasMended;

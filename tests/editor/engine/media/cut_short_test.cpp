@@ -1204,6 +1204,9 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
     const auto setByte = [](std::string_view id, int list, std::size_t at, std::uint8_t value) {
         return [=](Bytes& file) { file[StreamChunk(file, id, list) + at] = value; };
     };
+    const auto setSize = [](std::string_view id, int list, std::uint32_t size) {
+        return [=](Bytes& file) { SetU32(file, StreamChunk(file, id, list) + 4, size); };
+    };
     const struct {
         const char* what;
         std::function<void(Bytes& file)> damage;
@@ -1219,6 +1222,10 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
              file[at + 3] = 'x';
              SetU32(file, at + 4, U32At(file, at + 4) + 4);
          }},
+        // A header's size that leads over the format behind its fields, or into it.
+        {"the video strh's size 100", setSize("strh", 0, 100)},
+        {"the audio strh's size 100", setSize("strh", 1, 100)},
+        {"the audio strh's size 60", setSize("strh", 1, 60)},
         // The lists give the streams that it does not count.
         {"the main header's stream count 1",
          [](Bytes& file) { SetU32(file, FindCode(file, "avih") + 32, 1); }},
