@@ -285,6 +285,9 @@ public:
                     chunk = FindListHeader(floor, "LIST", "movi");
                     if (!chunk) chunk = FindListOfType(floor, "movi");
                 }
+                // A size that leads into bytes that are no chunk, where a walk of the movie list
+                // could not reach past them, may still lie before the next RIFF chunk's header.
+                if (!chunk) chunk = FindListHeader(position, "RIFF", "AVIX");
                 if (chunk || !isPadding) TellDamageAt(position, previous);
                 if (!chunk) break;
             } else if (IsMovieChunkId(chunk->id) && FollowsTheMovieList(*chunk)) {

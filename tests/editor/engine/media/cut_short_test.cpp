@@ -1759,6 +1759,33 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
             EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(told, 40, DamagedFile()));
         }
     }
+    // With the indexes behind their runs, the last part of the first RIFF chunk's index ends its
+    // movie list. Its id damaged, and a copy of a frame chunk inserted before it, the first RIFF
+    // chunk's size and the super index lead into frame bytes, and a walk through the movie list
+    // ends at the damaged id, before the next RIFF chunk's header, which is found where it stands.
+    SCOPED_TRACE("the last index of the first RIFF chunk damaged behind an inserted frame");
+    Bytes bytes = riffs.bytes;
+    split(bytes);
+    ASSERT_NO_FATAL_FAILURE(PutEachIndexBehindItsRun(bytes));
+    bytes[nth(bytes, "ix00", 1)] = 0xE9;
+    const std::size_t first = nth(bytes, "ix00", 0);
+    const std::size_t insertedAt = first + 8 + U32At(bytes, first + 4);
+    ASSERT_EQ(AsText(bytes).substr(insertedAt, 4), "00db");
+    InsertChunk([=](const Bytes&) { return insertedAt; },
+                [=](const Bytes& file) {
+                    const auto begin = file.begin() + static_cast<std::ptrdiff_t>(insertedAt);
+                    return Bytes(begin, begin + 8 + U32At(file, insertedAt + 4));
+                })(bytes);
+    WriteBytes(DamagedFile(), bytes);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    // The second RIFF chunk's 16 frames follow the first's, each in its place.
+    const Frames read = FramesOf(engine);
+    ASSERT_GE(read.size(), 40u);
+    EXPECT_TRUE(std::ranges::equal(std::span(read).last(16), std::span(riffs.frames).last(16)));
+    EXPECT_TRUE(std::ranges::equal(std::span(read).first(13), std::span(riffs.frames).first(13)));
+    EXPECT_EQ(ui.Messages().size(), 1u);
 }
 
 /// How many reads this thread has asked the system for.
