@@ -106,6 +106,7 @@ public:
         if (videoIndex) m_avi.frameEntries = ReadSuperIndex(*videoIndex, 'd');
         if (soundIndex && videoIndex) m_avi.soundEntries = ReadSuperIndex(*soundIndex, 'w');
         if (!videoIndex || !soundIndex) ReadIdx1(movie, !videoIndex);
+        if (videoIndex && m_avi.frameEntries.empty()) CountIdx1FrameEntries(movie);
         if (m_kind.dataFileBytes) {
             PlaceRecords(movie);
         } else {
@@ -643,6 +644,18 @@ private:
         return std::nullopt;
     }
 
+    void CountIdx1FrameEntries(std::optional<std::uint64_t> movie) {
+        // A byte lost or gained before it may have moved it to an odd place.
+        const auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size(), true);
+        if (!index) return;
+        const std::uint64_t first = *index + kChunkHeader;
+        const std::uint64_t count =
+            std::min<std::uint64_t>(m_file.U32(*index + 4), m_file.Size() - first) / kIdx1EntryBytes;
+        for (std::uint64_t i = 0; i < count; ++i)
+            m_avi.idx1FrameEntriesBesideTheSuperIndex +=
+                IsFrameCode(m_file.Code(first + i * kIdx1EntryBytes));
+    }
+
     void ReadIdx1(std::optional<std::uint64_t> movie, bool forFrames) {
         auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size());
         if (!index && movie) index = Idx1WithADamagedId(*movie);
@@ -713,7 +726,7 @@ std::size_t PlainAvi::MostFrames() const {
     for (const PlainEntry& entry : frameEntries) {
         if (entry.named == Named::DamagedHeader) chunks.insert(entry.chunk);
     }
-    return std::max(frameEntries.size(), chunks.size());
+    return std::max({frameEntries.size(), chunks.size(), idx1FrameEntriesBesideTheSuperIndex});
 }
 
 std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {

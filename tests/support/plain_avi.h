@@ -82,6 +82,9 @@ struct PlainAvi {
     std::vector<PlainEntry> soundEntries;
     /// Super index entries that name no standard index of their stream, or one named before.
     int lostIndexes = 0;
+    /// Where a super index gives no entry, the frame entries of `idx1`, which a reader may take
+    /// instead: an index that the file holds, though the super index leads to none.
+    std::size_t idx1FrameEntriesBesideTheSuperIndex = 0;
     /// Where the whole video chunks (DV frames or reference records) stand, in the file's order,
     /// whatever their ids say; a DV frame whatever its header's size says.
     std::vector<std::uint64_t> frameChunks;
