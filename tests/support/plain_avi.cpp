@@ -107,6 +107,7 @@ public:
         if (soundIndex && videoIndex) m_avi.soundEntries = ReadSuperIndex(*soundIndex, 'w');
         if (!videoIndex || !soundIndex) ReadIdx1(movie, !videoIndex);
         if (videoIndex && m_avi.frameEntries.empty()) CountIdx1FrameEntries(movie);
+        NameChunksOfLostSizes();
         if (m_kind.dataFileBytes) {
             PlaceRecords(movie);
         } else {
@@ -121,6 +122,46 @@ public:
     }
 
 private:
+    /// A writer's dropped frame names an empty chunk or the chunk of the frame that it repeats, and
+    /// stands in the file's order among the entries around it. A zero-sized entry out of that order,
+    /// at the start of a whole frame chunk that no entry names, lost its size: it names that chunk.
+    /// One in order is the dropped frame that the format makes of it, whatever place it names.
+    void NameChunksOfLostSizes() {
+        std::set<std::uint64_t> named;
+        for (const PlainEntry& entry : m_avi.frameEntries) {
+            if (entry.NamesAChunk()) named.insert(entry.chunk);
+        }
+        const std::set<std::uint64_t> chunks(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        std::vector<PlainEntry>& entries = m_avi.frameEntries;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            PlainEntry& entry = entries[i];
+            if (entry.named != Named::Dropped || !chunks.contains(entry.chunk) ||
+                named.contains(entry.chunk) || !StandsOutOfOrder(i))
+                continue;
+            const std::uint32_t size = m_file.U32(entry.chunk + 4);
+            entry.size = FitsAFrame(entry.chunk, size) ? size : m_kind.frameBytes;
+            entry.named = Named::WholeChunk;
+            named.insert(entry.chunk);
+        }
+    }
+
+    /// Whether the frame entry `i` names a place that does not lie between those of the nearest
+    /// entries of nonzero size before and after it, which stand in order.
+    bool StandsOutOfOrder(std::size_t i) const {
+        const std::vector<PlainEntry>& entries = m_avi.frameEntries;
+        std::optional<std::uint64_t> before;
+        std::optional<std::uint64_t> after;
+        for (std::size_t j = i; j-- > 0 && !before;) {
+            if (entries[j].size != 0) before = entries[j].chunk;
+        }
+        for (std::size_t j = i + 1; j < entries.size() && !after; ++j) {
+            if (entries[j].size != 0) after = entries[j].chunk;
+        }
+        if (before && after && *before > *after) return false;
+        const std::uint64_t place = entries[i].chunk;
+        return (after && place > *after) || (before && place < *before);
+    }
+
     /// Where the movie list's type stands: known by the type, or where that is damaged, as the first
     /// list whose first chunk is a stream's.
     std::optional<std::uint64_t> FindMovieList() const {
