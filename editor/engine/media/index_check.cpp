@@ -353,6 +353,13 @@ public:
 
     /// Whether an empty chunk of the stream stands at `position`: a writer's mark of a dropped frame.
     bool IsEmptyAt(std::uint64_t position) const { return std::ranges::binary_search(m_empty, position); }
+    /// The number of the chunk of the stream that starts at that place, whatever its size, if one does.
+    std::size_t StartingAt(std::uint64_t position) const {
+        const auto at = std::ranges::lower_bound(m_listed.chunks, position, {}, &Chunk::position);
+        if (at == m_listed.chunks.end() || at->position != position) return kNone;
+        return m_heldOf[at - m_listed.chunks.begin()];
+    }
+    bool IsNamed(std::size_t chunk) const { return m_isNamed[chunk]; }
 
     void Name(std::size_t chunk) { m_isNamed[chunk] = true; }
     /// Sorts out the chunks that no entry names, once all are named.
@@ -477,7 +484,7 @@ public:
                 std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists, std::uint64_t roomEnd,
                 std::vector<std::uint64_t> soundPlaces = {})
         : m_file(file),
-          m_entries(entries),
+          m_entries(entries.begin(), entries.end()),
           m_isFrames(isFrames),
           m_isZeroed(std::move(zeroed)),
           m_held(held),
@@ -490,6 +497,7 @@ public:
             m_named.push_back(Repeats(entry) ? kNone : held.Find(entries[entry]));
             if (m_named.back() != kNone) held.Name(m_named.back());
         }
+        NameChunksOfLostSizes();
         held.FindUnnamed();
         // The list holds its chunks that the walk found, and those that entries name in bytes that it
         // could not read, their headers damaged. The chunks of lists behind the last that the
@@ -542,6 +550,43 @@ public:
 
 private:
     bool Repeats(std::size_t entry) const { return m_isFrames && m_entries[entry].chunk.size == 0; }
+
+    /// A writer's dropped frame names an empty chunk, or the chunk of the frame that it repeats, which
+    /// another entry names, and its entry stands in the file's order. A zero-sized frame entry out of
+    /// that order, at the start of a chunk of the stream that holds bytes and that no other entry
+    /// names, is that chunk's entry, its size lost and its place in the index moved: it names the chunk.
+    void NameChunksOfLostSizes() {
+        if (!m_isFrames) return;
+        // Of each entry, the place that the next entry of nonzero size names.
+        std::vector<std::optional<std::uint64_t>> after(m_entries.size());
+        for (std::size_t entry = m_entries.size(); entry-- > 1;) {
+            after[entry - 1] =
+                m_entries[entry].chunk.size != 0 ? m_entries[entry].chunk.position : after[entry];
+        }
+        std::optional<std::uint64_t> before;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            NamedChunk& named = m_entries[entry];
+            if (Repeats(entry) && StandsOutOfOrder(named.chunk.position, before, after[entry])) {
+                const std::size_t chunk = m_held.StartingAt(named.chunk.position);
+                if (chunk != kNone && m_held[chunk].size != 0 && !m_held.IsNamed(chunk) &&
+                    !m_held.IsUnclaimed(chunk)) {
+                    named.chunk.size = m_held[chunk].size;
+                    m_named[entry] = chunk;
+                    m_held.Name(chunk);
+                    m_wasMended = true;
+                }
+            }
+            if (named.chunk.size != 0) before = named.chunk.position;
+        }
+    }
+
+    /// Whether `place` does not lie between the places that the entries of nonzero size on either
+    /// side name, where these stand in order: where they don't, it is not known which was moved.
+    static bool StandsOutOfOrder(std::uint64_t place, std::optional<std::uint64_t> before,
+                                 std::optional<std::uint64_t> after) {
+        if (before && after && *before > *after) return false;
+        return (after && place > *after) || (before && place < *before);
+    }
 
     /// Whether the entry is a dropped frame whose writer left an empty chunk at its place: it holds
     /// the place of no chunk that the list holds.
@@ -1173,7 +1218,8 @@ private:
     }
 
     const CNoBufferingFile& m_file;
-    std::span<const NamedChunk> m_entries;
+    /// The stream's entries, with the sizes that were lost over a chunk's entry mended.
+    std::vector<NamedChunk> m_entries;
     const bool m_isFrames;
     std::vector<bool> m_isZeroed;
     HeldChunks& m_held;

@@ -3322,6 +3322,35 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          },
          {},
          true},
+        // A writer's dropped frame names an empty chunk or the one that it repeats, in the file's
+        // order. A zero-sized entry out of that order at the start of a whole chunk that no entry
+        // names lost its size: that chunk is its frame, and it takes none of the room of the run of
+        // zeroed entries behind it.
+        {"the 102nd frame's entry sized 0 and swapped with the 101st, nine frames' entries zeroed behind",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Idx1(file, 'd');
+             entries.Name(file, 101, {entries.Names(file, 101).position, 0});
+             SwapEntries(file, entries, 100, 101);
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 102), file.begin() + Idx1EntryOf(file, 'd', 111),
+                       0);
+         },
+         [](std::vector<std::size_t>& order) { std::swap(order[100], order[101]); }, true},
+        {"the 102nd frame's entry sized 0 and swapped with the 101st, nine entries zeroed behind", &ours,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+             entries.Name(file, 101, {entries.Names(file, 101).position, 0});
+             SwapEntries(file, entries, 100, 101);
+             clear(102, 9)(file);
+         },
+         [](std::vector<std::size_t>& order) { std::swap(order[100], order[101]); }, true},
+        {"the 102nd frame's entry sized 0 and swapped with the 101st", &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Idx1(file, 'd');
+             entries.Name(file, 101, {entries.Names(file, 101).position, 0});
+             SwapEntries(file, entries, 100, 101);
+         },
+         [](std::vector<std::size_t>& order) { std::swap(order[100], order[101]); }, true},
         // Behind the last entry that stands, the list's chunks that no entry names are the stream's
         // last frames, though an entry out of order names one of the chunks among them.
         {"idx1 zeroed from the 241st frame's entry on, the 201st and 251st frames' entries swapped", &ffmpeg,
