@@ -590,7 +590,8 @@ private:
     // search reaches, and that the file holds whole across `place`: a chunk whose size leads to a
     // chunk header, whose own size leads to a whole chunk or the file's end, or to the file's end.
     std::optional<Chunk> ChunkAcross(std::uint64_t place, std::uint64_t floor) const {
-        const std::uint64_t first = std::max(floor, place > kSearchBlockBytes ? place - kSearchBlockBytes : 0);
+        const std::uint64_t first =
+            std::max(floor, place > kSearchBlockBytes ? place - kSearchBlockBytes : 0);
         if (place < first + kChunkHeaderBytes) return std::nullopt;
         Bytes block(place - first);
         block.resize(m_file.ReadAt(first, block));
@@ -598,13 +599,14 @@ private:
             if (at >= m_fileBytes) return at == m_fileBytes;
             const std::optional<Chunk> next = ReadChunk(m_file, at);
             return next && (next->end() >= m_fileBytes ? next->body() + next->size == m_fileBytes
-                                                        : ReadWholeChunk(m_file, next->end()).has_value());
+                                                       : ReadWholeChunk(m_file, next->end()).has_value());
         };
         // Chunks start at places as even as the list's.
         const std::uint64_t last = place - kChunkHeaderBytes - ((place ^ floor) & 1);
         for (std::uint64_t at = last; at >= first; at -= 2) {
             const std::size_t i = at - first;
-            if (i + kChunkHeaderBytes <= block.size() && IsMovieChunkId(ChunkId(LoadLe<std::uint32_t>(&block[i])))) {
+            if (i + kChunkHeaderBytes <= block.size() &&
+                IsMovieChunkId(ChunkId(LoadLe<std::uint32_t>(&block[i])))) {
                 const std::optional<Chunk> chunk = ReadWholeChunk(m_file, at);
                 if (chunk && chunk->end() > place && isFollowed(chunk->end())) return chunk;
             }

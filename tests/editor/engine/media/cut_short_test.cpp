@@ -1793,10 +1793,12 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
     };
     for (const Place place : {Place::AtTheEnd, Place::BehindItsRun, Place::BeforeItsRun}) {
         for (const auto& [what, chunk, isAFrame] : insertions) {
-            SCOPED_TRACE(std::string(what) + " inserted before frame 12, the last index of the first RIFF chunk "
-                         "damaged" + (place == Place::BehindItsRun   ? ", each index behind its run"
-                                      : place == Place::BeforeItsRun ? ", each index before its run"
-                                                                     : ""));
+            SCOPED_TRACE(std::string(what) +
+                         " inserted before frame 12, the last index of the first RIFF chunk "
+                         "damaged" +
+                         (place == Place::BehindItsRun   ? ", each index behind its run"
+                          : place == Place::BeforeItsRun ? ", each index before its run"
+                                                         : ""));
             Bytes bytes = riffs.bytes;
             split(bytes);
             if (place == Place::BehindItsRun) {
