@@ -757,66 +757,114 @@ private:
     // place it had is not known.
     void TakeDroppedLeftOver() {
         if (m_room == 0 || m_held.Count() == 0) return;
-        std::vector<std::size_t> shown(m_chunks.size());
-        std::vector<std::size_t> frameOf(m_held.Count(), kNone);
-        for (std::size_t frame = 0; frame < m_chunks.size(); ++frame) {
-            shown[frame] = m_held.At(m_chunks[frame]);
-            if (shown[frame] != kNone && frameOf[shown[frame]] == kNone) frameOf[shown[frame]] = frame;
-        }
-        const std::size_t count = m_held.Count();
-        const auto isLeftOver = [&](std::size_t chunk) {
-            return m_held.IsFree(chunk) && !m_held.IsNamedElsewhere(chunk) && !m_held.IsUnclaimed(chunk) &&
-                   m_held[chunk].position < m_roomEnd;
-        };
-        const auto shows = [&](std::size_t frame, std::size_t chunk) {
-            return frame < shown.size() && shown[frame] == chunk;
-        };
+        const ShownChunks shown = FindShownChunks();
         // Before which of the stream's chunks as they stand each left-over one goes; a run of them
         // goes together, in the file's order.
-        std::vector<std::size_t> slot(count, kNone);
-        // The run that ends the list lies behind every chunk that a frame shows: it holds the
-        // stream's last frames.
-        for (std::size_t chunk = count; chunk-- > 0 && isLeftOver(chunk);) slot[chunk] = shown.size();
+        std::vector<std::size_t> slot(m_held.Count(), kNone);
+        SlotTheRunThatEndsTheList(shown, slot);
+        SlotBeforeTheChunkAfter(shown, slot);
+        SlotAfterTheChunkBefore(shown, slot);
+        PutBeforeTheirSlots(TakeSlotted(slot));
+    }
+
+    /// The held chunk that each frame shows, and the first frame that shows each held chunk.
+    struct ShownChunks {
+        std::vector<std::size_t> chunkOf;
+        std::vector<std::size_t> frameOf;
+
+        bool Shows(std::size_t frame, std::size_t chunk) const {
+            return frame < chunkOf.size() && chunkOf[frame] == chunk;
+        }
+    };
+
+    ShownChunks FindShownChunks() const {
+        ShownChunks shown{std::vector<std::size_t>(m_chunks.size()),
+                          std::vector<std::size_t>(m_held.Count(), kNone)};
+        for (std::size_t frame = 0; frame < m_chunks.size(); ++frame) {
+            const std::size_t chunk = m_held.At(m_chunks[frame]);
+            shown.chunkOf[frame] = chunk;
+            if (chunk != kNone && shown.frameOf[chunk] == kNone) shown.frameOf[chunk] = frame;
+        }
+        return shown;
+    }
+
+    /// Whether the chunk is surely the stream's, lies before `m_roomEnd`, and no entry of any stream
+    /// names it nor a frame has taken it.
+    bool IsLeftOver(std::size_t chunk) const {
+        return m_held.IsFree(chunk) && !m_held.IsNamedElsewhere(chunk) && !m_held.IsUnclaimed(chunk) &&
+               m_held[chunk].position < m_roomEnd;
+    }
+
+    // The run that ends the list lies behind every chunk that a frame shows: it holds the stream's
+    // last frames.
+    void SlotTheRunThatEndsTheList(const ShownChunks& shown, std::vector<std::size_t>& slot) const {
+        for (std::size_t chunk = m_held.Count(); chunk-- > 0 && IsLeftOver(chunk);)
+            slot[chunk] = shown.chunkOf.size();
+    }
+
+    // Right before the chunk after it, where that one stands in order before its own next; a run of
+    // left-over chunks goes with its last.
+    void SlotBeforeTheChunkAfter(const ShownChunks& shown, std::vector<std::size_t>& slot) const {
+        const std::size_t count = m_held.Count();
         for (std::size_t chunk = count - 1; chunk-- > 0;) {
             const std::size_t next = chunk + 1;
-            if (!isLeftOver(chunk)) continue;
-            const std::size_t at = frameOf[next];
-            const bool standsInOrder =
-                at != kNone && (next + 1 == count ? at + 1 == shown.size() : shows(at + 1, next + 1));
+            if (!IsLeftOver(chunk)) continue;
+            const std::size_t at = shown.frameOf[next];
+            const bool standsInOrder = at != kNone && (next + 1 == count ? at + 1 == shown.chunkOf.size()
+                                                                         : shown.Shows(at + 1, next + 1));
             if (slot[next] != kNone) {
                 slot[chunk] = slot[next];
             } else if (standsInOrder) {
                 slot[chunk] = at;
             }
         }
-        for (std::size_t chunk = 1; chunk < count; ++chunk) {
+    }
+
+    // Else right after the chunk before it, where that one stands in order after its own previous; a
+    // run of left-over chunks goes with its first.
+    void SlotAfterTheChunkBefore(const ShownChunks& shown, std::vector<std::size_t>& slot) const {
+        for (std::size_t chunk = 1; chunk < m_held.Count(); ++chunk) {
             const std::size_t previous = chunk - 1;
-            if (!isLeftOver(chunk) || slot[chunk] != kNone) continue;
-            const std::size_t at = frameOf[previous];
+            if (!IsLeftOver(chunk) || slot[chunk] != kNone) continue;
+            const std::size_t at = shown.frameOf[previous];
             const bool standsInOrder =
-                at != kNone && (previous == 0 ? at == 0 : at > 0 && shows(at - 1, previous - 1));
-            if (isLeftOver(previous) && slot[previous] != kNone) {
+                at != kNone && (previous == 0 ? at == 0 : at > 0 && shown.Shows(at - 1, previous - 1));
+            if (IsLeftOver(previous) && slot[previous] != kNone) {
                 slot[chunk] = slot[previous];
             } else if (standsInOrder) {
                 slot[chunk] = at + 1;
             }
         }
-        std::vector<std::pair<std::size_t, std::size_t>> taken;
-        for (std::size_t chunk = 0; chunk < count && m_room > 0; ++chunk) {
-            if (!isLeftOver(chunk) || slot[chunk] == kNone) continue;
+    }
+
+    struct SlottedChunk {
+        std::size_t slot;
+        std::size_t chunk;
+    };
+
+    /// Takes the left-over chunks that have a slot, in the file's order, while the list has room.
+    std::vector<SlottedChunk> TakeSlotted(const std::vector<std::size_t>& slot) {
+        std::vector<SlottedChunk> taken;
+        for (std::size_t chunk = 0; chunk < m_held.Count() && m_room > 0; ++chunk) {
+            if (!IsLeftOver(chunk) || slot[chunk] == kNone) continue;
             m_held.Take(chunk);
-            taken.emplace_back(slot[chunk], chunk);
+            taken.push_back({slot[chunk], chunk});
             m_added.emplace_back(m_held[chunk].position, m_held[chunk].size);
             --m_room;
         }
+        return taken;
+    }
+
+    /// Rebuilds the list with each taken chunk right before the frame of its slot; those of one slot
+    /// keep the file's order.
+    void PutBeforeTheirSlots(std::vector<SlottedChunk> taken) {
         if (taken.empty()) return;
-        std::ranges::stable_sort(taken, {}, &std::pair<std::size_t, std::size_t>::first);
+        std::ranges::stable_sort(taken, {}, &SlottedChunk::slot);
         std::vector<IndexEntry> chunks;
         chunks.reserve(m_chunks.size() + taken.size());
         auto next = taken.begin();
         for (std::size_t frame = 0; frame <= m_chunks.size(); ++frame) {
-            for (; next != taken.end() && next->first == frame; ++next)
-                chunks.push_back(m_held[next->second]);
+            for (; next != taken.end() && next->slot == frame; ++next) chunks.push_back(m_held[next->chunk]);
             if (frame < m_chunks.size()) chunks.push_back(m_chunks[frame]);
         }
         m_chunks = std::move(chunks);
