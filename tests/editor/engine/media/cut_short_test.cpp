@@ -1859,6 +1859,12 @@ TEST_F(CutShort, ASuperIndexThatNamesAnIndexAgainAndAgainReadsItOnce) {
     const std::uint64_t reads = readsToParse(DamagedFile());
     EXPECT_LT(reads, wholeReads + repeats / 4);
     EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(Told::Index, 40, DamagedFile()));
+    // One whose size is shorter than its own header holds no entry, whatever count it gives.
+    Bytes shortIndex = riffs.bytes;
+    SetU32(shortIndex, indx + 4, 16);
+    SetU32(shortIndex, indx + 12, 1'000'000);
+    WriteBytes(DamagedFile(), shortIndex);
+    EXPECT_LT(readsToParse(DamagedFile()), wholeReads + 1000);
 }
 
 // Bytes that are no chunk leave the walk nothing to go on by but the next chunk that stands whole:
@@ -2882,6 +2888,24 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          farInIx00(secondFrom + 20, secondFrom + 120, true), swapped(secondFrom + 20, secondFrom + 120),
          true},
         {"far ix00 entries swapped across the RIFF chunks", &riffs, farInIx00(100, 200), swapped(100, 200)},
+        // Offsets count from any base: one whose first offset reads as a frame chunk's id, in an index
+        // whose count gives more entries than it holds, still names that frame, and the index stands.
+        {"far ix00 entries swapped, the first offset reading as a chunk id, the count too large", &riffs,
+         [](Bytes& file) {
+             SwapEntries(file, StreamEntries::Standard(file, "ix00"), 10, 20);
+             const std::size_t index = FindCode(file, "ix00");
+             const std::uint32_t count = U32At(file, index + 12);
+             const std::uint32_t first = U32At(file, index + 32);
+             const std::uint32_t asId = FourCc("00db");
+             StoreLe<std::uint64_t>(&file[index + 20],
+                                    LoadLe<std::uint64_t>(&file[index + 20]) + first - asId);
+             for (std::uint32_t entry = 0; entry < count; ++entry) {
+                 const std::size_t at = index + 32 + 8 * entry;
+                 SetU32(file, at, U32At(file, at) - first + asId);
+             }
+             SetU32(file, index + 12, count + 1000);
+         },
+         swapped(10, 20), true},
         {"far ix00 entries swapped across the RIFF chunks, a frame's id changed", &riffs,
          farInIx00(100, 200, false, 150), swapped(100, 200)},
         {"far ix00 entries swapped across the RIFF chunks, the first's offset moved by 8", &riffs,
