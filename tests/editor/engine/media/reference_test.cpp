@@ -583,7 +583,8 @@ TEST_F(Reference, ADataFileCutShortIsToldAndEndsTheClipAtItsLastWholeFrame) {
 
 // A save cut behind a record ends with that record, which may be longer than the one before it: its
 // size, which ends the file, is its own, though its name holds bytes that read as a chunk's header
-// at the size of the record before.
+// at the size of the record before. A record before it whose size is damaged takes the size of the
+// record before it, not that of the longer one behind.
 TEST_F(Reference, ARecordThatEndsAFileCutShortIsReadAtItsOwnSize) {
     Bytes avi = ReadBytes(
         WriteAvi("take.avi", std::span(m_frames).first(4), {.reference = true, .isCapture = false}));
@@ -602,11 +603,18 @@ TEST_F(Reference, ARecordThatEndsAFileCutShortIsReadAtItsOwnSize) {
     avi.resize(size + 4);
     StoreLe<std::uint32_t>(&avi[size], body.size());
     avi.insert(avi.end(), body.begin(), body.end());
-    WriteBytes(m_folder / "take.avi", avi);
 
-    ASSERT_TRUE(m_engine.Open(m_folder / "take.avi"));
-    EXPECT_TRUE(FramesOf(m_engine) == Frames(m_frames.begin(), m_frames.begin() + 4));
-    EXPECT_THAT(m_ui.Messages(), ElementsAre(HasSubstr("cut short. 4 whole frames")));
+    for (const bool isSizeBeforeDamaged : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "the size before damaged " << isSizeBeforeDamaged);
+        m_engine.Open({});
+        Bytes damaged = avi;
+        if (isSizeBeforeDamaged) StoreLe<std::uint32_t>(RecordOf(damaged, 2).data() - 4, kMinReferenceBytes);
+        WriteBytes(m_folder / "take.avi", damaged);
+        const RecordingUi ui;
+        ASSERT_TRUE(m_engine.Open(m_folder / "take.avi"));
+        EXPECT_TRUE(FramesOf(m_engine) == Frames(m_frames.begin(), m_frames.begin() + 4));
+        EXPECT_THAT(ui.Messages(), ElementsAre(HasSubstr("cut short. 4 whole frames")));
+    }
 }
 
 TEST_F(Reference, FullDiskKeepsWholeSecondsInBothFiles) {
