@@ -566,12 +566,53 @@ private:
         if (end != m_fileBytes && !ReadWholeChunk(m_file, end) && !IsIdx1At(end)) {
             if (RunsPastItsRiff(movie)) return UpToIdx1(movie);
             const std::optional<Chunk> upToIdx1 = UpToIdx1Behind(movie, end);
-            m_outline.headersWereDamaged |= upToIdx1.has_value();
-            return upToIdx1.value_or(movie);
+            if (upToIdx1) {
+                m_outline.headersWereDamaged = true;
+                return *upToIdx1;
+            }
+            // A size that ends inside a stream's chunk that the file holds whole is short: the list
+            // holds that chunk, and the whole chunks behind it.
+            const std::optional<Chunk> cutOff =
+                end > claimedEnd ? std::nullopt : ChunkAcross(claimedEnd, std::max(end, movie.firstChild()));
+            if (end <= claimedEnd && !cutOff) return movie;
+            m_outline.headersWereDamaged = true;
+            movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(
+                std::max(end, EndOfMovieChunks(m_file, cutOff ? cutOff->position : end)) - movie.body(),
+                UINT32_MAX));
+            return movie;
         }
         m_outline.headersWereDamaged = true;
         movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
         return movie;
+    }
+
+    // The stream's chunk that starts after `floor` and before `place`, no further back than a
+    // search reaches, and that the file holds whole across `place`: a chunk whose size leads to a
+    // chunk header, whose own size leads to a whole chunk or the file's end, or to the file's end.
+    std::optional<Chunk> ChunkAcross(std::uint64_t place, std::uint64_t floor) const {
+        const std::uint64_t first =
+            std::max(floor, place > kSearchBlockBytes ? place - kSearchBlockBytes : 0);
+        if (place < first + kChunkHeaderBytes) return std::nullopt;
+        Bytes block(place - first);
+        block.resize(m_file.ReadAt(first, block));
+        const auto isFollowed = [&](std::uint64_t at) {
+            if (at >= m_fileBytes) return at == m_fileBytes;
+            const std::optional<Chunk> next = ReadChunk(m_file, at);
+            return next && (next->end() >= m_fileBytes ? next->body() + next->size == m_fileBytes
+                                                       : ReadWholeChunk(m_file, next->end()).has_value());
+        };
+        // Chunks start at places as even as the list's.
+        const std::uint64_t last = place - kChunkHeaderBytes - ((place ^ floor) & 1);
+        for (std::uint64_t at = last; at >= first; at -= 2) {
+            const std::size_t i = at - first;
+            if (i + kChunkHeaderBytes <= block.size() &&
+                IsMovieChunkId(ChunkId(LoadLe<std::uint32_t>(&block[i])))) {
+                const std::optional<Chunk> chunk = ReadWholeChunk(m_file, at);
+                if (chunk && chunk->end() > place && isFollowed(chunk->end())) return chunk;
+            }
+            if (at < first + 2) break;
+        }
+        return std::nullopt;
     }
 
     bool IsIdx1At(std::uint64_t position) const {

@@ -1784,33 +1784,62 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
             EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(told, 40, DamagedFile()));
         }
     }
-    // With the indexes behind their runs, the last part of the first RIFF chunk's index ends its
-    // movie list. Its id damaged, and a copy of a frame chunk inserted before it, the first RIFF
-    // chunk's size and the super index lead into frame bytes, and a walk through the movie list
-    // ends at the damaged id, before the next RIFF chunk's header, which is found where it stands.
-    SCOPED_TRACE("the last index of the first RIFF chunk damaged behind an inserted frame");
-    Bytes bytes = riffs.bytes;
-    split(bytes);
-    ASSERT_NO_FATAL_FAILURE(PutEachIndexBehindItsRun(bytes));
-    bytes[nth(bytes, "ix00", 1)] = 0xE9;
-    const std::size_t first = nth(bytes, "ix00", 0);
-    const std::size_t insertedAt = first + 8 + U32At(bytes, first + 4);
-    ASSERT_EQ(AsText(bytes).substr(insertedAt, 4), "00db");
-    InsertChunk([=](const Bytes&) { return insertedAt; },
-                [=](const Bytes& file) {
-                    const auto begin = file.begin() + static_cast<std::ptrdiff_t>(insertedAt);
-                    return Bytes(begin, begin + 8 + U32At(file, insertedAt + 4));
-                })(bytes);
-    WriteBytes(DamagedFile(), bytes);
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(DamagedFile()));
-    // The second RIFF chunk's 16 frames follow the first's, each in its place.
-    const Frames read = FramesOf(engine);
-    ASSERT_GE(read.size(), 40u);
-    EXPECT_TRUE(std::ranges::equal(std::span(read).last(16), std::span(riffs.frames).last(16)));
-    EXPECT_TRUE(std::ranges::equal(std::span(read).first(13), std::span(riffs.frames).first(13)));
-    EXPECT_EQ(ui.Messages().size(), 1u);
+    // The last part of the first RIFF chunk's index damaged, and a chunk inserted before frame 12,
+    // the sizes kept: the first RIFF chunk's size, its movie list's and the super index lead into
+    // frame bytes, and the movie list's size ends inside the chunk's last frame, which a walk of the
+    // movie list and the next RIFF chunk's header, found where it stands, show whole. Every picture
+    // of the file is read in its place; a frame's copy is a chunk of the stream too, and a filler no
+    // frame, whatever its size.
+    const auto copyOfTheFrame = [](const Bytes& file, std::size_t at) {
+        const auto begin = file.begin() + static_cast<std::ptrdiff_t>(at);
+        return Bytes(begin, begin + 8 + U32At(file, at + 4));
+    };
+    const auto filler = [](std::size_t bytes) {
+        return [=](const Bytes&, std::size_t) { return ChunkOf("JUNK", Bytes(bytes)); };
+    };
+    const struct {
+        const char* what;
+        std::function<Bytes(const Bytes& file, std::size_t at)> chunk;
+        bool isAFrame;
+    } insertions[] = {
+        {"a copy of frame 12", copyOfTheFrame, true},
+        {"a filler of 2000 bytes", filler(2000), false},
+        {"a filler of a frame's size", filler(FrameBytes(Standard::Ntsc)), false},
+    };
+    for (const Place place : {Place::AtTheEnd, Place::BehindItsRun, Place::BeforeItsRun}) {
+        for (const auto& [what, chunk, isAFrame] : insertions) {
+            SCOPED_TRACE(std::string(what) +
+                         " inserted before frame 12, the last index of the first RIFF chunk "
+                         "damaged" +
+                         (place == Place::BehindItsRun   ? ", each index behind its run"
+                          : place == Place::BeforeItsRun ? ", each index before its run"
+                                                         : ""));
+            Bytes bytes = riffs.bytes;
+            split(bytes);
+            if (place == Place::BehindItsRun) {
+                ASSERT_NO_FATAL_FAILURE(PutEachIndexBehindItsRun(bytes));
+            } else if (place == Place::BeforeItsRun) {
+                ASSERT_NO_FATAL_FAILURE(PutEachIndexBeforeItsRun(bytes));
+            }
+            bytes[nth(bytes, "ix00", 1)] = 0xE9;
+            const std::size_t frame12 = FrameEnds(bytes, riffs.frames)[12] - FrameBytes(Standard::Ntsc) - 8;
+            ASSERT_EQ(AsText(bytes).substr(frame12, 4), "00db");
+            InsertChunk([=](const Bytes&) { return frame12; },
+                        [&](const Bytes& file) { return chunk(file, frame12); })(bytes);
+            Frames whole = riffs.frames;
+            if (isAFrame) whole.insert(whole.begin() + 12, whole[12]);
+            WriteBytes(DamagedFile(), bytes);
+            const RecordingUi ui;
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(DamagedFile()));
+            EXPECT_TRUE(FramesOf(engine) == whole) << engine.GetFrameCount() << " frames";
+            // The stream's sound plays as it stands; a frame's copy only makes the pictures longer.
+            const Samples sound = SoundOf(engine);
+            ASSERT_GE(sound.size(), wholeSound.size());
+            EXPECT_TRUE(std::ranges::equal(std::span(sound).first(wholeSound.size()), wholeSound));
+            EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, whole.size(), DamagedFile()));
+        }
+    }
 }
 
 /// A count that the system keeps of this thread's input and output, such as "syscr" for its reads.
