@@ -1738,6 +1738,21 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
              std::copy_n(file.begin() + next + 8, U32At(file, next + 4), file.begin() + copy + 8);
          },
          Told::Index},
+        // Random bytes over a part's header took both signs of its kind, its size and its count,
+        // and the size of the last frame that it names was zeroed: the walk of its run can't step
+        // over that frame, and the part, known by its chunk id and its entries, still gives it.
+        {"random bytes over the kind, size and count of the last part of the first RIFF chunk's "
+         "frame index, its last frame's size zeroed",
+         [&](Bytes& file) {
+             const std::size_t index = nth(file, "ix00", 1);
+             const std::uint32_t count = U32At(file, index + 12);
+             const std::uint64_t base = LoadLe<std::uint64_t>(&file[index + 20]);
+             SetU32(file, base + U32At(file, index + 32 + 8 * (count - 1)) - 8 + 4, 0);
+             const std::uint8_t garbage[] = {0x75, 0x91, 0x47, 0x95, 0x23, 0x13, 0xf7,
+                                             0xc7, 0x76, 0x20, 0x27, 0x21, 0x97, 0xb2};
+             std::ranges::copy(garbage, file.begin() + index + 2);
+         },
+         Told::Index},
         {"a super index entry naming the part before",
          [&](Bytes& file) {
              const std::size_t entry = FindCode(file, "indx") + 32 + 16 * 3;
