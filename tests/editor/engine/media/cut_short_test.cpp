@@ -1753,6 +1753,17 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
              std::ranges::copy(garbage, file.begin() + index + 2);
          },
          Told::Index},
+        // The part, too short for its header, can't be read, and the frame that the walk finds
+        // next is the one whose header it can't read: the run that the part named stands before
+        // that frame in the file, and so in time.
+        {"a part of the second RIFF chunk's frame index sized too short for its header, the id of "
+         "the first frame that the next part names damaged",
+         [&](Bytes& file) {
+             SetU32(file, nth(file, "ix00", 3) + 4, 21);
+             const std::size_t next = nth(file, "ix00", 4);
+             file[LoadLe<std::uint64_t>(&file[next + 20]) + U32At(file, next + 32) - 8 + 3] = 0xe2;
+         },
+         Told::Index},
         {"a super index entry naming the part before",
          [&](Bytes& file) {
              const std::size_t entry = FindCode(file, "indx") + 32 + 16 * 3;
