@@ -132,5 +132,34 @@ TEST_F(ReferenceFiles, ADataFileCutShortIsToldOnOpeningWithItsWholeFrames) {
                 Bytes(captured.begin(), captured.begin() + kWhole * kFrameBytes));
 }
 
+// A capture writes its sound a little behind its records, so where its AVI is cut the sound stream
+// ends frames before the pictures: each of those frames is saved with its own sound, from the data
+// file, and the save's sound is the tape's to the last frame.
+TEST_F(ReferenceFiles, ACaptureCutWhereItsSoundEndsFirstIsSavedWithEachFramesOwnSound) {
+    fs::create_directories(folder / "cut");
+    Bytes avi = ReadBytes(folder / "r.avi");
+    avi.resize(avi.size() * 2 / 3);
+    WriteBytes(folder / "cut/r.avi", avi);
+    fs::copy(folder / "r.000", folder / "cut/r.000");
+
+    const CommandResult run = RunHost(folder, "main cut/r.avi\nrender cut/saved.avi\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto soundOf = [&](const fs::path& file) {
+        return Ffmpeg("-i " + Quoted(file) + " -map 0:a -f s16le -");
+    };
+    const Bytes tape = soundOf(folder / "tape.dv");
+    const Bytes stream = soundOf(folder / "cut/r.avi");
+    const Bytes saved = soundOf(folder / "cut/saved.avi");
+    const std::size_t frames = FramesIn(folder / "cut/saved.avi").size() / kFrameBytes;
+    // 8,008 samples of four bytes in every five frames.
+    const auto soundBytesOf = [](std::size_t count) { return count * 8008 * 4 / 5; };
+    ASSERT_LT(stream.size(), soundBytesOf(frames - 2)) << "the stream ends frames before the pictures";
+    EXPECT_NEAR(static_cast<double>(saved.size()), static_cast<double>(soundBytesOf(frames)), 2 * 4);
+    ASSERT_LE(saved.size(), tape.size());
+    const auto differs = std::ranges::mismatch(saved, tape).in1;
+    EXPECT_TRUE(differs == saved.end()) << "from sample " << (differs - saved.begin()) / 4 << " of "
+                                        << saved.size() / 4 << ", the stream's " << stream.size() / 4;
+}
+
 }  // namespace
 }  // namespace vindral::test

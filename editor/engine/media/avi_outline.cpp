@@ -592,7 +592,9 @@ private:
     std::optional<Chunk> ChunkAcross(std::uint64_t place, std::uint64_t floor) const {
         const std::uint64_t first =
             std::max(floor, place > kSearchBlockBytes ? place - kSearchBlockBytes : 0);
-        if (place < first + kChunkHeaderBytes) return std::nullopt;
+        // Chunks start at places as even as the list's.
+        const std::uint64_t parity = (place ^ floor) & 1;
+        if (place < first + kChunkHeaderBytes + parity) return std::nullopt;
         Bytes block(place - first);
         block.resize(m_file.ReadAt(first, block));
         const auto isFollowed = [&](std::uint64_t at) {
@@ -601,9 +603,7 @@ private:
             return next && (next->end() >= m_fileBytes ? next->body() + next->size == m_fileBytes
                                                        : ReadWholeChunk(m_file, next->end()).has_value());
         };
-        // Chunks start at places as even as the list's.
-        const std::uint64_t last = place - kChunkHeaderBytes - ((place ^ floor) & 1);
-        for (std::uint64_t at = last; at >= first; at -= 2) {
+        for (std::uint64_t at = place - kChunkHeaderBytes - parity; at >= first; at -= 2) {
             const std::size_t i = at - first;
             if (i + kChunkHeaderBytes <= block.size() &&
                 IsMovieChunkId(ChunkId(LoadLe<std::uint32_t>(&block[i])))) {

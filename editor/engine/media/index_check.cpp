@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "editor/engine/media/no_buffering_file.h"
+#include "editor/engine/media/reference_format.h"
 
 namespace vindral {
 namespace {
@@ -218,6 +219,8 @@ struct StreamKind {
     /// stands in the entry's place: a sound chunk whose stream number was damaged is known by
     /// nothing else, since sound holds no mark of its own.
     bool takesChunksByPlace = false;
+    /// The fewest bytes that a chunk of the stream holds past its header.
+    std::uint32_t leastBytes = 0;
 };
 
 /// The size that an entry gives the listed chunk where it names its place, and no other chunk starts
@@ -244,10 +247,11 @@ bool IsOfNoStream(ChunkId id) {
     return id == "JUNK" || id == "LIST" || id == "RIFF" || isIndex;
 }
 
-/// Bytes that the walk could not read hide a chunk only where they could hold its header: fewer are
-/// a stray byte or two, such as a pad byte too many.
-bool HidesAChunk(const ByteRange& unreadable) {
-    return unreadable.end - unreadable.begin >= kChunkHeaderBytes;
+/// Bytes that the walk could not read hide a chunk of the stream only where they could hold it whole:
+/// fewer are a stray byte or two, such as a pad byte too many, or another chunk whose header is
+/// damaged, such as an index too short to hide a frame.
+bool HidesAChunk(const ByteRange& unreadable, const StreamKind& kind) {
+    return unreadable.end - unreadable.begin >= kChunkHeaderBytes + std::uint64_t{kind.leastBytes};
 }
 
 /// The chunks of one stream that a movie list holds, and which of them its entries name.
@@ -267,7 +271,8 @@ public:
         // Bytes that the walk could not read, where the other streams' entries name chunks that fill
         // them, are those chunks, their headers damaged: they hide none of this stream's.
         for (const ByteRange& range : listed.unreadable) {
-            if (HidesAChunk(range) && !namedElsewhere.Fill(range.begin, range.end)) m_hiding.push_back(range);
+            if (HidesAChunk(range, kind) && !namedElsewhere.Fill(range.begin, range.end))
+                m_hiding.push_back(range);
         }
         m_heldOf.assign(listed.chunks.size(), kNone);
         FindNextChunks(kind, named, namedElsewhere);
@@ -1358,8 +1363,16 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const auto canBeFrame = [&](std::uint32_t size) { return CanBeFrame(size, streams); };
     const auto anySize = [](std::uint32_t) { return true; };
     const std::vector<bool> zeroed = ZeroedEntries(index.frames);
-    const StreamKind frameKind{isFrame, isSound, canBeFrame, std::ranges::find(zeroed, true) != zeroed.end()};
-    const StreamKind soundKind{isSound, isFrame, anySize, false, true};
+    const FrameSizes& frameSizes = streams.frameSizes;
+    const StreamKind frameKind{.isOwn = isFrame,
+                               .isOther = isSound,
+                               .fits = canBeFrame,
+                               .takesChunksInPlace = std::ranges::find(zeroed, true) != zeroed.end(),
+                               .leastBytes = frameSizes.holdsReferences
+                                                 ? std::min(kMinReferenceBytes, frameSizes.frameBytes)
+                                                 : frameSizes.frameBytes};
+    const StreamKind soundKind{
+        .isOwn = isSound, .isOther = isFrame, .fits = anySize, .takesChunksByPlace = true};
     const bool givesSound = GivesSound(index);
     const auto roomEnd = [&](EntryRange IndexedList::*range) {
         const auto last = std::ranges::find_if(

@@ -1770,6 +1770,23 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
              StoreLe<std::uint64_t>(&file[entry], LoadLe<std::uint64_t>(&file[entry - 16]));
          },
          Told::Index},
+        // The part can't be read, its kind damaged both ways, and its size leads past the file: its
+        // run is taken from the movie list, where its bytes, too few to hold a frame, hide none. So
+        // the damaged entry before it meant the frame that no entry names, and every frame of the
+        // run stays in its place.
+        {"a part of the second RIFF chunk's frame index whose header is damaged, the last entry of "
+         "the part before naming nothing",
+         [&](Bytes& file) {
+             const std::size_t part = nth(file, "ix00", 3);
+             SetU32(file, part + 4, 0x75D00040);
+             SetU32(file, part + 8, 0x78CCF4DE);
+             SetU32(file, part + 12, 0xCA);
+             const std::size_t before = nth(file, "ix00", 2);
+             const std::size_t last = before + 32 + 8 * (U32At(file, before + 12) - 1);
+             SetU32(file, last, 0xA50D2808);
+             SetU32(file, last + 4, 0x102DD);
+         },
+         Told::Index},
     };
     enum class Place { AtTheEnd, BehindItsRun, BeforeItsRun };
     for (const Place place : {Place::AtTheEnd, Place::BehindItsRun, Place::BeforeItsRun}) {
