@@ -2,10 +2,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "bench/measure.h"
 #include "editor/engine/media/avi_container.h"
 #include "editor/engine/media/avi_thread.h"
+#include "editor/engine/media/riff.h"
+#include "platform/bytes.h"
 
 namespace vindral::bench {
 namespace {
@@ -14,6 +18,8 @@ namespace fs = std::filesystem;
 
 constexpr double kOpenAim = 100;
 constexpr double kReadAim = 0.1;
+/// A damaged header costs a look behind it, not a slower reading of the whole file.
+constexpr double kGarbledOpenAim = 3;
 constexpr int kHourFrames = 107892;
 /// The frames that are read, at the start, in the middle and at the end.
 constexpr int kReadFrames = 64;
@@ -87,6 +93,79 @@ public:
 private:
     fs::path m_path = TemporaryNameBeside(fs::temp_directory_path() / "avi1.avi");
 };
+
+/// Twelve minutes of NTSC as a capture writes it, an OpenDML file in two RIFF chunks with a chunk of
+/// sound for each frame. Its frames are holes but for the first ones. The garbled copy damages the
+/// first frame's header, which an open reads, as it reads a list's frame headers where their sizes
+/// change: a printable id, and a size that leads over the hundred frames behind it.
+class LongCapture {
+public:
+    static constexpr int kFrames = 21600;
+    static constexpr int kGarbledFrame = 0;
+    static constexpr int kWholeFrames = 64;
+    static constexpr std::uint32_t kGarbledSize = 12'345'678;
+
+    explicit LongCapture(bool isGarbled) {
+        const std::optional<std::uint64_t> garbledHeader = Write();
+        if (!isGarbled || !garbledHeader) return;
+        std::array<std::uint8_t, kChunkHeaderBytes> header = {'Q', 'z', '7', 'a'};
+        StoreLe<std::uint32_t>(&header[4], kGarbledSize);
+        const int descriptor = open(m_path.c_str(), O_WRONLY | O_CLOEXEC);
+        pwrite(descriptor, header.data(), header.size(), static_cast<off_t>(*garbledHeader));
+        close(descriptor);
+    }
+    ~LongCapture() { RemoveFile(m_path); }
+
+    bool OpenIn(CAVIThread& engine) const { return engine.Open(m_path) && engine.GetFrameCount() == kFrames; }
+
+private:
+    /// Writes the file, and gives the place of the garbled frame's header.
+    std::optional<std::uint64_t> Write() const {
+        const AviStreams streams{.audioRate = 48000};
+        AviContainer container(AviLayout::OpenDml, Standard::Ntsc, kMaxRiffBytes);
+        if (!container.Create(m_path, streams)) return std::nullopt;
+        const int descriptor = open(m_path.c_str(), O_WRONLY | O_CLOEXEC);
+        const Bytes sound(AudioBytesForFrame(1, 48000, Standard::Ntsc), 1);
+        std::uint64_t garbledHeader = 0;
+        for (int frame = 0; frame < kFrames && container.AddVideo(NoisyFrame()); ++frame) {
+            const std::uint64_t body = container.End() - NoisyFrame().size();
+            if (frame == kGarbledFrame) garbledHeader = body - kChunkHeaderBytes;
+            if (frame >= kWholeFrames)
+                fallocate(descriptor, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, body, NoisyFrame().size());
+            const auto bytes = AudioBytesForFrame(frame + 1, 48000, Standard::Ntsc) -
+                               AudioBytesForFrame(frame, 48000, Standard::Ntsc);
+            container.AddAudio(ConstByteSpan(sound).first(static_cast<std::size_t>(bytes)));
+        }
+        close(descriptor);
+        if (!container.Finish(streams, {})) return std::nullopt;
+        return garbledHeader;
+    }
+
+    fs::path m_path = TemporaryNameBeside(fs::temp_directory_path() / "capture.avi");
+};
+
+/// How many times as long as the whole capture its copy with one frame's header garbled takes to
+/// open: the walk looks behind the garbled header for the chunks that stand there.
+void OpenALongCaptureWithAGarbledHeader(benchmark::State& state) {
+    const LongCapture whole(false);
+    const LongCapture garbled(true);
+    CAVIThread engine;
+    if (!whole.OpenIn(engine) || !garbled.OpenIn(engine))
+        return state.SkipWithError("The files could not be written or read whole.");
+    double wholeSeconds = 0;
+    double garbledSeconds = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        const double begun = ProcessorSeconds();
+        whole.OpenIn(engine);
+        const double wholeOpened = ProcessorSeconds();
+        garbled.OpenIn(engine);
+        wholeSeconds += wholeOpened - begun;
+        garbledSeconds += ProcessorSeconds() - wholeOpened;
+    }
+    state.counters["whole open in D"] = wholeSeconds / static_cast<double>(state.iterations()) / DecodeUnit();
+    Report(state, garbledSeconds / wholeSeconds, kGarbledOpenAim, "times");
+}
+BENCHMARK(OpenALongCaptureWithAGarbledHeader);
 
 void OpenNineMinutesOfAvi1(benchmark::State& state) {
     CAVIThread engine;

@@ -896,13 +896,11 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
 
 std::uint64_t EndOf(const IndexEntry& chunk) { return chunk.position + kChunkHeaderBytes + chunk.size; }
 
-/// Drops the entries at the end whose chunks the file does not hold whole. Whether there were any.
-bool DropChunksPastTheEnd(std::uint64_t fileBytes, std::vector<IndexEntry>& chunks) {
+/// Drops the entries at the end whose chunks the file does not hold whole.
+void DropChunksPastTheEnd(std::uint64_t fileBytes, std::vector<IndexEntry>& chunks) {
     const auto kept = std::ranges::find_if(
         chunks.rbegin(), chunks.rend(), [&](const IndexEntry& chunk) { return EndOf(chunk) <= fileBytes; });
-    const bool dropped = kept != chunks.rbegin();
     chunks.erase(kept.base(), chunks.end());
-    return dropped;
 }
 
 /// Where the chunk that follows the last one indexed starts; 0 when none is.
@@ -1064,7 +1062,7 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     const auto frameBytes = static_cast<std::uint32_t>(FrameBytes(standard));
     const FrameSizes frameSizes{.frameBytes = frameBytes, .holdsReferences = contents.holdsReferences};
     const bool isIndexed = ReadIndexes(file, outline, *headers, frameSizes, contents, checkedTo);
-    const bool droppedFrames = DropChunksPastTheEnd(fileBytes, contents.frames);
+    DropChunksPastTheEnd(fileBytes, contents.frames);
     DropChunksPastTheEnd(fileBytes, contents.audioChunks);
     // A file is a reference file by what its header and its index say; a chunk that no index
     // gives is never taken for a reference.
@@ -1088,9 +1086,8 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     contents.headersWereDamaged =
         !contents.wasCutShort &&
         (contents.headersWereDamaged || outline.headersWereDamaged || headers->wereMended);
-    contents.indexWasDamaged =
-        !contents.wasCutShort && (contents.indexWasDamaged || outline.idx1WasDamaged || !isIndexed ||
-                                  droppedFrames || unindexed.foundFrames);
+    contents.indexWasDamaged = !contents.wasCutShort && (contents.indexWasDamaged || outline.idx1WasDamaged ||
+                                                         !isIndexed || unindexed.foundFrames);
     RepeatDroppedFrames(contents.frames);
     return contents;
 }

@@ -167,13 +167,13 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
         const std::optional<Chunk> next = WholeChunkAt(file, position, end);
         return position == end || (next && (LooksLikeChunkId(next->id) || IsStreamChunkId(next->id)));
     };
-    const bool leadsOn = chunk.body() + chunk.size <= end && isChunkAt(chunk.end());
+    const bool leadsOn = isChunkAt(chunk.end());
     // The first record has none before it, but the records of a file are of one size: the one behind
     // it gives the size that leads to it.
     if (frameBytes == 0 && !leadsOn) frameBytes = SizeOfTheRecordAfter(file, chunk, end, streams);
     if (frameBytes == 0) return chunk;
     const Chunk asFrame{.id = chunk.id, .size = frameBytes, .position = chunk.position};
-    if (!leadsOn && asFrame.body() + frameBytes <= end && GoesOnAt(file, asFrame.end(), end)) return asFrame;
+    if (!leadsOn && GoesOnAt(file, asFrame.end(), end)) return asFrame;
     return chunk;
 }
 

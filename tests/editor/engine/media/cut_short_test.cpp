@@ -1175,6 +1175,21 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
                                   (m_folder / "damaged.avi").native()});
         }
     }
+    // A sound chunk's size 4 bytes too large leads into the header of the frame behind it, which the
+    // cut leaves as the last chunk of the file: that frame stands.
+    std::size_t last = kLastKept;
+    std::size_t sound = 0;
+    for (; sound == 0; ++last) {
+        const std::size_t frame = whole.frameEnds[last] - whole.frames[last].size() - 8;
+        const std::size_t before = AsText(whole.bytes).rfind("01wb", frame);
+        if (before + 8 + U32At(whole.bytes, before + 4) == frame) sound = before;
+    }
+    Bytes bytes(whole.bytes.begin(), whole.bytes.begin() + whole.frameEnds[last - 1]);
+    SetU32(bytes, sound + 4, U32At(bytes, sound + 4) + 4);
+    WriteBytes(m_folder / "damaged.avi", bytes);
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(m_folder / "damaged.avi"));
+    EXPECT_TRUE(FramesOf(engine) == Frames(whole.frames.begin(), whole.frames.begin() + last));
 }
 
 /// Where the chunk with this id in the `number`th stream list (from 0) begins.
@@ -1870,16 +1885,21 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
     }
 }
 
-/// How many reads this thread has asked the system for.
-std::uint64_t ReadsOfThisThread() {
+/// A count that the system keeps of this thread's input and output, such as "syscr" for its reads.
+std::uint64_t ThisThreadsIo(std::string_view counter) {
     std::ifstream io("/proc/thread-self/io");
     for (std::string field; io >> field;) {
         std::uint64_t value = 0;
         io >> value;
-        if (field == "syscr:") return value;
+        if (field.starts_with(counter) && field.size() == counter.size() + 1) return value;
     }
     throw std::runtime_error("The system counts no reads");
 }
+
+/// How many reads this thread has asked the system for.
+std::uint64_t ReadsOfThisThread() { return ThisThreadsIo("syscr"); }
+/// How many bytes this thread has read from files.
+std::uint64_t BytesReadByThisThread() { return ThisThreadsIo("rchar"); }
 
 // A super index that names one standard index in all its entries gives that index once, and a
 // repeat costs no read: the work and the memory that a forged super index costs stay those of
@@ -1911,6 +1931,33 @@ TEST_F(CutShort, ASuperIndexThatNamesAnIndexAgainAndAgainReadsItOnce) {
     const std::uint64_t reads = readsToParse(DamagedFile());
     EXPECT_LT(reads, wholeReads + repeats / 4);
     EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(Told::Index, 40, DamagedFile()));
+    // One whose size is shorter than its own header holds no entry, whatever count it gives.
+    Bytes shortIndex = riffs.bytes;
+    SetU32(shortIndex, indx + 4, 16);
+    SetU32(shortIndex, indx + 12, 1'000'000);
+    WriteBytes(DamagedFile(), shortIndex);
+    EXPECT_LT(readsToParse(DamagedFile()), wholeReads + 1000);
+}
+
+// Bytes that are no chunk leave the walk nothing to go on by but the next chunk that stands whole:
+// it looks for one in the next few frames' bytes, and never reads the rest of the file to find it.
+TEST_F(CutShort, AWalkPastDamageReadsTheBytesOfAFewFramesAtMost) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 305, .sound = kStereoSound});
+    Bytes bytes = ReadBytes(ffmpeg);
+    const std::size_t index = FindCode(bytes, "idx1");
+    bytes.resize(index);
+    SetU32(bytes, 4, bytes.size() - 8);
+    bytes[FindCode(bytes, "01wb", FindCode(bytes, "00dc", FindCode(bytes, "movi")))] = 0xB0;
+    WriteBytes(DamagedFile(), bytes);
+    CNoBufferingFile file;
+    ASSERT_TRUE(file.Open(DamagedFile(), File::Mode::Read));
+    const std::uint64_t before = BytesReadByThisThread();
+    const auto contents = ParseAvi(file, true, Standard::Ntsc);
+    const std::uint64_t read = BytesReadByThisThread() - before;
+    ASSERT_TRUE(std::holds_alternative<AviContents>(contents));
+    EXPECT_EQ(std::get<AviContents>(contents).frames.size(), 305u);
+    EXPECT_LT(read, bytes.size() / 8);
 }
 
 // Random bytes over a standard index's header that happen to keep its type give no index: its
@@ -2844,6 +2891,21 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          },
          {},
          Told::CutShort},
+        // Bytes that are no chunk may hold what looks like a sound chunk's header: no chunk follows
+        // it, so it is none, and the walk goes on at the frame behind those bytes.
+        {"bytes holding a sound chunk's header of 8 bytes inserted before a frame, idx1 removed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Bytes garbage(64, 0xB7);
+             std::ranges::copy(AsBytes("01wb"), garbage.begin() + 4);
+             StoreLe<std::uint32_t>(&garbage[8], 8);
+             file.insert(file.begin() + FrameHeader(ffmpeg, 150), garbage.begin(), garbage.end());
+             const std::size_t movie = ListSizeOf(file, "movi");
+             SetU32(file, movie, U32At(file, movie) + garbage.size());
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
         {"the other sound stream's chunk's id changed, idx1 removed",
          &two,
          [&](Bytes& file) {
@@ -2898,6 +2960,24 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          farInIx00(secondFrom + 20, secondFrom + 120, true), swapped(secondFrom + 20, secondFrom + 120),
          true},
         {"far ix00 entries swapped across the RIFF chunks", &riffs, farInIx00(100, 200), swapped(100, 200)},
+        // Offsets count from any base: one whose first offset reads as a frame chunk's id, in an index
+        // whose count gives more entries than it holds, still names that frame, and the index stands.
+        {"far ix00 entries swapped, the first offset reading as a chunk id, the count too large", &riffs,
+         [](Bytes& file) {
+             SwapEntries(file, StreamEntries::Standard(file, "ix00"), 10, 20);
+             const std::size_t index = FindCode(file, "ix00");
+             const std::uint32_t count = U32At(file, index + 12);
+             const std::uint32_t first = U32At(file, index + 32);
+             const std::uint32_t asId = FourCc("00db");
+             StoreLe<std::uint64_t>(&file[index + 20],
+                                    LoadLe<std::uint64_t>(&file[index + 20]) + first - asId);
+             for (std::uint32_t entry = 0; entry < count; ++entry) {
+                 const std::size_t at = index + 32 + 8 * entry;
+                 SetU32(file, at, U32At(file, at) - first + asId);
+             }
+             SetU32(file, index + 12, count + 1000);
+         },
+         swapped(10, 20), true},
         {"far ix00 entries swapped across the RIFF chunks, a frame's id changed", &riffs,
          farInIx00(100, 200, false, 150), swapped(100, 200)},
         {"far ix00 entries swapped across the RIFF chunks, the first's offset moved by 8", &riffs,

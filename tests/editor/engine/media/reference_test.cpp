@@ -581,6 +581,42 @@ TEST_F(Reference, ADataFileCutShortIsToldAndEndsTheClipAtItsLastWholeFrame) {
     }
 }
 
+// A save cut behind a record ends with that record, which may be longer than the one before it: its
+// size, which ends the file, is its own, though its name holds bytes that read as a chunk's header
+// at the size of the record before. A record before it whose size is damaged takes the size of the
+// record before it, not that of the longer one behind.
+TEST_F(Reference, ARecordThatEndsAFileCutShortIsReadAtItsOwnSize) {
+    Bytes avi = ReadBytes(
+        WriteAvi("take.avi", std::span(m_frames).first(4), {.reference = true, .isCapture = false}));
+    // A name 4 bytes longer than the padded name before: at the size of the record before, its last
+    // 4 bytes and the 4 zeros behind them are the header of an empty chunk that ends the file.
+    const std::string dataFile = (m_folder / "take.000").native();
+    const std::size_t padded = (dataFile.size() + 4) / 4 * 4;
+    const fs::path copy = m_folder / ("take" + std::string(padded + 4 - dataFile.size(), 'x') + ".000");
+    fs::copy_file(m_folder / "take.000", copy);
+    const ByteSpan last = RecordOf(avi, 3);
+    const DvAviReference record{copy.native(), LoadLe<std::uint32_t>(&last[4]),
+                                LoadLe<std::uint32_t>(&last[8])};
+    const Bytes body = record.bytes();
+    // The record's chunk keeps its header's place and id, and takes the longer record's size.
+    const std::size_t size = static_cast<std::size_t>(last.data() - avi.data()) - 4;
+    avi.resize(size + 4);
+    StoreLe<std::uint32_t>(&avi[size], body.size());
+    avi.insert(avi.end(), body.begin(), body.end());
+
+    for (const bool isSizeBeforeDamaged : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "the size before damaged " << isSizeBeforeDamaged);
+        m_engine.Open({});
+        Bytes damaged = avi;
+        if (isSizeBeforeDamaged) StoreLe<std::uint32_t>(RecordOf(damaged, 2).data() - 4, kMinReferenceBytes);
+        WriteBytes(m_folder / "take.avi", damaged);
+        const RecordingUi ui;
+        ASSERT_TRUE(m_engine.Open(m_folder / "take.avi"));
+        EXPECT_TRUE(FramesOf(m_engine) == Frames(m_frames.begin(), m_frames.begin() + 4));
+        EXPECT_THAT(ui.Messages(), ElementsAre(HasSubstr("cut short. 4 whole frames")));
+    }
+}
+
 TEST_F(Reference, FullDiskKeepsWholeSecondsInBothFiles) {
     const auto writer = StartWriting("full.avi", {}, {.reference = true});
     {
