@@ -353,10 +353,10 @@ std::optional<IndexHeader> ReadStandardIndexHeader(const CNoBufferingFile& file,
             base, streamsId);
     }
     if (header.chunkId != streamsId || !namesAChunk) return std::nullopt;
-    if (header.count > held) {
-        header.count = static_cast<std::uint32_t>(held);
-        header.countedMore = true;
-    }
+    // The random bytes took the count too, so it is no more believed than a count that gives more
+    // entries than the index holds: the entries end where a whole chunk starts among them.
+    header.count = static_cast<std::uint32_t>(std::min<std::uint64_t>(header.count, held));
+    header.countedMore = true;
     wasDamaged = true;
     return header;
 }

@@ -1779,6 +1779,18 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
              file[LoadLe<std::uint64_t>(&file[next + 20]) + U32At(file, next + 32) - 8 + 3] = 0xe2;
          },
          Told::Index},
+        // Random bytes over a part's id, size, kind and count, which they left at tens of thousands:
+        // the part is still known by its stream's chunk id and its entries, and its entries end at
+        // the first whole chunk among them, never reading the frames behind it as entries.
+        {"random bytes over the id, size, kind and count of the first part of the second RIFF "
+         "chunk's frame index",
+         [&](Bytes& file) {
+             const std::size_t index = nth(file, "ix00", 2);
+             const std::uint8_t garbage[] = {0x86, 0x9f, 0x46, 0x92, 0x15, 0xd7, 0x9d, 0x9f,
+                                             0xe0, 0x2f, 0x10, 0x0a, 0x83, 0x90, 0x00};
+             std::ranges::copy(garbage, file.begin() + index);
+         },
+         Told::Index},
         {"a super index entry naming the part before",
          [&](Bytes& file) {
              const std::size_t entry = FindCode(file, "indx") + 32 + 16 * 3;
