@@ -318,6 +318,49 @@ std::uint32_t EntriesBeforeAChunk(const CNoBufferingFile& file, const Chunk& ind
     return count;
 }
 
+/// How many of a standard index's first entries are looked at to know it by what it indexes.
+constexpr std::uint32_t kEntriesThatTellAnIndex = 8;
+
+// Random bytes over a standard index's header may take both signs of its kind. One that a super
+// index names is still known by what it indexes: its header keeps the stream's own chunk id, and one
+// of its first entries names a chunk of that id and of the entry's size. Bytes that are no standard
+// index seldom give either, let alone both; the count is then the index's least believed field.
+std::optional<IndexHeader> ReadStandardIndexHeader(const CNoBufferingFile& file, ConstByteSpan body,
+                                                   ChunkId streamsId, bool& wasDamaged) {
+    FieldReader fields(body);
+    bool isDamaged = false;
+    if (auto header = ReadIndexHeader(fields, avi::kIndexOfChunks, avi::kStandardEntryBytes, isDamaged)) {
+        wasDamaged |= isDamaged;
+        return header;
+    }
+    if (body.size() < avi::kIndexHeaderBytes) return std::nullopt;
+    FieldReader start(body);
+    // An entry size that an index of another kind has tells that kind, and no damage.
+    const std::uint32_t entryBytes = start.U16() * 4u;
+    if (entryBytes == avi::kStandardEntryBytes || entryBytes == kFieldEntryBytes ||
+        entryBytes == avi::kSuperEntryBytes)
+        return std::nullopt;
+    start.Skip(2);  // Sub type and type.
+    IndexHeader header{.count = start.U32(), .chunkId = start.Code()};
+    const std::uint64_t base = start.U64();
+    const std::uint64_t held = (body.size() - avi::kIndexHeaderBytes) / avi::kStandardEntryBytes;
+    bool namesAChunk = false;
+    for (std::uint64_t i = 0; i < std::min<std::uint64_t>(held, kEntriesThatTellAnIndex) && !namesAChunk;
+         ++i) {
+        namesAChunk = NamesAChunkOf(
+            file,
+            body.subspan(avi::kIndexHeaderBytes + i * avi::kStandardEntryBytes, avi::kStandardEntryBytes),
+            base, streamsId);
+    }
+    if (header.chunkId != streamsId || !namesAChunk) return std::nullopt;
+    // The random bytes took the count too, so it is no more believed than a count that gives more
+    // entries than the index holds: the entries end where a whole chunk starts among them.
+    header.count = static_cast<std::uint32_t>(std::min<std::uint64_t>(header.count, held));
+    header.countedMore = true;
+    wasDamaged = true;
+    return header;
+}
+
 /// Appends the index's entries to `entries`. An index that names another stream's chunks than the
 /// super index that lists it is damaged; one that names chunks of another kind, such as a sound
 /// index where a frame index belongs, gives none of this stream's.
@@ -328,13 +371,14 @@ std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, con
     if (!body) {
         return std::nullopt;
     }
-    FieldReader fields(*body);
-    const auto header = ReadIndexHeader(fields, avi::kIndexOfChunks, avi::kStandardEntryBytes, wasDamaged);
+    const auto header = ReadStandardIndexHeader(file, *body, streamsId, wasDamaged);
     if (!header || entries.size() + header->count > kMaxStreamEntries ||
         IsOfAnotherKind(header->chunkId, streamsId)) {
         return std::nullopt;
     }
     wasDamaged |= header->chunkId != streamsId;
+    FieldReader fields(*body);
+    fields.Skip(12);  // The header read above.
     const std::uint64_t base = fields.U64();
     fields.Skip(4);
     const std::uint32_t count =
@@ -403,13 +447,17 @@ bool NamesOnlyChunksNamedBefore(std::span<const NamedChunk> own, std::span<const
     return namesAny;
 }
 
-/// Whether the chunk begins as a standard index does.
-bool StartsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk) {
-    const auto start = ReadBody(file, chunk, avi::kIndexHeaderBytes);
+/// Whether the chunk begins as a standard index of the stream whose chunks have `streamsId` does.
+bool StartsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk, ChunkId streamsId) {
+    // Of a cut index, the entries that the file holds.
+    const std::uint64_t held = file.GetLength() > chunk.body() ? file.GetLength() - chunk.body() : 0;
+    const auto start =
+        ReadBody(file, chunk,
+                 std::min<std::uint64_t>(
+                     held, avi::kIndexHeaderBytes + kEntriesThatTellAnIndex * avi::kStandardEntryBytes));
     if (!start || start->size() < avi::kIndexHeaderBytes) return false;
-    FieldReader fields(*start);
     bool ignored = false;
-    return ReadIndexHeader(fields, avi::kIndexOfChunks, avi::kStandardEntryBytes, ignored).has_value();
+    return ReadStandardIndexHeader(file, *start, streamsId, ignored).has_value();
 }
 
 // A standard index whose size leads into bytes that are no chunk holds as many entries as its count
@@ -478,7 +526,7 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
             continue;
         }
         const Chunk index = WithItsEntries(file, *chunk, movieLists[*list], wasDamaged);
-        if (!StartsStandardIndex(file, index)) {
+        if (!StartsStandardIndex(file, index, header->chunkId)) {
             wasDamaged = true;
             continue;
         }

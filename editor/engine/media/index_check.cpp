@@ -865,9 +865,22 @@ private:
             if (slot[next] != kNone) {
                 slot[chunk] = slot[next];
             } else if (standsInOrder) {
-                slot[chunk] = at;
+                slot[chunk] = BeforeTheFramesBetween(shown, at, m_held[chunk], m_held[next]);
             }
         }
+    }
+
+    // A frame that shows no chunk that the list holds, an entry that stands at its own place in
+    // bytes that the walk could not read, keeps the file's order with the chunks around it: where it
+    // stands right before the chunk after a left-over one and lies between the two in the file, the
+    // left-over one goes before it too.
+    std::size_t BeforeTheFramesBetween(const ShownChunks& shown, std::size_t at, const IndexEntry& chunk,
+                                       const IndexEntry& next) const {
+        const auto liesBetween = [&](const IndexEntry& frame) {
+            return frame.position > chunk.position && frame.position < next.position;
+        };
+        while (at > 0 && shown.chunkOf[at - 1] == kNone && liesBetween(m_chunks[at - 1])) --at;
+        return at;
     }
 
     // Else right after the chunk before it, where that one stands in order after its own previous; a

@@ -1753,6 +1753,44 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
              std::copy_n(file.begin() + next + 8, U32At(file, next + 4), file.begin() + copy + 8);
          },
          Told::Index},
+        // Random bytes over a part's header took both signs of its kind, its size and its count,
+        // and the size of the last frame that it names was zeroed: the walk of its run can't step
+        // over that frame, and the part, known by its chunk id and its entries, still gives it.
+        {"random bytes over the kind, size and count of the last part of the first RIFF chunk's "
+         "frame index, its last frame's size zeroed",
+         [&](Bytes& file) {
+             const std::size_t index = nth(file, "ix00", 1);
+             const std::uint32_t count = U32At(file, index + 12);
+             const std::uint64_t base = LoadLe<std::uint64_t>(&file[index + 20]);
+             SetU32(file, base + U32At(file, index + 32 + 8 * (count - 1)) - 8 + 4, 0);
+             const std::uint8_t garbage[] = {0x75, 0x91, 0x47, 0x95, 0x23, 0x13, 0xf7,
+                                             0xc7, 0x76, 0x20, 0x27, 0x21, 0x97, 0xb2};
+             std::ranges::copy(garbage, file.begin() + index + 2);
+         },
+         Told::Index},
+        // The part, too short for its header, can't be read, and the frame that the walk finds
+        // next is the one whose header it can't read: the run that the part named stands before
+        // that frame in the file, and so in time.
+        {"a part of the second RIFF chunk's frame index sized too short for its header, the id of "
+         "the first frame that the next part names damaged",
+         [&](Bytes& file) {
+             SetU32(file, nth(file, "ix00", 3) + 4, 21);
+             const std::size_t next = nth(file, "ix00", 4);
+             file[LoadLe<std::uint64_t>(&file[next + 20]) + U32At(file, next + 32) - 8 + 3] = 0xe2;
+         },
+         Told::Index},
+        // Random bytes over a part's id, size, kind and count, which they left at tens of thousands:
+        // the part is still known by its stream's chunk id and its entries, and its entries end at
+        // the first whole chunk among them, never reading the frames behind it as entries.
+        {"random bytes over the id, size, kind and count of the first part of the second RIFF "
+         "chunk's frame index",
+         [&](Bytes& file) {
+             const std::size_t index = nth(file, "ix00", 2);
+             const std::uint8_t garbage[] = {0x86, 0x9f, 0x46, 0x92, 0x15, 0xd7, 0x9d, 0x9f,
+                                             0xe0, 0x2f, 0x10, 0x0a, 0x83, 0x90, 0x00};
+             std::ranges::copy(garbage, file.begin() + index);
+         },
+         Told::Index},
         {"a super index entry naming the part before",
          [&](Bytes& file) {
              const std::size_t entry = FindCode(file, "indx") + 32 + 16 * 3;
