@@ -1816,24 +1816,32 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
          Told::Index},
     };
     enum class Place { AtTheEnd, BehindItsRun, BeforeItsRun };
+    const auto placed = [](Place place) {
+        return place == Place::BehindItsRun   ? ", each index behind its run"
+               : place == Place::BeforeItsRun ? ", each index before its run"
+                                              : "";
+    };
+    // The capture with its indexes split, and put where `place` says.
+    const auto layOut = [&](Bytes& bytes, Place place) {
+        bytes = riffs.bytes;
+        split(bytes);
+        if (place == Place::BehindItsRun) {
+            ASSERT_NO_FATAL_FAILURE(PutEachIndexBehindItsRun(bytes));
+            // The first index stands in its movie list among the frames.
+            const std::size_t first = nth(bytes, "ix00", 0);
+            ASSERT_EQ(AsText(bytes).substr(first + 8 + U32At(bytes, first + 4), 4), "00db");
+        } else if (place == Place::BeforeItsRun) {
+            ASSERT_NO_FATAL_FAILURE(PutEachIndexBeforeItsRun(bytes));
+            // The first index of each RIFF chunk opens its movie list.
+            for (int riff = 0; riff < 2; ++riff)
+                ASSERT_EQ(nth(bytes, "movi", riff) + 4, nth(bytes, "ix00", riff == 0 ? 0 : 2));
+        }
+    };
     for (const Place place : {Place::AtTheEnd, Place::BehindItsRun, Place::BeforeItsRun}) {
         for (const auto& [what, damage, told] : files) {
-            SCOPED_TRACE(std::string(what) + (place == Place::BehindItsRun   ? ", each index behind its run"
-                                              : place == Place::BeforeItsRun ? ", each index before its run"
-                                                                             : ""));
-            Bytes bytes = riffs.bytes;
-            split(bytes);
-            if (place == Place::BehindItsRun) {
-                ASSERT_NO_FATAL_FAILURE(PutEachIndexBehindItsRun(bytes));
-                // The first index stands in its movie list among the frames.
-                const std::size_t first = nth(bytes, "ix00", 0);
-                ASSERT_EQ(AsText(bytes).substr(first + 8 + U32At(bytes, first + 4), 4), "00db");
-            } else if (place == Place::BeforeItsRun) {
-                ASSERT_NO_FATAL_FAILURE(PutEachIndexBeforeItsRun(bytes));
-                // The first index of each RIFF chunk opens its movie list.
-                for (int riff = 0; riff < 2; ++riff)
-                    ASSERT_EQ(nth(bytes, "movi", riff) + 4, nth(bytes, "ix00", riff == 0 ? 0 : 2));
-            }
+            SCOPED_TRACE(std::string(what) + placed(place));
+            Bytes bytes;
+            ASSERT_NO_FATAL_FAILURE(layOut(bytes, place));
             ASSERT_EQ(U32At(bytes, FindCode(bytes, "indx") + 12), 5u);
             damage(bytes);
             EXPECT_EQ(OpenAsWhole(riffs, wholeSound, bytes), Telling(told, 40, DamagedFile()));
@@ -1864,18 +1872,10 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
     for (const Place place : {Place::AtTheEnd, Place::BehindItsRun, Place::BeforeItsRun}) {
         for (const auto& [what, chunk, isAFrame] : insertions) {
             SCOPED_TRACE(std::string(what) +
-                         " inserted before frame 12, the last index of the first RIFF chunk "
-                         "damaged" +
-                         (place == Place::BehindItsRun   ? ", each index behind its run"
-                          : place == Place::BeforeItsRun ? ", each index before its run"
-                                                         : ""));
-            Bytes bytes = riffs.bytes;
-            split(bytes);
-            if (place == Place::BehindItsRun) {
-                ASSERT_NO_FATAL_FAILURE(PutEachIndexBehindItsRun(bytes));
-            } else if (place == Place::BeforeItsRun) {
-                ASSERT_NO_FATAL_FAILURE(PutEachIndexBeforeItsRun(bytes));
-            }
+                         " inserted before frame 12, the last index of the first RIFF chunk damaged" +
+                         placed(place));
+            Bytes bytes;
+            ASSERT_NO_FATAL_FAILURE(layOut(bytes, place));
             bytes[nth(bytes, "ix00", 1)] = 0xE9;
             const std::size_t frame12 = FrameEnds(bytes, riffs.frames)[12] - FrameBytes(Standard::Ntsc) - 8;
             ASSERT_EQ(AsText(bytes).substr(frame12, 4), "00db");
