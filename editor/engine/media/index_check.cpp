@@ -941,8 +941,12 @@ private:
     // go where the most of those pictures are beside the sound of their time; among such places,
     // where the most of them stand beside their neighbours in the file, then where the most of them
     // stand in the places of entries whose ids are damaged.
+    // Where every picture already stands in the file's order, each added chunk lies between the
+    // pictures around it in time too: the sound, which may have lost a chunk of its own, moves none.
     void PlaceAddedBySound() {
-        if (m_added.empty() || m_added.size() > kMostAddedPlaced || !IsSoundBesideEachFrame()) return;
+        if (m_added.empty() || m_added.size() > kMostAddedPlaced || !IsSoundBesideEachFrame() ||
+            StandsInTheFilesOrder())
+            return;
         std::ranges::sort(m_added);
         const std::optional<std::ptrdiff_t> lead = SoundLead();
         if (!lead) return;
@@ -955,6 +959,18 @@ private:
     }
 
     static constexpr std::size_t kMostAddedPlaced = 16;
+
+    /// Whether the chunks that the frames show follow each other in the file; a dropped frame that
+    /// repeats the one before stands in order.
+    bool StandsInTheFilesOrder() const {
+        std::uint64_t reached = 0;
+        for (const IndexEntry& chunk : m_chunks) {
+            if (chunk.size == 0) continue;
+            if (chunk.position < reached) return false;
+            reached = chunk.position;
+        }
+        return true;
+    }
 
     /// How many chunks of the sound lie before `position`: the time in frames of a picture there.
     std::ptrdiff_t SoundBefore(std::uint64_t position) const {

@@ -3401,6 +3401,28 @@ TEST_F(DamagedCopies, ASuperIndexWhoseSizeIsDamagedStillGivesItsStandardIndexes)
     ExpectReads(copies);
 }
 
+// The pictures taken back for a run of zeroed entries lie between the pictures around them in the
+// file, which is their order in time: a sound that lost a chunk, here one whose id was changed to
+// that of a stream the headers don't list, moves none of them.
+TEST_F(DamagedCopies, PicturesTakenBackForZeroedEntriesKeepTheFilesOrder) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    Bytes bytes = ffmpeg.bytes;
+    // The last frame's entry of the run keeps its place and size, but no id.
+    std::fill(bytes.begin() + Idx1EntryOf(bytes, 'd', 101), bytes.begin() + Idx1EntryOf(bytes, 'd', 105) + 8,
+              0);
+    Rename(bytes, SoundHeader(ffmpeg, 102), "05wb");
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, ffmpeg.frames.size(), DamagedFile()));
+    ASSERT_EQ(engine.GetFrameCount(), std::ssize(ffmpeg.frames));
+    const Frames frames = FramesOf(engine);
+    const auto wrong = std::ranges::mismatch(frames, ffmpeg.frames);
+    EXPECT_TRUE(wrong.in1 == frames.end()) << "from frame " << wrong.in1 - frames.begin();
+}
+
 // A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie
 // list holds whole chunks that no entry names is damage: those chunks are their frames.
 TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
