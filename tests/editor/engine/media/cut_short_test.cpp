@@ -553,6 +553,10 @@ public:
         StoreLe<std::uint32_t>(&file[at + m_offset], chunk.position - base);
         StoreLe<std::uint32_t>(&file[at + m_size], chunk.size);
     }
+    /// The entry names its chunk's place with another size.
+    void Resize(Bytes& file, std::size_t entry, std::uint32_t size) const {
+        Name(file, entry, {Names(file, entry).position, size});
+    }
     /// The entry names its chunk `by` bytes later, with the same size.
     void Move(Bytes& file, std::size_t entry, std::size_t by) const {
         const Named chunk = Names(file, entry);
@@ -2351,7 +2355,7 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
         return [=](Bytes& file) {
             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
             SwapEntries(file, frames, 100, 200);
-            frames.Name(file, 101, {frames.Names(file, 101).position, 0});
+            frames.Resize(file, 101, 0);
             DropIdx1Entry(file, Idx1EntryOf(file, 'd', missing));
         };
     };
@@ -3424,6 +3428,12 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
     const auto repeat = [](std::size_t frame) {
         return [=](std::vector<std::size_t>& order) { order[frame] = order[frame - 1]; };
     };
+    // The 102nd frame's entry sized 0, as a writer leaves a dropped frame's, and swapped with the 101st.
+    const auto droppedAndSwapped = [](Bytes& file, const StreamEntries& entries) {
+        entries.Resize(file, 101, 0);
+        SwapEntries(file, entries, 100, 101);
+    };
+    const auto swappedBack = [](std::vector<std::size_t>& order) { std::swap(order[100], order[101]); };
     const DamagedCopy copies[] = {
         {"every entry zeroed", &ours, clear(0, 300), {}, true},
         {"the second RIFF chunk's entries zeroed", &riffs, clear(secondRiff, 300), {}, true},
@@ -3450,7 +3460,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          &ours,
          [&](Bytes& file) {
              const StreamEntries entries = StreamEntries::Standard(file, "ix00");
-             entries.Name(file, 100, {entries.Names(file, 100).position, 192});
+             entries.Resize(file, 100, 192);
              clear(101, 7)(file);
              file[FrameHeader(ours, 107)] = 0x10;
          },
@@ -3497,28 +3507,19 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         {"the 102nd frame's entry sized 0 and swapped with the 101st, nine frames' entries zeroed behind",
          &ffmpeg,
          [&](Bytes& file) {
-             const StreamEntries entries = StreamEntries::Idx1(file, 'd');
-             entries.Name(file, 101, {entries.Names(file, 101).position, 0});
-             SwapEntries(file, entries, 100, 101);
+             droppedAndSwapped(file, StreamEntries::Idx1(file, 'd'));
              std::fill(file.begin() + Idx1EntryOf(file, 'd', 102), file.begin() + Idx1EntryOf(file, 'd', 111),
                        0);
          },
-         [](std::vector<std::size_t>& order) { std::swap(order[100], order[101]); }, true},
+         swappedBack, true},
         {"the 102nd frame's entry sized 0 and swapped with the 101st, nine entries zeroed behind", &ours,
          [&](Bytes& file) {
-             const StreamEntries entries = StreamEntries::Standard(file, "ix00");
-             entries.Name(file, 101, {entries.Names(file, 101).position, 0});
-             SwapEntries(file, entries, 100, 101);
+             droppedAndSwapped(file, StreamEntries::Standard(file, "ix00"));
              clear(102, 9)(file);
          },
-         [](std::vector<std::size_t>& order) { std::swap(order[100], order[101]); }, true},
+         swappedBack, true},
         {"the 102nd frame's entry sized 0 and swapped with the 101st", &ffmpeg,
-         [&](Bytes& file) {
-             const StreamEntries entries = StreamEntries::Idx1(file, 'd');
-             entries.Name(file, 101, {entries.Names(file, 101).position, 0});
-             SwapEntries(file, entries, 100, 101);
-         },
-         [](std::vector<std::size_t>& order) { std::swap(order[100], order[101]); }, true},
+         [&](Bytes& file) { droppedAndSwapped(file, StreamEntries::Idx1(file, 'd')); }, swappedBack, true},
         // Behind the last entry that stands, the list's chunks that no entry names are the stream's
         // last frames, though an entry out of order names one of the chunks among them.
         {"idx1 zeroed from the 241st frame's entry on, the 201st and 251st frames' entries swapped", &ffmpeg,
