@@ -207,19 +207,37 @@ std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64
     return std::nullopt;
 }
 
+/// Whether the id is one that a writer gives: of letters and digits, or of a stream's chunk.
+bool LooksLikeAWritersId(ChunkId id) { return LooksLikeChunkId(id) || IsStreamChunkId(id); }
+
+/// Whether the list ends where the chunk does, or a chunk follows it: one whose id a writer gives,
+/// or whose place an index names.
+bool LeadsOn(const CNoBufferingFile& file, const Chunk& chunk, std::span<const std::uint64_t> landings,
+             std::uint64_t end) {
+    if (chunk.end() >= end || std::ranges::binary_search(landings, chunk.end())) return true;
+    const std::optional<Chunk> next = WholeChunkAt(file, chunk.end(), end);
+    return next && LooksLikeAWritersId(next->id);
+}
+
 // Bytes inside a chunk whose size was damaged may look like a chunk header, such as a record's file
 // name with its zero ("ce.000"), with a size that leads over the chunks behind it. A chunk inside
 // which an entry names the place of a whole chunk is such bytes, or a chunk whose size is damaged,
 // whatever its id and whether or not an entry names it too: the walk goes on at the first such place.
 // Entries that name places inside it where no whole chunk starts, damaged themselves or naming
-// headers that are, tell nothing. A filler holds nothing that is read, but where an entry names a
-// whole chunk of a stream inside it, that chunk stands, whatever the filler's size says.
+// headers that are, tell nothing. Nor, inside a chunk that leads on to the next, do those that name
+// bytes of its body that only look like a header, of an id that no writer gives or leading nowhere:
+// offsets all off by the same bytes, as a chunk put in before the others leaves them, name such
+// bytes in each record. A filler holds nothing that is read, but where an entry names a whole chunk
+// of a stream inside it, that chunk stands, whatever the filler's size says.
 std::optional<std::uint64_t> NamedPlaceInside(const CNoBufferingFile& file, const Chunk& chunk,
                                               std::span<const std::uint64_t> landings, std::uint64_t end) {
+    const bool leadsOn = LeadsOn(file, chunk, landings, end);
     for (auto inside = std::ranges::upper_bound(landings, chunk.position);
          inside != landings.end() && *inside < chunk.end(); ++inside) {
         const std::optional<Chunk> named = WholeChunkAt(file, *inside, end);
-        if (named && (chunk.id != "JUNK" || IsStreamChunkId(named->id))) return *inside;
+        if (!named || (chunk.id == "JUNK" && !IsStreamChunkId(named->id))) continue;
+        if (!leadsOn || (LooksLikeAWritersId(named->id) && LeadsOn(file, *named, landings, end)))
+            return *inside;
     }
     return std::nullopt;
 }

@@ -553,6 +553,15 @@ public:
         StoreLe<std::uint32_t>(&file[at + m_offset], chunk.position - base);
         StoreLe<std::uint32_t>(&file[at + m_size], chunk.size);
     }
+    /// The entry names its chunk's place with another size.
+    void Resize(Bytes& file, std::size_t entry, std::uint32_t size) const {
+        Name(file, entry, {Names(file, entry).position, size});
+    }
+    /// The entry names its chunk `by` bytes later, with the same size.
+    void Move(Bytes& file, std::size_t entry, std::size_t by) const {
+        const Named chunk = Names(file, entry);
+        Name(file, entry, {chunk.position + by, chunk.size});
+    }
     /// Zeroes the entry's offset and size, as a zeroed range of a standard index leaves it.
     void Clear(Bytes& file, std::size_t entry) const {
         const std::size_t at = m_entries.at(entry).first;
@@ -601,9 +610,7 @@ EntryDamage Reshaped(int movedBy, int grownBy) {
 /// The entry that `which` picks of the stream's `count` names its chunk 8 bytes later.
 EntryDamage MovedBy8(std::function<std::size_t(std::size_t count)> which) {
     return [=](Bytes& file, const StreamEntries& own, const StreamEntries&) {
-        const std::size_t entry = which(own.Count());
-        const Named chunk = own.Names(file, entry);
-        own.Name(file, entry, {chunk.position + 8, chunk.size});
+        own.Move(file, which(own.Count()), 8);
     };
 }
 
@@ -2275,6 +2282,9 @@ void Rename(Bytes& file, std::size_t header, const char (&id)[5]) {
     StoreLe<std::uint32_t>(&file[header], FourCc(id));
 }
 
+/// Fills the chunk header at `header`, its id and its size, with bytes that name no chunk.
+void Garble(Bytes& file, std::size_t header) { std::fill_n(file.begin() + header, 8, 0xEE); }
+
 /// Swaps what two entries of a stream name.
 void SwapEntries(Bytes& file, const StreamEntries& entries, std::size_t a, std::size_t b) {
     const Named first = entries.Names(file, a);
@@ -2293,6 +2303,11 @@ void DropIdx1Entry(Bytes& file, std::size_t entry) {
 /// Gives the chunk header at `header` another size.
 std::function<void(Bytes& file)> Resize(std::size_t header, std::uint32_t size) {
     return [=](Bytes& file) { StoreLe<std::uint32_t>(&file[header + 4], size); };
+}
+
+/// Gives the chunk header at `header` the size that makes its chunk end where `end` is.
+std::function<void(Bytes& file)> ResizeTo(std::size_t header, std::size_t end) {
+    return Resize(header, static_cast<std::uint32_t>(end - header - 8));
 }
 
 /// Makes the chunk at `header` an empty chunk of its id, as a writer leaves a dropped frame, and
@@ -2340,7 +2355,7 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
         return [=](Bytes& file) {
             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
             SwapEntries(file, frames, 100, 200);
-            frames.Name(file, 101, {frames.Names(file, 101).position, 0});
+            frames.Resize(file, 101, 0);
             DropIdx1Entry(file, Idx1EntryOf(file, 'd', missing));
         };
     };
@@ -2356,8 +2371,7 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
         return [=](Bytes& file) {
             const StreamEntries frames = entriesOf(file, 'd');
             SwapEntries(file, frames, 100, 200);
-            const Named chunk = frames.Names(file, moved);
-            frames.Name(file, moved, {chunk.position + 8, chunk.size});
+            frames.Move(file, moved, 8);
         };
     };
     const DamagedCopy copies[] = {
@@ -2430,7 +2444,7 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              const Named chunk = sound.Names(file, 90);
              sound.Name(file, 90, {chunk.position, chunk.size - 4});
              const std::size_t next = chunk.position + 8 + chunk.size + chunk.size % 2;
-             std::fill_n(file.begin() + next, 8, 0xEE);
+             Garble(file, next);
          },
          {},
          true},
@@ -2439,9 +2453,9 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
         // the sound chunk's by its right size: the file reads as its index gives it, and nothing is told.
         {"a frame's header garbled, the sound chunk's size behind it grown to the file's end", &ffmpeg,
          [&](Bytes& file) {
-             std::fill_n(file.begin() + FrameHeader(ffmpeg, 150), 8, 0xEE);
+             Garble(file, FrameHeader(ffmpeg, 150));
              const std::size_t at = SoundHeader(ffmpeg, 150);
-             Resize(at, static_cast<std::uint32_t>(file.size() - at - 8))(file);
+             ResizeTo(at, file.size())(file);
          }},
         // The frame that the filler's size leads over stands whole where its entry names it.
         {"a sound chunk's header made a filler's over the next frame",
@@ -2449,7 +2463,7 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          [&](Bytes& file) {
              const std::size_t header = SoundHeader(ffmpeg, 150);
              Rename(file, header, "JUNK");
-             SetU32(file, header + 4, ffmpeg.frameEnds[151] - (header + 8));
+             ResizeTo(header, ffmpeg.frameEnds[151])(file);
          },
          {},
          true},
@@ -2486,10 +2500,7 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          [&](Bytes& file) {
              const StreamEntries frames = StreamEntries::Idx1(file, 'd');
              SwapEntries(file, frames, 100, 200);
-             for (const std::size_t entry : {101, 102}) {
-                 const Named chunk = frames.Names(file, entry);
-                 frames.Name(file, entry, {chunk.position + 8, chunk.size});
-             }
+             for (const std::size_t entry : {101, 102}) frames.Move(file, entry, 8);
          },
          swapFar, true},
         // The chunk whose entry is missing lies beside the dropped frame's, in its place.
@@ -2582,10 +2593,8 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
         {"a frame's header garbled, the entry of the sound chunk behind it moved by 8",
          &ffmpeg,
          [&](Bytes& file) {
-             std::fill_n(file.begin() + FrameHeader(ffmpeg, 150), 8, 0xEE);
-             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
-             const Named chunk = sound.Names(file, 150);
-             sound.Name(file, 150, {chunk.position + 8, chunk.size});
+             Garble(file, FrameHeader(ffmpeg, 150));
+             StreamEntries::Idx1(file, 'w').Move(file, 150, 8);
          },
          {},
          true},
@@ -2596,10 +2605,8 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          [&](Bytes& file) {
              Rename(file, FrameHeader(ffmpeg, 150), "Qz7a");
              Resize(FrameHeader(ffmpeg, 150), 1'122'386)(file);
-             std::fill_n(file.begin() + FrameHeader(ffmpeg, 151), 8, 0xEE);
-             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
-             const Named chunk = sound.Names(file, 150);
-             sound.Name(file, 150, {chunk.position + 8, chunk.size});
+             Garble(file, FrameHeader(ffmpeg, 151));
+             StreamEntries::Idx1(file, 'w').Move(file, 150, 8);
          },
          {},
          true},
@@ -2608,11 +2615,9 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
         {"two sound chunks' headers garbled, the entry of the frame between them moved by 8",
          &ffmpeg,
          [&](Bytes& file) {
-             std::fill_n(file.begin() + SoundHeader(ffmpeg, 149), 8, 0xEE);
-             std::fill_n(file.begin() + SoundHeader(ffmpeg, 150), 8, 0xEE);
-             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
-             const Named chunk = frames.Names(file, 150);
-             frames.Name(file, 150, {chunk.position + 8, chunk.size});
+             Garble(file, SoundHeader(ffmpeg, 149));
+             Garble(file, SoundHeader(ffmpeg, 150));
+             StreamEntries::Idx1(file, 'd').Move(file, 150, 8);
          },
          {},
          true},
@@ -2621,11 +2626,9 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
         {"the headers on each side of a frame garbled, the frame's entry moved by 8",
          &ffmpeg,
          [&](Bytes& file) {
-             std::fill_n(file.begin() + FrameHeader(ffmpeg, 149), 8, 0xEE);
-             std::fill_n(file.begin() + SoundHeader(ffmpeg, 150), 8, 0xEE);
-             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
-             const Named chunk = frames.Names(file, 150);
-             frames.Name(file, 150, {chunk.position + 8, chunk.size});
+             Garble(file, FrameHeader(ffmpeg, 149));
+             Garble(file, SoundHeader(ffmpeg, 150));
+             StreamEntries::Idx1(file, 'd').Move(file, 150, 8);
          },
          {},
          true},
@@ -2634,11 +2637,9 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
         {"the last frame's header and its sound chunk's garbled, a sound entry moved by 8",
          &ffmpeg,
          [&](Bytes& file) {
-             std::fill_n(file.begin() + FrameHeader(ffmpeg, 304), 8, 0xEE);
-             std::fill_n(file.begin() + SoundHeader(ffmpeg, 304), 8, 0xEE);
-             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
-             const Named chunk = sound.Names(file, 100);
-             sound.Name(file, 100, {chunk.position + 8, chunk.size});
+             Garble(file, FrameHeader(ffmpeg, 304));
+             Garble(file, SoundHeader(ffmpeg, 304));
+             StreamEntries::Idx1(file, 'w').Move(file, 100, 8);
          },
          {},
          true},
@@ -2649,10 +2650,8 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          [&](Bytes& file) {
              const std::size_t at = FrameHeader(ffmpeg, 150);
              Rename(file, at, "x0dc");
-             Resize(at, static_cast<std::uint32_t>(FrameHeader(ffmpeg, 151) - at - 8))(file);
-             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
-             const Named chunk = sound.Names(file, 100);
-             sound.Name(file, 100, {chunk.position + 8, chunk.size});
+             ResizeTo(at, FrameHeader(ffmpeg, 151))(file);
+             StreamEntries::Idx1(file, 'w').Move(file, 100, 8);
          },
          {},
          true},
@@ -2662,10 +2661,8 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          &ffmpeg,
          [&](Bytes& file) {
              const std::size_t at = SoundHeader(ffmpeg, 149);
-             Resize(at, static_cast<std::uint32_t>(SoundHeader(ffmpeg, 150) - at - 8))(file);
-             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
-             const Named chunk = sound.Names(file, 100);
-             sound.Name(file, 100, {chunk.position + 8, chunk.size});
+             ResizeTo(at, SoundHeader(ffmpeg, 150))(file);
+             StreamEntries::Idx1(file, 'w').Move(file, 100, 8);
          },
          {},
          true},
@@ -2675,10 +2672,8 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          [&](Bytes& file) {
              const std::size_t at = SoundHeader(ffmpeg, 149);
              Rename(file, at, "JUNK");
-             Resize(at, static_cast<std::uint32_t>(FrameHeader(ffmpeg, 151) - at - 8))(file);
-             const StreamEntries sound = StreamEntries::Idx1(file, 'w');
-             const Named chunk = sound.Names(file, 100);
-             sound.Name(file, 100, {chunk.position + 8, chunk.size});
+             ResizeTo(at, FrameHeader(ffmpeg, 151))(file);
+             StreamEntries::Idx1(file, 'w').Move(file, 100, 8);
          },
          {},
          true},
@@ -2711,9 +2706,7 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
         {"an ix00 offset moved, a frame's id changed",
          &ours,
          [&](Bytes& file) {
-             const StreamEntries entries = StreamEntries::Standard(file, "ix00");
-             const Named chunk = entries.Names(file, 50);
-             entries.Name(file, 50, {chunk.position + 8, chunk.size});
+             StreamEntries::Standard(file, "ix00").Move(file, 50, 8);
              Rename(file, FrameHeader(ours, 150), "x0db");
          },
          {},
@@ -2739,10 +2732,7 @@ TEST_F(DamagedCopies, OffsetsFromTheFilesStartStandWhereTheyAlsoNameChunksFromTh
             const std::size_t filler = (code / stride + 1) * stride - code;
             const StreamEntries entries[] = {StreamEntries::Idx1(file, 'd'), StreamEntries::Idx1(file, 'w')};
             for (const StreamEntries& stream : entries) {
-                for (std::size_t entry = 0; entry < stream.Count(); ++entry) {
-                    const Named chunk = stream.Names(file, entry);
-                    stream.Name(file, entry, {chunk.position + filler, chunk.size});
-                }
+                for (std::size_t entry = 0; entry < stream.Count(); ++entry) stream.Move(file, entry, filler);
             }
             InsertFiller([=](const Bytes&) { return code - 8; }, filler - 8, {4})(file);
             ASSERT_EQ(FindCode(file, "movi") % stride, 0u);
@@ -2786,10 +2776,7 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
             if ((a < secondFrom) != (b < secondFrom)) rebaseSecondIx00(file);
             const StreamEntries frames = StreamEntries::Standard(file, "ix00");
             SwapEntries(file, frames, a, b);
-            if (moved) {
-                const Named chunk = frames.Names(file, a);
-                frames.Name(file, a, {chunk.position + 8, chunk.size});
-            }
+            if (moved) frames.Move(file, a, 8);
             if (renamed) Rename(file, FrameHeader(riffs, *renamed), "x0db");
         };
     };
@@ -3327,8 +3314,7 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     const WholeFile ffmpeg = Ffmpeg305();
     Bytes bytes = ffmpeg.bytes;
     const StreamEntries entries = StreamEntries::Idx1(bytes, 'd');
-    const Named chunk = entries.Names(bytes, 100);
-    entries.Name(bytes, 100, {chunk.position + 0x7000'0000, chunk.size});
+    entries.Move(bytes, 100, 0x7000'0000);
     // Of a header with no id, the walk can't tell a chunk whose size was damaged.
     Resize(FrameHeader(ffmpeg, 100), 0)(bytes);
     StoreLe<std::uint32_t>(&bytes[FrameHeader(ffmpeg, 100)], 0);
@@ -3442,6 +3428,12 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
     const auto repeat = [](std::size_t frame) {
         return [=](std::vector<std::size_t>& order) { order[frame] = order[frame - 1]; };
     };
+    // The 102nd frame's entry sized 0, as a writer leaves a dropped frame's, and swapped with the 101st.
+    const auto droppedAndSwapped = [](Bytes& file, const StreamEntries& entries) {
+        entries.Resize(file, 101, 0);
+        SwapEntries(file, entries, 100, 101);
+    };
+    const auto swappedBack = [](std::vector<std::size_t>& order) { std::swap(order[100], order[101]); };
     const DamagedCopy copies[] = {
         {"every entry zeroed", &ours, clear(0, 300), {}, true},
         {"the second RIFF chunk's entries zeroed", &riffs, clear(secondRiff, 300), {}, true},
@@ -3468,7 +3460,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          &ours,
          [&](Bytes& file) {
              const StreamEntries entries = StreamEntries::Standard(file, "ix00");
-             entries.Name(file, 100, {entries.Names(file, 100).position, 192});
+             entries.Resize(file, 100, 192);
              clear(101, 7)(file);
              file[FrameHeader(ours, 107)] = 0x10;
          },
@@ -3515,28 +3507,19 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         {"the 102nd frame's entry sized 0 and swapped with the 101st, nine frames' entries zeroed behind",
          &ffmpeg,
          [&](Bytes& file) {
-             const StreamEntries entries = StreamEntries::Idx1(file, 'd');
-             entries.Name(file, 101, {entries.Names(file, 101).position, 0});
-             SwapEntries(file, entries, 100, 101);
+             droppedAndSwapped(file, StreamEntries::Idx1(file, 'd'));
              std::fill(file.begin() + Idx1EntryOf(file, 'd', 102), file.begin() + Idx1EntryOf(file, 'd', 111),
                        0);
          },
-         [](std::vector<std::size_t>& order) { std::swap(order[100], order[101]); }, true},
+         swappedBack, true},
         {"the 102nd frame's entry sized 0 and swapped with the 101st, nine entries zeroed behind", &ours,
          [&](Bytes& file) {
-             const StreamEntries entries = StreamEntries::Standard(file, "ix00");
-             entries.Name(file, 101, {entries.Names(file, 101).position, 0});
-             SwapEntries(file, entries, 100, 101);
+             droppedAndSwapped(file, StreamEntries::Standard(file, "ix00"));
              clear(102, 9)(file);
          },
-         [](std::vector<std::size_t>& order) { std::swap(order[100], order[101]); }, true},
+         swappedBack, true},
         {"the 102nd frame's entry sized 0 and swapped with the 101st", &ffmpeg,
-         [&](Bytes& file) {
-             const StreamEntries entries = StreamEntries::Idx1(file, 'd');
-             entries.Name(file, 101, {entries.Names(file, 101).position, 0});
-             SwapEntries(file, entries, 100, 101);
-         },
-         [](std::vector<std::size_t>& order) { std::swap(order[100], order[101]); }, true},
+         [&](Bytes& file) { droppedAndSwapped(file, StreamEntries::Idx1(file, 'd')); }, swappedBack, true},
         // Behind the last entry that stands, the list's chunks that no entry names are the stream's
         // last frames, though an entry out of order names one of the chunks among them.
         {"idx1 zeroed from the 241st frame's entry on, the 201st and 251st frames' entries swapped", &ffmpeg,

@@ -368,6 +368,25 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         for (const std::size_t size : {std::size_t{4}, FindCode(avi, "movi") - 4})
             StoreLe<std::uint32_t>(&avi[size], LoadLe<std::uint32_t>(&avi[size]) + kBytes);
     };
+    // A filler put at the start of the movie list, the lists grown to hold it: the offsets, which
+    // count from the file's start, name bytes of the record before their own, at `from` (from its
+    // end where negative). Its last bytes are the name's last characters and zeros, as a header of
+    // an empty chunk; at 8 stand "REF " and the data file's place of the frame.
+    const auto fillerAtTheStartOfTheMovieList = [](std::int64_t from) {
+        return [=](Bytes& avi) {
+            const std::size_t at = FindCode(avi, "movi") + 4;
+            const std::int64_t recordChunk = 8 + LoadLe<std::uint32_t>(RecordOf(avi, 0).data() - 4);
+            const auto bytes =
+                static_cast<std::uint32_t>(25 * recordChunk - 8 - (from < 0 ? recordChunk + from : from));
+            Bytes filler(8 + bytes);
+            std::ranges::copy(std::string_view("JUNK"), filler.begin());
+            StoreLe<std::uint32_t>(&filler[4], bytes);
+            avi.insert(avi.begin() + static_cast<std::ptrdiff_t>(at), filler.begin(), filler.end());
+            for (const std::size_t size : {std::size_t{4}, FindCode(avi, "movi") - 4})
+                StoreLe<std::uint32_t>(&avi[size], LoadLe<std::uint32_t>(&avi[size]) +
+                                                       static_cast<std::uint32_t>(filler.size()));
+        };
+    };
     // The headers of the first sound chunk and of the records on each side of it zeroed: nothing
     // that the walk reads shows where that chunk lies.
     const auto headersAroundTheSoundZeroed = [](Bytes& avi) {
@@ -438,6 +457,12 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
          {bytesBetweenRecords, firstOffsetZeroed},
          damagedIndex},
         {"the headers around the first sound chunk zeroed", {headersAroundTheSoundZeroed}, damagedIndex},
+        {"a filler at the start of the movie list, the entries naming records' last 8 bytes",
+         {fillerAtTheStartOfTheMovieList(-8)},
+         damagedIndex},
+        {"a filler at the start of the movie list, the entries naming records' bodies",
+         {fillerAtTheStartOfTheMovieList(8)},
+         damagedIndex},
         {"the ids of the filler and the movie list changed",
          {fillerAndListIdsChanged},
          "headers are damaged"},
