@@ -321,10 +321,11 @@ std::uint32_t EntriesBeforeAChunk(const CNoBufferingFile& file, const Chunk& ind
 /// How many of a standard index's first entries are looked at to know it by what it indexes.
 constexpr std::uint32_t kEntriesThatTellAnIndex = 8;
 
-// Random bytes over a standard index's header may take both signs of its kind. One that a super
-// index names is still known by what it indexes: its header keeps the stream's own chunk id, and one
-// of its first entries names a chunk of that id and of the entry's size. Bytes that are no standard
-// index seldom give either, let alone both; the count is then the index's least believed field.
+// Random bytes over a standard index's header may take both signs of its kind, and the chunk id
+// with them. One that a super index names is still known by what it indexes: one of its first
+// entries names a whole chunk of the stream's id and of the entry's size, counted from the base that
+// the header keeps. Bytes that are no standard index of the stream seldom do; the count is then the
+// index's least believed field, and the stream's id is its chunks'.
 std::optional<IndexHeader> ReadStandardIndexHeader(const CNoBufferingFile& file, ConstByteSpan body,
                                                    ChunkId streamsId, bool& wasDamaged) {
     FieldReader fields(body);
@@ -352,7 +353,8 @@ std::optional<IndexHeader> ReadStandardIndexHeader(const CNoBufferingFile& file,
             body.subspan(avi::kIndexHeaderBytes + i * avi::kStandardEntryBytes, avi::kStandardEntryBytes),
             base, streamsId);
     }
-    if (header.chunkId != streamsId || !namesAChunk) return std::nullopt;
+    if (!namesAChunk) return std::nullopt;
+    header.chunkId = streamsId;
     // The random bytes took the count too, so it is no more believed than a count that gives more
     // entries than the index holds: the entries end where a whole chunk starts among them.
     header.count = static_cast<std::uint32_t>(std::min<std::uint64_t>(header.count, held));

@@ -3387,26 +3387,123 @@ TEST_F(DamagedCopies, ASuperIndexWhoseSizeIsDamagedStillGivesItsStandardIndexes)
     ExpectReads(copies);
 }
 
+// Random bytes over a standard index's header, its chunk id among them, leave the entries that name
+// whole chunks of the stream: each gives the chunk it names in its place, two swapped as they stand,
+// wherever the writer put its indexes.
+TEST_F(DamagedCopies, AStandardIndexWhoseHeaderIsGarbledGivesEachChunkInItsPlace) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    // The capture with its frame indexes split in parts, laid out by `place`.
+    const auto laidOut = [&](const std::string& name, std::function<void(Bytes&)> place) {
+        Bytes bytes = riffs.bytes;
+        SplitStandardIndex(bytes, FindCode(bytes, "ix00", FindCode(bytes, "ix00") + 4), 3);
+        SplitStandardIndex(bytes, FindCode(bytes, "ix00"), 2);
+        place(bytes);
+        WriteBytes(m_folder / (name + ".avi"), bytes);
+        return Describe(name, m_folder / (name + ".avi"), Standard::Ntsc, riffs.frames);
+    };
+    const WholeFile atTheEnd = laidOut("parts-at-the-end", [](Bytes&) {});
+    const WholeFile behind = laidOut("parts-behind", PutEachIndexBehindItsRun);
+    const WholeFile before = laidOut("parts-before", PutEachIndexBeforeItsRun);
+    // Where the `nth` frame index in the file lies, and the number of its first entry among all.
+    const auto nthIndex = [](const Bytes& file, int nth) {
+        std::size_t index = FindCode(file, "ix00");
+        std::size_t first = 0;
+        for (int i = 0; i < nth; ++i) {
+            first += U32At(file, index + 12);
+            index = FindCode(file, "ix00", index + 4);
+        }
+        return std::pair(index, first);
+    };
+    // The entries `a` and `b` of the `nth` frame index swapped, counted from its first, then random
+    // bytes over its header from byte `from` up to `to`, short of its base.
+    const auto garbledAfterSwap = [=](int nth, std::size_t a, std::size_t b, std::size_t from,
+                                      std::size_t to) {
+        return [=](Bytes& file) {
+            const auto [index, first] = nthIndex(file, nth);
+            SwapEntries(file, StreamEntries::Standard(file, "ix00"), first + a, first + b);
+            std::mt19937 random(static_cast<std::uint32_t>(nth * 100 + from));
+            for (std::size_t at = index + from; at < index + to; ++at)
+                file[at] = static_cast<std::uint8_t>(random());
+        };
+    };
+    const auto swappedIn = [=](const WholeFile& whole, int nth, std::size_t a, std::size_t b) {
+        const std::size_t first = nthIndex(whole.bytes, nth).second;
+        return [=](std::vector<std::size_t>& order) { std::swap(order[first + a], order[first + b]); };
+    };
+    std::vector<DamagedCopy> copies;
+    for (const WholeFile* whole : {&riffs, &atTheEnd, &behind, &before}) {
+        // The first RIFF chunk's first index, all but its id's first byte and its chunk id's last.
+        copies.push_back({"neighbours swapped, random bytes over the first frame index's header", whole,
+                          garbledAfterSwap(0, 4, 5, 1, 19), swappedIn(*whole, 0, 4, 5), true});
+        // The second RIFF chunk's first index, its whole header up to its base.
+        const int second = whole == &riffs ? 1 : 2;
+        copies.push_back(
+            {"far entries swapped, random bytes over the second RIFF chunk's first frame index's "
+             "id, size, kind, count and chunk id",
+             whole, garbledAfterSwap(second, 3, 30, 0, 20), swappedIn(*whole, second, 3, 30), true});
+    }
+    ExpectReads(copies);
+}
+
 // The pictures taken back for a run of zeroed entries lie between the pictures around them in the
 // file, which is their order in time: a sound that lost a chunk, here one whose id was changed to
-// that of a stream the headers don't list, moves none of them.
+// that of a stream the headers don't list, moves none of them. That chunk is still the sound's: it
+// stands in the sound's place in the run, of the sound's size, and no other stream has chunks of
+// that size. A chunk of the other sound stream damaged the same way stays out of the sound, and so
+// does one of a size that both streams' chunks have: it may be either stream's.
 TEST_F(DamagedCopies, PicturesTakenBackForZeroedEntriesKeepTheFilesOrder) {
     const WholeFile ffmpeg = Ffmpeg305();
-    Bytes bytes = ffmpeg.bytes;
-    // The last frame's entry of the run keeps its place and size, but no id.
-    std::fill(bytes.begin() + Idx1EntryOf(bytes, 'd', 101), bytes.begin() + Idx1EntryOf(bytes, 'd', 105) + 8,
-              0);
-    Rename(bytes, SoundHeader(ffmpeg, 102), "05wb");
-    WriteBytes(DamagedFile(), bytes);
-
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(DamagedFile()));
-    EXPECT_EQ(ui.Messages(), Telling(Told::Index, ffmpeg.frames.size(), DamagedFile()));
-    ASSERT_EQ(engine.GetFrameCount(), std::ssize(ffmpeg.frames));
-    const Frames frames = FramesOf(engine);
-    const auto wrong = std::ranges::mismatch(frames, ffmpeg.frames);
-    EXPECT_TRUE(wrong.in1 == frames.end()) << "from frame " << wrong.in1 - frames.begin();
+    const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 60);
+    const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
+    // The tone in chunks of 1,600 samples, as most of the frames' own sound chunks hold.
+    const fs::path alike = MakeTwoSoundAvi(m_folder / "alike.avi", 60, 1600);
+    const WholeFile sameSizes = Describe("alike", alike, Standard::Ntsc, FramesByFfmpeg(alike));
+    // The entries of the frames `first` to `last` zeroed, with those between them; the last frame's
+    // entry keeps its place and size, but no id. Then the first chunk of `id` behind the frame
+    // `renamed` gets the id `as`.
+    const auto zeroedRenaming = [&](const WholeFile& whole, int first, int last, std::size_t renamed,
+                                    const char* id, const char(&as)[5]) {
+        return [=, &whole](Bytes& file) {
+            std::fill(file.begin() + Idx1EntryOf(file, 'd', first),
+                      file.begin() + Idx1EntryOf(file, 'd', last) + 8, 0);
+            const std::size_t header = FindCode(file, id, FrameHeader(whole, renamed));
+            ASSERT_LT(header, FrameHeader(whole, last));
+            Rename(file, header, as);
+        };
+    };
+    const DamagedCopy copies[] = {
+        {"a sound chunk in the run given an unlisted stream's number",
+         &ffmpeg,
+         zeroedRenaming(ffmpeg, 101, 105, 102, "01wb", "05wb"),
+         {},
+         true},
+        {"a sound chunk in the run given the video's number",
+         &ffmpeg,
+         zeroedRenaming(ffmpeg, 101, 105, 102, "01wb", "00wb"),
+         {},
+         true},
+        {"a sound chunk in the run given another kind",
+         &ffmpeg,
+         zeroedRenaming(ffmpeg, 101, 105, 102, "01wb", "01xb"),
+         {},
+         true},
+        {"a sound chunk in the run given an unlisted stream's number",
+         &two,
+         zeroedRenaming(two, 20, 25, 21, "01wb", "05wb"),
+         {},
+         true},
+        {"a chunk of the other sound stream in the run given an unlisted stream's number",
+         &two,
+         zeroedRenaming(two, 20, 25, 21, "02wb", "05wb"),
+         {},
+         true},
+        {"a chunk of the other sound stream in the run given an unlisted stream's number",
+         &sameSizes,
+         zeroedRenaming(sameSizes, 20, 25, 21, "02wb", "05wb"),
+         {},
+         true},
+    };
+    ExpectReads(copies);
 }
 
 // A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie
