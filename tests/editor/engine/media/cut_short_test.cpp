@@ -3471,7 +3471,42 @@ TEST_F(DamagedCopies, PicturesTakenBackForZeroedEntriesKeepTheFilesOrder) {
             Rename(file, header, as);
         };
     };
+    // Another program's chunk of `bytes`, of an id no stream has, inserted before the sound chunk
+    // `before`, the index's offsets moved to keep naming the chunks behind it.
+    const auto strayBefore = [&](std::size_t before, std::uint32_t bytes) {
+        return [=, &ffmpeg](Bytes& file) {
+            const Bytes stray = ChunkOf("abcd", Bytes(bytes, 0x11));
+            const std::size_t place = SoundHeader(ffmpeg, before);
+            const std::size_t movi = FindCode(file, "movi");
+            const std::size_t index = FindCode(file, "idx1");
+            for (std::size_t entry = index + 8; entry + 16 <= index + 8 + U32At(file, index + 4);
+                 entry += 16) {
+                const std::uint32_t offset = U32At(file, entry + 8);
+                if (U32At(file, entry + 12) != 0 && movi + offset >= place)
+                    SetU32(file, entry + 8, offset + stray.size());
+            }
+            InsertChunk([=](const Bytes&) { return place; }, [=](const Bytes&) { return stray; },
+                        {ListSizeOf(file, "movi"), 4})(file);
+        };
+    };
+    const auto zeroedWithStray = [&](std::size_t before, std::uint32_t bytes) {
+        return [=](Bytes& file) {
+            std::fill(file.begin() + Idx1EntryOf(file, 'd', 101),
+                      file.begin() + Idx1EntryOf(file, 'd', 105) + 8, 0);
+            strayBefore(before, bytes)(file);
+        };
+    };
     const DamagedCopy copies[] = {
+        // Where every entry is whole, no chunk that none names is taken, whatever its size.
+        {"a stray chunk of a sound chunk's size inserted, every entry whole", &ffmpeg,
+         strayBefore(102, 6408)},
+        // In the run, a chunk of neither stream is the sound's only by a size that the sound's
+        // entries name.
+        {"a stray chunk of a size no sound entry names inserted in the run",
+         &ffmpeg,
+         zeroedWithStray(103, 6000),
+         {},
+         true},
         {"a sound chunk in the run given an unlisted stream's number",
          &ffmpeg,
          zeroedRenaming(ffmpeg, 101, 105, 102, "01wb", "05wb"),
