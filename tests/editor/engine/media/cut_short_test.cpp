@@ -3442,6 +3442,18 @@ TEST_F(DamagedCopies, AStandardIndexWhoseHeaderIsGarbledGivesEachChunkInItsPlace
              "id, size, kind, count and chunk id",
              whole, garbledAfterSwap(second, 3, 30, 0, 20), swappedIn(*whole, second, 3, 30), true});
     }
+    // The random bytes may leave the sound's chunk id in the header: the entries, which name whole
+    // frames, still tell a frame index.
+    copies.push_back(
+        {"neighbours swapped, random bytes over the first frame index's header, its chunk id "
+         "the sound's",
+         &riffs,
+         [=](Bytes& file) {
+             const std::size_t index = nthIndex(file, 0).first;
+             garbledAfterSwap(0, 4, 5, 1, 16)(file);
+             Rename(file, index + 16, "01wb");
+         },
+         swappedIn(riffs, 0, 4, 5), true});
     ExpectReads(copies);
 }
 
