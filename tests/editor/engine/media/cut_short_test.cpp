@@ -3565,6 +3565,20 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          true},
         // As the format stands, it is a dropped frame.
         {"one entry zeroed", &riffs, clear(200, 1), repeat(200)},
+        // A copy of its index from before it lost its size, appended where no super index names it,
+        // is no index of the file: the entry stays the dropped frame.
+        {"one entry zeroed, a copy of its index from before appended to the movie list", &riffs,
+         [&](Bytes& file) {
+             const std::size_t riff = FindCode(file, "AVIX");
+             const std::size_t index = FindCode(file, "ix00", riff);
+             const Bytes copy(file.begin() + index, file.begin() + index + 8 + U32At(file, index + 4));
+             clear(200, 1)(file);
+             ASSERT_EQ(riff + U32At(file, riff - 4), file.size());
+             file.insert(file.end(), copy.begin(), copy.end());
+             GrowField(riff - 4, copy.size())(file);
+             GrowField(ListSizeOf(file, "movi", riff), copy.size())(file);
+         },
+         repeat(200)},
         // The frame that it drops is no further one where chunks that no entry names are taken.
         {"one entry zeroed, the second RIFF chunk's index lost", &riffs,
          [&](Bytes& file) {
