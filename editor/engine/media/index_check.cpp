@@ -208,13 +208,16 @@ private:
 struct StreamKind {
     std::function<bool(ChunkId)> isOwn;
     std::function<bool(ChunkId)> isOther;
+    /// Whether a chunk of that id is one of a stream that the headers list and that is not read.
+    std::function<bool(ChunkId)> isUnread;
     /// Whether a chunk of the stream of that size can hold what the stream holds.
     std::function<bool(std::uint32_t)> fits;
-    /// Whether a chunk of neither stream that can hold what the stream holds, and that stands side
-    /// by side with the chunks around it, is claimed as the stream's: where zeroed entries name no
-    /// chunk, it is a frame that one of them named, whose id is damaged. A sound chunk's size tells
-    /// nothing.
-    bool takesChunksInPlace = false;
+    /// Whether a chunk of neither stream of that size, one that can hold what the stream holds and
+    /// that stands side by side with the chunks around it, is claimed as the stream's: where zeroed
+    /// entries name no chunk, it is one that one of them named, whose id is damaged. A frame is known
+    /// by its size; a sound chunk only by a size that the sound's entries name and that no stream
+    /// left unread has, since a second sound stream may interleave chunks of the same size.
+    std::function<bool(std::uint32_t)> takesChunksInPlace = [](std::uint32_t) { return false; };
     /// Whether a chunk of neither stream may still be the one that a damaged entry meant, where it
     /// stands in the entry's place: a sound chunk whose stream number was damaged is known by
     /// nothing else, since sound holds no mark of its own.
@@ -287,7 +290,8 @@ public:
             } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk) &&
                        kind.fits(chunk.size)) {
                 size = chunk.size;
-                isUnclaimed = !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace && StandsInPlace(i));
+                isUnclaimed =
+                    !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk.size) && StandsInPlace(i));
             } else if (kind.isOwn(chunk.id)) {
                 const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
                 const bool isOwnSizeKept =
@@ -312,9 +316,11 @@ public:
     // before it, name none by its place and size, is the stream's whose entry names most of it.
     // Where bytes longer than the chunk moved it, no entry of its stream names any of it: it may
     // still be the stream's, unclaimed, for a damaged entry to take in order by its exact size.
+    // A stream's id whose number no stream that the headers list has, or whose kind is not its
+    // stream's, is such a damaged id too; one of a stream that is not read is that stream's.
     static bool IsOfNeitherStream(const StreamKind& kind, const Chunk& chunk) {
         return !kind.isOwn(chunk.id) && !kind.isOther(chunk.id) && !IsOfNoStream(chunk.id) &&
-               !IsStreamId(chunk.id);
+               !kind.isUnread(chunk.id);
     }
 
     /// Whether the listed chunk starts where the one before it ends, and ends where the next starts.
@@ -1373,6 +1379,39 @@ std::vector<bool> ZeroedEntries(std::span<const NamedChunk> frames) {
     return zeroed;
 }
 
+/// Whether the id is of a stream that the headers list and that is not read.
+bool IsOfAnUnreadStream(ChunkId id, const MovieStreams& streams) {
+    if (!IsStreamId(id)) return false;
+    const int number = (id[0] - '0') * 10 + (id[1] - '0');
+    return number < streams.count && number != streams.video && number != streams.audio;
+}
+
+/// The sizes, sorted, of the chunks of the streams that are not read, as the lists hold them and
+/// their entries name them.
+std::vector<std::uint32_t> SizesOfUnreadStreams(const ListedChunks& listed,
+                                                std::span<const NamedChunk> others,
+                                                const std::function<bool(ChunkId)>& isUnread) {
+    std::vector<std::uint32_t> sizes;
+    for (const Chunk& chunk : listed.chunks) {
+        if (isUnread(chunk.id)) sizes.push_back(chunk.size);
+    }
+    for (const NamedChunk& entry : others) sizes.push_back(entry.chunk.size);
+    std::ranges::sort(sizes);
+    sizes.erase(std::ranges::unique(sizes).begin(), sizes.end());
+    return sizes;
+}
+
+// Zeroed bytes over an index leave entries without an id beside those that keep theirs, or, in a
+// stream's own index, a run of entries of size 0.
+bool IsBesideZeroedEntries(std::span<const NamedChunk> entries) {
+    for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+        const bool isEmptyPair =
+            entry > 0 && entries[entry].chunk.size == 0 && entries[entry - 1].chunk.size == 0;
+        if (entries[entry].isBesideZeroedEntries || isEmptyPair) return true;
+    }
+    return false;
+}
+
 /// The chunks that the lists hold. The lists that the index fills give their chunks by its entries;
 /// the others are walked. `fills`: of each list, whether the index fills it.
 ListedChunks ListChunks(const CNoBufferingFile& file, const IndexedStreams& index,
@@ -1424,17 +1463,31 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const auto isSound = [&](ChunkId id) { return IsSoundChunk(id, streams); };
     const auto canBeFrame = [&](std::uint32_t size) { return CanBeFrame(size, streams); };
     const auto anySize = [](std::uint32_t) { return true; };
+    const auto isUnread = [&](ChunkId id) { return IsOfAnUnreadStream(id, streams); };
     const std::vector<bool> zeroed = ZeroedEntries(index.frames);
     const FrameSizes& frameSizes = streams.frameSizes;
+    const bool areFramesZeroed = std::ranges::find(zeroed, true) != zeroed.end();
     const StreamKind frameKind{.isOwn = isFrame,
                                .isOther = isSound,
+                               .isUnread = isUnread,
                                .fits = canBeFrame,
-                               .takesChunksInPlace = std::ranges::find(zeroed, true) != zeroed.end(),
+                               .takesChunksInPlace = [&](std::uint32_t) { return areFramesZeroed; },
                                .leastBytes = frameSizes.holdsReferences
                                                  ? std::min(kMinReferenceBytes, frameSizes.frameBytes)
                                                  : frameSizes.frameBytes};
-    const StreamKind soundKind{
-        .isOwn = isSound, .isOther = isFrame, .fits = anySize, .takesChunksByPlace = true};
+    const bool isSoundZeroed = IsBesideZeroedEntries(index.sound);
+    const NamedPlaces soundEntries(index.sound);
+    const std::vector<std::uint32_t> unreadSizes = SizesOfUnreadStreams(listed, index.others, isUnread);
+    const StreamKind soundKind{.isOwn = isSound,
+                               .isOther = isFrame,
+                               .isUnread = isUnread,
+                               .fits = anySize,
+                               .takesChunksInPlace =
+                                   [&](std::uint32_t size) {
+                                       return isSoundZeroed && soundEntries.NamesASizeOf(size) &&
+                                              !std::ranges::binary_search(unreadSizes, size);
+                                   },
+                               .takesChunksByPlace = true};
     const bool givesSound = GivesSound(index);
     const auto roomEnd = [&](EntryRange IndexedList::*range) {
         const auto last = std::ranges::find_if(

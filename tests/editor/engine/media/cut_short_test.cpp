@@ -3447,24 +3447,63 @@ TEST_F(DamagedCopies, AStandardIndexWhoseHeaderIsGarbledGivesEachChunkInItsPlace
 
 // The pictures taken back for a run of zeroed entries lie between the pictures around them in the
 // file, which is their order in time: a sound that lost a chunk, here one whose id was changed to
-// that of a stream the headers don't list, moves none of them.
+// that of a stream the headers don't list, moves none of them. That chunk is still the sound's: it
+// stands in the sound's place in the run, of the sound's size, and no other stream has chunks of
+// that size. A chunk of the other sound stream damaged the same way stays out of the sound, and so
+// does one of a size that both streams' chunks have: it may be either stream's.
 TEST_F(DamagedCopies, PicturesTakenBackForZeroedEntriesKeepTheFilesOrder) {
     const WholeFile ffmpeg = Ffmpeg305();
-    Bytes bytes = ffmpeg.bytes;
-    // The last frame's entry of the run keeps its place and size, but no id.
-    std::fill(bytes.begin() + Idx1EntryOf(bytes, 'd', 101), bytes.begin() + Idx1EntryOf(bytes, 'd', 105) + 8,
-              0);
-    Rename(bytes, SoundHeader(ffmpeg, 102), "05wb");
-    WriteBytes(DamagedFile(), bytes);
-
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(DamagedFile()));
-    EXPECT_EQ(ui.Messages(), Telling(Told::Index, ffmpeg.frames.size(), DamagedFile()));
-    ASSERT_EQ(engine.GetFrameCount(), std::ssize(ffmpeg.frames));
-    const Frames frames = FramesOf(engine);
-    const auto wrong = std::ranges::mismatch(frames, ffmpeg.frames);
-    EXPECT_TRUE(wrong.in1 == frames.end()) << "from frame " << wrong.in1 - frames.begin();
+    const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 60);
+    const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
+    // The tone in chunks of 1,600 samples, as most of the frames' own sound chunks hold.
+    const fs::path alike = MakeTwoSoundAvi(m_folder / "alike.avi", 60, 1600);
+    const WholeFile sameSizes = Describe("alike", alike, Standard::Ntsc, FramesByFfmpeg(alike));
+    // The entries of the frames `first` to `last` zeroed, with those between them; the last frame's
+    // entry keeps its place and size, but no id. Then the first chunk of `id` behind the frame
+    // `renamed` gets the id `as`.
+    const auto zeroedRenaming = [&](const WholeFile& whole, int first, int last, std::size_t renamed,
+                                    const char* id, const char(&as)[5]) {
+        return [=, &whole](Bytes& file) {
+            std::fill(file.begin() + Idx1EntryOf(file, 'd', first),
+                      file.begin() + Idx1EntryOf(file, 'd', last) + 8, 0);
+            const std::size_t header = FindCode(file, id, FrameHeader(whole, renamed));
+            ASSERT_LT(header, FrameHeader(whole, last));
+            Rename(file, header, as);
+        };
+    };
+    const DamagedCopy copies[] = {
+        {"a sound chunk in the run given an unlisted stream's number",
+         &ffmpeg,
+         zeroedRenaming(ffmpeg, 101, 105, 102, "01wb", "05wb"),
+         {},
+         true},
+        {"a sound chunk in the run given the video's number",
+         &ffmpeg,
+         zeroedRenaming(ffmpeg, 101, 105, 102, "01wb", "00wb"),
+         {},
+         true},
+        {"a sound chunk in the run given another kind",
+         &ffmpeg,
+         zeroedRenaming(ffmpeg, 101, 105, 102, "01wb", "01xb"),
+         {},
+         true},
+        {"a sound chunk in the run given an unlisted stream's number",
+         &two,
+         zeroedRenaming(two, 20, 25, 21, "01wb", "05wb"),
+         {},
+         true},
+        {"a chunk of the other sound stream in the run given an unlisted stream's number",
+         &two,
+         zeroedRenaming(two, 20, 25, 21, "02wb", "05wb"),
+         {},
+         true},
+        {"a chunk of the other sound stream in the run given an unlisted stream's number",
+         &sameSizes,
+         zeroedRenaming(sameSizes, 20, 25, 21, "02wb", "05wb"),
+         {},
+         true},
+    };
+    ExpectReads(copies);
 }
 
 // A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie

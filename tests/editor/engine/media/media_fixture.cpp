@@ -23,11 +23,13 @@ Frames MediaTest::MakeFrames(const ClipRecipe& recipe) {
     return FramesByFfmpeg(MakeClip(m_folder / "frames.dv", recipe), recipe.standard);
 }
 
-fs::path MakeTwoSoundAvi(const fs::path& file, int frames) {
+fs::path MakeTwoSoundAvi(const fs::path& file, int frames, int toneChunkSamples) {
     const fs::path raw =
         MakeClip(fs::path(file).replace_extension(".dv"), {.frames = frames, .sound = kStereoSound});
     Ffmpeg("-f dv -i " + Quoted(raw) +
-           " -f lavfi -i 'sine=frequency=300:sample_rate=48000' -map 0:v -map 0:a -map 1:a -c:v copy "
+           " -f lavfi -i 'sine=frequency=300:sample_rate=48000:samples_per_frame=" +
+           std::to_string(toneChunkSamples) +
+           "' -map 0:v -map 0:a -map 1:a -c:v copy "
            "-c:a pcm_s16le -ac 2 -shortest " +
            Quoted(file));
     return file;

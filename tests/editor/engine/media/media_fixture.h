@@ -37,8 +37,10 @@ protected:
     RecordingUi m_ui;
 };
 
-/// An AVI file that ffmpeg makes of an NTSC clip with two sound streams: the frames' own, and a tone.
-std::filesystem::path MakeTwoSoundAvi(const std::filesystem::path& file, int frames);
+/// An AVI file that ffmpeg makes of an NTSC clip with two sound streams: the frames' own, and a tone,
+/// in chunks of `toneChunkSamples` each.
+std::filesystem::path MakeTwoSoundAvi(const std::filesystem::path& file, int frames,
+                                      int toneChunkSamples = 1024);
 Frames FramesByFfmpeg(const std::filesystem::path& file, Standard standard = Standard::Ntsc);
 Samples SoundByFfmpeg(const std::filesystem::path& file);
 Frames FramesOf(const CAVIThread& engine);
