@@ -737,8 +737,8 @@ std::uint64_t FillerInFront(const CNoBufferingFile& file, const Chunk& movie, Co
         return entries.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes);
     };
     std::size_t first = 0;
-    while (first < count && (LoadLe<std::uint32_t>(&entry(first)[0]) == 0 ||
-                             LoadLe<std::uint32_t>(&entry(first)[12]) == 0))
+    while (first < count &&
+           (LoadLe<std::uint32_t>(&entry(first)[0]) == 0 || LoadLe<std::uint32_t>(&entry(first)[12]) == 0))
         ++first;
     const std::optional<Chunk> filler = ReadChunk(file, movie.firstChild());
     if (first == count || !filler || filler->id != "JUNK" ||
