@@ -767,7 +767,16 @@ std::size_t PlainAvi::MostFrames() const {
     for (const PlainEntry& entry : frameEntries) {
         if (entry.named == Named::DamagedHeader) chunks.insert(entry.chunk);
     }
-    return std::max({frameEntries.size(), chunks.size(), idx1FrameEntriesBesideTheSuperIndex});
+    // Entries whose ids zeroed bytes took are the stream's where a run of them stood for the whole
+    // frames that the movie lists hold between their neighbours: beyond the run's own entries, each
+    // of those frames had an entry.
+    std::size_t entries = frameEntries.size();
+    for (const ZeroedRun& run : zeroedRuns) {
+        const std::size_t first = run.before ? *run.before + 1 : 0;
+        const std::size_t end = run.after.value_or(frameEntries.size());
+        entries += run.frames.size() - std::min(run.frames.size(), end - first);
+    }
+    return std::max({entries, chunks.size(), idx1FrameEntriesBesideTheSuperIndex});
 }
 
 std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {

@@ -111,8 +111,9 @@ struct PlainAvi {
 
     /// Whole chunks that no entry names.
     std::size_t UnnamedFrameChunks() const;
-    /// The most frames that a reader may find: the entries, or the whole chunks, at any place, with
-    /// those that entries name whose headers are damaged.
+    /// The most frames that a reader may find: the entries, with those of no id that zeroed runs
+    /// stood for, or the whole chunks, at any place, with those that entries name whose headers are
+    /// damaged.
     std::size_t MostFrames() const;
     std::size_t UnnamedSoundChunks() const;
     /// Where the first whole sound chunk that no entry names stands, or the first chunk whose id is

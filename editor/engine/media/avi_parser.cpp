@@ -853,6 +853,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                 entries.others.push_back(entry);
             } else if (!isList || !LooksLikeChunkId(id)) {
                 ++damaged;
+                ++entries.damagedEntries;
             }
             list.isIrregular = true;
         }

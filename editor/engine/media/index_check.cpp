@@ -177,18 +177,18 @@ public:
         return false;
     }
     /// Whether the chunks that entries name lie side by side from `begin` and end at `end`.
-    bool Fill(std::uint64_t begin, std::uint64_t end) const {
+    bool Fill(std::uint64_t begin, std::uint64_t end) const { return Chain(begin, end).has_value(); }
+    /// Where the chunks that entries of these places or of `more` name start and end, where they lie
+    /// side by side from `begin` and end at `end`.
+    std::optional<std::vector<std::uint64_t>> Chain(std::uint64_t begin, std::uint64_t end,
+                                                    const NamedPlaces* more = nullptr) const {
+        std::vector<std::uint64_t> chain{begin};
         for (std::uint64_t at = begin; at != end;) {
-            std::uint64_t reach = at;
-            for (auto place = std::ranges::lower_bound(m_places, std::pair(at, std::uint32_t{0}));
-                 place != m_places.end() && place->first == at; ++place) {
-                const std::uint64_t placeEnd = EndOfChunk({place->first, place->second});
-                if (placeEnd <= end) reach = std::max(reach, placeEnd);
-            }
-            if (reach == at) return false;
-            at = reach;
+            const std::uint64_t reach = std::max(Reach(at, end), more ? more->Reach(at, end) : at);
+            if (reach == at) return std::nullopt;
+            chain.push_back(at = reach);
         }
-        return true;
+        return chain;
     }
     /// Whether an entry names a chunk of that size.
     bool NamesASizeOf(std::uint32_t size) const { return std::ranges::binary_search(m_sizes, size); }
@@ -200,6 +200,17 @@ public:
     }
 
 private:
+    /// The furthest end, up to `end`, of the chunks that entries name at `at`; `at` where none ends there.
+    std::uint64_t Reach(std::uint64_t at, std::uint64_t end) const {
+        std::uint64_t reach = at;
+        for (auto place = std::ranges::lower_bound(m_places, std::pair(at, std::uint32_t{0}));
+             place != m_places.end() && place->first == at; ++place) {
+            const std::uint64_t placeEnd = EndOfChunk({place->first, place->second});
+            if (placeEnd <= end) reach = std::max(reach, placeEnd);
+        }
+        return reach;
+    }
+
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_places;
     std::vector<std::uint32_t> m_sizes;
 };
@@ -272,11 +283,17 @@ public:
                const NamedPlaces& namedElsewhere, bool isOtherWhole)
         : m_listed(listed) {
         // Bytes that the walk could not read, where the other streams' entries name chunks that fill
-        // them, are those chunks, their headers damaged: they hide none of this stream's.
+        // them, are those chunks, their headers damaged: they hide none of this stream's. Where the
+        // stream's entries and the others' fill them together, the stream's chunks are there too.
         for (const ByteRange& range : listed.unreadable) {
-            if (HidesAChunk(range, kind) && !namedElsewhere.Fill(range.begin, range.end))
-                m_hiding.push_back(range);
+            if (namedElsewhere.Fill(range.begin, range.end)) continue;
+            if (HidesAChunk(range, kind)) m_hiding.push_back(range);
+            if (const auto chain = named.Chain(range.begin, range.end, &namedElsewhere)) {
+                for (std::size_t link = 1; link < chain->size(); ++link)
+                    m_filling.emplace_back((*chain)[link - 1], (*chain)[link]);
+            }
         }
+        std::ranges::sort(m_filling);
         m_heldOf.assign(listed.chunks.size(), kNone);
         FindNextChunks(kind, named, namedElsewhere);
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
@@ -439,6 +456,13 @@ public:
         return std::ranges::binary_search(m_listed.chunks, at, {}, &Chunk::position);
     }
 
+    /// Whether the place is one of those that entries name side by side across bytes that the walk
+    /// could not read, filling them from where it found a chunk end, or the list's start, up to where
+    /// it found the next start, or the list's end.
+    bool FillsUnreadBytes(const IndexEntry& place) const {
+        return std::ranges::binary_search(m_filling, std::pair(place.position, EndOfChunk(place)));
+    }
+
     bool WasReadWhole() const { return m_hiding.empty(); }
     /// Whether the walk read every byte from `begin` up to `end` that could hide a chunk of the stream.
     bool WasRead(std::uint64_t begin, std::uint64_t end) const {
@@ -450,6 +474,9 @@ private:
     const ListedChunks& m_listed;
     /// The bytes that the walk could not read that may hide a chunk of the stream.
     std::vector<ByteRange> m_hiding;
+    /// Where the chunks start and end that entries name side by side across bytes that the walk
+    /// could not read, in order.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> m_filling;
     /// Of each listed chunk, where the next one starts that is not stray bytes; none for the last.
     std::vector<std::optional<std::uint64_t>> m_next;
     std::vector<std::size_t> m_heldOf;
@@ -490,10 +517,11 @@ class StreamCheck {
 public:
     /// `zeroed`: of each entry, whether it was zeroed rather than left empty for a dropped frame.
     /// `roomEnd`: where the last list that the stream's entries are in ends.
+    /// `damagedBehind`: entries of no stream, their ids damaged, behind the stream's last entry.
     /// `soundPlaces`: of the frames, where the chunks of the sound read lie, in the file's order.
     StreamCheck(const CNoBufferingFile& file, std::span<const NamedChunk> entries, bool isFrames,
                 std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists, std::uint64_t roomEnd,
-                std::vector<std::uint64_t> soundPlaces = {})
+                std::size_t damagedBehind, std::vector<std::uint64_t> soundPlaces = {})
         : m_file(file),
           m_entries(entries.begin(), entries.end()),
           m_isFrames(isFrames),
@@ -501,6 +529,7 @@ public:
           m_held(held),
           m_lists(lists),
           m_roomEnd(roomEnd),
+          m_damagedBehind(damagedBehind),
           m_soundPlaces(std::move(soundPlaces)) {
         m_isZeroed.resize(entries.size(), false);
         m_named.reserve(entries.size());
@@ -518,10 +547,13 @@ public:
         std::size_t heldBefore = 0;
         for (std::size_t chunk = 0; chunk < held.Count(); ++chunk)
             heldBefore += held[chunk].position < roomEnd && !held.IsUnclaimed(chunk);
-        const std::size_t chunks = heldBefore + HiddenChunks();
+        const HiddenCount hidden = HiddenChunks();
+        const std::size_t shown = heldBefore + hidden.shown;
         std::size_t takers = 0;
         for (std::size_t entry = 0; entry < entries.size(); ++entry) takers += !HasItsEmptyChunk(entry);
-        m_room = chunks > takers ? chunks - takers : 0;
+        m_room = shown > takers ? shown - takers : 0;
+        const std::size_t all = shown + hidden.filling;
+        m_roomForDamaged = m_isFrames && all > takers + m_room ? all - takers - m_room : 0;
     }
 
     std::vector<IndexEntry> Chunks(bool& wasMended) && {
@@ -597,6 +629,15 @@ private:
                                  std::optional<std::uint64_t> after) {
         if (before && after && *before > *after) return false;
         return (after && place > *after) || (before && place < *before);
+    }
+
+    /// How many entries of no stream, their ids damaged, lie in the index between the entry before
+    /// `first` and the entry `last`, or the index's end.
+    std::size_t DamagedIn(std::size_t first, std::size_t last) const {
+        std::size_t damaged = last == m_entries.size() ? m_damagedBehind : 0;
+        for (std::size_t entry = first; entry <= last && entry < m_entries.size(); ++entry)
+            damaged += m_entries[entry].damagedBefore;
+        return damaged;
     }
 
     /// Whether the entry is a dropped frame whose writer left an empty chunk at its place: it holds
@@ -729,6 +770,11 @@ private:
         while (isHole && m_room > 0 && takeChoice(nullptr, true)) {
             m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
             --m_room;
+        }
+        for (std::size_t damaged = DamagedIn(first, last);
+             isHole && damaged > 0 && m_roomForDamaged > 0 && takeChoice(nullptr, true); --damaged) {
+            m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
+            --m_roomForDamaged;
         }
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
@@ -1248,18 +1294,35 @@ private:
         return before != kNone && m_held.At(chunks[frame]) == before + 1;
     }
 
+    struct HiddenCount {
+        /// Chunks that show themselves: their headers still give the entry's id or size, or they
+        /// fill the place between the walk's chunks alone.
+        std::size_t shown = 0;
+        /// Chunks that show nothing, where entries name them side by side across unread bytes.
+        std::size_t filling = 0;
+    };
+
     /// The places, each counted once, where entries that name no chunk that the walk found name one
     /// whose header is damaged: the header there still gives the entry's id or its size, or the chunk
-    /// fills the place between the walk's. Zeroed or overwritten bytes elsewhere give no sign of one.
-    std::size_t HiddenChunks() const {
-        std::vector<std::uint64_t> places;
+    /// fills the place between the walk's, alone or with others. Zeroed or overwritten bytes
+    /// elsewhere give no sign of one.
+    HiddenCount HiddenChunks() const {
+        std::vector<std::uint64_t> shown;
+        std::vector<std::uint64_t> filling;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             const NamedChunk& named = m_entries[entry];
             if (m_named[entry] != kNone || Repeats(entry) || !MayHideItsChunk(named.chunk)) continue;
-            if (FillsItsPlace(named)) places.push_back(named.chunk.position);
+            if (ShowsItself(named)) {
+                shown.push_back(named.chunk.position);
+            } else if (m_held.FillsUnreadBytes(named.chunk)) {
+                filling.push_back(named.chunk.position);
+            }
         }
-        std::ranges::sort(places);
-        return static_cast<std::size_t>(std::ranges::unique(places).begin() - places.begin());
+        const auto count = [](std::vector<std::uint64_t>& places) {
+            std::ranges::sort(places);
+            return static_cast<std::size_t>(std::ranges::unique(places).begin() - places.begin());
+        };
+        return {count(shown), count(filling)};
     }
 
     // An entry that stands though it names no chunk that the walk found names a chunk whose header
@@ -1282,8 +1345,9 @@ private:
     }
 
     // A chunk whose header is overwritten still shows itself where the walk's chunks end at its
-    // place and start at its end, or the lists end there.
-    bool FillsItsPlace(const NamedChunk& entry) const {
+    // place and start at its end, or the lists end there. Where the header there is another chunk's,
+    // the entry names none.
+    bool ShowsItself(const NamedChunk& entry) const {
         const std::optional<Chunk> header = ReadChunk(m_file, entry.chunk.position);
         if (header && (header->id == entry.id || header->size == entry.chunk.size)) return true;
         if (header && (IsStreamId(header->id) || IsOfNoStream(header->id))) return false;
@@ -1315,6 +1379,7 @@ private:
     const ByteRange m_lists;
     /// Where the last list that the stream's entries are in ends.
     const std::uint64_t m_roomEnd;
+    const std::size_t m_damagedBehind;
     const std::vector<std::uint64_t> m_soundPlaces;
     /// The places and sizes of the chunks that the stream took beyond its entries.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_added;
@@ -1324,6 +1389,10 @@ private:
     std::vector<std::size_t> m_named;
     /// How many more chunks the stream may take than its entries give.
     std::size_t m_room = 0;
+    // Chunks that show nothing of themselves, known only by the entries that name them side by side
+    // across unread bytes, are there, but tell nothing of chunks dropped from the index: the room that
+    // they make is taken only for entries whose ids were damaged, in their own place in the index.
+    std::size_t m_roomForDamaged = 0;
     std::vector<IndexEntry> m_chunks;
     bool m_wasMended = false;
 };
@@ -1364,6 +1433,13 @@ bool NamesItsChunks(const ListedChunks& listed, std::span<const NamedChunk> entr
 }
 
 bool GivesSound(const IndexedStreams& index) { return index.streams.audio && index.givesSound; }
+
+/// The entries of no stream, their ids damaged, behind the last frame entry.
+std::size_t DamagedBehind(const IndexedStreams& index) {
+    std::size_t before = 0;
+    for (const NamedChunk& entry : index.frames) before += entry.damagedBefore;
+    return index.damagedEntries - std::min(before, index.damagedEntries);
+}
 
 // A writer drops a frame here and there, and one zero-sized entry is such a frame, as the format
 // has it. A run of them is what zeroed bytes leave of a standard index, whose entries have no id.
@@ -1502,8 +1578,9 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     if (givesSound) {
         HeldChunks sound(listed, soundKind, NamedPlaces(index.sound), NamedPlaces(index.frames, index.others),
                          areFramesWhole);
-        checked.sound = StreamCheck(file, index.sound, false, {}, sound, span, roomEnd(&IndexedList::sound))
-                            .Chunks(checked.wasMended);
+        checked.sound =
+            StreamCheck(file, index.sound, false, {}, sound, span, roomEnd(&IndexedList::sound), 0)
+                .Chunks(checked.wasMended);
     } else {
         checked.sound = AsIndexed(index.sound);
     }
@@ -1516,7 +1593,7 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
                       isSoundWhole);
     checked.frames = StreamCheck(file, index.frames, true, zeroed, frames, span,
-                                 roomEnd(&IndexedList::frames), std::move(soundPlaces))
+                                 roomEnd(&IndexedList::frames), DamagedBehind(index), std::move(soundPlaces))
                          .Chunks(checked.wasMended);
     return checked;
 }

@@ -32,6 +32,9 @@ struct IndexedStreams {
     std::vector<NamedChunk> sound;
     /// Entries of streams that are not read: the chunks that they name are no other stream's.
     std::vector<NamedChunk> others;
+    /// How many entries of no stream, their ids damaged, the index holds: each may have been one of
+    /// the streams'.
+    std::size_t damagedEntries = 0;
 };
 
 /// Entries from `first` up to, but not including, `first + count`.

@@ -412,6 +412,28 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         std::fill(avi.begin() + static_cast<std::ptrdiff_t>(entries + 5),
                   avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 25 + 12), std::uint8_t{0});
     };
+    // The entries of frames 40 to 45 zeroed, ids and all: the list still holds those frames whole
+    // between the entries on either side.
+    const auto laterEntriesZeroed = [&](Bytes& avi) {
+        int frame = 0;
+        for (std::size_t entry = idx1(avi) + 8; frame < 46; entry += 16) {
+            if (AsText(avi).substr(entry, 4) != "00db") continue;
+            if (frame++ >= 40)
+                std::fill_n(avi.begin() + static_cast<std::ptrdiff_t>(entry), 16, std::uint8_t{0});
+        }
+    };
+    // The records of frames 10 to 20 zeroed with their headers, where their entries still name them
+    // side by side.
+    const auto recordsZeroed = [](Bytes& avi) {
+        const auto header = [&](int record) { return RecordOf(avi, record).data() - 8; };
+        std::fill(header(10), header(21), std::uint8_t{0});
+    };
+    // The records of frames 25 to 29 zeroed with their headers, and the header of the sound chunk
+    // behind them: their entries and the sound's name them side by side.
+    const auto recordsAndASoundHeaderZeroed = [](Bytes& avi) {
+        const std::size_t sound = FindCode(avi, "01wb", FindCode(avi, "movi"));
+        std::fill(RecordOf(avi, 25).data() - 8, &avi[sound + 8], std::uint8_t{0});
+    };
     const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
     const struct {
         const char* what;
@@ -467,6 +489,14 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"id damaged, first entries lost", {firstEntriesLost}, damagedIndex},
         {"the first sound chunk's size zeroed, the first entries zeroed",
          {soundSizeAndFirstEntriesZeroed},
+         damagedIndex},
+        // The entries that name records in bytes that the walk could not read stand for their frames,
+        // so the list's frames that no entry names are as many as the zeroed entries.
+        {"records zeroed with their headers, later entries zeroed",
+         {recordsZeroed, laterEntriesZeroed},
+         damagedIndex},
+        {"records and the sound's header behind them zeroed, later entries zeroed",
+         {recordsAndASoundHeaderZeroed, laterEntriesZeroed},
          damagedIndex},
     };
     for (const auto& [what, damages, toldText] : cases) {
