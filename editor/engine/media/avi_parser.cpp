@@ -432,18 +432,34 @@ bool NamesAnotherRiffsChunks(std::span<const Chunk> movieLists, std::size_t own,
     return namesAny;
 }
 
+/// The places of the chunks that the indexes read so far name, sorted: kept from one index to the
+/// next, so that telling a copy costs each index a look-up of its own entries alone.
+class NamedBefore {
+public:
+    void Add(std::span<const NamedChunk> entries) {
+        const auto added = static_cast<std::ptrdiff_t>(m_places.size());
+        for (const NamedChunk& entry : entries) {
+            if (entry.chunk.size != 0) m_places.push_back(entry.chunk.position);
+        }
+        const auto middle = m_places.begin() + added;
+        if (!std::is_sorted(middle, m_places.end())) std::sort(middle, m_places.end());
+        if (middle != m_places.begin() && middle != m_places.end() && *middle < *(middle - 1))
+            std::inplace_merge(m_places.begin(), middle, m_places.end());
+    }
+    bool Has(std::uint64_t position) const { return std::ranges::binary_search(m_places, position); }
+
+private:
+    std::vector<std::uint64_t> m_places;
+};
+
 /// Whether every entry of the index that names a chunk names one that an index read before named
 /// too: such an index, a copy of another's put elsewhere, gives no chunk of its own, and reading it
 /// would give its chunks twice.
-bool NamesOnlyChunksNamedBefore(std::span<const NamedChunk> own, std::span<const NamedChunk> before) {
-    std::set<std::uint64_t> named;
-    for (const NamedChunk& entry : before) {
-        if (entry.chunk.size != 0) named.insert(entry.chunk.position);
-    }
+bool NamesOnlyChunksNamedBefore(std::span<const NamedChunk> own, const NamedBefore& named) {
     bool namesAny = false;
     for (const NamedChunk& entry : own) {
         if (entry.chunk.size == 0) continue;
-        if (!named.contains(entry.chunk.position)) return false;
+        if (!named.Has(entry.chunk.position)) return false;
         namesAny = true;
     }
     return namesAny;
@@ -537,6 +553,8 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
     }
     std::ranges::sort(chunks, {}, &Chunk::position);
     EndBeforeWhatFollows(file, movieLists, chunks, wasDamaged);
+    NamedBefore namedBefore;
+    namedBefore.Add(entries);
     for (const Chunk& chunk : chunks) {
         const auto index = ReadStandardIndex(file, chunk, header->chunkId, entries, wasDamaged);
         if (!index) {
@@ -547,11 +565,12 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
         // the list that holds the copy by its own index, or by walking it.
         const auto own = std::span(entries).subspan(index->entries.first, index->entries.count);
         if (NamesAnotherRiffsChunks(movieLists, *ListOfIndex(movieLists, chunk.position), own) ||
-            NamesOnlyChunksNamedBefore(own, std::span(entries).first(index->entries.first))) {
+            NamesOnlyChunksNamedBefore(own, namedBefore)) {
             entries.resize(index->entries.first);
             wasDamaged = true;
             continue;
         }
+        namedBefore.Add(own);
         indexes.push_back(*index);
     }
     return true;
