@@ -2711,6 +2711,21 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // Another program's filler at the start of the movie list moves every chunk behind the place
+        // that its entry gives, and the walk can't read where the first frames lie.
+        {"a filler at the start of the movie list, the first frames' headers zeroed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             constexpr std::size_t kFiller = 2112;
+             const std::size_t code = FindCode(file, "movi");
+             InsertFiller([=](const Bytes&) { return code + 4; }, kFiller, {4, code - 4})(file);
+             for (std::size_t frame = 0; frame < 20; ++frame) {
+                 const std::size_t header = FrameHeader(ffmpeg, frame) + kChunkHeaderBytes + kFiller;
+                 std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(header), kChunkHeaderBytes, 0);
+             }
+         },
+         {},
+         true},
     };
     ExpectReads(copies);
 }
