@@ -744,6 +744,36 @@ std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ConstBy
     return countsFromTheCode ? movie.body() : 0;
 }
 
+// Another program may put a filler at the start of the movie list after the index was written, so
+// that every chunk lies the filler's length behind the place that its entry gives, and the first
+// entry names the filler, which no writer indexes as a stream's chunk. The offsets then count from
+// the filler's end, where more of the entries, taken across the whole index, name their chunks.
+std::uint64_t FillerInFront(const CNoBufferingFile& file, const Chunk& movie, ConstByteSpan entries,
+                            std::uint64_t base) {
+    constexpr std::size_t kEntriesThatTell = 16;
+    const std::size_t count = entries.size() / avi::kIdx1EntryBytes;
+    const auto entry = [&](std::size_t i) {
+        return entries.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes);
+    };
+    std::size_t first = 0;
+    while (first < count &&
+           (LoadLe<std::uint32_t>(&entry(first)[0]) == 0 || LoadLe<std::uint32_t>(&entry(first)[12]) == 0))
+        ++first;
+    const std::optional<Chunk> filler = ReadChunk(file, movie.firstChild());
+    if (first == count || !filler || filler->id != "JUNK" ||
+        base + LoadLe<std::uint32_t>(&entry(first)[8]) != filler->position)
+        return 0;
+    const std::uint64_t shift = filler->end() - filler->position;
+    std::size_t named = 0;
+    std::size_t namedPastIt = 0;
+    const std::size_t step = std::max<std::size_t>(1, count / kEntriesThatTell);
+    for (std::size_t i = first; i < count; i += step) {
+        named += NamesItsChunk(file, entry(i), base);
+        namedPastIt += NamesItsChunk(file, entry(i), base + shift);
+    }
+    return namedPastIt > named ? shift : 0;
+}
+
 // Where the first movie list's header was lost, its place is where the entries tell that the
 // "movi" code stood, from which their offsets count: the code at which the first of them name whole
 // chunks of their streams, as the first chunk found behind the damage shows it.
@@ -803,7 +833,9 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     const Chunk movie = FirstMovieList(file, outline, *body);
     IndexedStreams entries{.streams = StreamsOf(headers, frameSizes)};
     IndexedList list{.movie = movie};
-    const std::uint64_t base = Idx1Base(file, movie, *body);
+    const std::uint64_t listedBase = Idx1Base(file, movie, *body);
+    const std::uint64_t filler = FillerInFront(file, movie, *body, listedBase);
+    const std::uint64_t base = listedBase + filler;
     // An entry whose id is zero is one that zeroed bytes took from its stream.
     const auto hasNoId = [&](std::size_t entry) {
         return (entry + 1) * avi::kIdx1EntryBytes <= body->size() &&
@@ -856,7 +888,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     return Idx1{.frames = std::move(checked.frames),
                 .audioChunks = std::move(checked.sound),
                 .end = index.end(),
-                .wasMended = checked.wasMended,
+                .wasMended = checked.wasMended || filler != 0,
                 .framesCheckedTo = isCut ? 0 : checked.framesCheckedTo,
                 .soundCheckedTo = isCut ? 0 : checked.soundCheckedTo,
                 .heldFrames = std::move(checked.heldFrames)};

@@ -2711,6 +2711,21 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // Another program's filler at the start of the movie list moves every chunk behind the place
+        // that its entry gives, and the walk can't read where the first frames lie.
+        {"a filler at the start of the movie list, the first frames' headers zeroed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             constexpr std::size_t kFiller = 2112;
+             const std::size_t code = FindCode(file, "movi");
+             InsertFiller([=](const Bytes&) { return code + 4; }, kFiller, {4, code - 4})(file);
+             for (std::size_t frame = 0; frame < 20; ++frame) {
+                 const std::size_t header = FrameHeader(ffmpeg, frame) + kChunkHeaderBytes + kFiller;
+                 std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(header), kChunkHeaderBytes, 0);
+             }
+         },
+         {},
+         true},
     };
     ExpectReads(copies);
 }
@@ -3612,6 +3627,20 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          true},
         // As the format stands, it is a dropped frame.
         {"one entry zeroed", &riffs, clear(200, 1), repeat(200)},
+        // A copy of its index from before it lost its size, appended where no super index names it,
+        // is no index of the file: the entry stays the dropped frame.
+        {"one entry zeroed, a copy of its index from before appended to the movie list", &riffs,
+         [&](Bytes& file) {
+             const std::size_t riff = FindCode(file, "AVIX");
+             const std::size_t index = FindCode(file, "ix00", riff);
+             const Bytes copy(file.begin() + index, file.begin() + index + 8 + U32At(file, index + 4));
+             clear(200, 1)(file);
+             ASSERT_EQ(riff + U32At(file, riff - 4), file.size());
+             file.insert(file.end(), copy.begin(), copy.end());
+             GrowField(riff - 4, copy.size())(file);
+             GrowField(ListSizeOf(file, "movi", riff), copy.size())(file);
+         },
+         repeat(200)},
         // The frame that it drops is no further one where chunks that no entry names are taken.
         {"one entry zeroed, the second RIFF chunk's index lost", &riffs,
          [&](Bytes& file) {

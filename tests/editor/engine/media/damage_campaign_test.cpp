@@ -145,15 +145,25 @@ protected:
     /// that a reader can't take, or a copy of one, costs no frame that the file holds. But (c) keeps
     /// a frame in place for each entry of the taken index that names a chunk, and (b) allows no more
     /// frames than the file holds: where a whole taken entry repeats the frame before, a copy of the
-    /// index from before that repeat names a chunk that no frame is left for. So a chunk that no taken
-    /// entry names is asked for only as far as those two leave room.
+    /// index from before that repeat names a chunk that no frame is left for. A zero-sized entry of
+    /// the taken index that stands alone in order is a dropped frame, which keeps its place as well,
+    /// whatever a copy of that index from before says of it. So a chunk that no taken entry names is
+    /// asked for only as far as those leave room.
     static void ExpectFramesThatAnyIndexNames(const CAVIThread& engine, const PlainAvi& plain,
                                               std::vector<std::string>& faults) {
         std::set<std::uint64_t> read;
         for (int i = 0; i < engine.GetFrameCount(); ++i) read.insert(engine.GetFramePosition(i));
+        // The entries of zeroed runs stand for the chunks between their neighbours, which (h) asks for.
+        std::set<std::size_t> inRuns;
+        for (const ZeroedRun& run : plain.zeroedRuns) {
+            const std::size_t end = run.after.value_or(plain.frameEntries.size());
+            for (std::size_t i = run.before ? *run.before + 1 : 0; i < end; ++i) inRuns.insert(i);
+        }
         std::set<std::uint64_t> taken;
         std::size_t kept = 0;
-        for (const PlainEntry& entry : plain.frameEntries) {
+        for (std::size_t i = 0; i < plain.frameEntries.size(); ++i) {
+            const PlainEntry& entry = plain.frameEntries[i];
+            if (entry.named == Named::Dropped && !inRuns.contains(i)) ++kept;
             if (!entry.NamesAChunk()) continue;
             taken.insert(entry.chunk);
             ++kept;

@@ -387,6 +387,11 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
                                                        static_cast<std::uint32_t>(filler.size()));
         };
     };
+    // The chunk headers of the first records zeroed: the walk can't read where they lie.
+    const auto firstRecordHeadersZeroed = [](Bytes& avi) {
+        for (int record = 0; record < 30; ++record)
+            std::fill_n(RecordOf(avi, record).data() - 8, 8, std::uint8_t{0});
+    };
     // The headers of the first sound chunk and of the records on each side of it zeroed: nothing
     // that the walk reads shows where that chunk lies.
     const auto headersAroundTheSoundZeroed = [](Bytes& avi) {
@@ -462,6 +467,10 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
          damagedIndex},
         {"a filler at the start of the movie list, the entries naming records' bodies",
          {fillerAtTheStartOfTheMovieList(8)},
+         damagedIndex},
+        // The first entry names the filler, and the offsets count from its end.
+        {"a filler at the start of the movie list, the first records' headers zeroed",
+         {fillerAtTheStartOfTheMovieList(-8), firstRecordHeadersZeroed},
          damagedIndex},
         {"the ids of the filler and the movie list changed",
          {fillerAndListIdsChanged},
