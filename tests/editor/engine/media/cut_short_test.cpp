@@ -2503,6 +2503,23 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              for (const std::size_t entry : {101, 102}) frames.Move(file, entry, 8);
          },
          swapFar, true},
+        // Beside a dropped frame, too, the damaged entries take the chunks right before the one after
+        // them in the file's order.
+        {"far entries swapped, the entry after the second of size 0, the two after it moved", &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
+             SwapEntries(file, frames, 100, 200);
+             frames.Name(file, 201, {frames.Names(file, 201).position, 0});
+             for (const std::size_t entry : {202, 203}) {
+                 const Named chunk = frames.Names(file, entry);
+                 frames.Name(file, entry, {chunk.position + 8, chunk.size});
+             }
+         },
+         [swapFar](std::vector<std::size_t>& order) {
+             swapFar(order);
+             order[201] = order[200];
+         },
+         true},
         // The chunk whose entry is missing lies beside the dropped frame's, in its place.
         {"far entries swapped, the entry after the first of size 0, the one after it missing", &ffmpeg,
          swappedFarWithAFrameDropped(102), repeatingTheFirst, true},
