@@ -23,6 +23,8 @@ constexpr std::uint64_t kIndexBaseAt = 20;
 constexpr std::uint64_t kIndexEntriesAt = 32;
 constexpr std::uint32_t kRecordMinBytes = 20;
 constexpr std::uint32_t kRecordMaxBytes = 276;
+/// A record's tag, the frame's place and number, and its name's length, before the name.
+constexpr std::uint32_t kRecordFields = 16;
 constexpr std::uint32_t kNotKeyFrame = 0x80000000;
 /// The type of a standard index, whose entries name chunks.
 constexpr std::uint32_t kIndexOfChunks = 1;
@@ -345,6 +347,18 @@ private:
                 m_ends.insert(at + kChunkHeader + m_kind.frameBytes);
                 at += kChunkHeader + m_kind.frameBytes - 1;
                 continue;
+            }
+            if (!isDvFile && IsFrameCode(code) && RecordedFrame(at)) {
+                // A record whose header's size is damaged is as whole as its bytes are: its fields
+                // and its name, with the name's zero, padded to whole words, as every record is written.
+                const std::uint64_t nameBytes = m_kind.dataFileName.size() + 4;
+                const auto recordSize = static_cast<std::uint32_t>(kRecordFields + nameBytes / 4 * 4);
+                if (size != recordSize && m_file.Holds(at, kChunkHeader + recordSize)) {
+                    m_avi.frameChunks.push_back(at);
+                    m_starts.insert(at);
+                    m_ends.insert(at + kChunkHeader + recordSize);
+                    continue;
+                }
             }
             if (!IsKnownCode(code) && !FitsAFrame(at, size)) continue;
             if (!m_file.Holds(at + kChunkHeader, size)) continue;

@@ -2285,6 +2285,12 @@ void Rename(Bytes& file, std::size_t header, const char (&id)[5]) {
 /// Fills the chunk header at `header`, its id and its size, with bytes that name no chunk.
 void Garble(Bytes& file, std::size_t header) { std::fill_n(file.begin() + header, 8, 0xEE); }
 
+/// Random bytes over `count` bytes from `at`.
+void RandomBytes(Bytes& file, std::size_t at, std::size_t count) {
+    std::mt19937 random(at);
+    for (std::size_t i = at; i < at + count; ++i) file[i] = static_cast<std::uint8_t>(random());
+}
+
 /// Swaps what two entries of a stream name.
 void SwapEntries(Bytes& file, const StreamEntries& entries, std::size_t a, std::size_t b) {
     const Named first = entries.Names(file, a);
@@ -2503,6 +2509,37 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              for (const std::size_t entry : {101, 102}) frames.Move(file, entry, 8);
          },
          swapFar, true},
+        // The chunk that ends the movie list, behind a header that is garbage, is found where it stands
+        // though no entry names it and the chunk behind the list is damaged too.
+        {"the headers before the last chunk and of idx1 garbage, random bytes over its entry after its id",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const bool isAFrame = ffmpeg.frameEnds.back() > ffmpeg.audioEnds.back().first;
+             const int frames = static_cast<int>(ffmpeg.frames.size());
+             const int sounds = static_cast<int>(ffmpeg.audioEnds.size());
+             RandomBytes(file, isAFrame ? SoundHeader(ffmpeg, sounds - 1) : FrameHeader(ffmpeg, frames - 1), 8);
+             RandomBytes(file, Idx1EntryOf(file, isAFrame ? 'd' : 'w', (isAFrame ? frames : sounds) - 1) + 4, 12);
+             RandomBytes(file, FindCode(file, "idx1"), 4);
+         },
+         {},
+         true},
+        // Beside a dropped frame, too, the damaged entries take the chunks right before the one after
+        // them in the file's order.
+        {"far entries swapped, the entry after the second of size 0, the two after it moved", &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
+             SwapEntries(file, frames, 100, 200);
+             frames.Name(file, 201, {frames.Names(file, 201).position, 0});
+             for (const std::size_t entry : {202, 203}) {
+                 const Named chunk = frames.Names(file, entry);
+                 frames.Name(file, entry, {chunk.position + 8, chunk.size});
+             }
+         },
+         [swapFar](std::vector<std::size_t>& order) {
+             swapFar(order);
+             order[201] = order[200];
+         },
+         true},
         // The chunk whose entry is missing lies beside the dropped frame's, in its place.
         {"far entries swapped, the entry after the first of size 0, the one after it missing", &ffmpeg,
          swappedFarWithAFrameDropped(102), repeatingTheFirst, true},
