@@ -845,6 +845,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     // it and the frame entry before or after it.
     bool isBehindZeroed = false;
     std::size_t damaged = 0;
+    std::size_t zeroed = 0;
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
         const std::size_t number = (body->size() - fields.Remaining()) / avi::kIdx1EntryBytes;
         const ChunkId id = fields.Code();
@@ -860,11 +861,13 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
             id,
             {.position = base + offset, .size = size},
             (isFrame && isBehindZeroed) || (number > 0 && hasNoId(number - 1)) || hasNoId(number + 1),
-            damaged};
+            damaged,
+            zeroed};
         if (isFrame) {
             isBehindZeroed = false;
             entries.frames.push_back(entry);
             damaged = 0;
+            zeroed = 0;
         } else if (headers.audio && BelongsTo(id, *headers.audio, 'w')) {
             entries.sound.push_back(entry);
         } else {
@@ -872,7 +875,10 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                 entries.others.push_back(entry);
             } else if (!isList || !LooksLikeChunkId(id)) {
                 ++damaged;
-                ++entries.damagedEntries;
+                if (hasNoId(number)) {
+                    ++zeroed;
+                    ++entries.zeroedEntries;
+                }
             }
             list.isIrregular = true;
         }

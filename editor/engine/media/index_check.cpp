@@ -517,11 +517,11 @@ class StreamCheck {
 public:
     /// `zeroed`: of each entry, whether it was zeroed rather than left empty for a dropped frame.
     /// `roomEnd`: where the last list that the stream's entries are in ends.
-    /// `damagedBehind`: entries of no stream, their ids damaged, behind the stream's last entry.
+    /// `zeroedBehind`: entries of no stream, their ids zeroed, behind the stream's last entry.
     /// `soundPlaces`: of the frames, where the chunks of the sound read lie, in the file's order.
     StreamCheck(const CNoBufferingFile& file, std::span<const NamedChunk> entries, bool isFrames,
                 std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists, std::uint64_t roomEnd,
-                std::size_t damagedBehind, std::vector<std::uint64_t> soundPlaces = {})
+                std::size_t zeroedBehind, std::vector<std::uint64_t> soundPlaces = {})
         : m_file(file),
           m_entries(entries.begin(), entries.end()),
           m_isFrames(isFrames),
@@ -529,7 +529,7 @@ public:
           m_held(held),
           m_lists(lists),
           m_roomEnd(roomEnd),
-          m_damagedBehind(damagedBehind),
+          m_zeroedBehind(zeroedBehind),
           m_soundPlaces(std::move(soundPlaces)) {
         m_isZeroed.resize(entries.size(), false);
         m_named.reserve(entries.size());
@@ -553,7 +553,7 @@ public:
         for (std::size_t entry = 0; entry < entries.size(); ++entry) takers += !HasItsEmptyChunk(entry);
         m_room = shown > takers ? shown - takers : 0;
         const std::size_t all = shown + hidden.filling;
-        m_roomForDamaged = m_isFrames && all > takers + m_room ? all - takers - m_room : 0;
+        m_roomForZeroed = m_isFrames && all > takers + m_room ? all - takers - m_room : 0;
     }
 
     std::vector<IndexEntry> Chunks(bool& wasMended) && {
@@ -631,13 +631,13 @@ private:
         return (after && place > *after) || (before && place < *before);
     }
 
-    /// How many entries of no stream, their ids damaged, lie in the index between the entry before
+    /// How many entries of no stream, their ids zeroed, lie in the index between the entry before
     /// `first` and the entry `last`, or the index's end.
-    std::size_t DamagedIn(std::size_t first, std::size_t last) const {
-        std::size_t damaged = last == m_entries.size() ? m_damagedBehind : 0;
+    std::size_t ZeroedIn(std::size_t first, std::size_t last) const {
+        std::size_t zeroed = last == m_entries.size() ? m_zeroedBehind : 0;
         for (std::size_t entry = first; entry <= last && entry < m_entries.size(); ++entry)
-            damaged += m_entries[entry].damagedBefore;
-        return damaged;
+            zeroed += m_entries[entry].zeroedBefore;
+        return zeroed;
     }
 
     /// Whether the entry is a dropped frame whose writer left an empty chunk at its place: it holds
@@ -771,10 +771,10 @@ private:
             m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
             --m_room;
         }
-        for (std::size_t damaged = DamagedIn(first, last);
-             isHole && damaged > 0 && m_roomForDamaged > 0 && takeChoice(nullptr, true); --damaged) {
+        for (std::size_t zeroed = ZeroedIn(first, last);
+             isHole && zeroed > 0 && m_roomForZeroed > 0 && takeChoice(nullptr, true); --zeroed) {
             m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
-            --m_roomForDamaged;
+            --m_roomForZeroed;
         }
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
@@ -1379,7 +1379,7 @@ private:
     const ByteRange m_lists;
     /// Where the last list that the stream's entries are in ends.
     const std::uint64_t m_roomEnd;
-    const std::size_t m_damagedBehind;
+    const std::size_t m_zeroedBehind;
     const std::vector<std::uint64_t> m_soundPlaces;
     /// The places and sizes of the chunks that the stream took beyond its entries.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_added;
@@ -1391,8 +1391,10 @@ private:
     std::size_t m_room = 0;
     // Chunks that show nothing of themselves, known only by the entries that name them side by side
     // across unread bytes, are there, but tell nothing of chunks dropped from the index: the room that
-    // they make is taken only for entries whose ids were damaged, in their own place in the index.
-    std::size_t m_roomForDamaged = 0;
+    // they make is taken only for entries whose ids were zeroed, in their own place in the index: an
+    // entry that random bytes overwrote may have lost its place and size with its id, and so stood
+    // for no chunk at all.
+    std::size_t m_roomForZeroed = 0;
     std::vector<IndexEntry> m_chunks;
     bool m_wasMended = false;
 };
@@ -1434,11 +1436,11 @@ bool NamesItsChunks(const ListedChunks& listed, std::span<const NamedChunk> entr
 
 bool GivesSound(const IndexedStreams& index) { return index.streams.audio && index.givesSound; }
 
-/// The entries of no stream, their ids damaged, behind the last frame entry.
-std::size_t DamagedBehind(const IndexedStreams& index) {
+/// The entries of no stream, their ids zeroed, behind the last frame entry.
+std::size_t ZeroedBehind(const IndexedStreams& index) {
     std::size_t before = 0;
-    for (const NamedChunk& entry : index.frames) before += entry.damagedBefore;
-    return index.damagedEntries - std::min(before, index.damagedEntries);
+    for (const NamedChunk& entry : index.frames) before += entry.zeroedBefore;
+    return index.zeroedEntries - std::min(before, index.zeroedEntries);
 }
 
 // A writer drops a frame here and there, and one zero-sized entry is such a frame, as the format
@@ -1593,7 +1595,7 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
                       isSoundWhole);
     checked.frames = StreamCheck(file, index.frames, true, zeroed, frames, span,
-                                 roomEnd(&IndexedList::frames), DamagedBehind(index), std::move(soundPlaces))
+                                 roomEnd(&IndexedList::frames), ZeroedBehind(index), std::move(soundPlaces))
                          .Chunks(checked.wasMended);
     return checked;
 }

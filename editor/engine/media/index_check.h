@@ -20,6 +20,10 @@ struct NamedChunk {
     /// How many entries of no stream, their ids damaged, lie between it and the stream's entry
     /// before it in the index: each may have been one of the stream's.
     std::size_t damagedBefore = 0;
+    /// How many of those had their ids zeroed, and nothing of them but their place in the index read:
+    /// zeroed bytes take whole runs of entries, where random bytes leave an entry that may have lost
+    /// its place and size as well as its id, and named no chunk.
+    std::size_t zeroedBefore = 0;
 };
 
 /// What an index gives for each stream, the entries in the index's order.
@@ -32,9 +36,9 @@ struct IndexedStreams {
     std::vector<NamedChunk> sound;
     /// Entries of streams that are not read: the chunks that they name are no other stream's.
     std::vector<NamedChunk> others;
-    /// How many entries of no stream, their ids damaged, the index holds: each may have been one of
+    /// How many entries of no stream, their ids zeroed, the index holds: each may have been one of
     /// the streams'.
-    std::size_t damagedEntries = 0;
+    std::size_t zeroedEntries = 0;
 };
 
 /// Entries from `first` up to, but not including, `first + count`.

@@ -434,11 +434,32 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         const std::size_t sound = FindCode(avi, "01wb", FindCode(avi, "movi"));
         std::fill(RecordOf(avi, 25).data() - 8, &avi[sound + 8], std::uint8_t{0});
     };
+    // Random bytes over the records of frames 21 to 29 with their headers, and over the header of
+    // the sound chunk behind them: their entries and the sound's name them side by side.
+    const auto recordsAndASoundHeaderOverwritten = [](Bytes& avi) {
+        const std::size_t sound = FindCode(avi, "01wb", FindCode(avi, "movi"));
+        std::mt19937 bytes(51);
+        std::generate(RecordOf(avi, 21).data() - 8, &avi[sound + 8],
+                      [&] { return static_cast<std::uint8_t>(bytes()); });
+    };
+    // Random bytes over the last three frame entries, ids, places and sizes: what they named is
+    // nothing that the file shows.
+    const auto lastFrameEntriesOverwritten = [&](Bytes& avi) {
+        std::size_t last = 0;
+        for (std::size_t entry = idx1(avi) + 8; entry + 16 <= avi.size(); entry += 16)
+            if (AsText(avi).substr(entry, 4) == "00db") last = entry;
+        std::mt19937 bytes(4836);
+        std::generate(avi.begin() + static_cast<std::ptrdiff_t>(last - 32),
+                      avi.begin() + static_cast<std::ptrdiff_t>(last + 16),
+                      [&] { return static_cast<std::uint8_t>(bytes()); });
+    };
     const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
     const struct {
         const char* what;
         std::vector<std::function<void(Bytes&)>> damages;
         std::string told;
+        /// How many frames stand, from the first: those that the index names, or the list holds whole.
+        int frames = 70;
     } cases[] = {
         {"a short size in the middle, no index", {recordSize(21, 40), noIdx1}, damagedIndex},
         {"a size 8 too large, no index", {recordSize(3, 88), noIdx1}, damagedIndex},
@@ -498,8 +519,15 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"records and the sound's header behind them zeroed, later entries zeroed",
          {recordsAndASoundHeaderZeroed, laterEntriesZeroed},
          damagedIndex},
+        // Entries that random bytes took may have lost their places and sizes with their ids, and
+        // stand for no frame: the frames are those that the entries left name, the unread records
+        // among them, as the index gives them.
+        {"records and the sound's header behind them overwritten, the last frame entries overwritten",
+         {recordsAndASoundHeaderOverwritten, lastFrameEntriesOverwritten},
+         "The file's index is damaged. 67 whole frames were found in it.",
+         67},
     };
-    for (const auto& [what, damages, toldText] : cases) {
+    for (const auto& [what, damages, toldText, frames] : cases) {
         SCOPED_TRACE(what);
         m_engine.Open({});
         const std::size_t before = m_ui.Messages().size();
@@ -509,10 +537,11 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
 
         const bool opened = m_engine.Open(m_folder / (take + ".avi"));
         EXPECT_TRUE(opened);
-        EXPECT_EQ(m_engine.GetFrameCount(), 70);
-        if (opened && m_engine.GetFrameCount() == 70) {
-            EXPECT_TRUE(FramesOf(m_engine) == m_frames);
-            EXPECT_EQ(SoundOf(m_engine), SoundIn(m_frames));
+        EXPECT_EQ(m_engine.GetFrameCount(), frames);
+        if (opened && m_engine.GetFrameCount() == frames) {
+            const std::span standing = std::span(m_frames).first(static_cast<std::size_t>(frames));
+            EXPECT_TRUE(FramesOf(m_engine) == std::vector(standing.begin(), standing.end()));
+            EXPECT_EQ(SoundOf(m_engine), SoundIn(standing));
         }
         std::vector<std::string> told = m_ui.Messages();
         told.erase(told.begin(), told.begin() + static_cast<std::ptrdiff_t>(before));
