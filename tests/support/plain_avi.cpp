@@ -711,6 +711,32 @@ private:
                 IsFrameCode(m_file.Code(first + i * kIdx1EntryBytes));
     }
 
+    /// A filler put at the start of the movie list after the index was written moves every chunk
+    /// behind it: where the first entry that gives a place names that filler, and more of the entries
+    /// name whole chunks of their ids from its end than from the base, they count from its end.
+    std::uint64_t FillerInFront(std::uint64_t movie, std::uint64_t first, std::uint64_t count,
+                                std::uint64_t base, std::uint64_t telling) const {
+        const std::uint64_t filler = movie + 4;
+        if (m_file.U32(telling) == 0 || m_file.U32(telling + 12) == 0 ||
+            base + m_file.U32(telling + 8) != filler || m_file.Code(filler) != "JUNK")
+            return 0;
+        const std::uint64_t shift = kChunkHeader + m_file.U32(filler + 4) + m_file.U32(filler + 4) % 2;
+        const auto namesWhole = [&](std::uint64_t at, std::uint64_t from) {
+            const std::uint64_t chunk = from + m_file.U32(at + 8);
+            const std::uint32_t size = m_file.U32(at + 12);
+            return size != 0 && m_file.Code(chunk) == m_file.Code(at) && m_file.U32(chunk + 4) == size &&
+                   m_file.Holds(chunk + kChunkHeader, size);
+        };
+        std::size_t named = 0;
+        std::size_t namedPastIt = 0;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint64_t at = first + i * kIdx1EntryBytes;
+            named += namesWhole(at, base);
+            namedPastIt += namesWhole(at, base + shift);
+        }
+        return namedPastIt > named ? shift : 0;
+    }
+
     void ReadIdx1(std::optional<std::uint64_t> movie, bool forFrames) {
         auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size());
         if (!index && movie) index = Idx1WithADamagedId(*movie);
@@ -734,6 +760,7 @@ private:
             const std::string_view code = m_file.Code(telling);
             const bool namesFromTheCode = m_file.Code(*movie + offset) == code && m_file.Code(offset) != code;
             if (offset < *movie || namesFromTheCode) base = *movie;
+            base += FillerInFront(*movie, first, count, base, telling);
         }
         std::uint32_t zeroed = 0;
         for (std::uint64_t i = 0; i < count; ++i) {
