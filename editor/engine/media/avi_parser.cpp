@@ -755,14 +755,18 @@ std::uint64_t FillerInFront(const CNoBufferingFile& file, const Chunk& movie, Co
     const auto entry = [&](std::size_t i) {
         return entries.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes);
     };
+    // The first entry that zeros left whole: its id and its size are not zero.
     std::size_t first = 0;
-    while (first < count &&
-           (LoadLe<std::uint32_t>(&entry(first)[0]) == 0 || LoadLe<std::uint32_t>(&entry(first)[12]) == 0))
-        ++first;
+    std::uint64_t firstOffset = 0;
+    for (; first < count; ++first) {
+        FieldReader fields(entry(first));
+        const std::uint32_t id = fields.U32();
+        fields.Skip(4);  // The flags.
+        firstOffset = fields.U32();
+        if (id != 0 && fields.U32() != 0) break;
+    }
     const std::optional<Chunk> filler = ReadChunk(file, movie.firstChild());
-    if (first == count || !filler || filler->id != "JUNK" ||
-        base + LoadLe<std::uint32_t>(&entry(first)[8]) != filler->position)
-        return 0;
+    if (first == count || !filler || filler->id != "JUNK" || base + firstOffset != filler->position) return 0;
     const std::uint64_t shift = filler->end() - filler->position;
     std::size_t named = 0;
     std::size_t namedPastIt = 0;
