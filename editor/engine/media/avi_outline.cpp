@@ -482,15 +482,31 @@ private:
     // or at the next RIFF chunk, has its own size wrong: the index, not the RIFF chunk, is damaged,
     // and its entries are those that the RIFF chunk holds.
     std::uint64_t EndOfIdx1(Chunk index) {
-        if (!RunsPastItsRiff(index)) {
+        if (RunsPastItsRiff(index)) {
+            m_outline.idx1WasDamaged = true;
+            index.size = static_cast<std::uint32_t>(RiffEnd() - index.body());
             m_outline.idx1 = index;
-            return index.end();
+            m_riffContentEnd = RiffEnd();
+            return m_riff->end();
         }
-        m_outline.idx1WasDamaged = true;
-        index.size = static_cast<std::uint32_t>(RiffEnd() - index.body());
+        if (const std::optional<Chunk> nextRiff = RiffHeaderInside(index)) {
+            m_outline.idx1WasDamaged = true;
+            index.size = static_cast<std::uint32_t>(nextRiff->position - index.body());
+            m_outline.idx1 = index;
+            m_riffContentEnd = nextRiff->position;
+            return nextRiff->position;
+        }
         m_outline.idx1 = index;
-        m_riffContentEnd = RiffEnd();
-        return m_riff->end();
+        return index.end();
+    }
+
+    // Where bytes inserted before `idx1` or a damaged RIFF size leave no end to trust, an index that
+    // claims bytes that are no chunk still ends at the next RIFF chunk's header: no chunk of this RIFF
+    // chunk runs over the next one. The header that the chunk's body holds, if any.
+    std::optional<Chunk> RiffHeaderInside(const Chunk& chunk) const {
+        const std::uint64_t claimedEnd = chunk.body() + chunk.size;
+        if (claimedEnd == m_fileBytes || ReadWholeChunk(m_file, chunk.end())) return std::nullopt;
+        return FindListHeader(chunk.body(), "RIFF", "AVIX", std::min(claimedEnd, m_fileBytes));
     }
 
     std::uint64_t RiffEnd() const { return m_riff->body() + m_riff->size; }

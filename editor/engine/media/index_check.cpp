@@ -311,8 +311,13 @@ public:
                     !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk.size) && StandsInPlace(i));
             } else if (kind.isOwn(chunk.id)) {
                 const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
+                // A header one byte short of the entry's even size ends where the entry's chunk
+                // does, its pad byte the chunk's last: the two meet the next chunk alike, and the
+                // entry's size, which reads every byte, is the one that names the chunk.
+                const bool isPadByteCounted =
+                    namedSize && *namedSize % 2 == 0 && chunk.size + 1 == *namedSize;
                 const bool isOwnSizeKept =
-                    kind.fits(chunk.size) &&
+                    kind.fits(chunk.size) && !isPadByteCounted &&
                     (!namedSize || MeetsTheNext(i, chunk.size) || !MeetsTheNext(i, *namedSize));
                 size = isOwnSizeKept ? chunk.size : namedSize;
             }

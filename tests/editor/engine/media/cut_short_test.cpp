@@ -2120,6 +2120,21 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         // Its frames are then found by walking its movie list, one byte further on.
         {riffs, "a byte inserted before the third RIFF chunk's type",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "AVIX", 1), 1, 0); }, Told::HeadersAndIndex},
+        // The index then starts behind the end that the first RIFF chunk's size gives, or runs over
+        // the end where that size leads into bytes that are no chunk: it ends at the next RIFF chunk.
+        {riffs, "idx1's size huge, a filler inserted before it",
+         [=](Bytes& file) {
+             const std::size_t index = FindCode(file, "idx1");
+             SetU32(file, index + 4, 0xFFFF'FFF0);
+             InsertFiller([=](const Bytes&) { return index; }, 16)(file);
+         },
+         Told::HeadersAndIndex},
+        {riffs, "idx1's size huge, the first RIFF chunk's size 8 less",
+         [=](Bytes& file) {
+             SetU32(file, FindCode(file, "idx1") + 4, 0xFFFF'FFF0);
+             SetU32(file, 4, U32At(file, 4) - 8);
+         },
+         Told::HeadersAndIndex},
         {riffs, "the third RIFF chunk's id made no id, its indexes of another type",
          withoutItsIndexes(breakRiffId(1, 1)), std::nullopt},
         {riffs, "the third movie list's type changed, its indexes of another type",

@@ -249,6 +249,15 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         behind[0] = 'X';
         std::fill(zeroed.data() - 8, zeroed.data() + LoadLe<std::uint32_t>(zeroed.data() - 4), 0);
     };
+    // A record's header one byte short of its entry's even size ends where the entry's chunk would,
+    // its pad byte taking the record's last byte: the record is the entry's, not the frame dropped
+    // beside it, whose entry names no chunk.
+    const auto oddHeaderBesideADroppedFrame = [&](Bytes& avi) {
+        StoreLe<std::uint32_t>(&*frameEntryOf(avi)(16) + 12, 0);
+        std::uint8_t* const size = RecordOf(avi, 17).data() - 4;
+        ASSERT_EQ(LoadLe<std::uint32_t>(size) % 2, 0u);
+        StoreLe<std::uint32_t>(size, LoadLe<std::uint32_t>(size) - 1);
+    };
     const struct {
         const char* what;
         std::function<void(Bytes&)> damage;
@@ -272,7 +281,9 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
              const auto entry = frameEntryOf(avi);
              std::swap_ranges(entry(30), entry(30) + 16, entry(50));
          },
-         inOrder({}, 0, 70, {30, 50})}};
+         inOrder({}, 0, 70, {30, 50})},
+        {"a record's header a pad byte short beside a dropped frame", oddHeaderBesideADroppedFrame,
+         inOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 15}, 17, 70)}};
     for (const auto& [what, damage, frames] : cases) {
         SCOPED_TRACE(what);
         m_engine.Open({});
