@@ -67,15 +67,20 @@ bool HasItsOwnMeaning(ChunkId id, const MovieStreams& streams) {
     return IsStandardIndexId(id) || isListedStreams;
 }
 
+/// Whether the chunk's bytes start as a DV frame does, though its id has no meaning of its own.
+bool HoldsAFrameUnderAnotherId(const CNoBufferingFile& file, const Chunk& chunk,
+                               const MovieStreams& streams) {
+    if (HasItsOwnMeaning(chunk.id, streams)) return false;
+    std::array<std::uint8_t, kDifBlockIdBytes> start{};
+    return file.ReadAt(chunk.body(), start) == start.size() && StartsAsAFrame(start);
+}
+
 // A chunk whose id is damaged, a byte changed or zeroed, is still known for a frame by what it
 // holds: a DV frame, of a frame's size. It is read as the video stream's, by `FrameId`.
 bool IsFrameWhoseIdIsDamaged(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end,
                              const MovieStreams& streams) {
-    if (chunk.size != streams.frameSizes.frameBytes || chunk.body() + chunk.size > end ||
-        HasItsOwnMeaning(chunk.id, streams))
-        return false;
-    std::array<std::uint8_t, kDifBlockIdBytes> start{};
-    return file.ReadAt(chunk.body(), start) == start.size() && StartsAsAFrame(start);
+    return chunk.size == streams.frameSizes.frameBytes && chunk.body() + chunk.size <= end &&
+           HoldsAFrameUnderAnotherId(file, chunk, streams);
 }
 
 /// The id of a frame of the video stream: its number, then "db".
@@ -181,11 +186,20 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
 }
 
 /// The chunk as a walk takes it: a DV frame whose id is damaged with the video stream's id, and a
-/// frame whose size is damaged with a frame's size.
+/// frame whose size is damaged with a frame's size. A header whose id and size are both damaged
+/// still holds a frame where its bytes start as one and a frame's size leads on to the next chunk,
+/// while its own leads into bytes that are no chunk: it is taken as that frame, and else as it stands.
 Chunk WithItsFrameHeaderMended(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
                                const MovieStreams& streams, std::uint32_t recordBytes) {
     if (IsFrameWhoseIdIsDamaged(file, chunk, end, streams)) chunk.id = FrameId(streams);
-    return IsPrintable(chunk.id) ? WithAFramesSize(file, chunk, end, streams, recordBytes) : chunk;
+    if (!IsPrintable(chunk.id)) return chunk;
+    if (!IsFrameChunk(chunk.id, streams) && HoldsAFrameUnderAnotherId(file, chunk, streams)) {
+        Chunk asFrame = chunk;
+        asFrame.id = FrameId(streams);
+        asFrame = WithAFramesSize(file, asFrame, end, streams, recordBytes);
+        return asFrame.size == streams.frameSizes.frameBytes ? asFrame : chunk;
+    }
+    return WithAFramesSize(file, chunk, end, streams, recordBytes);
 }
 
 // A chunk's size a few bytes too large leads past the chunks behind it, into bytes that are no chunk

@@ -55,7 +55,8 @@ struct WalkLimits {
 /// cut left unfinished. A video chunk that can't be a frame is walked over, unless its size leads
 /// into bytes that are no chunk where a frame's size leads to one: then its size was damaged, and it
 /// is a frame. So is a chunk of a frame's size that holds a DV frame, whatever its id says, unless
-/// that id is of a list, an index, a filler or a stream that the headers list.
+/// that id is of a list, an index, a filler or a stream that the headers list; and so is one of such
+/// an id and another size, where its size leads into bytes that are no chunk and a frame's leads on.
 WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, const MovieStreams& streams,
                              const WalkLimits& limits = {});
 

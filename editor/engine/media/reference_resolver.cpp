@@ -95,6 +95,7 @@ public:
     std::optional<FrameMap> Resolve() {
         m_map.frames.reserve(m_contents.frames.size());
         if (!(HasRuns() ? FollowRuns() : FollowRecords())) return std::nullopt;
+        TellMissingFiles();
         if (m_damagedRecords > 0 && m_map.pieces.empty()) return std::nullopt;
         EndAtTheLastWholeFrame();
         return std::move(m_map);
@@ -123,7 +124,10 @@ private:
         for (auto chunk = RunChunkAt(m_contents.indexEnd); chunk; chunk = RunChunkAt(chunk->end())) {
             const auto run = ReadReferenceInfo(m_avi, *chunk, FramesLeft());
             const auto piece = run ? OpenPiece(run->file) : std::nullopt;
-            if (!piece) return false;
+            if (!piece) {
+                if (run) ShowFileMessage(FileMessage::ReferencedFileMissing, ShownName(run->file));
+                return false;
+            }
             for (const std::uint32_t position : run->positions) m_map.frames.push_back({position, *piece});
         }
         return FramesLeft() == 0;
@@ -135,32 +139,43 @@ private:
             // A small chunk of a file that holds no references is a damaged frame, read as black.
             if (!m_contents.holdsReferences || !IsReferenceSize(entry.size)) {
                 m_map.frames.push_back({entry.position});
-            } else if (!FollowRecord(entry)) {
-                return false;
+            } else {
+                FollowRecord(entry);
             }
         }
         PlaceUnreadRecords();
         return true;
     }
 
-    bool FollowRecord(const avi::IndexEntry& entry) {
+    // A record whose file can't be opened is read as a damaged one: random bytes in its name leave
+    // every field in order but name no file. Whether the file is missing is told once all are read.
+    void FollowRecord(const avi::IndexEntry& entry) {
         const ConstByteSpan chunk = m_records.Read(entry.position, kChunkHeaderBytes + entry.size);
         const auto record = ParseReference(chunk);
-        if (!record || !IsWhereItSays(*record)) {
+        const auto piece = record && IsWhereItSays(*record) ? OpenPiece(record->file) : std::nullopt;
+        if (!piece) {
             // The chunk stands where its writer put it while its header still gives the entry's size.
             const bool isInPlace =
                 chunk.size() >= kChunkHeaderBytes && LoadLe<std::uint32_t>(&chunk[4]) == entry.size;
             m_unread.push_back({m_map.frames.size(), isInPlace});
             m_map.frames.push_back({entry.position});
-            return true;
+            return;
         }
-        const auto piece = OpenPiece(record->file);
-        if (!piece) return false;
         // Each record that can be read gives its own frame: an index that names its records out of
         // the data file's order, as a copied or moved chunk leaves it, still plays each frame that it
         // names.
         m_map.frames.push_back({record->position, *piece});
-        return true;
+    }
+
+    /// A file that no record's name leads to is missing, and the file can't be used; beside files
+    /// that open, one that several records name is missing too, while a name that a single record
+    /// gives is that record's damage, and its frame reads as one that can't be read.
+    void TellMissingFiles() const {
+        for (const auto& [storedName, records] : m_missing) {
+            if (m_map.pieces.empty() || records > 1)
+                ShowFileMessage(FileMessage::ReferencedFileMissing, ShownName(storedName));
+            if (m_map.pieces.empty()) return;
+        }
     }
 
     /// The records read whole, by the place of their chunks in the AVI file.
@@ -348,13 +363,20 @@ private:
         return found == m_pieceByName.end() ? std::nullopt : std::optional(found->second);
     }
 
+    /// The file that the name leads to, open; nothing when it can't be opened, which is counted for
+    /// the name, so that a file that is missing is looked for once.
     std::optional<int> OpenPiece(const std::string& storedName) {
         if (const auto piece = FindOpenSource(storedName)) return piece;
+        const auto missing = std::ranges::find(m_missing, storedName, &MissingFile::storedName);
+        if (missing != m_missing.end()) {
+            ++missing->records;
+            return std::nullopt;
+        }
         if (!m_drives) m_drives.emplace();
         const fs::path path = RelinkReferencedFile(storedName, m_avi.GetFileName(), *m_drives);
         CNoBufferingFile file;
         if (!file.Open(path, File::Mode::Read)) {
-            ShowFileMessage(FileMessage::ReferencedFileMissing, ShownName(storedName));
+            m_missing.push_back({storedName, 1});
             return std::nullopt;
         }
         m_map.pieces.push_back(std::move(file));
@@ -370,6 +392,12 @@ private:
     std::map<std::string, int> m_pieceByName;
     std::optional<CDriveList> m_drives;
     std::size_t m_damagedRecords = 0;
+    struct MissingFile {
+        std::string storedName;
+        std::size_t records = 0;
+    };
+    /// The files that records name and that can't be opened, in the order in which they were named.
+    std::vector<MissingFile> m_missing;
     /// The frames whose records can't be read, in the index's order.
     std::vector<UnreadRecord> m_unread;
 };

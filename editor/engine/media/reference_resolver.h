@@ -34,10 +34,11 @@ struct FrameMap {
     std::vector<ShortPiece> shortPieces;
 };
 
-/// Follows the references of an AVI file, if it has any. A frame whose record is damaged stays in
-/// its place as one that can't be read. Nothing when every record is damaged or the reference runs
-/// are, or, after a message that names the file as the record stores it, when a file can't be
-/// opened.
+/// Follows the references of an AVI file, if it has any. A frame whose record is damaged, or names
+/// a file that can't be opened, stays in its place as one that can't be read; a file that several
+/// records name and that can't be opened is told, by the name that the records store. Nothing when
+/// every record is damaged or the reference runs are, or, after that message, when no record's file
+/// can be opened or a run's can't.
 std::optional<FrameMap> ResolveReferences(const CNoBufferingFile& avi, const AviContents& contents,
                                           Standard standard);
 

@@ -3098,6 +3098,22 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          [&](Bytes& file) { Rename(file, FrameHeader(two, 30), "x0dc"); }},
         {"a sound chunk's id changed in a file of two sound streams", &two,
          [&](Bytes& file) { Rename(file, SoundHeader(two, 5), "0xwb"); }},
+        // A frame's header whose id is of no stream and whose size is zero still holds the frame that
+        // its entry names, whole behind it: that frame stands in its place, and every later one in its.
+        {"a frame's id made another stream's and its size zero in a file of two sound streams", &two,
+         [&](Bytes& file) {
+             Rename(file, FrameHeader(two, 37), "10dc");
+             Resize(FrameHeader(two, 37), 0)(file);
+         }},
+        {"a frame's id made another stream's and its size zero, a sound entry moved",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, FrameHeader(ffmpeg, 150), "10dc");
+             Resize(FrameHeader(ffmpeg, 150), 0)(file);
+             StreamEntries::Idx1(file, 'w').Move(file, 100, 8);
+         },
+         {},
+         true},
         // Bytes inserted before a sound chunk leave the entries behind them stale, naming none by its
         // place and size: the chunk whose id is damaged is still the sound's whose entry names most
         // of it, and neither the filler nor a place inside that chunk is. Behind a longer filler no

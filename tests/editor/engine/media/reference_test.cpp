@@ -114,15 +114,25 @@ TEST_F(Reference, ADamagedRecordCostsOnlyItsOwnFrame) {
     const auto tag = [](ByteSpan record) { record[0] = 'X'; };
     const auto nameLength = [](ByteSpan record) { ++record[12]; };
     const auto elsewhereInTheDataFile = [](ByteSpan record) { ++record[8]; };
+    // Every field stays in order, but the name, whose file name and extension are garbled, leads to
+    // no file, beside the AVI or anywhere else.
+    const auto randomInTheName = [](ByteSpan record) {
+        std::mt19937 bytes(7);
+        std::uint8_t* const end = record.data() + 16 + LoadLe<std::uint32_t>(&record[12]);
+        std::generate(end - 10, end, [&] { return static_cast<std::uint8_t>(1 + bytes() % 255); });
+    };
     const struct {
         bool isCapture;
         std::vector<int> records;  ///< From the last, so that the others are still found.
         std::function<void(ByteSpan)> damage;
-        int lost;
+        int lost;  ///< None where it is -1.
     } cases[] = {{true, {0}, random, 0},
                  {true, {0}, tag, 0},
                  {true, {0}, elsewhereInTheDataFile, 0},
                  {true, {5, 0}, tag, 0},
+                 {true, {0}, randomInTheName, 0},
+                 {true, {35}, randomInTheName, -1},
+                 {false, {35}, randomInTheName, 35},
                  {false, {35}, random, 35},
                  {false, {35}, tag, 35},
                  {false, {35}, nameLength, 35},
@@ -670,6 +680,32 @@ TEST_F(Reference, AMissingDataFileIsNamedAsTheRecordStoresIt) {
             << volumes;
         EXPECT_THAT(told[before + 1], StartsWith(kUnusableAvi));
     }
+}
+
+TEST_F(Reference, AMissingFileBesideOneThatOpensIsToldAndCostsOnlyItsFrames) {
+    // A save's records that name a data file that is gone, among those whose file opens: the file
+    // opens, and the missing one is told once, by the name that its records store.
+    Bytes avi = ReadBytes(WriteAvi("take.avi", m_frames, {.reference = true, .isCapture = false}));
+    const std::vector<int> gone{10, 11, 12};
+    for (const int frame : gone) {
+        const auto record = static_cast<std::size_t>(RecordOf(avi, frame).data() - avi.data());
+        avi[AsText(avi).find("take.000", record) + 7] = '1';
+    }
+    WriteBytes(m_folder / "take.avi", avi);
+
+    const RecordingUi ui;
+    ASSERT_TRUE(m_engine.Open(m_folder / "take.avi"));
+    ASSERT_EQ(m_engine.GetFrameCount(), 70);
+    Bytes frame(FrameBytes(Standard::Ntsc));
+    for (int i = 0; i < 70; ++i) {
+        const bool isGone = std::ranges::find(gone, i) != gone.end();
+        ASSERT_EQ(m_engine.ReadFrameDirect(i, frame), !isGone) << i;
+        if (!isGone) {
+            ASSERT_TRUE(frame == m_frames[i]) << i;
+        }
+    }
+    EXPECT_THAT(ui.Messages(), ElementsAre(AllOf(StartsWith("参照元のファイルが見つかりません。"),
+                                                 EndsWith("\n\n" + (m_folder / "take.001").native()))));
 }
 
 TEST_F(Reference, ADataFileCutShortIsToldAndEndsTheClipAtItsLastWholeFrame) {
