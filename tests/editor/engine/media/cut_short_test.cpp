@@ -2814,6 +2814,22 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
     const WholeFile riffs = Ours("ours-riffs", 20'000'000);
     const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 60);
     const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
+    // The tone in chunks of 1,600 samples, as most of the frames' own sound chunks hold, its first
+    // chunk before the sound's first, in the chunks and in their entries.
+    const WholeFile toneFirst = [&] {
+        Bytes bytes = ReadBytes(MakeTwoSoundAvi(m_folder / "alike.avi", 60, 1600));
+        const auto swapIds = [&](std::size_t from) {
+            const std::size_t sound = FindCode(bytes, "01wb", from);
+            const std::size_t tone = FindCode(bytes, "02wb", from);
+            ASSERT_EQ(U32At(bytes, sound + 4), U32At(bytes, tone + 4)) << "chunks of one size";
+            std::swap_ranges(bytes.begin() + sound, bytes.begin() + sound + 4, bytes.begin() + tone);
+        };
+        swapIds(FindCode(bytes, "movi"));
+        swapIds(FindCode(bytes, "idx1"));
+        const fs::path file = m_folder / "tone-first.avi";
+        WriteBytes(file, bytes);
+        return Describe("tone-first", file, Standard::Ntsc, FramesByFfmpeg(file));
+    }();
     const std::size_t secondRiff = FindCode(riffs.bytes, "AVIX");
     const auto firstInSecondRiff = [&](const std::vector<std::size_t>& ends) {
         return std::ranges::upper_bound(ends, secondRiff) - ends.begin();
@@ -2976,6 +2992,37 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          &two,
          [&](Bytes& file) {
              Rename(file, FindCode(file, "02wb", SoundHeader(two, 5)), "0xwb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        // Where a second sound stream is listed, a sound chunk of a size that the other stream's
+        // chunks don't have is still known by its size and its place.
+        {"a sound chunk given an unlisted stream's number in a file of two sound streams, idx1 removed",
+         &two,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(two, 5), "05wb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        {"the first sound chunk's id changed in a file of two sound streams, idx1 removed",
+         &two,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(two, 0), "0xwb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        // A chunk of the other stream before the first sound chunk, of a size that the sound's
+        // chunks have, has no sound before it to tell that it is none.
+        {"the other sound stream's first chunk's id changed where it comes first and both streams' "
+         "chunks are of a size, idx1 removed",
+         &toneFirst,
+         [&](Bytes& file) {
+             const std::size_t tone = FindCode(file, "02wb", FindCode(file, "movi"));
+             ASSERT_LT(tone, FindCode(file, "01wb", FindCode(file, "movi")));
+             Rename(file, tone, "0xwb");
              removeIdx1(file);
          },
          {},
