@@ -2255,14 +2255,17 @@ protected:
         const RecordingUi ui;
         CAVIThread engine;
         ASSERT_TRUE(engine.Open(DamagedFile()));
-        EXPECT_EQ(ui.Messages(), Telling(copy.tells.told, whole.frames.size(), DamagedFile()));
-        ASSERT_EQ(engine.GetFrameCount(), std::ssize(whole.frames));
+        EXPECT_EQ(ui.Messages(), Telling(copy.tells.told, order.size(), DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
         const Frames frames = FramesOf(engine);
         const auto wrong = std::ranges::mismatch(
             frames, order,
             [&](const Bytes& frame, std::size_t wholeFrame) { return frame == whole.frames[wholeFrame]; });
         EXPECT_TRUE(wrong.in1 == frames.end()) << "from frame " << wrong.in1 - frames.begin();
-        EXPECT_TRUE(SoundOf(engine) == wholeSound);
+        // A frame that a dropped one adds plays the stream on: its sound, then what lies past its end.
+        const Samples sound = SoundOf(engine);
+        EXPECT_TRUE(sound.size() >= wholeSound.size() &&
+                    std::equal(wholeSound.begin(), wholeSound.end(), sound.begin()));
     }
 
     /// An ffmpeg file with its own interleaved sound chunks, one for each frame.
@@ -3808,6 +3811,20 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          swappedBack, true},
         {"the 102nd frame's entry sized 0 and swapped with the 101st", &ffmpeg,
          [&](Bytes& file) { droppedAndSwapped(file, StreamEntries::Idx1(file, 'd')); }, swappedBack, true},
+        // Where the zeros leave the entry no place either, it stays a dropped frame, which repeats the
+        // 100th between two frames side by side and takes no chunk there: the run of zeroed entries
+        // behind still stands for every frame up to the next entry, the 101st's chunk among them.
+        {"the 102nd frame's entry zeroed but for its id and swapped with the 101st, nine frames' entries "
+         "zeroed behind",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Idx1(file, 'd');
+             entries.Clear(file, 101);
+             SwapEntries(file, entries, 100, 101);
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 102), file.begin() + Idx1EntryOf(file, 'd', 111),
+                       0);
+         },
+         [](std::vector<std::size_t>& order) { order.insert(order.begin() + 100, 99); }, true},
         // Behind the last entry that stands, the list's chunks that no entry names are the stream's
         // last frames, though an entry out of order names one of the chunks among them.
         {"idx1 zeroed from the 241st frame's entry on, the 201st and 251st frames' entries swapped", &ffmpeg,
