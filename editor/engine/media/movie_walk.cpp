@@ -118,12 +118,15 @@ std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint
     return std::nullopt;
 }
 
-/// The chunk at a place that an index names, whose id is damaged: its size still leads to a chunk.
+// The chunk at a place that an index names, whose id is damaged: its size still leads to a chunk. A
+// header zeroed whole is none: its size of 0 leads into the body of the chunk whose header it was,
+// which may begin as a header does (a record's "REF "), and would hide that the chunk is unreadable
+// from its very first byte.
 std::optional<Chunk> ChunkWhoseIdIsDamaged(const CNoBufferingFile& file, std::uint64_t position,
                                            std::uint64_t end) {
     const std::optional<Chunk> chunk = ReadChunk(file, position);
-    if (!chunk || chunk->body() + chunk->size > end || !IsChunkOrEnd(file, chunk->end(), end))
-        return std::nullopt;
+    if (!chunk || (chunk->id == ChunkId() && chunk->size == 0)) return std::nullopt;
+    if (chunk->body() + chunk->size > end || !IsChunkOrEnd(file, chunk->end(), end)) return std::nullopt;
     return chunk;
 }
 

@@ -3488,6 +3488,42 @@ TEST_F(CutShort, SoundEntriesWithNoSoundChunkLeftCostNoFrame) {
     EXPECT_TRUE(SoundOf(engine) == SoundOf(wholeEngine));
 }
 
+// Zeros over the movie list's header, the first second's records and its sound chunk's header leave
+// the entries of that second naming nothing, and a code that shifts each entry a second on names
+// nearly as many records as the file's own places do: each later frame still reads as its own.
+TEST_F(CutShort, ZeroedFirstRecordsOfAReferenceFileKeepTheLaterFramesInPlace) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 300, .sound = kStereoSound});
+    constexpr std::size_t kZeroedRecords = 30;
+    for (const bool isCapture : {true, false}) {
+        SCOPED_TRACE(isCapture ? "a capture" : "a save");
+        const WholeFile whole = Describe(
+            "reference", WriteAvi("reference.avi", frames, {.reference = true, .isCapture = isCapture}),
+            Standard::Ntsc, frames);
+        Bytes bytes = whole.bytes;
+        const std::size_t from = FindCode(bytes, "movi") - 5;
+        const std::size_t sound = FindCode(bytes, "01wb", whole.frameEnds[kZeroedRecords - 1]);
+        ASSERT_LT(sound, whole.frameEnds[kZeroedRecords]);
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(sound + kChunkHeaderBytes), 0);
+        WriteBytes(DamagedFile(), bytes);
+
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
+        Bytes frame(FrameBytes(Standard::Ntsc));
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const bool isWhole = i >= kZeroedRecords;
+            ASSERT_EQ(engine.ReadFrameDirect(static_cast<int>(i), frame), isWhole) << i;
+            if (isWhole) {
+                ASSERT_TRUE(frame == frames[i]) << i;
+            }
+        }
+        EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, frames.size(), DamagedFile()));
+    }
+}
+
 // A standard index gives the frames in its own order, and so it does where the size of the super
 // index that names it is damaged: the super index holds the entries that its count gives.
 TEST_F(DamagedCopies, ASuperIndexWhoseSizeIsDamagedStillGivesItsStandardIndexes) {
