@@ -3030,6 +3030,15 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          },
          {},
          Told::CutShort},
+        // An entry of random bytes names no whole chunk, though the chunk it named is still read.
+        {"the last sound chunk's id changed and random bytes over its entry",
+         &ffmpeg,
+         [&](Bytes& file) {
+             RandomBytes(file, Idx1EntryOf(file, 'w', static_cast<int>(lastSound)), 16);
+             Rename(file, SoundHeader(ffmpeg, lastSound), "0xwb");
+         },
+         {},
+         true},
         {"a sound chunk's id changed, idx1 zeroed",
          &ffmpeg,
          [&](Bytes& file) {
