@@ -2518,6 +2518,8 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // Offsets count from the movie list's code, though the first entry's chunk has another id.
+        {"the first frame's id changed", &ffmpeg, [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 0), "x0dc"); }},
         {"two sound chunks' ids changed", &ffmpeg,
          [&](Bytes& file) {
              Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
