@@ -784,25 +784,31 @@ std::uint64_t FillerInFront(const CNoBufferingFile& file, const Chunk& movie, Co
 }
 
 // Where the first movie list's header was lost, its place is where the entries tell that the
-// "movi" code stood, from which their offsets count: the code at which the first of them name whole
-// chunks of their streams, as the first chunk found behind the damage shows it.
+// "movi" code stood, from which their offsets count: a code at which one of the first entries names
+// the first chunk found behind the damage. The entries across the whole index judge it, since the
+// first ones may all name chunks that the damage took, and a code that shifts each entry onto a
+// later chunk of its kind then names them all. It must name more than the place that the walk
+// found, and more than offsets from the file's start do: in a tie, the format's own reading stands.
 Chunk FirstMovieList(const CNoBufferingFile& file, const AviOutline& outline, ConstByteSpan entries) {
     constexpr std::size_t kEntriesThatTell = 16;
+    constexpr std::size_t kEntriesThatJudge = 1024;
     const Chunk& movie = outline.movieLists.front();
     const auto& lost = outline.lostMovieHeader;
     const std::optional<Chunk> first = lost ? ReadChunk(file, lost->firstChunk) : std::nullopt;
     if (!first) return movie;
-    const std::size_t told = std::min(kEntriesThatTell, entries.size() / avi::kIdx1EntryBytes);
+    const std::size_t count = entries.size() / avi::kIdx1EntryBytes;
+    const std::size_t told = std::min(kEntriesThatTell, count);
+    const std::size_t step = std::max<std::size_t>(1, (count + kEntriesThatJudge - 1) / kEntriesThatJudge);
     const auto entry = [&](std::size_t i) {
         return entries.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes);
     };
     const auto namedFrom = [&](std::uint64_t code) {
         std::size_t named = 0;
-        for (std::size_t i = 0; i < told; ++i) named += NamesItsChunk(file, entry(i), code);
+        for (std::size_t i = 0; i < count; i += step) named += NamesItsChunk(file, entry(i), code);
         return named;
     };
     std::uint64_t best = movie.body();
-    std::size_t bestNamed = namedFrom(best);
+    std::size_t bestNamed = std::max(namedFrom(best), namedFrom(0));
     for (std::size_t i = 0; i < told; ++i) {
         FieldReader fields(entry(i));
         fields.Skip(8);  // The id and the flags.

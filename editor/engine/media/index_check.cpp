@@ -559,6 +559,13 @@ public:
         m_room = shown > takers ? shown - takers : 0;
         const std::size_t all = shown + hidden.filling;
         m_roomForZeroed = m_isFrames && all > takers + m_room ? all - takers - m_room : 0;
+        // A dropped frame with no chunk beside it to hold the place of takes none. The room that it
+        // leaves is a frame more than the file holds chunks for, so only a run of zeroed entries that
+        // stands for every chunk of its hole takes it.
+        if (m_isFrames) {
+            const std::size_t takersOfChunks = takers - RepeatsWithoutAChunk();
+            m_roomOfRepeats = (shown > takersOfChunks ? shown - takersOfChunks : 0) - m_room;
+        }
     }
 
     std::vector<IndexEntry> Chunks(bool& wasMended) && {
@@ -649,6 +656,34 @@ private:
     /// the place of no chunk that the list holds.
     bool HasItsEmptyChunk(std::size_t entry) const {
         return Repeats(entry) && !m_isZeroed[entry] && m_held.IsEmptyAt(m_entries[entry].chunk.position);
+    }
+
+    /// How many entries that repeat the frame before lie where no chunk is left for them: between two
+    /// entries that name chunks that follow each other in the list, or before its first chunk or
+    /// behind its last. The same walk as the mend's: entries that name no chunk make a gap.
+    std::size_t RepeatsWithoutAChunk() const {
+        std::size_t count = 0;
+        std::size_t gapStart = 0;
+        std::size_t before = kNone;
+        std::size_t copies = 0;
+        for (std::size_t i = 0; i <= m_entries.size(); ++i) {
+            if (i < m_entries.size() && m_named[i] == kNone) continue;
+            const std::size_t after = i < m_entries.size() ? m_named[i] : m_held.Count();
+            if (after == before && gapStart == i) {
+                ++copies;
+                gapStart = i + 1;
+                continue;
+            }
+            if (after == (before == kNone ? 0 : before + 1)) {
+                count += copies;
+                for (std::size_t entry = gapStart; entry < i; ++entry)
+                    count += Repeats(entry) && !HasItsEmptyChunk(entry);
+            }
+            gapStart = i + 1;
+            before = after;
+            copies = 0;
+        }
+        return count;
     }
 
     /// How many of the entries from `first` up to `last` take a chunk that no entry names, while
@@ -776,10 +811,17 @@ private:
             m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
             --m_room;
         }
-        for (std::size_t zeroed = ZeroedIn(first, last);
-             isHole && zeroed > 0 && m_roomForZeroed > 0 && takeChoice(nullptr, true); --zeroed) {
+        // The room that dropped frames leave goes only to zeroed entries that, with the gap's own,
+        // stand for every chunk of their hole.
+        const std::size_t zeroedHere = ZeroedIn(first, last);
+        const bool standsForAll = choices.size() <= zeroedHere + (last - first);
+        for (std::size_t zeroed = zeroedHere; isHole && zeroed > 0; --zeroed) {
+            std::size_t* room = m_roomForZeroed > 0                   ? &m_roomForZeroed
+                                : standsForAll && m_roomOfRepeats > 0 ? &m_roomOfRepeats
+                                                                      : nullptr;
+            if (!room || !takeChoice(nullptr, true)) break;
             m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
-            --m_roomForZeroed;
+            --*room;
         }
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
@@ -1400,6 +1442,9 @@ private:
     // entry that random bytes overwrote may have lost its place and size with its id, and so stood
     // for no chunk at all.
     std::size_t m_roomForZeroed = 0;
+    /// The room that dropped frames with no chunk beside them leave, for zeroed entries that stand
+    /// for every chunk of their hole.
+    std::size_t m_roomOfRepeats = 0;
     std::vector<IndexEntry> m_chunks;
     bool m_wasMended = false;
 };

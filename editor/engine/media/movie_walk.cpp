@@ -118,12 +118,15 @@ std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint
     return std::nullopt;
 }
 
-/// The chunk at a place that an index names, whose id is damaged: its size still leads to a chunk.
+// The chunk at a place that an index names, whose id is damaged: its size still leads to a chunk. A
+// header zeroed whole is none: its size of 0 leads into the body of the chunk whose header it was,
+// which may begin as a header does (a record's "REF "), and would hide that the chunk is unreadable
+// from its very first byte.
 std::optional<Chunk> ChunkWhoseIdIsDamaged(const CNoBufferingFile& file, std::uint64_t position,
                                            std::uint64_t end) {
     const std::optional<Chunk> chunk = ReadChunk(file, position);
-    if (!chunk || chunk->body() + chunk->size > end || !IsChunkOrEnd(file, chunk->end(), end))
-        return std::nullopt;
+    if (!chunk || (chunk->id == ChunkId() && chunk->size == 0)) return std::nullopt;
+    if (chunk->body() + chunk->size > end || !IsChunkOrEnd(file, chunk->end(), end)) return std::nullopt;
     return chunk;
 }
 
@@ -263,6 +266,16 @@ struct StrayChunk {
     std::size_t soundBefore = 0;
 };
 
+/// Whether the headers list a stream that is neither the video nor the sound that is read.
+bool HasUnreadStreams(const MovieStreams& streams) { return streams.count > (streams.audio ? 2 : 1); }
+
+/// Whether the id is of a stream that the headers list and that is not read.
+bool IsOfAnUnreadStream(ChunkId id, const MovieStreams& streams) {
+    if (!IsDigit(id[0]) || !IsDigit(id[1])) return false;
+    const int number = (id[0] - '0') * 10 + (id[1] - '0');
+    return number < streams.count && number != streams.video && number != streams.audio;
+}
+
 /// How many of the sound chunks on each side of a place tell how far the sound runs behind the frames.
 constexpr std::size_t kChunksThatTellTheLag = 16;
 
@@ -294,12 +307,16 @@ double MeanLag(std::span<const double> lag, std::size_t first, std::size_t last)
 // sound chunks beside it than between any two neighbours in the stream. Between two sound chunks, the
 // sound behind it must also run a chunk behind the frames without it, as it does where a chunk is
 // missing; bytes that are no sound leave it in step. One is taken in each place between sound chunks,
-// or before the first or behind the last. Where the headers list a second sound stream, such a chunk
-// may as well be that stream's, and is left.
+// or before the first or behind the last. Where the headers list another stream that is not read,
+// such as a second sound stream, a chunk of a size that that stream's chunks have may as well be its,
+// and is left; so is every one where none of its chunks was found to tell their sizes.
+// `unreadSizes`: sorted, the sizes of the chunks of the streams that are listed and not read.
 void TakeSoundWhoseIdIsDamaged(WalkedChunks& found, std::span<const StrayChunk> strays,
-                               std::span<const std::size_t> framesBeforeSound, const MovieStreams& streams) {
+                               std::span<const std::size_t> framesBeforeSound,
+                               std::span<const std::uint32_t> unreadSizes, const MovieStreams& streams) {
     const std::size_t count = found.audioChunks.size();
-    if (!streams.audio || streams.count > 2 || count < 2 || strays.empty() || found.frames.empty()) return;
+    if (!streams.audio || count < 2 || strays.empty() || found.frames.empty()) return;
+    if (HasUnreadStreams(streams) && unreadSizes.empty()) return;
     std::size_t mostBetween = 0;
     std::uint64_t soundBytes = 0;
     std::vector<std::uint32_t> sizes;
@@ -321,7 +338,9 @@ void TakeSoundWhoseIdIsDamaged(WalkedChunks& found, std::span<const StrayChunk> 
     std::optional<std::size_t> filledBefore;
     for (const StrayChunk& stray : strays) {
         const std::size_t at = stray.soundBefore;
-        if (filledBefore == at || !std::ranges::binary_search(sizes, stray.chunk.size)) continue;
+        if (filledBefore == at || !std::ranges::binary_search(sizes, stray.chunk.size) ||
+            std::ranges::binary_search(unreadSizes, stray.chunk.size))
+            continue;
         const bool isNearTheOneBefore =
             at == 0 || stray.framesBefore - framesBeforeSound[at - 1] <= mostBetween;
         const bool isNearTheOneAfter =
@@ -365,6 +384,7 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
     std::uint64_t floor = from;
     std::vector<StrayChunk> strays;
     std::vector<std::size_t> framesBeforeSound;
+    std::vector<std::uint32_t> unreadSizes;
     for (std::size_t walked = 0; position < end; ++walked) {
         if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
         std::optional<Chunk> chunk = ReadChunk(file, position);
@@ -398,11 +418,14 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
         } else if (!IsFrameChunk(chunk->id, streams) && !HasItsOwnMeaning(chunk->id, streams) &&
                    strays.size() < limits.maxEntries) {
             strays.push_back({entry, found.frames.size(), found.audioChunks.size()});
+        } else if (IsOfAnUnreadStream(chunk->id, streams) && unreadSizes.size() < limits.maxEntries) {
+            unreadSizes.push_back(chunk->size);
         }
         position = chunk->end();
     }
     found.end = position;
-    TakeSoundWhoseIdIsDamaged(found, strays, framesBeforeSound, streams);
+    std::ranges::sort(unreadSizes);
+    TakeSoundWhoseIdIsDamaged(found, strays, framesBeforeSound, unreadSizes, streams);
     return found;
 }
 

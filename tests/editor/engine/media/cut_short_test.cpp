@@ -2285,14 +2285,17 @@ protected:
         const RecordingUi ui;
         CAVIThread engine;
         ASSERT_TRUE(engine.Open(DamagedFile()));
-        EXPECT_EQ(ui.Messages(), Telling(copy.tells.told, whole.frames.size(), DamagedFile()));
-        ASSERT_EQ(engine.GetFrameCount(), std::ssize(whole.frames));
+        EXPECT_EQ(ui.Messages(), Telling(copy.tells.told, order.size(), DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
         const Frames frames = FramesOf(engine);
         const auto wrong = std::ranges::mismatch(
             frames, order,
             [&](const Bytes& frame, std::size_t wholeFrame) { return frame == whole.frames[wholeFrame]; });
         EXPECT_TRUE(wrong.in1 == frames.end()) << "from frame " << wrong.in1 - frames.begin();
-        EXPECT_TRUE(SoundOf(engine) == wholeSound);
+        // A frame that a dropped one adds plays the stream on: its sound, then what lies past its end.
+        const Samples sound = SoundOf(engine);
+        EXPECT_TRUE(sound.size() >= wholeSound.size() &&
+                    std::equal(wholeSound.begin(), wholeSound.end(), sound.begin()));
     }
 
     /// An ffmpeg file with its own interleaved sound chunks, one for each frame.
@@ -2846,6 +2849,22 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
     const WholeFile riffs = Ours("ours-riffs", 20'000'000);
     const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 60);
     const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
+    // The tone in chunks of 1,600 samples, as most of the frames' own sound chunks hold, its first
+    // chunk before the sound's first, in the chunks and in their entries.
+    const WholeFile toneFirst = [&] {
+        Bytes bytes = ReadBytes(MakeTwoSoundAvi(m_folder / "alike.avi", 60, 1600));
+        const auto swapIds = [&](std::size_t from) {
+            const std::size_t sound = FindCode(bytes, "01wb", from);
+            const std::size_t tone = FindCode(bytes, "02wb", from);
+            ASSERT_EQ(U32At(bytes, sound + 4), U32At(bytes, tone + 4)) << "chunks of one size";
+            std::swap_ranges(bytes.begin() + sound, bytes.begin() + sound + 4, bytes.begin() + tone);
+        };
+        swapIds(FindCode(bytes, "movi"));
+        swapIds(FindCode(bytes, "idx1"));
+        const fs::path file = m_folder / "tone-first.avi";
+        WriteBytes(file, bytes);
+        return Describe("tone-first", file, Standard::Ntsc, FramesByFfmpeg(file));
+    }();
     const std::size_t secondRiff = FindCode(riffs.bytes, "AVIX");
     const auto firstInSecondRiff = [&](const std::vector<std::size_t>& ends) {
         return std::ranges::upper_bound(ends, secondRiff) - ends.begin();
@@ -3008,6 +3027,37 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          &two,
          [&](Bytes& file) {
              Rename(file, FindCode(file, "02wb", SoundHeader(two, 5)), "0xwb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        // Where a second sound stream is listed, a sound chunk of a size that the other stream's
+        // chunks don't have is still known by its size and its place.
+        {"a sound chunk given an unlisted stream's number in a file of two sound streams, idx1 removed",
+         &two,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(two, 5), "05wb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        {"the first sound chunk's id changed in a file of two sound streams, idx1 removed",
+         &two,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(two, 0), "0xwb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        // A chunk of the other stream before the first sound chunk, of a size that the sound's
+        // chunks have, has no sound before it to tell that it is none.
+        {"the other sound stream's first chunk's id changed where it comes first and both streams' "
+         "chunks are of a size, idx1 removed",
+         &toneFirst,
+         [&](Bytes& file) {
+             const std::size_t tone = FindCode(file, "02wb", FindCode(file, "movi"));
+             ASSERT_LT(tone, FindCode(file, "01wb", FindCode(file, "movi")));
+             Rename(file, tone, "0xwb");
              removeIdx1(file);
          },
          {},
@@ -3470,6 +3520,42 @@ TEST_F(CutShort, SoundEntriesWithNoSoundChunkLeftCostNoFrame) {
     EXPECT_TRUE(SoundOf(engine) == SoundOf(wholeEngine));
 }
 
+// Zeros over the movie list's header, the first second's records and its sound chunk's header leave
+// the entries of that second naming nothing, and a code that shifts each entry a second on names
+// nearly as many records as the file's own places do: each later frame still reads as its own.
+TEST_F(CutShort, ZeroedFirstRecordsOfAReferenceFileKeepTheLaterFramesInPlace) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 300, .sound = kStereoSound});
+    constexpr std::size_t kZeroedRecords = 30;
+    for (const bool isCapture : {true, false}) {
+        SCOPED_TRACE(isCapture ? "a capture" : "a save");
+        const WholeFile whole = Describe(
+            "reference", WriteAvi("reference.avi", frames, {.reference = true, .isCapture = isCapture}),
+            Standard::Ntsc, frames);
+        Bytes bytes = whole.bytes;
+        const std::size_t from = FindCode(bytes, "movi") - 5;
+        const std::size_t sound = FindCode(bytes, "01wb", whole.frameEnds[kZeroedRecords - 1]);
+        ASSERT_LT(sound, whole.frameEnds[kZeroedRecords]);
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(sound + kChunkHeaderBytes), 0);
+        WriteBytes(DamagedFile(), bytes);
+
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
+        Bytes frame(FrameBytes(Standard::Ntsc));
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const bool isWhole = i >= kZeroedRecords;
+            ASSERT_EQ(engine.ReadFrameDirect(static_cast<int>(i), frame), isWhole) << i;
+            if (isWhole) {
+                ASSERT_TRUE(frame == frames[i]) << i;
+            }
+        }
+        EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, frames.size(), DamagedFile()));
+    }
+}
+
 // A standard index gives the frames in its own order, and so it does where the size of the super
 // index that names it is damaged: the super index holds the entries that its count gives.
 TEST_F(DamagedCopies, ASuperIndexWhoseSizeIsDamagedStillGivesItsStandardIndexes) {
@@ -3793,6 +3879,20 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          swappedBack, true},
         {"the 102nd frame's entry sized 0 and swapped with the 101st", &ffmpeg,
          [&](Bytes& file) { droppedAndSwapped(file, StreamEntries::Idx1(file, 'd')); }, swappedBack, true},
+        // Where the zeros leave the entry no place either, it stays a dropped frame, which repeats the
+        // 100th between two frames side by side and takes no chunk there: the run of zeroed entries
+        // behind still stands for every frame up to the next entry, the 101st's chunk among them.
+        {"the 102nd frame's entry zeroed but for its id and swapped with the 101st, nine frames' entries "
+         "zeroed behind",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Idx1(file, 'd');
+             entries.Clear(file, 101);
+             SwapEntries(file, entries, 100, 101);
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 102), file.begin() + Idx1EntryOf(file, 'd', 111),
+                       0);
+         },
+         [](std::vector<std::size_t>& order) { order.insert(order.begin() + 100, 99); }, true},
         // Behind the last entry that stands, the list's chunks that no entry names are the stream's
         // last frames, though an entry out of order names one of the chunks among them.
         {"idx1 zeroed from the 241st frame's entry on, the 201st and 251st frames' entries swapped", &ffmpeg,

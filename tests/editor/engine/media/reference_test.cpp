@@ -455,6 +455,19 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         const std::size_t sound = FindCode(avi, "01wb", FindCode(avi, "movi"));
         std::fill(RecordOf(avi, 25).data() - 8, &avi[sound + 8], std::uint8_t{0});
     };
+    // The headers alone of the records from `first` up to, but not including, `last` zeroed, and with
+    // `andTheSound` the header of the first sound chunk behind them: the entries still name each
+    // chunk where it stands.
+    const auto headersZeroed = [](int first, int last, bool andTheSound) {
+        return [=](Bytes& avi) {
+            for (int record = first; record < last; ++record)
+                std::fill_n(RecordOf(avi, record).data() - 8, 8, std::uint8_t{0});
+            const auto behind = static_cast<std::size_t>(RecordOf(avi, last - 1).data() - avi.data());
+            if (andTheSound)
+                std::fill_n(avi.begin() + static_cast<std::ptrdiff_t>(FindCode(avi, "01wb", behind)), 8,
+                            std::uint8_t{0});
+        };
+    };
     // Random bytes over the records of frames 21 to 29 with their headers, and over the header of
     // the sound chunk behind them: their entries and the sound's name them side by side.
     const auto recordsAndASoundHeaderOverwritten = [](Bytes& avi) {
@@ -539,6 +552,21 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
          damagedIndex},
         {"records and the sound's header behind them zeroed, later entries zeroed",
          {recordsAndASoundHeaderZeroed, laterEntriesZeroed},
+         damagedIndex},
+        // A header zeroed whole is no chunk of size 0: the record that it heads is unreadable from its
+        // first byte, where its entry names it.
+        {"records' headers and the sound's header behind them zeroed", {headersZeroed(25, 35, true)}, ""},
+        {"records' headers and the sound's header behind them zeroed, later entries zeroed",
+         {headersZeroed(25, 35, true), laterEntriesZeroed},
+         damagedIndex},
+        {"records' headers zeroed, later entries zeroed",
+         {headersZeroed(25, 35, false), laterEntriesZeroed},
+         damagedIndex},
+        {"the first records' headers zeroed, later entries zeroed",
+         {headersZeroed(0, 30, false), laterEntriesZeroed},
+         damagedIndex},
+        {"the first record's header zeroed, later entries zeroed",
+         {headersZeroed(0, 1, false), laterEntriesZeroed},
          damagedIndex},
         // Entries that random bytes took may have lost their places and sizes with their ids, and
         // stand for no frame: the frames are those that the entries left name, the unread records
