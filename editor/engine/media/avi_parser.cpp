@@ -861,6 +861,9 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     bool isBehindZeroed = false;
     std::size_t damaged = 0;
     std::size_t zeroed = 0;
+    // An entry of no stream whose id is not zeroed, and that names no chunk of its id and size, is
+    // garbage: the index is damaged, though every chunk may still be found without it.
+    bool holdsGarbage = false;
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
         const std::size_t number = (body->size() - fields.Remaining()) / avi::kIdx1EntryBytes;
         const ChunkId id = fields.Code();
@@ -893,6 +896,11 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                 if (hasNoId(number)) {
                     ++zeroed;
                     ++entries.zeroedEntries;
+                } else {
+                    holdsGarbage |= !NamesItsChunk(
+                        file,
+                        ConstByteSpan(*body).subspan(number * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes),
+                        base);
                 }
             }
             list.isIrregular = true;
@@ -909,7 +917,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     return Idx1{.frames = std::move(checked.frames),
                 .audioChunks = std::move(checked.sound),
                 .end = index.end(),
-                .wasMended = checked.wasMended || filler != 0,
+                .wasMended = checked.wasMended || filler != 0 || holdsGarbage,
                 .framesCheckedTo = isCut ? 0 : checked.framesCheckedTo,
                 .soundCheckedTo = isCut ? 0 : checked.soundCheckedTo,
                 .heldFrames = std::move(checked.heldFrames)};

@@ -3062,6 +3062,15 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          },
          {},
          Told::CutShort},
+        // An entry of random bytes names no whole chunk, though the chunk it named is still read.
+        {"the last sound chunk's id changed and random bytes over its entry",
+         &ffmpeg,
+         [&](Bytes& file) {
+             RandomBytes(file, Idx1EntryOf(file, 'w', static_cast<int>(lastSound)), 16);
+             Rename(file, SoundHeader(ffmpeg, lastSound), "0xwb");
+         },
+         {},
+         true},
         {"a sound chunk's id changed, idx1 zeroed",
          &ffmpeg,
          [&](Bytes& file) {
@@ -3718,6 +3727,12 @@ TEST_F(DamagedCopies, PicturesTakenBackForZeroedEntriesKeepTheFilesOrder) {
         {"a stray chunk of a size no sound entry names inserted in the run",
          &ffmpeg,
          zeroedWithStray(103, 6000),
+         {},
+         true},
+        // Nor where the run holds more such chunks than it has zeroed entries: one of them was put in.
+        {"a stray chunk of a sound chunk's size inserted in the run",
+         &ffmpeg,
+         zeroedWithStray(103, 6408),
          {},
          true},
         {"a sound chunk in the run given an unlisted stream's number",
