@@ -3697,6 +3697,12 @@ TEST_F(DamagedCopies, PicturesTakenBackForZeroedEntriesKeepTheFilesOrder) {
          zeroedWithStray(103, 6000),
          {},
          true},
+        // Nor where the run holds more such chunks than it has zeroed entries: one of them was put in.
+        {"a stray chunk of a sound chunk's size inserted in the run",
+         &ffmpeg,
+         zeroedWithStray(103, 6408),
+         {},
+         true},
         {"a sound chunk in the run given an unlisted stream's number",
          &ffmpeg,
          zeroedRenaming(ffmpeg, 101, 105, 102, "01wb", "05wb"),
