@@ -828,6 +828,34 @@ Chunk FirstMovieList(const CNoBufferingFile& file, const AviOutline& outline, Co
     return found;
 }
 
+/// Whether zeroed bytes took the id of `idx1` entry `entry`: all of it, or the part that a zeroed
+/// range covers where it reaches into the id from a whole zeroed entry before it, or runs on from the
+/// id over the rest of the entry and the next one's id, the bytes left being those of a frame's id of
+/// stream `video` in their places. No stream's id holds a zero byte.
+bool IsIdThatZerosTook(ConstByteSpan entries, std::size_t entry, int video) {
+    const auto isZero = [&](std::size_t at, std::size_t count) {
+        return at + count <= entries.size() &&
+               std::ranges::all_of(entries.subspan(at, count), [](auto b) { return b == 0; });
+    };
+    const std::size_t at = entry * avi::kIdx1EntryBytes;
+    if (at + avi::kIdx1EntryBytes > entries.size()) return false;
+    const ChunkId id(LoadLe<std::uint32_t>(&entries[at]));
+    if (id.value == 0) return true;
+    int kept = 0;
+    while (id[kept] == 0) ++kept;
+    int keptEnd = 4;
+    while (id[keptEnd - 1] == 0) --keptEnd;
+    const bool isReached =
+        (kept > 0 && entry > 0 && isZero(at - avi::kIdx1EntryBytes, avi::kIdx1EntryBytes)) ||
+        (keptEnd < 4 && isZero(at + 4, avi::kIdx1EntryBytes));
+    if (!isReached) return false;
+    const char number[] = {static_cast<char>('0' + video / 10), static_cast<char>('0' + video % 10), 'd'};
+    for (int i = kept; i < keptEnd; ++i) {
+        if (i < 3 ? id[i] != number[i] : id[i] != 'b' && id[i] != 'c') return false;
+    }
+    return true;
+}
+
 std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
                              const FrameSizes& frameSizes) {
     if (!outline.idx1 || outline.movieLists.empty()) {
@@ -853,8 +881,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     const std::uint64_t base = listedBase + filler;
     // An entry whose id is zero is one that zeroed bytes took from its stream.
     const auto hasNoId = [&](std::size_t entry) {
-        return (entry + 1) * avi::kIdx1EntryBytes <= body->size() &&
-               LoadLe<std::uint32_t>(&(*body)[entry * avi::kIdx1EntryBytes]) == 0;
+        return IsIdThatZerosTook(*body, entry, headers.video->number);
     };
     // Zeroed bytes take entries of every stream: a frame entry is beside them where one lies between
     // it and the frame entry before or after it.

@@ -452,6 +452,14 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         std::fill(avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 9 + 15),
                   avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 22 + 2), std::uint8_t{0});
     };
+    // Zeros over the index from the flags of frame 12's entry to the first two bytes of frame 16's
+    // id: frame 12's entry keeps its id with no place, and frame 16's its place and size.
+    const auto entriesZeroedFromAPlaceIntoAnId = [&](Bytes& avi) {
+        const std::size_t entries = idx1(avi) + 8;
+        ASSERT_EQ(AsText(avi).substr(entries + 16 * 16, 4), "00db");
+        std::fill(avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 12 + 6),
+                  avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 16 + 2), std::uint8_t{0});
+    };
     // The records of frames 10 to 20 zeroed with their headers, where their entries still name them
     // side by side.
     const auto recordsZeroed = [](Bytes& avi) {
@@ -580,6 +588,9 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         // The run's frames are those of the zeroed entries and of the one whose id they took.
         {"records and the sound's header behind them zeroed, entries zeroed into an id",
          {recordsAndASoundHeaderZeroed, entriesZeroedIntoAnId},
+         damagedIndex},
+        {"records and the sound's header behind them zeroed, entries zeroed from a place into an id",
+         {recordsAndASoundHeaderZeroed, entriesZeroedFromAPlaceIntoAnId},
          damagedIndex},
         // Entries that random bytes took may have lost their places and sizes with their ids, and
         // stand for no frame: the frames are those that the entries left name, the unread records
