@@ -228,7 +228,7 @@ struct StreamKind {
     /// entries name no chunk, it is one that one of them named, whose id is damaged. A frame is known
     /// by its size; a sound chunk only by a size that the sound's entries name and that no stream
     /// left unread has, since a second sound stream may interleave chunks of the same size.
-    std::function<bool(std::uint32_t)> takesChunksInPlace = [](std::uint32_t) { return false; };
+    std::function<bool(const Chunk&)> takesChunksInPlace = [](const Chunk&) { return false; };
     /// Whether a chunk of neither stream may still be the one that a damaged entry meant, where it
     /// stands in the entry's place: a sound chunk whose stream number was damaged is known by
     /// nothing else, since sound holds no mark of its own.
@@ -308,7 +308,7 @@ public:
                        kind.fits(chunk.size)) {
                 size = chunk.size;
                 isUnclaimed =
-                    !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk.size) && StandsInPlace(i));
+                    !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk) && StandsInPlace(i));
             } else if (kind.isOwn(chunk.id)) {
                 const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
                 // A header one byte short of the entry's even size ends where the entry's chunk
@@ -1540,6 +1540,75 @@ bool IsBesideZeroedEntries(std::span<const NamedChunk> entries) {
     return false;
 }
 
+/// Whether `position` lies in one of the ranges.
+bool IsIn(std::span<const ByteRange> ranges, std::uint64_t position) {
+    return std::ranges::any_of(
+        ranges, [&](const ByteRange& range) { return range.begin <= position && position < range.end; });
+}
+
+// A run of zeroed entries between two frame entries stands for the chunks that no entry names
+// between the chunks of those two. Where the run holds more of them than the entries between the two
+// and the sound's entries that name nothing around them, one was put in by another program, and a
+// chunk there of neither stream is no sound chunk whose id was damaged, whatever its size. Returns
+// the bytes of such runs.
+std::vector<ByteRange> CrowdedRuns(const ListedChunks& listed, const IndexedStreams& index,
+                                   const ByteRange& lists) {
+    std::vector<NamedChunk> all(index.frames.begin(), index.frames.end());
+    all.insert(all.end(), index.sound.begin(), index.sound.end());
+    all.insert(all.end(), index.others.begin(), index.others.end());
+    const NamedPlaces named(all);
+    const auto isListed = [&](const IndexEntry& place) {
+        const auto at = std::ranges::lower_bound(listed.chunks, place.position, {}, &Chunk::position);
+        return at != listed.chunks.end() && at->position == place.position && at->size == place.size;
+    };
+    // The sound's entries that name nothing, by the bytes between the chunks of those around them.
+    std::vector<std::pair<ByteRange, std::size_t>> soundGaps;
+    std::uint64_t soundBefore = lists.begin;
+    std::size_t unnamedSound = 0;
+    for (const NamedChunk& entry : index.sound) {
+        if (!isListed(entry.chunk)) {
+            ++unnamedSound;
+            continue;
+        }
+        if (unnamedSound > 0) soundGaps.push_back({{soundBefore, entry.chunk.position}, unnamedSound});
+        soundBefore = EndOfChunk(entry.chunk);
+        unnamedSound = 0;
+    }
+    if (unnamedSound > 0) soundGaps.push_back({{soundBefore, lists.end}, unnamedSound});
+
+    std::vector<ByteRange> crowded;
+    const auto judge = [&](const ByteRange& run, std::size_t standIns, std::size_t zeroed) {
+        if (zeroed == 0 || run.begin >= run.end) return;
+        for (const auto& [gap, count] : soundGaps) {
+            if (gap.begin < run.end && run.begin < gap.end) standIns += count;
+        }
+        std::size_t unnamed = 0;
+        for (const Chunk& chunk : listed.chunks) {
+            const bool isInRun = run.begin <= chunk.position && chunk.end() <= run.end;
+            unnamed += isInRun && chunk.size != 0 && !IsOfNoStream(chunk.id) && !named.Has(chunk);
+        }
+        if (unnamed > standIns) crowded.push_back(run);
+    };
+    std::uint64_t before = lists.begin;
+    std::size_t standIns = 0;
+    std::size_t zeroed = 0;
+    for (const NamedChunk& entry : index.frames) {
+        standIns += entry.damagedBefore;
+        zeroed += entry.zeroedBefore;
+        if (!isListed(entry.chunk)) {
+            ++standIns;
+            continue;
+        }
+        judge({before, entry.chunk.position}, standIns, zeroed);
+        before = EndOfChunk(entry.chunk);
+        standIns = 0;
+        zeroed = 0;
+    }
+    const std::size_t behind = ZeroedBehind(index);
+    judge({before, lists.end}, standIns + behind, zeroed + behind);
+    return crowded;
+}
+
 /// The chunks that the lists hold. The lists that the index fills give their chunks by its entries;
 /// the others are walked. `fills`: of each list, whether the index fills it.
 ListedChunks ListChunks(const CNoBufferingFile& file, const IndexedStreams& index,
@@ -1599,11 +1668,13 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
                                .isOther = isSound,
                                .isUnread = isUnread,
                                .fits = canBeFrame,
-                               .takesChunksInPlace = [&](std::uint32_t) { return areFramesZeroed; },
+                               .takesChunksInPlace = [&](const Chunk&) { return areFramesZeroed; },
                                .leastBytes = frameSizes.holdsReferences
                                                  ? std::min(kMinReferenceBytes, frameSizes.frameBytes)
                                                  : frameSizes.frameBytes};
     const bool isSoundZeroed = IsBesideZeroedEntries(index.sound);
+    const std::vector<ByteRange> crowded =
+        isSoundZeroed ? CrowdedRuns(listed, index, span) : std::vector<ByteRange>{};
     const NamedPlaces soundEntries(index.sound);
     const std::vector<std::uint32_t> unreadSizes = SizesOfUnreadStreams(listed, index.others, isUnread);
     const StreamKind soundKind{.isOwn = isSound,
@@ -1611,9 +1682,10 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
                                .isUnread = isUnread,
                                .fits = anySize,
                                .takesChunksInPlace =
-                                   [&](std::uint32_t size) {
-                                       return isSoundZeroed && soundEntries.NamesASizeOf(size) &&
-                                              !std::ranges::binary_search(unreadSizes, size);
+                                   [&](const Chunk& chunk) {
+                                       return isSoundZeroed && soundEntries.NamesASizeOf(chunk.size) &&
+                                              !std::ranges::binary_search(unreadSizes, chunk.size) &&
+                                              !IsIn(crowded, chunk.position);
                                    },
                                .takesChunksByPlace = true};
     const bool givesSound = GivesSound(index);

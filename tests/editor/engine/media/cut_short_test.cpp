@@ -3039,6 +3039,30 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // A sound entry's size a byte or two more than its chunk's names no chunk, and is told; a sound
+        // chunk's header a pad byte short of its entry's ends where the entry's chunk does, and is the
+        // entry's. Either way the chunk is the one that meets the next, and its sound is read whole.
+        {"a sound entry's size one more than its chunk's",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t size = Idx1EntryOf(file, 'w', 90) + 12;
+             SetU32(file, size, U32At(file, size) + 1);
+         },
+         {},
+         true},
+        {"a sound entry's size two more than its chunk's",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t size = Idx1EntryOf(file, 'w', 90) + 12;
+             SetU32(file, size, U32At(file, size) + 2);
+         },
+         {},
+         true},
+        {"a sound chunk's header a pad byte short of its entry's size", &ffmpeg,
+         [&](Bytes& file) {
+             const std::size_t size = SoundHeader(ffmpeg, 90) + 4;
+             SetU32(file, size, U32At(file, size) - 1);
+         }},
         {"a sound chunk's id changed, idx1 zeroed",
          &ffmpeg,
          [&](Bytes& file) {
@@ -3695,6 +3719,12 @@ TEST_F(DamagedCopies, PicturesTakenBackForZeroedEntriesKeepTheFilesOrder) {
         {"a stray chunk of a size no sound entry names inserted in the run",
          &ffmpeg,
          zeroedWithStray(103, 6000),
+         {},
+         true},
+        // Nor where the run holds more such chunks than it has zeroed entries: one of them was put in.
+        {"a stray chunk of a sound chunk's size inserted in the run",
+         &ffmpeg,
+         zeroedWithStray(103, 6408),
          {},
          true},
         {"a sound chunk in the run given an unlisted stream's number",
