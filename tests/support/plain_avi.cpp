@@ -737,6 +737,23 @@ private:
         return namedPastIt > named ? shift : 0;
     }
 
+    /// Whether the offsets of the `idx1` entries from `from` up to `end` count from the "movi" code
+    /// or from the file's start: from the code when the first entry that gives a place is below it,
+    /// or when from there alone an entry names a chunk of its id. An entry that names a chunk of its
+    /// id from neither, its own bytes or its chunk's header damaged, tells nothing; the next one does.
+    bool CountsFromTheCode(std::uint64_t movie, std::uint64_t from, std::uint64_t end) const {
+        if (m_file.U32(from + 8) < movie) return true;
+        for (std::uint64_t at = from; at < end; at += kIdx1EntryBytes) {
+            if (m_file.U32(at) == 0 || m_file.U32(at + 12) == 0) continue;
+            const std::uint64_t offset = m_file.U32(at + 8);
+            const std::string_view code = m_file.Code(at);
+            const bool fromTheCode = m_file.Code(movie + offset) == code;
+            const bool fromTheStart = m_file.Code(offset) == code;
+            if (fromTheCode || fromTheStart) return !fromTheStart;
+        }
+        return false;
+    }
+
     void ReadIdx1(std::optional<std::uint64_t> movie, bool forFrames) {
         auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size());
         if (!index && movie) index = Idx1WithADamagedId(*movie);
@@ -744,9 +761,7 @@ private:
         const std::uint64_t first = *index + kChunkHeader;
         const std::uint64_t count =
             std::min<std::uint64_t>(m_file.U32(*index + 4), m_file.Size() - first) / kIdx1EntryBytes;
-        // Offsets count from the "movi" code or from the file's start: from the code when the first
-        // entry that gives a place is below it, or when from there alone that entry names a chunk of
-        // its id. A zero-sized or zeroed entry gives none: its offset of 0 says nothing of the base.
+        // A zero-sized or zeroed entry gives no place: its offset of 0 says nothing of the base.
         std::uint64_t base = 0;
         if (movie && count > 0) {
             std::uint64_t telling = first;
@@ -756,10 +771,7 @@ private:
                 telling = at;
                 break;
             }
-            const std::uint64_t offset = m_file.U32(telling + 8);
-            const std::string_view code = m_file.Code(telling);
-            const bool namesFromTheCode = m_file.Code(*movie + offset) == code && m_file.Code(offset) != code;
-            if (offset < *movie || namesFromTheCode) base = *movie;
+            if (CountsFromTheCode(*movie, telling, first + count * kIdx1EntryBytes)) base = *movie;
             base += FillerInFront(*movie, first, count, base, telling);
         }
         std::uint32_t zeroed = 0;

@@ -21,8 +21,10 @@ constexpr std::size_t kMaxHeaderBytes = 64;
 constexpr std::size_t kMaxIndexBytes = 64 << 20;
 constexpr std::size_t kMaxStreamEntries = WalkLimits().maxEntries;
 constexpr std::uint32_t kNotKeyFrameBit = 0x80000000;
-/// An OpenDML index of each field's chunks gives an offset, a size and the second field's offset.
+/// An OpenDML index of each field's chunks gives an offset, a size and the second field's offset,
+/// and says so by its sub type as well.
 constexpr std::uint32_t kFieldEntryBytes = 12;
+constexpr std::uint8_t kIndexOfFields = 1;
 
 struct Stream {
     int number = 0;
@@ -250,6 +252,14 @@ struct IndexHeader {
     bool countedMore = false;
 };
 
+// An index of each field's chunks, or of another kind, gives an entry size of its own, and is no
+// damaged index. Of a field index the sub type tells too: one bit lost from a standard index's
+// entry size gives a field index's, which its sub type then denies.
+bool TellsAnotherKind(std::uint32_t entryBytes, std::uint8_t subType) {
+    return entryBytes == avi::kStandardEntryBytes || entryBytes == avi::kSuperEntryBytes ||
+           (entryBytes == kFieldEntryBytes && subType == kIndexOfFields);
+}
+
 /// Nothing when the index is of another kind. The kind is given twice, by the entries' size and by
 /// the type: where one of them is damaged, the other tells, as long as the index names a stream's
 /// chunks; random bytes seldom give both. A count of more entries than the index holds is damage
@@ -258,14 +268,11 @@ std::optional<IndexHeader> ReadIndexHeader(FieldReader& fields, std::uint8_t kin
                                            bool& wasDamaged) {
     const std::size_t size = fields.Remaining();
     const std::uint32_t longsPerEntry = fields.U16();
-    fields.Skip(1);  // Sub type.
+    const std::uint8_t subType = fields.U8();
     const std::uint8_t type = fields.U8();
     IndexHeader header{.count = fields.U32(), .chunkId = fields.Code()};
     const bool hasItsEntrySize = longsPerEntry * 4 == entryBytes;
-    // An index of each field's chunks gives an entry size of its own, and is no damaged index.
-    const bool isOfAnotherKind = !hasItsEntrySize && (longsPerEntry == avi::kStandardEntryBytes / 4 ||
-                                                      longsPerEntry == kFieldEntryBytes / 4 ||
-                                                      longsPerEntry == avi::kSuperEntryBytes / 4);
+    const bool isOfAnotherKind = !hasItsEntrySize && TellsAnotherKind(longsPerEntry * 4, subType);
     const bool isKindDamaged = !hasItsEntrySize || type != kind;
     if (isOfAnotherKind || (!hasItsEntrySize && type != kind) ||
         (isKindDamaged && !IsFrameOrSoundId(header.chunkId)) || size < avi::kIndexHeaderBytes)
@@ -338,10 +345,8 @@ std::optional<IndexHeader> ReadStandardIndexHeader(const CNoBufferingFile& file,
     FieldReader start(body);
     // An entry size that an index of another kind has tells that kind, and no damage.
     const std::uint32_t entryBytes = start.U16() * 4u;
-    if (entryBytes == avi::kStandardEntryBytes || entryBytes == kFieldEntryBytes ||
-        entryBytes == avi::kSuperEntryBytes)
-        return std::nullopt;
-    start.Skip(2);  // Sub type and type.
+    if (TellsAnotherKind(entryBytes, start.U8())) return std::nullopt;
+    start.Skip(1);  // Type.
     IndexHeader header{.count = start.U32(), .chunkId = start.Code()};
     const std::uint64_t base = start.U64();
     const std::uint64_t held = (body.size() - avi::kIndexHeaderBytes) / avi::kStandardEntryBytes;

@@ -2023,6 +2023,36 @@ TEST_F(CutShort, AChunkBesideACopiedEntryIsNoFrameWhereALaterIndexIsLost) {
     EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
 }
 
+// One bit lost from a standard index's entry size gives a field index's, which its sub type denies:
+// the index is read as the standard index that it is, so an entry copied over the next still
+// repeats its frame, as in the index whose header is whole, wherever the index stands.
+TEST_F(CutShort, AStandardIndexWhoseEntrySizeIsAFieldIndexsIsReadByItsEntries) {
+    WholeFile riffs;
+    Samples wholeSound;
+    ASSERT_NO_FATAL_FAILURE(WriteRiffs(40, 3'000'000, riffs, wholeSound));
+    for (const bool behindItsRun : {false, true}) {
+        SCOPED_TRACE(behindItsRun ? "each index behind its run" : "each index at the end");
+        Bytes bytes = riffs.bytes;
+        if (behindItsRun) {
+            ASSERT_NO_FATAL_FAILURE(PutEachIndexBehindItsRun(bytes));
+        }
+        const std::size_t index = FindCode(bytes, "ix00");
+        ASSERT_EQ(U32At(bytes, index + 8), 2u | avi::kIndexOfChunks << 24);
+        bytes[index + 8] ^= 1;
+        std::copy_n(bytes.begin() + index + 32 + 8 * 3, 8, bytes.begin() + index + 32 + 8 * 4);
+        WriteBytes(DamagedFile(), bytes);
+
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        Frames expected = riffs.frames;
+        expected[4] = riffs.frames[3];
+        EXPECT_TRUE(FramesOf(engine) == expected) << engine.GetFrameCount() << " frames";
+        EXPECT_TRUE(SoundOf(engine) == wholeSound);
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
+    }
+}
+
 // A cut inside the last RIFF chunk's standard index leaves the entries before it whole: they stand,
 // an entry copied over the next repeats its frame there as in a whole file, and the frames past them
 // come from the movie list, every one, each with its sound.
@@ -2491,6 +2521,8 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // Offsets count from the movie list's code, though the first entry's chunk has another id.
+        {"the first frame's id changed", &ffmpeg, [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 0), "x0dc"); }},
         {"two sound chunks' ids changed", &ffmpeg,
          [&](Bytes& file) {
              Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
