@@ -682,6 +682,36 @@ TEST_F(Reference, AMissingDataFileIsNamedAsTheRecordStoresIt) {
     }
 }
 
+TEST_F(Reference, AMissingDataFileIsNamedSoThoughARecordsNameIsDamaged) {
+    // Random bytes over the end of one record's name leave it naming no file; the file that every
+    // other record names is gone too. The file can't be used, and the user is told the name that
+    // those records store, not the damaged one.
+    const auto garbleTheName = [](ByteSpan record) {
+        std::mt19937 bytes(7);
+        std::uint8_t* const end = record.data() + 16 + LoadLe<std::uint32_t>(&record[12]);
+        std::generate(end - 10, end, [&] { return static_cast<std::uint8_t>(1 + bytes() % 255); });
+    };
+    for (const bool isCapture : {true, false}) {
+        for (const int garbled : {0, 35}) {
+            SCOPED_TRACE(testing::Message() << "capture " << isCapture << ", record " << garbled);
+            m_engine.Open({});
+            Bytes avi =
+                ReadBytes(WriteAvi("take.avi", m_frames, {.reference = true, .isCapture = isCapture}));
+            garbleTheName(RecordOf(avi, garbled));
+            WriteBytes(m_folder / "take.avi", avi);
+            fs::remove(m_folder / "take.000");
+
+            const std::size_t before = m_ui.Messages().size();
+            EXPECT_FALSE(m_engine.Open(m_folder / "take.avi"));
+            const std::vector<std::string> told = m_ui.Messages();
+            ASSERT_EQ(told.size(), before + 2);
+            EXPECT_THAT(told[before], AllOf(StartsWith("参照元のファイルが見つかりません。"),
+                                            EndsWith("\n\n" + (m_folder / "take.000").native())));
+            EXPECT_THAT(told[before + 1], StartsWith(kUnusableAvi));
+        }
+    }
+}
+
 TEST_F(Reference, AMissingFileBesideOneThatOpensIsToldAndCostsOnlyItsFrames) {
     // A save's records that name a data file that is gone, among those whose file opens: the file
     // opens, and the missing one is told once, by the name that its records store.
