@@ -443,6 +443,15 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
                 std::fill_n(avi.begin() + static_cast<std::ptrdiff_t>(entry), 16, std::uint8_t{0});
         }
     };
+    // Zeros over the index from the last byte of frame 9's entry to the first two bytes of frame
+    // 22's id: that entry keeps its place and size, but an id of no stream's, and the list still
+    // holds the frames of the run whole between the entries on either side.
+    const auto entriesZeroedIntoAnId = [&](Bytes& avi) {
+        const std::size_t entries = idx1(avi) + 8;
+        ASSERT_EQ(AsText(avi).substr(entries + 16 * 22, 4), "00db");
+        std::fill(avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 9 + 15),
+                  avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 22 + 2), std::uint8_t{0});
+    };
     // The records of frames 10 to 20 zeroed with their headers, where their entries still name them
     // side by side.
     const auto recordsZeroed = [](Bytes& avi) {
@@ -567,6 +576,10 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
          damagedIndex},
         {"the first record's header zeroed, later entries zeroed",
          {headersZeroed(0, 1, false), laterEntriesZeroed},
+         damagedIndex},
+        // The run's frames are those of the zeroed entries and of the one whose id they took.
+        {"records and the sound's header behind them zeroed, entries zeroed into an id",
+         {recordsAndASoundHeaderZeroed, entriesZeroedIntoAnId},
          damagedIndex},
         // Entries that random bytes took may have lost their places and sizes with their ids, and
         // stand for no frame: the frames are those that the entries left name, the unread records
