@@ -47,6 +47,10 @@ public:
         return Holds(at, count) ? AsText(m_bytes.subspan(at, count)) : std::string_view();
     }
     std::string_view Code(std::uint64_t at) const { return Text(at, 4); }
+    bool IsZero(std::uint64_t at, std::uint64_t count) const {
+        return Holds(at, count) &&
+               std::ranges::all_of(m_bytes.subspan(at, count), [](auto b) { return b == 0; });
+    }
     /// The first place at an even offset from `from` on where the code stands; at any offset where
     /// `atOddPlaces` too.
     std::optional<std::uint64_t> Find(std::string_view code, std::uint64_t from, std::uint64_t to,
@@ -92,6 +96,19 @@ bool IsOfKind(std::string_view code, char kind) { return code.size() == 4 && cod
 
 bool IsFrameCode(std::string_view code) { return code.size() == 4 && code.substr(0, 3) == "00d"; }
 bool IsSoundCode(std::string_view code) { return code.size() == 4 && code.substr(0, 3) == "01w"; }
+
+/// Whether zeroed bytes took an entry's id: all of it, or the part that a zeroed range covers where it
+/// reaches into the id from a whole entry before it that it took (`fromBefore`), or runs on from the
+/// id over the entry after it (`fromAfter`), the bytes left being those of the frames' id
+/// `frameCode` in their places. No stream's id holds a zero byte.
+bool IsIdThatZerosTook(std::string_view code, std::string_view frameCode, bool fromBefore, bool fromAfter) {
+    const std::size_t kept = code.find_first_not_of('\0');
+    if (kept == std::string_view::npos) return true;
+    const std::size_t keptEnd = code.find_last_not_of('\0') + 1;
+    const bool isReached = (kept > 0 && fromBefore) || (keptEnd < code.size() && fromAfter);
+    return isReached && code.size() == frameCode.size() &&
+           code.substr(kept, keptEnd - kept) == frameCode.substr(kept, keptEnd - kept);
+}
 
 class Reading {
 public:
@@ -774,13 +791,21 @@ private:
             if (CountsFromTheCode(*movie, telling, first + count * kIdx1EntryBytes)) base = *movie;
             base += FillerInFront(*movie, first, count, base, telling);
         }
+        std::string_view frameCode;
+        for (std::uint64_t i = 0; i < count && frameCode.empty(); ++i) {
+            const std::string_view code = m_file.Code(first + i * kIdx1EntryBytes);
+            if (IsFrameCode(code)) frameCode = code;
+        }
         std::uint32_t zeroed = 0;
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = first + i * kIdx1EntryBytes;
             const std::string_view code = m_file.Code(at);
             const std::uint64_t chunk = base + m_file.U32(at + 8);
             const std::uint32_t size = m_file.U32(at + 12);
-            if (m_file.U32(at) == 0) ++zeroed;
+            const bool zerosFromBefore = i > 0 && m_file.IsZero(at - kIdx1EntryBytes, kIdx1EntryBytes);
+            const bool zerosFromAfter = i + 1 < count && m_file.IsZero(at + 4, kIdx1EntryBytes);
+            if (!IsFrameCode(code) && IsIdThatZerosTook(code, frameCode, zerosFromBefore, zerosFromAfter))
+                ++zeroed;
             if (forFrames && IsFrameCode(code)) {
                 m_avi.frameEntries.push_back(FrameEntry(chunk, size));
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);

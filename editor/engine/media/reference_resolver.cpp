@@ -167,14 +167,19 @@ private:
         m_map.frames.push_back({record->position, *piece});
     }
 
-    /// A file that no record's name leads to is missing, and the file can't be used; beside files
-    /// that open, one that several records name is missing too, while a name that a single record
-    /// gives is that record's damage, and its frame reads as one that can't be read.
+    /// Where no record's name leads to a file, the file can't be used, and the user is told the one
+    /// that most records name: a name that random bytes garbled is given by a single record. Beside
+    /// files that open, one that several records name is missing too, while a name that a single
+    /// record gives is that record's damage, and its frame reads as one that can't be read.
     void TellMissingFiles() const {
+        if (m_map.pieces.empty()) {
+            const auto most = std::ranges::max_element(m_missing, {}, &MissingFile::records);
+            if (most != m_missing.end())
+                ShowFileMessage(FileMessage::ReferencedFileMissing, ShownName(most->storedName));
+            return;
+        }
         for (const auto& [storedName, records] : m_missing) {
-            if (m_map.pieces.empty() || records > 1)
-                ShowFileMessage(FileMessage::ReferencedFileMissing, ShownName(storedName));
-            if (m_map.pieces.empty()) return;
+            if (records > 1) ShowFileMessage(FileMessage::ReferencedFileMissing, ShownName(storedName));
         }
     }
 

@@ -443,6 +443,15 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
                 std::fill_n(avi.begin() + static_cast<std::ptrdiff_t>(entry), 16, std::uint8_t{0});
         }
     };
+    // Zeros over the index from the last byte of frame 9's entry to the first two bytes of frame
+    // 22's id: that entry keeps its place and size, but an id of no stream's, and the list still
+    // holds the frames of the run whole between the entries on either side.
+    const auto entriesZeroedIntoAnId = [&](Bytes& avi) {
+        const std::size_t entries = idx1(avi) + 8;
+        ASSERT_EQ(AsText(avi).substr(entries + 16 * 22, 4), "00db");
+        std::fill(avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 9 + 15),
+                  avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 22 + 2), std::uint8_t{0});
+    };
     // The records of frames 10 to 20 zeroed with their headers, where their entries still name them
     // side by side.
     const auto recordsZeroed = [](Bytes& avi) {
@@ -568,6 +577,10 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"the first record's header zeroed, later entries zeroed",
          {headersZeroed(0, 1, false), laterEntriesZeroed},
          damagedIndex},
+        // The run's frames are those of the zeroed entries and of the one whose id they took.
+        {"records and the sound's header behind them zeroed, entries zeroed into an id",
+         {recordsAndASoundHeaderZeroed, entriesZeroedIntoAnId},
+         damagedIndex},
         // Entries that random bytes took may have lost their places and sizes with their ids, and
         // stand for no frame: the frames are those that the entries left name, the unread records
         // among them, as the index gives them.
@@ -679,6 +692,36 @@ TEST_F(Reference, AMissingDataFileIsNamedAsTheRecordStoresIt) {
                                                  FromCodePage932(name) + ".000")))
             << volumes;
         EXPECT_THAT(told[before + 1], StartsWith(kUnusableAvi));
+    }
+}
+
+TEST_F(Reference, AMissingDataFileIsNamedSoThoughARecordsNameIsDamaged) {
+    // Random bytes over the end of one record's name leave it naming no file; the file that every
+    // other record names is gone too. The file can't be used, and the user is told the name that
+    // those records store, not the damaged one.
+    const auto garbleTheName = [](ByteSpan record) {
+        std::mt19937 bytes(7);
+        std::uint8_t* const end = record.data() + 16 + LoadLe<std::uint32_t>(&record[12]);
+        std::generate(end - 10, end, [&] { return static_cast<std::uint8_t>(1 + bytes() % 255); });
+    };
+    for (const bool isCapture : {true, false}) {
+        for (const int garbled : {0, 35}) {
+            SCOPED_TRACE(testing::Message() << "capture " << isCapture << ", record " << garbled);
+            m_engine.Open({});
+            Bytes avi =
+                ReadBytes(WriteAvi("take.avi", m_frames, {.reference = true, .isCapture = isCapture}));
+            garbleTheName(RecordOf(avi, garbled));
+            WriteBytes(m_folder / "take.avi", avi);
+            fs::remove(m_folder / "take.000");
+
+            const std::size_t before = m_ui.Messages().size();
+            EXPECT_FALSE(m_engine.Open(m_folder / "take.avi"));
+            const std::vector<std::string> told = m_ui.Messages();
+            ASSERT_EQ(told.size(), before + 2);
+            EXPECT_THAT(told[before], AllOf(StartsWith("参照元のファイルが見つかりません。"),
+                                            EndsWith("\n\n" + (m_folder / "take.000").native())));
+            EXPECT_THAT(told[before + 1], StartsWith(kUnusableAvi));
+        }
     }
 }
 
