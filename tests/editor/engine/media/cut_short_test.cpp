@@ -3462,6 +3462,40 @@ TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
     ExpectReads(copies);
 }
 
+// Bytes put into the movie list may move the records behind them onto the places that the entries
+// give counted from the "movi" code; the entries still name the list's first record from the file's
+// start, and a record whose header's size was damaged stands where its entry names it.
+TEST_F(DamagedCopies, BytesThatMoveRecordsUnderTheOtherBaseKeepTheIndexsOwn) {
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const WholeFile reference =
+        Describe("reference", WriteAvi("reference.avi", frames, {.reference = true}), Standard::Ntsc, frames);
+    const auto record = [&](std::size_t frame) {
+        return AsText(reference.bytes).rfind("00db", reference.frameEnds[frame]);
+    };
+    const std::size_t code = FindCode(reference.bytes, "movi");
+    const std::size_t moved = 13;
+    const auto movedUnderTheCode = [&](bool damagingASize) {
+        return [=, &record](Bytes& file) {
+            // A filler in front of a record moves it to where the first entry, counted from the
+            // code, names a record, and each behind it to where the next entry does.
+            const std::size_t at = record(moved);
+            const std::size_t shift = code + record(0) - at;
+            FieldWriter junk;
+            junk.AddChunk("JUNK", [&] { junk.Zeros(shift - 8); });
+            const Bytes chunk = junk.Take();
+            SetU32(file, code - 4, U32At(file, code - 4) + chunk.size());
+            SetU32(file, 4, U32At(file, 4) + chunk.size());
+            file.insert(file.begin() + at, chunk.begin(), chunk.end());
+            if (damagingASize) Resize(record(9), 0xFFFF'FFF0)(file);
+        };
+    };
+    const DamagedCopy copies[] = {
+        {"moved", &reference, movedUnderTheCode(false), {}, true},
+        {"moved, and a record's size huge", &reference, movedUnderTheCode(true), {}, true},
+    };
+    ExpectReads(copies);
+}
+
 // Past damage longer than the walk searches for a stream's chunk, it goes on at the first place that
 // an entry names: the chunks behind it, which a short index no longer names, are still found.
 TEST_F(DamagedCopies, TheWalkGoesOnAtANamedChunkPastLongDamage) {
