@@ -709,8 +709,10 @@ bool NamesItsChunk(const CNoBufferingFile& file, ConstByteSpan entry, std::uint6
 }
 
 // Offsets count from the file's start or from the "movi" code. The entries tell which: the base
-// at which more of the first that give a place name whole chunks of their ids. An entry that gives
-// no place, zero-sized for a dropped frame or zeroed, tells nothing: its offset of 0 lies below the
+// at which one of the first that give a place names the movie list's first chunk whole, since bytes
+// put into the list later can move the chunks behind them under the other base's places, never that
+// one; else the base at which more of them name whole chunks of their ids. An entry that gives no
+// place, zero-sized for a dropped frame or zeroed, tells nothing: its offset of 0 lies below the
 // code whichever base the others count from. Where the entries tell neither, the first that gives a
 // place does: an offset below the code counts from it, and an index that lists a later stream first
 // may begin past the code and still count from it, which the base at which that entry gives a chunk
@@ -723,6 +725,8 @@ std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ConstBy
     std::optional<ConstByteSpan> first;
     std::size_t namedFromTheCode = 0;
     std::size_t namedFromTheStart = 0;
+    bool firstFromTheCode = false;
+    bool firstFromTheStart = false;
     std::size_t told = 0;
     for (std::size_t at = 0; at + avi::kIdx1EntryBytes <= entries.size() && told < kEntriesThatTell;
          at += avi::kIdx1EntryBytes) {
@@ -731,8 +735,13 @@ std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ConstBy
         if (!first) first = entry;
         namedFromTheCode += NamesItsChunk(file, entry, movie.body());
         namedFromTheStart += NamesItsChunk(file, entry, 0);
+        const std::uint64_t offset = LoadLe<std::uint32_t>(&entry[8]);
+        firstFromTheCode |=
+            movie.body() + offset == movie.firstChild() && NamesItsChunk(file, entry, movie.body());
+        firstFromTheStart |= offset == movie.firstChild() && NamesItsChunk(file, entry, 0);
         ++told;
     }
+    if (firstFromTheCode != firstFromTheStart) return firstFromTheCode ? movie.body() : 0;
     if (namedFromTheCode != namedFromTheStart) return namedFromTheCode > namedFromTheStart ? movie.body() : 0;
     if (!first && entries.size() >= avi::kIdx1EntryBytes) first = entries.first(avi::kIdx1EntryBytes);
     if (!first) return 0;

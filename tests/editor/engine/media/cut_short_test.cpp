@@ -3462,6 +3462,40 @@ TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
     ExpectReads(copies);
 }
 
+// Bytes put into the movie list may move the records behind them onto the places that the entries
+// give counted from the "movi" code; the entries still name the list's first record from the file's
+// start, and a record whose header's size was damaged stands where its entry names it.
+TEST_F(DamagedCopies, BytesThatMoveRecordsUnderTheOtherBaseKeepTheIndexsOwn) {
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const WholeFile reference =
+        Describe("reference", WriteAvi("reference.avi", frames, {.reference = true}), Standard::Ntsc, frames);
+    const auto record = [&](std::size_t frame) {
+        return AsText(reference.bytes).rfind("00db", reference.frameEnds[frame]);
+    };
+    const std::size_t code = FindCode(reference.bytes, "movi");
+    const std::size_t moved = 13;
+    const auto movedUnderTheCode = [&](bool damagingASize) {
+        return [=, &record](Bytes& file) {
+            // A filler in front of a record moves it to where the first entry, counted from the
+            // code, names a record, and each behind it to where the next entry does.
+            const std::size_t at = record(moved);
+            const std::size_t shift = code + record(0) - at;
+            FieldWriter junk;
+            junk.AddChunk("JUNK", [&] { junk.Zeros(shift - 8); });
+            const Bytes chunk = junk.Take();
+            SetU32(file, code - 4, U32At(file, code - 4) + chunk.size());
+            SetU32(file, 4, U32At(file, 4) + chunk.size());
+            file.insert(file.begin() + at, chunk.begin(), chunk.end());
+            if (damagingASize) Resize(record(9), 0xFFFF'FFF0)(file);
+        };
+    };
+    const DamagedCopy copies[] = {
+        {"moved", &reference, movedUnderTheCode(false), {}, true},
+        {"moved, and a record's size huge", &reference, movedUnderTheCode(true), {}, true},
+    };
+    ExpectReads(copies);
+}
+
 // Past damage longer than the walk searches for a stream's chunk, it goes on at the first place that
 // an entry names: the chunks behind it, which a short index no longer names, are still found.
 TEST_F(DamagedCopies, TheWalkGoesOnAtANamedChunkPastLongDamage) {
@@ -3818,6 +3852,28 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         SwapEntries(file, entries, 100, 101);
     };
     const auto swappedBack = [](std::vector<std::size_t>& order) { std::swap(order[100], order[101]); };
+    // The 102nd frame's entry zeroed but for its id and swapped with the 101st: a dropped frame that
+    // repeats the 100th between two frames side by side, and so takes no chunk.
+    const auto repeatWithoutAChunk = [](Bytes& file) {
+        const StreamEntries entries = StreamEntries::Idx1(file, 'd');
+        entries.Clear(file, 101);
+        SwapEntries(file, entries, 100, 101);
+    };
+    // The idx1 entries of the frames `first` up to `last` zeroed, their sound's kept whole.
+    const auto zeroedFrameEntries = [](Bytes& file, int first, int last) {
+        std::vector<std::size_t> at;
+        for (int frame = first; frame < last; ++frame) at.push_back(Idx1EntryOf(file, 'd', frame));
+        for (const std::size_t entry : at) std::fill_n(file.begin() + entry, 16, 0);
+    };
+    // A copy of the `frame`th frame's idx1 entry inserted right behind it, as a writer leaves a
+    // frame that it repeated.
+    const auto copiedBehind = [](Bytes& file, int frame) {
+        const std::size_t at = Idx1EntryOf(file, 'd', frame);
+        const Bytes copy(file.begin() + at, file.begin() + at + 16);
+        file.insert(file.begin() + at + 16, copy.begin(), copy.end());
+        GrowField(FindCode(file, "idx1") + 4, 16)(file);
+        GrowField(4, 16)(file);
+    };
     const DamagedCopy copies[] = {
         {"every entry zeroed", &ours, clear(0, 300), {}, true},
         {"the second RIFF chunk's entries zeroed", &riffs, clear(secondRiff, 300), {}, true},
@@ -3932,6 +3988,40 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
                        0);
          },
          [](std::vector<std::size_t>& order) { order.insert(order.begin() + 100, 99); }, true},
+        // Nine frames' entries zeroed without their sound's stand for nine of the ten chunks in their
+        // hole, the 101st frame's among them: the chunk that none of them stands for is no frame,
+        // whatever room the dropped frame leaves.
+        {"the 102nd frame's entry zeroed but for its id and swapped with the 101st, nine frames' entries "
+         "zeroed behind, their sound's kept",
+         &ffmpeg,
+         [&](Bytes& file) {
+             repeatWithoutAChunk(file);
+             zeroedFrameEntries(file, 102, 111);
+         },
+         [](std::vector<std::size_t>& order) {
+             order.erase(order.begin() + 110);
+             order.insert(order.begin() + 100, 99);
+         },
+         true},
+        // With one sound entry zeroed among them, the run's entries are as many as the hole's chunks:
+        // they stand for every one of them.
+        {"the 102nd frame's entry zeroed but for its id and swapped with the 101st, nine frames' entries "
+         "and one sound entry zeroed behind",
+         &ffmpeg,
+         [&](Bytes& file) {
+             repeatWithoutAChunk(file);
+             zeroedFrameEntries(file, 102, 111);
+             std::fill_n(file.begin() + Idx1EntryOf(file, 'w', 105), 16, 0);
+         },
+         [](std::vector<std::size_t>& order) { order.insert(order.begin() + 100, 99); }, true},
+        // A copy of the entry before, between two frames side by side, takes no chunk either.
+        {"the 101st frame's entry copied behind it, nine frames' entries zeroed behind", &ffmpeg,
+         [&](Bytes& file) {
+             copiedBehind(file, 100);
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 103), file.begin() + Idx1EntryOf(file, 'd', 112),
+                       0);
+         },
+         [](std::vector<std::size_t>& order) { order.insert(order.begin() + 101, 100); }, true},
         // Behind the last entry that stands, the list's chunks that no entry names are the stream's
         // last frames, though an entry out of order names one of the chunks among them.
         {"idx1 zeroed from the 241st frame's entry on, the 201st and 251st frames' entries swapped", &ffmpeg,

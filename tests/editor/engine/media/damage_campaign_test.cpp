@@ -147,8 +147,9 @@ protected:
     /// frames than the file holds: where a whole taken entry repeats the frame before, a copy of the
     /// index from before that repeat names a chunk that no frame is left for. A zero-sized entry of
     /// the taken index that stands alone in order is a dropped frame, which keeps its place as well,
-    /// whatever a copy of that index from before says of it. So a chunk that no taken entry names is
-    /// asked for only as far as those leave room.
+    /// whatever a copy of that index from before says of it. A whole chunk of the movie lists that no
+    /// index names at all, which a reader takes where the indexes of its run are lost, holds a frame's
+    /// place too. So a chunk that no taken entry names is asked for only as far as those leave room.
     static void ExpectFramesThatAnyIndexNames(const CAVIThread& engine, const PlainAvi& plain,
                                               std::vector<std::string>& faults) {
         std::set<std::uint64_t> read;
@@ -168,6 +169,13 @@ protected:
             taken.insert(entry.chunk);
             ++kept;
         }
+        std::set<std::uint64_t> whole(plain.frameChunks.begin(), plain.frameChunks.end());
+        whole.insert(plain.shiftedFrameChunks.begin(), plain.shiftedFrameChunks.end());
+        const std::set<std::uint64_t> namedByAny(plain.framesNamedByAnyIndex.begin(),
+                                                 plain.framesNamedByAnyIndex.end());
+        kept += static_cast<std::size_t>(std::ranges::count_if(read, [&](std::uint64_t chunk) {
+            return whole.contains(chunk) && !taken.contains(chunk) && !namedByAny.contains(chunk);
+        }));
         const std::size_t room = plain.MostFrames() - std::min(kept, plain.MostFrames());
         std::size_t others = 0;
         std::size_t othersRead = 0;
