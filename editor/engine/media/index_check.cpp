@@ -578,25 +578,12 @@ public:
             wasMended = true;
             return std::move(m_chunks);
         }
-        std::size_t gapStart = 0;
-        std::size_t before = kNone;
-        // Entries right behind the one before that name its chunk again: dropped frames that repeat it.
-        std::size_t copies = 0;
-        for (std::size_t i = 0; i <= m_entries.size(); ++i) {
-            if (i < m_entries.size() && m_named[i] == kNone) continue;
-            const std::size_t after = i < m_entries.size() ? m_named[i] : m_held.Count();
-            if (after == before && gapStart == i) {
-                m_chunks.push_back(m_entries[i].chunk);
-                ++copies;
-                gapStart = i + 1;
-                continue;
-            }
-            MendGap(gapStart, i, before, after, copies);
-            if (i < m_entries.size()) m_chunks.push_back(m_entries[i].chunk);
-            gapStart = i + 1;
-            before = after;
-            copies = 0;
-        }
+        ForEachGap([&](std::size_t copy) { m_chunks.push_back(m_entries[copy].chunk); },
+                   [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
+                       std::size_t copies) {
+                       MendGap(first, last, before, after, copies);
+                       if (last < m_entries.size()) m_chunks.push_back(m_entries[last].chunk);
+                   });
         TakeDroppedLeftOver();
         PlaceAddedBySound();
         wasMended |= m_wasMended;
@@ -663,6 +650,25 @@ private:
     /// behind its last. The same walk as the mend's: entries that name no chunk make a gap.
     std::size_t RepeatsWithoutAChunk() const {
         std::size_t count = 0;
+        ForEachGap([](std::size_t) {},
+                   [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
+                       std::size_t copies) {
+                       if (after != (before == kNone ? 0 : before + 1)) return;
+                       count += copies;
+                       for (std::size_t entry = first; entry < last; ++entry)
+                           count += Repeats(entry) && !HasItsEmptyChunk(entry);
+                   });
+        return count;
+    }
+
+    /// Walks the entries in the index's order, as the mend takes them. An entry right behind the one
+    /// before that names its chunk again, a dropped frame that repeats it, goes to `onCopy`. The
+    /// entries from `first` up to `last` that name no chunk, between the chunk `before` (or none)
+    /// that the entry before them names and the chunk `after` that entry `last` names (or the end of
+    /// the held chunks, behind the index's last entry), go to `onGap` with the copies since the gap
+    /// before, even where the gap holds no entry.
+    template <typename OnCopy, typename OnGap>
+    void ForEachGap(OnCopy&& onCopy, OnGap&& onGap) const {
         std::size_t gapStart = 0;
         std::size_t before = kNone;
         std::size_t copies = 0;
@@ -670,20 +676,16 @@ private:
             if (i < m_entries.size() && m_named[i] == kNone) continue;
             const std::size_t after = i < m_entries.size() ? m_named[i] : m_held.Count();
             if (after == before && gapStart == i) {
+                onCopy(i);
                 ++copies;
                 gapStart = i + 1;
                 continue;
             }
-            if (after == (before == kNone ? 0 : before + 1)) {
-                count += copies;
-                for (std::size_t entry = gapStart; entry < i; ++entry)
-                    count += Repeats(entry) && !HasItsEmptyChunk(entry);
-            }
+            onGap(gapStart, i, before, after, copies);
             gapStart = i + 1;
             before = after;
             copies = 0;
         }
-        return count;
     }
 
     /// How many of the entries from `first` up to `last` take a chunk that no entry names, while
