@@ -771,6 +771,24 @@ private:
         return false;
     }
 
+    /// Where the offsets of the `count` `idx1` entries from `first` count from, `telling` the first
+    /// of them that gives a place. A filler put at the start of the movie list is known by that entry
+    /// alone, which names it from the code or from the file's start; only where none stands there do
+    /// later entries choose the base, since a stale offset behind a filler may name a chunk of its id
+    /// from the wrong base by chance.
+    std::uint64_t OffsetsBase(std::uint64_t movie, std::uint64_t first, std::uint64_t count,
+                              std::uint64_t telling) const {
+        const std::uint64_t offset = m_file.U32(telling + 8);
+        const std::string_view code = m_file.Code(telling);
+        const bool namesFromTheCode = m_file.Code(movie + offset) == code && m_file.Code(offset) != code;
+        const std::uint64_t byTheFirst = offset < movie || namesFromTheCode ? movie : 0;
+        if (const std::uint64_t shift = FillerInFront(movie, first, count, byTheFirst, telling); shift > 0)
+            return byTheFirst + shift;
+        const std::uint64_t base =
+            CountsFromTheCode(movie, telling, first + count * kIdx1EntryBytes) ? movie : 0;
+        return base + FillerInFront(movie, first, count, base, telling);
+    }
+
     void ReadIdx1(std::optional<std::uint64_t> movie, bool forFrames) {
         auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size());
         if (!index && movie) index = Idx1WithADamagedId(*movie);
@@ -788,8 +806,7 @@ private:
                 telling = at;
                 break;
             }
-            if (CountsFromTheCode(*movie, telling, first + count * kIdx1EntryBytes)) base = *movie;
-            base += FillerInFront(*movie, first, count, base, telling);
+            base = OffsetsBase(*movie, first, count, telling);
         }
         std::string_view frameCode;
         for (std::uint64_t i = 0; i < count && frameCode.empty(); ++i) {

@@ -393,20 +393,32 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
     // count from the file's start, name bytes of the record before their own, at `from` (from its
     // end where negative). Its last bytes are the name's last characters and zeros, as a header of
     // an empty chunk; at 8 stand "REF " and the data file's place of the frame.
-    const auto fillerAtTheStartOfTheMovieList = [](std::int64_t from) {
+    const auto recordChunkOf = [](Bytes& avi) {
+        return std::int64_t{8} + LoadLe<std::uint32_t>(RecordOf(avi, 0).data() - 4);
+    };
+    const auto insertFillerAtTheStartOfTheMovieList = [](Bytes& avi, std::int64_t chunkBytes) {
+        const std::size_t at = FindCode(avi, "movi") + 4;
+        const auto bytes = static_cast<std::uint32_t>(chunkBytes - 8);
+        Bytes filler(8 + bytes);
+        std::ranges::copy(std::string_view("JUNK"), filler.begin());
+        StoreLe<std::uint32_t>(&filler[4], bytes);
+        avi.insert(avi.begin() + static_cast<std::ptrdiff_t>(at), filler.begin(), filler.end());
+        for (const std::size_t size : {std::size_t{4}, FindCode(avi, "movi") - 4})
+            StoreLe<std::uint32_t>(
+                &avi[size], LoadLe<std::uint32_t>(&avi[size]) + static_cast<std::uint32_t>(filler.size()));
+    };
+    const auto fillerAtTheStartOfTheMovieList = [=](std::int64_t from) {
         return [=](Bytes& avi) {
-            const std::size_t at = FindCode(avi, "movi") + 4;
-            const std::int64_t recordChunk = 8 + LoadLe<std::uint32_t>(RecordOf(avi, 0).data() - 4);
-            const auto bytes =
-                static_cast<std::uint32_t>(25 * recordChunk - 8 - (from < 0 ? recordChunk + from : from));
-            Bytes filler(8 + bytes);
-            std::ranges::copy(std::string_view("JUNK"), filler.begin());
-            StoreLe<std::uint32_t>(&filler[4], bytes);
-            avi.insert(avi.begin() + static_cast<std::ptrdiff_t>(at), filler.begin(), filler.end());
-            for (const std::size_t size : {std::size_t{4}, FindCode(avi, "movi") - 4})
-                StoreLe<std::uint32_t>(&avi[size], LoadLe<std::uint32_t>(&avi[size]) +
-                                                       static_cast<std::uint32_t>(filler.size()));
+            const std::int64_t recordChunk = recordChunkOf(avi);
+            insertFillerAtTheStartOfTheMovieList(avi,
+                                                 25 * recordChunk - (from < 0 ? recordChunk + from : from));
         };
+    };
+    // Such a filler as long as the "movi" code's offset and 14 records: the 15th entry, counted from
+    // the code, names the first record by chance.
+    const auto fillerThatAStaleOffsetLeadsPast = [=](Bytes& avi) {
+        const auto codeOffset = static_cast<std::int64_t>(FindCode(avi, "movi"));
+        insertFillerAtTheStartOfTheMovieList(avi, codeOffset + 14 * recordChunkOf(avi));
     };
     // The chunk headers of the first records zeroed: the walk can't read where they lie.
     const auto firstRecordHeadersZeroed = [](Bytes& avi) {
@@ -539,6 +551,9 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
          damagedIndex},
         {"a filler at the start of the movie list, the entries naming records' bodies",
          {fillerAtTheStartOfTheMovieList(8)},
+         damagedIndex},
+        {"a filler at the start of the movie list that a stale offset, counted from the code, leads past",
+         {fillerThatAStaleOffsetLeadsPast},
          damagedIndex},
         // The first entry names the filler, and the offsets count from its end.
         {"a filler at the start of the movie list, the first records' headers zeroed",
