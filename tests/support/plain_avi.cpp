@@ -621,10 +621,16 @@ private:
             return k < standing.size() ? std::optional(standing[k]) : std::nullopt;
         };
         // Both of the run's neighbours name whole chunks, in the file's order with the entries beside
-        // them, or an entry out of order beside the run may stand for a chunk of its stretch.
+        // them, or an entry out of order beside the run may stand for a chunk of its stretch. An entry
+        // beside a neighbour may name a record that can't be read, where it stands for the data file's
+        // frame after the one before it: that frame is among those named, never one of the run's.
+        const auto hasItsPlace = [&](std::size_t entry) {
+            return isWhole(entry) || entries[entry].named == Named::NotRead;
+        };
         const auto inOrder = [&](std::optional<std::size_t> first, std::optional<std::size_t> second) {
             return !first || !second ||
-                   (isWhole(*first) && isWhole(*second) && entries[*first].chunk < entries[*second].chunk);
+                   (hasItsPlace(*first) && hasItsPlace(*second) &&
+                    entries[*first].chunk < entries[*second].chunk);
         };
         for (std::size_t k = 0; k <= standing.size(); ++k) {
             const std::optional<std::size_t> before = k > 0 ? at(k - 1) : std::nullopt;

@@ -516,6 +516,16 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
                       avi.begin() + static_cast<std::ptrdiff_t>(last + 16),
                       [&] { return static_cast<std::uint8_t>(bytes()); });
     };
+    // Zeros over the index from the size of frame 31's entry to the first byte of frame 39's place:
+    // frame 31's entry keeps its id and place as a dropped frame's, frame 39's its size, and the list
+    // still holds the frames of the run whole behind frame 30.
+    const auto entriesZeroedFromASizeIntoAPlace = [&](Bytes& avi) {
+        const std::size_t entries = idx1(avi) + 8;
+        ASSERT_EQ(AsText(avi).substr(entries + 16 * 32, 4), "00db");
+        ASSERT_EQ(AsText(avi).substr(entries + 16 * 40, 4), "00db");
+        std::fill(avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 32 + 12),
+                  avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 40 + 9), std::uint8_t{0});
+    };
     const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
     const struct {
         const char* what;
@@ -610,6 +620,11 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         // Entries that random bytes took may have lost their places and sizes with their ids, and
         // stand for no frame: the frames are those that the entries left name, the unread records
         // among them, as the index gives them.
+        // The run lies behind the entry of the first frame after the sound, which names its record
+        // whole, and the one before that entry names a record that can't be read.
+        {"records and the sound's header behind them overwritten, entries zeroed from a size into a place",
+         {recordsAndASoundHeaderOverwritten, entriesZeroedFromASizeIntoAPlace},
+         damagedIndex},
         {"records and the sound's header behind them overwritten, the last frame entries overwritten",
          {recordsAndASoundHeaderOverwritten, lastFrameEntriesOverwritten},
          "The file's index is damaged. 67 whole frames were found in it.",
