@@ -67,12 +67,16 @@ bool HasItsOwnMeaning(ChunkId id, const MovieStreams& streams) {
     return IsStandardIndexId(id) || isListedStreams;
 }
 
+/// Whether the chunk's bytes start as a DV frame does.
+bool StartsAsAFrameAt(const CNoBufferingFile& file, const Chunk& chunk) {
+    std::array<std::uint8_t, kDifBlockIdBytes> start{};
+    return file.ReadAt(chunk.body(), start) == start.size() && StartsAsAFrame(start);
+}
+
 /// Whether the chunk's bytes start as a DV frame does, though its id has no meaning of its own.
 bool HoldsAFrameUnderAnotherId(const CNoBufferingFile& file, const Chunk& chunk,
                                const MovieStreams& streams) {
-    if (HasItsOwnMeaning(chunk.id, streams)) return false;
-    std::array<std::uint8_t, kDifBlockIdBytes> start{};
-    return file.ReadAt(chunk.body(), start) == start.size() && StartsAsAFrame(start);
+    return !HasItsOwnMeaning(chunk.id, streams) && StartsAsAFrameAt(file, chunk);
 }
 
 // A chunk whose id is damaged, a byte changed or zeroed, is still known for a frame by what it
@@ -181,6 +185,12 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
     if (frameBytes == 0 && !leadsOn) frameBytes = SizeOfTheRecordAfter(file, chunk, end, streams);
     if (frameBytes == 0) return chunk;
     const Chunk asFrame{.id = chunk.id, .size = frameBytes, .position = chunk.position};
+    // A header one byte short of a frame's even size ends where the frame does, its pad byte the
+    // frame's last: it leads on as the frame would, and where a DV frame stands there, it is that.
+    const bool isPadByteCounted = !sizes.holdsReferences && frameBytes % 2 == 0 &&
+                                  chunk.size + 1 == frameBytes && asFrame.body() + asFrame.size <= end &&
+                                  StartsAsAFrameAt(file, asFrame);
+    if (isPadByteCounted) return asFrame;
     if (!leadsOn && GoesOnAt(file, asFrame.end(), end)) return asFrame;
     return chunk;
 }
