@@ -149,7 +149,8 @@ protected:
     /// the taken index that stands alone in order is a dropped frame, which keeps its place as well,
     /// whatever a copy of that index from before says of it. A whole chunk of the movie lists that no
     /// index names at all, which a reader takes where the indexes of its run are lost, holds a frame's
-    /// place too. So a chunk that no taken entry names is asked for only as far as those leave room.
+    /// place too, and so does a frame kept for an entry that names no whole chunk. So a chunk that no
+    /// taken entry names is asked for only as far as those leave room.
     static void ExpectFramesThatAnyIndexNames(const CAVIThread& engine, const PlainAvi& plain,
                                               std::vector<std::string>& faults) {
         std::set<std::uint64_t> read;
@@ -176,6 +177,11 @@ protected:
         kept += static_cast<std::size_t>(std::ranges::count_if(read, [&](std::uint64_t chunk) {
             return whole.contains(chunk) && !taken.contains(chunk) && !namedByAny.contains(chunk);
         }));
+        // A frame kept in the place of an entry that names no whole chunk, told as one that can't be
+        // read, holds that place so that the frames behind it stay with their sound.
+        for (int i = 0; i < engine.GetFrameCount(); ++i) {
+            if (!whole.contains(engine.GetFramePosition(i))) ++kept;
+        }
         const std::size_t room = plain.MostFrames() - std::min(kept, plain.MostFrames());
         std::size_t others = 0;
         std::size_t othersRead = 0;
@@ -400,6 +406,36 @@ TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStan
     for (const std::size_t copiedEntry : {std::size_t{0}, std::size_t{15}, std::size_t{22}}) {
         SCOPED_TRACE(Format("entry %zu copied over the next", copiedEntry));
         EXPECT_THAT(Judge(subject, copyOfTheFirst(copiedEntry), "ours-copy"), testing::IsEmpty());
+    }
+}
+
+// Where each standard index stands behind its run, a copy of the second RIFF chunk's first index,
+// made before an entry of it was zeroed, stands where that chunk's next index stood, which the super
+// index names. The copy is read as the index that it stands for, and its run is read again behind
+// it. The frame that a reader keeps in the place of the zeroed entry keeps the frames behind it
+// with their sound, and holds a place that no frame of the runs whose indexes are lost can take.
+TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000});
+    const Subject subject =
+        Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc);
+    std::vector<Piece> frameIndexes;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(frameIndexes),
+                         [](const Piece& piece) { return piece.id == "ix00"; });
+    ASSERT_EQ(frameIndexes.size(), 5u);
+    const Piece& copied = frameIndexes[2];
+    const Piece& replaced = frameIndexes[3];
+    for (const std::size_t zeroedEntry : {std::size_t{1}, std::size_t{4}}) {
+        SCOPED_TRACE(Format("entry %zu zeroed", zeroedEntry));
+        Bytes file = subject.bytes;
+        const auto begin = subject.bytes.begin() + static_cast<std::ptrdiff_t>(copied.position);
+        const Bytes copy(begin, begin + static_cast<std::ptrdiff_t>(copied.end() - copied.position));
+        // The offset's upper bytes and the size's lower ones.
+        const std::uint64_t entry = copied.position + 32 + 8 * zeroedEntry;
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(entry + 1), 5, std::uint8_t{0});
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(replaced.position), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, Format("ours-copy-%zu", zeroedEntry)), testing::IsEmpty());
     }
 }
 
