@@ -3346,17 +3346,31 @@ TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
     };
     ExpectReads(copies);
 
-    // A file cut before its index is read by its headers alone.
+    // A file cut before its index is read by its headers alone, even where the cut leaves nothing
+    // whole behind the frame whose size is damaged: the header of the chunk that it cut follows it.
     const WholeFile ours = Ours("ours");
-    Bytes bytes = ours.bytes;
-    Resize(FrameHeader(ours, 0), 60'000)(bytes);
-    bytes.resize(FrameHeader(ours, 100) + 50);
-    WriteBytes(DamagedFile(), bytes);
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(DamagedFile()));
-    EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(ours.frames).first(100)));
-    EXPECT_TRUE(ui.Showed(kCutShort));
+    const struct {
+        const char* what;
+        std::uint32_t size;
+        std::size_t cutInFrame;
+        std::size_t bytesOfItsChunk;
+    } cuts[] = {
+        {"the first frame's size halved, cut in the 101st frame", 60'000, 100, 50},
+        {"the first frame's size zeroed, cut in the second frame", 0, 1, 50},
+        {"the first frame's size zeroed, cut in the second frame's header", 0, 1, 4},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.what);
+        Bytes bytes = ours.bytes;
+        Resize(FrameHeader(ours, 0), cut.size)(bytes);
+        bytes.resize(FrameHeader(ours, cut.cutInFrame) + cut.bytesOfItsChunk);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(ours.frames).first(cut.cutInFrame)));
+        EXPECT_TRUE(ui.Showed(kCutShort));
+    }
 }
 
 // A standard index whose header is damaged gives none of its RIFF chunk's frames, and the bytes that
