@@ -2842,6 +2842,25 @@ TEST_F(DamagedCopies, OffsetsFromTheFilesStartStandWhereTheyAlsoNameChunksFromTh
     ExpectReads(moved);
 }
 
+// Random bytes over the first entries give places that count from neither base: the first entry
+// behind them that gives a chunk of its id tells that the offsets count from the code, so the
+// entries that stand are read as they are, far ones swapped in their swapped places.
+TEST_F(DamagedCopies, DamagedEntriesThatLeadTheIndexTellNothingOfItsBase) {
+    UseStandard(Standard::Ntsc);
+    const fs::path clip = MakeClip(m_folder / "ffmpeg.avi", {.frames = 60, .sound = kStereoSound});
+    const WholeFile ffmpeg = Describe("ffmpeg", clip, Standard::Ntsc, FramesByFfmpeg(clip));
+    const DamagedCopy copy{"far entries swapped, random bytes over the first 40 entries", &ffmpeg,
+                           [](Bytes& file) {
+                               SwapEntries(file, StreamEntries::Idx1(file, 'd'), 30, 50);
+                               const std::size_t first = FindCode(file, "idx1") + 8;
+                               std::mt19937 random(11);
+                               for (std::size_t at = first; at < first + 40 * 16; ++at)
+                                   file[at] = static_cast<std::uint8_t>(random());
+                           },
+                           [](std::vector<std::size_t>& order) { std::swap(order[30], order[50]); }, true};
+    ExpectReads(copy);
+}
+
 // The same damage at either end of a stream, in a later RIFF chunk, or giving the id of another
 // stream, read or not, costs nothing either.
 TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
@@ -3341,6 +3360,12 @@ TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
         {"its index's base zeroed, a frame's size halved",
          &riffs,
          then(zeroSecondBase, Resize(FrameHeader(riffs, inSecondRiff), 60'000)),
+         {},
+         true},
+        // Its pad byte ends it where a frame would end.
+        {"its index lost, a frame's size 1 less",
+         &riffs,
+         then(loseSecondIndex, Resize(FrameHeader(riffs, inSecondRiff), 119'999)),
          {},
          true},
     };
@@ -3988,6 +4013,18 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          swappedBack, true},
         {"the 102nd frame's entry sized 0 and swapped with the 101st", &ffmpeg,
          [&](Bytes& file) { droppedAndSwapped(file, StreamEntries::Idx1(file, 'd')); }, swappedBack, true},
+        // Out of order where the next entry names bytes before it, of a chunk whose header is one
+        // byte short of a frame's size: with its pad byte it ends where the frame does, and is it.
+        {"the 102nd frame's entry sized 0, the next naming bytes before it, its chunk's size 1 less",
+         &ours,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+             entries.Resize(file, 101, 0);
+             entries.Name(file, 102, {FrameHeader(ours, 101) - 32, 65'536});
+             Resize(FrameHeader(ours, 101), 119'999)(file);
+         },
+         {},
+         true},
         // Where the zeros leave the entry no place either, it stays a dropped frame, which repeats the
         // 100th between two frames side by side and takes no chunk there: the run of zeroed entries
         // behind still stands for every frame up to the next entry, the 101st's chunk among them.
