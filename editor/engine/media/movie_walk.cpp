@@ -215,6 +215,12 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
     if (frameBytes == 0 && !leadsOn) frameBytes = SizeOfTheRecordAfter(file, chunk, end, streams);
     if (frameBytes == 0) return chunk;
     const Chunk asFrame{.id = chunk.id, .size = frameBytes, .position = chunk.position};
+    // A header one byte short of a frame's even size ends where the frame does, its pad byte the
+    // frame's last: it leads on as the frame would, and where a DV frame stands there, it is that.
+    const bool isPadByteCounted = !sizes.holdsReferences && frameBytes % 2 == 0 &&
+                                  chunk.size + 1 == frameBytes && asFrame.body() + asFrame.size <= end &&
+                                  StartsAsAFrameAt(file, asFrame);
+    if (isPadByteCounted) return asFrame;
     if (!leadsOn && GoesOnAt(file, asFrame.end(), end)) return asFrame;
     // A cut inside the chunk behind it leaves nothing whole to lead on to, but a DV frame that the
     // file holds whole up to that chunk's header is a frame all the same.

@@ -3344,6 +3344,12 @@ TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
          then(zeroSecondBase, Resize(FrameHeader(riffs, inSecondRiff), 60'000)),
          {},
          true},
+        // Its pad byte ends it where a frame would end.
+        {"its index lost, a frame's size 1 less",
+         &riffs,
+         then(loseSecondIndex, Resize(FrameHeader(riffs, inSecondRiff), 119'999)),
+         {},
+         true},
     };
     ExpectReads(copies);
 
@@ -3989,6 +3995,18 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          swappedBack, true},
         {"the 102nd frame's entry sized 0 and swapped with the 101st", &ffmpeg,
          [&](Bytes& file) { droppedAndSwapped(file, StreamEntries::Idx1(file, 'd')); }, swappedBack, true},
+        // Out of order where the next entry names bytes before it, of a chunk whose header is one
+        // byte short of a frame's size: with its pad byte it ends where the frame does, and is it.
+        {"the 102nd frame's entry sized 0, the next naming bytes before it, its chunk's size 1 less",
+         &ours,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+             entries.Resize(file, 101, 0);
+             entries.Name(file, 102, {FrameHeader(ours, 101) - 32, 65'536});
+             Resize(FrameHeader(ours, 101), 119'999)(file);
+         },
+         {},
+         true},
         // Where the zeros leave the entry no place either, it stays a dropped frame, which repeats the
         // 100th between two frames side by side and takes no chunk there: the run of zeroed entries
         // behind still stands for every frame up to the next entry, the 101st's chunk among them.
