@@ -650,10 +650,16 @@ private:
             return k < standing.size() ? std::optional(standing[k]) : std::nullopt;
         };
         // Both of the run's neighbours name whole chunks, in the file's order with the entries beside
-        // them, or an entry out of order beside the run may stand for a chunk of its stretch.
+        // them, or an entry out of order beside the run may stand for a chunk of its stretch. An entry
+        // beside a neighbour may name a record that can't be read, where it stands for the data file's
+        // frame after the one before it: that frame is among those named, never one of the run's.
+        const auto hasItsPlace = [&](std::size_t entry) {
+            return isWhole(entry) || entries[entry].named == Named::NotRead;
+        };
         const auto inOrder = [&](std::optional<std::size_t> first, std::optional<std::size_t> second) {
             return !first || !second ||
-                   (isWhole(*first) && isWhole(*second) && entries[*first].chunk < entries[*second].chunk);
+                   (hasItsPlace(*first) && hasItsPlace(*second) &&
+                    entries[*first].chunk < entries[*second].chunk);
         };
         for (std::size_t k = 0; k <= standing.size(); ++k) {
             const std::optional<std::size_t> before = k > 0 ? at(k - 1) : std::nullopt;
@@ -800,6 +806,24 @@ private:
         return false;
     }
 
+    /// Where the offsets of the `count` `idx1` entries from `first` count from, `telling` the first
+    /// of them that gives a place. A filler put at the start of the movie list is known by that entry
+    /// alone, which names it from the code or from the file's start; only where none stands there do
+    /// later entries choose the base, since a stale offset behind a filler may name a chunk of its id
+    /// from the wrong base by chance.
+    std::uint64_t OffsetsBase(std::uint64_t movie, std::uint64_t first, std::uint64_t count,
+                              std::uint64_t telling) const {
+        const std::uint64_t offset = m_file.U32(telling + 8);
+        const std::string_view code = m_file.Code(telling);
+        const bool namesFromTheCode = m_file.Code(movie + offset) == code && m_file.Code(offset) != code;
+        const std::uint64_t byTheFirst = offset < movie || namesFromTheCode ? movie : 0;
+        if (const std::uint64_t shift = FillerInFront(movie, first, count, byTheFirst, telling); shift > 0)
+            return byTheFirst + shift;
+        const std::uint64_t base =
+            CountsFromTheCode(movie, telling, first + count * kIdx1EntryBytes) ? movie : 0;
+        return base + FillerInFront(movie, first, count, base, telling);
+    }
+
     void ReadIdx1(std::optional<std::uint64_t> movie, bool forFrames) {
         auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size());
         if (!index && movie) index = Idx1WithADamagedId(*movie);
@@ -817,8 +841,7 @@ private:
                 telling = at;
                 break;
             }
-            if (CountsFromTheCode(*movie, telling, first + count * kIdx1EntryBytes)) base = *movie;
-            base += FillerInFront(*movie, first, count, base, telling);
+            base = OffsetsBase(*movie, first, count, telling);
         }
         std::string_view frameCode;
         for (std::uint64_t i = 0; i < count && frameCode.empty(); ++i) {

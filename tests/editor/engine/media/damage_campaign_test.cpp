@@ -335,5 +335,42 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
     EXPECT_THAT(failedByFamily, testing::IsEmpty());
 }
 
+// A filler put at the start of the movie list after the index was written, the lists grown to hold
+// it, leaves every offset stale; a reader takes the records from the filler's end. Where the filler
+// is as long as the offset of the "movi" code and a whole number of records, a stale entry counted
+// from that code lands on the first record by chance, which says nothing of the offsets' base.
+TEST_F(DamageCampaign, AFillerInFrontOfTheRecordsIsJudgedByTheEntryThatNamesIt) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
+    const Subject subject = Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000");
+    const std::size_t movi = FindCode(subject.bytes, "movi");
+    const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+    ASSERT_EQ(firstRecord, movi + 4);
+    const std::uint32_t record = 8 + U32(subject.bytes, firstRecord + 4);
+    const auto withFiller = [&](std::uint64_t chunkBytes) {
+        Bytes file = subject.bytes;
+        Bytes filler(chunkBytes);
+        std::ranges::copy(std::string_view("JUNK"), filler.begin());
+        StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(chunkBytes - 8));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(firstRecord), filler.begin(), filler.end());
+        for (const std::size_t size : {std::size_t{4}, movi - 4})
+            StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(chunkBytes));
+        return file;
+    };
+    const struct {
+        const char* what;
+        std::uint64_t fillerBytes;
+    } cases[] = {
+        {"as long as 14 records and the code's offset", movi + 14 * record},
+        {"as long as 14 records", 14 * record},
+        {"of no whole number of records", 3110},
+    };
+    for (const auto& [what, fillerBytes] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_THAT(Judge(subject, withFiller(fillerBytes), "reference-filler"), testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test

@@ -393,20 +393,32 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
     // count from the file's start, name bytes of the record before their own, at `from` (from its
     // end where negative). Its last bytes are the name's last characters and zeros, as a header of
     // an empty chunk; at 8 stand "REF " and the data file's place of the frame.
-    const auto fillerAtTheStartOfTheMovieList = [](std::int64_t from) {
+    const auto recordChunkOf = [](Bytes& avi) {
+        return std::int64_t{8} + LoadLe<std::uint32_t>(RecordOf(avi, 0).data() - 4);
+    };
+    const auto insertFillerAtTheStartOfTheMovieList = [](Bytes& avi, std::int64_t chunkBytes) {
+        const std::size_t at = FindCode(avi, "movi") + 4;
+        const auto bytes = static_cast<std::uint32_t>(chunkBytes - 8);
+        Bytes filler(8 + bytes);
+        std::ranges::copy(std::string_view("JUNK"), filler.begin());
+        StoreLe<std::uint32_t>(&filler[4], bytes);
+        avi.insert(avi.begin() + static_cast<std::ptrdiff_t>(at), filler.begin(), filler.end());
+        for (const std::size_t size : {std::size_t{4}, FindCode(avi, "movi") - 4})
+            StoreLe<std::uint32_t>(
+                &avi[size], LoadLe<std::uint32_t>(&avi[size]) + static_cast<std::uint32_t>(filler.size()));
+    };
+    const auto fillerAtTheStartOfTheMovieList = [=](std::int64_t from) {
         return [=](Bytes& avi) {
-            const std::size_t at = FindCode(avi, "movi") + 4;
-            const std::int64_t recordChunk = 8 + LoadLe<std::uint32_t>(RecordOf(avi, 0).data() - 4);
-            const auto bytes =
-                static_cast<std::uint32_t>(25 * recordChunk - 8 - (from < 0 ? recordChunk + from : from));
-            Bytes filler(8 + bytes);
-            std::ranges::copy(std::string_view("JUNK"), filler.begin());
-            StoreLe<std::uint32_t>(&filler[4], bytes);
-            avi.insert(avi.begin() + static_cast<std::ptrdiff_t>(at), filler.begin(), filler.end());
-            for (const std::size_t size : {std::size_t{4}, FindCode(avi, "movi") - 4})
-                StoreLe<std::uint32_t>(&avi[size], LoadLe<std::uint32_t>(&avi[size]) +
-                                                       static_cast<std::uint32_t>(filler.size()));
+            const std::int64_t recordChunk = recordChunkOf(avi);
+            insertFillerAtTheStartOfTheMovieList(avi,
+                                                 25 * recordChunk - (from < 0 ? recordChunk + from : from));
         };
+    };
+    // Such a filler as long as the "movi" code's offset and 14 records: the 15th entry, counted from
+    // the code, names the first record by chance.
+    const auto fillerThatAStaleOffsetLeadsPast = [=](Bytes& avi) {
+        const auto codeOffset = static_cast<std::int64_t>(FindCode(avi, "movi"));
+        insertFillerAtTheStartOfTheMovieList(avi, codeOffset + 14 * recordChunkOf(avi));
     };
     // The chunk headers of the first records zeroed: the walk can't read where they lie.
     const auto firstRecordHeadersZeroed = [](Bytes& avi) {
@@ -504,6 +516,16 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
                       avi.begin() + static_cast<std::ptrdiff_t>(last + 16),
                       [&] { return static_cast<std::uint8_t>(bytes()); });
     };
+    // Zeros over the index from the size of frame 31's entry to the first byte of frame 39's place:
+    // frame 31's entry keeps its id and place as a dropped frame's, frame 39's its size, and the list
+    // still holds the frames of the run whole behind frame 30.
+    const auto entriesZeroedFromASizeIntoAPlace = [&](Bytes& avi) {
+        const std::size_t entries = idx1(avi) + 8;
+        ASSERT_EQ(AsText(avi).substr(entries + 16 * 32, 4), "00db");
+        ASSERT_EQ(AsText(avi).substr(entries + 16 * 40, 4), "00db");
+        std::fill(avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 32 + 12),
+                  avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 40 + 9), std::uint8_t{0});
+    };
     const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
     const struct {
         const char* what;
@@ -539,6 +561,9 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
          damagedIndex},
         {"a filler at the start of the movie list, the entries naming records' bodies",
          {fillerAtTheStartOfTheMovieList(8)},
+         damagedIndex},
+        {"a filler at the start of the movie list that a stale offset, counted from the code, leads past",
+         {fillerThatAStaleOffsetLeadsPast},
          damagedIndex},
         // The first entry names the filler, and the offsets count from its end.
         {"a filler at the start of the movie list, the first records' headers zeroed",
@@ -595,6 +620,11 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         // Entries that random bytes took may have lost their places and sizes with their ids, and
         // stand for no frame: the frames are those that the entries left name, the unread records
         // among them, as the index gives them.
+        // The run lies behind the entry of the first frame after the sound, which names its record
+        // whole, and the one before that entry names a record that can't be read.
+        {"records and the sound's header behind them overwritten, entries zeroed from a size into a place",
+         {recordsAndASoundHeaderOverwritten, entriesZeroedFromASizeIntoAPlace},
+         damagedIndex},
         {"records and the sound's header behind them overwritten, the last frame entries overwritten",
          {recordsAndASoundHeaderOverwritten, lastFrameEntriesOverwritten},
          "The file's index is damaged. 67 whole frames were found in it.",
