@@ -565,6 +565,7 @@ public:
         if (m_isFrames) {
             const std::size_t takersOfChunks = takers - RepeatsWithoutAChunk();
             m_roomOfRepeats = (shown > takersOfChunks ? shown - takersOfChunks : 0) - m_room;
+            KeepRoomForZeroedRuns();
         }
     }
 
@@ -686,6 +687,37 @@ private:
             before = after;
             copies = 0;
         }
+    }
+
+    // The chunks that no entry names in a hole where entries whose ids were zeroed stand are their
+    // frames before any other gap's: the room that they fill is kept for their hole, in the index's
+    // order while it lasts, so that a chunk dropped beside an entry out of order elsewhere does not
+    // take it and leave one of the run's frames out.
+    void KeepRoomForZeroedRuns() {
+        m_keptForZeroed.assign(m_entries.size() + 1, 0);
+        ForEachGap(
+            [](std::size_t) {},
+            [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
+                std::size_t copies) {
+                const std::size_t zeroed = ZeroedIn(first, last);
+                const std::size_t from = before == kNone ? 0 : before + 1;
+                if (zeroed == 0 || from > after || !m_held.NoneNamed(from, after)) return;
+                // Where the walk could not read the hole, its entries take none of its chunks.
+                const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
+                const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
+                if (first != last && !m_held.WasRead(begin, end)) return;
+                std::size_t free = 0;
+                for (const std::size_t chunk : m_held.Unnamed(from, after))
+                    free += !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk);
+                // The gap's own entries take theirs first, and a dropped frame that repeats
+                // the one before holds the place of one.
+                std::size_t taken = TakersIn(first, last) + copies;
+                for (std::size_t entry = first; entry < last; ++entry)
+                    taken += Repeats(entry) && !m_isZeroed[entry] && !HasItsEmptyChunk(entry);
+                const std::size_t kept = std::min({zeroed, free - std::min(free, taken), m_room});
+                m_keptForZeroed[last] = kept;
+                m_room -= kept;
+            });
     }
 
     /// How many of the entries from `first` up to `last` take a chunk that no entry names, while
@@ -817,14 +849,18 @@ private:
         // stand for every chunk of their hole.
         const std::size_t zeroedHere = ZeroedIn(first, last);
         const bool standsForAll = choices.size() <= zeroedHere + (last - first);
+        std::size_t kept = last < m_keptForZeroed.size() ? std::exchange(m_keptForZeroed[last], 0) : 0;
         for (std::size_t zeroed = zeroedHere; isHole && zeroed > 0; --zeroed) {
-            std::size_t* room = m_roomForZeroed > 0                   ? &m_roomForZeroed
+            std::size_t* room = kept > 0                              ? &kept
+                                : m_roomForZeroed > 0                 ? &m_roomForZeroed
                                 : standsForAll && m_roomOfRepeats > 0 ? &m_roomOfRepeats
                                                                       : nullptr;
             if (!room || !takeChoice(nullptr, true)) break;
             m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
             --*room;
         }
+        // What the run did not fill is room for the gaps that follow.
+        m_room += kept;
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
         if (!isHole) chosen += TakeDroppedBeside(choices, last, after);
@@ -1447,6 +1483,8 @@ private:
     /// The room that dropped frames with no chunk beside them leave, for zeroed entries that stand
     /// for every chunk of their hole.
     std::size_t m_roomOfRepeats = 0;
+    /// Of the room, what each hole's zeroed entries fill, by the entry after the hole.
+    std::vector<std::size_t> m_keptForZeroed;
     std::vector<IndexEntry> m_chunks;
     bool m_wasMended = false;
 };

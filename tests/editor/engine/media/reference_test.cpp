@@ -268,6 +268,18 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         ASSERT_EQ(LoadLe<std::uint32_t>(size) % 2, 0u);
         StoreLe<std::uint32_t>(size, LoadLe<std::uint32_t>(size) - 1);
     };
+    // Frame 2's entry left naming the first record, its id's last byte and its flags zeroed, and
+    // zeros over the index from the second byte of frame 40's id to the first of frame 43's offset:
+    // the record that frame 2's entry no longer names lies beside an entry out of order, and the
+    // zeroed entries stand for the four records between frames 39 and 44 whole in the list. Those
+    // are the run's, not room for the record beside the entry out of order.
+    const auto anEarlierRecordNamedAndEntriesZeroedLater = [&](Bytes& avi) {
+        const auto entry = frameEntryOf(avi);
+        ASSERT_EQ(entry(43) - entry(40), 16 * 3);
+        std::copy_n(entry(0) + 8, 4, entry(2) + 8);
+        std::fill_n(entry(2) + 3, 5, std::uint8_t{0});
+        std::fill(entry(40) + 1, entry(43) + 9, std::uint8_t{0});
+    };
     const struct {
         const char* what;
         std::function<void(Bytes&)> damage;
@@ -293,7 +305,9 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
          },
          inOrder({}, 0, 70, {30, 50})},
         {"a record's header a pad byte short beside a dropped frame", oddHeaderBesideADroppedFrame,
-         inOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 15}, 17, 70)}};
+         inOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 15}, 17, 70)},
+        {"an entry naming an earlier record, entries zeroed later", anEarlierRecordNamedAndEntriesZeroedLater,
+         inOrder({0, 1, 0}, 3, 70)}};
     for (const auto& [what, damage, frames] : cases) {
         SCOPED_TRACE(what);
         m_engine.Open({});
