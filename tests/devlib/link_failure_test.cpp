@@ -112,7 +112,9 @@ TEST_F(DeckLink, ACommandMutesTheInputSoundForFiveSecondsOrUntilTheDeckIsStable)
     EXPECT_EQ(muted, 5 * 30);
 
     m_core.deck.TakeResync();  // From a poll before the command, if there was one.
-    ASSERT_TRUE(m_core.deck.Control(DECK_CMD_PAUSE));
+    // The link counts the command before the thread has marked it done, and a busy thread refuses
+    // the next one.
+    ASSERT_TRUE(Eventually([&] { return m_core.deck.Control(DECK_CMD_PAUSE); }));
     ASSERT_TRUE(Eventually([&] { return m_link.commands == 2; }));
     m_core.deck.SetPolling(true);
     ASSERT_TRUE(Eventually([&] { return m_core.deck.TakeResync(); }));
@@ -293,7 +295,8 @@ TEST_F(LinkFailure, ACommandQueuedJustBeforeTheStopIsNotSent) {
     constexpr int kRounds = 20;
     for (int round = 0; round < kRounds; ++round) {
         ASSERT_TRUE(m_core.deck.StartDeckThread());
-        ASSERT_TRUE(m_core.deck.Control(DECK_CMD_PLAY));
+        // A thread that a busy machine let reach its first poll refuses the command until it ends.
+        ASSERT_TRUE(Eventually([&] { return m_core.deck.Control(DECK_CMD_PLAY); }));
         ASSERT_TRUE(m_core.deck.StopDeckThread());
     }
     // A new thread seldom takes the command before the stop comes; it sends it only when it did.

@@ -67,12 +67,16 @@ bool HasItsOwnMeaning(ChunkId id, const MovieStreams& streams) {
     return IsStandardIndexId(id) || isListedStreams;
 }
 
+/// Whether the chunk's bytes start as a DV frame does.
+bool StartsAsAFrameAt(const CNoBufferingFile& file, const Chunk& chunk) {
+    std::array<std::uint8_t, kDifBlockIdBytes> start{};
+    return file.ReadAt(chunk.body(), start) == start.size() && StartsAsAFrame(start);
+}
+
 /// Whether the chunk's bytes start as a DV frame does, though its id has no meaning of its own.
 bool HoldsAFrameUnderAnotherId(const CNoBufferingFile& file, const Chunk& chunk,
                                const MovieStreams& streams) {
-    if (HasItsOwnMeaning(chunk.id, streams)) return false;
-    std::array<std::uint8_t, kDifBlockIdBytes> start{};
-    return file.ReadAt(chunk.body(), start) == start.size() && StartsAsAFrame(start);
+    return !HasItsOwnMeaning(chunk.id, streams) && StartsAsAFrameAt(file, chunk);
 }
 
 // A chunk whose id is damaged, a byte changed or zeroed, is still known for a frame by what it
@@ -146,6 +150,33 @@ bool GoesOnAt(const CNoBufferingFile& file, std::uint64_t position, std::uint64_
     return position == end || WholeChunkAt(file, position, end).has_value();
 }
 
+/// Whether the bytes are the start of a stream's chunk id, or of a standard index's.
+bool StartsAStreamChunkId(ConstByteSpan id) {
+    const auto isPrintable = [](std::uint8_t c) { return c > ' ' && c <= '~'; };
+    bool isStreams = true;
+    bool isIndex = true;
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        isStreams = isStreams && (i < 2 ? IsDigit(static_cast<char>(id[i])) : isPrintable(id[i]));
+        isIndex = isIndex && (i < 2 ? id[i] == "ix"[i] : IsDigit(static_cast<char>(id[i])));
+    }
+    return isStreams || isIndex;
+}
+
+/// Whether a stream's chunk starts at `position` that a cut left unfinished: its body runs past the
+/// file's end, or the file ends inside its header, a writer stopped while it wrote it.
+bool IsChunkThatACutLeft(const CNoBufferingFile& file, std::uint64_t position) {
+    const std::uint64_t length = file.GetLength();
+    if (position >= length) return false;
+    if (length - position < kChunkHeaderBytes) {
+        std::array<std::uint8_t, 4> id{};
+        const std::size_t got =
+            file.ReadAt(position, std::span(id).first(std::min<std::uint64_t>(id.size(), length - position)));
+        return StartsAStreamChunkId(ConstByteSpan(id).first(got));
+    }
+    const std::optional<Chunk> chunk = ReadChunk(file, position);
+    return chunk && IsStreamChunkId(chunk->id) && chunk->body() + chunk->size > length;
+}
+
 /// The size of the record that follows the chunk, where a chunk of that size at the chunk's place
 /// would end right where it starts; 0 where none does.
 std::uint32_t SizeOfTheRecordAfter(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end,
@@ -181,7 +212,19 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
     if (frameBytes == 0 && !leadsOn) frameBytes = SizeOfTheRecordAfter(file, chunk, end, streams);
     if (frameBytes == 0) return chunk;
     const Chunk asFrame{.id = chunk.id, .size = frameBytes, .position = chunk.position};
+    // A header one byte short of a frame's even size ends where the frame does, its pad byte the
+    // frame's last: it leads on as the frame would, and where a DV frame stands there, it is that.
+    const bool isPadByteCounted = !sizes.holdsReferences && frameBytes % 2 == 0 &&
+                                  chunk.size + 1 == frameBytes && asFrame.body() + asFrame.size <= end &&
+                                  StartsAsAFrameAt(file, asFrame);
+    if (isPadByteCounted) return asFrame;
     if (!leadsOn && GoesOnAt(file, asFrame.end(), end)) return asFrame;
+    // A cut inside the chunk behind it leaves nothing whole to lead on to, but a DV frame that the
+    // file holds whole up to that chunk's header is a frame all the same.
+    const bool isFrameBeforeTheCut = !sizes.holdsReferences && asFrame.body() + asFrame.size <= end &&
+                                     IsChunkThatACutLeft(file, asFrame.end()) &&
+                                     StartsAsAFrameAt(file, asFrame);
+    if (!leadsOn && isFrameBeforeTheCut) return asFrame;
     return chunk;
 }
 

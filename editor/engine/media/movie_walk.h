@@ -53,7 +53,8 @@ struct WalkLimits {
 /// Where it meets bytes that are no chunk, or a header whose size leads past the end, it goes on at
 /// the next stream's chunk within a few frames, and stops where there is none: at the chunk that a
 /// cut left unfinished. A video chunk that can't be a frame is walked over, unless its size leads
-/// into bytes that are no chunk where a frame's size leads to one: then its size was damaged, and it
+/// into bytes that are no chunk where a frame's size leads to one, or it is a DV frame one byte short
+/// of a frame's size, which its pad byte ends where the frame does: then its size was damaged, and it
 /// is a frame. So is a chunk of a frame's size that holds a DV frame, whatever its id says, unless
 /// that id is of a list, an index, a filler or a stream that the headers list; and so is one of such
 /// an id and another size, where its size leads into bytes that are no chunk and a frame's leads on.

@@ -3357,20 +3357,40 @@ TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
          then(zeroSecondBase, Resize(FrameHeader(riffs, inSecondRiff), 60'000)),
          {},
          true},
+        // Its pad byte ends it where a frame would end.
+        {"its index lost, a frame's size 1 less",
+         &riffs,
+         then(loseSecondIndex, Resize(FrameHeader(riffs, inSecondRiff), 119'999)),
+         {},
+         true},
     };
     ExpectReads(copies);
 
-    // A file cut before its index is read by its headers alone.
+    // A file cut before its index is read by its headers alone, even where the cut leaves nothing
+    // whole behind the frame whose size is damaged: the header of the chunk that it cut follows it.
     const WholeFile ours = Ours("ours");
-    Bytes bytes = ours.bytes;
-    Resize(FrameHeader(ours, 0), 60'000)(bytes);
-    bytes.resize(FrameHeader(ours, 100) + 50);
-    WriteBytes(DamagedFile(), bytes);
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(DamagedFile()));
-    EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(ours.frames).first(100)));
-    EXPECT_TRUE(ui.Showed(kCutShort));
+    const struct {
+        const char* what;
+        std::uint32_t size;
+        std::size_t cutInFrame;
+        std::size_t bytesOfItsChunk;
+    } cuts[] = {
+        {"the first frame's size halved, cut in the 101st frame", 60'000, 100, 50},
+        {"the first frame's size zeroed, cut in the second frame", 0, 1, 50},
+        {"the first frame's size zeroed, cut in the second frame's header", 0, 1, 4},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.what);
+        Bytes bytes = ours.bytes;
+        Resize(FrameHeader(ours, 0), cut.size)(bytes);
+        bytes.resize(FrameHeader(ours, cut.cutInFrame) + cut.bytesOfItsChunk);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(ours.frames).first(cut.cutInFrame)));
+        EXPECT_TRUE(ui.Showed(kCutShort));
+    }
 }
 
 // A standard index whose header is damaged gives none of its RIFF chunk's frames, and the bytes that
@@ -3988,6 +4008,18 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          swappedBack, true},
         {"the 102nd frame's entry sized 0 and swapped with the 101st", &ffmpeg,
          [&](Bytes& file) { droppedAndSwapped(file, StreamEntries::Idx1(file, 'd')); }, swappedBack, true},
+        // Out of order where the next entry names bytes before it, of a chunk whose header is one
+        // byte short of a frame's size: with its pad byte it ends where the frame does, and is it.
+        {"the 102nd frame's entry sized 0, the next naming bytes before it, its chunk's size 1 less",
+         &ours,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+             entries.Resize(file, 101, 0);
+             entries.Name(file, 102, {FrameHeader(ours, 101) - 32, 65'536});
+             Resize(FrameHeader(ours, 101), 119'999)(file);
+         },
+         {},
+         true},
         // Where the zeros leave the entry no place either, it stays a dropped frame, which repeats the
         // 100th between two frames side by side and takes no chunk there: the run of zeroed entries
         // behind still stands for every frame up to the next entry, the 101st's chunk among them.
