@@ -708,6 +708,15 @@ bool NamesItsChunk(const CNoBufferingFile& file, ConstByteSpan entry, std::uint6
            chunk->body() + size <= file.GetLength();
 }
 
+/// Whether the `idx1` entry's offset, counted from `base`, lands on a chunk (or list) of its id.
+bool GivesAChunkOfItsId(const CNoBufferingFile& file, ConstByteSpan entry, std::uint64_t base) {
+    FieldReader fields(entry);
+    const ChunkId id = fields.Code();
+    const bool isList = fields.U32() & avi::kEntryIsList;
+    const std::optional<Chunk> chunk = ReadChunk(file, base + fields.U32());
+    return chunk && (isList ? chunk->isList(id) : chunk->id == id);
+}
+
 // Offsets count from the file's start or from the "movi" code. The entries tell which: the base
 // at which one of the first that give a place names the movie list's first chunk whole, since bytes
 // put into the list later can move the chunks behind them under the other base's places, never that
@@ -716,7 +725,7 @@ bool NamesItsChunk(const CNoBufferingFile& file, ConstByteSpan entry, std::uint6
 // code whichever base the others count from. Where the entries tell neither, the first that gives a
 // place does: an offset below the code counts from it, and an index that lists a later stream first
 // may begin past the code and still count from it, which the base at which that entry gives a chunk
-// of its id tells.
+// of its id tells, or, where it gives one from neither, the next that gives one.
 std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ConstByteSpan entries) {
     constexpr std::size_t kEntriesThatTell = 16;
     const auto givesAPlace = [](ConstByteSpan entry) {
@@ -745,17 +754,18 @@ std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ConstBy
     if (namedFromTheCode != namedFromTheStart) return namedFromTheCode > namedFromTheStart ? movie.body() : 0;
     if (!first && entries.size() >= avi::kIdx1EntryBytes) first = entries.first(avi::kIdx1EntryBytes);
     if (!first) return 0;
-    FieldReader fields(*first);
-    const ChunkId id = fields.Code();
-    const bool isList = fields.U32() & avi::kEntryIsList;
-    const std::uint64_t offset = fields.U32();
-    const auto givesItsChunk = [&](std::uint64_t base) {
-        const std::optional<Chunk> chunk = ReadChunk(file, base + offset);
-        return chunk && (isList ? chunk->isList(id) : chunk->id == id);
-    };
-    const bool countsFromTheCode =
-        offset < movie.body() || (givesItsChunk(movie.body()) && !givesItsChunk(0));
-    return countsFromTheCode ? movie.body() : 0;
+    if (LoadLe<std::uint32_t>(&(*first)[8]) < movie.body()) return movie.body();
+    // An entry whose bytes were damaged gives a chunk of its id from neither base and tells nothing,
+    // however many of them lead the index: the next entry that gives a place does.
+    const std::size_t from = static_cast<std::size_t>(first->data() - entries.data());
+    for (std::size_t at = from; at + avi::kIdx1EntryBytes <= entries.size(); at += avi::kIdx1EntryBytes) {
+        const ConstByteSpan entry = entries.subspan(at, avi::kIdx1EntryBytes);
+        if (at != from && !givesAPlace(entry)) continue;
+        const bool fromTheCode = GivesAChunkOfItsId(file, entry, movie.body());
+        const bool fromTheStart = GivesAChunkOfItsId(file, entry, 0);
+        if (fromTheCode || fromTheStart) return fromTheCode && !fromTheStart ? movie.body() : 0;
+    }
+    return 0;
 }
 
 // Another program may put a filler at the start of the movie list after the index was written, so

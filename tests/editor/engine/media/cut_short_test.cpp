@@ -2856,6 +2856,25 @@ TEST_F(DamagedCopies, OffsetsFromTheFilesStartStandWhereTheyAlsoNameChunksFromTh
     ExpectReads(moved);
 }
 
+// Random bytes over the first entries give places that count from neither base: the first entry
+// behind them that gives a chunk of its id tells that the offsets count from the code, so the
+// entries that stand are read as they are, far ones swapped in their swapped places.
+TEST_F(DamagedCopies, DamagedEntriesThatLeadTheIndexTellNothingOfItsBase) {
+    UseStandard(Standard::Ntsc);
+    const fs::path clip = MakeClip(m_folder / "ffmpeg.avi", {.frames = 60, .sound = kStereoSound});
+    const WholeFile ffmpeg = Describe("ffmpeg", clip, Standard::Ntsc, FramesByFfmpeg(clip));
+    const DamagedCopy copy{"far entries swapped, random bytes over the first 40 entries", &ffmpeg,
+                           [](Bytes& file) {
+                               SwapEntries(file, StreamEntries::Idx1(file, 'd'), 30, 50);
+                               const std::size_t first = FindCode(file, "idx1") + 8;
+                               std::mt19937 random(11);
+                               for (std::size_t at = first; at < first + 40 * 16; ++at)
+                                   file[at] = static_cast<std::uint8_t>(random());
+                           },
+                           [](std::vector<std::size_t>& order) { std::swap(order[30], order[50]); }, true};
+    ExpectReads(copy);
+}
+
 // The same damage at either end of a stream, in a later RIFF chunk, or giving the id of another
 // stream, read or not, costs nothing either.
 TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
