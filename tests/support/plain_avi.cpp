@@ -118,6 +118,7 @@ public:
         FindChunks();
         FindRiffEnd();
         const std::optional<std::uint64_t> movie = FindMovieList();
+        FindRiffStarts(movie);
         const std::uint64_t headersEnd = movie.value_or(std::min<std::uint64_t>(m_file.Size(), 1 << 16));
         const auto videoIndex = SuperIndexOf('d', headersEnd);
         const auto soundIndex = SuperIndexOf('w', headersEnd);
@@ -530,7 +531,7 @@ private:
             }
             std::vector<PlainEntry> own;
             ReadStandardIndex(standard, kind, own);
-            if (IsCopyOf(entries, own)) {
+            if (IsCopyOf(entries, own) || NamesOnlyOtherRiffsChunks(standard, own)) {
                 ++m_avi.lostIndexes;
                 continue;
             }
@@ -552,6 +553,38 @@ private:
         for (const PlainEntry& entry : index) {
             if (entry.size == 0) continue;
             if (!named.contains(entry.chunk)) return false;
+            namesAny = true;
+        }
+        return namesAny;
+    }
+
+    /// Where each RIFF chunk's chunks start: the first's behind its movie list's type, each later
+    /// one's at its header, known by its type whatever its id says.
+    void FindRiffStarts(std::optional<std::uint64_t> movie) {
+        m_riffStarts.push_back(movie.value_or(m_file.Size()));
+        for (auto type = m_file.Find("AVIX", 20, m_file.Size(), true); type;
+             type = m_file.Find("AVIX", *type + 1, m_file.Size(), true)) {
+            if (*type - kChunkHeader > m_riffStarts.back()) m_riffStarts.push_back(*type - kChunkHeader);
+        }
+    }
+
+    /// The RIFF chunk that holds the place, or none for a place in the headers.
+    std::optional<std::size_t> RiffOf(std::uint64_t at) const {
+        const auto after = std::ranges::upper_bound(m_riffStarts, at);
+        if (after == m_riffStarts.begin()) return std::nullopt;
+        return static_cast<std::size_t>(after - m_riffStarts.begin() - 1);
+    }
+
+    /// Whether every entry of the standard index at `index` that names a chunk names one that
+    /// another RIFF chunk than the one it stands in holds: a copy of that chunk's index, which
+    /// indexes none of its own, even where the index that it copies was damaged after it was copied.
+    bool NamesOnlyOtherRiffsChunks(std::uint64_t index, std::span<const PlainEntry> entries) const {
+        const std::optional<std::size_t> own = RiffOf(index);
+        bool namesAny = false;
+        for (const PlainEntry& entry : entries) {
+            if (entry.size == 0) continue;
+            const std::optional<std::size_t> riff = RiffOf(entry.chunk);
+            if (!riff || riff == own) return false;
             namesAny = true;
         }
         return namesAny;
@@ -871,6 +904,7 @@ private:
     PlainAviKind m_kind;
     PlainAvi m_avi;
     std::set<std::uint64_t> m_readIndexes;
+    std::vector<std::uint64_t> m_riffStarts;
     /// Entries of `idx1` whose id is zero behind its last frame entry.
     std::uint32_t m_zeroedAtEnd = 0;
     /// Where the chunks that the file holds whole start and end.

@@ -372,5 +372,36 @@ TEST_F(DamageCampaign, AFillerInFrontOfTheRecordsIsJudgedByTheEntryThatNamesIt) 
     }
 }
 
+// A copy of the first RIFF chunk's frame index, put where the second's index stands so that the
+// super index names it, indexes none of the second chunk's frames, whose movie list gives them. It
+// stays a copy where the index that it copies was damaged afterwards, an entry copied over the next,
+// so that the copy names a chunk that the first index no longer names.
+TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStandsIn) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const Subject subject =
+        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    std::vector<Piece> frameIndexes;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(frameIndexes),
+                         [](const Piece& piece) { return piece.id == "ix00"; });
+    ASSERT_EQ(frameIndexes.size(), 2u);
+    const Piece& first = frameIndexes[0];
+    const Piece& second = frameIndexes[1];
+    const auto copyOfTheFirst = [&](std::size_t copiedEntry) {
+        Bytes file = subject.bytes;
+        const auto begin = subject.bytes.begin() + static_cast<std::ptrdiff_t>(first.position);
+        const Bytes copy(begin, begin + static_cast<std::ptrdiff_t>(first.end() - first.position));
+        const std::uint64_t entry = first.position + 32 + 8 * copiedEntry;
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(entry), 8,
+                    file.begin() + static_cast<std::ptrdiff_t>(entry + 8));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(second.position), copy.begin(), copy.end());
+        return file;
+    };
+    for (const std::size_t copiedEntry : {std::size_t{0}, std::size_t{15}, std::size_t{22}}) {
+        SCOPED_TRACE(Format("entry %zu copied over the next", copiedEntry));
+        EXPECT_THAT(Judge(subject, copyOfTheFirst(copiedEntry), "ours-copy"), testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
