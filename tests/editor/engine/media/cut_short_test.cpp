@@ -1155,6 +1155,7 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
     // leads to the next chunk; one of another id, where a DV frame of a frame's size follows it.
     const HeaderDamage damages[] = {
         {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }},
+        {"its id unprintable behind the stream's number", [=](Bytes& file) { file[header + 3] = 0xE2; }},
         {"its id another stream's", [=](Bytes& file) { std::ranges::copy(AsBytes("15dc"), &file[header]); }},
         {"its id zeroed", [=](Bytes& file) { std::fill_n(&file[header], 4, 0); }},
         {"its size huge", [=](Bytes& file) { SetU32(file, header + 4, 0xFFFFFFF0); }},
