@@ -80,11 +80,14 @@ bool HoldsAFrameUnderAnotherId(const CNoBufferingFile& file, const Chunk& chunk,
 }
 
 // A chunk whose id is damaged, a byte changed or zeroed, is still known for a frame by what it
-// holds: a DV frame, of a frame's size. It is read as the video stream's, by `FrameId`.
+// holds: a DV frame, of a frame's size. It is read as the video stream's, by `FrameId`. So is one
+// whose id keeps the video stream's number but lost a printable byte behind it: no writer gives it.
 bool IsFrameWhoseIdIsDamaged(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end,
                              const MovieStreams& streams) {
-    return chunk.size == streams.frameSizes.frameBytes && chunk.body() + chunk.size <= end &&
-           HoldsAFrameUnderAnotherId(file, chunk, streams);
+    const bool isFramesIdDamaged = IsFrameChunk(chunk.id, streams) && !IsPrintable(chunk.id);
+    const bool holdsAFrame =
+        isFramesIdDamaged ? StartsAsAFrameAt(file, chunk) : HoldsAFrameUnderAnotherId(file, chunk, streams);
+    return chunk.size == streams.frameSizes.frameBytes && chunk.body() + chunk.size <= end && holdsAFrame;
 }
 
 /// The id of a frame of the video stream: its number, then "db".

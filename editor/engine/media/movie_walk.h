@@ -56,8 +56,9 @@ struct WalkLimits {
 /// into bytes that are no chunk where a frame's size leads to one, or it is a DV frame one byte short
 /// of a frame's size, which its pad byte ends where the frame does: then its size was damaged, and it
 /// is a frame. So is a chunk of a frame's size that holds a DV frame, whatever its id says, unless
-/// that id is of a list, an index, a filler or a stream that the headers list; and so is one of such
-/// an id and another size, where its size leads into bytes that are no chunk and a frame's leads on.
+/// that id is of a list, an index, a filler or a stream that the headers list (the video stream's
+/// number with an unprintable byte behind it is no writer's id); and so is one of such an id and
+/// another size, where its size leads into bytes that are no chunk and a frame's leads on.
 WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, const MovieStreams& streams,
                              const WalkLimits& limits = {});
 

@@ -1155,6 +1155,7 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
     // leads to the next chunk; one of another id, where a DV frame of a frame's size follows it.
     const HeaderDamage damages[] = {
         {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }},
+        {"its id unprintable behind the stream's number", [=](Bytes& file) { file[header + 3] = 0xE2; }},
         {"its id another stream's", [=](Bytes& file) { std::ranges::copy(AsBytes("15dc"), &file[header]); }},
         {"its id zeroed", [=](Bytes& file) { std::fill_n(&file[header], 4, 0); }},
         {"its size huge", [=](Bytes& file) { SetU32(file, header + 4, 0xFFFFFFF0); }},
@@ -2510,6 +2511,20 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              Garble(file, FrameHeader(ffmpeg, 150));
              const std::size_t at = SoundHeader(ffmpeg, 150);
              ResizeTo(at, file.size())(file);
+         }},
+        // Damage that takes a sound chunk's size and the header of the frame right behind it leaves
+        // both where their entries name them: the file reads as its index gives it.
+        {"a sound chunk's size huge, the header of the frame behind it garbled", &ffmpeg,
+         [&](Bytes& file) {
+             const auto endsAt = [&](std::size_t frame) {
+                 return std::ranges::find(ffmpeg.audioEnds, FrameHeader(ffmpeg, frame),
+                                          [](const auto& chunk) { return chunk.first; });
+             };
+             std::size_t frame = 150;
+             while (frame < ffmpeg.frames.size() && endsAt(frame) == ffmpeg.audioEnds.end()) ++frame;
+             ASSERT_LT(frame, ffmpeg.frames.size());
+             Resize(SoundHeader(ffmpeg, endsAt(frame) - ffmpeg.audioEnds.begin()), 0xFFFF'FFF0)(file);
+             Garble(file, FrameHeader(ffmpeg, frame));
          }},
         // The frame that the filler's size leads over stands whole where its entry names it.
         {"a sound chunk's header made a filler's over the next frame",
