@@ -179,9 +179,11 @@ protected:
         }));
         // A frame kept in the place of an entry that names no whole chunk, told as one that can't be
         // read, holds that place so that the frames behind it stay with their sound.
-        for (int i = 0; i < engine.GetFrameCount(); ++i) {
-            if (!whole.contains(engine.GetFramePosition(i))) ++kept;
-        }
+        kept +=
+            static_cast<std::size_t>(std::ranges::count_if(plain.frameEntries, [&](const PlainEntry& entry) {
+                return entry.named == Named::Nothing && !whole.contains(entry.position) &&
+                       read.contains(entry.position);
+            }));
         const std::size_t room = plain.MostFrames() - std::min(kept, plain.MostFrames());
         std::size_t others = 0;
         std::size_t othersRead = 0;
