@@ -127,6 +127,7 @@ public:
         if (soundIndex && videoIndex) m_avi.soundEntries = ReadSuperIndex(*soundIndex, 'w');
         if (!videoIndex || !soundIndex) ReadIdx1(movie, !videoIndex);
         if (videoIndex && m_avi.frameEntries.empty()) CountIdx1FrameEntries(movie);
+        NameChunksBesideDamagedHeaders();
         NameChunksOfLostSizes();
         if (m_kind.dataFileBytes) {
             PlaceRecords(movie);
@@ -162,6 +163,33 @@ private:
             entry.size = FitsAFrame(entry.chunk, size) ? size : m_kind.frameBytes;
             entry.named = Named::WholeChunk;
             named.insert(entry.chunk);
+        }
+    }
+
+    /// Damage may take the headers of neighbouring chunks together, such as a sound chunk's size and
+    /// the header of the frame behind it. A chunk of its entry's id whose size alone is damaged ends
+    /// where its entry says. Where an entry's bytes start where such a chunk ends, or end where one
+    /// starts, the entries still lay the chunks side by side as the file holds them, and it names its
+    /// chunk, whose header is damaged. A chunk that the file holds whole by its header ends there.
+    void NameChunksBesideDamagedHeaders() {
+        for (const auto& [entries, isOwnCode] :
+             {std::pair{&m_avi.frameEntries, &IsFrameCode}, std::pair{&m_avi.soundEntries, &IsSoundCode}}) {
+            for (const PlainEntry& entry : *entries) {
+                if (entry.named != Named::DamagedHeader || !isOwnCode(m_file.Code(entry.chunk)) ||
+                    m_starts.contains(entry.chunk))
+                    continue;
+                m_namedStarts.insert(entry.chunk);
+                m_namedEnds.insert(entry.chunk + kChunkHeader + entry.size + entry.size % 2);
+            }
+        }
+        for (std::vector<PlainEntry>* entries : {&m_avi.frameEntries, &m_avi.soundEntries}) {
+            const bool isFrames = entries == &m_avi.frameEntries;
+            for (PlainEntry& entry : *entries) {
+                if (entry.named != Named::Nothing) continue;
+                const PlainEntry judged =
+                    isFrames ? FrameEntry(entry.chunk, entry.size) : SoundEntry(entry.chunk, entry.size);
+                if (judged.named == Named::DamagedHeader) entry.named = Named::DamagedHeader;
+            }
         }
     }
 
@@ -201,13 +229,14 @@ private:
         return hasFrameSize && m_file.Holds(chunk, kChunkHeader + size);
     }
 
-    /// Whether a chunk of that size stands beside a chunk that the file holds whole: one ends where
-    /// it starts, or one starts where it ends, or the file does. Only a whole chunk on both sides
-    /// tells a video chunk, whose place may be given by a shifted index exactly one frame off.
+    /// Whether a chunk of that size stands beside a chunk that the file holds whole, or that another
+    /// entry names whose size alone is damaged: one ends where it starts, or one starts where it
+    /// ends, or the file does. Only a chunk on both sides tells a video chunk, whose place may be
+    /// given by a shifted index exactly one frame off.
     bool LiesBesideChunks(std::uint64_t chunk, std::uint32_t size, bool onBothSides) const {
         const std::uint64_t end = chunk + kChunkHeader + size + size % 2;
-        const bool before = m_ends.contains(chunk);
-        const bool after = m_starts.contains(end) || end == m_file.Size();
+        const bool before = m_ends.contains(chunk) || m_namedEnds.contains(chunk);
+        const bool after = m_starts.contains(end) || m_namedStarts.contains(end) || end == m_file.Size();
         return onBothSides ? before && after : before || after;
     }
 
@@ -881,6 +910,9 @@ private:
     /// Where the chunks that the file holds whole start and end.
     std::set<std::uint64_t> m_starts;
     std::set<std::uint64_t> m_ends;
+    /// Where the chunks of damaged sizes that entries name start and end, once the entries are judged.
+    std::set<std::uint64_t> m_namedStarts;
+    std::set<std::uint64_t> m_namedEnds;
 };
 
 std::size_t Unnamed(std::span<const std::uint64_t> chunks, std::span<const PlainEntry> entries) {

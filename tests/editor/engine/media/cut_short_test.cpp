@@ -2519,6 +2519,20 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              const std::size_t at = SoundHeader(ffmpeg, 150);
              ResizeTo(at, file.size())(file);
          }},
+        // Damage that takes a sound chunk's size and the header of the frame right behind it leaves
+        // both where their entries name them: the file reads as its index gives it.
+        {"a sound chunk's size huge, the header of the frame behind it garbled", &ffmpeg,
+         [&](Bytes& file) {
+             const auto endsAt = [&](std::size_t frame) {
+                 return std::ranges::find(ffmpeg.audioEnds, FrameHeader(ffmpeg, frame),
+                                          [](const auto& chunk) { return chunk.first; });
+             };
+             std::size_t frame = 150;
+             while (frame < ffmpeg.frames.size() && endsAt(frame) == ffmpeg.audioEnds.end()) ++frame;
+             ASSERT_LT(frame, ffmpeg.frames.size());
+             Resize(SoundHeader(ffmpeg, endsAt(frame) - ffmpeg.audioEnds.begin()), 0xFFFF'FFF0)(file);
+             Garble(file, FrameHeader(ffmpeg, frame));
+         }},
         // The frame that the filler's size leads over stands whole where its entry names it.
         {"a sound chunk's header made a filler's over the next frame",
          &ffmpeg,
