@@ -22,3 +22,12 @@ extern "C" __attribute__((visibility("default"))) const char* __tsan_default_sup
            "race:pa_packet_new_data\n"
            "race:pa_iochannel_read_with_ancil_data\n";
 }
+
+// Some tests fork a writer and kill it as it works. A thread that an earlier test of the program
+// left running, such as the one that removes files in the background, makes that a fork of a
+// process with threads, and the writer's first thread of its own would then end the child at
+// once, before it wrote what the test waits to find. The child never touches what other threads
+// held: it writes, and dies.
+extern "C" __attribute__((visibility("default"))) const char* __tsan_default_options() {
+    return "die_after_fork=0";
+}

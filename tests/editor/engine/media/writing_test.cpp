@@ -6,6 +6,7 @@
 #include "editor/engine/media/file_messages.h"
 #include "editor/engine/media/file_names.h"
 #include "editor/engine/media/temp_files.h"
+#include "platform/background_removal.h"
 #include "platform/settings.h"
 #include "tests/editor/engine/media/media_fixture.h"
 
@@ -149,8 +150,11 @@ TEST_P(WritingEachLayout, FullDiskLeavesAPlayableFile) {
     }
 }
 
-/// Writes the frames in a process of its own, which then dies without a word.
+/// Writes the frames in a process of its own, which then dies without a word. The process forks
+/// with a thread of the editor's running beside the test, as it does wherever an earlier test left
+/// one: the background removal, which lives as long as the process.
 void WriteAndDie(const fs::path& avi, std::span<const Bytes> frames, const AviWriterOptions& options) {
+    FinishBackgroundRemovals();
     const pid_t child = fork();
     if (child == 0) {
         const std::unique_ptr<AviWriter> writer = AviWriter::Create(avi, options);
