@@ -409,6 +409,8 @@ private:
             m_outline.movieLists.push_back(chunk);
         } else if (IsMovieChunkId(chunk.id) && StartsALostMovieList(chunk)) {
             return TakeLostMovieList(chunk);
+        } else if (const std::optional<Chunk> first = FirstChunkBehindALostHeader(chunk)) {
+            return TakeLostMovieList(*first, chunk.position);
         } else if (chunk.id == "idx1" && m_isFirstRiff && !m_outline.idx1 && !m_outline.movieLists.empty()) {
             return EndOfIdx1(chunk);
         } else if (chunk.id == "LIST") {
@@ -432,6 +434,19 @@ private:
             return false;
         }
         return !FindListHeader(chunk.position, "LIST", "movi", std::max(RiffEnd(), chunk.end()));
+    }
+
+    // A movie list's header whose id and type are both damaged reads as a chunk of no known kind,
+    // whose size may still be whole: where a stream's whole chunk stands where the list's first would,
+    // in a RIFF chunk that holds no movie list yet, the chunk is that list, and its chunks are the list's.
+    std::optional<Chunk> FirstChunkBehindALostHeader(const Chunk& chunk) const {
+        const bool hasItsOwnMeaning = chunk.id == "LIST" || chunk.id == "RIFF" || chunk.id == "JUNK" ||
+                                      chunk.id == "idx1" || IsMovieChunkId(chunk.id) || IsList(chunk) ||
+                                      IsKnownByItsType(chunk);
+        if (hasItsOwnMeaning || m_moviesInRiff != 0) return std::nullopt;
+        const std::optional<Chunk> first = ReadChunk(m_file, chunk.firstChild());
+        if (!first || !IsMovieChunkId(first->id) || !StartsALostMovieList(*first)) return std::nullopt;
+        return first;
     }
 
     // Damaged bytes where the walk looks for the first movie list may hide its header. One found

@@ -2137,6 +2137,13 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
     } damages[] = {
         {riffs, "the first movie list's type changed", changeType(0)},
         {riffs, "the second movie list's type changed", changeType(1)},
+        // The list is then a chunk of no known kind whose size is whole, with the frames behind it.
+        {riffs, "the first movie list's id and type changed",
+         [=](Bytes& file) {
+             const std::size_t type = nth(file, "movi", 0);
+             file[type - 8] = 'M';
+             file[type] = '-';
+         }},
         {riffs, "the third movie list's id made no id",
          [=](Bytes& file) { file[nth(file, "movi", 2) - 6] = 1; }},
         {riffs, "the second RIFF chunk's id changed", breakRiffId(0, 'x')},
