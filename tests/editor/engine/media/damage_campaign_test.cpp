@@ -380,6 +380,14 @@ TEST_F(DamageCampaign, AFillerInFrontOfTheRecordsIsJudgedByTheEntryThatNamesIt) 
     }
 }
 
+/// The standard indexes of the video stream in a capture, in the file's order.
+std::vector<Piece> FrameIndexesOf(const Subject& subject) {
+    std::vector<Piece> indexes;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(indexes),
+                         [](const Piece& piece) { return piece.id == "ix00"; });
+    return indexes;
+}
+
 // A copy of the first RIFF chunk's frame index, put where the second's index stands so that the
 // super index names it, indexes none of the second chunk's frames, whose movie list gives them. It
 // stays a copy where the index that it copies was damaged afterwards, an entry copied over the next,
@@ -389,9 +397,7 @@ TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStan
     const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
     const Subject subject =
         Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
-    std::vector<Piece> frameIndexes;
-    std::ranges::copy_if(subject.pieces, std::back_inserter(frameIndexes),
-                         [](const Piece& piece) { return piece.id == "ix00"; });
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
     ASSERT_EQ(frameIndexes.size(), 2u);
     const Piece& first = frameIndexes[0];
     const Piece& second = frameIndexes[1];
@@ -422,9 +428,7 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
     WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000});
     const Subject subject =
         Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc);
-    std::vector<Piece> frameIndexes;
-    std::ranges::copy_if(subject.pieces, std::back_inserter(frameIndexes),
-                         [](const Piece& piece) { return piece.id == "ix00"; });
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
     ASSERT_EQ(frameIndexes.size(), 5u);
     const Piece& copied = frameIndexes[2];
     const Piece& replaced = frameIndexes[3];
