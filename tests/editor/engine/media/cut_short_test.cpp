@@ -3416,6 +3416,17 @@ TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
             file.insert(file.begin() + header, copy.begin(), copy.end());
         };
     };
+    // So is one that leads on to the chunk behind it, though a frame's size behind its header ends at
+    // the chunk that the cut left: here the 101st frame's start, before the 101st sound chunk.
+    const std::size_t sound = SoundHeader(ffmpeg, 100);
+    const std::size_t frameBehindTheCopy = sound + 8 + 120'000;
+    const auto copyBeforeTheSound = [&](Bytes& file) {
+        const auto bytes = static_cast<std::uint32_t>(frameBehindTheCopy - (ffmpeg.audioEnds[100].first + 8));
+        Bytes copy(file.begin() + FrameHeader(ffmpeg, 100),
+                   file.begin() + FrameHeader(ffmpeg, 100) + 8 + bytes);
+        StoreLe<std::uint32_t>(&copy[4], bytes);
+        file.insert(file.begin() + sound, copy.begin(), copy.end());
+    };
     const struct {
         const char* what;
         const WholeFile* whole;
@@ -3443,6 +3454,13 @@ TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
          &ours, then(copyOfTheStartOf(99), cutAt(endOf100th + 2)), 99},
         {"a copy of the 100th frame's start before it, cut 20 bytes behind a frame's size from the copy",
          &ours, then(copyOfTheStartOf(99), cutAt(endOf100th + 20)), 99},
+        {"a copy of the 101st frame's start before its sound, cut in the 102nd frame", &ffmpeg,
+         then(copyBeforeTheSound, cutAt(frameBehindTheCopy + 50)), 101},
+        // A filler holds nothing that is read, though it holds a DV frame.
+        {"the 100th frame's chunk made a filler, cut in the 101st frame", &ours,
+         then([&](Bytes& file) { Rename(file, FrameHeader(ours, 99), "JUNK"); },
+              cutAt(FrameHeader(ours, 100) + 50)),
+         99},
     };
     for (const auto& [what, whole, damage, kept] : cuts) {
         SCOPED_TRACE(what);
