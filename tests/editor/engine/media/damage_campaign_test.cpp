@@ -380,6 +380,40 @@ TEST_F(DamageCampaign, AFillerInFrontOfTheRecordsIsJudgedByTheEntryThatNamesIt) 
     }
 }
 
+// Zeros over the movie list's header and its first records leave the list's start to the first whole
+// record behind them. The entries, counted from the file's start, still name the zeroed records'
+// places: those frames can't be read, and keep their places, so that the frames behind them stay
+// with their sound.
+TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFramesPlaces) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
+    const Subject subject = Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000");
+    const std::size_t movi = FindCode(subject.bytes, "movi");
+    const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+    ASSERT_EQ(firstRecord, movi + 4);
+    const std::size_t record = 8 + U32(subject.bytes, firstRecord + 4);
+    const std::size_t list = movi - 8;
+    const struct {
+        const char* what;
+        std::size_t from;
+        std::size_t to;
+    } cases[] = {
+        {"from the list's id on, over a record and all but the end of the next", list + 2,
+         firstRecord + 2 * record - 10},
+        {"from the list's size on, over one record", list + 4, firstRecord + record},
+        {"from the list's id on, over three records and a fourth's header", list,
+         firstRecord + 3 * record + 8},
+    };
+    for (const auto& [what, from, to] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                  file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
+        EXPECT_THAT(Judge(subject, file, "reference-zeroed"), testing::IsEmpty());
+    }
+}
+
 /// The standard indexes of the video stream in a capture, in the file's order.
 std::vector<Piece> FrameIndexesOf(const Subject& subject) {
     std::vector<Piece> indexes;
