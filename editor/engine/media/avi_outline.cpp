@@ -96,14 +96,15 @@ bool IsStreamChunkId(ChunkId id) {
 }
 
 /// Whether the chunk is one that only a list of `type` holds: in a header list a stream list or the
-/// OpenDML header list, in a stream list a stream's header, format, data, name or super index.
+/// OpenDML header list, in a stream list a stream's header, format, data, name, super index or
+/// video properties.
 bool IsOnlyHeldBy(const CNoBufferingFile& file, ChunkId type, const Chunk& chunk) {
     if (IsList(chunk)) {
         const ChunkId listType = ListTypeOf(file, chunk);
         return type == "hdrl" && (listType == "strl" || listType == "odml");
     }
     const bool isOfAStream = chunk.id == "strh" || chunk.id == "strf" || chunk.id == "strd" ||
-                             chunk.id == "strn" || chunk.id == "indx";
+                             chunk.id == "strn" || chunk.id == "indx" || chunk.id == "vprp";
     return type == "strl" && isOfAStream;
 }
 
@@ -429,14 +430,17 @@ private:
 
     /// A stream's chunk at the top level of a RIFF chunk that has its headers but no movie list yet
     /// starts that movie list, whose own header is damaged beyond knowing: unless the RIFF chunk
-    /// holds a movie list's header further on, and the chunk is a stray before it.
+    /// holds a movie list's header further on, one known by its type where its id is damaged, and
+    /// the chunk is a stray before it.
     bool StartsALostMovieList(const Chunk& chunk) const {
         if (!m_riff || m_moviesInRiff != 0 || (m_isFirstRiff && !m_outline.headerList) ||
             chunk.position < m_riff->firstChild() + kListHeaderBytes ||
             !ReadWholeChunk(m_file, chunk.position)) {
             return false;
         }
-        return !FindListHeader(chunk.position, "LIST", "movi", std::max(RiffEnd(), chunk.end()));
+        const std::uint64_t end = std::max(RiffEnd(), chunk.end());
+        return !FindListHeader(chunk.position, "LIST", "movi", end) &&
+               !FindListOfType(chunk.position, "movi", end);
     }
 
     // A movie list's header whose id and type are both damaged reads as a chunk of no known kind,

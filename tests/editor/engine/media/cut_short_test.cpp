@@ -1060,6 +1060,18 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
                  return Bytes(file.begin() + frame, file.begin() + frame + 8 + 120'000);
              }),
          Told::Headers, false},
+        // Behind the filler, the copy runs past the end of the stream list that holds it, and the
+        // movie list is known by its type alone: the first frame is the one that idx1 names.
+        {"a copy of a frame chunk inserted behind the video filler, the lists not grown, and the movie "
+         "list's id changed",
+         [](Bytes& file) {
+             const std::size_t junk = FindCode(file, "JUNK", FindCode(file, "strf"));
+             const std::size_t frame = NthChunk(file, "00dc", 290);
+             const Bytes copy(file.begin() + frame, file.begin() + frame + 8 + 120'000);
+             file[ListSizeOf(file, "movi") - 4] = 'x';
+             file.insert(file.begin() + junk + 8 + U32At(file, junk + 4), copy.begin(), copy.end());
+         },
+         Told::Headers, false},
         // Only an idx1 behind the movie list is its index; one before it names nothing.
         {"an empty idx1 before the movie list",
          InsertChunk(beforeTheMovieList, [](const Bytes&) { return ChunkOf("idx1", {}); }, {4}),
