@@ -107,8 +107,8 @@ bool IsChunkOrEnd(const CNoBufferingFile& file, std::uint64_t position, std::uin
 
 bool IsChunkThatACutLeft(const CNoBufferingFile& file, std::uint64_t position);
 
-/// Whether the file ends inside the header at `position`, one that starts as a stream's chunk's: a
-/// writer stopped while it wrote it.
+/// Whether the file ends inside the header at `position`, one that starts as that of a chunk which a
+/// writer puts behind a frame: it stopped while it wrote it.
 bool IsHeaderThatACutLeft(const CNoBufferingFile& file, std::uint64_t position) {
     const std::uint64_t length = file.GetLength();
     return position < length && length - position < kChunkHeaderBytes && IsChunkThatACutLeft(file, position);
