@@ -135,6 +135,7 @@ public:
             FindFramesNamedByAnyIndex();
         }
         FindZeroedRuns(movie);
+        if (m_kind.dataFileBytes) CountUnreadRecordsBesideTheChunks();
         m_avi.readableFrameChunks =
             static_cast<std::size_t>(std::ranges::count_if(m_avi.frameChunks, [&](std::uint64_t chunk) {
                 return !m_kind.dataFileBytes || RecordedFrame(chunk);
@@ -362,6 +363,27 @@ private:
                 entry.named = Named::DamagedRecord;
             }
         }
+    }
+
+    /// An entry whose record can't be read stands for a frame of the data file that the file holds,
+    /// as a whole record does: where damaged entries left whole records unnamed, a reader may give
+    /// both. A frame that a whole record gives, named or not, is counted once.
+    void CountUnreadRecordsBesideTheChunks() {
+        std::set<std::uint64_t> given;
+        for (const auto* chunks : {&m_avi.frameChunks, &m_avi.shiftedFrameChunks}) {
+            for (const std::uint64_t chunk : *chunks) {
+                if (const auto frame = RecordedFrame(chunk)) given.insert(*frame);
+            }
+        }
+        for (const PlainEntry& entry : m_avi.frameEntries) {
+            if (entry.NamesAChunk()) given.insert(entry.position);
+        }
+        std::set<std::uint64_t> unread;
+        for (const PlainEntry& entry : m_avi.frameEntries) {
+            if (entry.named == Named::NotRead && !given.contains(entry.position))
+                unread.insert(entry.position);
+        }
+        m_avi.unreadRecordsBesideTheChunks = unread.size();
     }
 
     /// A chunk whose header was damaged is still known by what it holds: a DV frame by its first
@@ -970,7 +992,8 @@ std::size_t PlainAvi::MostFrames() const {
         const std::size_t end = run.after.value_or(frameEntries.size());
         entries += run.frames.size() - std::min(run.frames.size(), end - first);
     }
-    return std::max({entries, chunks.size(), idx1FrameEntriesBesideTheSuperIndex});
+    return std::max(
+        {entries, chunks.size() + unreadRecordsBesideTheChunks, idx1FrameEntriesBesideTheSuperIndex});
 }
 
 std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {

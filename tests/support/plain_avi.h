@@ -105,6 +105,10 @@ struct PlainAvi {
     std::vector<std::uint64_t> framesNamedByAnyIndex;
     /// Where the bytes between the chunks on either side of a run can be walked chunk by chunk.
     std::vector<ZeroedRun> zeroedRuns;
+    /// Frames of the data file that entries stand for whose records can't be read where they stand
+    /// (`Named::NotRead`), and that no whole chunk gives: frames that the file holds beside its whole
+    /// chunks, which entries that name nothing may have left unnamed.
+    std::size_t unreadRecordsBesideTheChunks = 0;
     /// The last RIFF chunk claims more bytes than the file holds; or the file holds more than its
     /// RIFF chunks, and ends inside a chunk, as a writer that stopped leaves it.
     bool endsBeforeRiffSizes = false;
@@ -113,7 +117,7 @@ struct PlainAvi {
     std::size_t UnnamedFrameChunks() const;
     /// The most frames that a reader may find: the entries, with those of no id that zeroed runs
     /// stood for, or the whole chunks, at any place, with those that entries name whose headers are
-    /// damaged.
+    /// damaged and the frames that entries of unread records stand for.
     std::size_t MostFrames() const;
     std::size_t UnnamedSoundChunks() const;
     /// Where the first whole sound chunk that no entry names stands, or the first chunk whose id is

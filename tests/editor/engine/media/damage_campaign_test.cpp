@@ -380,6 +380,47 @@ TEST_F(DamageCampaign, AFillerInFrontOfTheRecordsIsJudgedByTheEntryThatNamesIt) 
     }
 }
 
+// Zeros over the last records before the first sound chunk, from the first one's size into the
+// sound's samples, leave entries that name records that can't be read, each standing for the data
+// file's frame after the one before it; bytes of no meaning over five frame entries of idx1 leave
+// their records whole in the movie list, and named by none. The file holds every frame: the whole
+// records, and those that the entries of the unread ones stand for. A reader that gives some of each
+// adds none.
+TEST_F(DamageCampaign, EntriesOfUnreadRecordsStandForFramesBesideTheWholeRecords) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
+    const Subject subject = Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000");
+    std::vector<Piece> records;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(records),
+                         [](const Piece& piece) { return piece.id == "00db"; });
+    const auto sound = std::ranges::find(subject.pieces, "01wb", &Piece::id);
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    ASSERT_EQ(records.size(), frames.size());
+    ASSERT_NE(sound, subject.pieces.end());
+    ASSERT_NE(index, subject.pieces.end());
+    const auto beforeSound = static_cast<std::size_t>(std::ranges::count_if(
+        records, [&](const Piece& record) { return record.position < sound->position; }));
+    ASSERT_GT(beforeSound, 10u);
+    constexpr std::size_t kUnreadRecords = 3;
+    constexpr std::size_t kFirstLostEntry = 8;
+    constexpr std::size_t kLostEntries = 5;
+
+    Bytes file = subject.bytes;
+    const auto begin = [&](std::uint64_t at) { return file.begin() + static_cast<std::ptrdiff_t>(at); };
+    std::fill(begin(records[beforeSound - kUnreadRecords].position + 4), begin(sound->position + 72),
+              std::uint8_t{0});
+    const std::uint64_t lost = index->position + 8 + 16 * kFirstLostEntry;
+    for (std::uint64_t at = lost; at < lost + 16 * kLostEntries; ++at)
+        file[at] = static_cast<std::uint8_t>(0x80 | (at * 37 % 127));
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.frameChunks.size(), frames.size() - kUnreadRecords);
+    EXPECT_EQ(plain.frameEntries.size(), frames.size() - kLostEntries);
+    EXPECT_EQ(plain.MostFrames(), frames.size());
+    EXPECT_THAT(Judge(subject, file, "reference-unread"), testing::IsEmpty());
+}
+
 // A record copied into the headers, in front of the sound's stream header, the lists' sizes kept,
 // moves every chunk behind it one record on, so that each stale entry but the first lands on the
 // record before its own and the sound's entries on records. With the movie list's type damaged too,
