@@ -408,7 +408,10 @@ private:
             m_riffContentEnd = chunk.end();
             m_outline.movieLists.push_back(chunk);
         } else if (IsMovieChunkId(chunk.id) && StartsALostMovieList(chunk)) {
-            return TakeLostMovieList(chunk);
+            // Where the walk found the chunk past damaged bytes, those bytes held the list's header
+            // and may hold the chunks that its first entries name.
+            const bool isPastDamage = m_walkedTo < chunk.position;
+            return TakeLostMovieList(chunk, isPastDamage ? std::optional(m_walkedTo) : std::nullopt);
         } else if (const std::optional<Chunk> first = FirstChunkBehindALostHeader(chunk)) {
             return TakeLostMovieList(*first, chunk.position);
         } else if (chunk.id == "idx1" && m_isFirstRiff && !m_outline.idx1 && !m_outline.movieLists.empty()) {

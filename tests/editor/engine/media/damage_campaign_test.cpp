@@ -184,6 +184,7 @@ protected:
                 return entry.named == Named::Nothing && !whole.contains(entry.position) &&
                        read.contains(entry.position);
             }));
+        kept += SecondReadingsOfDamagedEntries(engine, plain, whole, taken);
         const std::size_t room = plain.MostFrames() - std::min(kept, plain.MostFrames());
         std::size_t others = 0;
         std::size_t othersRead = 0;
@@ -207,6 +208,30 @@ protected:
             faults.push_back(Format("(g) the frame at %s, which a standard index names, is not read",
                                     Position(*lost).c_str()));
         }
+    }
+
+    /// An entry whose size alone is damaged still names the whole chunk at its place, and a reader
+    /// gives that chunk there. Where an entry of a later index that a reader takes names the same
+    /// chunk, such as a copy of the index from before the damage, the chunk is read once for each,
+    /// and the reading for the damaged entry holds that entry's place: how many such readings there
+    /// are beyond those of the entries that name the chunk whole.
+    static std::size_t SecondReadingsOfDamagedEntries(const CAVIThread& engine, const PlainAvi& plain,
+                                                      const std::set<std::uint64_t>& whole,
+                                                      const std::set<std::uint64_t>& taken) {
+        std::map<std::uint64_t, std::ptrdiff_t> unaccounted;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) ++unaccounted[engine.GetFramePosition(i)];
+        for (const PlainEntry& entry : plain.frameEntries) {
+            if (entry.NamesAChunk()) --unaccounted[entry.chunk];
+        }
+        std::size_t readings = 0;
+        for (const PlainEntry& entry : plain.frameEntries) {
+            if (entry.named != Named::Nothing || !whole.contains(entry.position) ||
+                !taken.contains(entry.position) || unaccounted[entry.position] <= 0)
+                continue;
+            --unaccounted[entry.position];
+            ++readings;
+        }
+        return readings;
     }
 
     /// (h) Where a run of zeroed entries stood for whole frames that the movie lists hold, between
@@ -421,6 +446,40 @@ TEST_F(DamageCampaign, EntriesOfUnreadRecordsStandForFramesBesideTheWholeRecords
     EXPECT_THAT(Judge(subject, file, "reference-unread"), testing::IsEmpty());
 }
 
+// Zeros over the movie list's header and its first records leave the list's start to the first whole
+// record behind them. The entries, counted from the file's start, still name the zeroed records'
+// places: those frames can't be read, and keep their places, so that the frames behind them stay
+// with their sound.
+TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFramesPlaces) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
+    const Subject subject = Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000");
+    const std::size_t movi = FindCode(subject.bytes, "movi");
+    const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+    ASSERT_EQ(firstRecord, movi + 4);
+    const std::size_t record = 8 + U32(subject.bytes, firstRecord + 4);
+    const std::size_t list = movi - 8;
+    const struct {
+        const char* what;
+        std::size_t from;
+        std::size_t to;
+    } cases[] = {
+        {"from the list's id on, over a record and all but the end of the next", list + 2,
+         firstRecord + 2 * record - 10},
+        {"from the list's size on, over one record", list + 4, firstRecord + record},
+        {"from the list's id on, over three records and a fourth's header", list,
+         firstRecord + 3 * record + 8},
+    };
+    for (const auto& [what, from, to] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                  file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
+        EXPECT_THAT(Judge(subject, file, "reference-zeroed"), testing::IsEmpty());
+    }
+}
+
 // A record copied into the headers, in front of the sound's stream header, the lists' sizes kept,
 // moves every chunk behind it one record on, so that each stale entry but the first lands on the
 // record before its own and the sound's entries on records. With the movie list's type damaged too,
@@ -495,10 +554,12 @@ TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStan
 }
 
 // Where each standard index stands behind its run, a copy of the second RIFF chunk's first index,
-// made before an entry of it was zeroed, stands where that chunk's next index stood, which the super
+// made before an entry of it was damaged, stands where that chunk's next index stood, which the super
 // index names. The copy is read as the index that it stands for, and its run is read again behind
-// it. The frame that a reader keeps in the place of the zeroed entry keeps the frames behind it
-// with their sound, and holds a place that no frame of the runs whose indexes are lost can take.
+// it. The frame that a reader keeps in the place of the damaged entry keeps the frames behind it
+// with their sound, and holds a place that no frame of the runs whose indexes are lost can take:
+// a frame that can't be read where the entry names nothing, or the whole chunk at the entry's
+// place, which the copy names too, where the entry's size alone is damaged.
 TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
     UseStandard(Standard::Ntsc);
     const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
@@ -509,16 +570,33 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
     ASSERT_EQ(frameIndexes.size(), 5u);
     const Piece& copied = frameIndexes[2];
     const Piece& replaced = frameIndexes[3];
-    for (const std::size_t zeroedEntry : {std::size_t{1}, std::size_t{4}}) {
-        SCOPED_TRACE(Format("entry %zu zeroed", zeroedEntry));
+    struct Damage {
+        const char* what;
+        std::size_t entry;
+        /// From the entry's start.
+        std::size_t at;
+        Bytes bytes;
+    };
+    const Damage damages[] = {
+        {"the offset's upper bytes and the size's lower ones zeroed", 1, 1, Bytes(5, 0)},
+        {"the offset's upper bytes and the size's lower ones zeroed", 4, 1, Bytes(5, 0)},
+        // Random bytes from the size's upper byte over the next entry, so that the copy names a
+        // chunk that the damaged index no longer names.
+        {"random bytes from the size's upper byte on", 2, 7,
+         Bytes{0xb2, 0x92, 0xbd, 0xdd, 0xa0, 0x42, 0xa1, 0xe3, 0xdb, 0x17}},
+        {"random bytes from the size's upper byte on", 0, 7,
+         Bytes{0x40, 0x92, 0xbd, 0xdd, 0xa0, 0x42, 0xa1, 0xe3, 0xdb}},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(Format("entry %zu: %s", damage.entry, damage.what));
         Bytes file = subject.bytes;
         const auto begin = subject.bytes.begin() + static_cast<std::ptrdiff_t>(copied.position);
         const Bytes copy(begin, begin + static_cast<std::ptrdiff_t>(copied.end() - copied.position));
-        // The offset's upper bytes and the size's lower ones.
-        const std::uint64_t entry = copied.position + 32 + 8 * zeroedEntry;
-        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(entry + 1), 5, std::uint8_t{0});
+        const std::uint64_t entry = copied.position + 32 + 8 * damage.entry;
+        std::ranges::copy(damage.bytes, file.begin() + static_cast<std::ptrdiff_t>(entry + damage.at));
         file.insert(file.begin() + static_cast<std::ptrdiff_t>(replaced.position), copy.begin(), copy.end());
-        EXPECT_THAT(Judge(subject, file, Format("ours-copy-%zu", zeroedEntry)), testing::IsEmpty());
+        EXPECT_THAT(Judge(subject, file, Format("ours-copy-%zu-%zu", damage.entry, damage.at)),
+                    testing::IsEmpty());
     }
 }
 
