@@ -280,6 +280,21 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         std::fill_n(entry(2) + 3, 5, std::uint8_t{0});
         std::fill(entry(40) + 1, entry(43) + 9, std::uint8_t{0});
     };
+    // The same, and the walk can't read the run's hole whole: one of its records has a size that
+    // leads nowhere, and no entry names it. The records that it does read are still the run's.
+    const auto entriesZeroedLaterOverARecordThatCantBeRead = [&](Bytes& avi) {
+        anEarlierRecordNamedAndEntriesZeroedLater(avi);
+        StoreLe<std::uint32_t>(RecordOf(avi, 41).data() - 4, 0xFFFFFFF0);
+    };
+    // Frame 2's entry as above, the entries of frames 40 and 41 zeroed and frame 42's a dropped
+    // frame: a zeroed entry takes a record of its hole however the dropped frame beside it counts.
+    const auto entriesZeroedLaterBesideADroppedFrame = [&](Bytes& avi) {
+        const auto entry = frameEntryOf(avi);
+        std::copy_n(entry(0) + 8, 4, entry(2) + 8);
+        std::fill_n(entry(2) + 3, 5, std::uint8_t{0});
+        std::fill(entry(40), entry(42), std::uint8_t{0});
+        StoreLe<std::uint32_t>(&*entry(42) + 12, 0);
+    };
     const struct {
         const char* what;
         std::function<void(Bytes&)> damage;
@@ -307,6 +322,14 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         {"a record's header a pad byte short beside a dropped frame", oddHeaderBesideADroppedFrame,
          inOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 15}, 17, 70)},
         {"an entry naming an earlier record, entries zeroed later", anEarlierRecordNamedAndEntriesZeroedLater,
+         inOrder({0, 1, 0}, 3, 70)},
+        {"entries zeroed later over a record that can't be read", entriesZeroedLaterOverARecordThatCantBeRead,
+         [&] {
+             std::vector<int> frames = inOrder({0, 1, 0}, 3, 70);
+             frames.erase(frames.begin() + 41);
+             return frames;
+         }()},
+        {"entries zeroed later beside a dropped frame", entriesZeroedLaterBesideADroppedFrame,
          inOrder({0, 1, 0}, 3, 70)}};
     for (const auto& [what, damage, frames] : cases) {
         SCOPED_TRACE(what);
