@@ -470,6 +470,14 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
         {"from the list's size on, over one record", list + 4, firstRecord + record},
         {"from the list's id on, over three records and a fourth's header", list,
          firstRecord + 3 * record + 8},
+        // The list's id left whole, its size and type damaged, so that it holds no chunk, and
+        // more records lost than the first entries that tell where the list's code stood.
+        {"from the list's size's second byte on, over 21 records and a 22nd's id", list + 5,
+         firstRecord + 21 * record + 4},
+        {"from the list's size on, over 18 records", list + 4, firstRecord + 18 * record},
+        {"from the list's size's second byte on, over 20 records and into a 21st", list + 5,
+         firstRecord + 20 * record + 30},
+        {"from the list's type on, over 19 records", list + 8, firstRecord + 19 * record},
     };
     for (const auto& [what, from, to] : cases) {
         SCOPED_TRACE(what);
@@ -477,6 +485,42 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
         std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
                   file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
         EXPECT_THAT(Judge(subject, file, "reference-zeroed"), testing::IsEmpty());
+    }
+}
+
+// A record copied into the headers, in front of the sound's stream header, the lists' sizes kept,
+// moves every chunk behind it one record on, so that each stale entry but the first lands on the
+// record before its own and the sound's entries on records. With the movie list's type damaged too,
+// no "movi" code says where the offsets count from: the entries, which all name their chunks from
+// where the first of them names the list's first record, say it. With the type whole, the offsets
+// count from the file's start as they stand.
+TEST_F(DamageCampaign, ARecordCopiedIntoTheHeadersIsJudgedByWhereItsEntriesNameTheRecords) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
+    const Subject subject = Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000");
+    const std::size_t soundList = FindCode(subject.bytes, "strl", FindCode(subject.bytes, "strl") + 4);
+    const std::size_t movi = FindCode(subject.bytes, "movi");
+    const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+    const std::size_t copied = firstRecord + 5 * (8 + U32(subject.bytes, firstRecord + 4));
+    ASSERT_EQ(AsText(subject.bytes).substr(copied, 4), "00db");
+    const auto withACopy = [&](bool damagesTheType) {
+        Bytes file = subject.bytes;
+        const Bytes record(file.begin() + static_cast<std::ptrdiff_t>(copied),
+                           file.begin() + static_cast<std::ptrdiff_t>(copied + 8 + U32(file, copied + 4)));
+        if (damagesTheType) file[movi + 3] = 'k';
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(soundList + 4), record.begin(), record.end());
+        return file;
+    };
+    for (const bool damagesTheType : {true, false}) {
+        SCOPED_TRACE(damagesTheType ? "the movie list's type damaged" : "the movie list's type whole");
+        const Bytes file = withACopy(damagesTheType);
+        EXPECT_THAT(Judge(subject, file, "reference-copy"), testing::IsEmpty());
+        // Where the type is lost, each entry names its own record, and the reader is held to each.
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_EQ(std::ranges::all_of(plain.frameEntries, &PlainEntry::NamesAChunk) &&
+                      std::ranges::all_of(plain.soundEntries, &PlainEntry::NamesAChunk),
+                  damagesTheType);
     }
 }
 
