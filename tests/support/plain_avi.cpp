@@ -212,12 +212,15 @@ private:
     }
 
     /// Where the movie list's type stands: known by the type, or where that is damaged, as the first
-    /// list whose first chunk is a stream's.
+    /// list whose first chunk is a stream's. A list of the headers' own types is none, though a
+    /// stream's chunk put into it stands first.
     std::optional<std::uint64_t> FindMovieList() const {
         if (const auto type = m_file.Find("movi", 12, m_file.Size())) return type;
         for (auto list = m_file.Find("LIST", 12, m_file.Size()); list;
              list = m_file.Find("LIST", *list + 2, m_file.Size())) {
-            if (IsStreamCode(m_file.Code(*list + 12))) return *list + 8;
+            const std::string_view type = m_file.Code(*list + 8);
+            const bool isAHeaderList = type == "hdrl" || type == "strl" || type == "odml" || type == "INFO";
+            if (!isAHeaderList && IsStreamCode(m_file.Code(*list + 12))) return *list + 8;
         }
         return std::nullopt;
     }
@@ -818,6 +821,23 @@ private:
                 IsFrameCode(m_file.Code(first + i * kIdx1EntryBytes));
     }
 
+    /// Whether the `idx1` entry at `at` names a whole chunk of its id and size, its offset counted
+    /// from `base`.
+    bool NamesAWholeChunk(std::uint64_t at, std::uint64_t base) const {
+        const std::uint64_t chunk = base + m_file.U32(at + 8);
+        const std::uint32_t size = m_file.U32(at + 12);
+        return size != 0 && m_file.Code(chunk) == m_file.Code(at) && m_file.U32(chunk + 4) == size &&
+               m_file.Holds(chunk + kChunkHeader, size);
+    }
+
+    /// How many of the `count` `idx1` entries from `first` name whole chunks, counted from `base`.
+    std::size_t NamedFrom(std::uint64_t first, std::uint64_t count, std::uint64_t base) const {
+        std::size_t named = 0;
+        for (std::uint64_t i = 0; i < count; ++i)
+            named += NamesAWholeChunk(first + i * kIdx1EntryBytes, base);
+        return named;
+    }
+
     /// A filler put at the start of the movie list after the index was written moves every chunk
     /// behind it: where the first entry that gives a place names that filler, and more of the entries
     /// name whole chunks of their ids from its end than from the base, they count from its end.
@@ -828,20 +848,25 @@ private:
             base + m_file.U32(telling + 8) != filler || m_file.Code(filler) != "JUNK")
             return 0;
         const std::uint64_t shift = kChunkHeader + m_file.U32(filler + 4) + m_file.U32(filler + 4) % 2;
-        const auto namesWhole = [&](std::uint64_t at, std::uint64_t from) {
-            const std::uint64_t chunk = from + m_file.U32(at + 8);
-            const std::uint32_t size = m_file.U32(at + 12);
-            return size != 0 && m_file.Code(chunk) == m_file.Code(at) && m_file.U32(chunk + 4) == size &&
-                   m_file.Holds(chunk + kChunkHeader, size);
-        };
-        std::size_t named = 0;
-        std::size_t namedPastIt = 0;
-        for (std::uint64_t i = 0; i < count; ++i) {
-            const std::uint64_t at = first + i * kIdx1EntryBytes;
-            named += namesWhole(at, base);
-            namedPastIt += namesWhole(at, base + shift);
-        }
-        return namedPastIt > named ? shift : 0;
+        return NamedFrom(first, count, base + shift) > NamedFrom(first, count, base) ? shift : 0;
+    }
+
+    /// Where the movie list's type is damaged, the file no longer says where the "movi" code stood
+    /// that the offsets may count from, nor whether bytes put in front of the list moved it: it stood
+    /// where the first entry that gives a place names the list's first chunk, when from there more of
+    /// the entries name whole chunks of their ids than from the list's header or from the file's start.
+    std::optional<std::uint64_t> CodeOfALostType(std::uint64_t movie, std::uint64_t first,
+                                                 std::uint64_t count, std::uint64_t telling) const {
+        const std::uint64_t offset = m_file.U32(telling + 8);
+        const std::uint64_t firstChunk = movie + 4;
+        if (m_file.Code(movie) == "movi" || m_file.U32(telling) == 0 || m_file.U32(telling + 12) == 0 ||
+            offset > firstChunk || !NamesAWholeChunk(telling, firstChunk - offset))
+            return std::nullopt;
+        const std::uint64_t code = firstChunk - offset;
+        const std::size_t named = NamedFrom(first, count, code);
+        if (named <= NamedFrom(first, count, movie) || named <= NamedFrom(first, count, 0))
+            return std::nullopt;
+        return code;
     }
 
     /// Whether the offsets of the `idx1` entries from `from` up to `end` count from the "movi" code
@@ -865,9 +890,11 @@ private:
     /// of them that gives a place. A filler put at the start of the movie list is known by that entry
     /// alone, which names it from the code or from the file's start; only where none stands there do
     /// later entries choose the base, since a stale offset behind a filler may name a chunk of its id
-    /// from the wrong base by chance.
+    /// from the wrong base by chance. Where the movie list's type is lost, that entry may also tell
+    /// where its code stood.
     std::uint64_t OffsetsBase(std::uint64_t movie, std::uint64_t first, std::uint64_t count,
                               std::uint64_t telling) const {
+        if (const auto code = CodeOfALostType(movie, first, count, telling)) return *code;
         const std::uint64_t offset = m_file.U32(telling + 8);
         const std::string_view code = m_file.Code(telling);
         const bool namesFromTheCode = m_file.Code(movie + offset) == code && m_file.Code(offset) != code;

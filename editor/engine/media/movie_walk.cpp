@@ -153,20 +153,24 @@ bool GoesOnAt(const CNoBufferingFile& file, std::uint64_t position, std::uint64_
     return position == end || WholeChunkAt(file, position, end).has_value();
 }
 
-/// Whether the bytes are the start of a stream's chunk id, or of a standard index's.
-bool StartsAStreamChunkId(ConstByteSpan id) {
+/// Whether the bytes are the start of the id of a chunk that a writer puts behind a frame: a stream's
+/// chunk, a standard index, or the index that ends the movie list ("idx1").
+bool StartsAChunkIdBehindAFrame(ConstByteSpan id) {
     const auto isPrintable = [](std::uint8_t c) { return c > ' ' && c <= '~'; };
     bool isStreams = true;
     bool isIndex = true;
+    bool isIdx1 = true;
     for (std::size_t i = 0; i < id.size(); ++i) {
         isStreams = isStreams && (i < 2 ? IsDigit(static_cast<char>(id[i])) : isPrintable(id[i]));
         isIndex = isIndex && (i < 2 ? id[i] == "ix"[i] : IsDigit(static_cast<char>(id[i])));
+        isIdx1 = isIdx1 && id[i] == "idx1"[i];
     }
-    return isStreams || isIndex;
+    return isStreams || isIndex || isIdx1;
 }
 
 /// Whether a stream's chunk starts at `position` that a cut left unfinished: its body runs past the
-/// file's end, or the file ends inside its header, a writer stopped while it wrote it.
+/// file's end, or the file ends inside its header, or inside that of the index behind the last frame:
+/// a writer stopped while it wrote it. (Where the file holds `idx1`'s header whole, the walk ends there.)
 bool IsChunkThatACutLeft(const CNoBufferingFile& file, std::uint64_t position) {
     const std::uint64_t length = file.GetLength();
     if (position >= length) return false;
@@ -174,7 +178,7 @@ bool IsChunkThatACutLeft(const CNoBufferingFile& file, std::uint64_t position) {
         std::array<std::uint8_t, 4> id{};
         const std::size_t got =
             file.ReadAt(position, std::span(id).first(std::min<std::uint64_t>(id.size(), length - position)));
-        return StartsAStreamChunkId(ConstByteSpan(id).first(got));
+        return StartsAChunkIdBehindAFrame(ConstByteSpan(id).first(got));
     }
     const std::optional<Chunk> chunk = ReadChunk(file, position);
     return chunk && IsStreamChunkId(chunk->id) && chunk->body() + chunk->size > length;

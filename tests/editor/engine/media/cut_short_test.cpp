@@ -3419,28 +3419,83 @@ TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
     ExpectReads(copies);
 
     // A file cut before its index is read by its headers alone, even where the cut leaves nothing
-    // whole behind the frame whose size is damaged: the header of the chunk that it cut follows it.
+    // whole behind the frame whose size is damaged: the header of the chunk that it cut follows it,
+    // or that of the index behind the last frame. A frame that the cut leaves short of its last byte
+    // is no whole frame, whatever its size says.
     const WholeFile ours = Ours("ours");
+    const WholeFile ffmpeg = Ffmpeg305();
+    const auto cutAt = [](std::size_t at) { return [=](Bytes& file) { file.resize(at); }; };
+    const std::size_t endOf100th = FrameHeader(ours, 99) + 8 + 120'000;
+    const std::size_t firstIx00 = FindCode(riffs.bytes, "ix00");
+    const std::size_t lastInFirstRiff =
+        std::ranges::upper_bound(riffs.frameEnds, firstIx00) - riffs.frameEnds.begin() - 1;
+    // A short chunk that holds a copy of a frame's first bytes, as a writer stopped inside it leaves
+    // it, before that frame, whose header is damaged: the copy is no frame, though a frame's size
+    // behind its header ends just before the cut, and the frame behind it is.
+    const auto copyOfTheStartOf = [&](std::size_t frame) {
+        return [&ours, frame](Bytes& file) {
+            const std::size_t header = FrameHeader(ours, frame);
+            Bytes copy(file.begin() + header, file.begin() + header + 8 + 4'096);
+            StoreLe<std::uint32_t>(&copy[4], 4'096);
+            file[header] = 0xB0;
+            file.insert(file.begin() + header, copy.begin(), copy.end());
+        };
+    };
+    // So is one that leads on to the chunk behind it, though a frame's size behind its header ends at
+    // the chunk that the cut left: here the 101st frame's start, before the 101st sound chunk.
+    const std::size_t sound = SoundHeader(ffmpeg, 100);
+    const std::size_t frameBehindTheCopy = sound + 8 + 120'000;
+    const auto copyBeforeTheSound = [&](Bytes& file) {
+        const auto bytes = static_cast<std::uint32_t>(frameBehindTheCopy - (ffmpeg.audioEnds[100].first + 8));
+        Bytes copy(file.begin() + FrameHeader(ffmpeg, 100),
+                   file.begin() + FrameHeader(ffmpeg, 100) + 8 + bytes);
+        StoreLe<std::uint32_t>(&copy[4], bytes);
+        file.insert(file.begin() + sound, copy.begin(), copy.end());
+    };
     const struct {
         const char* what;
-        std::uint32_t size;
-        std::size_t cutInFrame;
-        std::size_t bytesOfItsChunk;
+        const WholeFile* whole;
+        std::function<void(Bytes&)> damage;
+        std::size_t kept;
     } cuts[] = {
-        {"the first frame's size halved, cut in the 101st frame", 60'000, 100, 50},
-        {"the first frame's size zeroed, cut in the second frame", 0, 1, 50},
-        {"the first frame's size zeroed, cut in the second frame's header", 0, 1, 4},
+        {"the first frame's size halved, cut in the 101st frame", &ours,
+         then(Resize(FrameHeader(ours, 0), 60'000), cutAt(FrameHeader(ours, 100) + 50)), 100},
+        {"the first frame's size zeroed, cut in the second frame", &ours,
+         then(Resize(FrameHeader(ours, 0), 0), cutAt(FrameHeader(ours, 1) + 50)), 1},
+        {"the first frame's size zeroed, cut in the second frame's header", &ours,
+         then(Resize(FrameHeader(ours, 0), 0), cutAt(FrameHeader(ours, 1) + 4)), 1},
+        {"the 100th frame's size 1 less, cut at its end", &ours,
+         then(Resize(FrameHeader(ours, 99), 119'999), cutAt(endOf100th)), 100},
+        {"the 100th frame's size 1 less, cut before its last byte", &ours,
+         then(Resize(FrameHeader(ours, 99), 119'999), cutAt(endOf100th - 1)), 99},
+        {"the last frame's size halved, cut in idx1's header", &ffmpeg,
+         then(Resize(FrameHeader(ffmpeg, 304), 60'000), cutAt(FindCode(ffmpeg.bytes, "idx1") + 4)), 305},
+        {"the first RIFF chunk's last frame's size halved, cut in its ix00's header", &riffs,
+         then(Resize(FrameHeader(riffs, lastInFirstRiff), 60'000), cutAt(firstIx00 + 4)),
+         lastInFirstRiff + 1},
+        {"a copy of the 51st frame's start before it, cut in the 101st frame", &ours,
+         then(cutAt(FrameHeader(ours, 100) + 50), copyOfTheStartOf(50)), 100},
+        {"a copy of the 100th frame's start before it, cut 2 bytes behind a frame's size from the copy",
+         &ours, then(copyOfTheStartOf(99), cutAt(endOf100th + 2)), 99},
+        {"a copy of the 100th frame's start before it, cut 20 bytes behind a frame's size from the copy",
+         &ours, then(copyOfTheStartOf(99), cutAt(endOf100th + 20)), 99},
+        {"a copy of the 101st frame's start before its sound, cut in the 102nd frame", &ffmpeg,
+         then(copyBeforeTheSound, cutAt(frameBehindTheCopy + 50)), 101},
+        // A filler holds nothing that is read, though it holds a DV frame.
+        {"the 100th frame's chunk made a filler, cut in the 101st frame", &ours,
+         then([&](Bytes& file) { Rename(file, FrameHeader(ours, 99), "JUNK"); },
+              cutAt(FrameHeader(ours, 100) + 50)),
+         99},
     };
-    for (const auto& cut : cuts) {
-        SCOPED_TRACE(cut.what);
-        Bytes bytes = ours.bytes;
-        Resize(FrameHeader(ours, 0), cut.size)(bytes);
-        bytes.resize(FrameHeader(ours, cut.cutInFrame) + cut.bytesOfItsChunk);
+    for (const auto& [what, whole, damage, kept] : cuts) {
+        SCOPED_TRACE(what);
+        Bytes bytes = whole->bytes;
+        damage(bytes);
         WriteBytes(DamagedFile(), bytes);
         const RecordingUi ui;
         CAVIThread engine;
         ASSERT_TRUE(engine.Open(DamagedFile()));
-        EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(ours.frames).first(cut.cutInFrame)));
+        EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(whole->frames).first(kept)));
         EXPECT_TRUE(ui.Showed(kCutShort));
     }
 }
