@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "editor/engine/media/avi_format.h"
 #include "editor/engine/media/no_buffering_file.h"
@@ -278,7 +279,7 @@ public:
                 if (!chunk && m_outline.movieLists.empty()) {
                     if (const std::optional<Chunk> first = FindLostMovieChunk(floor, position)) {
                         TellDamageAt(position, previous);
-                        position = TakeLostMovieList(*first, position);
+                        position = TakeLostMovieList(*first, m_typelessListAt.value_or(position));
                         previous = m_outline.movieLists.back();
                         continue;
                     }
@@ -386,6 +387,7 @@ private:
 
     /// Notes the chunk and returns where the next one starts.
     std::uint64_t Take(Chunk chunk) {
+        const std::optional<std::uint64_t> typelessList = std::exchange(m_typelessListAt, std::nullopt);
         if (chunk.id == "RIFF" || IsListOfType(chunk, "AVIX")) {
             m_outline.headersWereDamaged |= chunk.id != "RIFF" || !HasRiffType(chunk);
             EndRiff(chunk.position);
@@ -411,7 +413,8 @@ private:
             // Where the walk found the chunk past damaged bytes, those bytes held the list's header
             // and may hold the chunks that its first entries name.
             const bool isPastDamage = m_walkedTo < chunk.position;
-            return TakeLostMovieList(chunk, isPastDamage ? std::optional(m_walkedTo) : std::nullopt);
+            return TakeLostMovieList(
+                chunk, isPastDamage ? std::optional(typelessList.value_or(m_walkedTo)) : std::nullopt);
         } else if (const std::optional<Chunk> first = FirstChunkBehindALostHeader(chunk)) {
             return TakeLostMovieList(*first, chunk.position);
         } else if (chunk.id == "idx1" && m_isFirstRiff && !m_outline.idx1 && !m_outline.movieLists.empty()) {
@@ -422,6 +425,10 @@ private:
             const ListContents contents = ReadListContents(m_file, chunk, m_fileBytes);
             m_outline.headersWereDamaged |= contents.wasMended;
             m_riffContentEnd = contents.list.end();
+            // A list of no kind that holds no chunk, where the movie list belongs, may be that list's
+            // header with its size and type damaged: a movie list found behind it begins there.
+            if (m_moviesInRiff == 0 && contents.chunks.empty() && !IsKnownListType(ListTypeOf(m_file, chunk)))
+                m_typelessListAt = chunk.position;
             return contents.list.end();
         }
         return chunk.end();
@@ -734,6 +741,8 @@ private:
     std::uint64_t m_riffContentEnd = 0;
     /// Where the walk stood when it read the chunk that it takes.
     std::uint64_t m_walkedTo = 0;
+    /// The list of no kind that holds no chunk, if the walk took one last.
+    std::optional<std::uint64_t> m_typelessListAt;
 };
 
 }  // namespace

@@ -105,11 +105,21 @@ bool IsChunkOrEnd(const CNoBufferingFile& file, std::uint64_t position, std::uin
     return chunk && IsPrintable(chunk->id);
 }
 
+bool IsChunkThatACutLeft(const CNoBufferingFile& file, std::uint64_t position);
+
+/// Whether the file ends inside the header at `position`, one that starts as that of a chunk which a
+/// writer puts behind a frame: it stopped while it wrote it.
+bool IsHeaderThatACutLeft(const CNoBufferingFile& file, std::uint64_t position) {
+    const std::uint64_t length = file.GetLength();
+    return position < length && length - position < kChunkHeaderBytes && IsChunkThatACutLeft(file, position);
+}
+
 // A damaged header, or damaged bytes where one should be, leave the walk no size to go on by. The
 // chunks behind them still stand where they stood: the next is the first place past `position` that
 // holds a stream's chunk which ends by `end` and which another chunk, or `end`, follows. A chunk
 // whose own header is damaged too may follow it, where an index names the place at which it ends:
-// then the index, not the bytes there, says that a chunk starts there.
+// then the index, not the bytes there, says that a chunk starts there. So does the file's end inside
+// a stream's header behind it, which a cut left unfinished.
 std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint64_t position,
                                          std::uint64_t end, std::span<const std::uint64_t> landings = {}) {
     const std::uint64_t last = std::min(end, position + kMaxSkippedBytes);
@@ -119,7 +129,8 @@ std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint
         FieldReader fields{ConstByteSpan(block).subspan(i, kChunkHeaderBytes)};
         const Chunk chunk{.id = fields.Code(), .size = fields.U32(), .position = position + i};
         if (!IsStreamChunkId(chunk.id) || chunk.body() + chunk.size > end) continue;
-        if (IsChunkOrEnd(file, chunk.end(), end) || std::ranges::binary_search(landings, chunk.end()))
+        if (IsChunkOrEnd(file, chunk.end(), end) || std::ranges::binary_search(landings, chunk.end()) ||
+            IsHeaderThatACutLeft(file, chunk.end()))
             return ReadChunk(file, chunk.position);
     }
     return std::nullopt;

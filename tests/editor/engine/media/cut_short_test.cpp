@@ -3500,6 +3500,95 @@ TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
     }
 }
 
+// A header that can't be mended leaves the walk to find the next chunk of a stream, one that a
+// header follows. In a file cut while a writer wrote the header of the chunk behind that one, only
+// the start of that header follows it: the chunk is taken all the same, and the file is told as cut
+// short. Bytes inside a frame that look like a header, of a size that leads to bytes that look like
+// the start of another, are no chunk unless the file ends inside those.
+TEST_F(DamagedCopies, AChunkPastAHeaderThatCantBeMendedIsFoundBeforeACutHeader) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const WholeFile ours = Ours("ours");
+    enum class Header { Frame, Sound };
+    // Random bytes over the header of frame or sound chunk `damaged`, and a cut `bytes` into the
+    // header of frame or sound chunk `cut`; `kept`, the frames that the file still holds whole.
+    const struct {
+        const char* what;
+        const WholeFile* whole;
+        Header damagedKind;
+        std::size_t damaged;
+        Header cutKind;
+        std::size_t cut;
+        std::vector<std::size_t> kept;
+        bool strayHeader = false;
+    } rows[] = {
+        {"ours, the first frame's header, cut in the third's",
+         &ours,
+         Header::Frame,
+         0,
+         Header::Frame,
+         2,
+         {1}},
+        {"ours, the second frame's header, cut in the fourth's",
+         &ours,
+         Header::Frame,
+         1,
+         Header::Frame,
+         3,
+         {0, 2}},
+        {"ffmpeg, the second sound chunk's header, cut in the header behind the second frame",
+         &ffmpeg,
+         Header::Sound,
+         1,
+         Header::Sound,
+         2,
+         {0, 1}},
+        {"ours, the first frame's header, cut in the third's, a stray header in the first frame",
+         &ours,
+         Header::Frame,
+         0,
+         Header::Frame,
+         2,
+         {1},
+         true},
+    };
+    for (const auto& row : rows) {
+        const WholeFile& whole = *row.whole;
+        const auto headerOf = [&](Header kind, std::size_t chunk) {
+            return kind == Header::Frame ? FrameHeader(whole, chunk) : SoundHeader(whole, chunk);
+        };
+        // Inside the id and inside the size.
+        for (const std::size_t bytesOfTheHeader : {1, 3, 5, 7}) {
+            SCOPED_TRACE(std::string(row.what) + ", " + std::to_string(bytesOfTheHeader) + " bytes of it");
+            Bytes bytes = whole.bytes;
+            RandomBytes(bytes, headerOf(row.damagedKind, row.damaged), 8);
+            if (row.strayHeader) {
+                // A sound chunk's header in the first frame whose size leads into the second frame,
+                // to bytes that start as a stream's id and go on as none.
+                const std::size_t stray = FrameHeader(whole, 0) + 1000;
+                const std::size_t leadsTo = FrameHeader(whole, 1) + 1000;
+                Rename(bytes, stray, "01wb");
+                ResizeTo(stray, leadsTo)(bytes);
+                std::ranges::copy(std::array<std::uint8_t, 8>{'0', '1', 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE},
+                                  bytes.begin() + leadsTo);
+            }
+            bytes.resize(headerOf(row.cutKind, row.cut) + bytesOfTheHeader);
+            WriteBytes(DamagedFile(), bytes);
+            Frames kept;
+            for (const std::size_t frame : row.kept) {
+                const std::size_t end = whole.frameEnds[frame];
+                kept.emplace_back(bytes.begin() + end - whole.frames[frame].size(), bytes.begin() + end);
+            }
+            const RecordingUi ui;
+            CAVIThread engine;
+            EXPECT_TRUE(engine.Open(DamagedFile()));
+            const Frames frames = FramesOf(engine);
+            EXPECT_EQ(frames.size(), kept.size());
+            EXPECT_TRUE(frames == kept);
+            EXPECT_TRUE(ui.Showed(kCutShort));
+        }
+    }
+}
+
 // A standard index whose header is damaged gives none of its RIFF chunk's frames, and the bytes that
 // its size claims can't be walked; but the frames between the list's start and the next entry's
 // chunk are whole, and were dropped from no index but that one.

@@ -470,6 +470,14 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
         {"from the list's size on, over one record", list + 4, firstRecord + record},
         {"from the list's id on, over three records and a fourth's header", list,
          firstRecord + 3 * record + 8},
+        // The list's id left whole, its size and type damaged, so that it holds no chunk, and
+        // more records lost than the first entries that tell where the list's code stood.
+        {"from the list's size's second byte on, over 21 records and a 22nd's id", list + 5,
+         firstRecord + 21 * record + 4},
+        {"from the list's size on, over 18 records", list + 4, firstRecord + 18 * record},
+        {"from the list's size's second byte on, over 20 records and into a 21st", list + 5,
+         firstRecord + 20 * record + 30},
+        {"from the list's type on, over 19 records", list + 8, firstRecord + 19 * record},
     };
     for (const auto& [what, from, to] : cases) {
         SCOPED_TRACE(what);
