@@ -115,11 +115,32 @@ std::optional<std::uint32_t> EntryCountOf(const CNoBufferingFile& file, const Ch
     return fields.U32();
 }
 
+/// Whether the super index names chunks of the other kind than the stream's: sound chunks for a
+/// stream of pictures, or frames for one of sound.
+bool IndexesAnotherKind(const CNoBufferingFile& file, const Chunk& index, ChunkId streamType) {
+    std::array<std::uint8_t, 12> start{};
+    if (file.ReadAt(index.body(), start) != start.size()) return false;
+    FieldReader fields(start);
+    fields.Skip(8);  // Longs per entry, sub type, type and count.
+    const ChunkId id = fields.Code();
+    const char kind = streamType == "auds" ? 'w' : 'd';
+    return IsFrameOrSoundId(id) && id[2] != kind;
+}
+
 // A super index whose size leads into bytes that are no chunk has its size damaged: it holds the
 // entries that its count gives, where they end by the next chunk of its stream list or the list's end.
-std::optional<Chunk> SuperIndexOf(const CNoBufferingFile& file, const ListContents& list, bool& wasMended) {
-    const auto index = std::ranges::find(list.chunks, ChunkId("indx"), &Chunk::id);
-    if (index == list.chunks.end()) return std::nullopt;
+// One of the other kind's chunks is another stream's, whose list's header was lost and whose chunks
+// this list took in: it is passed over, and told.
+std::optional<Chunk> SuperIndexOf(const CNoBufferingFile& file, const ListContents& list, ChunkId streamType,
+                                  bool& wasMended) {
+    const auto isOwn = [&](const Chunk& chunk) {
+        return chunk.id == "indx" && !IndexesAnotherKind(file, chunk, streamType);
+    };
+    const auto index = std::ranges::find_if(list.chunks, isOwn);
+    if (index == list.chunks.end()) {
+        wasMended |= std::ranges::find(list.chunks, ChunkId("indx"), &Chunk::id) != list.chunks.end();
+        return std::nullopt;
+    }
     const std::uint64_t end =
         std::min(std::next(index) == list.chunks.end() ? list.list.end() : std::next(index)->position,
                  file.GetLength());
@@ -172,7 +193,7 @@ std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContent
         }
         stream.format = *body;
     }
-    stream.superIndex = SuperIndexOf(file, list, wasMended);
+    stream.superIndex = SuperIndexOf(file, list, stream.type, wasMended);
     // A stream list holds nothing else of a super index's kind: a chunk behind the format that
     // starts as one is the super index, its id damaged. An id of bytes that no id holds ends the
     // walk of the list there, so the chunk behind the format is read where the walk gives none.

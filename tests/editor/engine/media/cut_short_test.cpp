@@ -1360,6 +1360,31 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
     }
 }
 
+// Where the sound's stream list lost its header, the video's list reads on into what it held; the
+// sound's super index there is no frame index, though the video's own was known only by what it holds.
+TEST_F(CutShort, ASuperIndexOfTheSoundIsNoFrameIndexWhereTheSoundsListWasLost) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const WholeFile riffs =
+        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc, frames);
+    ASSERT_NE(AsText(riffs.bytes).find("AVIX"), std::string::npos);
+    Bytes bytes = riffs.bytes;
+    const std::size_t videoIndex = FindCode(bytes, "indx");
+    bytes[videoIndex] = 0xE9;
+    // The sound's list header and the start of its stream header.
+    const std::size_t soundList = FindCode(bytes, "strl", videoIndex) - 8;
+    std::fill_n(bytes.begin() + soundList, 28, 0x9F);
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    EXPECT_EQ(engine.GetFrameCount(), 40);
+    EXPECT_TRUE(FramesOf(engine) == riffs.frames);
+    EXPECT_FALSE(engine.GetSourceInfo().hasAudioStream);
+    EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, 40, DamagedFile()));
+}
+
 // Only a file whose header or index says so holds references: a small frame chunk that the walk
 // finds in another file is neither a reference to a file that is missing nor a frame.
 TEST_F(CutShort, ASmallFrameChunkThatNoIndexGivesIsNoReference) {
