@@ -47,6 +47,17 @@ std::string WhatNamesNothing(const PlainAvi& plain) {
 
 class DamageCampaign : public MediaTest {
 protected:
+    static constexpr std::size_t kReferenceFrames = 40;
+
+    /// A reference capture of NTSC frames with their sound, beside its data file.
+    Subject DescribeAReferenceCapture() {
+        UseStandard(Standard::Ntsc);
+        const Frames frames =
+            MakeFrames({.frames = static_cast<int>(kReferenceFrames), .sound = kStereoSound});
+        const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
+        return Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000");
+    }
+
     /// What went wrong with the file: nothing when every invariant holds. Each damaged file has a
     /// name of its own, since the user is told once for a file as it is.
     std::vector<std::string> Judge(const Subject& subject, const Bytes& bytes, const std::string& name) {
@@ -373,10 +384,7 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
 // is as long as the offset of the "movi" code and a whole number of records, a stale entry counted
 // from that code lands on the first record by chance, which says nothing of the offsets' base.
 TEST_F(DamageCampaign, AFillerInFrontOfTheRecordsIsJudgedByTheEntryThatNamesIt) {
-    UseStandard(Standard::Ntsc);
-    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
-    const Subject subject = Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000");
+    const Subject subject = DescribeAReferenceCapture();
     const std::size_t movi = FindCode(subject.bytes, "movi");
     const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
     ASSERT_EQ(firstRecord, movi + 4);
@@ -412,16 +420,13 @@ TEST_F(DamageCampaign, AFillerInFrontOfTheRecordsIsJudgedByTheEntryThatNamesIt) 
 // records, and those that the entries of the unread ones stand for. A reader that gives some of each
 // adds none.
 TEST_F(DamageCampaign, EntriesOfUnreadRecordsStandForFramesBesideTheWholeRecords) {
-    UseStandard(Standard::Ntsc);
-    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
-    const Subject subject = Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000");
+    const Subject subject = DescribeAReferenceCapture();
     std::vector<Piece> records;
     std::ranges::copy_if(subject.pieces, std::back_inserter(records),
                          [](const Piece& piece) { return piece.id == "00db"; });
     const auto sound = std::ranges::find(subject.pieces, "01wb", &Piece::id);
     const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
-    ASSERT_EQ(records.size(), frames.size());
+    ASSERT_EQ(records.size(), kReferenceFrames);
     ASSERT_NE(sound, subject.pieces.end());
     ASSERT_NE(index, subject.pieces.end());
     const auto beforeSound = static_cast<std::size_t>(std::ranges::count_if(
@@ -440,9 +445,9 @@ TEST_F(DamageCampaign, EntriesOfUnreadRecordsStandForFramesBesideTheWholeRecords
         file[at] = static_cast<std::uint8_t>(0x80 | (at * 37 % 127));
 
     const PlainAvi plain = ReadPlainly(file, subject.kind);
-    EXPECT_EQ(plain.frameChunks.size(), frames.size() - kUnreadRecords);
-    EXPECT_EQ(plain.frameEntries.size(), frames.size() - kLostEntries);
-    EXPECT_EQ(plain.MostFrames(), frames.size());
+    EXPECT_EQ(plain.frameChunks.size(), kReferenceFrames - kUnreadRecords);
+    EXPECT_EQ(plain.frameEntries.size(), kReferenceFrames - kLostEntries);
+    EXPECT_EQ(plain.MostFrames(), kReferenceFrames);
     EXPECT_THAT(Judge(subject, file, "reference-unread"), testing::IsEmpty());
 }
 
@@ -451,10 +456,7 @@ TEST_F(DamageCampaign, EntriesOfUnreadRecordsStandForFramesBesideTheWholeRecords
 // places: those frames can't be read, and keep their places, so that the frames behind them stay
 // with their sound.
 TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFramesPlaces) {
-    UseStandard(Standard::Ntsc);
-    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
-    const Subject subject = Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000");
+    const Subject subject = DescribeAReferenceCapture();
     const std::size_t movi = FindCode(subject.bytes, "movi");
     const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
     ASSERT_EQ(firstRecord, movi + 4);
@@ -495,10 +497,7 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
 // where the first of them names the list's first record, say it. With the type whole, the offsets
 // count from the file's start as they stand.
 TEST_F(DamageCampaign, ARecordCopiedIntoTheHeadersIsJudgedByWhereItsEntriesNameTheRecords) {
-    UseStandard(Standard::Ntsc);
-    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
-    const Subject subject = Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000");
+    const Subject subject = DescribeAReferenceCapture();
     const std::size_t soundList = FindCode(subject.bytes, "strl", FindCode(subject.bytes, "strl") + 4);
     const std::size_t movi = FindCode(subject.bytes, "movi");
     const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
