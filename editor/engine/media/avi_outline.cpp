@@ -437,8 +437,9 @@ private:
 
     /// A stream's chunk at the top level of a RIFF chunk that has its headers but no movie list yet
     /// starts that movie list, whose own header is damaged beyond knowing: unless the RIFF chunk
-    /// holds a movie list's header further on, one known by its type where its id is damaged, and
-    /// the chunk is a stray before it.
+    /// holds a movie list's header further on, one known by its type where its id is damaged, or
+    /// one known by its first chunk where its type is, right behind the chunks that follow this
+    /// one; then the chunk is a stray before it.
     bool StartsALostMovieList(const Chunk& chunk) const {
         if (!m_riff || m_moviesInRiff != 0 || (m_isFirstRiff && !m_outline.headerList) ||
             chunk.position < m_riff->firstChild() + kListHeaderBytes ||
@@ -446,8 +447,11 @@ private:
             return false;
         }
         const std::uint64_t end = std::max(RiffEnd(), chunk.end());
-        return !FindListHeader(chunk.position, "LIST", "movi", end) &&
-               !FindListOfType(chunk.position, "movi", end);
+        if (FindListHeader(chunk.position, "LIST", "movi", end) ||
+            FindListOfType(chunk.position, "movi", end))
+            return false;
+        const std::optional<Chunk> next = ReadChunk(m_file, EndOfMovieChunks(m_file, chunk.position));
+        return !next || next->position >= end || !IsMovieList(m_file, *next);
     }
 
     // A movie list's header whose id and type are both damaged reads as a chunk of no known kind,

@@ -890,6 +890,15 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     };
     const auto beforeTheMovieList = [](const Bytes& file) { return ListSizeOf(file, "movi") - 4; };
     const auto beforeTheStreamLists = [](const Bytes& file) { return ListSizeOf(file, "strl") - 4; };
+    const auto copyBehindTheHeaders = [](char typeByte) {
+        return [=](Bytes& file) {
+            const std::size_t frame = NthChunk(file, "00dc", 200);
+            const Bytes copy(file.begin() + frame, file.begin() + frame + 8 + 120'000);
+            file[ListSizeOf(file, "movi") + 5] = static_cast<std::uint8_t>(typeByte);
+            const std::size_t headers = ListSizeOf(file, "hdrl");
+            file.insert(file.begin() + headers + 4 + U32At(file, headers), copy.begin(), copy.end());
+        };
+    };
     const WholeDamage damages[] = {
         {"a small frame chunk appended behind idx1",
          [](Bytes& file) {
@@ -1072,6 +1081,15 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              file.insert(file.begin() + junk + 8 + U32At(file, junk + 4), copy.begin(), copy.end());
          },
          Told::Headers, false},
+        // A frame chunk behind the header list, at the RIFF chunk's top level, is a stray in front of a
+        // movie list known by its first chunk where its type is damaged, with bytes that an id holds
+        // or not.
+        {"a copy of a frame chunk inserted behind the header list, the RIFF size kept, and the movie "
+         "list's type changed",
+         copyBehindTheHeaders('6'), Told::Headers, false},
+        {"a copy of a frame chunk inserted behind the header list, the RIFF size kept, and the movie "
+         "list's type changed to bytes of no id",
+         copyBehindTheHeaders('}'), Told::Headers, false},
         // Only an idx1 behind the movie list is its index; one before it names nothing.
         {"an empty idx1 before the movie list",
          InsertChunk(beforeTheMovieList, [](const Bytes&) { return ChunkOf("idx1", {}); }, {4}),

@@ -490,36 +490,50 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
     }
 }
 
-// A record copied into the headers, in front of the sound's stream header, the lists' sizes kept,
-// moves every chunk behind it one record on, so that each stale entry but the first lands on the
-// record before its own and the sound's entries on records. With the movie list's type damaged too,
-// no "movi" code says where the offsets count from: the entries, which all name their chunks from
-// where the first of them names the list's first record, say it. With the type whole, the offsets
-// count from the file's start as they stand.
+// A record copied into the headers, in front of the sound's stream header, or behind the header
+// list at the RIFF chunk's top level, the sizes kept, moves every chunk behind it one record on, so
+// that each stale entry but the first lands on the record before its own and the sound's entries on
+// records. With the movie list's type damaged too, no "movi" code says where the offsets count from:
+// the entries, which all name their chunks from where the first of them names the list's first
+// record, say it, and the copy in front of the list is no first record of it. With the type whole,
+// the offsets count from the file's start as they stand.
 TEST_F(DamageCampaign, ARecordCopiedIntoTheHeadersIsJudgedByWhereItsEntriesNameTheRecords) {
     const Subject subject = DescribeAReferenceCapture();
     const std::size_t soundList = FindCode(subject.bytes, "strl", FindCode(subject.bytes, "strl") + 4);
+    const std::size_t headerList = FindCode(subject.bytes, "hdrl");
+    const std::size_t behindTheHeaders = headerList + U32(subject.bytes, headerList - 4);
     const std::size_t movi = FindCode(subject.bytes, "movi");
     const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
     const std::size_t copied = firstRecord + 5 * (8 + U32(subject.bytes, firstRecord + 4));
     ASSERT_EQ(AsText(subject.bytes).substr(copied, 4), "00db");
-    const auto withACopy = [&](bool damagesTheType) {
+    const auto withACopy = [&](std::size_t at, char type) {
         Bytes file = subject.bytes;
         const Bytes record(file.begin() + static_cast<std::ptrdiff_t>(copied),
                            file.begin() + static_cast<std::ptrdiff_t>(copied + 8 + U32(file, copied + 4)));
-        if (damagesTheType) file[movi + 3] = 'k';
-        file.insert(file.begin() + static_cast<std::ptrdiff_t>(soundList + 4), record.begin(), record.end());
+        file[movi + 3] = static_cast<std::uint8_t>(type);
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), record.begin(), record.end());
         return file;
     };
-    for (const bool damagesTheType : {true, false}) {
-        SCOPED_TRACE(damagesTheType ? "the movie list's type damaged" : "the movie list's type whole");
-        const Bytes file = withACopy(damagesTheType);
+    const struct {
+        const char* what;
+        std::size_t at;
+        char type;
+    } cases[] = {
+        {"in the sound's stream list, the movie list's type damaged", soundList + 4, 'k'},
+        {"in the sound's stream list, the movie list's type whole", soundList + 4, 'i'},
+        {"behind the header list, the movie list's type damaged", behindTheHeaders, 'k'},
+        {"behind the header list, the movie list's type of no id's bytes", behindTheHeaders, '}'},
+        {"behind the header list, the movie list's type whole", behindTheHeaders, 'i'},
+    };
+    for (const auto& [what, at, type] : cases) {
+        SCOPED_TRACE(what);
+        const Bytes file = withACopy(at, type);
         EXPECT_THAT(Judge(subject, file, "reference-copy"), testing::IsEmpty());
         // Where the type is lost, each entry names its own record, and the reader is held to each.
         const PlainAvi plain = ReadPlainly(file, subject.kind);
         EXPECT_EQ(std::ranges::all_of(plain.frameEntries, &PlainEntry::NamesAChunk) &&
                       std::ranges::all_of(plain.soundEntries, &PlainEntry::NamesAChunk),
-                  damagesTheType);
+                  type != 'i');
     }
 }
 
