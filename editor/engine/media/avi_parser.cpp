@@ -746,7 +746,8 @@ bool GivesAChunkOfItsId(const CNoBufferingFile& file, ConstByteSpan entry, std::
 // code whichever base the others count from. Where the entries tell neither, the first that gives a
 // place does: an offset below the code counts from it, and an index that lists a later stream first
 // may begin past the code and still count from it, which the base at which that entry gives a chunk
-// of its id tells, or, where it gives one from neither, the next that gives one.
+// of its id tells, or, where it gives one from neither, the next that gives one; so too where an
+// offset below the code gives none from it, since damaged bytes may fall anywhere.
 std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ConstByteSpan entries) {
     constexpr std::size_t kEntriesThatTell = 16;
     const auto givesAPlace = [](ConstByteSpan entry) {
@@ -775,18 +776,22 @@ std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ConstBy
     if (namedFromTheCode != namedFromTheStart) return namedFromTheCode > namedFromTheStart ? movie.body() : 0;
     if (!first && entries.size() >= avi::kIdx1EntryBytes) first = entries.first(avi::kIdx1EntryBytes);
     if (!first) return 0;
-    if (LoadLe<std::uint32_t>(&(*first)[8]) < movie.body()) return movie.body();
+    const bool isFirstBelowTheCode = LoadLe<std::uint32_t>(&(*first)[8]) < movie.body();
+    if (isFirstBelowTheCode && GivesAChunkOfItsId(file, *first, movie.body())) return movie.body();
     // An entry whose bytes were damaged gives a chunk of its id from neither base and tells nothing,
-    // however many of them lead the index: the next entry that gives a place does.
+    // however many of them lead the index, and though its offset fell below the code: the next entry
+    // that gives a place does. Counted from the file's start, an offset below the code lands in the
+    // headers, where no chunk of the movie list lies.
     const std::size_t from = static_cast<std::size_t>(first->data() - entries.data());
     for (std::size_t at = from; at + avi::kIdx1EntryBytes <= entries.size(); at += avi::kIdx1EntryBytes) {
         const ConstByteSpan entry = entries.subspan(at, avi::kIdx1EntryBytes);
         if (at != from && !givesAPlace(entry)) continue;
+        if (at == from && isFirstBelowTheCode) continue;
         const bool fromTheCode = GivesAChunkOfItsId(file, entry, movie.body());
         const bool fromTheStart = GivesAChunkOfItsId(file, entry, 0);
         if (fromTheCode || fromTheStart) return fromTheCode && !fromTheStart ? movie.body() : 0;
     }
-    return 0;
+    return isFirstBelowTheCode ? movie.body() : 0;
 }
 
 // Another program may put a filler at the start of the movie list after the index was written, so
