@@ -873,6 +873,41 @@ Chunk FirstMovieList(const CNoBufferingFile& file, const AviOutline& outline, Co
     return found;
 }
 
+// Where the movie list's type is damaged, the file no longer says where the "movi" code stood
+// from which the offsets count, nor whether bytes put in front of the list moved its chunks: the
+// code stood where the first entry that gives a place names the list's first chunk, when from there
+// more of the entries name whole chunks of their ids than from the list's header or from the file's
+// start. Bytes put into the headers so move every chunk behind them, and the entries still give
+// each in its place. Where the type stands, the offsets count as they are.
+std::optional<std::uint64_t> CodeOfALostType(const CNoBufferingFile& file, const AviOutline& outline,
+                                             const Chunk& movie, ConstByteSpan entries) {
+    constexpr std::size_t kEntriesThatJudge = 1024;
+    const std::optional<Chunk> header = ReadChunk(file, movie.position);
+    if (outline.lostMovieHeader || !header || header->type == "movi") return std::nullopt;
+    const std::size_t count = entries.size() / avi::kIdx1EntryBytes;
+    const auto entry = [&](std::size_t i) {
+        return entries.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes);
+    };
+    std::size_t telling = 0;
+    while (telling < count && (LoadLe<std::uint32_t>(&entry(telling)[0]) == 0 ||
+                               LoadLe<std::uint32_t>(&entry(telling)[12]) == 0))
+        ++telling;
+    if (telling == count) return std::nullopt;
+    const std::uint64_t offset = LoadLe<std::uint32_t>(&entry(telling)[8]);
+    if (offset > movie.firstChild() || !NamesItsChunk(file, entry(telling), movie.firstChild() - offset))
+        return std::nullopt;
+    const std::uint64_t code = movie.firstChild() - offset;
+    const std::size_t step = std::max<std::size_t>(1, (count + kEntriesThatJudge - 1) / kEntriesThatJudge);
+    const auto namedFrom = [&](std::uint64_t base) {
+        std::size_t named = 0;
+        for (std::size_t i = 0; i < count; i += step) named += NamesItsChunk(file, entry(i), base);
+        return named;
+    };
+    const std::size_t named = namedFrom(code);
+    if (named <= namedFrom(movie.body()) || named <= namedFrom(0)) return std::nullopt;
+    return code;
+}
+
 /// Whether zeroed bytes took the id of `idx1` entry `entry`: all of it, or the part that a zeroed
 /// range covers where it reaches into the id from a whole zeroed entry before it, or runs on from the
 /// id over the rest of the entry and the next one's id, the bytes left being those of a frame's id of
@@ -921,7 +956,8 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     const Chunk movie = FirstMovieList(file, outline, *body);
     IndexedStreams entries{.streams = StreamsOf(headers, frameSizes)};
     IndexedList list{.movie = movie};
-    const std::uint64_t listedBase = Idx1Base(file, movie, *body);
+    const std::optional<std::uint64_t> codeOfALostType = CodeOfALostType(file, outline, movie, *body);
+    const std::uint64_t listedBase = codeOfALostType ? *codeOfALostType : Idx1Base(file, movie, *body);
     const std::uint64_t filler = FillerInFront(file, movie, *body, listedBase);
     const std::uint64_t base = listedBase + filler;
     // An entry whose id is zero is one that zeroed bytes took from its stream.
