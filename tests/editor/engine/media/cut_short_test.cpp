@@ -4107,6 +4107,26 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
             hole(file);
         };
     };
+    // In ffmpeg's file a sound chunk follows each frame: the longer entry names its frame and the
+    // sound chunk's header, which the walk read, and takes that frame; the zeroed entries, parted
+    // by a sound entry, stand for the frame with the garbled header, lost, and for the one behind.
+    const WholeFile ffmpeg = Ffmpeg305();
+    {
+        Bytes bytes = ffmpeg.bytes;
+        besideAnEarlierFrameNamed(40, [&](Bytes& file) { Garble(file, FrameHeader(ffmpeg, 41)); })(bytes);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        std::vector<std::size_t> order(305);
+        std::iota(order.begin(), order.end(), 0);
+        order[2] = 0;
+        order.erase(order.begin() + 41);
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size(), DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
+        const Frames frames = FramesOf(engine);
+        for (std::size_t i = 0; i < order.size(); ++i) EXPECT_TRUE(frames[i] == ffmpeg.frames[order[i]]) << i;
+    }
     // In our AVI 1.0 file the longer entry names bytes that the walk could not read, and stands as
     // it is, its frame unreadable, no chunk under it. A sound entry parts the zeroed entries: the
     // second takes the frame behind the unreadable bytes, which the walk found whole; the first
