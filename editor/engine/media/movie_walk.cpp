@@ -195,11 +195,10 @@ bool IsChunkThatACutLeft(const CNoBufferingFile& file, std::uint64_t position) {
     return chunk && IsStreamChunkId(chunk->id) && chunk->body() + chunk->size > length;
 }
 
-/// Whether a header of the sound stream's chunk stands whole at `position`, before `end`.
-bool IsSoundHeaderAt(const CNoBufferingFile& file, std::uint64_t position, std::uint64_t end,
-                     const MovieStreams& streams) {
+/// Whether the file holds a header of the sound stream's chunk whole at `position`.
+bool IsSoundHeaderAt(const CNoBufferingFile& file, std::uint64_t position, const MovieStreams& streams) {
     const std::optional<Chunk> chunk = ReadChunk(file, position);
-    return position + kChunkHeaderBytes <= end && chunk && IsSoundChunk(chunk->id, streams);
+    return chunk && IsSoundChunk(chunk->id, streams);
 }
 
 /// The size of the record that follows the chunk, where a chunk of that size at the chunk's place
@@ -246,8 +245,7 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
     // A size that leads over the sound chunk behind the frame would take that sound with it: a
     // header of the sound stream inside it, at a frame's size, ends the frame there, whatever its
     // bytes hold. A chunk whose own size ends before that header is as long as it says.
-    const bool hidesItsSound =
-        chunk.end() > asFrame.end() && IsSoundHeaderAt(file, asFrame.end(), end, streams);
+    const bool hidesItsSound = chunk.end() > asFrame.end() && IsSoundHeaderAt(file, asFrame.end(), streams);
     if (hidesItsSound) return asFrame;
     if (!leadsOn && GoesOnAt(file, asFrame.end(), end)) return asFrame;
     // A cut inside the chunk behind it leaves nothing whole to lead on to, but a DV frame that the

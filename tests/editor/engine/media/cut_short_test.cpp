@@ -3532,7 +3532,8 @@ TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
     // Where the frame's first bytes are damaged with its size, a whole header that the cut left
     // behind a frame's size of its bytes still ends the frame; a header of its sound there ends it
     // too, so that a size that leads over that sound takes none of it. A frame that the cut leaves
-    // short of its last byte is no whole frame, whatever its size says.
+    // short of its last byte is no whole frame, whatever its size says, and nor is one that lost
+    // bytes: a frame's size from it ends inside the frame behind, which is read.
     const auto soundBehind = [](const WholeFile& whole, std::size_t frame) {
         const auto behind =
             std::ranges::find(whole.audioEnds, whole.frameEnds.at(frame),
@@ -3552,29 +3553,33 @@ TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
         std::size_t frame;
         std::uint32_t size;
         bool isStartDamaged;
+        /// Bytes taken out of the middle of the frame.
+        std::size_t lost;
+        /// In the whole file: the frames that end before it are those that it keeps whole.
         std::size_t cut;
-        std::size_t kept;
     } damagedStarts[] = {
-        {"the 100th frame's size and start random, cut in the 101st frame", &ours, 99, 0x5C3B'91E7, true,
-         endOf100th + 50, 100},
+        {"the 100th frame's size and start random, cut in the 101st frame", &ours, 99, 0x5C3B'91E7, true, 0,
+         endOf100th + 50},
         {"the 100th frame's size and start random, cut behind the 101st frame's header", &ours, 99,
-         0x5C3B'91E7, true, endOf100th + 8, 100},
-        {"the 100th frame's size and start random, cut before its last byte", &ours, 99, 0x5C3B'91E7, true,
-         endOf100th - 1, 99},
+         0x5C3B'91E7, true, 0, endOf100th + 8},
+        {"the 100th frame's size and start random, cut before its last byte", &ours, 99, 0x5C3B'91E7, true, 0,
+         endOf100th - 1},
         {"the 100th frame's size halved and its start random, cut before its last byte", &ours, 99, 60'000,
-         true, endOf100th - 1, 99},
-        {"the 101st frame's size and start random, cut in its sound", &ffmpeg, 100, 0x5C3B'91E7, true,
-         endOf101st + 50, 101},
+         true, 0, endOf100th - 1},
+        {"the 100th frame's size random and 1,000 of its bytes gone, cut in the 102nd frame", &ours, 99,
+         0x5C3B'91E7, false, 1'000, ours.frameEnds[101] - 50},
+        {"the 101st frame's size and start random, cut in its sound", &ffmpeg, 100, 0x5C3B'91E7, true, 0,
+         endOf101st + 50},
         {"the 101st frame's size over its sound, cut in the 102nd frame", &ffmpeg, 100,
-         overItsSound(ffmpeg, 100, ffmpegsSound), false, ffmpeg.frameEnds[101] - 50, 101},
+         overItsSound(ffmpeg, 100, ffmpegsSound), false, 0, ffmpeg.frameEnds[101] - 50},
         {"the 101st frame's size over its sound and its start random, cut at the sound's end", &ffmpeg, 100,
-         overItsSound(ffmpeg, 100, ffmpegsSound), true, ffmpeg.audioEnds[ffmpegsSound].first, 101},
+         overItsSound(ffmpeg, 100, ffmpegsSound), true, 0, ffmpeg.audioEnds[ffmpegsSound].first},
         {"the 101st frame's size over its sound and its start random, cut before the sound's end", &ffmpeg,
-         100, overItsSound(ffmpeg, 100, ffmpegsSound), true, ffmpeg.audioEnds[ffmpegsSound].first - 1, 101},
+         100, overItsSound(ffmpeg, 100, ffmpegsSound), true, 0, ffmpeg.audioEnds[ffmpegsSound].first - 1},
         {"the 120th frame's size over its sound, cut in the 121st frame", &ours, 119,
-         overItsSound(ours, 119, oursSound), false, ours.frameEnds[120] - 50, 120},
+         overItsSound(ours, 119, oursSound), false, 0, ours.frameEnds[120] - 50},
     };
-    for (const auto& [what, whole, frame, size, isStartDamaged, cut, kept] : damagedStarts) {
+    for (const auto& [what, whole, frame, size, isStartDamaged, lost, cut] : damagedStarts) {
         SCOPED_TRACE(what);
         CAVIThread wholeEngine;
         ASSERT_TRUE(wholeEngine.Open(m_folder / (whole->name + ".avi")));
@@ -3584,10 +3589,16 @@ TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
         Resize(header, size)(bytes);
         if (isStartDamaged) RandomBytes(bytes, header + 8, 64);
         bytes.resize(cut);
+        bytes.erase(bytes.begin() + header + 60'000, bytes.begin() + header + 60'000 + lost);
         WriteBytes(DamagedFile(), bytes);
+        const auto kept = std::ranges::upper_bound(whole->frameEnds, cut) - whole->frameEnds.begin();
         Frames expected(whole->frames.begin(), whole->frames.begin() + kept);
-        if (frame < kept) {
-            expected[frame].assign(bytes.begin() + header + 8, bytes.begin() + header + 8 + 120'000);
+        if (expected.size() > frame) {
+            if (lost > 0) {
+                expected.erase(expected.begin() + frame);
+            } else {
+                expected[frame].assign(bytes.begin() + header + 8, bytes.begin() + header + 8 + 120'000);
+            }
         }
         const RecordingUi ui;
         CAVIThread engine;
