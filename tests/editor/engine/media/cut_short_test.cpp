@@ -3625,8 +3625,8 @@ TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
          overItsSound(ffmpeg, 100, ffmpegsSound), true, 0, ffmpeg.audioEnds[ffmpegsSound].first},
         {"the 101st frame's size over its sound and its start random, cut before the sound's end", &ffmpeg,
          100, overItsSound(ffmpeg, 100, ffmpegsSound), true, 0, ffmpeg.audioEnds[ffmpegsSound].first - 1},
-        {"the 120th frame's size over its sound, cut in the 121st frame", &ours, 119,
-         overItsSound(ours, 119, oursSound), false, 0, ours.frameEnds[120] - 50},
+        {"the 120th frame's size over its sound, cut in the 122nd frame", &ours, 119,
+         overItsSound(ours, 119, oursSound), false, 0, ours.frameEnds[121] - 50},
     };
     for (const auto& [what, whole, frame, size, isStartDamaged, lost, cut] : damagedStarts) {
         SCOPED_TRACE(what);
