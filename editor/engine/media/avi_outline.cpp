@@ -457,7 +457,13 @@ private:
             !ReadWholeChunk(m_file, chunk.position)) {
             return false;
         }
-        const std::uint64_t end = std::max(RiffEnd(), chunk.end());
+        // A RIFF size that ends inside or before a chunk that the file holds whole is damaged, and
+        // bounds nothing before the next RIFF chunk.
+        const std::optional<Chunk> nextRiff =
+            RiffEnd() < chunk.end() ? FindListHeader(chunk.position, "RIFF", "AVIX") : std::nullopt;
+        const std::uint64_t end = RiffEnd() >= chunk.end() ? RiffEnd()
+                                  : nextRiff               ? nextRiff->position
+                                                           : m_fileBytes;
         if (FindListHeader(chunk.position, "LIST", "movi", end) ||
             FindListOfType(chunk.position, "movi", end))
             return false;

@@ -890,13 +890,17 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     };
     const auto beforeTheMovieList = [](const Bytes& file) { return ListSizeOf(file, "movi") - 4; };
     const auto beforeTheStreamLists = [](const Bytes& file) { return ListSizeOf(file, "strl") - 4; };
-    const auto copyBehindTheHeaders = [](char typeByte) {
+    // The RIFF chunk's size, where one is given, is set to end that far into the copy.
+    const auto copyBehindTheHeaders = [](char typeByte,
+                                         std::optional<std::size_t> riffEndInTheCopy = std::nullopt) {
         return [=](Bytes& file) {
             const std::size_t frame = NthChunk(file, "00dc", 200);
             const Bytes copy(file.begin() + frame, file.begin() + frame + 8 + 120'000);
             file[ListSizeOf(file, "movi") + 5] = static_cast<std::uint8_t>(typeByte);
             const std::size_t headers = ListSizeOf(file, "hdrl");
-            file.insert(file.begin() + headers + 4 + U32At(file, headers), copy.begin(), copy.end());
+            const std::size_t at = headers + 4 + U32At(file, headers);
+            file.insert(file.begin() + at, copy.begin(), copy.end());
+            if (riffEndInTheCopy) SetU32(file, 4, at + *riffEndInTheCopy - 8);
         };
     };
     const WholeDamage damages[] = {
@@ -1090,6 +1094,17 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"a copy of a frame chunk inserted behind the header list, the RIFF size kept, and the movie "
          "list's type changed to bytes of no id",
          copyBehindTheHeaders('}'), Told::Headers, false},
+        // A RIFF size that ends before the movie list, inside the copy or in front of it, bounds no
+        // search for the list's header.
+        {"a copy of a frame chunk inserted behind the header list, and the RIFF size zeroed",
+         [=](Bytes& file) {
+             copyBehindTheHeaders('i')(file);
+             SetU32(file, 4, 0);
+         },
+         Told::Headers, false},
+        {"a copy of a frame chunk inserted behind the header list, the RIFF size ending inside it, and "
+         "the movie list's type changed",
+         copyBehindTheHeaders('6', 60'000), Told::Headers, false},
         // Only an idx1 behind the movie list is its index; one before it names nothing.
         {"an empty idx1 before the movie list",
          InsertChunk(beforeTheMovieList, [](const Bytes&) { return ChunkOf("idx1", {}); }, {4}),
