@@ -1094,11 +1094,21 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"a copy of a frame chunk inserted behind the header list, the RIFF size kept, and the movie "
          "list's type changed to bytes of no id",
          copyBehindTheHeaders('}'), Told::Headers, false},
+        // Where a chunk that the file does not hold whole stands between the copy and the movie
+        // list, the list is known by its type alone.
+        {"a copy of a frame chunk inserted behind the header list, the movie list's id changed, and "
+         "the filler in front of it given a size past the file's end",
+         [=](Bytes& file) {
+             copyBehindTheHeaders('o')(file);
+             file[ListSizeOf(file, "movi") - 4] = 'x';
+             SetU32(file, AsText(file).rfind("JUNK", ListSizeOf(file, "movi")) + 4, 0x7FFF'FFFF);
+         },
+         Told::Headers, false},
         // A RIFF size that ends before the movie list, inside the copy or in front of it, bounds no
         // search for the list's header.
         {"a copy of a frame chunk inserted behind the header list, and the RIFF size zeroed",
          [=](Bytes& file) {
-             copyBehindTheHeaders('i')(file);
+             copyBehindTheHeaders('o')(file);
              SetU32(file, 4, 0);
          },
          Told::Headers, false},
