@@ -467,8 +467,10 @@ private:
         if (FindListHeader(chunk.position, "LIST", "movi", end) ||
             FindListOfType(chunk.position, "movi", end))
             return false;
+        // No walk of whole chunks passes a RIFF chunk's header: a movie list that one leads to is this
+        // RIFF chunk's, wherever its size ends.
         const std::optional<Chunk> next = ReadChunk(m_file, EndOfMovieChunks(m_file, chunk.position));
-        return !next || next->position >= end || !IsMovieList(m_file, *next);
+        return !next || !IsMovieList(m_file, *next);
     }
 
     // A movie list's header whose id and type are both damaged reads as a chunk of no known kind,

@@ -903,6 +903,11 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
             if (riffEndInTheCopy) SetU32(file, 4, at + *riffEndInTheCopy - 8);
         };
     };
+    const auto strayBeforeALongFiller = [=](Bytes& file) {
+        copyBehindTheHeaders('o')(file);
+        file[ListSizeOf(file, "movi") - 4] = 'x';
+        SetU32(file, AsText(file).rfind("JUNK", ListSizeOf(file, "movi")) + 4, 0x7FFF'FFFF);
+    };
     const WholeDamage damages[] = {
         {"a small frame chunk appended behind idx1",
          [](Bytes& file) {
@@ -1098,14 +1103,9 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         // list, the list is known by its type alone.
         {"a copy of a frame chunk inserted behind the header list, the movie list's id changed, and "
          "the filler in front of it given a size past the file's end",
-         [=](Bytes& file) {
-             copyBehindTheHeaders('o')(file);
-             file[ListSizeOf(file, "movi") - 4] = 'x';
-             SetU32(file, AsText(file).rfind("JUNK", ListSizeOf(file, "movi")) + 4, 0x7FFF'FFFF);
-         },
-         Told::Headers, false},
-        // A RIFF size that ends before the movie list, inside the copy or in front of it, bounds no
-        // search for the list's header.
+         strayBeforeALongFiller, Told::Headers, false},
+        // A RIFF size that ends before the movie list, inside the copy, behind it or in front of it,
+        // bounds neither the search for the list's header nor the chunks that lead to it.
         {"a copy of a frame chunk inserted behind the header list, and the RIFF size zeroed",
          [=](Bytes& file) {
              copyBehindTheHeaders('o')(file);
@@ -1115,6 +1115,15 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"a copy of a frame chunk inserted behind the header list, the RIFF size ending inside it, and "
          "the movie list's type changed",
          copyBehindTheHeaders('6', 60'000), Told::Headers, false},
+        {"a copy of a frame chunk inserted behind the header list, the RIFF size ending behind it",
+         copyBehindTheHeaders('o', 120'008 + 20), Told::Headers, false},
+        {"a copy of a frame chunk inserted behind the header list, the movie list's id changed, the "
+         "filler in front of it given a size past the file's end, and the RIFF size zeroed",
+         [=](Bytes& file) {
+             strayBeforeALongFiller(file);
+             SetU32(file, 4, 0);
+         },
+         Told::Headers, false},
         // Only an idx1 behind the movie list is its index; one before it names nothing.
         {"an empty idx1 before the movie list",
          InsertChunk(beforeTheMovieList, [](const Bytes&) { return ChunkOf("idx1", {}); }, {4}),

@@ -470,6 +470,8 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
             const char* what;
             std::size_t from;
             std::size_t to;
+            /// Cut where the index begins, as a writer stopped there leaves it.
+            bool isCut = false;
         } cases[] = {
             {"from the list's id on, over a record and all but the end of the next", list + 2,
              firstRecord + 2 * record - 10},
@@ -488,12 +490,16 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
             {"from the list's size's second byte on, over the records and the header of the sound "
              "behind them",
              list + 5, sound + 8},
+            // Then the records run to the file's end.
+            {"from the list's id on, over three records, and the file cut where the index begins", list,
+             firstRecord + 3 * record, true},
         };
-        for (const auto& [what, from, to] : cases) {
+        for (const auto& [what, from, to, isCut] : cases) {
             SCOPED_TRACE(what);
             Bytes file = subject.bytes;
             std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
                       file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
+            if (isCut) file.resize(FindCode(file, "idx1"));
             EXPECT_THAT(Judge(subject, file, name + "-zeroed"), testing::IsEmpty());
         }
     }
