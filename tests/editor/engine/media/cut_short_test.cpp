@@ -1437,6 +1437,32 @@ TEST_F(CutShort, ASuperIndexOfTheSoundIsNoFrameIndexWhereTheSoundsListWasLost) {
     EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, 40, DamagedFile()));
 }
 
+// Random bytes over the id of the chunks that a super index names leave it its stream's own: no
+// header was lost, and the index is told as damaged.
+TEST_F(CutShort, ASuperIndexWhoseChunksIdIsGarbledIsToldAsTheIndex) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const WholeFile riffs =
+        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc, frames);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(m_folder / "riffs.avi"));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    const std::size_t videoIndex = FindCode(riffs.bytes, "indx");
+    for (const std::size_t index : {videoIndex, FindCode(riffs.bytes, "indx", videoIndex + 4)}) {
+        SCOPED_TRACE(index == videoIndex ? "the video's" : "the sound's");
+        Bytes bytes = riffs.bytes;
+        // Behind the header: longs per entry, sub type, type and count.
+        std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(index + 8 + 8), 4, 0x9F);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_TRUE(FramesOf(engine) == riffs.frames);
+        EXPECT_TRUE(SoundOf(engine) == wholeSound);
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
+    }
+}
+
 // Only a file whose header or index says so holds references: a small frame chunk that the walk
 // finds in another file is neither a reference to a file that is missing nor a frame.
 TEST_F(CutShort, ASmallFrameChunkThatNoIndexGivesIsNoReference) {
