@@ -45,6 +45,24 @@ std::string WhatNamesNothing(const PlainAvi& plain) {
     return Format("%d standard indexes are lost", plain.lostIndexes);
 }
 
+/// Where bytes put into a capture's headers go, and what they move: the sound's stream list's type,
+/// the first byte behind the header list, the movie list's type and its first record.
+struct HeaderPlaces {
+    std::size_t soundList;
+    std::size_t behindTheHeaders;
+    std::size_t movi;
+    std::size_t firstRecord;
+};
+
+HeaderPlaces PlacesInTheHeaders(const Bytes& bytes) {
+    const std::size_t headerList = FindCode(bytes, "hdrl");
+    const std::size_t movi = FindCode(bytes, "movi");
+    return {.soundList = FindCode(bytes, "strl", FindCode(bytes, "strl") + 4),
+            .behindTheHeaders = headerList + U32(bytes, headerList - 4),
+            .movi = movi,
+            .firstRecord = FindCode(bytes, "00db", movi)};
+}
+
 class DamageCampaign : public MediaTest {
 protected:
     static constexpr std::size_t kReferenceFrames = 40;
@@ -514,11 +532,7 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
 // the offsets count from the file's start as they stand.
 TEST_F(DamageCampaign, ARecordCopiedIntoTheHeadersIsJudgedByWhereItsEntriesNameTheRecords) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::size_t soundList = FindCode(subject.bytes, "strl", FindCode(subject.bytes, "strl") + 4);
-    const std::size_t headerList = FindCode(subject.bytes, "hdrl");
-    const std::size_t behindTheHeaders = headerList + U32(subject.bytes, headerList - 4);
-    const std::size_t movi = FindCode(subject.bytes, "movi");
-    const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+    const auto [soundList, behindTheHeaders, movi, firstRecord] = PlacesInTheHeaders(subject.bytes);
     const std::size_t copied = firstRecord + 5 * (8 + U32(subject.bytes, firstRecord + 4));
     ASSERT_EQ(AsText(subject.bytes).substr(copied, 4), "00db");
     const auto withACopy = [&](std::size_t at, char type) {
@@ -559,11 +573,7 @@ TEST_F(DamageCampaign, ARecordCopiedIntoTheHeadersIsJudgedByWhereItsEntriesNameT
 // far entries swapped in their swapped places.
 TEST_F(DamageCampaign, BytesPutIntoTheHeadersOfAListWhoseTypeIsLostLeaveEachEntryItsChunk) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::size_t soundList = FindCode(subject.bytes, "strl", FindCode(subject.bytes, "strl") + 4);
-    const std::size_t headerList = FindCode(subject.bytes, "hdrl");
-    const std::size_t behindTheHeaders = headerList + U32(subject.bytes, headerList - 4);
-    const std::size_t movi = FindCode(subject.bytes, "movi");
-    const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+    const auto [soundList, behindTheHeaders, movi, firstRecord] = PlacesInTheHeaders(subject.bytes);
     const std::size_t recordBytes = 8 + U32(subject.bytes, firstRecord + 4);
     const auto filler = [](std::size_t bytes) {
         FieldWriter junk;
