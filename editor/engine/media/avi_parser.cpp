@@ -34,6 +34,8 @@ struct Stream {
     std::optional<Chunk> superIndex;
     /// The super index was known by what it holds: its id is damaged.
     bool superIndexWasDamaged = false;
+    /// Where the stream's format ends in its list; 0 where it has none.
+    std::uint64_t formatEnd = 0;
 };
 
 struct Headers {
@@ -192,6 +194,7 @@ std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContent
             return std::nullopt;
         }
         stream.format = *body;
+        stream.formatEnd = format->end();
     }
     stream.superIndex = SuperIndexOf(file, list, stream.type, wasMended);
     // A stream list holds nothing else of a super index's kind: a chunk behind the format that
@@ -211,6 +214,26 @@ std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContent
         stream.superIndexWasDamaged = stream.superIndex.has_value();
     }
     return stream.type == ChunkId() ? std::nullopt : std::optional(stream);
+}
+
+// A stream list holds one format. Where the list behind it lost its header, this list read on into
+// that one's chunks, so a sound format behind its own is the next stream's, with the sound's super
+// index among the chunks behind it: the sound is read by them, and told.
+std::optional<Stream> SoundTakenIn(const CNoBufferingFile& file, const ListContents& list, const Stream& own,
+                                   int number, bool& wasMended) {
+    if (own.type == "auds" || own.formatEnd == 0) return std::nullopt;
+    const auto isSoundFormat = [&](const Chunk& chunk) {
+        if (chunk.id != "strf" || chunk.position < own.formatEnd) return false;
+        const auto body = ReadBody(file, chunk, kMaxHeaderBytes);
+        return body && IsFormatOf("auds", *body);
+    };
+    const auto format = std::ranges::find_if(list.chunks, isSoundFormat);
+    if (format == list.chunks.end()) return std::nullopt;
+    Stream sound{.number = number, .type = "auds", .format = *ReadBody(file, *format, kMaxHeaderBytes)};
+    const ListContents behind{.list = list.list, .chunks = {std::next(format), list.chunks.end()}};
+    sound.superIndex = SuperIndexOf(file, behind, sound.type, wasMended);
+    wasMended = true;
+    return sound;
 }
 
 Headers ParseMainHeader(ConstByteSpan body) {
@@ -247,8 +270,8 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
             continue;
         }
         headers.wereMended |= chunk.id != "LIST" || chunk.type != "strl";
-        const auto stream = ReadStream(file, ReadListContents(file, chunk, chunk.end()),
-                                       headers.streamLists++, headers.wereMended);
+        const ListContents list = ReadListContents(file, chunk, chunk.end());
+        const auto stream = ReadStream(file, list, headers.streamLists++, headers.wereMended);
         if (!stream) {
             headers.wereMended = true;
             continue;
@@ -257,6 +280,10 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
             headers.video = stream;
         } else if (!headers.audio && stream->type == "auds") {
             headers.audio = stream;
+        }
+        if (!headers.audio) {
+            headers.audio = SoundTakenIn(file, list, *stream, headers.streamLists, headers.wereMended);
+            headers.streamLists += headers.audio.has_value();
         }
     }
     // A stream that the main header counts and no list gives is told, not dropped in silence; so is
