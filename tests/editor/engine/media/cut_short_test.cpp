@@ -2945,22 +2945,46 @@ TEST_F(DamagedCopies, OffsetsFromTheFilesStartStandWhereTheyAlsoNameChunksFromTh
 }
 
 // Random bytes over the first entries give places that count from neither base: the first entry
-// behind them that gives a chunk of its id tells that the offsets count from the code, so the
-// entries that stand are read as they are, far ones swapped in their swapped places.
+// behind them that gives a chunk of its id tells that the offsets count from the code, or from the
+// file's start, so the entries that stand are read as they are, far ones swapped in their swapped
+// places. A damaged offset that falls below the code tells no more than any other damaged one.
 TEST_F(DamagedCopies, DamagedEntriesThatLeadTheIndexTellNothingOfItsBase) {
     UseStandard(Standard::Ntsc);
     const fs::path clip = MakeClip(m_folder / "ffmpeg.avi", {.frames = 60, .sound = kStereoSound});
     const WholeFile ffmpeg = Describe("ffmpeg", clip, Standard::Ntsc, FramesByFfmpeg(clip));
-    const DamagedCopy copy{"far entries swapped, random bytes over the first 40 entries", &ffmpeg,
-                           [](Bytes& file) {
-                               SwapEntries(file, StreamEntries::Idx1(file, 'd'), 30, 50);
-                               const std::size_t first = FindCode(file, "idx1") + 8;
-                               std::mt19937 random(11);
-                               for (std::size_t at = first; at < first + 40 * 16; ++at)
-                                   file[at] = static_cast<std::uint8_t>(random());
-                           },
-                           [](std::vector<std::size_t>& order) { std::swap(order[30], order[50]); }, true};
-    ExpectReads(copy);
+    const Frames frames = MakeFrames({.frames = 70, .sound = kStereoSound});
+    const WholeFile capture =
+        Describe("reference", WriteAvi("reference.avi", frames, {.reference = true}), Standard::Ntsc, frames);
+    const WholeFile save = Describe(
+        "reference-save", WriteAvi("reference-save.avi", frames, {.reference = true, .isCapture = false}),
+        Standard::Ntsc, frames);
+    // Random bytes over the first `entries` entries, or over their offsets alone, the first of which
+    // then lies below the code.
+    const auto damaged = [](std::size_t entries, bool offsetsAlone) {
+        return [=](Bytes& file) {
+            SwapEntries(file, StreamEntries::Idx1(file, 'd'), 30, 50);
+            const std::size_t first = FindCode(file, "idx1") + 8;
+            std::mt19937 random(11);
+            if (!offsetsAlone) {
+                for (std::size_t at = first; at < first + entries * 16; ++at)
+                    file[at] = static_cast<std::uint8_t>(random());
+                return;
+            }
+            for (std::size_t entry = 0; entry < entries; ++entry)
+                SetU32(file, first + entry * 16 + 8, random());
+            SetU32(file, first + 8, FindCode(file, "movi") - 100);
+        };
+    };
+    const auto swapped = [](std::vector<std::size_t>& order) { std::swap(order[30], order[50]); };
+    const DamagedCopy copies[] = {
+        {"far entries swapped, random bytes over the first 40 entries", &ffmpeg, damaged(40, false), swapped,
+         true},
+        {"far entries swapped, random offsets over the first 16, the first below the code", &capture,
+         damaged(16, true), swapped, true},
+        {"far entries swapped, random offsets over the first 16, the first below the code", &save,
+         damaged(16, true), swapped, true},
+    };
+    ExpectReads(copies);
 }
 
 // The same damage at either end of a stream, in a later RIFF chunk, or giving the id of another
