@@ -3625,8 +3625,8 @@ TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
          overItsSound(ffmpeg, 100, ffmpegsSound), true, 0, ffmpeg.audioEnds[ffmpegsSound].first},
         {"the 101st frame's size over its sound and its start random, cut before the sound's end", &ffmpeg,
          100, overItsSound(ffmpeg, 100, ffmpegsSound), true, 0, ffmpeg.audioEnds[ffmpegsSound].first - 1},
-        {"the 120th frame's size over its sound, cut in the 121st frame", &ours, 119,
-         overItsSound(ours, 119, oursSound), false, 0, ours.frameEnds[120] - 50},
+        {"the 120th frame's size over its sound, cut in the 122nd frame", &ours, 119,
+         overItsSound(ours, 119, oursSound), false, 0, ours.frameEnds[121] - 50},
     };
     for (const auto& [what, whole, frame, size, isStartDamaged, lost, cut] : damagedStarts) {
         SCOPED_TRACE(what);
@@ -4214,6 +4214,81 @@ TEST_F(DamagedCopies, PicturesTakenBackForZeroedEntriesKeepTheFilesOrder) {
          true},
     };
     ExpectReads(copies);
+}
+
+// Where the walk can't read a hole whole and a damaged entry of the stream lies in it, its entries
+// take none of its chunks but the one under the place that each names; nor are the rest room for a
+// chunk that no entry names elsewhere. Taken beside an entry left naming an earlier frame, one
+// would show every frame between the two the picture before its own, off its sound.
+TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
+    // Frame 2's entry names the first frame, its id's last byte and its flags zeroed; the entry of
+    // frame `n` is 16 bytes longer, so that it names its chunk and the bytes behind; the entries of
+    // the two frames after it are zeroed, and `hole` makes the bytes of the first unreadable.
+    const auto besideAnEarlierFrameNamed = [](int n, const std::function<void(Bytes&)>& hole) {
+        return [=](Bytes& file) {
+            const std::size_t second = Idx1EntryOf(file, 'd', 2);
+            std::copy_n(file.begin() + Idx1EntryOf(file, 'd', 0) + 8, 4, file.begin() + second + 8);
+            std::fill_n(file.begin() + second + 3, 5, 0);
+            const std::size_t longer = Idx1EntryOf(file, 'd', n);
+            SetU32(file, longer + 12, U32At(file, longer + 12) + 16);
+            for (const int frame : {n + 1, n + 2})
+                std::fill_n(file.begin() + Idx1EntryOf(file, 'd', frame), 16, 0);
+            hole(file);
+        };
+    };
+    // In ffmpeg's file a sound chunk follows each frame: the longer entry names its frame and the
+    // sound chunk's header, which the walk read, and takes that frame; the zeroed entries, parted
+    // by a sound entry, stand for the frame with the garbled header, lost, and for the one behind.
+    const WholeFile ffmpeg = Ffmpeg305();
+    {
+        Bytes bytes = ffmpeg.bytes;
+        besideAnEarlierFrameNamed(40, [&](Bytes& file) { Garble(file, FrameHeader(ffmpeg, 41)); })(bytes);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        std::vector<std::size_t> order(305);
+        std::iota(order.begin(), order.end(), 0);
+        order[2] = 0;
+        order.erase(order.begin() + 41);
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size(), DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
+        const Frames frames = FramesOf(engine);
+        for (std::size_t i = 0; i < order.size(); ++i) EXPECT_TRUE(frames[i] == ffmpeg.frames[order[i]]) << i;
+    }
+    // In our AVI 1.0 file the longer entry names bytes that the walk could not read, and stands as
+    // it is, its frame unreadable, no chunk under it. A sound entry parts the zeroed entries: the
+    // second takes the frame behind the unreadable bytes, which the walk found whole; the first
+    // stands for the frame that the longer entry left, which goes right behind it in the file's order.
+    const WholeFile ours = OurFile("ours", Standard::Ntsc, true, {});
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> hole;
+    } holes[] = {
+        {"a garbled header", [&](Bytes& file) { Garble(file, FrameHeader(ours, 16)); }},
+        {"4 KB of garbage", [&](Bytes& file) { RandomBytes(file, FrameHeader(ours, 16), 4096); }},
+    };
+    std::vector<std::size_t> order(24);
+    std::iota(order.begin(), order.end(), 0);
+    order[2] = 0;
+    order[16] = 15;
+    for (const auto& [what, hole] : holes) {
+        SCOPED_TRACE(what);
+        Bytes bytes = ours.bytes;
+        besideAnEarlierFrameNamed(15, hole)(bytes);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size(), DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
+        Bytes frame(FrameBytes(Standard::Ntsc));
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i == 15) continue;
+            EXPECT_TRUE(engine.ReadFrameDirect(static_cast<int>(i), frame) && frame == ours.frames[order[i]])
+                << i;
+        }
+    }
 }
 
 // A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie
