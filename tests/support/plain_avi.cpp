@@ -118,6 +118,7 @@ public:
         FindChunks();
         FindRiffEnd();
         const std::optional<std::uint64_t> movie = FindMovieList();
+        FindChunksWithDamagedIds(movie);
         FindRiffStarts(movie);
         const std::uint64_t headersEnd = movie.value_or(std::min<std::uint64_t>(m_file.Size(), 1 << 16));
         const auto videoIndex = SuperIndexOf('d', headersEnd);
@@ -248,12 +249,14 @@ private:
     /// damaged when the bytes are a DV frame, or lie where a chunk would: neither when the header is
     /// of an index, a list or another stream's chunk of another size. A stream chunk's header of the
     /// entry's size with another stream's id is one whose id was damaged, as is one with the id of a
-    /// stream that the headers don't list.
+    /// stream that the headers don't list. A sound entry at a whole frame chunk names no sound,
+    /// whatever that chunk's id says: its bytes are a picture's.
     Named Judge(std::uint64_t chunk, std::uint32_t size, bool (*isOwnCode)(std::string_view)) const {
         const std::string_view code = m_file.Code(chunk);
         const bool hasEntrysSize = m_file.U32(chunk + 4) == size;
         if (isOwnCode(code) && hasEntrysSize) return Named::WholeChunk;
         const bool isFrames = isOwnCode == IsFrameCode;
+        if (!isFrames && std::ranges::binary_search(m_avi.frameChunks, chunk)) return Named::Nothing;
         const bool isDvFrame = isFrames && !m_kind.dataFileBytes &&
                                m_file.IsDvFrame(chunk + kChunkHeader, size, m_kind.frameBytes);
         // A DV frame behind a stream chunk's header is the frame, whatever the header's id and size say.
@@ -438,6 +441,7 @@ private:
             if (!isFrame && !IsKnownCode(code)) continue;
             if (isFrame) m_avi.frameChunks.push_back(at);
             if (IsSoundCode(code)) m_avi.soundChunks.push_back(at);
+            if (code == "idx1") m_idx1Bodies.push_back({at + kChunkHeader, at + kChunkHeader + size});
             m_starts.insert(at);
             m_ends.insert(at + kChunkHeader + size + size % 2);
             // A list's first chunk follows its header as if that were a chunk.
@@ -445,13 +449,25 @@ private:
             // A DV frame holds no chunk: step over it.
             if (isFrame && !m_kind.dataFileBytes) at += kChunkHeader + size - 1;
         }
-        FindChunksWithDamagedIds();
+    }
+
+    /// Whether a stream's chunk may stand at the place: none stands in front of the movie list, among
+    /// the header list's chunks, such as the main header, whose ids are no stream's, and the filler
+    /// that keeps room for the sound's super index, which gives the sound's id with a size of 0; nor
+    /// inside `idx1`, whose entries read as chunks of their ids, the flags their sizes.
+    bool MayHoldAStreamsChunk(std::uint64_t at, std::optional<std::uint64_t> movie) const {
+        return (!movie || at >= *movie) &&
+               std::ranges::none_of(m_idx1Bodies, [&](const ByteRange& body) { return body.contains(at); });
     }
 
     /// A chunk whose id alone is damaged still fills the place between the chunks beside it.
-    void FindChunksWithDamagedIds() {
+    void FindChunksWithDamagedIds(std::optional<std::uint64_t> movie) {
+        std::erase_if(m_avi.soundChunks,
+                      [&](std::uint64_t chunk) { return !MayHoldAStreamsChunk(chunk, movie); });
         for (const std::uint64_t at : m_ends) {
-            if (at % 2 != 0 || !m_file.Holds(at, kChunkHeader) || IsKnownCode(m_file.Code(at))) continue;
+            if (at % 2 != 0 || !MayHoldAStreamsChunk(at, movie) || !m_file.Holds(at, kChunkHeader) ||
+                IsKnownCode(m_file.Code(at)))
+                continue;
             const std::uint32_t size = m_file.U32(at + 4);
             if (m_file.Holds(at + kChunkHeader, size) &&
                 m_starts.contains(at + kChunkHeader + size + size % 2))
@@ -945,6 +961,8 @@ private:
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
             }
             if (IsSoundCode(code)) m_avi.soundEntries.push_back(SoundEntry(chunk, size));
+            if (!IsFrameCode(code) && !IsSoundCode(code) && size != 0 && !NamesAWholeChunk(at, base))
+                ++m_avi.otherEntriesNamingNothing;
         }
         if (forFrames) m_zeroedAtEnd = zeroed;
     }
@@ -954,6 +972,8 @@ private:
     PlainAvi m_avi;
     std::set<std::uint64_t> m_readIndexes;
     std::vector<std::uint64_t> m_riffStarts;
+    /// The bodies of the `idx1` chunks that the file holds whole.
+    std::vector<ByteRange> m_idx1Bodies;
     /// Entries of `idx1` whose id is zero behind its last frame entry.
     std::uint32_t m_zeroedAtEnd = 0;
     /// Where the chunks that the file holds whole start and end.

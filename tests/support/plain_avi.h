@@ -82,6 +82,10 @@ struct PlainAvi {
     std::vector<PlainEntry> soundEntries;
     /// Super index entries that name no standard index of their stream, or one named before.
     int lostIndexes = 0;
+    /// Entries of `idx1` of nonzero size, of a stream beside the video and the first sound or of an
+    /// id of no stream, that name no whole chunk of their id: damage that a reader may tell of,
+    /// though this reading follows none of those streams.
+    std::size_t otherEntriesNamingNothing = 0;
     /// Where a super index gives no entry, the frame entries of `idx1`, which a reader may take
     /// instead: an index that the file holds, though the super index leads to none.
     std::size_t idx1FrameEntriesBesideTheSuperIndex = 0;

@@ -111,8 +111,8 @@ protected:
             const bool mustBeSilent = ChangedOnlyIn(subject.bytes, bytes, subject.entries) &&
                                       std::ranges::all_of(plain.frameEntries, isWhole) &&
                                       std::ranges::all_of(plain.soundEntries, isWhole) &&
-                                      plain.lostIndexes == 0 && plain.UnnamedFrameChunks() == 0 &&
-                                      plain.UnnamedSoundChunks() == 0;
+                                      plain.lostIndexes == 0 && plain.otherEntriesNamingNothing == 0 &&
+                                      plain.UnnamedFrameChunks() == 0 && plain.UnnamedSoundChunks() == 0;
             expect(!mustTell || !told.empty(), "(f) no word, though " + WhatNamesNothing(plain));
             expect(!mustBeSilent || told.empty(), "(f) told, though every entry names a whole chunk: " +
                                                       (told.empty() ? std::string() : told.front()));
@@ -377,6 +377,86 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
         }
     }
     EXPECT_THAT(failedByFamily, testing::IsEmpty());
+}
+
+// The headers hold chunks of no stream's id, such as the main header, and the filler that keeps room
+// for the sound's super index gives the sound's id with a size of 0: neither is a chunk of the movie
+// lists that no entry names, so the sound of each whole file is all of its stream's, and judged so.
+TEST_F(DamageCampaign, TheSoundOfAWholeFileIsAllOfItsStream) {
+    for (const Subject& subject : Subjects()) {
+        SCOPED_TRACE(subject.name);
+        const PlainAvi plain = ReadPlainly(subject.bytes, subject.kind);
+        EXPECT_THAT(plain.damagedChunks, testing::IsEmpty());
+        EXPECT_EQ(plain.UnnamedSoundChunks(), 0u);
+        const PlainSound sound = StreamSoundOf(plain, subject.bytes);
+        EXPECT_TRUE(sound.isWhole);
+        std::size_t samples = 0;
+        for (const PlainEntry& entry : plain.soundEntries) samples += entry.size / 2;
+        EXPECT_EQ(sound.samples.size(), samples);
+        EXPECT_GT(samples, 0u);
+    }
+}
+
+// An entry of the second sound stream that names nothing is damage that a reader tells of, though
+// the plain reading follows the first sound stream alone.
+TEST_F(DamageCampaign, AnEntryOfTheSecondSoundThatNamesNothingMayBeTold) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc);
+    const std::size_t entry = FindCode(subject.bytes, "02wb", FindCode(subject.bytes, "idx1"));
+    Bytes file = subject.bytes;
+    StoreLe<std::uint32_t>(&file[entry + 8], U32(file, entry + 8) + 6);
+    EXPECT_EQ(ReadPlainly(file, subject.kind).otherEntriesNamingNothing, 1u);
+    EXPECT_THAT(Judge(subject, file, "two-sounds-moved"), testing::IsEmpty());
+}
+
+// A sound entry of idx1 given a frame entry's place and size names no sound, whatever the frame
+// chunk's id says, changed by a byte or whole: its bytes are a picture's, and a reader that plays
+// them as sound, or tells of no damage, is wrong.
+TEST_F(DamageCampaign, ASoundEntryAtAWholeFrameChunkNamesNoSound) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe(
+        "ffmpeg", MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound}), Standard::Ntsc);
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    ASSERT_NE(index, subject.pieces.end());
+    const std::uint64_t entries = index->position + 8;
+    const auto entryOf = [&](std::string_view id, int nth) {
+        for (std::uint64_t at = entries; at < index->end(); at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == id && nth-- == 0) return at;
+        }
+        ADD_FAILURE() << "no entry " << id;
+        return entries;
+    };
+    const std::uint64_t frameEntry = entryOf("00dc", 20);
+    const std::uint64_t soundEntry = entryOf("01wb", 20);
+    const std::size_t frameChunk = FindCode(subject.bytes, "00dc", FindCode(subject.bytes, "movi"));
+    const std::uint64_t frame =
+        frameChunk + U32(subject.bytes, frameEntry + 8) - U32(subject.bytes, entryOf("00dc", 0) + 8);
+    ASSERT_EQ(AsText(subject.bytes).substr(frame, 4), "00dc");
+    const struct {
+        const char* what;
+        char frameIdsFirst;
+    } cases[] = {
+        {"its id damaged", 'x'},
+        {"its id whole", '0'},
+    };
+    for (const auto& [what, frameIdsFirst] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        file[frame] = static_cast<std::uint8_t>(frameIdsFirst);
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(frameEntry + 8), 8,
+                    file.begin() + static_cast<std::ptrdiff_t>(soundEntry + 8));
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        const auto named = std::ranges::find(plain.soundEntries, frame, &PlainEntry::chunk);
+        ASSERT_NE(named, plain.soundEntries.end());
+        EXPECT_EQ(named->named, Named::Nothing);
+        // The stream's sound ends before the entry, and holds none of the picture's bytes.
+        const PlainSound sound = StreamSoundOf(plain, file);
+        EXPECT_FALSE(sound.isWhole);
+        std::size_t before = 0;
+        for (auto entry = plain.soundEntries.begin(); entry != named; ++entry) before += entry->size / 2;
+        EXPECT_LE(sound.samples.size(), before);
+        EXPECT_THAT(Judge(subject, file, "ffmpeg-sound-at-a-frame"), testing::IsEmpty());
+    }
 }
 
 // A filler put at the start of the movie list after the index was written, the lists grown to hold
