@@ -420,6 +420,7 @@ private:
                 m_avi.frameChunks.push_back(at);
                 m_starts.insert(at);
                 m_ends.insert(at + kChunkHeader + m_kind.frameBytes);
+                m_chunkEnds.emplace(at, at + kChunkHeader + m_kind.frameBytes);
                 at += kChunkHeader + m_kind.frameBytes - 1;
                 continue;
             }
@@ -432,6 +433,7 @@ private:
                     m_avi.frameChunks.push_back(at);
                     m_starts.insert(at);
                     m_ends.insert(at + kChunkHeader + recordSize);
+                    m_chunkEnds.emplace(at, at + kChunkHeader + recordSize);
                     continue;
                 }
             }
@@ -445,7 +447,11 @@ private:
             m_starts.insert(at);
             m_ends.insert(at + kChunkHeader + size + size % 2);
             // A list's first chunk follows its header as if that were a chunk.
-            if (code == "LIST" || code == "RIFF") m_ends.insert(at + 12);
+            if (code == "LIST" || code == "RIFF") {
+                m_ends.insert(at + 12);
+            } else {
+                m_chunkEnds.emplace(at, at + kChunkHeader + size + size % 2);
+            }
             // A DV frame holds no chunk: step over it.
             if (isFrame && !m_kind.dataFileBytes) at += kChunkHeader + size - 1;
         }
@@ -735,16 +741,34 @@ private:
                    (hasItsPlace(*first) && hasItsPlace(*second) &&
                     entries[*first].chunk < entries[*second].chunk);
         };
+        // But an entry whose record can't be read because its own place was damaged may once have
+        // named any chunk, one of the run's stretch too.
+        const auto hasADamagedPlace = [&](std::optional<std::size_t> entry) {
+            return entry && entries[*entry].named == Named::NotRead &&
+                   IsDamagedPlace(entries[*entry].chunk, *movie + 4);
+        };
         for (std::size_t k = 0; k <= standing.size(); ++k) {
             const std::optional<std::size_t> before = k > 0 ? at(k - 1) : std::nullopt;
             const std::optional<std::size_t> after = at(k);
+            const std::optional<std::size_t> beforeThat = k > 1 ? at(k - 2) : std::nullopt;
             const bool standsInOrder = (!before || isWhole(*before)) && (!after || isWhole(*after)) &&
-                                       inOrder(k > 1 ? at(k - 2) : std::nullopt, before) &&
-                                       inOrder(after, at(k + 1));
+                                       inOrder(beforeThat, before) && inOrder(after, at(k + 1));
             if (!standsInOrder) continue;
-            if (auto run = ZeroedRunBetween(before, after, *movie + 4, named))
-                m_avi.zeroedRuns.push_back(std::move(*run));
+            auto run = ZeroedRunBetween(before, after, *movie + 4, named);
+            if (!run) continue;
+            run->namedBeside = std::min<std::size_t>(
+                run->frames.size(), int{hasADamagedPlace(beforeThat)} + int{hasADamagedPlace(at(k + 1))});
+            m_avi.zeroedRuns.push_back(std::move(*run));
         }
+    }
+
+    /// Whether an entry's place lies in the headers, or inside or at the start of a chunk that the
+    /// file holds whole: no record that can't be read stands there, so the entry's own place is what
+    /// was damaged.
+    bool IsDamagedPlace(std::uint64_t at, std::uint64_t moviesStart) const {
+        if (at < moviesStart) return true;
+        const auto after = m_chunkEnds.upper_bound(at);
+        return after != m_chunkEnds.begin() && at < std::prev(after)->second;
     }
 
     /// The run between the entries `before` and `after`, each of which names a whole chunk, with none
@@ -961,8 +985,8 @@ private:
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
             }
             if (IsSoundCode(code)) m_avi.soundEntries.push_back(SoundEntry(chunk, size));
-            if (!IsFrameCode(code) && !IsSoundCode(code) && size != 0 && !NamesAWholeChunk(at, base))
-                ++m_avi.otherEntriesNamingNothing;
+            const bool namesNothing = !IsStreamCode(code) || (size != 0 && !NamesAWholeChunk(at, base));
+            if (!IsFrameCode(code) && !IsSoundCode(code) && namesNothing) ++m_avi.otherEntriesNamingNothing;
         }
         if (forFrames) m_zeroedAtEnd = zeroed;
     }
@@ -979,6 +1003,8 @@ private:
     /// Where the chunks that the file holds whole start and end.
     std::set<std::uint64_t> m_starts;
     std::set<std::uint64_t> m_ends;
+    /// Where each chunk that the file holds whole ends, by where it starts; no list's.
+    std::map<std::uint64_t, std::uint64_t> m_chunkEnds;
     /// Where the chunks of damaged sizes that entries name start and end, once the entries are judged.
     std::set<std::uint64_t> m_namedStarts;
     std::set<std::uint64_t> m_namedEnds;
@@ -1010,7 +1036,8 @@ std::size_t PlainAvi::MostFrames() const {
     for (const ZeroedRun& run : zeroedRuns) {
         const std::size_t first = run.before ? *run.before + 1 : 0;
         const std::size_t end = run.after.value_or(frameEntries.size());
-        entries += run.frames.size() - std::min(run.frames.size(), end - first);
+        const std::size_t standsFor = run.frames.size() - run.namedBeside;
+        entries += standsFor - std::min(standsFor, end - first);
     }
     return std::max(
         {entries, chunks.size() + unreadRecordsBesideTheChunks, idx1FrameEntriesBesideTheSuperIndex});

@@ -248,7 +248,8 @@ protected:
     /// (h) Where a run of zeroed entries stood for whole frames that the movie lists hold, between
     /// the chunks that the entries on either side name, and no entry names them, each is read in its
     /// order there: behind a frame that shows the entry before the run and before one that shows the
-    /// entry after it, which a frame mended elsewhere may show as well.
+    /// entry after it, which a frame mended elsewhere may show as well. Where an entry beside the run
+    /// may have named one of them, which of them the run stood for is not known.
     static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
@@ -257,6 +258,7 @@ protected:
             return entry ? std::optional(plain.frameEntries[*entry].position) : std::nullopt;
         };
         for (const ZeroedRun& run : plain.zeroedRuns) {
+            if (run.namedBeside > 0) continue;
             const std::optional<std::uint64_t> before = placeOf(run.before);
             const std::optional<std::uint64_t> after = placeOf(run.after);
             // The neighbours and the run's frames, in their order among the frames read.
@@ -403,10 +405,23 @@ TEST_F(DamageCampaign, AnEntryOfTheSecondSoundThatNamesNothingMayBeTold) {
     UseStandard(Standard::Ntsc);
     const Subject subject = Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc);
     const std::size_t entry = FindCode(subject.bytes, "02wb", FindCode(subject.bytes, "idx1"));
-    Bytes file = subject.bytes;
-    StoreLe<std::uint32_t>(&file[entry + 8], U32(file, entry + 8) + 6);
-    EXPECT_EQ(ReadPlainly(file, subject.kind).otherEntriesNamingNothing, 1u);
-    EXPECT_THAT(Judge(subject, file, "two-sounds-moved"), testing::IsEmpty());
+    const struct {
+        const char* what;
+        std::size_t from;
+        std::size_t to;
+        std::uint8_t byte;
+    } cases[] = {
+        {"its place moved", entry + 8, entry + 9, 0x77},
+        {"zeros from its id's second byte into its size", entry + 1, entry + 14, 0},
+    };
+    for (const auto& [what, from, to, byte] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                  file.begin() + static_cast<std::ptrdiff_t>(to), byte);
+        EXPECT_EQ(ReadPlainly(file, subject.kind).otherEntriesNamingNothing, 1u);
+        EXPECT_THAT(Judge(subject, file, "two-sounds-moved"), testing::IsEmpty());
+    }
 }
 
 // A sound entry of idx1 given a frame entry's place and size names no sound, whatever the frame
@@ -457,6 +472,36 @@ TEST_F(DamageCampaign, ASoundEntryAtAWholeFrameChunkNamesNoSound) {
         EXPECT_LE(sound.samples.size(), before);
         EXPECT_THAT(Judge(subject, file, "ffmpeg-sound-at-a-frame"), testing::IsEmpty());
     }
+}
+
+// Entries of the 28th and 29th records swapped, the first of them then given a place inside an
+// earlier record, and zeros over the ids of the 30th record's entry and of the sound's behind it:
+// the first can't be read, and it stands in front of the run's neighbour in the file's order. The
+// run's stretch holds the 29th record, which that entry named, and the 30th, but the run stood for
+// one frame and the sound: a reader that gives both, beside the frame kept for the damaged entry,
+// adds a frame.
+TEST_F(DamageCampaign, ARunBesideAnEntryWhosePlaceWasDamagedStandsForNoChunkThatItNamed) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::size_t entries = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi")) + 8;
+    const auto entry = [&](std::size_t i) { return entries + 16 * i; };
+    // The 31st entry is the sound's, behind the 30th record.
+    constexpr std::size_t kSound = 30;
+    ASSERT_EQ(AsText(subject.bytes).substr(entry(kSound), 4), "01wb");
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::swap_ranges(at(entry(27) + 8), at(entry(27) + 12), at(entry(28) + 8));
+    StoreLe<std::uint32_t>(&file[entry(27) + 8], U32(file, entry(20) + 8) + 8);
+    for (const std::size_t zeroed : {std::size_t{29}, kSound})
+        std::fill_n(at(entry(zeroed)), 4, std::uint8_t{0});
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    ASSERT_EQ(plain.frameEntries.size(), kReferenceFrames - 1);
+    EXPECT_EQ(plain.frameEntries[27].named, Named::NotRead);
+    ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+    EXPECT_EQ(plain.zeroedRuns[0].frames.size(), 2u);
+    EXPECT_EQ(plain.zeroedRuns[0].namedBeside, 1u);
+    EXPECT_EQ(plain.MostFrames(), kReferenceFrames);
+    EXPECT_THAT(Judge(subject, file, "reference-swapped"), testing::IsEmpty());
 }
 
 // A filler put at the start of the movie list after the index was written, the lists grown to hold
