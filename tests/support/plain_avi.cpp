@@ -165,6 +165,7 @@ private:
             entry.size = FitsAFrame(entry.chunk, size) ? size : m_kind.frameBytes;
             entry.named = Named::WholeChunk;
             named.insert(entry.chunk);
+            ++m_avi.lostSizes;
         }
     }
 

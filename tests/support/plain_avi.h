@@ -90,6 +90,9 @@ struct PlainAvi {
     /// video and the first sound that name no whole chunk of their id: damage that a reader may
     /// tell of, though this reading follows none of those streams.
     std::size_t otherEntriesNamingNothing = 0;
+    /// Frame entries of size 0 that lost their sizes, and are taken as naming the whole chunks at
+    /// their places: damage that a reader may tell of.
+    std::size_t lostSizes = 0;
     /// Where a super index gives no entry, the frame entries of `idx1`, which a reader may take
     /// instead: an index that the file holds, though the super index leads to none.
     std::size_t idx1FrameEntriesBesideTheSuperIndex = 0;

@@ -112,7 +112,8 @@ protected:
                                       std::ranges::all_of(plain.frameEntries, isWhole) &&
                                       std::ranges::all_of(plain.soundEntries, isWhole) &&
                                       plain.lostIndexes == 0 && plain.otherEntriesNamingNothing == 0 &&
-                                      plain.UnnamedFrameChunks() == 0 && plain.UnnamedSoundChunks() == 0;
+                                      plain.lostSizes == 0 && plain.UnnamedFrameChunks() == 0 &&
+                                      plain.UnnamedSoundChunks() == 0;
             expect(!mustTell || !told.empty(), "(f) no word, though " + WhatNamesNothing(plain));
             expect(!mustBeSilent || told.empty(), "(f) told, though every entry names a whole chunk: " +
                                                       (told.empty() ? std::string() : told.front()));
@@ -422,6 +423,25 @@ TEST_F(DamageCampaign, AnEntryOfTheSecondSoundThatNamesNothingMayBeTold) {
         EXPECT_EQ(ReadPlainly(file, subject.kind).otherEntriesNamingNothing, 1u);
         EXPECT_THAT(Judge(subject, file, "two-sounds-moved"), testing::IsEmpty());
     }
+}
+
+// A frame entry of size 0 swapped with the next stands out of order at a whole chunk that no entry
+// names: it lost its size, and names that chunk. That is damage, which a reader may tell of.
+TEST_F(DamageCampaign, AnEntryThatLostItsSizeMayBeTold) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe(
+        "ffmpeg", MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound}), Standard::Ntsc);
+    std::vector<std::size_t> frameEntries;
+    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+    }
+    Bytes file = subject.bytes;
+    const auto at = [&](std::size_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    StoreLe<std::uint32_t>(&file[frameEntries[8] + 12], 0);
+    std::swap_ranges(at(frameEntries[8]), at(frameEntries[8] + 16), at(frameEntries[9]));
+    EXPECT_EQ(ReadPlainly(file, subject.kind).lostSizes, 1u);
+    EXPECT_THAT(Judge(subject, file, "ffmpeg-lost-size"), testing::IsEmpty());
 }
 
 // A sound entry of idx1 given a frame entry's place and size names no sound, whatever the frame
