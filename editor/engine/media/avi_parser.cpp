@@ -34,6 +34,8 @@ struct Stream {
     std::optional<Chunk> superIndex;
     /// The super index was known by what it holds: its id is damaged.
     bool superIndexWasDamaged = false;
+    /// Where the stream's format ends in its list; 0 where it has none.
+    std::uint64_t formatEnd = 0;
 };
 
 struct Headers {
@@ -192,6 +194,7 @@ std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContent
             return std::nullopt;
         }
         stream.format = *body;
+        stream.formatEnd = format->end();
     }
     stream.superIndex = SuperIndexOf(file, list, stream.type, wasMended);
     // A stream list holds nothing else of a super index's kind: a chunk behind the format that
@@ -211,6 +214,26 @@ std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContent
         stream.superIndexWasDamaged = stream.superIndex.has_value();
     }
     return stream.type == ChunkId() ? std::nullopt : std::optional(stream);
+}
+
+// A stream list holds one format. Where the list behind it lost its header, this list read on into
+// that one's chunks, so a sound format behind its own is the next stream's, with the sound's super
+// index among the chunks behind it: the sound is read by them, and told.
+std::optional<Stream> SoundTakenIn(const CNoBufferingFile& file, const ListContents& list, const Stream& own,
+                                   int number, bool& wasMended) {
+    if (own.type == "auds" || own.formatEnd == 0) return std::nullopt;
+    const auto isSoundFormat = [&](const Chunk& chunk) {
+        if (chunk.id != "strf" || chunk.position < own.formatEnd) return false;
+        const auto body = ReadBody(file, chunk, kMaxHeaderBytes);
+        return body && IsFormatOf("auds", *body);
+    };
+    const auto format = std::ranges::find_if(list.chunks, isSoundFormat);
+    if (format == list.chunks.end()) return std::nullopt;
+    Stream sound{.number = number, .type = "auds", .format = *ReadBody(file, *format, kMaxHeaderBytes)};
+    const ListContents behind{.list = list.list, .chunks = {std::next(format), list.chunks.end()}};
+    sound.superIndex = SuperIndexOf(file, behind, sound.type, wasMended);
+    wasMended = true;
+    return sound;
 }
 
 Headers ParseMainHeader(ConstByteSpan body) {
@@ -247,8 +270,8 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
             continue;
         }
         headers.wereMended |= chunk.id != "LIST" || chunk.type != "strl";
-        const auto stream = ReadStream(file, ReadListContents(file, chunk, chunk.end()),
-                                       headers.streamLists++, headers.wereMended);
+        const ListContents list = ReadListContents(file, chunk, chunk.end());
+        const auto stream = ReadStream(file, list, headers.streamLists++, headers.wereMended);
         if (!stream) {
             headers.wereMended = true;
             continue;
@@ -257,6 +280,10 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
             headers.video = stream;
         } else if (!headers.audio && stream->type == "auds") {
             headers.audio = stream;
+        }
+        if (!headers.audio) {
+            headers.audio = SoundTakenIn(file, list, *stream, headers.streamLists, headers.wereMended);
+            headers.streamLists += headers.audio.has_value();
         }
     }
     // A stream that the main header counts and no list gives is told, not dropped in silence; so is
@@ -746,7 +773,8 @@ bool GivesAChunkOfItsId(const CNoBufferingFile& file, ConstByteSpan entry, std::
 // code whichever base the others count from. Where the entries tell neither, the first that gives a
 // place does: an offset below the code counts from it, and an index that lists a later stream first
 // may begin past the code and still count from it, which the base at which that entry gives a chunk
-// of its id tells, or, where it gives one from neither, the next that gives one.
+// of its id tells, or, where it gives one from neither, the next that gives one; so too where an
+// offset below the code gives none from it, since damaged bytes may fall anywhere.
 std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ConstByteSpan entries) {
     constexpr std::size_t kEntriesThatTell = 16;
     const auto givesAPlace = [](ConstByteSpan entry) {
@@ -775,18 +803,22 @@ std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ConstBy
     if (namedFromTheCode != namedFromTheStart) return namedFromTheCode > namedFromTheStart ? movie.body() : 0;
     if (!first && entries.size() >= avi::kIdx1EntryBytes) first = entries.first(avi::kIdx1EntryBytes);
     if (!first) return 0;
-    if (LoadLe<std::uint32_t>(&(*first)[8]) < movie.body()) return movie.body();
+    const bool isFirstBelowTheCode = LoadLe<std::uint32_t>(&(*first)[8]) < movie.body();
+    if (isFirstBelowTheCode && GivesAChunkOfItsId(file, *first, movie.body())) return movie.body();
     // An entry whose bytes were damaged gives a chunk of its id from neither base and tells nothing,
-    // however many of them lead the index: the next entry that gives a place does.
+    // however many of them lead the index, and though its offset fell below the code: the next entry
+    // that gives a place does. Counted from the file's start, an offset below the code lands in the
+    // headers, where no chunk of the movie list lies.
     const std::size_t from = static_cast<std::size_t>(first->data() - entries.data());
     for (std::size_t at = from; at + avi::kIdx1EntryBytes <= entries.size(); at += avi::kIdx1EntryBytes) {
         const ConstByteSpan entry = entries.subspan(at, avi::kIdx1EntryBytes);
         if (at != from && !givesAPlace(entry)) continue;
+        if (at == from && isFirstBelowTheCode) continue;
         const bool fromTheCode = GivesAChunkOfItsId(file, entry, movie.body());
         const bool fromTheStart = GivesAChunkOfItsId(file, entry, 0);
         if (fromTheCode || fromTheStart) return fromTheCode && !fromTheStart ? movie.body() : 0;
     }
-    return 0;
+    return isFirstBelowTheCode ? movie.body() : 0;
 }
 
 // Another program may put a filler at the start of the movie list after the index was written, so
@@ -868,6 +900,41 @@ Chunk FirstMovieList(const CNoBufferingFile& file, const AviOutline& outline, Co
     return found;
 }
 
+// Where the movie list's type is damaged, the file no longer says where the "movi" code stood
+// from which the offsets count, nor whether bytes put in front of the list moved its chunks: the
+// code stood where the first entry that gives a place names the list's first chunk, when from there
+// more of the entries name whole chunks of their ids than from the list's header or from the file's
+// start. Bytes put into the headers so move every chunk behind them, and the entries still give
+// each in its place. Where the type stands, the offsets count as they are.
+std::optional<std::uint64_t> CodeOfALostType(const CNoBufferingFile& file, const AviOutline& outline,
+                                             const Chunk& movie, ConstByteSpan entries) {
+    constexpr std::size_t kEntriesThatJudge = 1024;
+    const std::optional<Chunk> header = ReadChunk(file, movie.position);
+    if (outline.lostMovieHeader || !header || header->type == "movi") return std::nullopt;
+    const std::size_t count = entries.size() / avi::kIdx1EntryBytes;
+    const auto entry = [&](std::size_t i) {
+        return entries.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes);
+    };
+    std::size_t telling = 0;
+    while (telling < count && (LoadLe<std::uint32_t>(&entry(telling)[0]) == 0 ||
+                               LoadLe<std::uint32_t>(&entry(telling)[12]) == 0))
+        ++telling;
+    if (telling == count) return std::nullopt;
+    const std::uint64_t offset = LoadLe<std::uint32_t>(&entry(telling)[8]);
+    if (offset > movie.firstChild() || !NamesItsChunk(file, entry(telling), movie.firstChild() - offset))
+        return std::nullopt;
+    const std::uint64_t code = movie.firstChild() - offset;
+    const std::size_t step = std::max<std::size_t>(1, (count + kEntriesThatJudge - 1) / kEntriesThatJudge);
+    const auto namedFrom = [&](std::uint64_t base) {
+        std::size_t named = 0;
+        for (std::size_t i = 0; i < count; i += step) named += NamesItsChunk(file, entry(i), base);
+        return named;
+    };
+    const std::size_t named = namedFrom(code);
+    if (named <= namedFrom(movie.body()) || named <= namedFrom(0)) return std::nullopt;
+    return code;
+}
+
 /// Whether zeroed bytes took the id of `idx1` entry `entry`: all of it, or the part that a zeroed
 /// range covers where it reaches into the id from a whole zeroed entry before it, or runs on from the
 /// id over the rest of the entry and the next one's id, the bytes left being those of a frame's id of
@@ -916,7 +983,8 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     const Chunk movie = FirstMovieList(file, outline, *body);
     IndexedStreams entries{.streams = StreamsOf(headers, frameSizes)};
     IndexedList list{.movie = movie};
-    const std::uint64_t listedBase = Idx1Base(file, movie, *body);
+    const std::optional<std::uint64_t> codeOfALostType = CodeOfALostType(file, outline, movie, *body);
+    const std::uint64_t listedBase = codeOfALostType ? *codeOfALostType : Idx1Base(file, movie, *body);
     const std::uint64_t filler = FillerInFront(file, movie, *body, listedBase);
     const std::uint64_t base = listedBase + filler;
     // An entry whose id is zero is one that zeroed bytes took from its stream.

@@ -1287,6 +1287,18 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
              file[StreamChunk(file, "strf", 1) + 3] = 'x';
              file[StreamChunk(file, "strh", 1) + 3] = 'x';
          }},
+        // The video's list reads on into the chunks of the sound's, whose format tells the sound;
+        // its chunks are no frames, though the file then seems to hold one stream.
+        {"the audio stream list's header garbled",
+         [](Bytes& file) {
+             std::fill_n(file.begin() + FindCode(file, "strl", FindCode(file, "strl") + 4) - 8, 12, 0x9F);
+         }},
+        {"the audio stream list's header garbled and the main header's stream count zeroed",
+         [](Bytes& file) {
+             const std::size_t list = FindCode(file, "strl", FindCode(file, "strl") + 4) - 8;
+             std::fill_n(file.begin() + list, 12, 0x9F);
+             SetU32(file, FindCode(file, "avih") + 32, 0);
+         }},
     };
     for (const auto& [what, damage] : mended) {
         SCOPED_TRACE(what);
@@ -1341,14 +1353,6 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
                                     FourCc("JUNK"));
          },
          true},
-        // Its chunks are no frames, though the file now seems to hold one stream.
-        {"the audio stream list's header garbled and the main header's stream count zeroed",
-         [](Bytes& file) {
-             const std::size_t list = FindCode(file, "strl", FindCode(file, "strl") + 4) - 8;
-             std::fill_n(file.begin() + list, 12, 0x9F);
-             SetU32(file, FindCode(file, "avih") + 32, 0);
-         },
-         true},
         {"the audio strf zeroed", overwrite("strf", 1, false), true},
         {"random bytes over the audio strf", overwrite("strf", 1, true), true},
         {"the audio strf's id changed and its body zeroed",
@@ -1379,28 +1383,49 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
 }
 
 // Where the sound's stream list lost its header, the video's list reads on into what it held; the
-// sound's super index there is no frame index, though the video's own was known only by what it holds.
-TEST_F(CutShort, ASuperIndexOfTheSoundIsNoFrameIndexWhereTheSoundsListWasLost) {
+// sound's super index there is no frame index, though the video's own was known only by what it
+// holds. The sound's format and super index behind the video's own still give the sound.
+TEST_F(CutShort, ASoundWhoseListWasLostIsReadByItsFormatAndSuperIndexAndNotAsFrames) {
     UseStandard(Standard::Ntsc);
     const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    const WholeFile riffs =
-        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc, frames);
+    const fs::path riffsFile = WriteAvi("riffs.avi", frames, {.riffLimit = 3'000'000});
+    const WholeFile riffs = Describe("riffs", riffsFile, Standard::Ntsc, frames);
     ASSERT_NE(AsText(riffs.bytes).find("AVIX"), std::string::npos);
-    Bytes bytes = riffs.bytes;
-    const std::size_t videoIndex = FindCode(bytes, "indx");
-    bytes[videoIndex] = 0xE9;
-    // The sound's list header and the start of its stream header.
-    const std::size_t soundList = FindCode(bytes, "strl", videoIndex) - 8;
-    std::fill_n(bytes.begin() + soundList, 28, 0x9F);
-    WriteBytes(DamagedFile(), bytes);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(riffsFile));
+    const Samples wholeSound = SoundOf(wholeEngine);
 
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(DamagedFile()));
-    EXPECT_EQ(engine.GetFrameCount(), 40);
-    EXPECT_TRUE(FramesOf(engine) == riffs.frames);
-    EXPECT_FALSE(engine.GetSourceInfo().hasAudioStream);
-    EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, 40, DamagedFile()));
+    const std::size_t videoIndex = FindCode(riffs.bytes, "indx");
+    // The sound's list header and its stream header's first bytes.
+    const std::size_t soundList = FindCode(riffs.bytes, "strl", videoIndex) - 8;
+    const std::size_t soundFormat = FindCode(riffs.bytes, "strf", soundList);
+    const struct {
+        const char* what;
+        std::size_t from;
+        std::size_t to;
+    } damages[] = {
+        {"the list header and the stream header's type", soundList, soundList + 28},
+        // From the room that the video's super index keeps, up to the sound's format.
+        {"random bytes from the video's super index's room", soundList - 1733, soundFormat - 33},
+    };
+    for (const auto& [what, from, to] : damages) {
+        SCOPED_TRACE(what);
+        Bytes bytes = riffs.bytes;
+        bytes[videoIndex] = 0xE9;
+        std::mt19937 random(from);
+        for (std::size_t i = from; i < to; ++i) bytes[i] = static_cast<std::uint8_t>(random());
+        WriteBytes(DamagedFile(), bytes);
+
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(engine.GetFrameCount(), 40);
+        EXPECT_TRUE(FramesOf(engine) == riffs.frames);
+        EXPECT_TRUE(engine.GetSourceInfo().hasAudioStream);
+        EXPECT_EQ(engine.GetSourceInfo().audioSamples, wholeEngine.GetSourceInfo().audioSamples);
+        EXPECT_TRUE(SoundOf(engine) == wholeSound);
+        EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, 40, DamagedFile()));
+    }
 }
 
 // Only a file whose header or index says so holds references: a small frame chunk that the walk
@@ -2920,22 +2945,46 @@ TEST_F(DamagedCopies, OffsetsFromTheFilesStartStandWhereTheyAlsoNameChunksFromTh
 }
 
 // Random bytes over the first entries give places that count from neither base: the first entry
-// behind them that gives a chunk of its id tells that the offsets count from the code, so the
-// entries that stand are read as they are, far ones swapped in their swapped places.
+// behind them that gives a chunk of its id tells that the offsets count from the code, or from the
+// file's start, so the entries that stand are read as they are, far ones swapped in their swapped
+// places. A damaged offset that falls below the code tells no more than any other damaged one.
 TEST_F(DamagedCopies, DamagedEntriesThatLeadTheIndexTellNothingOfItsBase) {
     UseStandard(Standard::Ntsc);
     const fs::path clip = MakeClip(m_folder / "ffmpeg.avi", {.frames = 60, .sound = kStereoSound});
     const WholeFile ffmpeg = Describe("ffmpeg", clip, Standard::Ntsc, FramesByFfmpeg(clip));
-    const DamagedCopy copy{"far entries swapped, random bytes over the first 40 entries", &ffmpeg,
-                           [](Bytes& file) {
-                               SwapEntries(file, StreamEntries::Idx1(file, 'd'), 30, 50);
-                               const std::size_t first = FindCode(file, "idx1") + 8;
-                               std::mt19937 random(11);
-                               for (std::size_t at = first; at < first + 40 * 16; ++at)
-                                   file[at] = static_cast<std::uint8_t>(random());
-                           },
-                           [](std::vector<std::size_t>& order) { std::swap(order[30], order[50]); }, true};
-    ExpectReads(copy);
+    const Frames frames = MakeFrames({.frames = 70, .sound = kStereoSound});
+    const WholeFile capture =
+        Describe("reference", WriteAvi("reference.avi", frames, {.reference = true}), Standard::Ntsc, frames);
+    const WholeFile save = Describe(
+        "reference-save", WriteAvi("reference-save.avi", frames, {.reference = true, .isCapture = false}),
+        Standard::Ntsc, frames);
+    // Random bytes over the first `entries` entries, or over their offsets alone, the first of which
+    // then lies below the code.
+    const auto damaged = [](std::size_t entries, bool offsetsAlone) {
+        return [=](Bytes& file) {
+            SwapEntries(file, StreamEntries::Idx1(file, 'd'), 30, 50);
+            const std::size_t first = FindCode(file, "idx1") + 8;
+            std::mt19937 random(11);
+            if (!offsetsAlone) {
+                for (std::size_t at = first; at < first + entries * 16; ++at)
+                    file[at] = static_cast<std::uint8_t>(random());
+                return;
+            }
+            for (std::size_t entry = 0; entry < entries; ++entry)
+                SetU32(file, first + entry * 16 + 8, random());
+            SetU32(file, first + 8, FindCode(file, "movi") - 100);
+        };
+    };
+    const auto swapped = [](std::vector<std::size_t>& order) { std::swap(order[30], order[50]); };
+    const DamagedCopy copies[] = {
+        {"far entries swapped, random bytes over the first 40 entries", &ffmpeg, damaged(40, false), swapped,
+         true},
+        {"far entries swapped, random offsets over the first 16, the first below the code", &capture,
+         damaged(16, true), swapped, true},
+        {"far entries swapped, random offsets over the first 16, the first below the code", &save,
+         damaged(16, true), swapped, true},
+    };
+    ExpectReads(copies);
 }
 
 // The same damage at either end of a stream, in a later RIFF chunk, or giving the id of another

@@ -682,6 +682,63 @@ TEST_F(DamageCampaign, ARecordCopiedIntoTheHeadersIsJudgedByWhereItsEntriesNameT
     }
 }
 
+// Bytes put into the headers of a reference capture, the lists' sizes kept, move every chunk
+// behind them: a filler of any size, or copies of records. With the movie list's type damaged too,
+// the entries, which all name their chunks from where the first of them names the list's first
+// record, say where the offsets count from, and each frame is the record that its entry names, two
+// far entries swapped in their swapped places.
+TEST_F(DamageCampaign, BytesPutIntoTheHeadersOfAListWhoseTypeIsLostLeaveEachEntryItsChunk) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::size_t soundList = FindCode(subject.bytes, "strl", FindCode(subject.bytes, "strl") + 4);
+    const std::size_t headerList = FindCode(subject.bytes, "hdrl");
+    const std::size_t behindTheHeaders = headerList + U32(subject.bytes, headerList - 4);
+    const std::size_t movi = FindCode(subject.bytes, "movi");
+    const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+    const std::size_t recordBytes = 8 + U32(subject.bytes, firstRecord + 4);
+    const auto filler = [](std::size_t bytes) {
+        FieldWriter junk;
+        junk.AddChunk("JUNK", [&] { junk.Zeros(bytes - 8); });
+        return junk.Take();
+    };
+    const auto records = [&](std::size_t count) {
+        return Bytes(subject.bytes.begin() + static_cast<std::ptrdiff_t>(firstRecord),
+                     subject.bytes.begin() + static_cast<std::ptrdiff_t>(firstRecord + count * recordBytes));
+    };
+    // The idx1 entries of the frames, in their order.
+    const auto frameEntries = [](const Bytes& file) {
+        std::vector<std::size_t> entries;
+        const std::size_t index = FindCode(file, "idx1");
+        for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(file, index + 4); at += 16) {
+            if (AsText(file).substr(at, 4) == "00db") entries.push_back(at);
+        }
+        return entries;
+    };
+    const struct {
+        const char* what;
+        std::size_t at;
+        Bytes bytes;
+    } cases[] = {
+        {"a filler of 8 bytes in the sound's stream list", soundList + 4, filler(8)},
+        {"a filler of 40 bytes behind the header list", behindTheHeaders, filler(40)},
+        {"a filler of 500 bytes behind the header list", behindTheHeaders, filler(500)},
+        {"a record in the sound's stream list", soundList + 4, records(1)},
+        {"two records behind the header list", behindTheHeaders, records(2)},
+    };
+    for (const auto& [what, at, bytes] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const std::vector<std::size_t> entries = frameEntries(file);
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(entries[10] + 8),
+                         file.begin() + static_cast<std::ptrdiff_t>(entries[10] + 16),
+                         file.begin() + static_cast<std::ptrdiff_t>(entries[30] + 8));
+        file[movi + 3] = 'k';
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin(), bytes.end());
+        EXPECT_THAT(Judge(subject, file, "reference-moved"), testing::IsEmpty());
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_TRUE(std::ranges::all_of(plain.frameEntries, &PlainEntry::NamesAChunk));
+    }
+}
+
 /// The standard indexes of the video stream in a capture, in the file's order.
 std::vector<Piece> FrameIndexesOf(const Subject& subject) {
     std::vector<Piece> indexes;
