@@ -692,7 +692,10 @@ private:
     // The chunks that no entry names in a hole where entries whose ids were zeroed stand are their
     // frames before any other gap's: the room that they fill is kept for their hole, in the index's
     // order while it lasts, so that a chunk dropped beside an entry out of order elsewhere does not
-    // take it and leave one of the run's frames out.
+    // take it and leave one of the run's frames out. Where the walk could not read the hole and
+    // entries of the stream lie in it, these take none of its chunks but those under the places
+    // that they name: the room that the run fills is kept for the rest, which go beside the chunks
+    // next to them in the file, if anywhere, once the index is read.
     void KeepRoomForZeroedRuns() {
         m_keptForZeroed.assign(m_entries.size() + 1, 0);
         ForEachGap(
@@ -702,22 +705,41 @@ private:
                 const std::size_t zeroed = ZeroedIn(first, last);
                 const std::size_t from = before == kNone ? 0 : before + 1;
                 if (zeroed == 0 || from > after || !m_held.NoneNamed(from, after)) return;
-                // Where the walk could not read the hole, its entries take none of its chunks.
                 const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
                 const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
-                if (first != last && !m_held.WasRead(begin, end)) return;
+                const bool isRead = first == last || m_held.WasRead(begin, end);
                 std::size_t free = 0;
                 for (const std::size_t chunk : m_held.Unnamed(from, after))
                     free += !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk);
                 // The gap's own entries take theirs first, and a dropped frame that repeats
-                // the one before holds the place of one.
-                std::size_t taken = TakersIn(first, last) + copies;
-                for (std::size_t entry = first; entry < last; ++entry)
+                // the one before holds the place of one; where the hole can't be read, an entry
+                // takes only the chunk under its place.
+                std::size_t taken =
+                    isRead ? TakersIn(first, last) + copies : ChunksUnder(first, last, from, after);
+                for (std::size_t entry = first; isRead && entry < last; ++entry)
                     taken += Repeats(entry) && !m_isZeroed[entry] && !HasItsEmptyChunk(entry);
                 const std::size_t kept = std::min({zeroed, free - std::min(free, taken), m_room});
-                m_keptForZeroed[last] = kept;
+                if (isRead) {
+                    m_keptForZeroed[last] = kept;
+                } else {
+                    m_unreadHoles.emplace_back(from, after);
+                    m_roomOfUnreadHoles += kept;
+                    m_wasMended |= kept > 0;
+                }
                 m_room -= kept;
             });
+    }
+
+    /// How many of the chunks from `from` up to `after` lie under the places that the entries from
+    /// `first` up to `last` name, each counted once.
+    std::size_t ChunksUnder(std::size_t first, std::size_t last, std::size_t from, std::size_t after) const {
+        std::vector<std::size_t> under;
+        for (std::size_t entry = first; entry < last; ++entry) {
+            const std::size_t chunk = Repeats(entry) ? kNone : ChunkUnder(entry);
+            if (chunk != kNone && from <= chunk && chunk < after) under.push_back(chunk);
+        }
+        std::ranges::sort(under);
+        return static_cast<std::size_t>(std::ranges::unique(under).begin() - under.begin());
     }
 
     /// How many of the entries from `first` up to `last` take a chunk that no entry names, while
@@ -943,7 +965,7 @@ private:
     // before it, where that one stands among its own neighbours in order. Where neither does, which
     // place it had is not known.
     void TakeDroppedLeftOver() {
-        if (m_room == 0 || m_held.Count() == 0) return;
+        if ((m_room == 0 && m_roomOfUnreadHoles == 0) || m_held.Count() == 0) return;
         const ShownChunks shown = FindShownChunks();
         // Before which of the stream's chunks as they stand each left-over one goes; a run of them
         // goes together, in the file's order.
@@ -1042,17 +1064,29 @@ private:
         std::size_t chunk;
     };
 
-    /// Takes the left-over chunks that have a slot, in the file's order, while the list has room.
+    /// Takes the left-over chunks that have a slot, in the file's order, while the list has room;
+    /// those of a hole that the walk could not read first take the room kept for them.
     std::vector<SlottedChunk> TakeSlotted(const std::vector<std::size_t>& slot) {
         std::vector<SlottedChunk> taken;
-        for (std::size_t chunk = 0; chunk < m_held.Count() && m_room > 0; ++chunk) {
+        for (std::size_t chunk = 0; chunk < m_held.Count() && (m_room > 0 || m_roomOfUnreadHoles > 0);
+             ++chunk) {
             if (!IsLeftOver(chunk) || slot[chunk] == kNone) continue;
+            std::size_t& room =
+                m_roomOfUnreadHoles > 0 && LiesInAnUnreadHole(chunk) ? m_roomOfUnreadHoles : m_room;
+            if (room == 0) continue;
             m_held.Take(chunk);
             taken.push_back({slot[chunk], chunk});
             m_added.emplace_back(m_held[chunk].position, m_held[chunk].size);
-            --m_room;
+            --room;
         }
         return taken;
+    }
+
+    /// Whether the chunk lies in a hole of zeroed entries that the walk could not read.
+    bool LiesInAnUnreadHole(std::size_t chunk) const {
+        return std::ranges::any_of(m_unreadHoles, [&](const std::pair<std::size_t, std::size_t>& hole) {
+            return hole.first <= chunk && chunk < hole.second;
+        });
     }
 
     /// Rebuilds the list with each taken chunk right before the frame of its slot; those of one slot
@@ -1443,15 +1477,21 @@ private:
     // Where the walk did not read all of the entry's place and the chunk under it, their bytes may
     // hide the chunk that the entry meant, and a damaged header's size may have made it shorter.
     bool TakeUnder(std::size_t entry) {
-        const IndexEntry& place = m_entries[entry].chunk;
-        const std::size_t chunk = m_held.Under(place);
-        if (chunk == kNone || !m_held.IsFree(chunk) || m_held.IsUnclaimed(chunk)) return false;
-        const std::uint64_t end = std::max(EndOfChunk(m_held[chunk]), EndOfChunk(place));
-        if (!m_held.WasRead(std::min(place.position, m_held[chunk].position), end)) return false;
+        const std::size_t chunk = ChunkUnder(entry);
+        if (chunk == kNone) return false;
         m_held.Take(chunk);
         m_chunks.push_back(m_held[chunk]);
         m_wasMended = true;
         return true;
+    }
+
+    /// The free chunk that the entry's place lies over, where the walk read both whole; or none.
+    std::size_t ChunkUnder(std::size_t entry) const {
+        const IndexEntry& place = m_entries[entry].chunk;
+        const std::size_t chunk = m_held.Under(place);
+        if (chunk == kNone || !m_held.IsFree(chunk) || m_held.IsUnclaimed(chunk)) return kNone;
+        const std::uint64_t end = std::max(EndOfChunk(m_held[chunk]), EndOfChunk(place));
+        return m_held.WasRead(std::min(place.position, m_held[chunk].position), end) ? chunk : kNone;
     }
 
     const CNoBufferingFile& m_file;
@@ -1485,6 +1525,10 @@ private:
     std::size_t m_roomOfRepeats = 0;
     /// Of the room, what each hole's zeroed entries fill, by the entry after the hole.
     std::vector<std::size_t> m_keptForZeroed;
+    /// The chunks, from the first up to the second, of each hole of zeroed entries that the walk
+    /// could not read, and the room that their runs fill.
+    std::vector<std::pair<std::size_t, std::size_t>> m_unreadHoles;
+    std::size_t m_roomOfUnreadHoles = 0;
     std::vector<IndexEntry> m_chunks;
     bool m_wasMended = false;
 };

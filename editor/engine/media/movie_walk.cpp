@@ -195,6 +195,12 @@ bool IsChunkThatACutLeft(const CNoBufferingFile& file, std::uint64_t position) {
     return chunk && IsStreamChunkId(chunk->id) && chunk->body() + chunk->size > length;
 }
 
+/// Whether the file holds a header of the sound stream's chunk whole at `position`.
+bool IsSoundHeaderAt(const CNoBufferingFile& file, std::uint64_t position, const MovieStreams& streams) {
+    const std::optional<Chunk> chunk = ReadChunk(file, position);
+    return chunk && IsSoundChunk(chunk->id, streams);
+}
+
 /// The size of the record that follows the chunk, where a chunk of that size at the chunk's place
 /// would end right where it starts; 0 where none does.
 std::uint32_t SizeOfTheRecordAfter(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end,
@@ -236,12 +242,19 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
                                   chunk.size + 1 == frameBytes && asFrame.body() + asFrame.size <= end &&
                                   StartsAsAFrameAt(file, asFrame);
     if (isPadByteCounted) return asFrame;
+    // A size that leads over the sound chunk behind the frame would take that sound with it: a
+    // header of the sound stream inside it, at a frame's size, ends the frame there, whatever its
+    // bytes hold. A chunk whose own size ends before that header is as long as it says.
+    const bool hidesItsSound = chunk.end() > asFrame.end() && IsSoundHeaderAt(file, asFrame.end(), streams);
+    if (hidesItsSound) return asFrame;
     if (!leadsOn && GoesOnAt(file, asFrame.end(), end)) return asFrame;
     // A cut inside the chunk behind it leaves nothing whole to lead on to, but a DV frame that the
-    // file holds whole up to that chunk's header is a frame all the same.
-    const bool isFrameBeforeTheCut = !sizes.holdsReferences && asFrame.body() + asFrame.size <= end &&
-                                     IsChunkThatACutLeft(file, asFrame.end()) &&
-                                     StartsAsAFrameAt(file, asFrame);
+    // file holds whole up to that chunk's header is a frame all the same. So is a frame's size of
+    // bytes whose first were damaged too, where the cut left that header whole behind them.
+    const bool isFrameBeforeTheCut =
+        !sizes.holdsReferences && asFrame.body() + asFrame.size <= end &&
+        IsChunkThatACutLeft(file, asFrame.end()) &&
+        (StartsAsAFrameAt(file, asFrame) || asFrame.end() + kChunkHeaderBytes <= file.GetLength());
     if (!leadsOn && isFrameBeforeTheCut) return asFrame;
     return chunk;
 }

@@ -3577,6 +3577,86 @@ TEST_F(DamagedCopies, AFrameWhoseSizeIsDamagedWhereNoIndexGivesItIsFound) {
         EXPECT_TRUE(std::ranges::equal(FramesOf(engine), std::span(whole->frames).first(kept)));
         EXPECT_TRUE(ui.Showed(kCutShort));
     }
+
+    // Where the frame's first bytes are damaged with its size, a whole header that the cut left
+    // behind a frame's size of its bytes still ends the frame; a header of its sound there ends it
+    // too, so that a size that leads over that sound takes none of it. A frame that the cut leaves
+    // short of its last byte is no whole frame, whatever its size says, and nor is one that lost
+    // bytes: a frame's size from it ends inside the frame behind, which is read.
+    const auto soundBehind = [](const WholeFile& whole, std::size_t frame) {
+        const auto behind =
+            std::ranges::find(whole.audioEnds, whole.frameEnds.at(frame),
+                              [](const auto& chunk) { return chunk.first - chunk.second - 8; });
+        if (behind == whole.audioEnds.end()) throw std::runtime_error("No sound chunk behind the frame");
+        return static_cast<std::size_t>(behind - whole.audioEnds.begin());
+    };
+    const std::size_t ffmpegsSound = soundBehind(ffmpeg, 100);
+    const std::size_t oursSound = soundBehind(ours, 119);
+    const std::size_t endOf101st = ffmpeg.frameEnds[100];
+    const auto overItsSound = [](const WholeFile& whole, std::size_t frame, std::size_t behind) {
+        return static_cast<std::uint32_t>(whole.audioEnds[behind].first - FrameHeader(whole, frame) - 8);
+    };
+    const struct {
+        const char* what;
+        const WholeFile* whole;
+        std::size_t frame;
+        std::uint32_t size;
+        bool isStartDamaged;
+        /// Bytes taken out of the middle of the frame.
+        std::size_t lost;
+        /// In the whole file: the frames that end before it are those that it keeps whole.
+        std::size_t cut;
+    } damagedStarts[] = {
+        {"the 100th frame's size and start random, cut in the 101st frame", &ours, 99, 0x5C3B'91E7, true, 0,
+         endOf100th + 50},
+        {"the 100th frame's size and start random, cut behind the 101st frame's header", &ours, 99,
+         0x5C3B'91E7, true, 0, endOf100th + 8},
+        {"the 100th frame's size and start random, cut before its last byte", &ours, 99, 0x5C3B'91E7, true, 0,
+         endOf100th - 1},
+        {"the 100th frame's size halved and its start random, cut before its last byte", &ours, 99, 60'000,
+         true, 0, endOf100th - 1},
+        {"the 100th frame's size random and 1,000 of its bytes gone, cut in the 102nd frame", &ours, 99,
+         0x5C3B'91E7, false, 1'000, ours.frameEnds[101] - 50},
+        {"the 101st frame's size and start random, cut in its sound", &ffmpeg, 100, 0x5C3B'91E7, true, 0,
+         endOf101st + 50},
+        {"the 101st frame's size over its sound, cut in the 102nd frame", &ffmpeg, 100,
+         overItsSound(ffmpeg, 100, ffmpegsSound), false, 0, ffmpeg.frameEnds[101] - 50},
+        {"the 101st frame's size over its sound and its start random, cut at the sound's end", &ffmpeg, 100,
+         overItsSound(ffmpeg, 100, ffmpegsSound), true, 0, ffmpeg.audioEnds[ffmpegsSound].first},
+        {"the 101st frame's size over its sound and its start random, cut before the sound's end", &ffmpeg,
+         100, overItsSound(ffmpeg, 100, ffmpegsSound), true, 0, ffmpeg.audioEnds[ffmpegsSound].first - 1},
+        {"the 120th frame's size over its sound, cut in the 122nd frame", &ours, 119,
+         overItsSound(ours, 119, oursSound), false, 0, ours.frameEnds[121] - 50},
+    };
+    for (const auto& [what, whole, frame, size, isStartDamaged, lost, cut] : damagedStarts) {
+        SCOPED_TRACE(what);
+        CAVIThread wholeEngine;
+        ASSERT_TRUE(wholeEngine.Open(m_folder / (whole->name + ".avi")));
+        const Samples wholeSound = SoundOf(wholeEngine);
+        Bytes bytes = whole->bytes;
+        const std::size_t header = FrameHeader(*whole, frame);
+        Resize(header, size)(bytes);
+        if (isStartDamaged) RandomBytes(bytes, header + 8, 64);
+        bytes.resize(cut);
+        bytes.erase(bytes.begin() + header + 60'000, bytes.begin() + header + 60'000 + lost);
+        WriteBytes(DamagedFile(), bytes);
+        const auto kept = std::ranges::upper_bound(whole->frameEnds, cut) - whole->frameEnds.begin();
+        Frames expected(whole->frames.begin(), whole->frames.begin() + kept);
+        if (expected.size() > frame) {
+            if (lost > 0) {
+                expected.erase(expected.begin() + frame);
+            } else {
+                expected[frame].assign(bytes.begin() + header + 8, bytes.begin() + header + 8 + 120'000);
+            }
+        }
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(engine.GetFrameCount(), std::ssize(expected));
+        EXPECT_TRUE(FramesOf(engine) == expected);
+        ExpectSoundIsAPrefix(engine, *whole, wholeSound, cut);
+        EXPECT_TRUE(ui.Showed(kCutShort));
+    }
 }
 
 // A header that can't be mended leaves the walk to find the next chunk of a stream, one that a
@@ -4134,6 +4214,81 @@ TEST_F(DamagedCopies, PicturesTakenBackForZeroedEntriesKeepTheFilesOrder) {
          true},
     };
     ExpectReads(copies);
+}
+
+// Where the walk can't read a hole whole and a damaged entry of the stream lies in it, its entries
+// take none of its chunks but the one under the place that each names; nor are the rest room for a
+// chunk that no entry names elsewhere. Taken beside an entry left naming an earlier frame, one
+// would show every frame between the two the picture before its own, off its sound.
+TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
+    // Frame 2's entry names the first frame, its id's last byte and its flags zeroed; the entry of
+    // frame `n` is 16 bytes longer, so that it names its chunk and the bytes behind; the entries of
+    // the two frames after it are zeroed, and `hole` makes the bytes of the first unreadable.
+    const auto besideAnEarlierFrameNamed = [](int n, const std::function<void(Bytes&)>& hole) {
+        return [=](Bytes& file) {
+            const std::size_t second = Idx1EntryOf(file, 'd', 2);
+            std::copy_n(file.begin() + Idx1EntryOf(file, 'd', 0) + 8, 4, file.begin() + second + 8);
+            std::fill_n(file.begin() + second + 3, 5, 0);
+            const std::size_t longer = Idx1EntryOf(file, 'd', n);
+            SetU32(file, longer + 12, U32At(file, longer + 12) + 16);
+            for (const int frame : {n + 1, n + 2})
+                std::fill_n(file.begin() + Idx1EntryOf(file, 'd', frame), 16, 0);
+            hole(file);
+        };
+    };
+    // In ffmpeg's file a sound chunk follows each frame: the longer entry names its frame and the
+    // sound chunk's header, which the walk read, and takes that frame; the zeroed entries, parted
+    // by a sound entry, stand for the frame with the garbled header, lost, and for the one behind.
+    const WholeFile ffmpeg = Ffmpeg305();
+    {
+        Bytes bytes = ffmpeg.bytes;
+        besideAnEarlierFrameNamed(40, [&](Bytes& file) { Garble(file, FrameHeader(ffmpeg, 41)); })(bytes);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        std::vector<std::size_t> order(305);
+        std::iota(order.begin(), order.end(), 0);
+        order[2] = 0;
+        order.erase(order.begin() + 41);
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size(), DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
+        const Frames frames = FramesOf(engine);
+        for (std::size_t i = 0; i < order.size(); ++i) EXPECT_TRUE(frames[i] == ffmpeg.frames[order[i]]) << i;
+    }
+    // In our AVI 1.0 file the longer entry names bytes that the walk could not read, and stands as
+    // it is, its frame unreadable, no chunk under it. A sound entry parts the zeroed entries: the
+    // second takes the frame behind the unreadable bytes, which the walk found whole; the first
+    // stands for the frame that the longer entry left, which goes right behind it in the file's order.
+    const WholeFile ours = OurFile("ours", Standard::Ntsc, true, {});
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> hole;
+    } holes[] = {
+        {"a garbled header", [&](Bytes& file) { Garble(file, FrameHeader(ours, 16)); }},
+        {"4 KB of garbage", [&](Bytes& file) { RandomBytes(file, FrameHeader(ours, 16), 4096); }},
+    };
+    std::vector<std::size_t> order(24);
+    std::iota(order.begin(), order.end(), 0);
+    order[2] = 0;
+    order[16] = 15;
+    for (const auto& [what, hole] : holes) {
+        SCOPED_TRACE(what);
+        Bytes bytes = ours.bytes;
+        besideAnEarlierFrameNamed(15, hole)(bytes);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size(), DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
+        Bytes frame(FrameBytes(Standard::Ntsc));
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i == 15) continue;
+            EXPECT_TRUE(engine.ReadFrameDirect(static_cast<int>(i), frame) && frame == ours.frames[order[i]])
+                << i;
+        }
+    }
 }
 
 // A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie

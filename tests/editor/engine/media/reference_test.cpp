@@ -286,6 +286,19 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         anEarlierRecordNamedAndEntriesZeroedLater(avi);
         StoreLe<std::uint32_t>(RecordOf(avi, 41).data() - 4, 0xFFFFFFF0);
     };
+    // Frame 2's entry as above, frame 40's offset leading past the file, the entries of frames 41
+    // and 42 zeroed whole and record 41's size leading nowhere: the run's hole can't be read whole,
+    // and its records are no room for the record beside the entry out of order, which then would
+    // show each frame from 3 to 40 the record before its own. Frame 40's entry stands for the record
+    // after the one before it; the run's room goes to the hole's first record, right behind it.
+    const auto entriesZeroedInAHoleThatCantBeRead = [&](Bytes& avi) {
+        const auto entry = frameEntryOf(avi);
+        std::copy_n(entry(0) + 8, 4, entry(2) + 8);
+        std::fill_n(entry(2) + 3, 5, std::uint8_t{0});
+        StoreLe<std::uint32_t>(&*entry(40) + 8, 0xFFFFFF00);
+        std::fill(entry(41), entry(43), std::uint8_t{0});
+        StoreLe<std::uint32_t>(RecordOf(avi, 41).data() - 4, 0x7FFFFFF0);
+    };
     // Frame 2's entry as above, the entries of frames 40 and 41 zeroed and frame 42's a dropped
     // frame: a zeroed entry takes a record of its hole however the dropped frame beside it counts.
     const auto entriesZeroedLaterBesideADroppedFrame = [&](Bytes& avi) {
@@ -299,6 +312,8 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         const char* what;
         std::function<void(Bytes&)> damage;
         std::vector<int> frames;
+        /// What the user is told, where the frames alone don't show it.
+        const char* told = nullptr;
     } cases[] = {
         {"a copy of the third record in front", copyInFront(2), inOrder({2}, 0, 70)},
         {"a copy of a later record in front", copyInFront(40), inOrder({40}, 0, 70)},
@@ -330,8 +345,16 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
              return frames;
          }()},
         {"entries zeroed later beside a dropped frame", entriesZeroedLaterBesideADroppedFrame,
-         inOrder({0, 1, 0}, 3, 70)}};
-    for (const auto& [what, damage, frames] : cases) {
+         inOrder({0, 1, 0}, 3, 70)},
+        {"entries zeroed in a hole that can't be read", entriesZeroedInAHoleThatCantBeRead,
+         [&] {
+             std::vector<int> frames = inOrder({0, 1, 0}, 3, 70);
+             frames[42] = 40;
+             frames.erase(frames.begin() + 41);
+             return frames;
+         }(),
+         "The file's index is damaged. 69 whole frames were found in it."}};
+    for (const auto& [what, damage, frames, told] : cases) {
         SCOPED_TRACE(what);
         m_engine.Open({});
         Bytes avi = ReadBytes(WriteAvi("take.avi", m_frames, {.reference = true}));
@@ -342,6 +365,9 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         Frames expected;
         for (const int frame : frames) expected.push_back(m_frames[frame]);
         EXPECT_TRUE(FramesOf(m_engine) == expected);
+        if (told) {
+            EXPECT_TRUE(m_ui.Showed(told));
+        }
     }
 }
 
