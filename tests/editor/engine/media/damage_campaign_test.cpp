@@ -823,5 +823,32 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
     }
 }
 
+// A filler put behind the header list, the RIFF size grown to hold it, leaves every offset, counted
+// from the file's start, its length before the chunk that it names. With zeros over the records
+// behind the first 18 and into the first sound chunk's samples, the stale places that the entries
+// give from the "movi" code lie in the zeros or inside whole records, and the file still holds every
+// record that the walk finds.
+TEST_F(DamageCampaign, AFillerBehindTheHeadersLeavesTheRecordsBehindZerosToBeRead) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto sound = std::ranges::find(subject.pieces, "01wb", &Piece::id);
+    ASSERT_NE(sound, subject.pieces.end());
+    const std::size_t movi = FindCode(subject.bytes, "movi");
+    const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+    const std::size_t record = 8 + U32(subject.bytes, firstRecord + 4);
+    const std::size_t headers = FindCode(subject.bytes, "hdrl") - 8;
+    const std::size_t behindTheHeaders = headers + 8 + U32(subject.bytes, headers + 4);
+    constexpr std::uint32_t kFillerBytes = 3562;
+
+    Bytes file = subject.bytes;
+    std::fill(file.begin() + static_cast<std::ptrdiff_t>(firstRecord + 18 * record - 2),
+              file.begin() + static_cast<std::ptrdiff_t>(sound->position + 238), std::uint8_t{0});
+    Bytes filler(8 + kFillerBytes);
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], kFillerBytes);
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), filler.begin(), filler.end());
+    StoreLe<std::uint32_t>(&file[4], U32(file, 4) + static_cast<std::uint32_t>(filler.size()));
+    EXPECT_THAT(Judge(subject, file, "reference-filler-zeroed"), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace vindral::test
