@@ -668,6 +668,44 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
     }
 }
 
+// Zeros from the movie list's header over more than a megabyte of its chunks leave the first whole
+// chunk further behind the damage than a few frames. The entries still name every chunk behind the
+// zeros: the file opens with those frames in their places, and the zeroed ones are told.
+TEST_F(DamageCampaign, ZerosOverMegabytesFromTheMovieListsHeaderKeepTheFramesBehindThem) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
+    const Frames frames = MakeFrames({.frames = 45, .sound = kStereoSound});
+    const Subject subjects[] = {Describe("ffmpeg", ffmpeg, Standard::Ntsc),
+                                Describe("ours", WriteAvi("ours.avi", frames), Standard::Ntsc)};
+    constexpr std::size_t kNoCut = 0;
+    const struct {
+        const char* what;
+        /// From the list's id.
+        std::size_t from;
+        std::size_t bytes;
+        std::size_t cutAt;
+    } cases[] = {
+        {"from the list's id over 1.2 MB", 0, 1'200'000, kNoCut},
+        {"from the list's id over 3 MB", 0, 3'000'000, kNoCut},
+        // The list's id and size whole: its type, and the chunks that would tell it, are lost.
+        {"from the list's type over 1.2 MB", 8, 1'200'000, kNoCut},
+        {"from the list's type over 3 MB", 8, 3'000'000, kNoCut},
+        // With no index left, the walk of the list finds its chunks behind the zeros.
+        {"from the list's id over 1.2 MB, the file cut short", 0, 1'200'000, 4'500'000},
+        {"from the list's size over 3 MB, the file cut short", 4, 3'000'000, 4'500'000},
+    };
+    for (const Subject& subject : subjects) {
+        const std::size_t list = FindCode(subject.bytes, "movi") - 8;
+        for (const auto& [what, from, bytes, cutAt] : cases) {
+            SCOPED_TRACE(subject.name + ": " + what);
+            Bytes file = subject.bytes;
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(list + from), bytes, std::uint8_t{0});
+            if (cutAt != kNoCut) file.resize(cutAt);
+            EXPECT_THAT(Judge(subject, file, subject.name + "-zeroed"), testing::IsEmpty());
+        }
+    }
+}
+
 // A record copied into the headers, in front of the sound's stream header, or behind the header
 // list at the RIFF chunk's top level, the sizes kept, moves every chunk behind it one record on, so
 // that each stale entry but the first lands on the record before its own and the sound's entries on
