@@ -249,6 +249,39 @@ Headers ParseMainHeader(ConstByteSpan body) {
     return headers;
 }
 
+// A stream list is known by its type where its id is damaged, and by its stream header where its
+// type is; a filler that took a list's place keeps the type. A stream list holds no other: one in it
+// is the next stream's, whose header the list's grown size swallowed, and is read as that stream's.
+void ReadStreamList(const CNoBufferingFile& file, const Chunk& chunk, Headers& headers) {
+    const bool isStreamList =
+        IsListOfType(chunk, "strl") || (chunk.id == "LIST" && ListTypeOf(file, chunk) == "strl");
+    if (!isStreamList) {
+        return;
+    }
+    headers.wereMended |= chunk.id != "LIST" || chunk.type != "strl";
+    const ListContents list = ReadListContents(file, chunk, chunk.end());
+    const auto stream = ReadStream(file, list, headers.streamLists++, headers.wereMended);
+    if (!stream) {
+        headers.wereMended = true;
+        return;
+    }
+    if (!headers.video && (stream->type == "vids" || stream->type == "iavs")) {
+        headers.video = stream;
+    } else if (!headers.audio && stream->type == "auds") {
+        headers.audio = stream;
+    }
+    if (!headers.audio) {
+        headers.audio = SoundTakenIn(file, list, *stream, headers.streamLists, headers.wereMended);
+        headers.streamLists += headers.audio.has_value();
+    }
+    for (const Chunk& held : list.chunks) {
+        if (IsListOfType(held, "strl")) {
+            headers.wereMended = true;
+            ReadStreamList(file, held, headers);
+        }
+    }
+}
+
 std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& headerList) {
     const ListContents contents = ReadListContents(file, headerList, headerList.end());
     const std::vector<Chunk>& chunks = contents.chunks;
@@ -262,29 +295,7 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
     Headers headers = ParseMainHeader(*mainHeader);
     headers.wereMended = contents.wasMended;
     for (const Chunk& chunk : chunks) {
-        // A stream list is known by its type where its id is damaged, and by its stream header
-        // where its type is; a filler that took a list's place keeps the type.
-        const bool isStreamList =
-            IsListOfType(chunk, "strl") || (chunk.id == "LIST" && ListTypeOf(file, chunk) == "strl");
-        if (!isStreamList) {
-            continue;
-        }
-        headers.wereMended |= chunk.id != "LIST" || chunk.type != "strl";
-        const ListContents list = ReadListContents(file, chunk, chunk.end());
-        const auto stream = ReadStream(file, list, headers.streamLists++, headers.wereMended);
-        if (!stream) {
-            headers.wereMended = true;
-            continue;
-        }
-        if (!headers.video && (stream->type == "vids" || stream->type == "iavs")) {
-            headers.video = stream;
-        } else if (!headers.audio && stream->type == "auds") {
-            headers.audio = stream;
-        }
-        if (!headers.audio) {
-            headers.audio = SoundTakenIn(file, list, *stream, headers.streamLists, headers.wereMended);
-            headers.streamLists += headers.audio.has_value();
-        }
+        ReadStreamList(file, chunk, headers);
     }
     // A stream that the main header counts and no list gives is told, not dropped in silence; so is
     // a list that it does not count, whose stream the lists still give.

@@ -946,6 +946,9 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"hdrl's size 100 more", grow(hdrl, 100), Told::Headers},
         {"INFO's size 8 more", grow(ListSizeOf(wholeBytes, "INFO"), 8), Told::Headers},
         {"the video strl's size 4 more", grow(ListSizeOf(wholeBytes, "strl"), 4), Told::Headers},
+        // Grown over the sound's list header, stream header and format: the sound's list stands whole
+        // inside the video's, and is the file's second stream.
+        {"the video strl's size 100 more", grow(videoList, 100), Told::Headers},
         {"the audio strl's id changed",
          [](Bytes& file) { file[ListSizeOf(file, "strl", FindCode(file, "strl") + 4) - 2] = 'x'; },
          Told::Headers},
