@@ -233,6 +233,10 @@ struct StreamKind {
     /// stands in the entry's place: a sound chunk whose stream number was damaged is known by
     /// nothing else, since sound holds no mark of its own.
     bool takesChunksByPlace = false;
+    /// Whether a chunk with the other stream's id stays the other's by its size, though only an entry
+    /// of this stream names it: a DV frame's size, which no sound chunk of the file has, is a frame's
+    /// chunk whose entry was given the sound's id, and never sound.
+    std::function<bool(const Chunk&)> isOthersBySize = [](const Chunk&) { return false; };
     /// The fewest bytes that a chunk of the stream holds past its header.
     std::uint32_t leastBytes = 0;
 };
@@ -299,7 +303,8 @@ public:
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
             const Chunk& chunk = listed.chunks[i];
             if (chunk.size == 0 && kind.isOwn(chunk.id)) m_empty.push_back(chunk.position);
-            const bool isOthers = kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk));
+            const bool isOthers = kind.isOther(chunk.id) &&
+                                  (!isOtherWhole || namedElsewhere.Has(chunk) || kind.isOthersBySize(chunk));
             std::optional<std::uint32_t> size;
             bool isUnclaimed = false;
             if (!isOthers && !IsOfNoStream(chunk.id) && named.Has(chunk)) {
@@ -1761,6 +1766,11 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
         isSoundZeroed ? CrowdedRuns(listed, index, span) : std::vector<ByteRange>{};
     const NamedPlaces soundEntries(index.sound);
     const std::vector<std::uint32_t> unreadSizes = SizesOfUnreadStreams(listed, index.others, isUnread);
+    std::vector<std::uint32_t> soundSizes;
+    for (const Chunk& chunk : listed.chunks) {
+        if (isSound(chunk.id)) soundSizes.push_back(chunk.size);
+    }
+    std::ranges::sort(soundSizes);
     const StreamKind soundKind{.isOwn = isSound,
                                .isOther = isFrame,
                                .isUnread = isUnread,
@@ -1771,7 +1781,13 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
                                               !std::ranges::binary_search(unreadSizes, chunk.size) &&
                                               !IsIn(crowded, chunk.position);
                                    },
-                               .takesChunksByPlace = true};
+                               .takesChunksByPlace = true,
+                               .isOthersBySize =
+                                   [&](const Chunk& chunk) {
+                                       return !frameSizes.holdsReferences &&
+                                              chunk.size == frameSizes.frameBytes &&
+                                              !std::ranges::binary_search(soundSizes, chunk.size);
+                                   }};
     const bool givesSound = GivesSound(index);
     const auto roomEnd = [&](EntryRange IndexedList::*range) {
         const auto last = std::ranges::find_if(
