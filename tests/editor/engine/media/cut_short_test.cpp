@@ -4238,7 +4238,8 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
     };
     // In ffmpeg's file a sound chunk follows each frame: the longer entry names its frame and the
     // sound chunk's header, which the walk read, and takes that frame; the zeroed entries, parted
-    // by a sound entry, stand for the frame with the garbled header, lost, and for the one behind.
+    // by a sound entry, stand for the frame with the garbled header, unreadable in its place, and
+    // for the one behind, so that every later picture keeps its sound.
     const WholeFile ffmpeg = Ffmpeg305();
     {
         Bytes bytes = ffmpeg.bytes;
@@ -4250,11 +4251,15 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         std::vector<std::size_t> order(305);
         std::iota(order.begin(), order.end(), 0);
         order[2] = 0;
-        order.erase(order.begin() + 41);
         EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size(), DamagedFile()));
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
-        const Frames frames = FramesOf(engine);
-        for (std::size_t i = 0; i < order.size(); ++i) EXPECT_TRUE(frames[i] == ffmpeg.frames[order[i]]) << i;
+        Bytes frame(FrameBytes(Standard::Ntsc));
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i == 41) continue;
+            EXPECT_TRUE(engine.ReadFrameDirect(static_cast<int>(i), frame) &&
+                        frame == ffmpeg.frames[order[i]])
+                << i;
+        }
     }
     // In our AVI 1.0 file the longer entry names bytes that the walk could not read, and stands as
     // it is, its frame unreadable, no chunk under it. A sound entry parts the zeroed entries: the
