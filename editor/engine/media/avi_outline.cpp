@@ -244,13 +244,23 @@ bool IsKnownByItsType(const Chunk& chunk) {
 /// Whether the chunk has a type that an AVI file's RIFF chunks have.
 bool HasRiffType(const Chunk& chunk) { return chunk.type == "AVI " || chunk.type == "AVIX"; }
 
+// A movie list known by its type alone, its id damaged, starts as one does: with a whole stream's
+// chunk, index of one, or filler. The type's letters inside a chunk, such as in the file name that
+// a reference record holds, start no list.
+bool StartsAsAMovieList(const CNoBufferingFile& file, const Chunk& list) {
+    if (list.id == "LIST") return true;
+    const std::optional<Chunk> first = ReadWholeChunk(file, list.firstChild());
+    return first && (IsHeldByAMovieList(*first) || first->id == "JUNK");
+}
+
 /// A chunk that gives the file its shape, whole or cut: a RIFF chunk, a list of a kind that stands
 /// beside the movie lists, or `idx1`. Its header alone tells it, and the header and movie lists by
 /// their types where their ids are damaged.
-bool IsShapingChunk(const Chunk& chunk) {
+bool IsShapingChunk(const CNoBufferingFile& file, const Chunk& chunk) {
     const bool isShapingList = chunk.type == "hdrl" || chunk.type == "movi" || chunk.type == "INFO";
     return (chunk.id == "LIST" && isShapingList) || (chunk.id == "RIFF" && chunk.type == "AVIX") ||
-           IsListOfType(chunk, "hdrl") || IsListOfType(chunk, "movi") || chunk.id == "idx1";
+           IsListOfType(chunk, "hdrl") || (IsListOfType(chunk, "movi") && StartsAsAMovieList(file, chunk)) ||
+           chunk.id == "idx1";
 }
 
 class OutlineReader {
@@ -260,6 +270,7 @@ public:
     AviOutline Read() {
         std::uint64_t position = 0;
         std::optional<Chunk> previous;
+        const auto isShaping = [this](const Chunk& chunk) { return IsShapingChunk(m_file, chunk); };
         for (std::size_t walked = 0; position < m_fileBytes && walked < kMaxTopLevelChunks; ++walked) {
             m_walkedTo = position;
             std::optional<Chunk> chunk = ReadChunk(m_file, position);
@@ -272,7 +283,7 @@ public:
                 // Zeros that nothing follows are padding at the end.
                 const bool isPadding = chunk->id == ChunkId();
                 const std::uint64_t floor = previous ? previous->position + 1 : 0;
-                chunk = FindNearbyChunk(m_file, position, floor, IsShapingChunk);
+                chunk = FindNearbyChunk(m_file, position, floor, isShaping);
                 if (!chunk) chunk = FindNearbyChunk(m_file, position, floor, m_fileBytes);
                 if (!chunk && IsBehindIdx1(position)) chunk = FindListHeader(position, "RIFF", "AVIX");
                 // A size far off may have led past the start of the first movie list, whose own id
@@ -299,7 +310,7 @@ public:
             } else if (IsMovieChunkId(chunk->id)) {
                 // A stream's chunk belongs in a movie list: a damaged size may have led into one.
                 const std::uint64_t floor = previous ? previous->position + 1 : 0;
-                if (const auto shaping = FindNearbyChunk(m_file, position, floor, IsShapingChunk)) {
+                if (const auto shaping = FindNearbyChunk(m_file, position, floor, isShaping)) {
                     TellDamageAt(position, previous);
                     chunk = shaping;
                 }
@@ -446,12 +457,20 @@ private:
             !ReadWholeChunk(m_file, chunk.position)) {
             return false;
         }
-        const std::uint64_t end = std::max(RiffEnd(), chunk.end());
+        // A RIFF size that ends inside or before a chunk that the file holds whole is damaged, and
+        // bounds nothing before the next RIFF chunk.
+        const std::optional<Chunk> nextRiff =
+            RiffEnd() < chunk.end() ? FindListHeader(chunk.position, "RIFF", "AVIX") : std::nullopt;
+        const std::uint64_t end = RiffEnd() >= chunk.end() ? RiffEnd()
+                                  : nextRiff               ? nextRiff->position
+                                                           : m_fileBytes;
         if (FindListHeader(chunk.position, "LIST", "movi", end) ||
             FindListOfType(chunk.position, "movi", end))
             return false;
+        // No walk of whole chunks passes a RIFF chunk's header: a movie list that one leads to is this
+        // RIFF chunk's, wherever its size ends.
         const std::optional<Chunk> next = ReadChunk(m_file, EndOfMovieChunks(m_file, chunk.position));
-        return !next || next->position >= end || !IsMovieList(m_file, *next);
+        return !next || !IsMovieList(m_file, *next);
     }
 
     // A movie list's header whose id and type are both damaged reads as a chunk of no known kind,
@@ -695,7 +714,9 @@ private:
     /// The first list from `from` on, no further than the longest index, known by its type alone.
     std::optional<Chunk> FindListOfType(std::uint64_t from, ChunkId type,
                                         std::uint64_t until = UINT64_MAX) const {
-        return FindList(from, type, until, [type](const Chunk& list) { return IsListOfType(list, type); });
+        return FindList(from, type, until, [&](const Chunk& list) {
+            return IsListOfType(list, type) && (type != "movi" || StartsAsAMovieList(m_file, list));
+        });
     }
 
     /// The first header from `from` on, before `until` and the longest index's end, whose type

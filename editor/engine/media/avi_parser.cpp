@@ -855,6 +855,53 @@ std::uint64_t FillerInFront(const CNoBufferingFile& file, const Chunk& movie, Co
     return namedPastIt > named ? shift : 0;
 }
 
+// Bytes put in front of the movie list after the index was written, the lists grown to hold them,
+// move every chunk the same way from the place that its entry gives, so that offsets from the file's
+// start name none, nor do those from the "movi" code. The offsets then count from where one of the
+// first entries names the list's first chunk, as long as most of the entries name their chunks from
+// there: a shift that only one entry's place gives by chance names few others.
+std::uint64_t MovedBase(const CNoBufferingFile& file, const Chunk& movie, ConstByteSpan entries,
+                        std::uint64_t base) {
+    constexpr std::size_t kEntriesThatTell = 16;
+    constexpr std::size_t kEntriesThatJudge = 1024;
+    const std::size_t count = entries.size() / avi::kIdx1EntryBytes;
+    const std::size_t step = std::max<std::size_t>(1, (count + kEntriesThatJudge - 1) / kEntriesThatJudge);
+    const auto entry = [&](std::size_t i) {
+        return entries.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes);
+    };
+    const auto givesAPlace = [&](std::size_t i) {
+        return LoadLe<std::uint32_t>(&entry(i)[0]) != 0 && LoadLe<std::uint32_t>(&entry(i)[12]) != 0;
+    };
+    const auto namedFrom = [&](std::uint64_t from) {
+        std::size_t named = 0;
+        for (std::size_t i = 0; i < count; i += step) named += NamesItsChunk(file, entry(i), from);
+        return named;
+    };
+    const auto namesAnyFrom = [&](std::uint64_t from) {
+        for (std::size_t i = 0; i < count; i += step) {
+            if (NamesItsChunk(file, entry(i), from)) return true;
+        }
+        return false;
+    };
+    if (namesAnyFrom(base) || namesAnyFrom(0) || namesAnyFrom(movie.body())) return base;
+    std::size_t placed = 0;
+    for (std::size_t i = 0; i < count; i += step) placed += givesAPlace(i);
+    std::uint64_t best = base;
+    std::size_t bestNamed = 0;
+    for (std::size_t i = 0, told = 0; i < count && told < kEntriesThatTell; ++i) {
+        if (!givesAPlace(i)) continue;
+        ++told;
+        const std::uint64_t offset = LoadLe<std::uint32_t>(&entry(i)[8]);
+        if (offset > movie.firstChild()) continue;
+        const std::uint64_t from = movie.firstChild() - offset;
+        if (const std::size_t named = namedFrom(from); 2 * named > placed && named > bestNamed) {
+            best = from;
+            bestNamed = named;
+        }
+    }
+    return best;
+}
+
 // Where the first movie list's header was lost, its place is where the entries tell that the
 // "movi" code stood, from which their offsets count: a code at which one of the first entries names
 // the first chunk found behind the damage. The entries across the whole index judge it, since the
@@ -986,7 +1033,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     const std::optional<std::uint64_t> codeOfALostType = CodeOfALostType(file, outline, movie, *body);
     const std::uint64_t listedBase = codeOfALostType ? *codeOfALostType : Idx1Base(file, movie, *body);
     const std::uint64_t filler = FillerInFront(file, movie, *body, listedBase);
-    const std::uint64_t base = listedBase + filler;
+    const std::uint64_t base = MovedBase(file, movie, *body, listedBase + filler);
     // An entry whose id is zero is one that zeroed bytes took from its stream.
     const auto hasNoId = [&](std::size_t entry) {
         return IsIdThatZerosTook(*body, entry, headers.video->number);
@@ -1052,7 +1099,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     return Idx1{.frames = std::move(checked.frames),
                 .audioChunks = std::move(checked.sound),
                 .end = index.end(),
-                .wasMended = checked.wasMended || filler != 0 || holdsGarbage,
+                .wasMended = checked.wasMended || base != listedBase || holdsGarbage,
                 .framesCheckedTo = isCut ? 0 : checked.framesCheckedTo,
                 .soundCheckedTo = isCut ? 0 : checked.soundCheckedTo,
                 .heldFrames = std::move(checked.heldFrames)};

@@ -890,14 +890,23 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     };
     const auto beforeTheMovieList = [](const Bytes& file) { return ListSizeOf(file, "movi") - 4; };
     const auto beforeTheStreamLists = [](const Bytes& file) { return ListSizeOf(file, "strl") - 4; };
-    const auto copyBehindTheHeaders = [](char typeByte) {
+    // The RIFF chunk's size, where one is given, is set to end that far into the copy.
+    const auto copyBehindTheHeaders = [](char typeByte,
+                                         std::optional<std::size_t> riffEndInTheCopy = std::nullopt) {
         return [=](Bytes& file) {
             const std::size_t frame = NthChunk(file, "00dc", 200);
             const Bytes copy(file.begin() + frame, file.begin() + frame + 8 + 120'000);
             file[ListSizeOf(file, "movi") + 5] = static_cast<std::uint8_t>(typeByte);
             const std::size_t headers = ListSizeOf(file, "hdrl");
-            file.insert(file.begin() + headers + 4 + U32At(file, headers), copy.begin(), copy.end());
+            const std::size_t at = headers + 4 + U32At(file, headers);
+            file.insert(file.begin() + at, copy.begin(), copy.end());
+            if (riffEndInTheCopy) SetU32(file, 4, at + *riffEndInTheCopy - 8);
         };
+    };
+    const auto strayBeforeALongFiller = [=](Bytes& file) {
+        copyBehindTheHeaders('o')(file);
+        file[ListSizeOf(file, "movi") - 4] = 'x';
+        SetU32(file, AsText(file).rfind("JUNK", ListSizeOf(file, "movi")) + 4, 0x7FFF'FFFF);
     };
     const WholeDamage damages[] = {
         {"a small frame chunk appended behind idx1",
@@ -1090,6 +1099,31 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"a copy of a frame chunk inserted behind the header list, the RIFF size kept, and the movie "
          "list's type changed to bytes of no id",
          copyBehindTheHeaders('}'), Told::Headers, false},
+        // Where a chunk that the file does not hold whole stands between the copy and the movie
+        // list, the list is known by its type alone.
+        {"a copy of a frame chunk inserted behind the header list, the movie list's id changed, and "
+         "the filler in front of it given a size past the file's end",
+         strayBeforeALongFiller, Told::Headers, false},
+        // A RIFF size that ends before the movie list, inside the copy, behind it or in front of it,
+        // bounds neither the search for the list's header nor the chunks that lead to it.
+        {"a copy of a frame chunk inserted behind the header list, and the RIFF size zeroed",
+         [=](Bytes& file) {
+             copyBehindTheHeaders('o')(file);
+             SetU32(file, 4, 0);
+         },
+         Told::Headers, false},
+        {"a copy of a frame chunk inserted behind the header list, the RIFF size ending inside it, and "
+         "the movie list's type changed",
+         copyBehindTheHeaders('6', 60'000), Told::Headers, false},
+        {"a copy of a frame chunk inserted behind the header list, the RIFF size ending behind it",
+         copyBehindTheHeaders('o', 120'008 + 20), Told::Headers, false},
+        {"a copy of a frame chunk inserted behind the header list, the movie list's id changed, the "
+         "filler in front of it given a size past the file's end, and the RIFF size zeroed",
+         [=](Bytes& file) {
+             strayBeforeALongFiller(file);
+             SetU32(file, 4, 0);
+         },
+         Told::Headers, false},
         // Only an idx1 behind the movie list is its index; one before it names nothing.
         {"an empty idx1 before the movie list",
          InsertChunk(beforeTheMovieList, [](const Bytes&) { return ChunkOf("idx1", {}); }, {4}),
@@ -1425,6 +1459,32 @@ TEST_F(CutShort, ASoundWhoseListWasLostIsReadByItsFormatAndSuperIndexAndNotAsFra
         EXPECT_EQ(engine.GetSourceInfo().audioSamples, wholeEngine.GetSourceInfo().audioSamples);
         EXPECT_TRUE(SoundOf(engine) == wholeSound);
         EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, 40, DamagedFile()));
+    }
+}
+
+// Random bytes over the id of the chunks that a super index names leave it its stream's own: no
+// header was lost, and the index is told as damaged.
+TEST_F(CutShort, ASuperIndexWhoseChunksIdIsGarbledIsToldAsTheIndex) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const WholeFile riffs =
+        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc, frames);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(m_folder / "riffs.avi"));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    const std::size_t videoIndex = FindCode(riffs.bytes, "indx");
+    for (const std::size_t index : {videoIndex, FindCode(riffs.bytes, "indx", videoIndex + 4)}) {
+        SCOPED_TRACE(index == videoIndex ? "the video's" : "the sound's");
+        Bytes bytes = riffs.bytes;
+        // Behind the header: longs per entry, sub type, type and count.
+        std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(index + 8 + 8), 4, 0x9F);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_TRUE(FramesOf(engine) == riffs.frames);
+        EXPECT_TRUE(SoundOf(engine) == wholeSound);
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
     }
 }
 

@@ -45,17 +45,35 @@ std::string WhatNamesNothing(const PlainAvi& plain) {
     return Format("%d standard indexes are lost", plain.lostIndexes);
 }
 
+/// Where bytes put into a capture's headers go, and what they move: the sound's stream list's type,
+/// the first byte behind the header list, the movie list's type and its first record.
+struct HeaderPlaces {
+    std::size_t soundList;
+    std::size_t behindTheHeaders;
+    std::size_t movi;
+    std::size_t firstRecord;
+};
+
+HeaderPlaces PlacesInTheHeaders(const Bytes& bytes) {
+    const std::size_t headerList = FindCode(bytes, "hdrl");
+    const std::size_t movi = FindCode(bytes, "movi");
+    return {.soundList = FindCode(bytes, "strl", FindCode(bytes, "strl") + 4),
+            .behindTheHeaders = headerList + U32(bytes, headerList - 4),
+            .movi = movi,
+            .firstRecord = FindCode(bytes, "00db", movi)};
+}
+
 class DamageCampaign : public MediaTest {
 protected:
     static constexpr std::size_t kReferenceFrames = 40;
 
     /// A reference capture of NTSC frames with their sound, beside its data file.
-    Subject DescribeAReferenceCapture() {
+    Subject DescribeAReferenceCapture(const std::string& name = "reference") {
         UseStandard(Standard::Ntsc);
         const Frames frames =
             MakeFrames({.frames = static_cast<int>(kReferenceFrames), .sound = kStereoSound});
-        const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
-        return Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000");
+        const fs::path reference = WriteAvi(name + ".avi", frames, {.reference = true});
+        return Describe(name, reference, Standard::Ntsc, m_folder / (name + ".000"));
     }
 
     /// What went wrong with the file: nothing when every invariant holds. Each damaged file has a
@@ -454,39 +472,54 @@ TEST_F(DamageCampaign, EntriesOfUnreadRecordsStandForFramesBesideTheWholeRecords
 // Zeros over the movie list's header and its first records leave the list's start to the first whole
 // record behind them. The entries, counted from the file's start, still name the zeroed records'
 // places: those frames can't be read, and keep their places, so that the frames behind them stay
-// with their sound.
+// with their sound. A capture named for movies holds the list's type in each record's file name,
+// where it starts no list.
 TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFramesPlaces) {
-    const Subject subject = DescribeAReferenceCapture();
-    const std::size_t movi = FindCode(subject.bytes, "movi");
-    const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
-    ASSERT_EQ(firstRecord, movi + 4);
-    const std::size_t record = 8 + U32(subject.bytes, firstRecord + 4);
-    const std::size_t list = movi - 8;
-    const struct {
-        const char* what;
-        std::size_t from;
-        std::size_t to;
-    } cases[] = {
-        {"from the list's id on, over a record and all but the end of the next", list + 2,
-         firstRecord + 2 * record - 10},
-        {"from the list's size on, over one record", list + 4, firstRecord + record},
-        {"from the list's id on, over three records and a fourth's header", list,
-         firstRecord + 3 * record + 8},
-        // The list's id left whole, its size and type damaged, so that it holds no chunk, and
-        // more records lost than the first entries that tell where the list's code stood.
-        {"from the list's size's second byte on, over 21 records and a 22nd's id", list + 5,
-         firstRecord + 21 * record + 4},
-        {"from the list's size on, over 18 records", list + 4, firstRecord + 18 * record},
-        {"from the list's size's second byte on, over 20 records and into a 21st", list + 5,
-         firstRecord + 20 * record + 30},
-        {"from the list's type on, over 19 records", list + 8, firstRecord + 19 * record},
-    };
-    for (const auto& [what, from, to] : cases) {
-        SCOPED_TRACE(what);
-        Bytes file = subject.bytes;
-        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
-                  file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
-        EXPECT_THAT(Judge(subject, file, "reference-zeroed"), testing::IsEmpty());
+    for (const std::string name : {"reference", "movie"}) {
+        SCOPED_TRACE(name);
+        const Subject subject = DescribeAReferenceCapture(name);
+        const std::size_t movi = FindCode(subject.bytes, "movi");
+        const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+        ASSERT_EQ(firstRecord, movi + 4);
+        const std::size_t record = 8 + U32(subject.bytes, firstRecord + 4);
+        const std::size_t list = movi - 8;
+        const std::size_t sound = FindCode(subject.bytes, "01wb", movi);
+        const struct {
+            const char* what;
+            std::size_t from;
+            std::size_t to;
+            /// Cut where the index begins, as a writer stopped there leaves it.
+            bool isCut = false;
+        } cases[] = {
+            {"from the list's id on, over a record and all but the end of the next", list + 2,
+             firstRecord + 2 * record - 10},
+            {"from the list's size on, over one record", list + 4, firstRecord + record},
+            {"from the list's id on, over three records and a fourth's header", list,
+             firstRecord + 3 * record + 8},
+            // The list's id left whole, its size and type damaged, so that it holds no chunk, and
+            // more records lost than the first entries that tell where the list's code stood.
+            {"from the list's size's second byte on, over 21 records and a 22nd's id", list + 5,
+             firstRecord + 21 * record + 4},
+            {"from the list's size on, over 18 records", list + 4, firstRecord + 18 * record},
+            {"from the list's size's second byte on, over 20 records and into a 21st", list + 5,
+             firstRecord + 20 * record + 30},
+            {"from the list's type on, over 19 records", list + 8, firstRecord + 19 * record},
+            // Then no whole chunk stands near the list's end: the records are found further on.
+            {"from the list's size's second byte on, over the records and the header of the sound "
+             "behind them",
+             list + 5, sound + 8},
+            // Then the records run to the file's end.
+            {"from the list's id on, over three records, and the file cut where the index begins", list,
+             firstRecord + 3 * record, true},
+        };
+        for (const auto& [what, from, to, isCut] : cases) {
+            SCOPED_TRACE(what);
+            Bytes file = subject.bytes;
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                      file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
+            if (isCut) file.resize(FindCode(file, "idx1"));
+            EXPECT_THAT(Judge(subject, file, name + "-zeroed"), testing::IsEmpty());
+        }
     }
 }
 
@@ -499,11 +532,7 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
 // the offsets count from the file's start as they stand.
 TEST_F(DamageCampaign, ARecordCopiedIntoTheHeadersIsJudgedByWhereItsEntriesNameTheRecords) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::size_t soundList = FindCode(subject.bytes, "strl", FindCode(subject.bytes, "strl") + 4);
-    const std::size_t headerList = FindCode(subject.bytes, "hdrl");
-    const std::size_t behindTheHeaders = headerList + U32(subject.bytes, headerList - 4);
-    const std::size_t movi = FindCode(subject.bytes, "movi");
-    const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+    const auto [soundList, behindTheHeaders, movi, firstRecord] = PlacesInTheHeaders(subject.bytes);
     const std::size_t copied = firstRecord + 5 * (8 + U32(subject.bytes, firstRecord + 4));
     ASSERT_EQ(AsText(subject.bytes).substr(copied, 4), "00db");
     const auto withACopy = [&](std::size_t at, char type) {
@@ -544,11 +573,7 @@ TEST_F(DamageCampaign, ARecordCopiedIntoTheHeadersIsJudgedByWhereItsEntriesNameT
 // far entries swapped in their swapped places.
 TEST_F(DamageCampaign, BytesPutIntoTheHeadersOfAListWhoseTypeIsLostLeaveEachEntryItsChunk) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::size_t soundList = FindCode(subject.bytes, "strl", FindCode(subject.bytes, "strl") + 4);
-    const std::size_t headerList = FindCode(subject.bytes, "hdrl");
-    const std::size_t behindTheHeaders = headerList + U32(subject.bytes, headerList - 4);
-    const std::size_t movi = FindCode(subject.bytes, "movi");
-    const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+    const auto [soundList, behindTheHeaders, movi, firstRecord] = PlacesInTheHeaders(subject.bytes);
     const std::size_t recordBytes = 8 + U32(subject.bytes, firstRecord + 4);
     const auto filler = [](std::size_t bytes) {
         FieldWriter junk;
@@ -676,6 +701,33 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
         EXPECT_THAT(Judge(subject, file, Format("ours-copy-%zu-%zu", damage.entry, damage.at)),
                     testing::IsEmpty());
     }
+}
+
+// A filler put behind the header list, the RIFF size grown to hold it, leaves every offset, counted
+// from the file's start, its length before the chunk that it names. With zeros over the records
+// behind the first 18 and into the first sound chunk's samples, the stale places that the entries
+// give from the "movi" code lie in the zeros or inside whole records, and the file still holds every
+// record that the walk finds.
+TEST_F(DamageCampaign, AFillerBehindTheHeadersLeavesTheRecordsBehindZerosToBeRead) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto sound = std::ranges::find(subject.pieces, "01wb", &Piece::id);
+    ASSERT_NE(sound, subject.pieces.end());
+    const std::size_t movi = FindCode(subject.bytes, "movi");
+    const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+    const std::size_t record = 8 + U32(subject.bytes, firstRecord + 4);
+    const std::size_t headers = FindCode(subject.bytes, "hdrl") - 8;
+    const std::size_t behindTheHeaders = headers + 8 + U32(subject.bytes, headers + 4);
+    constexpr std::uint32_t kFillerBytes = 3562;
+
+    Bytes file = subject.bytes;
+    std::fill(file.begin() + static_cast<std::ptrdiff_t>(firstRecord + 18 * record - 2),
+              file.begin() + static_cast<std::ptrdiff_t>(sound->position + 238), std::uint8_t{0});
+    Bytes filler(8 + kFillerBytes);
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], kFillerBytes);
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), filler.begin(), filler.end());
+    StoreLe<std::uint32_t>(&file[4], U32(file, 4) + static_cast<std::uint32_t>(filler.size()));
+    EXPECT_THAT(Judge(subject, file, "reference-filler-zeroed"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -483,6 +483,18 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         const auto codeOffset = static_cast<std::int64_t>(FindCode(avi, "movi"));
         insertFillerAtTheStartOfTheMovieList(avi, codeOffset + 14 * recordChunkOf(avi));
     };
+    // A filler put behind the header list by another program, the RIFF size grown to hold it: every
+    // offset, counted from the file's start, lies its length before the chunk that it names.
+    const auto fillerBehindTheHeaders = [](Bytes& avi) {
+        const std::size_t headers = FindCode(avi, "hdrl") - 8;
+        const auto at = static_cast<std::ptrdiff_t>(headers + 8 + LoadLe<std::uint32_t>(&avi[headers + 4]));
+        Bytes filler(8 + 3562);
+        std::ranges::copy(std::string_view("JUNK"), filler.begin());
+        StoreLe<std::uint32_t>(&filler[4], 3562);
+        avi.insert(avi.begin() + at, filler.begin(), filler.end());
+        StoreLe<std::uint32_t>(&avi[4],
+                               LoadLe<std::uint32_t>(&avi[4]) + static_cast<std::uint32_t>(filler.size()));
+    };
     // The chunk headers of the first records zeroed: the walk can't read where they lie.
     const auto firstRecordHeadersZeroed = [](Bytes& avi) {
         for (int record = 0; record < 30; ++record)
@@ -627,6 +639,11 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
          damagedIndex},
         {"a filler at the start of the movie list that a stale offset, counted from the code, leads past",
          {fillerThatAStaleOffsetLeadsPast},
+         damagedIndex},
+        {"a filler behind the headers", {fillerBehindTheHeaders}, damagedIndex},
+        // The zeroed records leave the list damaged where the stale entries name them.
+        {"records zeroed with their headers, a filler behind the headers",
+         {recordsZeroed, fillerBehindTheHeaders},
          damagedIndex},
         // The first entry names the filler, and the offsets count from its end.
         {"a filler at the start of the movie list, the first records' headers zeroed",
