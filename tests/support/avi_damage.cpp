@@ -267,6 +267,21 @@ std::string AddedChunk(Bytes& file, const Subject& subject, Random& random) {
            (grows ? ", the lists grown" : "");
 }
 
+// Now and then a disk loses whole blocks: a round whose one damage is a zeroed stretch has instead
+// zeros from a movie list's header, its id, size or type, over one to three megabytes of its chunks.
+// Which rounds do is drawn apart from the rounds' own numbers, so that every other round stays as it
+// was. Such zeros come alone: beside a damaged index, a plain reading bounds the frames too tightly.
+std::optional<ByteRange> BlocksLost(const Subject& subject, std::uint64_t seed, const std::string& round) {
+    constexpr std::uint64_t kMegabyte = 1 << 20;
+    Random apart(seed * 1'000'003 + Hash(round + " lost blocks"));
+    if (apart() % 8 != 0) return std::nullopt;
+    const Piece movie =
+        OneOf(apart, Select(subject, [](const Piece& candidate) { return candidate.type == "movi"; }));
+    const std::uint64_t first = movie.position + 4 * Below(apart, 3);
+    return ByteRange{first, std::min<std::uint64_t>(subject.bytes.size(),
+                                                    first + kMegabyte + Below(apart, 2 * kMegabyte))};
+}
+
 struct Family {
     const char* name;
     Damage damage;
@@ -325,6 +340,11 @@ DamagedRound DamageRound(const Subject& subject, std::uint64_t seed, int round) 
         const Family& then = OneOf(random, Families());
         damaged.damage += "; then " + then.damage(damaged.bytes, subject, random);
         damaged.families += std::string(" and ") + then.name;
+    } else if (const auto lost = damaged.families == "zeroed bytes" ? BlocksLost(subject, seed, damaged.name)
+                                                                    : std::nullopt) {
+        damaged.bytes = subject.bytes;
+        std::fill(damaged.bytes.begin() + lost->first, damaged.bytes.begin() + lost->end, 0);
+        damaged.damage = Over("zeroed", *lost);
     }
     return damaged;
 }

@@ -118,6 +118,7 @@ public:
         FindChunks();
         FindRiffEnd();
         const std::optional<std::uint64_t> movie = FindMovieList();
+        FindChunksWithDamagedIds(movie);
         FindRiffStarts(movie);
         const std::uint64_t headersEnd = movie.value_or(std::min<std::uint64_t>(m_file.Size(), 1 << 16));
         const auto videoIndex = SuperIndexOf('d', headersEnd);
@@ -164,6 +165,7 @@ private:
             entry.size = FitsAFrame(entry.chunk, size) ? size : m_kind.frameBytes;
             entry.named = Named::WholeChunk;
             named.insert(entry.chunk);
+            ++m_avi.lostSizes;
         }
     }
 
@@ -248,12 +250,14 @@ private:
     /// damaged when the bytes are a DV frame, or lie where a chunk would: neither when the header is
     /// of an index, a list or another stream's chunk of another size. A stream chunk's header of the
     /// entry's size with another stream's id is one whose id was damaged, as is one with the id of a
-    /// stream that the headers don't list.
+    /// stream that the headers don't list. A sound entry at a whole frame chunk names no sound,
+    /// whatever that chunk's id says: its bytes are a picture's.
     Named Judge(std::uint64_t chunk, std::uint32_t size, bool (*isOwnCode)(std::string_view)) const {
         const std::string_view code = m_file.Code(chunk);
         const bool hasEntrysSize = m_file.U32(chunk + 4) == size;
         if (isOwnCode(code) && hasEntrysSize) return Named::WholeChunk;
         const bool isFrames = isOwnCode == IsFrameCode;
+        if (!isFrames && std::ranges::binary_search(m_avi.frameChunks, chunk)) return Named::Nothing;
         const bool isDvFrame = isFrames && !m_kind.dataFileBytes &&
                                m_file.IsDvFrame(chunk + kChunkHeader, size, m_kind.frameBytes);
         // A DV frame behind a stream chunk's header is the frame, whatever the header's id and size say.
@@ -417,6 +421,7 @@ private:
                 m_avi.frameChunks.push_back(at);
                 m_starts.insert(at);
                 m_ends.insert(at + kChunkHeader + m_kind.frameBytes);
+                m_chunkEnds.emplace(at, at + kChunkHeader + m_kind.frameBytes);
                 at += kChunkHeader + m_kind.frameBytes - 1;
                 continue;
             }
@@ -429,6 +434,7 @@ private:
                     m_avi.frameChunks.push_back(at);
                     m_starts.insert(at);
                     m_ends.insert(at + kChunkHeader + recordSize);
+                    m_chunkEnds.emplace(at, at + kChunkHeader + recordSize);
                     continue;
                 }
             }
@@ -438,20 +444,37 @@ private:
             if (!isFrame && !IsKnownCode(code)) continue;
             if (isFrame) m_avi.frameChunks.push_back(at);
             if (IsSoundCode(code)) m_avi.soundChunks.push_back(at);
+            if (code == "idx1") m_idx1Bodies.push_back({at + kChunkHeader, at + kChunkHeader + size});
             m_starts.insert(at);
             m_ends.insert(at + kChunkHeader + size + size % 2);
             // A list's first chunk follows its header as if that were a chunk.
-            if (code == "LIST" || code == "RIFF") m_ends.insert(at + 12);
+            if (code == "LIST" || code == "RIFF") {
+                m_ends.insert(at + 12);
+            } else {
+                m_chunkEnds.emplace(at, at + kChunkHeader + size + size % 2);
+            }
             // A DV frame holds no chunk: step over it.
             if (isFrame && !m_kind.dataFileBytes) at += kChunkHeader + size - 1;
         }
-        FindChunksWithDamagedIds();
+    }
+
+    /// Whether a stream's chunk may stand at the place: none stands in front of the movie list, among
+    /// the header list's chunks, such as the main header, whose ids are no stream's, and the filler
+    /// that keeps room for the sound's super index, which gives the sound's id with a size of 0; nor
+    /// inside `idx1`, whose entries read as chunks of their ids, the flags their sizes.
+    bool MayHoldAStreamsChunk(std::uint64_t at, std::optional<std::uint64_t> movie) const {
+        return (!movie || at >= *movie) &&
+               std::ranges::none_of(m_idx1Bodies, [&](const ByteRange& body) { return body.contains(at); });
     }
 
     /// A chunk whose id alone is damaged still fills the place between the chunks beside it.
-    void FindChunksWithDamagedIds() {
+    void FindChunksWithDamagedIds(std::optional<std::uint64_t> movie) {
+        std::erase_if(m_avi.soundChunks,
+                      [&](std::uint64_t chunk) { return !MayHoldAStreamsChunk(chunk, movie); });
         for (const std::uint64_t at : m_ends) {
-            if (at % 2 != 0 || !m_file.Holds(at, kChunkHeader) || IsKnownCode(m_file.Code(at))) continue;
+            if (at % 2 != 0 || !MayHoldAStreamsChunk(at, movie) || !m_file.Holds(at, kChunkHeader) ||
+                IsKnownCode(m_file.Code(at)))
+                continue;
             const std::uint32_t size = m_file.U32(at + 4);
             if (m_file.Holds(at + kChunkHeader, size) &&
                 m_starts.contains(at + kChunkHeader + size + size % 2))
@@ -719,16 +742,34 @@ private:
                    (hasItsPlace(*first) && hasItsPlace(*second) &&
                     entries[*first].chunk < entries[*second].chunk);
         };
+        // But an entry whose record can't be read because its own place was damaged may once have
+        // named any chunk, one of the run's stretch too.
+        const auto hasADamagedPlace = [&](std::optional<std::size_t> entry) {
+            return entry && entries[*entry].named == Named::NotRead &&
+                   IsDamagedPlace(entries[*entry].chunk, *movie + 4);
+        };
         for (std::size_t k = 0; k <= standing.size(); ++k) {
             const std::optional<std::size_t> before = k > 0 ? at(k - 1) : std::nullopt;
             const std::optional<std::size_t> after = at(k);
+            const std::optional<std::size_t> beforeThat = k > 1 ? at(k - 2) : std::nullopt;
             const bool standsInOrder = (!before || isWhole(*before)) && (!after || isWhole(*after)) &&
-                                       inOrder(k > 1 ? at(k - 2) : std::nullopt, before) &&
-                                       inOrder(after, at(k + 1));
+                                       inOrder(beforeThat, before) && inOrder(after, at(k + 1));
             if (!standsInOrder) continue;
-            if (auto run = ZeroedRunBetween(before, after, *movie + 4, named))
-                m_avi.zeroedRuns.push_back(std::move(*run));
+            auto run = ZeroedRunBetween(before, after, *movie + 4, named);
+            if (!run) continue;
+            run->namedBeside = std::min<std::size_t>(
+                run->frames.size(), int{hasADamagedPlace(beforeThat)} + int{hasADamagedPlace(at(k + 1))});
+            m_avi.zeroedRuns.push_back(std::move(*run));
         }
+    }
+
+    /// Whether an entry's place lies in the headers, or inside or at the start of a chunk that the
+    /// file holds whole: no record that can't be read stands there, so the entry's own place is what
+    /// was damaged.
+    bool IsDamagedPlace(std::uint64_t at, std::uint64_t moviesStart) const {
+        if (at < moviesStart) return true;
+        const auto after = m_chunkEnds.upper_bound(at);
+        return after != m_chunkEnds.begin() && at < std::prev(after)->second;
     }
 
     /// The run between the entries `before` and `after`, each of which names a whole chunk, with none
@@ -945,6 +986,8 @@ private:
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
             }
             if (IsSoundCode(code)) m_avi.soundEntries.push_back(SoundEntry(chunk, size));
+            const bool namesNothing = !IsStreamCode(code) || (size != 0 && !NamesAWholeChunk(at, base));
+            if (!IsFrameCode(code) && !IsSoundCode(code) && namesNothing) ++m_avi.otherEntriesNamingNothing;
         }
         if (forFrames) m_zeroedAtEnd = zeroed;
     }
@@ -954,11 +997,15 @@ private:
     PlainAvi m_avi;
     std::set<std::uint64_t> m_readIndexes;
     std::vector<std::uint64_t> m_riffStarts;
+    /// The bodies of the `idx1` chunks that the file holds whole.
+    std::vector<ByteRange> m_idx1Bodies;
     /// Entries of `idx1` whose id is zero behind its last frame entry.
     std::uint32_t m_zeroedAtEnd = 0;
     /// Where the chunks that the file holds whole start and end.
     std::set<std::uint64_t> m_starts;
     std::set<std::uint64_t> m_ends;
+    /// Where each chunk that the file holds whole ends, by where it starts; no list's.
+    std::map<std::uint64_t, std::uint64_t> m_chunkEnds;
     /// Where the chunks of damaged sizes that entries name start and end, once the entries are judged.
     std::set<std::uint64_t> m_namedStarts;
     std::set<std::uint64_t> m_namedEnds;
@@ -990,7 +1037,8 @@ std::size_t PlainAvi::MostFrames() const {
     for (const ZeroedRun& run : zeroedRuns) {
         const std::size_t first = run.before ? *run.before + 1 : 0;
         const std::size_t end = run.after.value_or(frameEntries.size());
-        entries += run.frames.size() - std::min(run.frames.size(), end - first);
+        const std::size_t standsFor = run.frames.size() - run.namedBeside;
+        entries += standsFor - std::min(standsFor, end - first);
     }
     return std::max(
         {entries, chunks.size() + unreadRecordsBesideTheChunks, idx1FrameEntriesBesideTheSuperIndex});

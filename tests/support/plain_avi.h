@@ -71,6 +71,10 @@ struct ZeroedRun {
     /// The places of those frames, as entries give them: a DV chunk's, or the data file's frame that
     /// a record names.
     std::vector<std::uint64_t> frames;
+    /// Of those, how many an entry beside the run's neighbours may have named: one whose record
+    /// can't be read because its own place was damaged. The run stands for the others, and which
+    /// they are is not known.
+    std::size_t namedBeside = 0;
 };
 
 struct PlainAvi {
@@ -82,6 +86,13 @@ struct PlainAvi {
     std::vector<PlainEntry> soundEntries;
     /// Super index entries that name no standard index of their stream, or one named before.
     int lostIndexes = 0;
+    /// Entries of `idx1` whose ids are no stream's, and those of nonzero size of a stream beside the
+    /// video and the first sound that name no whole chunk of their id: damage that a reader may
+    /// tell of, though this reading follows none of those streams.
+    std::size_t otherEntriesNamingNothing = 0;
+    /// Frame entries of size 0 that lost their sizes, and are taken as naming the whole chunks at
+    /// their places: damage that a reader may tell of.
+    std::size_t lostSizes = 0;
     /// Where a super index gives no entry, the frame entries of `idx1`, which a reader may take
     /// instead: an index that the file holds, though the super index leads to none.
     std::size_t idx1FrameEntriesBesideTheSuperIndex = 0;

@@ -42,17 +42,24 @@ bool IsMovieChunkId(ChunkId id) {
 bool IsHeldByAMovieList(const Chunk& chunk) { return IsMovieChunkId(chunk.id) || chunk.isList("rec "); }
 
 // The first chunk from `from` up to `end`, at a place as even as `alignedTo`'s, that the file holds
-// whole and that a whole chunk or the file's end follows; no further than a frame or two is long.
+// whole and that a whole chunk or the file's end follows; no further from `from` than `reach`, by
+// default a frame or two.
 std::optional<Chunk> FindFollowedChunk(const CNoBufferingFile& file, std::uint64_t from, std::uint64_t end,
-                                       std::uint64_t alignedTo,
-                                       bool (*isWanted)(ChunkId) = LooksLikeChunkId) {
+                                       std::uint64_t alignedTo, bool (*isWanted)(ChunkId) = LooksLikeChunkId,
+                                       std::uint64_t reach = kSearchBlockBytes) {
     from += (from ^ alignedTo) & 1;
+    const std::uint64_t last = std::min(end, from + reach + 1);
     Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
-    block.resize(from < end ? file.ReadAt(from, block) : 0);
-    for (std::size_t i = 0; i + kChunkHeaderBytes <= block.size() && from + i < end; i += 2) {
-        if (!isWanted(ChunkId(LoadLe<std::uint32_t>(&block[i])))) continue;
-        const std::optional<Chunk> chunk = ReadWholeChunk(file, from + i);
-        if (chunk && (chunk->end() >= file.GetLength() || ReadWholeChunk(file, chunk->end()))) return chunk;
+    for (std::uint64_t at = from; at < last; at += kSearchBlockBytes) {
+        block.resize(std::min(kSearchBlockBytes, last - at) + kChunkHeaderBytes);
+        block.resize(file.ReadAt(at, block));
+        for (std::size_t i = 0;
+             i < kSearchBlockBytes && i + kChunkHeaderBytes <= block.size() && at + i < last; i += 2) {
+            if (!isWanted(ChunkId(LoadLe<std::uint32_t>(&block[i])))) continue;
+            const std::optional<Chunk> chunk = ReadWholeChunk(file, at + i);
+            if (chunk && (chunk->end() >= file.GetLength() || ReadWholeChunk(file, chunk->end())))
+                return chunk;
+        }
     }
     return std::nullopt;
 }
@@ -494,7 +501,10 @@ private:
         const std::uint64_t end = nextRiff ? nextRiff->position : m_fileBytes;
         if (FindListHeader(floor, "LIST", "movi", end) || FindListOfType(floor, "movi", end))
             return std::nullopt;
-        const std::optional<Chunk> first = FindFollowedChunk(m_file, damage, end, damage, IsMovieChunkId);
+        // Zeros from the list's header on may cover many frames: the chunks behind them are looked
+        // for as far as the list's header is.
+        const std::optional<Chunk> first =
+            FindFollowedChunk(m_file, damage, end, damage, IsMovieChunkId, kMaxIndexSearchBytes);
         return first && StartsALostMovieList(*first) ? first : std::nullopt;
     }
 
@@ -795,9 +805,11 @@ ChunkId ListTypeOf(const CNoBufferingFile& file, const Chunk& list) {
         break;
     }
     // The chunk that would tell is damaged too: the next one that the list holds whole tells a movie
-    // list, whose chunks are all of one kind. A header list or a stream list is known by its first.
+    // list, whose chunks are all of one kind, and zeros may cover many of them. A header list or a
+    // stream list is known by its first.
     const std::uint64_t end = std::min(list.end(), file.GetLength());
-    const std::optional<Chunk> next = FindFollowedChunk(file, position + 2, end, list.firstChild());
+    const std::optional<Chunk> next =
+        FindFollowedChunk(file, position + 2, end, list.firstChild(), LooksLikeChunkId, kMaxIndexSearchBytes);
     return next && IsHeldByAMovieList(*next) ? ChunkId("movi") : list.type;
 }
 

@@ -19,6 +19,11 @@ constexpr std::uint64_t kSearchBytes = 4096;
 /// How far past bytes that are no chunk the next chunk is looked for: several frames of either
 /// standard with their sound.
 constexpr std::uint64_t kMaxSkippedBytes = 1 << 20;
+/// How far the walk looks where no chunk stands near such bytes: a disk that lost whole blocks leaves
+/// megabytes of zeros. As far as a lost movie list's first chunk is looked for.
+constexpr std::uint64_t kMaxLostBytes = 64 << 20;
+/// How much of the file a search for a chunk reads at a time.
+constexpr std::uint64_t kSearchBlockBytes = 1 << 20;
 
 bool IsPrintable(ChunkId id) {
     for (int i = 0; i < 4; ++i) {
@@ -119,19 +124,24 @@ bool IsHeaderThatACutLeft(const CNoBufferingFile& file, std::uint64_t position) 
 // holds a stream's chunk which ends by `end` and which another chunk, or `end`, follows. A chunk
 // whose own header is damaged too may follow it, where an index names the place at which it ends:
 // then the index, not the bytes there, says that a chunk starts there. So does the file's end inside
-// a stream's header behind it, which a cut left unfinished.
+// a stream's header behind it, which a cut left unfinished. It lies no further than `reach`.
 std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint64_t position,
-                                         std::uint64_t end, std::span<const std::uint64_t> landings = {}) {
-    const std::uint64_t last = std::min(end, position + kMaxSkippedBytes);
-    Bytes block(last - position + kChunkHeaderBytes);
-    const std::size_t got = file.ReadAt(position, block);
-    for (std::size_t i = 1; i + kChunkHeaderBytes <= got && position + i < last; ++i) {
-        FieldReader fields{ConstByteSpan(block).subspan(i, kChunkHeaderBytes)};
-        const Chunk chunk{.id = fields.Code(), .size = fields.U32(), .position = position + i};
-        if (!IsStreamChunkId(chunk.id) || chunk.body() + chunk.size > end) continue;
-        if (IsChunkOrEnd(file, chunk.end(), end) || std::ranges::binary_search(landings, chunk.end()) ||
-            IsHeaderThatACutLeft(file, chunk.end()))
-            return ReadChunk(file, chunk.position);
+                                         std::uint64_t end, std::span<const std::uint64_t> landings = {},
+                                         std::uint64_t reach = kMaxSkippedBytes) {
+    const std::uint64_t last = std::min(end, position + reach);
+    Bytes block;
+    for (std::uint64_t at = position + 1; at < last; at += kSearchBlockBytes) {
+        const std::uint64_t places = std::min(kSearchBlockBytes, last - at);
+        block.resize(places + kChunkHeaderBytes);
+        const std::size_t got = file.ReadAt(at, block);
+        for (std::size_t i = 0; i < places && i + kChunkHeaderBytes <= got; ++i) {
+            FieldReader fields{ConstByteSpan(block).subspan(i, kChunkHeaderBytes)};
+            const Chunk chunk{.id = fields.Code(), .size = fields.U32(), .position = at + i};
+            if (!IsStreamChunkId(chunk.id) || chunk.body() + chunk.size > end) continue;
+            if (IsChunkOrEnd(file, chunk.end(), end) || std::ranges::binary_search(landings, chunk.end()) ||
+                IsHeaderThatACutLeft(file, chunk.end()))
+                return ReadChunk(file, chunk.position);
+        }
     }
     return std::nullopt;
 }
@@ -474,7 +484,7 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             // A chunk's size a few bytes too large leads past the chunks behind it, which stand
             // where they stood; a damaged header leaves no size to go on by.
             std::optional<Chunk> next = ChunkHiddenBySize(file, floor, position, end);
-            if (!next) next = FindNextStreamChunk(file, position, end);
+            if (!next) next = FindNextStreamChunk(file, position, end, {}, kMaxLostBytes);
             if (!next) break;
             position = next->position;
             floor = position + 1;
@@ -566,7 +576,7 @@ private:
         std::optional<Chunk> chunk = ChunkHiddenBySize(m_file, floor, m_position, m_end);
         // Each landing is tried once, since the walk only goes forward.
         const std::optional<Chunk> found =
-            chunk ? chunk : FindNextStreamChunk(m_file, m_position, m_end, m_landings);
+            chunk ? chunk : FindNextStreamChunk(m_file, m_position, m_end, m_landings, kMaxLostBytes);
         const std::uint64_t foundAt = found ? found->position : m_end;
         for (auto landing = std::ranges::upper_bound(m_landings, m_position);
              !chunk && landing != m_landings.end() && *landing < foundAt; ++landing) {

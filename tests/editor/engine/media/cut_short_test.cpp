@@ -1344,6 +1344,14 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
         EXPECT_EQ(engine.GetSourceInfo().audioSamples, wholeEngine.GetSourceInfo().audioSamples);
     }
 
+    // A chunk behind the video's format that tells no sound is no stream: the sound's own list stands.
+    {
+        SCOPED_TRACE("the video's vprp id changed to a format's");
+        Bytes bytes = whole.bytes;
+        std::ranges::copy(std::string_view("strf"), bytes.begin() + StreamChunk(bytes, "vprp", 0));
+        EXPECT_THAT(OpenAsWhole(whole, wholeSound, bytes), testing::IsEmpty());
+    }
+
     // A chunk there that is no stream header, by its size or by what it says, is none.
     const auto overwrite = [](std::string_view id, int list, bool isRandom) {
         return [=](Bytes& file) {

@@ -129,7 +129,8 @@ protected:
             const bool mustBeSilent = ChangedOnlyIn(subject.bytes, bytes, subject.entries) &&
                                       std::ranges::all_of(plain.frameEntries, isWhole) &&
                                       std::ranges::all_of(plain.soundEntries, isWhole) &&
-                                      plain.lostIndexes == 0 && plain.UnnamedFrameChunks() == 0 &&
+                                      plain.lostIndexes == 0 && plain.otherEntriesNamingNothing == 0 &&
+                                      plain.lostSizes == 0 && plain.UnnamedFrameChunks() == 0 &&
                                       plain.UnnamedSoundChunks() == 0;
             expect(!mustTell || !told.empty(), "(f) no word, though " + WhatNamesNothing(plain));
             expect(!mustBeSilent || told.empty(), "(f) told, though every entry names a whole chunk: " +
@@ -266,7 +267,8 @@ protected:
     /// (h) Where a run of zeroed entries stood for whole frames that the movie lists hold, between
     /// the chunks that the entries on either side name, and no entry names them, each is read in its
     /// order there: behind a frame that shows the entry before the run and before one that shows the
-    /// entry after it, which a frame mended elsewhere may show as well.
+    /// entry after it, which a frame mended elsewhere may show as well. Where an entry beside the run
+    /// may have named one of them, which of them the run stood for is not known.
     static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
@@ -275,6 +277,7 @@ protected:
             return entry ? std::optional(plain.frameEntries[*entry].position) : std::nullopt;
         };
         for (const ZeroedRun& run : plain.zeroedRuns) {
+            if (run.namedBeside > 0) continue;
             const std::optional<std::uint64_t> before = placeOf(run.before);
             const std::optional<std::uint64_t> after = placeOf(run.after);
             // The neighbours and the run's frames, in their order among the frames read.
@@ -395,6 +398,148 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
         }
     }
     EXPECT_THAT(failedByFamily, testing::IsEmpty());
+}
+
+// The headers hold chunks of no stream's id, such as the main header, and the filler that keeps room
+// for the sound's super index gives the sound's id with a size of 0: neither is a chunk of the movie
+// lists that no entry names, so the sound of each whole file is all of its stream's, and judged so.
+TEST_F(DamageCampaign, TheSoundOfAWholeFileIsAllOfItsStream) {
+    for (const Subject& subject : Subjects()) {
+        SCOPED_TRACE(subject.name);
+        const PlainAvi plain = ReadPlainly(subject.bytes, subject.kind);
+        EXPECT_THAT(plain.damagedChunks, testing::IsEmpty());
+        EXPECT_EQ(plain.UnnamedSoundChunks(), 0u);
+        const PlainSound sound = StreamSoundOf(plain, subject.bytes);
+        EXPECT_TRUE(sound.isWhole);
+        std::size_t samples = 0;
+        for (const PlainEntry& entry : plain.soundEntries) samples += entry.size / 2;
+        EXPECT_EQ(sound.samples.size(), samples);
+        EXPECT_GT(samples, 0u);
+    }
+}
+
+// An entry of the second sound stream that names nothing is damage that a reader tells of, though
+// the plain reading follows the first sound stream alone.
+TEST_F(DamageCampaign, AnEntryOfTheSecondSoundThatNamesNothingMayBeTold) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc);
+    const std::size_t entry = FindCode(subject.bytes, "02wb", FindCode(subject.bytes, "idx1"));
+    const struct {
+        const char* what;
+        std::size_t from;
+        std::size_t to;
+        std::uint8_t byte;
+    } cases[] = {
+        {"its place moved", entry + 8, entry + 9, 0x77},
+        {"zeros from its id's second byte into its size", entry + 1, entry + 14, 0},
+    };
+    for (const auto& [what, from, to, byte] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                  file.begin() + static_cast<std::ptrdiff_t>(to), byte);
+        EXPECT_EQ(ReadPlainly(file, subject.kind).otherEntriesNamingNothing, 1u);
+        EXPECT_THAT(Judge(subject, file, "two-sounds-moved"), testing::IsEmpty());
+    }
+}
+
+// A frame entry of size 0 swapped with the next stands out of order at a whole chunk that no entry
+// names: it lost its size, and names that chunk. That is damage, which a reader may tell of.
+TEST_F(DamageCampaign, AnEntryThatLostItsSizeMayBeTold) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe(
+        "ffmpeg", MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound}), Standard::Ntsc);
+    std::vector<std::size_t> frameEntries;
+    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+    }
+    Bytes file = subject.bytes;
+    const auto at = [&](std::size_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    StoreLe<std::uint32_t>(&file[frameEntries[8] + 12], 0);
+    std::swap_ranges(at(frameEntries[8]), at(frameEntries[8] + 16), at(frameEntries[9]));
+    EXPECT_EQ(ReadPlainly(file, subject.kind).lostSizes, 1u);
+    EXPECT_THAT(Judge(subject, file, "ffmpeg-lost-size"), testing::IsEmpty());
+}
+
+// A sound entry of idx1 given a frame entry's place and size names no sound, whatever the frame
+// chunk's id says, changed by a byte or whole: its bytes are a picture's, and a reader that plays
+// them as sound, or tells of no damage, is wrong.
+TEST_F(DamageCampaign, ASoundEntryAtAWholeFrameChunkNamesNoSound) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe(
+        "ffmpeg", MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound}), Standard::Ntsc);
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    ASSERT_NE(index, subject.pieces.end());
+    const std::uint64_t entries = index->position + 8;
+    const auto entryOf = [&](std::string_view id, int nth) {
+        for (std::uint64_t at = entries; at < index->end(); at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == id && nth-- == 0) return at;
+        }
+        ADD_FAILURE() << "no entry " << id;
+        return entries;
+    };
+    const std::uint64_t frameEntry = entryOf("00dc", 20);
+    const std::uint64_t soundEntry = entryOf("01wb", 20);
+    const std::size_t frameChunk = FindCode(subject.bytes, "00dc", FindCode(subject.bytes, "movi"));
+    const std::uint64_t frame =
+        frameChunk + U32(subject.bytes, frameEntry + 8) - U32(subject.bytes, entryOf("00dc", 0) + 8);
+    ASSERT_EQ(AsText(subject.bytes).substr(frame, 4), "00dc");
+    const struct {
+        const char* what;
+        char frameIdsFirst;
+    } cases[] = {
+        {"its id damaged", 'x'},
+        {"its id whole", '0'},
+    };
+    for (const auto& [what, frameIdsFirst] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        file[frame] = static_cast<std::uint8_t>(frameIdsFirst);
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(frameEntry + 8), 8,
+                    file.begin() + static_cast<std::ptrdiff_t>(soundEntry + 8));
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        const auto named = std::ranges::find(plain.soundEntries, frame, &PlainEntry::chunk);
+        ASSERT_NE(named, plain.soundEntries.end());
+        EXPECT_EQ(named->named, Named::Nothing);
+        // The stream's sound ends before the entry, and holds none of the picture's bytes.
+        const PlainSound sound = StreamSoundOf(plain, file);
+        EXPECT_FALSE(sound.isWhole);
+        std::size_t before = 0;
+        for (auto entry = plain.soundEntries.begin(); entry != named; ++entry) before += entry->size / 2;
+        EXPECT_LE(sound.samples.size(), before);
+        EXPECT_THAT(Judge(subject, file, "ffmpeg-sound-at-a-frame"), testing::IsEmpty());
+    }
+}
+
+// Entries of the 28th and 29th records swapped, the first of them then given a place inside an
+// earlier record, and zeros over the ids of the 30th record's entry and of the sound's behind it:
+// the first can't be read, and it stands in front of the run's neighbour in the file's order. The
+// run's stretch holds the 29th record, which that entry named, and the 30th, but the run stood for
+// one frame and the sound: a reader that gives both, beside the frame kept for the damaged entry,
+// adds a frame.
+TEST_F(DamageCampaign, ARunBesideAnEntryWhosePlaceWasDamagedStandsForNoChunkThatItNamed) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::size_t entries = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi")) + 8;
+    const auto entry = [&](std::size_t i) { return entries + 16 * i; };
+    // The 31st entry is the sound's, behind the 30th record.
+    constexpr std::size_t kSound = 30;
+    ASSERT_EQ(AsText(subject.bytes).substr(entry(kSound), 4), "01wb");
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::swap_ranges(at(entry(27) + 8), at(entry(27) + 12), at(entry(28) + 8));
+    StoreLe<std::uint32_t>(&file[entry(27) + 8], U32(file, entry(20) + 8) + 8);
+    for (const std::size_t zeroed : {std::size_t{29}, kSound})
+        std::fill_n(at(entry(zeroed)), 4, std::uint8_t{0});
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    ASSERT_EQ(plain.frameEntries.size(), kReferenceFrames - 1);
+    EXPECT_EQ(plain.frameEntries[27].named, Named::NotRead);
+    ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+    EXPECT_EQ(plain.zeroedRuns[0].frames.size(), 2u);
+    EXPECT_EQ(plain.zeroedRuns[0].namedBeside, 1u);
+    EXPECT_EQ(plain.MostFrames(), kReferenceFrames);
+    EXPECT_THAT(Judge(subject, file, "reference-swapped"), testing::IsEmpty());
 }
 
 // A filler put at the start of the movie list after the index was written, the lists grown to hold
@@ -519,6 +664,44 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
                       file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
             if (isCut) file.resize(FindCode(file, "idx1"));
             EXPECT_THAT(Judge(subject, file, name + "-zeroed"), testing::IsEmpty());
+        }
+    }
+}
+
+// Zeros from the movie list's header over more than a megabyte of its chunks leave the first whole
+// chunk further behind the damage than a few frames. The entries still name every chunk behind the
+// zeros: the file opens with those frames in their places, and the zeroed ones are told.
+TEST_F(DamageCampaign, ZerosOverMegabytesFromTheMovieListsHeaderKeepTheFramesBehindThem) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
+    const Frames frames = MakeFrames({.frames = 45, .sound = kStereoSound});
+    const Subject subjects[] = {Describe("ffmpeg", ffmpeg, Standard::Ntsc),
+                                Describe("ours", WriteAvi("ours.avi", frames), Standard::Ntsc)};
+    constexpr std::size_t kNoCut = 0;
+    const struct {
+        const char* what;
+        /// From the list's id.
+        std::size_t from;
+        std::size_t bytes;
+        std::size_t cutAt;
+    } cases[] = {
+        {"from the list's id over 1.2 MB", 0, 1'200'000, kNoCut},
+        {"from the list's id over 3 MB", 0, 3'000'000, kNoCut},
+        // The list's id and size whole: its type, and the chunks that would tell it, are lost.
+        {"from the list's type over 1.2 MB", 8, 1'200'000, kNoCut},
+        {"from the list's type over 3 MB", 8, 3'000'000, kNoCut},
+        // With no index left, the walk of the list finds its chunks behind the zeros.
+        {"from the list's id over 1.2 MB, the file cut short", 0, 1'200'000, 4'500'000},
+        {"from the list's size over 3 MB, the file cut short", 4, 3'000'000, 4'500'000},
+    };
+    for (const Subject& subject : subjects) {
+        const std::size_t list = FindCode(subject.bytes, "movi") - 8;
+        for (const auto& [what, from, bytes, cutAt] : cases) {
+            SCOPED_TRACE(subject.name + ": " + what);
+            Bytes file = subject.bytes;
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(list + from), bytes, std::uint8_t{0});
+            if (cutAt != kNoCut) file.resize(cutAt);
+            EXPECT_THAT(Judge(subject, file, subject.name + "-zeroed"), testing::IsEmpty());
         }
     }
 }
