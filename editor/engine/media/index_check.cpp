@@ -474,6 +474,15 @@ public:
     }
 
     bool WasReadWhole() const { return m_hiding.empty(); }
+    /// The bytes that the walk could not read that may hide a chunk of the stream, and that lie whole
+    /// from `begin` up to `end`.
+    std::vector<ByteRange> HidingIn(std::uint64_t begin, std::uint64_t end) const {
+        std::vector<ByteRange> within;
+        for (const ByteRange& range : m_hiding) {
+            if (begin <= range.begin && range.end <= end) within.push_back(range);
+        }
+        return within;
+    }
     /// Whether the walk read every byte from `begin` up to `end` that could hide a chunk of the stream.
     bool WasRead(std::uint64_t begin, std::uint64_t end) const {
         return std::ranges::none_of(
@@ -703,6 +712,7 @@ private:
     // next to them in the file, if anywhere, once the index is read.
     void KeepRoomForZeroedRuns() {
         m_keptForZeroed.assign(m_entries.size() + 1, 0);
+        m_lostInUnreadHole.assign(m_entries.size() + 1, 0);
         ForEachGap(
             [](std::size_t) {},
             [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
@@ -727,6 +737,7 @@ private:
                 if (isRead) {
                     m_keptForZeroed[last] = kept;
                 } else {
+                    m_lostInUnreadHole[last] = zeroed - std::min(zeroed, free - std::min(free, taken));
                     m_unreadHoles.emplace_back(from, after);
                     m_roomOfUnreadHoles += kept;
                     m_wasMended |= kept > 0;
@@ -864,6 +875,8 @@ private:
                 m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk) || !IsKnownAsAChunk(m_entries[entry]);
             }
         }
+        if (isHole && !isRead && last < m_lostInUnreadHole.size())
+            KeepPlacesOfUnreadFrames(last, begin, end, shownBefore);
         // A dropped frame that repeats the one before holds the place of a chunk left over in its
         // hole: that chunk is no further frame. One whose empty chunk stands at its place holds its
         // own, and the chunks behind it are the frames that follow.
@@ -896,6 +909,29 @@ private:
         if (chosen == m_chunks.size() - shownBefore) {
             std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore),
                                      m_chunks.end(), {}, &IndexEntry::position);
+        }
+    }
+
+    // Zeroed entries in a hole that the walk could not read, more than the chunks that it found there
+    // whole, stand for frames whose bytes lie where it could not read them: each such stretch that
+    // no frame of the gap covers is one frame, which can't be read but holds its place, so that the
+    // pictures after it keep their sound. `shownBefore`: the frames before the gap's own.
+    void KeepPlacesOfUnreadFrames(std::size_t last, std::uint64_t begin, std::uint64_t end,
+                                  std::size_t shownBefore) {
+        std::size_t& lost = m_lostInUnreadHole[last];
+        const std::size_t shownBeforeThese = m_chunks.size();
+        for (const ByteRange& range : m_held.HidingIn(begin, end)) {
+            if (lost == 0) break;
+            const auto covers = [&](const IndexEntry& frame) {
+                return frame.position < range.end && range.begin < EndOfChunk(frame);
+            };
+            const auto gaps = std::span(m_chunks).subspan(shownBefore, shownBeforeThese - shownBefore);
+            if (std::ranges::any_of(gaps, covers)) continue;
+            const std::uint64_t bytes = range.end - range.begin - kChunkHeaderBytes;
+            if (bytes > UINT32_MAX) continue;
+            m_chunks.push_back({range.begin, static_cast<std::uint32_t>(bytes)});
+            m_wasMended = true;
+            --lost;
         }
     }
 
@@ -1534,6 +1570,8 @@ private:
     /// could not read, and the room that their runs fill.
     std::vector<std::pair<std::size_t, std::size_t>> m_unreadHoles;
     std::size_t m_roomOfUnreadHoles = 0;
+    /// Of each such hole, by the entry after it, how many of its zeroed entries find no chunk whole.
+    std::vector<std::size_t> m_lostInUnreadHole;
     std::vector<IndexEntry> m_chunks;
     bool m_wasMended = false;
 };
