@@ -233,6 +233,10 @@ struct StreamKind {
     /// stands in the entry's place: a sound chunk whose stream number was damaged is known by
     /// nothing else, since sound holds no mark of its own.
     bool takesChunksByPlace = false;
+    /// Whether a chunk with the other stream's id stays the other's by its size, though only an entry
+    /// of this stream names it: a DV frame's size, which no sound chunk of the file has, is a frame's
+    /// chunk whose entry was given the sound's id, and never sound.
+    std::function<bool(const Chunk&)> isOthersBySize = [](const Chunk&) { return false; };
     /// The fewest bytes that a chunk of the stream holds past its header.
     std::uint32_t leastBytes = 0;
 };
@@ -299,7 +303,8 @@ public:
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
             const Chunk& chunk = listed.chunks[i];
             if (chunk.size == 0 && kind.isOwn(chunk.id)) m_empty.push_back(chunk.position);
-            const bool isOthers = kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk));
+            const bool isOthers = kind.isOther(chunk.id) &&
+                                  (!isOtherWhole || namedElsewhere.Has(chunk) || kind.isOthersBySize(chunk));
             std::optional<std::uint32_t> size;
             bool isUnclaimed = false;
             if (!isOthers && !IsOfNoStream(chunk.id) && named.Has(chunk)) {
@@ -469,6 +474,15 @@ public:
     }
 
     bool WasReadWhole() const { return m_hiding.empty(); }
+    /// The bytes that the walk could not read that may hide a chunk of the stream, and that lie whole
+    /// from `begin` up to `end`.
+    std::vector<ByteRange> HidingIn(std::uint64_t begin, std::uint64_t end) const {
+        std::vector<ByteRange> within;
+        for (const ByteRange& range : m_hiding) {
+            if (begin <= range.begin && range.end <= end) within.push_back(range);
+        }
+        return within;
+    }
     /// Whether the walk read every byte from `begin` up to `end` that could hide a chunk of the stream.
     bool WasRead(std::uint64_t begin, std::uint64_t end) const {
         return std::ranges::none_of(
@@ -698,6 +712,7 @@ private:
     // next to them in the file, if anywhere, once the index is read.
     void KeepRoomForZeroedRuns() {
         m_keptForZeroed.assign(m_entries.size() + 1, 0);
+        m_lostInUnreadHole.assign(m_entries.size() + 1, 0);
         ForEachGap(
             [](std::size_t) {},
             [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
@@ -722,6 +737,7 @@ private:
                 if (isRead) {
                     m_keptForZeroed[last] = kept;
                 } else {
+                    m_lostInUnreadHole[last] = zeroed - std::min(zeroed, free - std::min(free, taken));
                     m_unreadHoles.emplace_back(from, after);
                     m_roomOfUnreadHoles += kept;
                     m_wasMended |= kept > 0;
@@ -859,6 +875,8 @@ private:
                 m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk) || !IsKnownAsAChunk(m_entries[entry]);
             }
         }
+        if (isHole && !isRead && last < m_lostInUnreadHole.size())
+            KeepPlacesOfUnreadFrames(last, begin, end, shownBefore);
         // A dropped frame that repeats the one before holds the place of a chunk left over in its
         // hole: that chunk is no further frame. One whose empty chunk stands at its place holds its
         // own, and the chunks behind it are the frames that follow.
@@ -891,6 +909,29 @@ private:
         if (chosen == m_chunks.size() - shownBefore) {
             std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore),
                                      m_chunks.end(), {}, &IndexEntry::position);
+        }
+    }
+
+    // Zeroed entries in a hole that the walk could not read, more than the chunks that it found there
+    // whole, stand for frames whose bytes lie where it could not read them: each such stretch that
+    // no frame of the gap covers is one frame, which can't be read but holds its place, so that the
+    // pictures after it keep their sound. `shownBefore`: the frames before the gap's own.
+    void KeepPlacesOfUnreadFrames(std::size_t last, std::uint64_t begin, std::uint64_t end,
+                                  std::size_t shownBefore) {
+        std::size_t& lost = m_lostInUnreadHole[last];
+        const std::size_t shownBeforeThese = m_chunks.size();
+        for (const ByteRange& range : m_held.HidingIn(begin, end)) {
+            if (lost == 0) break;
+            const auto covers = [&](const IndexEntry& frame) {
+                return frame.position < range.end && range.begin < EndOfChunk(frame);
+            };
+            const auto gaps = std::span(m_chunks).subspan(shownBefore, shownBeforeThese - shownBefore);
+            if (std::ranges::any_of(gaps, covers)) continue;
+            const std::uint64_t bytes = range.end - range.begin - kChunkHeaderBytes;
+            if (bytes > UINT32_MAX) continue;
+            m_chunks.push_back({range.begin, static_cast<std::uint32_t>(bytes)});
+            m_wasMended = true;
+            --lost;
         }
     }
 
@@ -1529,6 +1570,8 @@ private:
     /// could not read, and the room that their runs fill.
     std::vector<std::pair<std::size_t, std::size_t>> m_unreadHoles;
     std::size_t m_roomOfUnreadHoles = 0;
+    /// Of each such hole, by the entry after it, how many of its zeroed entries find no chunk whole.
+    std::vector<std::size_t> m_lostInUnreadHole;
     std::vector<IndexEntry> m_chunks;
     bool m_wasMended = false;
 };
@@ -1761,6 +1804,11 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
         isSoundZeroed ? CrowdedRuns(listed, index, span) : std::vector<ByteRange>{};
     const NamedPlaces soundEntries(index.sound);
     const std::vector<std::uint32_t> unreadSizes = SizesOfUnreadStreams(listed, index.others, isUnread);
+    std::vector<std::uint32_t> soundSizes;
+    for (const Chunk& chunk : listed.chunks) {
+        if (isSound(chunk.id)) soundSizes.push_back(chunk.size);
+    }
+    std::ranges::sort(soundSizes);
     const StreamKind soundKind{.isOwn = isSound,
                                .isOther = isFrame,
                                .isUnread = isUnread,
@@ -1771,7 +1819,13 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
                                               !std::ranges::binary_search(unreadSizes, chunk.size) &&
                                               !IsIn(crowded, chunk.position);
                                    },
-                               .takesChunksByPlace = true};
+                               .takesChunksByPlace = true,
+                               .isOthersBySize =
+                                   [&](const Chunk& chunk) {
+                                       return !frameSizes.holdsReferences &&
+                                              chunk.size == frameSizes.frameBytes &&
+                                              !std::ranges::binary_search(soundSizes, chunk.size);
+                                   }};
     const bool givesSound = GivesSound(index);
     const auto roomEnd = [&](EntryRange IndexedList::*range) {
         const auto last = std::ranges::find_if(

@@ -4294,26 +4294,32 @@ TEST_F(DamagedCopies, PicturesTakenBackForZeroedEntriesKeepTheFilesOrder) {
 TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
     // Frame 2's entry names the first frame, its id's last byte and its flags zeroed; the entry of
     // frame `n` is 16 bytes longer, so that it names its chunk and the bytes behind; the entries of
-    // the two frames after it are zeroed, and `hole` makes the bytes of the first unreadable.
-    const auto besideAnEarlierFrameNamed = [](int n, const std::function<void(Bytes&)>& hole) {
+    // the frames `zeroed` after it are zeroed, and `hole` makes the bytes of the first unreadable.
+    const auto besideAnEarlierFrameNamed = [](int n, const std::function<void(Bytes&)>& hole,
+                                              std::vector<int> zeroed) {
         return [=](Bytes& file) {
             const std::size_t second = Idx1EntryOf(file, 'd', 2);
             std::copy_n(file.begin() + Idx1EntryOf(file, 'd', 0) + 8, 4, file.begin() + second + 8);
             std::fill_n(file.begin() + second + 3, 5, 0);
             const std::size_t longer = Idx1EntryOf(file, 'd', n);
             SetU32(file, longer + 12, U32At(file, longer + 12) + 16);
-            for (const int frame : {n + 1, n + 2})
-                std::fill_n(file.begin() + Idx1EntryOf(file, 'd', frame), 16, 0);
+            std::vector<std::size_t> cleared;
+            for (const int after : zeroed) cleared.push_back(Idx1EntryOf(file, 'd', n + after));
+            for (const std::size_t entry : cleared) std::fill_n(file.begin() + entry, 16, 0);
             hole(file);
         };
     };
     // In ffmpeg's file a sound chunk follows each frame: the longer entry names its frame and the
     // sound chunk's header, which the walk read, and takes that frame; the zeroed entries, parted
-    // by a sound entry, stand for the frame with the garbled header, lost, and for the one behind.
+    // by sound entries, stand for the frame with the garbled header, unreadable in its place, and
+    // for those behind, so that every later picture keeps its sound. Alone in its hole, the zeroed
+    // entry has no chunk found whole there, and stands for the unreadable frame all the same.
     const WholeFile ffmpeg = Ffmpeg305();
-    {
+    for (const std::vector<int>& zeroed : std::vector<std::vector<int>>{{1}, {1, 2}, {1, 3}, {1, 2, 3}}) {
+        SCOPED_TRACE(testing::PrintToString(zeroed));
         Bytes bytes = ffmpeg.bytes;
-        besideAnEarlierFrameNamed(40, [&](Bytes& file) { Garble(file, FrameHeader(ffmpeg, 41)); })(bytes);
+        besideAnEarlierFrameNamed(
+            40, [&](Bytes& file) { Garble(file, FrameHeader(ffmpeg, 41)); }, zeroed)(bytes);
         WriteBytes(DamagedFile(), bytes);
         const RecordingUi ui;
         CAVIThread engine;
@@ -4321,16 +4327,21 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         std::vector<std::size_t> order(305);
         std::iota(order.begin(), order.end(), 0);
         order[2] = 0;
-        order.erase(order.begin() + 41);
         EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size(), DamagedFile()));
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
-        const Frames frames = FramesOf(engine);
-        for (std::size_t i = 0; i < order.size(); ++i) EXPECT_TRUE(frames[i] == ffmpeg.frames[order[i]]) << i;
+        Bytes frame(FrameBytes(Standard::Ntsc));
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i == 41) continue;
+            EXPECT_TRUE(engine.ReadFrameDirect(static_cast<int>(i), frame) &&
+                        frame == ffmpeg.frames[order[i]])
+                << i;
+        }
     }
     // In our AVI 1.0 file the longer entry names bytes that the walk could not read, and stands as
     // it is, its frame unreadable, no chunk under it. A sound entry parts the zeroed entries: the
     // second takes the frame behind the unreadable bytes, which the walk found whole; the first
     // stands for the frame that the longer entry left, which goes right behind it in the file's order.
+    // An entry left whole between them names the frame behind the unreadable bytes itself.
     const WholeFile ours = OurFile("ours", Standard::Ntsc, true, {});
     const struct {
         const char* what;
@@ -4343,23 +4354,25 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
     std::iota(order.begin(), order.end(), 0);
     order[2] = 0;
     order[16] = 15;
-    for (const auto& [what, hole] : holes) {
-        SCOPED_TRACE(what);
-        Bytes bytes = ours.bytes;
-        besideAnEarlierFrameNamed(15, hole)(bytes);
-        WriteBytes(DamagedFile(), bytes);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(DamagedFile()));
-        EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size(), DamagedFile()));
-        ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
-        Bytes frame(FrameBytes(Standard::Ntsc));
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            if (i == 15) continue;
-            EXPECT_TRUE(engine.ReadFrameDirect(static_cast<int>(i), frame) && frame == ours.frames[order[i]])
-                << i;
+    for (const auto& [what, hole] : holes)
+        for (const std::vector<int>& zeroed : {std::vector{1, 2}, std::vector{1, 3}}) {
+            SCOPED_TRACE(what + testing::PrintToString(zeroed));
+            Bytes bytes = ours.bytes;
+            besideAnEarlierFrameNamed(15, hole, zeroed)(bytes);
+            WriteBytes(DamagedFile(), bytes);
+            const RecordingUi ui;
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(DamagedFile()));
+            EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size(), DamagedFile()));
+            ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
+            Bytes frame(FrameBytes(Standard::Ntsc));
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                if (i == 15) continue;
+                EXPECT_TRUE(engine.ReadFrameDirect(static_cast<int>(i), frame) &&
+                            frame == ours.frames[order[i]])
+                    << i;
+            }
         }
-    }
 }
 
 // A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie

@@ -512,6 +512,44 @@ TEST_F(DamageCampaign, ASoundEntryAtAWholeFrameChunkNamesNoSound) {
     }
 }
 
+// A frame's entry given the sound's id names the frame's chunk, whose id was damaged too: that chunk
+// has a DV frame's size, never a sound chunk's, so it is no sound. A reader that plays the picture's
+// bytes as sound is wrong; a sound chunk with a damaged id still holds its sound.
+TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe(
+        "ffmpeg", MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound}), Standard::Ntsc);
+    const std::size_t movie = FindCode(subject.bytes, "movi");
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie);
+    const auto entryOf = [&](std::string_view id, int nth) {
+        for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == id && nth-- == 0) return at;
+        }
+        ADD_FAILURE() << "no entry " << id;
+        return index;
+    };
+    const auto chunkOf = [&](std::size_t entry) {
+        return FindCode(subject.bytes, "00dc", movie) + U32(subject.bytes, entry + 8) -
+               U32(subject.bytes, entryOf("00dc", 0) + 8);
+    };
+    const struct {
+        const char* what;
+        const char* entryId;
+        const char* chunkId;
+        std::size_t entry;
+    } cases[] = {
+        {"a frame's entry with the sound's id, its chunk's id damaged", "01wb", "x0dc", entryOf("00dc", 20)},
+        {"a sound chunk's id damaged", "01wb", "x1wb", entryOf("01wb", 20)},
+    };
+    for (const auto& [what, entryId, chunkId, entry] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        std::copy_n(entryId, 4, file.begin() + static_cast<std::ptrdiff_t>(entry));
+        file[chunkOf(entry)] = static_cast<std::uint8_t>(chunkId[0]);
+        EXPECT_THAT(Judge(subject, file, "ffmpeg-frame-entry-as-sound"), testing::IsEmpty());
+    }
+}
+
 // Entries of the 28th and 29th records swapped, the first of them then given a place inside an
 // earlier record, and zeros over the ids of the 30th record's entry and of the sound's behind it:
 // the first can't be read, and it stands in front of the run's neighbour in the file's order. The
