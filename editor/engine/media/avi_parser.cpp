@@ -252,7 +252,9 @@ Headers ParseMainHeader(ConstByteSpan body) {
 // A stream list is known by its type where its id is damaged, and by its stream header where its
 // type is; a filler that took a list's place keeps the type. A stream list holds no other: one in it
 // is the next stream's, whose header the list's grown size swallowed, and is read as that stream's.
-void ReadStreamList(const CNoBufferingFile& file, const Chunk& chunk, Headers& headers) {
+// Only the lists that a header list holds are looked into so: a held list's own are no stream's, and
+// a file can't nest lists deeper than the stack goes.
+void ReadStreamList(const CNoBufferingFile& file, const Chunk& chunk, Headers& headers, bool isHeld = false) {
     const bool isStreamList =
         IsListOfType(chunk, "strl") || (chunk.id == "LIST" && ListTypeOf(file, chunk) == "strl");
     if (!isStreamList) {
@@ -275,9 +277,9 @@ void ReadStreamList(const CNoBufferingFile& file, const Chunk& chunk, Headers& h
         headers.streamLists += headers.audio.has_value();
     }
     for (const Chunk& held : list.chunks) {
-        if (IsListOfType(held, "strl")) {
+        if (!isHeld && IsListOfType(held, "strl")) {
             headers.wereMended = true;
-            ReadStreamList(file, held, headers);
+            ReadStreamList(file, held, headers, true);
         }
     }
 }
