@@ -722,10 +722,12 @@ private:
                 if (zeroed == 0 || from > after || !m_held.NoneNamed(from, after)) return;
                 const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
                 const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
-                const bool isRead = first == last || m_held.WasRead(begin, end);
                 std::size_t free = 0;
                 for (const std::size_t chunk : m_held.Unnamed(from, after))
                     free += !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk);
+                // A run with no entry of its own in the gap takes the chunks that the walk found in
+                // its hole; where it found none there, the run stands for bytes that can't be read.
+                const bool isRead = (first == last && free > 0) || m_held.WasRead(begin, end);
                 // The gap's own entries take theirs first, and a dropped frame that repeats
                 // the one before holds the place of one; where the hole can't be read, an entry
                 // takes only the chunk under its place.

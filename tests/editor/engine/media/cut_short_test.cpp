@@ -4373,6 +4373,24 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
                     << i;
             }
         }
+
+    // Nothing else damaged, a zeroed entry over a frame whose header is garbled holds that frame's
+    // place all the same, so that every later picture keeps its sound, and the index is told as
+    // damaged when the file opens.
+    {
+        Bytes bytes = ffmpeg.bytes;
+        std::fill_n(bytes.begin() + Idx1EntryOf(bytes, 'd', 41), 16, 0);
+        Garble(bytes, FrameHeader(ffmpeg, 41));
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, 305, DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), 305);
+        Bytes frame(FrameBytes(Standard::Ntsc));
+        for (const int i : {40, 42, 304})
+            EXPECT_TRUE(engine.ReadFrameDirect(i, frame) && frame == ffmpeg.frames[i]) << i;
+    }
 }
 
 // A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie
