@@ -4376,11 +4376,21 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
 
     // Nothing else damaged, a zeroed entry over a frame whose header is garbled holds that frame's
     // place all the same, so that every later picture keeps its sound, and the index is told as
-    // damaged when the file opens.
-    {
+    // damaged when the file opens. So it does behind a frame whose header is garbled too, which its
+    // own entry still names: the bytes that each frame lost its header over hold it.
+    const struct {
+        const char* what;
+        int zeroed;
+        std::vector<int> garbled;
+    } alone[] = {
+        {"its own header garbled", 41, {41}},
+        {"the header before it garbled too", 42, {41, 42}},
+    };
+    for (const auto& [what, zeroed, garbled] : alone) {
+        SCOPED_TRACE(what);
         Bytes bytes = ffmpeg.bytes;
-        std::fill_n(bytes.begin() + Idx1EntryOf(bytes, 'd', 41), 16, 0);
-        Garble(bytes, FrameHeader(ffmpeg, 41));
+        std::fill_n(bytes.begin() + Idx1EntryOf(bytes, 'd', zeroed), 16, 0);
+        for (const int frame : garbled) Garble(bytes, FrameHeader(ffmpeg, frame));
         WriteBytes(DamagedFile(), bytes);
         const RecordingUi ui;
         CAVIThread engine;
@@ -4388,7 +4398,7 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         EXPECT_EQ(ui.Messages(), Telling(Told::Index, 305, DamagedFile()));
         ASSERT_EQ(engine.GetFrameCount(), 305);
         Bytes frame(FrameBytes(Standard::Ntsc));
-        for (const int i : {40, 42, 304})
+        for (const int i : {40, 41, 42, 43, 304})
             EXPECT_TRUE(engine.ReadFrameDirect(i, frame) && frame == ffmpeg.frames[i]) << i;
     }
 }
