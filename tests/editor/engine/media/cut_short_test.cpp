@@ -949,6 +949,10 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         // Grown over the sound's list header, stream header and format: the sound's list stands whole
         // inside the video's, and is the file's second stream.
         {"the video strl's size 100 more", grow(videoList, 100), Told::Headers},
+        // Grown by the whole of the sound's list, it ends where that list does: nothing but the list
+        // that it holds tells the damage.
+        {"the video strl's size grown by the sound's list", grow(videoList, 8 + U32At(wholeBytes, audioList)),
+         Told::Headers},
         {"the audio strl's id changed",
          [](Bytes& file) { file[ListSizeOf(file, "strl", FindCode(file, "strl") + 4) - 2] = 'x'; },
          Told::Headers},
