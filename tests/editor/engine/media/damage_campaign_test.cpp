@@ -731,6 +731,11 @@ TEST_F(DamageCampaign, ZerosOverMegabytesFromTheMovieListsHeaderKeepTheFramesBeh
         // With no index left, the walk of the list finds its chunks behind the zeros.
         {"from the list's id over 1.2 MB, the file cut short", 0, 1'200'000, 4'500'000},
         {"from the list's size over 3 MB, the file cut short", 4, 3'000'000, 4'500'000},
+        // The list's header whole and the index naming every chunk: the frames under the zeros
+        // keep their places, and the reader says that they can't be read.
+        {"from frame 9 over 100 KB", 1'080'000, 100'000, kNoCut},
+        {"from frame 9 over 300 KB", 1'080'000, 300'000, kNoCut},
+        {"from frame 9 over 1.2 MB", 1'080'000, 1'200'000, kNoCut},
     };
     for (const Subject& subject : subjects) {
         const std::size_t list = FindCode(subject.bytes, "movi") - 8;
