@@ -435,6 +435,14 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         avi[FindCode(avi, "JUNK") + 1] ^= 0x40;
         avi[FindCode(avi, "movi") - 5] ^= 0x80;
     };
+    // The file cut `behind` bytes behind the first record.
+    const auto cutBehindTheFirstRecord = [](std::size_t behind) {
+        return [=](Bytes& avi) {
+            const ByteSpan record = RecordOf(avi, 0);
+            avi.resize(static_cast<std::size_t>(record.data() - avi.data()) +
+                       LoadLe<std::uint32_t>(record.data() - 4) + behind);
+        };
+    };
     const auto idx1SizeHuge = [&](Bytes& avi) { StoreLe<std::uint32_t>(&avi[idx1(avi) + 4], 0xFFFFFFF0); };
     // A filler put before the last records by another program, which grew no size.
     const auto fillerBeforeTheLastRecords = [](Bytes& avi) {
@@ -621,6 +629,16 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"the first record's size one that a record may have, the first offset zeroed",
          {recordSize(0, 26), firstOffsetZeroed},
          damagedIndex},
+        // Nor is there a record behind it where the file was cut right behind it, or inside the chunk
+        // behind it: its name gives its size.
+        {"the first record's size one that a record may have, the file cut right behind it",
+         {cutBehindTheFirstRecord(0), recordSize(0, 26)},
+         "cut short. 1 whole frame",
+         1},
+        {"the first record's size one that a record may have, the file cut inside the chunk behind it",
+         {cutBehindTheFirstRecord(12), recordSize(0, 26)},
+         "cut short. 1 whole frame",
+         1},
         // A size into a record's name leads to text that reads as a header of 12,336 bytes, and no
         // entry names the record behind it.
         {"a size leading into a record's name, the first offset zeroed",
