@@ -237,19 +237,34 @@ std::uint32_t SizeOfItsOwnRecord(const CNoBufferingFile& file, const Chunk& chun
     return ParseReference(ConstByteSpan(bytes).first(kChunkHeaderBytes + size)) ? size : 0;
 }
 
+/// The first record, whose header's size is one that no record has, at the size that its name gives
+/// it, where the record is whole at that size and the chunks behind it stand there, or a cut left the
+/// next one unfinished: no record before it tells its size. Else the chunk as it stands.
+Chunk WithItsOwnRecordsSize(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end) {
+    const std::uint32_t size = SizeOfItsOwnRecord(file, chunk, end);
+    if (size == 0) return chunk;
+    const Chunk asRecord{.id = chunk.id, .size = size, .position = chunk.position};
+    return GoesOnAt(file, asRecord.end(), end) || IsChunkThatACutLeft(file, asRecord.end()) ? asRecord
+                                                                                            : chunk;
+}
+
 // A frame chunk whose size leads into bytes that are no chunk, or past the list, while a frame's
 // size leads to the next chunk, is a frame whose header's size was damaged: it is taken at the
 // frame's size, so that the walk goes on with the chunks behind it. A file of reference records
 // holds no frame of that size, and its records may differ in size: a record whose size is one that
 // a record may have, but leads nowhere, is taken at the size of the stream's record before,
-// `recordBytes`. A size that no record has is no record's, and adds none.
+// `recordBytes`. A size that no record has is no record's, and adds none, unless it heads the first
+// record, which its own name sizes.
 Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
                       const MovieStreams& streams, std::uint32_t recordBytes) {
     const FrameSizes& sizes = streams.frameSizes;
     const bool isMendable =
         sizes.holdsReferences ? CanBeFrame(chunk.size, streams) : !CanBeFrame(chunk.size, streams);
     std::uint32_t frameBytes = sizes.holdsReferences ? recordBytes : sizes.frameBytes;
-    if (!IsFrameChunk(chunk.id, streams) || !isMendable || chunk.size == frameBytes) return chunk;
+    if (!IsFrameChunk(chunk.id, streams)) return chunk;
+    if (sizes.holdsReferences && recordBytes == 0 && !isMendable)
+        return WithItsOwnRecordsSize(file, chunk, end);
+    if (!isMendable || chunk.size == frameBytes) return chunk;
     // A record's own bytes are mostly text: a header of printable bytes there is no chunk unless its
     // id looks like one.
     const auto isChunkAt = [&](std::uint64_t position) {
