@@ -137,7 +137,15 @@ struct PlainAvi {
     std::uint64_t FirstUnnamedSoundChunk(std::uint64_t fileBytes) const;
 };
 
-PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind);
+/// Where the movie list's header is lost, `movieCode` says where its code stood, as a reading of the
+/// file implies it; otherwise the file's bytes say.
+PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind,
+                     std::optional<std::uint64_t> movieCode = std::nullopt);
+
+/// The whole video chunks that give the frame at `frame`, as a reader gives its place: the DV chunk
+/// there, or the reference records that name that frame of the data file.
+std::vector<std::uint64_t> ChunksThatGive(ConstByteSpan file, const PlainAviKind& kind, const PlainAvi& plain,
+                                          std::uint64_t frame);
 
 /// The first sound stream's samples, interleaved, as its entries name them in their order.
 struct PlainSound {
