@@ -119,6 +119,7 @@ public:
         FindChunks();
         FindRiffEnd();
         const std::optional<std::uint64_t> movie = FindMovieList();
+        m_avi.movieCode = movie;
         // Where a reading says where the lost list's code stood, a frame chunk in front of it stands
         // in the headers: a copy that no reader takes as a frame.
         if (m_movieCode) {

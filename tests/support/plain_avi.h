@@ -78,6 +78,9 @@ struct ZeroedRun {
 };
 
 struct PlainAvi {
+    /// Where the reading took the first movie list's code to stand: the "movi" code, or where a
+    /// list's lost type stood; none where it found no list.
+    std::optional<std::uint64_t> movieCode;
     /// The video super index in the header list names standard indexes: the file is read by them.
     bool isOpenDml = false;
     /// The entries of the indexes that a reader takes, in their order: `idx1`'s, or the standard

@@ -146,7 +146,8 @@ protected:
     /// A reader that finds the list's code gives its first frame at the chunk behind it. The file is
     /// judged as its entries stand from there where more of them name whole chunks of their ids than
     /// from the file's start, and the place is the list's by what the file still holds: the first
-    /// entry names a whole chunk there, or the list's id stands in front of its lost size and type.
+    /// entry names a whole chunk there, or the list's id stands in front of its lost size and type,
+    /// or the chunks in front of the list end there.
     static PlainAvi ReadingByTheReadersBase(const CAVIThread& engine, const Subject& subject,
                                             const Bytes& bytes, PlainAvi plain) {
         const auto tellingOf = [](const PlainAvi& reading) {
@@ -154,7 +155,9 @@ protected:
                 reading.frameEntries, [](const PlainEntry& entry) { return entry.named != Named::Dropped; });
         };
         const auto telling = tellingOf(plain);
-        if (engine.GetFrameCount() == 0 || telling == plain.frameEntries.end() || telling->NamesAChunk())
+        const bool holdsTheCode = plain.movieCode && AsText(bytes).substr(*plain.movieCode, 4) == "movi";
+        if (holdsTheCode || engine.GetFrameCount() == 0 || telling == plain.frameEntries.end() ||
+            telling->NamesAChunk())
             return plain;
         const auto named = [](const PlainAvi& reading) {
             return std::ranges::count_if(reading.frameEntries, &PlainEntry::NamesAChunk);
@@ -168,10 +171,23 @@ protected:
             PlainAvi byTheReader = ReadPlainly(bytes, subject.kind, chunk - kCode);
             const auto first = tellingOf(byTheReader);
             const bool isTheList = (first != byTheReader.frameEntries.end() && first->NamesAChunk()) ||
-                                   AsText(bytes).substr(chunk - kListHeader, 4) == "LIST";
+                                   AsText(bytes).substr(chunk - kListHeader, 4) == "LIST" ||
+                                   EndOfTheChunksInFront(bytes, chunk - kListHeader) == chunk - kListHeader;
             if (isTheList && named(byTheReader) > named(plain)) plain = std::move(byTheReader);
         }
         return plain;
+    }
+
+    /// Where the RIFF chunk's chunks in front of `place`, the header list and the fillers behind it,
+    /// end as their sizes say.
+    static std::uint64_t EndOfTheChunksInFront(const Bytes& bytes, std::uint64_t place) {
+        constexpr std::uint64_t kFirstChunk = 12;
+        std::uint64_t at = kFirstChunk;
+        while (at < place && at + 8 <= bytes.size()) {
+            const std::uint32_t size = U32(bytes, at + 4);
+            at += 8 + size + size % 2;
+        }
+        return at;
     }
 
     /// (c) Each entry that names a chunk gives that chunk, in the entries' order, and no further from
