@@ -745,8 +745,13 @@ private:
         // them, or an entry out of order beside the run may stand for a chunk of its stretch. An entry
         // beside a neighbour may name a record that can't be read, where it stands for the data file's
         // frame after the one before it: that frame is among those named, never one of the run's.
+        // So does one that names nothing in bytes that can't be read, where its own place stands: a
+        // frame lost there, never one of the run's stretch behind it.
         const auto hasItsPlace = [&](std::size_t entry) {
-            return isWhole(entry) || entries[entry].named == Named::NotRead;
+            const PlainEntry& it = entries[entry];
+            return isWhole(entry) || it.named == Named::NotRead ||
+                   (it.named == Named::Nothing && !m_kind.dataFileBytes &&
+                    !IsDamagedPlace(it.chunk, *movie + 4));
         };
         const auto inOrder = [&](std::optional<std::size_t> first, std::optional<std::size_t> second) {
             return !first || !second ||

@@ -1041,6 +1041,13 @@ TEST_F(DamageCampaign, AReadingOfEveryFrameInItsPlaceBesideLostHeadersIsLetBy) {
         const std::size_t index = FindCode(ffmpeg.bytes, "idx1", list);
         zeroed(index + 8 + 61 * 16 + 5, index + 8 + 65 * 16 + 6)(file);
     };
+    const auto lostListAndEntries = [&](Bytes& file) {
+        // From the list's id over its first nine frames, and the entries of frames 11 to 19, with
+        // the sound's between them.
+        zeroed(list, list + 1'155'000)(file);
+        const std::size_t index = FindCode(ffmpeg.bytes, "idx1", list);
+        zeroed(index + 8 + 22 * 16, index + 8 + 40 * 16)(file);
+    };
     const struct {
         const char* what;
         const Subject& subject;
@@ -1056,6 +1063,8 @@ TEST_F(DamageCampaign, AReadingOfEveryFrameInItsPlaceBesideLostHeadersIsLetBy) {
          lostBlocksAndTheIndexsEnd(3'000'000, 200)},
         {"the movie list's size and type zeroed over three frames, and four entries of idx1", ffmpeg,
          lostHeaderAndEntries},
+        {"the movie list's header zeroed over 1.1 MB of its chunks, and entries in idx1's middle", ffmpeg,
+         lostListAndEntries},
     };
     for (const auto& [what, subject, damage] : cases) {
         SCOPED_TRACE(what);
