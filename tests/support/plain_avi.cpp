@@ -732,7 +732,14 @@ private:
             if (entry.NamesAChunk()) named.chunks.insert(entry.chunk);
             if (entry.NamesAChunk() || entry.named == Named::NotRead) named.frames.insert(entry.position);
         }
-        const auto isWhole = [&](std::size_t entry) { return entries[entry].named == Named::WholeChunk; };
+        // An entry whose own size was damaged, by zeros that took the entries behind it too, still
+        // names the whole frame at its place.
+        const std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        const auto isWhole = [&](std::size_t entry) {
+            const PlainEntry& it = entries[entry];
+            return it.named == Named::WholeChunk ||
+                   (it.named == Named::Nothing && !m_kind.dataFileBytes && frames.contains(it.chunk));
+        };
         // The entries that the runs lie between.
         std::vector<std::size_t> standing;
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -806,6 +813,7 @@ private:
         // One zero-sized entry of the stream alone is the dropped frame that the format makes of it.
         if (zeroed < 2 && !hasNoId) return std::nullopt;
         const auto endOf = [&](const PlainEntry& entry) {
+            if (entry.named != Named::WholeChunk) return m_chunkEnds.at(entry.chunk);
             return entry.chunk + kChunkHeader + entry.size + entry.size % 2;
         };
         auto frames = UnnamedFramesBetween(before ? endOf(entries[*before]) : moviesStart,

@@ -1041,6 +1041,16 @@ TEST_F(DamageCampaign, AReadingOfEveryFrameInItsPlaceBesideLostHeadersIsLetBy) {
         const std::size_t index = FindCode(ffmpeg.bytes, "idx1", list);
         zeroed(index + 8 + 61 * 16 + 5, index + 8 + 65 * 16 + 6)(file);
     };
+    const Subject twoSounds =
+        Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc);
+    const auto lostTypeAndAnEntrysSize = [&](Bytes& file) {
+        // From the list's type over its first nine frames, and over idx1 from the upper bytes of the
+        // size of the entry of frame 18 on over the entries of the next four frames.
+        const std::size_t movieList = FindCode(twoSounds.bytes, "movi") - 8;
+        zeroed(movieList + 8, movieList + 8 + 1'180'331)(file);
+        const std::size_t index = FindCode(twoSounds.bytes, "idx1", movieList);
+        zeroed(index + 1078, index + 1289)(file);
+    };
     const auto lostListAndEntries = [&](Bytes& file) {
         // From the list's id over its first nine frames, and the entries of frames 11 to 19, with
         // the sound's between them.
@@ -1065,6 +1075,8 @@ TEST_F(DamageCampaign, AReadingOfEveryFrameInItsPlaceBesideLostHeadersIsLetBy) {
          lostHeaderAndEntries},
         {"the movie list's header zeroed over 1.1 MB of its chunks, and entries in idx1's middle", ffmpeg,
          lostListAndEntries},
+        {"the movie list's type zeroed over 1.2 MB of its chunks, and idx1 from inside an entry on",
+         twoSounds, lostTypeAndAnEntrysSize},
     };
     for (const auto& [what, subject, damage] : cases) {
         SCOPED_TRACE(what);
