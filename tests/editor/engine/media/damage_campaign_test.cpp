@@ -565,7 +565,8 @@ TEST_F(DamageCampaign, ASoundEntryAtAWholeFrameChunkNamesNoSound) {
 
 // A frame's entry given the sound's id names the frame's chunk, whose id was damaged too: that chunk
 // has a DV frame's size, never a sound chunk's, so it is no sound. A reader that plays the picture's
-// bytes as sound is wrong; a sound chunk with a damaged id still holds its sound.
+// bytes as sound is wrong; a sound chunk with a damaged id still holds its sound. The frame stays in
+// its place, so that the pictures behind it keep their sound.
 TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
     UseStandard(Standard::Ntsc);
     const Subject subject = Describe(
@@ -592,12 +593,23 @@ TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
         {"a frame's entry with the sound's id, its chunk's id damaged", "01wb", "x0dc", entryOf("00dc", 20)},
         {"a sound chunk's id damaged", "01wb", "x1wb", entryOf("01wb", 20)},
     };
+    CAVIThread whole;
+    ASSERT_TRUE(whole.Open(m_folder / "ffmpeg.avi"));
+    const std::int64_t wholeSamples = whole.GetSourceInfo().audioSamples;
     for (const auto& [what, entryId, chunkId, entry] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         std::copy_n(entryId, 4, file.begin() + static_cast<std::ptrdiff_t>(entry));
         file[chunkOf(entry)] = static_cast<std::uint8_t>(chunkId[0]);
         EXPECT_THAT(Judge(subject, file, "ffmpeg-frame-entry-as-sound"), testing::IsEmpty());
+        const fs::path damaged = m_folder / "ffmpeg-given-the-sounds-id.avi";
+        WriteBytes(damaged, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        EXPECT_EQ(engine.GetFrameCount(), 45);
+        EXPECT_EQ(engine.GetFramePosition(20), chunkOf(entryOf("00dc", 20)));
+        EXPECT_EQ(engine.GetSourceInfo().audioSamples, wholeSamples);
     }
 }
 
