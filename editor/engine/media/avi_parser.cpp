@@ -1031,8 +1031,9 @@ bool IsIdThatZerosTook(ConstByteSpan entries, std::size_t entry, int video) {
 
 /// Of each `idx1` entry, whether it is a frame's entry whose id was given the sound's: a sound entry
 /// of a DV frame's size, which few of the sound's entries have, that names a whole chunk of that size
-/// that no frame entry names and that is no sound chunk by its own id. The entry stands in its place
-/// among the frames' entries, so that the frames behind it stay with their sound.
+/// that no frame entry names, that is no sound chunk by its own id, and that lies between the chunks
+/// that the frame entries on either side of it name. The entry stands in its place among the frames'
+/// entries, so that the frames behind it stay with their sound.
 std::vector<bool> FrameEntriesGivenTheSoundsId(const CNoBufferingFile& file, ConstByteSpan body,
                                                std::uint64_t base, const Headers& headers,
                                                const FrameSizes& frameSizes) {
@@ -1062,10 +1063,21 @@ std::vector<bool> FrameEntriesGivenTheSoundsId(const CNoBufferingFile& file, Con
         soundsOfAFramesSize += entry.size == frameSizes.frameBytes;
     }
     if (2 * soundsOfAFramesSize >= sounds) return given;
+    const auto isFrame = [&](const Entry& entry) {
+        return BelongsTo(entry.id, *headers.video, 'd') && entry.size != 0;
+    };
+    // Where the frame entries before and behind each entry name their chunks.
+    std::vector<std::optional<std::uint64_t>> before(count);
+    std::vector<std::optional<std::uint64_t>> behind(count);
+    for (std::size_t i = 1; i < count; ++i)
+        before[i] = isFrame(entries[i - 1]) ? std::optional(entries[i - 1].position) : before[i - 1];
+    for (std::size_t i = count; i-- > 1;)
+        behind[i - 1] = isFrame(entries[i]) ? std::optional(entries[i].position) : behind[i];
     for (std::size_t i = 0; i < count; ++i) {
         const Entry& entry = entries[i];
         if (!BelongsTo(entry.id, *headers.audio, 'w') || entry.size != frameSizes.frameBytes ||
-            framePlaces.contains(entry.position))
+            framePlaces.contains(entry.position) || (before[i] && *before[i] >= entry.position) ||
+            (behind[i] && *behind[i] <= entry.position))
             continue;
         const std::optional<Chunk> chunk = ReadChunk(file, entry.position);
         given[i] = chunk && chunk->size == entry.size && chunk->body() + chunk->size <= file.GetLength() &&
