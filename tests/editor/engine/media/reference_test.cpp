@@ -299,6 +299,21 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         std::fill(entry(41), entry(43), std::uint8_t{0});
         StoreLe<std::uint32_t>(RecordOf(avi, 41).data() - 4, 0x7FFFFFF0);
     };
+    // Frame 2's entry as above, frame 40's entry 16 bytes longer, the entries of frames 41 and 42
+    // deleted from the index rather than zeroed and record 41's size leading nowhere: the hole
+    // holds more records than entries, and those that frame 40's entry doesn't take are its own, as
+    // a zeroed run's are, not room for the record beside the entry out of order.
+    const auto entriesDeletedInAHoleThatCantBeRead = [&](Bytes& avi) {
+        const auto entry = frameEntryOf(avi);
+        std::copy_n(entry(0) + 8, 4, entry(2) + 8);
+        std::fill_n(entry(2) + 3, 5, std::uint8_t{0});
+        StoreLe<std::uint32_t>(&*entry(40) + 12, LoadLe<std::uint32_t>(&*entry(40) + 12) + 16);
+        avi.erase(entry(41), entry(43));
+        const std::size_t index = FindCode(avi, "idx1");
+        StoreLe<std::uint32_t>(&avi[index + 4], LoadLe<std::uint32_t>(&avi[index + 4]) - 32);
+        StoreLe<std::uint32_t>(&avi[4], static_cast<std::uint32_t>(avi.size() - 8));
+        StoreLe<std::uint32_t>(RecordOf(avi, 41).data() - 4, 0x7FFFFFF0);
+    };
     // Frame 2's entry as above, the entries of frames 40 and 41 zeroed and frame 42's a dropped
     // frame: a zeroed entry takes a record of its hole however the dropped frame beside it counts.
     const auto entriesZeroedLaterBesideADroppedFrame = [&](Bytes& avi) {
@@ -353,7 +368,14 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
              frames.erase(frames.begin() + 41);
              return frames;
          }(),
-         "The file's index is damaged. 69 whole frames were found in it."}};
+         "The file's index is damaged. 69 whole frames were found in it."},
+        {"entries deleted in a hole that can't be read", entriesDeletedInAHoleThatCantBeRead,
+         [&] {
+             std::vector<int> frames = inOrder({0, 1, 0}, 3, 70);
+             frames[41] = 40;
+             return frames;
+         }(),
+         "The file's index is damaged. 70 whole frames were found in it."}};
     for (const auto& [what, damage, frames, told] : cases) {
         SCOPED_TRACE(what);
         m_engine.Open({});
@@ -434,6 +456,14 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
     const auto fillerAndListIdsChanged = [](Bytes& avi) {
         avi[FindCode(avi, "JUNK") + 1] ^= 0x40;
         avi[FindCode(avi, "movi") - 5] ^= 0x80;
+    };
+    // The file cut `behind` bytes behind a record.
+    const auto cutBehindRecord = [](int recordNumber, std::size_t behind) {
+        return [=](Bytes& avi) {
+            const ByteSpan record = RecordOf(avi, recordNumber);
+            avi.resize(static_cast<std::size_t>(record.data() - avi.data()) +
+                       LoadLe<std::uint32_t>(record.data() - 4) + behind);
+        };
     };
     const auto idx1SizeHuge = [&](Bytes& avi) { StoreLe<std::uint32_t>(&avi[idx1(avi) + 4], 0xFFFFFFF0); };
     // A filler put before the last records by another program, which grew no size.
@@ -621,6 +651,24 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"the first record's size one that a record may have, the first offset zeroed",
          {recordSize(0, 26), firstOffsetZeroed},
          damagedIndex},
+        // Nor is there a record behind it where the file was cut right behind it, or inside the chunk
+        // behind it: its name gives its size. So it does where its size is one that no record has.
+        {"the first record's size one that a record may have, the file cut right behind it",
+         {cutBehindRecord(0, 0), recordSize(0, 26)},
+         "cut short. 1 whole frame",
+         1},
+        {"the first record's size one that a record may have, the file cut inside the chunk behind it",
+         {cutBehindRecord(0, 12), recordSize(0, 26)},
+         "cut short. 1 whole frame",
+         1},
+        {"the first record's size zeroed, the file cut right behind it",
+         {cutBehindRecord(0, 0), recordSize(0, 0)},
+         "cut short. 1 whole frame",
+         1},
+        {"the first record's size 4 GB, the file cut behind the records that follow it",
+         {cutBehindRecord(9, 0), recordSize(0, 0xFFFFFFFF)},
+         "cut short. 10 whole frames",
+         10},
         // A size into a record's name leads to text that reads as a header of 12,336 bytes, and no
         // entry names the record behind it.
         {"a size leading into a record's name, the first offset zeroed",
