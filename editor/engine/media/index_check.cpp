@@ -962,12 +962,25 @@ private:
             // Behind the stream's last picture, a frame that can't be read holds no picture's place.
             const auto isBehind = [&](const IndexEntry& frame) { return range.end <= frame.position; };
             if (end == m_lists.end && std::ranges::none_of(gaps, isBehind)) continue;
+            // Frames whose headers were lost fill the stretch with chunks of the frames' size: bytes
+            // that they can't fill are another stream's as well, whose zeroed entries were counted.
+            if (const std::uint64_t frame = FrameChunkBytesBefore(shownBefore);
+                frame != 0 && (range.end - range.begin) % frame != 0)
+                continue;
             const std::uint64_t bytes = range.end - range.begin - kChunkHeaderBytes;
             if (bytes > UINT32_MAX) continue;
             m_chunks.push_back({range.begin, static_cast<std::uint32_t>(bytes)});
             m_wasMended = true;
             --lost;
         }
+    }
+
+    /// The bytes of the frame chunk shown last before frame `shown`, with its header and pad byte; 0
+    /// where none is shown or it is empty.
+    std::uint64_t FrameChunkBytesBefore(std::size_t shown) const {
+        if (shown == 0 || m_chunks[shown - 1].size == 0) return 0;
+        const std::uint32_t size = m_chunks[shown - 1].size;
+        return kChunkHeaderBytes + std::uint64_t{size} + size % 2;
     }
 
     // Between two entries that name chunks apart, a chunk that no entry names beside one of theirs

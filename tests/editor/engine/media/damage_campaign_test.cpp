@@ -1217,22 +1217,25 @@ TEST_F(DamageCampaign, AReadingOfEveryFrameInItsPlaceBesideLostHeadersIsLetBy) {
     }
 }
 
-// Zeros over the end of idx1 take the sound's entries with the records' (the sound lies in two
-// chunks, each behind its records), and bytes behind the last whole record can't be read. A frame
-// that can't be read holds the place of the pictures behind it, and there are none: no frame is
-// kept in the unread bytes, though the zeroed entries outnumber the records found.
-TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesBehindTheLastPicture) {
+// Zeros over idx1 take the sound's entries with the records' (the sound lies in two chunks, each
+// behind its records), and bytes among the records can't be read. A frame that can't be read holds
+// the place of the pictures behind it, where there are some, in bytes that frames fill: no frame is
+// kept in the unread bytes behind the last whole record, or in a sound chunk's, though the zeroed
+// entries outnumber the records found.
+TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesThatNoPicturesFill) {
     const Subject subject = DescribeAReferenceCapture();
     const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
     ASSERT_NE(index, subject.pieces.end());
     std::vector<const Piece*> records;
-    const Piece* lastSound = nullptr;
+    std::vector<const Piece*> sounds;
     for (const Piece& piece : subject.pieces) {
         if (piece.id == "00db") records.push_back(&piece);
-        if (piece.id == "01wb") lastSound = &piece;
+        if (piece.id == "01wb") sounds.push_back(&piece);
     }
     ASSERT_EQ(records.size(), 40U);
-    ASSERT_NE(lastSound, nullptr);
+    ASSERT_EQ(sounds.size(), 2U);
+    const Piece* firstSound = sounds.front();
+    const Piece* lastSound = sounds.back();
     const auto zero = [](Bytes& file, std::uint64_t begin, std::uint64_t end) {
         std::fill(file.begin() + static_cast<std::ptrdiff_t>(begin),
                   file.begin() + static_cast<std::ptrdiff_t>(end), std::uint8_t{0});
@@ -1253,6 +1256,13 @@ TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesBehindTheLastPicture
          [&](Bytes& file) {
              zero(file, records[32]->position + 7, lastSound->position + 193);
              zero(file, entries + 14 * 16 + 3, file.size() - 1);
+         }},
+        // Records stand behind the unread bytes, which hold zeroed records and the first sound
+        // chunk, its header zeroed: no run of whole records fills them.
+        {"zeros over records 25 to 29 and the first sound chunk's header, idx1 zeroed from the 11th entry",
+         [&](Bytes& file) {
+             zero(file, entries + 10 * 16 + 6, entries + 31 * 16 + 4);
+             zero(file, records[25]->position + 43, firstSound->position + 2112);
          }},
     };
     for (const Case& c : cases) {
