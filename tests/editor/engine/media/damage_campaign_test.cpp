@@ -400,6 +400,40 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
     EXPECT_THAT(failedByFamily, testing::IsEmpty());
 }
 
+// Bytes lost inside a frame chunk of our capture move every chunk behind it back into the frame's
+// bytes, and the standard indexes out of the places that the super indexes give. The frame's header
+// is whole, and the next frame starts inside it: a plain reading counts both, so that a reader that
+// keeps the damaged frame's place adds none, and one that adds a frame is still caught.
+TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const Subject subject =
+        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    std::vector<Piece> frameChunks;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(frameChunks),
+                         [](const Piece& piece) { return piece.id == "00db"; });
+    ASSERT_EQ(frameChunks.size(), frames.size());
+    const struct {
+        const char* what;
+        std::size_t frame;
+        /// From the chunk's header.
+        std::size_t from;
+        std::size_t bytes;
+    } cases[] = {
+        {"a block of 4 KB from the middle", 18, 94'704, 4096},
+        {"an odd number of bytes from near the start", 1, 8956, 2493},
+        {"two bytes behind the header", 30, 8, 2},
+    };
+    for (const auto& [what, frame, from, bytes] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameChunks[frame].position + from);
+        file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
+        EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), frames.size());
+        EXPECT_THAT(Judge(subject, file, "ours-lost"), testing::IsEmpty());
+    }
+}
+
 // The headers hold chunks of no stream's id, such as the main header, and the filler that keeps room
 // for the sound's super index gives the sound's id with a size of 0: neither is a chunk of the movie
 // lists that no entry names, so the sound of each whole file is all of its stream's, and judged so.
