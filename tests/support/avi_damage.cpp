@@ -85,16 +85,23 @@ using Damage = std::function<std::string(Bytes& file, const Subject& subject, Ra
 /// Entries of the index that a reader takes, and now and then of another, swapped, copied, made
 /// zero-sized or missing.
 std::string ChangedEntries(Bytes& file, const Subject& subject, Random& random) {
-    const bool takesIdx1 = !subject.isOpenDml || random() % 4 == 0;
-    const Piece index = OneOf(random, Select(subject, [&](const Piece& piece) {
-                                  return takesIdx1 ? piece.id == "idx1" : piece.id.starts_with("ix");
-                              }));
-    const std::vector<EntrySlot> all = SlotsOf(subject.bytes, index);
-    const char stream = OneOf(random, all).stream;
+    Piece index;
+    std::vector<EntrySlot> all;
     std::vector<EntrySlot> slots;
-    std::ranges::copy_if(all, std::back_inserter(slots),
-                         [&](const EntrySlot& slot) { return slot.stream == stream; });
-    if (slots.size() < 2) throw std::runtime_error("An index of one entry");
+    char stream = 0;
+    // A standard index of a stream that has one chunk in its RIFF chunk has one entry: draw again.
+    for (int draw = 0; slots.size() < 2; ++draw) {
+        if (draw == 100) throw std::runtime_error("An index of one entry");
+        const bool takesIdx1 = !subject.isOpenDml || random() % 4 == 0;
+        index = OneOf(random, Select(subject, [&](const Piece& piece) {
+                          return takesIdx1 ? piece.id == "idx1" : piece.id.starts_with("ix");
+                      }));
+        all = SlotsOf(subject.bytes, index);
+        stream = OneOf(random, all).stream;
+        slots.clear();
+        std::ranges::copy_if(all, std::back_inserter(slots),
+                             [&](const EntrySlot& slot) { return slot.stream == stream; });
+    }
     const std::size_t one = Below(random, slots.size() - 1);
     const int change = static_cast<int>(Below(random, 5));
     const std::string where = Format(" of %s at %llu, entry %zu of stream %c", index.id.c_str(),
@@ -282,6 +289,40 @@ std::optional<ByteRange> BlocksLost(const Subject& subject, std::uint64_t seed, 
                                                     first + kMegabyte + Below(apart, 2 * kMegabyte))};
 }
 
+/// A stretch that a copy or a disk lost or wrote twice: one of up to 4 KB anywhere, or in a piece that
+/// damage finds most, or whole blocks of 4 KB, as a disk's or a copy's blocks fall.
+ByteRange MovedStretch(const Subject& subject, Random& random) {
+    constexpr std::uint64_t kBlock = 4096;
+    const std::uint64_t size = subject.bytes.size();
+    switch (Below(random, 3)) {
+    case 0: {
+        const std::uint64_t first = Below(random, size);
+        return {first, first + 1 + Below(random, std::min<std::uint64_t>(kBlock, size - first))};
+    }
+    case 1: return StretchIn(subject, random);
+    default: {
+        const std::uint64_t first = kBlock * Below(random, size / kBlock);
+        return {first, std::min(size, first + kBlock * (1 + Below(random, 16)))};
+    }
+    }
+}
+
+/// Bytes lost from the middle: every chunk behind them moves back, and no size says so.
+std::string LostStretch(Bytes& file, const Subject& subject, Random& random) {
+    const ByteRange range = MovedStretch(subject, random);
+    file.erase(file.begin() + range.first, file.begin() + std::min<std::uint64_t>(range.end, file.size()));
+    return Over("lost", range);
+}
+
+/// A stretch written twice, the copy right behind it: every chunk behind it moves on.
+std::string StretchWrittenTwice(Bytes& file, const Subject& subject, Random& random) {
+    const ByteRange range = MovedStretch(subject, random);
+    const Bytes copy(file.begin() + range.first,
+                     file.begin() + std::min<std::uint64_t>(range.end, file.size()));
+    file.insert(file.begin() + range.first, copy.begin(), copy.end());
+    return Over("written twice", range);
+}
+
 struct Family {
     const char* name;
     Damage damage;
@@ -297,6 +338,47 @@ const std::vector<Family>& Families() {
     };
     return families;
 }
+
+/// The families of the rounds behind the first `kDamageRoundsPerFile`, which a file meets as well.
+const std::vector<Family>& MovingFamilies() {
+    static const std::vector<Family> families{
+        {"lost bytes", LostStretch, false},
+        {"bytes written twice", StretchWrittenTwice, false},
+    };
+    return families;
+}
+
+/// A round behind the first `kDamageRoundsPerFile`, drawn apart from theirs so that each of them stays
+/// as it was: bytes lost from the middle or written twice, now and then behind a damage that keeps the
+/// places, or three damages in a row. Chunks moved behind another damage are held apart: a reader
+/// that finds the chunks moved takes them from the movie list, and drops what the entries in front of
+/// the moved chunks said of a swapped or a copied entry.
+void DamageApart(DamagedRound& damaged, const Subject& subject, Random& random) {
+    std::vector<const Family*> steps;
+    const auto keepingPlaces = [&] {
+        const Family* family = nullptr;
+        while (!family || !family->keepsPlaces) family = &OneOf(random, Families());
+        return family;
+    };
+    if (random() % 3 == 0) {
+        steps = {keepingPlaces(), keepingPlaces()};
+        const std::size_t last = Below(random, Families().size() + MovingFamilies().size());
+        steps.push_back(last < Families().size() ? &Families()[last]
+                                                 : &MovingFamilies()[last - Families().size()]);
+    } else {
+        if (random() % 4 == 0) steps.push_back(keepingPlaces());
+        steps.push_back(&OneOf(random, MovingFamilies()));
+    }
+    damaged.isHeldApart =
+        steps.size() > 1 && std::ranges::any_of(MovingFamilies(), [&](const Family& moving) {
+            return std::string_view(moving.name) == steps.back()->name;
+        });
+    for (const Family* family : steps) {
+        const std::string damage = family->damage(damaged.bytes, subject, random);
+        damaged.damage += damaged.damage.empty() ? damage : "; then " + damage;
+        damaged.families += (damaged.families.empty() ? "" : " and ") + std::string(family->name);
+    }
+}
 }  // namespace
 
 std::uint32_t U32(const Bytes& file, std::uint64_t at) {
@@ -307,7 +389,7 @@ std::uint32_t U32(const Bytes& file, std::uint64_t at) {
 std::string Position(std::uint64_t position) { return std::to_string(position); }
 
 Subject Describe(std::string name, const fs::path& file, Standard standard, const fs::path& dataFile) {
-    Subject subject{.name = std::move(name), .bytes = ReadBytes(file)};
+    Subject subject{.name = std::move(name), .bytes = ReadBytes(file), .standard = standard};
     subject.kind.frameBytes = FrameBytes(standard);
     if (!dataFile.empty()) {
         subject.kind.dataFileBytes = fs::file_size(dataFile);
@@ -331,6 +413,11 @@ Subject Describe(std::string name, const fs::path& file, Standard standard, cons
 
 DamagedRound DamageRound(const Subject& subject, std::uint64_t seed, int round) {
     DamagedRound damaged{.name = subject.name + "/" + std::to_string(round), .bytes = subject.bytes};
+    if (round >= kDamageRoundsPerFile) {
+        Random apart(seed * 1'000'003 + Hash(damaged.name + " apart"));
+        DamageApart(damaged, subject, apart);
+        return damaged;
+    }
     Random random(seed * 1'000'003 + Hash(damaged.name));
     const Family& family = OneOf(random, Families());
     damaged.damage = family.damage(damaged.bytes, subject, random);
@@ -356,8 +443,11 @@ std::uint64_t DamageSeedFromEnvironment() {
 
 const char* DamageRoundFromEnvironment() { return std::getenv("VINDRAL_DAMAGE_ROUND"); }
 
+bool DamageHeldApartFromEnvironment() { return std::getenv("VINDRAL_DAMAGE_HELD") != nullptr; }
+
 std::string ReplayLine(std::uint64_t seed, const DamagedRound& round) {
-    return "VINDRAL_DAMAGE_SEED=" + std::to_string(seed) + " VINDRAL_DAMAGE_ROUND=" + round.name + ", " +
+    return std::string(round.isHeldApart ? "VINDRAL_DAMAGE_HELD=1 " : "") +
+           "VINDRAL_DAMAGE_SEED=" + std::to_string(seed) + " VINDRAL_DAMAGE_ROUND=" + round.name + ", " +
            round.families + ": " + round.damage;
 }
 

@@ -2,6 +2,8 @@
 #include <map>
 #include <set>
 
+#include "dv/audio_timing.h"
+#include "dv/frame_audio.h"
 #include "platform/scoped_value.h"
 #include "platform/text.h"
 #include "tests/editor/engine/media/index_layouts.h"
@@ -361,7 +363,40 @@ protected:
             Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc));
         const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
         subjects.push_back(Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000"));
+
+        UseStandard(Standard::Pal);
+        const fs::path pal =
+            MakeClip(m_folder / "pal.avi", {.standard = Standard::Pal, .frames = 36, .sound = kStereoSound});
+        subjects.push_back(Describe("pal", pal, Standard::Pal));
+        subjects.push_back(
+            Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal-riffs.avi"), Standard::Pal));
+        UseStandard(Standard::Ntsc);
         return subjects;
+    }
+
+    /// Our PAL capture of frames with 32 kHz 12-bit sound, in five RIFF chunks, so that the super
+    /// indexes have an entry for each.
+    fs::path WriteTwelveBitPalCapture(const std::string& name) {
+        constexpr int kFrames = 32;
+        constexpr int kRate = 32000;
+        Frames frames = MakeFrames({.standard = Standard::Pal, .frames = kFrames, .sound = kStereoSound});
+        const Bytes stream = Ffmpeg(
+            "-f lavfi -i \"aevalsrc=0.4*sin(1873*t)|0.3*sin(2531*t):s=32000\" "
+            "-t 2 -f s16le -");
+        ConstSampleSpan sound(reinterpret_cast<const std::int16_t*>(stream.data()), stream.size() / 2);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const std::size_t values = 2 * std::size_t(LockedFrameSamples(frame, kRate, Standard::Pal));
+            InsertDvAudio(frames[frame], Standard::Pal, {.rate = kRate, .twelveBit = true},
+                          sound.first(values));
+            sound = sound.subspan(values);
+        }
+        return WriteAvi(name, frames, {.globals = DvStandardGlobals{Standard::Pal}, .riffLimit = 1'200'000});
+    }
+
+    /// How many RIFF chunks each subject's writer made.
+    static std::ptrdiff_t RiffChunksOf(const std::string& name) {
+        if (name == "ours-pal-riffs") return 5;
+        return name.starts_with("ours") ? 2 : 1;
     }
 };
 
@@ -372,16 +407,17 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
     const char* only = DamageRoundFromEnvironment();
     std::map<std::string, int> failedByFamily;
     for (const Subject& subject : Subjects()) {
-        ASSERT_EQ(std::ranges::count(subject.pieces, "RIFF", &Piece::id),
-                  subject.name.starts_with("ours") ? 2 : 1);
+        ASSERT_EQ(std::ranges::count(subject.pieces, "RIFF", &Piece::id), RiffChunksOf(subject.name));
+        UseStandard(subject.standard);
         {
             SCOPED_TRACE(subject.name + " whole");
             const std::vector<std::string> faults = Judge(subject, subject.bytes, subject.name + "-whole");
             EXPECT_THAT(faults, testing::IsEmpty());
         }
-        for (int round = 0; round < kDamageRoundsPerFile; ++round) {
+        for (int round = 0; round < kDamageRoundsPerFile + kMovingRoundsPerFile; ++round) {
             if (only && subject.name + "/" + std::to_string(round) != only) continue;
             const DamagedRound damaged = DamageRound(subject, seed, round);
+            if (damaged.isHeldApart && !DamageHeldApartFromEnvironment()) continue;
             // A replayed damage is kept for a look at its bytes.
             if (only) {
                 WriteBytes(fs::current_path() / "damaged.avi", damaged.bytes);
