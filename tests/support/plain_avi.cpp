@@ -412,6 +412,11 @@ private:
             // No writer puts a chunk at an odd place, but a byte lost or gained before a list moves
             // its chunks there, and a walk by their sizes still finds them.
             if (at % 2 != 0) {
+                // A sound chunk moved there is one that no entry names.
+                if (IsSoundCode(m_file.Code(at)) && m_file.Holds(at + kChunkHeader, size)) {
+                    m_avi.soundChunks.push_back(at);
+                    continue;
+                }
                 // A DV frame whose header's size is damaged is as whole as its bytes are, here too.
                 const bool hasDamagedSize = !m_kind.dataFileBytes && IsFrameCode(m_file.Code(at)) &&
                                             HoldsAFrame(at, m_kind.frameBytes);

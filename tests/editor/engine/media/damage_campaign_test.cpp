@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "dv/audio_timing.h"
@@ -467,6 +468,41 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
         file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
         EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), frames.size());
         EXPECT_THAT(Judge(subject, file, "ours-lost"), testing::IsEmpty());
+    }
+}
+
+// Our PAL capture keeps the sound of each RIFF chunk in one chunk. Bytes lost or written twice in
+// front of the last RIFF chunk move its sound chunk to an odd place, where no entry names it: the
+// stream's sound is whole only up to there, and a reader that finds the moved chunk plays it too.
+TEST_F(DamageCampaign, ASoundChunkMovedToAnOddPlaceIsOneThatNoEntryNames) {
+    const Subject subject = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours.avi"), Standard::Pal);
+    UseStandard(Standard::Pal);
+    const auto lastRiff = std::ranges::find(subject.pieces | std::views::reverse, "RIFF", &Piece::id);
+    ASSERT_NE(lastRiff, std::ranges::rend(subject.pieces));
+    const std::uint64_t riff = lastRiff->position;
+    const struct {
+        const char* what;
+        std::uint64_t from;
+        std::uint64_t bytes;
+        bool isLost;
+    } cases[] = {
+        {"19 bytes in front of the RIFF chunk written twice", riff - 19, 19, false},
+        {"a byte of the RIFF chunk's frames lost", riff + 1000, 1, true},
+        {"1515 bytes of the RIFF chunk's frames lost", riff + 2000, 1515, true},
+    };
+    for (const auto& [what, from, bytes, isLost] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto end = first + static_cast<std::ptrdiff_t>(bytes);
+        if (isLost) {
+            file.erase(first, end);
+        } else {
+            const Bytes twice(first, end);
+            file.insert(end, twice.begin(), twice.end());
+        }
+        EXPECT_FALSE(StreamSoundOf(ReadPlainly(file, subject.kind), file).isWhole);
+        EXPECT_THAT(Judge(subject, file, "ours-pal-moved"), testing::IsEmpty());
     }
 }
 
