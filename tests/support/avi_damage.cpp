@@ -308,19 +308,29 @@ ByteRange MovedStretch(const Subject& subject, Random& random) {
 }
 
 /// Bytes lost from the middle: every chunk behind them moves back, and no size says so.
-std::string LostStretch(Bytes& file, const Subject& subject, Random& random) {
-    const ByteRange range = MovedStretch(subject, random);
+std::string LoseStretch(Bytes& file, const ByteRange& range) {
     file.erase(file.begin() + range.first, file.begin() + std::min<std::uint64_t>(range.end, file.size()));
     return Over("lost", range);
 }
 
 /// A stretch written twice, the copy right behind it: every chunk behind it moves on.
-std::string StretchWrittenTwice(Bytes& file, const Subject& subject, Random& random) {
-    const ByteRange range = MovedStretch(subject, random);
+std::string WriteStretchTwice(Bytes& file, const ByteRange& range) {
     const Bytes copy(file.begin() + range.first,
                      file.begin() + std::min<std::uint64_t>(range.end, file.size()));
     file.insert(file.begin() + range.first, copy.begin(), copy.end());
     return Over("written twice", range);
+}
+
+/// Whether the stretch lies inside `idx1`'s entries and is no run of whole entries: the entry in
+/// front of it and the one behind it are glued into one, the id of the one and the place and size
+/// of the other.
+bool GluesIdx1Entries(const Subject& subject, const ByteRange& range) {
+    constexpr std::uint64_t kEntryBytes = 16;
+    return std::ranges::any_of(subject.pieces, [&](const Piece& piece) {
+        const std::uint64_t entries = piece.position + 8;
+        return piece.id == "idx1" && entries <= range.first && range.first < piece.end() &&
+               ((range.first - entries) % kEntryBytes != 0 || (range.end - range.first) % kEntryBytes != 0);
+    });
 }
 
 struct Family {
@@ -339,22 +349,33 @@ const std::vector<Family>& Families() {
     return families;
 }
 
-/// The families of the rounds behind the first `kDamageRoundsPerFile`, which a file meets as well.
-const std::vector<Family>& MovingFamilies() {
-    static const std::vector<Family> families{
-        {"lost bytes", LostStretch, false},
-        {"bytes written twice", StretchWrittenTwice, false},
+/// Damage that moves every chunk behind a stretch, which the rounds behind the first
+/// `kDamageRoundsPerFile` bring.
+struct MovingFamily {
+    const char* name;
+    std::string (*move)(Bytes& file, const ByteRange& range);
+};
+
+const std::vector<MovingFamily>& MovingFamilies() {
+    static const std::vector<MovingFamily> families{
+        {"lost bytes", LoseStretch},
+        {"bytes written twice", WriteStretchTwice},
     };
     return families;
 }
 
 /// A round behind the first `kDamageRoundsPerFile`, drawn apart from theirs so that each of them stays
 /// as it was: bytes lost from the middle or written twice, now and then behind a damage that keeps the
-/// places, or three damages in a row. Chunks moved behind another damage are held apart: a reader
-/// that finds the chunks moved takes them from the movie list, and drops what the entries in front of
-/// the moved chunks said of a swapped or a copied entry.
+/// places, or three damages in a row.
+///
+/// Two kinds are held apart. Chunks moved behind another damage: a reader that finds the chunks
+/// moved takes them from the movie list, and drops what whole entries in front of them said of a
+/// swapped or a copied entry, or of a chunk whose id was damaged. And idx1 entries glued by a
+/// stretch lost or written twice inside them: where the glued entry has the frames' id and names a
+/// sound chunk, a reader keeps a frame for it beside the frames that it finds in the hole.
 void DamageApart(DamagedRound& damaged, const Subject& subject, Random& random) {
     std::vector<const Family*> steps;
+    const MovingFamily* moving = nullptr;
     const auto keepingPlaces = [&] {
         const Family* family = nullptr;
         while (!family || !family->keepsPlaces) family = &OneOf(random, Families());
@@ -363,21 +384,24 @@ void DamageApart(DamagedRound& damaged, const Subject& subject, Random& random) 
     if (random() % 3 == 0) {
         steps = {keepingPlaces(), keepingPlaces()};
         const std::size_t last = Below(random, Families().size() + MovingFamilies().size());
-        steps.push_back(last < Families().size() ? &Families()[last]
-                                                 : &MovingFamilies()[last - Families().size()]);
+        if (last < Families().size()) {
+            steps.push_back(&Families()[last]);
+        } else {
+            moving = &MovingFamilies()[last - Families().size()];
+        }
     } else {
         if (random() % 4 == 0) steps.push_back(keepingPlaces());
-        steps.push_back(&OneOf(random, MovingFamilies()));
+        moving = &OneOf(random, MovingFamilies());
     }
-    damaged.isHeldApart =
-        steps.size() > 1 && std::ranges::any_of(MovingFamilies(), [&](const Family& moving) {
-            return std::string_view(moving.name) == steps.back()->name;
-        });
-    for (const Family* family : steps) {
-        const std::string damage = family->damage(damaged.bytes, subject, random);
+    const auto add = [&](const char* family, const std::string& damage) {
         damaged.damage += damaged.damage.empty() ? damage : "; then " + damage;
-        damaged.families += (damaged.families.empty() ? "" : " and ") + std::string(family->name);
-    }
+        damaged.families += (damaged.families.empty() ? "" : " and ") + std::string(family);
+    };
+    for (const Family* family : steps) add(family->name, family->damage(damaged.bytes, subject, random));
+    if (!moving) return;
+    const ByteRange range = MovedStretch(subject, random);
+    add(moving->name, moving->move(damaged.bytes, range));
+    damaged.isHeldApart = !steps.empty() || GluesIdx1Entries(subject, range);
 }
 }  // namespace
 
