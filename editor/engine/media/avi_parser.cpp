@@ -252,16 +252,19 @@ Headers ParseMainHeader(ConstByteSpan body) {
 // A stream list is known by its type where its id is damaged, and by its stream header where its
 // type is; a filler that took a list's place keeps the type. A stream list holds no other: one in it
 // is the next stream's, whose header the list's grown size swallowed, and is read as that stream's.
-// Only the lists that a header list holds are looked into so: a held list's own are no stream's, and
-// a file can't nest lists deeper than the stack goes.
-void ReadStreamList(const CNoBufferingFile& file, const Chunk& chunk, Headers& headers, bool isHeld = false) {
+// The grown size may end anywhere in it, in its stream header or its format, so it is read by its
+// own size up to the header list's end, not by where the grown list ends. Only the lists that a
+// header list holds are looked into so: a held list's own are no stream's, and a file can't nest
+// lists deeper than the stack goes.
+void ReadStreamList(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t headersEnd,
+                    Headers& headers, bool isHeld = false) {
     const bool isStreamList =
         IsListOfType(chunk, "strl") || (chunk.id == "LIST" && ListTypeOf(file, chunk) == "strl");
     if (!isStreamList) {
         return;
     }
     headers.wereMended |= chunk.id != "LIST" || chunk.type != "strl";
-    const ListContents list = ReadListContents(file, chunk, chunk.end());
+    const ListContents list = ReadListContents(file, chunk, isHeld ? headersEnd : chunk.end());
     const auto stream = ReadStream(file, list, headers.streamLists++, headers.wereMended);
     if (!stream) {
         headers.wereMended = true;
@@ -277,9 +280,12 @@ void ReadStreamList(const CNoBufferingFile& file, const Chunk& chunk, Headers& h
         headers.streamLists += headers.audio.has_value();
     }
     for (const Chunk& held : list.chunks) {
-        if (!isHeld && IsListOfType(held, "strl")) {
-            headers.wereMended = true;
-            ReadStreamList(file, held, headers, true);
+        // Nor does it hold a list of any other kind: one there is told, though no stream needs it.
+        headers.wereMended |= held.id == "LIST";
+        if (isHeld || !IsListOfType(held, "strl")) continue;
+        headers.wereMended = true;
+        if (const std::optional<Chunk> own = ReadChunk(file, held.position)) {
+            ReadStreamList(file, *own, headersEnd, headers, true);
         }
     }
 }
@@ -297,7 +303,7 @@ std::optional<Headers> ReadHeaders(const CNoBufferingFile& file, const Chunk& he
     Headers headers = ParseMainHeader(*mainHeader);
     headers.wereMended = contents.wasMended;
     for (const Chunk& chunk : chunks) {
-        ReadStreamList(file, chunk, headers);
+        ReadStreamList(file, chunk, contents.list.end(), headers);
     }
     // A stream that the main header counts and no list gives is told, not dropped in silence; so is
     // a list that it does not count, whose stream the lists still give.

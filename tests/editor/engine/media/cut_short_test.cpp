@@ -1179,6 +1179,78 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     }
 }
 
+// A video stream list whose size grew ends anywhere in the sound's list behind it, or past it. Read
+// as the format stands, it then holds the start of the sound's list, whose own header still says
+// where that list ends: every frame keeps its sound, and the headers are told as damaged.
+TEST_F(CutShort, AVideoStreamListGrownIntoTheSoundsCostsNoSoundWhereverItEnds) {
+    const WholeFile files[] = {FfmpegFile("ffmpeg", Standard::Ntsc, false),
+                               OurFile("ours-opendml", Standard::Ntsc, false, {}),
+                               OurFile("ours-avi1", Standard::Ntsc, true, {})};
+    /// Where in the file the grown list ends, given where the sound's list starts.
+    using Place = std::function<std::size_t(const Bytes& file, std::size_t soundList)>;
+    const auto inHeader = [](std::string_view id, std::size_t by) -> Place {
+        return [=](const Bytes& file, std::size_t soundList) { return FindCode(file, id, soundList) + by; };
+    };
+    const auto behind = [](std::string_view id, std::size_t by) -> Place {
+        return [=](const Bytes& file, std::size_t soundList) {
+            const std::size_t chunk = FindCode(file, id, soundList);
+            return chunk + 8 + U32At(file, chunk + 4) + by;
+        };
+    };
+    const struct {
+        const char* what;
+        Place end;
+    } ends[] = {
+        {"in the sound list's size", [](const Bytes&, std::size_t list) { return list + 4; }},
+        {"at the sound list's type", [](const Bytes&, std::size_t list) { return list + 8; }},
+        {"at the sound's stream header", inHeader("strh", 0)},
+        // Its first field, the stream type, reads as the id of a chunk there.
+        {"at the sound's stream type", inHeader("strh", 8)},
+        {"inside the sound's stream header", inHeader("strh", 32)},
+        {"at the sound's format", inHeader("strf", 0)},
+        {"inside the sound's format", inHeader("strf", 8)},
+        {"behind the sound's format", behind("strf", 0)},
+        {"8 bytes behind the sound's format", behind("strf", 8)},
+        {"at the sound list's end",
+         [](const Bytes& file, std::size_t list) { return list + 8 + U32At(file, list + 4); }},
+        {"8 bytes past the sound list",
+         [](const Bytes& file, std::size_t list) { return list + 16 + U32At(file, list + 4); }},
+    };
+    for (const WholeFile& whole : files) {
+        UseStandard(whole.standard);
+        WriteBytes(m_folder / "whole.avi", whole.bytes);
+        CAVIThread wholeEngine;
+        ASSERT_TRUE(wholeEngine.Open(m_folder / "whole.avi"));
+        const Samples wholeSound = SoundOf(wholeEngine);
+        const std::size_t videoList = ListSizeOf(whole.bytes, "strl");
+        const std::size_t videoEnd = videoList + 4 + U32At(whole.bytes, videoList);
+        for (const auto& [what, end] : ends) {
+            SCOPED_TRACE(whole.name + ", the video list grown to end " + what);
+            Bytes bytes = whole.bytes;
+            SetU32(bytes, videoList, U32At(bytes, videoList) + end(bytes, videoEnd) - videoEnd);
+            EXPECT_EQ(OpenAsWhole(whole, wholeSound, bytes),
+                      Telling(Told::Headers, whole.frames.size(), DamagedFile()));
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(DamagedFile()));
+            EXPECT_EQ(engine.GetSourceInfo().audioSamples, wholeEngine.GetSourceInfo().audioSamples);
+        }
+    }
+    // The last stream list grown to the header list's end takes in the OpenDML header list behind it,
+    // which no stream list holds: the sound stands, and the damage is told.
+    const WholeFile& openDml = files[1];
+    SCOPED_TRACE("the sound list grown over the OpenDML header list");
+    UseStandard(openDml.standard);
+    WriteBytes(m_folder / "whole.avi", openDml.bytes);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(m_folder / "whole.avi"));
+    Bytes bytes = openDml.bytes;
+    const std::size_t soundList = ListSizeOf(bytes, "strl", ListSizeOf(bytes, "strl") + 8);
+    const std::size_t odml = ListSizeOf(bytes, "odml");
+    ASSERT_EQ(soundList + 4 + U32At(bytes, soundList), odml - 4);
+    SetU32(bytes, soundList, U32At(bytes, soundList) + 8 + U32At(bytes, odml));
+    EXPECT_EQ(OpenAsWhole(openDml, SoundOf(wholeEngine), bytes), Telling(Told::Headers, 24, DamagedFile()));
+}
+
 // A walk of a movie list that its limits stop leaves the rest of the list unknown, as damaged bytes
 // are: an entry there may name a chunk, and is not dropped for naming none.
 TEST_F(CutShort, AListWalkThatItsLimitsStopLeavesTheRestUnknown) {
