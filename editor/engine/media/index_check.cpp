@@ -1774,6 +1774,10 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
         fills.push_back(FillsTheList(file, index, list));
         fillsAll &= fills.back();
     }
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (fills[i])
+            checked.listsTakenByTheIndex.push_back({lists[i].movie.firstChild(), lists[i].movie.end()});
+    }
     if (fillsAll || lists.empty()) {
         checked.frames = AsIndexed(index.frames);
         checked.sound = AsIndexed(index.sound);
