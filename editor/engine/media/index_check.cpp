@@ -942,6 +942,9 @@ private:
             };
             const auto gaps = std::span(m_chunks).subspan(shownBefore, shownBeforeThese - shownBefore);
             if (std::ranges::any_of(gaps, covers)) continue;
+            // Behind the stream's last picture, a frame that can't be read holds no picture's place.
+            const auto isBehind = [&](const IndexEntry& frame) { return range.end <= frame.position; };
+            if (end == m_lists.end && std::ranges::none_of(gaps, isBehind)) continue;
             const std::uint64_t bytes = range.end - range.begin - kChunkHeaderBytes;
             if (bytes > UINT32_MAX) continue;
             m_chunks.push_back({range.begin, static_cast<std::uint32_t>(bytes)});

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <ranges>
@@ -1138,6 +1139,52 @@ TEST_F(DamageCampaign, AFillerBehindTheHeadersLeavesTheRecordsBehindZerosToBeRea
     file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), filler.begin(), filler.end());
     StoreLe<std::uint32_t>(&file[4], U32(file, 4) + static_cast<std::uint32_t>(filler.size()));
     EXPECT_THAT(Judge(subject, file, "reference-filler-zeroed"), testing::IsEmpty());
+}
+
+// Zeros over the end of idx1 take the sound's entries with the records' (the sound lies in two
+// chunks, each behind its records), and bytes behind the last whole record can't be read. A frame
+// that can't be read holds the place of the pictures behind it, and there are none: no frame is
+// kept in the unread bytes, though the zeroed entries outnumber the records found.
+TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesBehindTheLastPicture) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    ASSERT_NE(index, subject.pieces.end());
+    std::vector<const Piece*> records;
+    const Piece* lastSound = nullptr;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == "00db") records.push_back(&piece);
+        if (piece.id == "01wb") lastSound = &piece;
+    }
+    ASSERT_EQ(records.size(), 40U);
+    ASSERT_NE(lastSound, nullptr);
+    const auto zero = [](Bytes& file, std::uint64_t begin, std::uint64_t end) {
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(begin),
+                  file.begin() + static_cast<std::ptrdiff_t>(end), std::uint8_t{0});
+    };
+    const std::uint64_t entries = index->position + 8;
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> damage;
+    };
+    const Case cases[] = {
+        {"the last sound chunk's size made 0, idx1 zeroed from the 29th entry's offset",
+         [&](Bytes& file) {
+             zero(file, entries + 28 * 16 + 5, file.size());
+             StoreLe<std::uint32_t>(&file[lastSound->position + 4], 0);
+         }},
+        {"zeros over the last eight records and the last sound chunk's header, idx1 zeroed from the 15th "
+         "entry",
+         [&](Bytes& file) {
+             zero(file, records[32]->position + 7, lastSound->position + 193);
+             zero(file, entries + 14 * 16 + 3, file.size() - 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes file = subject.bytes;
+        c.damage(file);
+        EXPECT_THAT(Judge(subject, file, "reference-unread-behind"), testing::IsEmpty());
+    }
 }
 
 // Two sound entries swapped, the second of them then cut to its size's low byte, with zeros over the
