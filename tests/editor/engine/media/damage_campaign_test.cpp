@@ -87,10 +87,11 @@ protected:
         const fs::path file = m_folder / (name + ".avi");
         WriteBytes(file, bytes);
         const ScopeExit remove([&] { fs::remove(file); });
-        const PlainAvi plain = ReadPlainly(bytes, subject.kind);
+        PlainAvi plain = ReadPlainly(bytes, subject.kind);
         const RecordingUi ui;
         CAVIThread engine;
         const bool opened = engine.Open(file);
+        if (opened) plain = ReadingByTheReadersBase(engine, subject, bytes, std::move(plain));
         // A frame that can't be read is told as it is read.
         Bytes frame(subject.kind.frameBytes);
         for (int i = 0; opened && i < engine.GetFrameCount(); ++i) engine.ReadFrameDirect(i, frame);
@@ -142,6 +143,55 @@ protected:
                                                       (told.empty() ? std::string() : told.front()));
         }
         return faults;
+    }
+
+    /// Where the movie list's type is lost and the first frame entry that gives a place, counted
+    /// from the file's start, names no chunk, the file no longer says where the offsets count from.
+    /// A reader that finds the list's code gives its first frame at the chunk behind it. The file is
+    /// judged as its entries stand from there where more of them name whole chunks of their ids than
+    /// from the file's start, and the place is the list's by what the file still holds: the first
+    /// entry names a whole chunk there, or the list's id stands in front of its lost size and type,
+    /// or the chunks in front of the list end there.
+    static PlainAvi ReadingByTheReadersBase(const CAVIThread& engine, const Subject& subject,
+                                            const Bytes& bytes, PlainAvi plain) {
+        const auto tellingOf = [](const PlainAvi& reading) {
+            return std::ranges::find_if(
+                reading.frameEntries, [](const PlainEntry& entry) { return entry.named != Named::Dropped; });
+        };
+        const auto telling = tellingOf(plain);
+        const bool holdsTheCode = plain.movieCode && AsText(bytes).substr(*plain.movieCode, 4) == "movi";
+        if (holdsTheCode || engine.GetFrameCount() == 0 || telling == plain.frameEntries.end() ||
+            telling->NamesAChunk())
+            return plain;
+        const auto named = [](const PlainAvi& reading) {
+            return std::ranges::count_if(reading.frameEntries, &PlainEntry::NamesAChunk);
+        };
+        // The list's code, and its id and size in front of it.
+        constexpr std::uint64_t kCode = 4;
+        constexpr std::uint64_t kListHeader = 12;
+        for (const std::uint64_t chunk :
+             ChunksThatGive(bytes, subject.kind, plain, engine.GetFramePosition(0))) {
+            if (chunk < kListHeader) continue;
+            PlainAvi byTheReader = ReadPlainly(bytes, subject.kind, chunk - kCode);
+            const auto first = tellingOf(byTheReader);
+            const bool isTheList = (first != byTheReader.frameEntries.end() && first->NamesAChunk()) ||
+                                   AsText(bytes).substr(chunk - kListHeader, 4) == "LIST" ||
+                                   EndOfTheChunksInFront(bytes, chunk - kListHeader) == chunk - kListHeader;
+            if (isTheList && named(byTheReader) > named(plain)) plain = std::move(byTheReader);
+        }
+        return plain;
+    }
+
+    /// Where the RIFF chunk's chunks in front of `place`, the header list and the fillers behind it,
+    /// end as their sizes say.
+    static std::uint64_t EndOfTheChunksInFront(const Bytes& bytes, std::uint64_t place) {
+        constexpr std::uint64_t kFirstChunk = 12;
+        std::uint64_t at = kFirstChunk;
+        while (at < place && at + 8 <= bytes.size()) {
+            const std::uint32_t size = U32(bytes, at + 4);
+            at += 8 + size + size % 2;
+        }
+        return at;
     }
 
     /// (c) Each entry that names a chunk gives that chunk, in the entries' order, and no further from
@@ -632,7 +682,8 @@ TEST_F(DamageCampaign, ASoundEntryAtAWholeFrameChunkNamesNoSound) {
 
 // A frame's entry given the sound's id names the frame's chunk, whose id was damaged too: that chunk
 // has a DV frame's size, never a sound chunk's, so it is no sound. A reader that plays the picture's
-// bytes as sound is wrong; a sound chunk with a damaged id still holds its sound.
+// bytes as sound is wrong; a sound chunk with a damaged id still holds its sound. The frame stays in
+// its place, so that the pictures behind it keep their sound.
 TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
     UseStandard(Standard::Ntsc);
     const Subject subject = Describe(
@@ -659,12 +710,23 @@ TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
         {"a frame's entry with the sound's id, its chunk's id damaged", "01wb", "x0dc", entryOf("00dc", 20)},
         {"a sound chunk's id damaged", "01wb", "x1wb", entryOf("01wb", 20)},
     };
+    CAVIThread whole;
+    ASSERT_TRUE(whole.Open(m_folder / "ffmpeg.avi"));
+    const std::int64_t wholeSamples = whole.GetSourceInfo().audioSamples;
     for (const auto& [what, entryId, chunkId, entry] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         std::copy_n(entryId, 4, file.begin() + static_cast<std::ptrdiff_t>(entry));
         file[chunkOf(entry)] = static_cast<std::uint8_t>(chunkId[0]);
         EXPECT_THAT(Judge(subject, file, "ffmpeg-frame-entry-as-sound"), testing::IsEmpty());
+        const fs::path damaged = m_folder / "ffmpeg-given-the-sounds-id.avi";
+        WriteBytes(damaged, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        EXPECT_EQ(engine.GetFrameCount(), 45);
+        EXPECT_EQ(engine.GetFramePosition(20), chunkOf(entryOf("00dc", 20)));
+        EXPECT_EQ(engine.GetSourceInfo().audioSamples, wholeSamples);
     }
 }
 
@@ -1139,6 +1201,90 @@ TEST_F(DamageCampaign, AFillerBehindTheHeadersLeavesTheRecordsBehindZerosToBeRea
     file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), filler.begin(), filler.end());
     StoreLe<std::uint32_t>(&file[4], U32(file, 4) + static_cast<std::uint32_t>(filler.size()));
     EXPECT_THAT(Judge(subject, file, "reference-filler-zeroed"), testing::IsEmpty());
+}
+
+// Where damage took the movie list's header, nothing but the entries and the reader's finding say
+// where the offsets count from; where it took the end of idx1 too, or entries in its middle, the
+// whole chunks that no entry names stand behind the last entry or between two that zeros parted.
+// Each frame here is read in its place, the lost ones kept as frames that can't be read, and the
+// judge lets that reading by.
+TEST_F(DamageCampaign, AReadingOfEveryFrameInItsPlaceBesideLostHeadersIsLetBy) {
+    const Subject reference = DescribeAReferenceCapture();
+    const fs::path clip = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
+    const Subject ffmpeg = Describe("ffmpeg", clip, Standard::Ntsc);
+    const auto [soundList, behindTheHeaders, movi, firstRecord] = PlacesInTheHeaders(reference.bytes);
+    const std::size_t recordBytes = 8 + U32(reference.bytes, firstRecord + 4);
+    const auto recordCopiedIntoTheSoundsList = [&](std::size_t record) {
+        return [&, record](Bytes& file) {
+            const auto begin =
+                reference.bytes.begin() + static_cast<std::ptrdiff_t>(firstRecord + record * recordBytes);
+            const Bytes copy(begin, begin + static_cast<std::ptrdiff_t>(recordBytes));
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(movi - 8), 12, std::uint8_t{0});
+            file.insert(file.begin() + static_cast<std::ptrdiff_t>(soundList + 4), copy.begin(), copy.end());
+        };
+    };
+    const std::size_t list = FindCode(ffmpeg.bytes, "movi") - 8;
+    const auto zeroed = [](std::size_t from, std::size_t to) {
+        return [from, to](Bytes& file) {
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                      file.begin() + static_cast<std::ptrdiff_t>(std::min(to, file.size())), std::uint8_t{0});
+        };
+    };
+    const auto lostBlocksAndTheIndexsEnd = [&](std::size_t blocks, std::size_t indexEnd) {
+        return [=](Bytes& file) {
+            zeroed(list + 8, list + 8 + blocks)(file);
+            zeroed(file.size() - indexEnd, file.size())(file);
+        };
+    };
+    const auto lostHeaderAndEntries = [&](Bytes& file) {
+        // From the list's size over its first three frames, and over four entries in idx1's middle.
+        zeroed(list + 4, 300'000)(file);
+        const std::size_t index = FindCode(ffmpeg.bytes, "idx1", list);
+        zeroed(index + 8 + 61 * 16 + 5, index + 8 + 65 * 16 + 6)(file);
+    };
+    const Subject twoSounds =
+        Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc);
+    const auto lostTypeAndAnEntrysSize = [&](Bytes& file) {
+        // From the list's type over its first nine frames, and over idx1 from the upper bytes of the
+        // size of the entry of frame 18 on over the entries of the next four frames.
+        const std::size_t movieList = FindCode(twoSounds.bytes, "movi") - 8;
+        zeroed(movieList + 8, movieList + 8 + 1'180'331)(file);
+        const std::size_t index = FindCode(twoSounds.bytes, "idx1", movieList);
+        zeroed(index + 1078, index + 1289)(file);
+    };
+    const auto lostListAndEntries = [&](Bytes& file) {
+        // From the list's id over its first nine frames, and the entries of frames 11 to 19, with
+        // the sound's between them.
+        zeroed(list, list + 1'155'000)(file);
+        const std::size_t index = FindCode(ffmpeg.bytes, "idx1", list);
+        zeroed(index + 8 + 22 * 16, index + 8 + 40 * 16)(file);
+    };
+    const struct {
+        const char* what;
+        const Subject& subject;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"the movie list's header zeroed, the first record copied into the sound's stream list", reference,
+         recordCopiedIntoTheSoundsList(0)},
+        {"the movie list's header zeroed, the sixth record copied into the sound's stream list", reference,
+         recordCopiedIntoTheSoundsList(5)},
+        {"the movie list's type zeroed over 1.1 MB of its chunks, and the last 64 bytes of idx1", ffmpeg,
+         lostBlocksAndTheIndexsEnd(1'100'000, 64)},
+        {"the movie list's type zeroed over 3 MB of its chunks, and the last 200 bytes of idx1", ffmpeg,
+         lostBlocksAndTheIndexsEnd(3'000'000, 200)},
+        {"the movie list's size and type zeroed over three frames, and four entries of idx1", ffmpeg,
+         lostHeaderAndEntries},
+        {"the movie list's header zeroed over 1.1 MB of its chunks, and entries in idx1's middle", ffmpeg,
+         lostListAndEntries},
+        {"the movie list's type zeroed over 1.2 MB of its chunks, and idx1 from inside an entry on",
+         twoSounds, lostTypeAndAnEntrysSize},
+    };
+    for (const auto& [what, subject, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, subject.name + "-lost-header"), testing::IsEmpty());
+    }
 }
 
 // Zeros over the end of idx1 take the sound's entries with the records' (the sound lies in two
