@@ -730,6 +730,41 @@ TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
     }
 }
 
+// Where another program wrote the sound in chunks as large as a DV frame, a sound chunk whose id
+// two bit flips gave the frames' stream is still sound: its size is a sound chunk's, the size of
+// the file's other sound chunks or one that no frame has, and its entry names it by its place. A
+// reader that takes it for a picture loses that stretch of sound.
+TEST_F(DamageCampaign, ASoundChunkWhoseIdNamesTheFramesStaysSound) {
+    UseStandard(Standard::Ntsc);
+    const fs::path dv = MakeClip(m_folder / "large-sound.avi", {.frames = 45, .sound = kStereoSound});
+    const fs::path remuxed = m_folder / "large-sound-chunks.avi";
+    Ffmpeg("-i " + Quoted(dv) + " -c:v copy -af asetnsamples=n=30000:p=0 -c:a pcm_s16le " + Quoted(remuxed));
+    const Subject subject = Describe("large-sound-chunks", remuxed, Standard::Ntsc);
+    std::vector<std::size_t> sounds;
+    for (std::size_t at = FindCode(subject.bytes, "movi") + 4; AsText(subject.bytes).substr(at, 4) != "idx1";
+         at += 8 + (U32(subject.bytes, at + 4) + 1) / 2 * 2) {
+        if (AsText(subject.bytes).substr(at, 4) == "01wb") sounds.push_back(at);
+    }
+    ASSERT_EQ(sounds.size(), 3u);
+    ASSERT_EQ(U32(subject.bytes, sounds[1] + 4), FrameBytes(Standard::Ntsc));
+    ASSERT_NE(U32(subject.bytes, sounds[2] + 4), FrameBytes(Standard::Ntsc));
+    const struct {
+        const char* what;
+        const char* name;
+        std::size_t chunk;
+    } cases[] = {
+        {"a chunk of a frame's size, as the other sound chunks are", "first", sounds[0]},
+        {"the last chunk, of a size of its own", "last", sounds[2]},
+    };
+    for (const auto& [what, name, chunk] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        file[chunk + 1] = '0';
+        file[chunk + 2] = 'g';
+        EXPECT_THAT(Judge(subject, file, std::string("large-sound-as-frame-") + name), testing::IsEmpty());
+    }
+}
+
 // Entries of the 28th and 29th records swapped, the first of them then given a place inside an
 // earlier record, and zeros over the ids of the 30th record's entry and of the sound's behind it:
 // the first can't be read, and it stands in front of the run's neighbour in the file's order. The
