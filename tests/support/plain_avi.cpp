@@ -408,12 +408,26 @@ private:
                                     : m_file.IsDvFrame(chunk + kChunkHeader, size, m_kind.frameBytes);
     }
 
+    /// A DV frame holds no chunk, so a walk steps over it, unless no chunk starts where it ends:
+    /// bytes lost inside it have moved the chunks behind it into its bytes.
+    std::uint64_t StepOverAFrame(std::uint64_t chunk, std::uint32_t size) const {
+        const std::uint64_t end = chunk + kChunkHeader + size;
+        const bool isFollowed = !m_file.Holds(end, kChunkHeader) || IsKnownCode(m_file.Code(end)) ||
+                                FitsAFrame(end, m_file.U32(end + 4)) || HoldsAFrame(end, m_kind.frameBytes);
+        return isFollowed ? end - 1 : chunk;
+    }
+
     void FindChunks() {
         for (std::uint64_t at = 12; m_file.Holds(at, kChunkHeader); ++at) {
             const std::uint32_t size = m_file.U32(at + 4);
             // No writer puts a chunk at an odd place, but a byte lost or gained before a list moves
             // its chunks there, and a walk by their sizes still finds them.
             if (at % 2 != 0) {
+                // A sound chunk moved there is one that no entry names.
+                if (IsSoundCode(m_file.Code(at)) && m_file.Holds(at + kChunkHeader, size)) {
+                    m_avi.soundChunks.push_back(at);
+                    continue;
+                }
                 // A DV frame whose header's size is damaged is as whole as its bytes are, here too.
                 const bool hasDamagedSize = !m_kind.dataFileBytes && IsFrameCode(m_file.Code(at)) &&
                                             HoldsAFrame(at, m_kind.frameBytes);
@@ -421,7 +435,7 @@ private:
                 const bool isFrame = IsFrameCode(m_file.Code(at)) || HoldsAFrame(at, frameSize);
                 if (!FitsAFrame(at, frameSize) || !isFrame) continue;
                 m_avi.shiftedFrameChunks.push_back(at);
-                if (!m_kind.dataFileBytes) at += kChunkHeader + frameSize - 1;
+                if (!m_kind.dataFileBytes) at = StepOverAFrame(at, frameSize);
                 continue;
             }
             const std::string_view code = m_file.Code(at);
@@ -433,7 +447,7 @@ private:
                 m_starts.insert(at);
                 m_ends.insert(at + kChunkHeader + m_kind.frameBytes);
                 m_chunkEnds.emplace(at, at + kChunkHeader + m_kind.frameBytes);
-                at += kChunkHeader + m_kind.frameBytes - 1;
+                at = StepOverAFrame(at, m_kind.frameBytes);
                 continue;
             }
             if (!isDvFile && IsFrameCode(code) && RecordedFrame(at)) {
@@ -464,8 +478,7 @@ private:
             } else {
                 m_chunkEnds.emplace(at, at + kChunkHeader + size + size % 2);
             }
-            // A DV frame holds no chunk: step over it.
-            if (isFrame && !m_kind.dataFileBytes) at += kChunkHeader + size - 1;
+            if (isFrame && !m_kind.dataFileBytes) at = StepOverAFrame(at, size);
         }
     }
 
@@ -1009,7 +1022,11 @@ private:
                 m_avi.frameEntries.push_back(FrameEntry(chunk, size));
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
             }
-            if (IsSoundCode(code)) m_avi.soundEntries.push_back(SoundEntry(chunk, size));
+            if (IsSoundCode(code)) {
+                m_avi.soundEntries.push_back(SoundEntry(chunk, size));
+                m_avi.soundEntries.back().lostToZeros =
+                    size == 0 && i + 1 < count && m_file.IsZero(at + 8, 12);
+            }
             const bool namesNothing = !IsStreamCode(code) || (size != 0 && !NamesAWholeChunk(at, base));
             if (!IsFrameCode(code) && !IsSoundCode(code) && namesNothing) ++m_avi.otherEntriesNamingNothing;
         }
@@ -1173,6 +1190,12 @@ PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file) {
     const std::uint64_t unnamed = plain.FirstUnnamedSoundChunk(file.size());
     sound.isWhole = unnamed == file.size();
     for (const PlainEntry& entry : plain.soundEntries) {
+        // The sound is known no further than an entry that zeros took where a chunk that no entry
+        // names may be the one that it named: entries behind it are read after that chunk.
+        if (entry.lostToZeros && unnamed != file.size()) {
+            sound.isWhole = false;
+            break;
+        }
         if (entry.named == Named::Dropped) continue;
         // A chunk whose header gives another size may be either.
         const std::optional<std::uint32_t> bytes = EntrysSoundBytes(entry, file);

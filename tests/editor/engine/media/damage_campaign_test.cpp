@@ -5,6 +5,8 @@
 #include <ranges>
 #include <set>
 
+#include "dv/audio_timing.h"
+#include "dv/frame_audio.h"
 #include "platform/scoped_value.h"
 #include "platform/text.h"
 #include "tests/editor/engine/media/index_layouts.h"
@@ -424,7 +426,40 @@ protected:
             Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc));
         const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
         subjects.push_back(Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000"));
+
+        UseStandard(Standard::Pal);
+        const fs::path pal =
+            MakeClip(m_folder / "pal.avi", {.standard = Standard::Pal, .frames = 36, .sound = kStereoSound});
+        subjects.push_back(Describe("pal", pal, Standard::Pal));
+        subjects.push_back(
+            Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal-riffs.avi"), Standard::Pal));
+        UseStandard(Standard::Ntsc);
         return subjects;
+    }
+
+    /// Our PAL capture of frames with 32 kHz 12-bit sound, in five RIFF chunks, so that the super
+    /// indexes have an entry for each.
+    fs::path WriteTwelveBitPalCapture(const std::string& name) {
+        constexpr int kFrames = 32;
+        constexpr int kRate = 32000;
+        Frames frames = MakeFrames({.standard = Standard::Pal, .frames = kFrames, .sound = kStereoSound});
+        const Bytes stream = Ffmpeg(
+            "-f lavfi -i \"aevalsrc=0.4*sin(1873*t)|0.3*sin(2531*t):s=32000\" "
+            "-t 2 -f s16le -");
+        ConstSampleSpan sound(reinterpret_cast<const std::int16_t*>(stream.data()), stream.size() / 2);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const std::size_t values = 2 * std::size_t(LockedFrameSamples(frame, kRate, Standard::Pal));
+            InsertDvAudio(frames[frame], Standard::Pal, {.rate = kRate, .twelveBit = true},
+                          sound.first(values));
+            sound = sound.subspan(values);
+        }
+        return WriteAvi(name, frames, {.globals = DvStandardGlobals{Standard::Pal}, .riffLimit = 1'200'000});
+    }
+
+    /// How many RIFF chunks each subject's writer made.
+    static std::ptrdiff_t RiffChunksOf(const std::string& name) {
+        if (name == "ours-pal-riffs") return 5;
+        return name.starts_with("ours") ? 2 : 1;
     }
 };
 
@@ -435,16 +470,17 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
     const char* only = DamageRoundFromEnvironment();
     std::map<std::string, int> failedByFamily;
     for (const Subject& subject : Subjects()) {
-        ASSERT_EQ(std::ranges::count(subject.pieces, "RIFF", &Piece::id),
-                  subject.name.starts_with("ours") ? 2 : 1);
+        ASSERT_EQ(std::ranges::count(subject.pieces, "RIFF", &Piece::id), RiffChunksOf(subject.name));
+        UseStandard(subject.standard);
         {
             SCOPED_TRACE(subject.name + " whole");
             const std::vector<std::string> faults = Judge(subject, subject.bytes, subject.name + "-whole");
             EXPECT_THAT(faults, testing::IsEmpty());
         }
-        for (int round = 0; round < kDamageRoundsPerFile; ++round) {
+        for (int round = 0; round < kDamageRoundsPerFile + kMovingRoundsPerFile; ++round) {
             if (only && subject.name + "/" + std::to_string(round) != only) continue;
             const DamagedRound damaged = DamageRound(subject, seed, round);
+            if (damaged.isHeldApart && !DamageHeldApartFromEnvironment()) continue;
             // A replayed damage is kept for a look at its bytes.
             if (only) {
                 WriteBytes(fs::current_path() / "damaged.avi", damaged.bytes);
@@ -461,6 +497,75 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
         }
     }
     EXPECT_THAT(failedByFamily, testing::IsEmpty());
+}
+
+// Bytes lost inside a frame chunk of our capture move every chunk behind it back into the frame's
+// bytes, and the standard indexes out of the places that the super indexes give. The frame's header
+// is whole, and the next frame starts inside it: a plain reading counts both, so that a reader that
+// keeps the damaged frame's place adds none, and one that adds a frame is still caught.
+TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const Subject subject =
+        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    std::vector<Piece> frameChunks;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(frameChunks),
+                         [](const Piece& piece) { return piece.id == "00db"; });
+    ASSERT_EQ(frameChunks.size(), frames.size());
+    const struct {
+        const char* what;
+        std::size_t frame;
+        /// From the chunk's header.
+        std::size_t from;
+        std::size_t bytes;
+    } cases[] = {
+        {"a block of 4 KB from the middle", 18, 94'704, 4096},
+        {"an odd number of bytes from near the start", 1, 8956, 2493},
+        {"two bytes behind the header", 30, 8, 2},
+    };
+    for (const auto& [what, frame, from, bytes] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameChunks[frame].position + from);
+        file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
+        EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), frames.size());
+        EXPECT_THAT(Judge(subject, file, "ours-lost"), testing::IsEmpty());
+    }
+}
+
+// Our PAL capture keeps the sound of each RIFF chunk in one chunk. Bytes lost or written twice in
+// front of the last RIFF chunk move its sound chunk to an odd place, where no entry names it: the
+// stream's sound is whole only up to there, and a reader that finds the moved chunk plays it too.
+TEST_F(DamageCampaign, ASoundChunkMovedToAnOddPlaceIsOneThatNoEntryNames) {
+    const Subject subject = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours.avi"), Standard::Pal);
+    UseStandard(Standard::Pal);
+    const auto lastRiff = std::ranges::find(subject.pieces | std::views::reverse, "RIFF", &Piece::id);
+    ASSERT_NE(lastRiff, std::ranges::rend(subject.pieces));
+    const std::uint64_t riff = lastRiff->position;
+    const struct {
+        const char* what;
+        std::uint64_t from;
+        std::uint64_t bytes;
+        bool isLost;
+    } cases[] = {
+        {"19 bytes in front of the RIFF chunk written twice", riff - 19, 19, false},
+        {"a byte of the RIFF chunk's frames lost", riff + 1000, 1, true},
+        {"1515 bytes of the RIFF chunk's frames lost", riff + 2000, 1515, true},
+    };
+    for (const auto& [what, from, bytes, isLost] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto end = first + static_cast<std::ptrdiff_t>(bytes);
+        if (isLost) {
+            file.erase(first, end);
+        } else {
+            const Bytes twice(first, end);
+            file.insert(end, twice.begin(), twice.end());
+        }
+        EXPECT_FALSE(StreamSoundOf(ReadPlainly(file, subject.kind), file).isWhole);
+        EXPECT_THAT(Judge(subject, file, "ours-pal-moved"), testing::IsEmpty());
+    }
 }
 
 // The headers hold chunks of no stream's id, such as the main header, and the filler that keeps room
@@ -1324,6 +1429,45 @@ TEST_F(DamageCampaign, SwappedSoundEntriesBesideDamageMayBeReadInTheFilesOrder) 
         EXPECT_GT(StreamSoundInFileOrder(plain, file).samples.size(),
                   StreamSoundOf(plain, file).samples.size());
         EXPECT_THAT(Judge(*subject, file, subject->name + "-swapped-sound"), testing::IsEmpty());
+    }
+}
+
+// Zeros from a sound entry's place on over the rest of `idx1` take that entry's size: it is no
+// sound left out but a lost entry, which a reader may mend with the chunk beside the one before, and
+// the stream's sound is known up to it. An entry of the first sound swapped far behind into the
+// zeros then names its chunk after that mended one, though the entries' order alone would play it
+// in the lost entry's place. The second sound's chunks stand between the first's throughout.
+TEST_F(DamageCampaign, ASoundEntryThatZerosTookEndsTheSoundThatIsKnown) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc);
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    const std::uint64_t end = idx1 + 8 + U32(subject.bytes, idx1 + 4);
+    std::vector<std::uint64_t> sound;
+    for (std::uint64_t at = idx1 + 8; at + 16 <= end; at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "01wb") sound.push_back(at);
+    }
+    ASSERT_EQ(sound.size(), 45u);
+    const struct {
+        const char* what;
+        std::size_t lost;
+        std::size_t swapped;
+        std::size_t into;
+    } cases[] = {
+        {"an entry swapped far into the zeros", 24, 13, 42},
+        {"an entry swapped near into the zeros", 24, 20, 26},
+    };
+    for (const auto& [what, lost, swapped, into] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        // The zeros stop two bytes short of the last entry, which keeps its place.
+        std::fill(at(sound[lost] + 4), at(end - 18), std::uint8_t{0});
+        std::swap_ranges(at(sound[swapped]), at(sound[swapped] + 16), at(sound[into]));
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_FALSE(StreamSoundOf(plain, file).isWhole);
+        EXPECT_THAT(Judge(subject, file, "two-sounds-lost-sound-entry"), testing::IsEmpty());
     }
 }
 
