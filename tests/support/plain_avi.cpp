@@ -1100,6 +1100,37 @@ bool KeepsBytes(ConstByteSpan whole, ConstByteSpan file, std::span<const ByteRan
     });
 }
 
+namespace {
+
+/// How many bytes of sound an entry's chunk holds where the entry says so: its own size where it
+/// names a whole chunk, or one whose header is damaged and gives the same size.
+std::optional<std::uint32_t> EntrysSoundBytes(const PlainEntry& entry, ConstByteSpan file) {
+    if (entry.named == Named::WholeChunk) return entry.size;
+    if (entry.named == Named::DamagedHeader && LoadLe<std::uint32_t>(&file[entry.chunk + 4]) == entry.size)
+        return entry.size;
+    return std::nullopt;
+}
+
+/// How many bytes of sound the chunk holds by its header: where the header has the sound's id and
+/// its size ends the chunk where the file or another chunk starts, the header is whole, and the
+/// entry's size is the damaged one.
+std::optional<std::uint32_t> HeadersSoundBytes(std::uint64_t chunk, ConstByteSpan file) {
+    const File bytes(file);
+    const std::uint32_t size = bytes.U32(chunk + 4);
+    const std::uint64_t end = chunk + kChunkHeader + size + size % 2;
+    if (!IsSoundCode(bytes.Code(chunk)) || !bytes.Holds(chunk + kChunkHeader, size)) return std::nullopt;
+    if (end != bytes.Size() && !IsKnownCode(bytes.Code(end))) return std::nullopt;
+    return size;
+}
+
+void AppendSamples(ConstByteSpan file, std::uint64_t chunk, std::uint32_t bytes,
+                   std::vector<std::int16_t>& samples) {
+    for (std::uint64_t at = chunk + kChunkHeader; at + 2 <= chunk + kChunkHeader + bytes; at += 2)
+        samples.push_back(LoadLe<std::int16_t>(&file[at]));
+}
+
+}  // namespace
+
 PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file) {
     PlainSound sound;
     const std::uint64_t unnamed = plain.FirstUnnamedSoundChunk(file.size());
@@ -1107,16 +1138,38 @@ PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file) {
     for (const PlainEntry& entry : plain.soundEntries) {
         if (entry.named == Named::Dropped) continue;
         // A chunk whose header gives another size may be either.
-        const bool sizeIsKnown =
-            entry.named == Named::WholeChunk || (entry.named == Named::DamagedHeader &&
-                                                 LoadLe<std::uint32_t>(&file[entry.chunk + 4]) == entry.size);
-        if (!sizeIsKnown || entry.chunk > unnamed) {
+        const std::optional<std::uint32_t> bytes = EntrysSoundBytes(entry, file);
+        if (!bytes || entry.chunk > unnamed) {
             sound.isWhole = false;
             break;
         }
-        for (std::uint64_t at = entry.chunk + kChunkHeader; at + 2 <= entry.chunk + kChunkHeader + entry.size;
-             at += 2)
-            sound.samples.push_back(LoadLe<std::int16_t>(&file[at]));
+        AppendSamples(file, entry.chunk, *bytes, sound.samples);
+    }
+    return sound;
+}
+
+PlainSound StreamSoundInFileOrder(const PlainAvi& plain, ConstByteSpan file) {
+    std::vector<const PlainEntry*> entries;
+    for (const PlainEntry& entry : plain.soundEntries) {
+        if (entry.NamesAChunk()) entries.push_back(&entry);
+    }
+    std::ranges::stable_sort(entries, {}, &PlainEntry::chunk);
+    const auto sameChunk = std::ranges::unique(entries, {}, &PlainEntry::chunk);
+    entries.erase(sameChunk.begin(), sameChunk.end());
+    PlainSound sound;
+    const std::uint64_t unnamed = plain.FirstUnnamedSoundChunk(file.size());
+    sound.isWhole =
+        unnamed == file.size() && std::ranges::all_of(plain.soundEntries, [](const PlainEntry& entry) {
+            return entry.named == Named::Dropped || entry.NamesAChunk();
+        });
+    for (const PlainEntry* entry : entries) {
+        std::optional<std::uint32_t> bytes = EntrysSoundBytes(*entry, file);
+        if (!bytes) bytes = HeadersSoundBytes(entry->chunk, file);
+        if (!bytes || entry->chunk > unnamed) {
+            sound.isWhole = false;
+            break;
+        }
+        AppendSamples(file, entry->chunk, *bytes, sound.samples);
     }
     return sound;
 }

@@ -150,6 +150,10 @@ struct PlainSound {
 /// Where an entry's chunk has a damaged header, its size is known only where the header's size and
 /// the entry's agree.
 PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file);
+/// The same chunks in the file's order, each once, which is the order in which a writer put them:
+/// a reader that takes entries out of order back to it reads the stream no worse. Where an entry's
+/// size disagrees with a whole chunk's header that has the sound's id, the chunk's size is its own.
+PlainSound StreamSoundInFileOrder(const PlainAvi& plain, ConstByteSpan file);
 
 /// Bytes from `first` up to, but not including, `end`.
 struct ByteRange {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "platform/scoped_value.h"
@@ -305,29 +306,39 @@ protected:
         }
     }
 
-    /// (d) As long as the sound's entries name whole chunks, the engine gives the stream's samples.
+    /// (d) As long as the sound's entries name whole chunks, the engine gives the stream's samples:
+    /// in the entries' order, or in the file's, to which a reader may take entries out of order back.
     static void ExpectTheStreamsSound(CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
                                       std::vector<std::string>& faults) {
-        const PlainSound plainSound = StreamSoundOf(plain, bytes);
-        const Samples& stream = plainSound.samples;
-        const bool isWhole = plainSound.isWhole;
-        if (stream.empty()) return;
+        const PlainSound inEntriesOrder = StreamSoundOf(plain, bytes);
+        if (inEntriesOrder.samples.empty()) return;
         if (!engine.GetSourceInfo().hasAudioStream) {
             faults.push_back("(d) the sound stream is gone");
             return;
         }
-        if (isWhole && engine.GetSourceInfo().audioSamples != std::ssize(stream) / 2) {
+        const Samples sound = SoundOf(engine);
+        std::vector<std::string> differences = SoundDifferences(engine, sound, inEntriesOrder);
+        if (!differences.empty() &&
+            !SoundDifferences(engine, sound, StreamSoundInFileOrder(plain, bytes)).empty())
+            faults.insert(faults.end(), differences.begin(), differences.end());
+    }
+
+    static std::vector<std::string> SoundDifferences(const CAVIThread& engine, const Samples& sound,
+                                                     const PlainSound& stream) {
+        std::vector<std::string> faults;
+        const Samples& samples = stream.samples;
+        if (stream.isWhole && engine.GetSourceInfo().audioSamples != std::ssize(samples) / 2) {
             faults.push_back(Format("(d) %lld samples in the stream, of %zu in its chunks",
                                     static_cast<long long>(engine.GetSourceInfo().audioSamples),
-                                    stream.size() / 2));
+                                    samples.size() / 2));
         }
-        const Samples sound = SoundOf(engine);
-        const std::size_t common = std::min(sound.size(), stream.size());
-        const auto differs = std::mismatch(sound.begin(), sound.begin() + common, stream.begin()).first;
+        const std::size_t common = std::min(sound.size(), samples.size());
+        const auto differs = std::mismatch(sound.begin(), sound.begin() + common, samples.begin()).first;
         if (differs != sound.begin() + common) {
             faults.push_back(Format("(d) the sound differs from the stream's from sample %td",
                                     (differs - sound.begin()) / 2));
         }
+        return faults;
     }
 
     /// A copy of our file in two RIFF chunks whose frame indexes a writer split in parts, each
@@ -949,6 +960,60 @@ TEST_F(DamageCampaign, AFillerBehindTheHeadersLeavesTheRecordsBehindZerosToBeRea
     file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), filler.begin(), filler.end());
     StoreLe<std::uint32_t>(&file[4], U32(file, 4) + static_cast<std::uint32_t>(filler.size()));
     EXPECT_THAT(Judge(subject, file, "reference-filler-zeroed"), testing::IsEmpty());
+}
+
+// Two sound entries swapped, the second of them then cut to its size's low byte, with zeros over the
+// entries behind it or without: a reader that mends the index may take the sound back to the file's
+// order, which keeps each picture with its sound and reads the stream no worse than the entries'
+// order. The sound is judged in either order, and in each row it is compared over the damage.
+TEST_F(DamageCampaign, SwappedSoundEntriesBesideDamageMayBeReadInTheFilesOrder) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const Subject ours =
+        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    const Subject ffmpeg = Describe(
+        "ffmpeg", MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound}), Standard::Ntsc);
+    const auto lastIndex = [](const Subject& subject, std::string_view id) {
+        const auto index = std::ranges::find(subject.pieces | std::views::reverse, id, &Piece::id);
+        EXPECT_NE(index, subject.pieces.rend()) << id;
+        return index == subject.pieces.rend() ? std::uint64_t{0} : index->position;
+    };
+    // The second RIFF chunk's sound index holds two entries, of 8 bytes each.
+    const std::uint64_t ix01 = lastIndex(ours, "ix01") + 32;
+    ASSERT_EQ(U32(ours.bytes, lastIndex(ours, "ix01") + 12), 2u);
+    std::vector<std::uint64_t> idx1Sound;
+    for (std::uint64_t at = lastIndex(ffmpeg, "idx1") + 8; at + 16 <= ffmpeg.bytes.size(); at += 16) {
+        if (AsText(ffmpeg.bytes).substr(at, 4) == "01wb") idx1Sound.push_back(at);
+    }
+    ASSERT_GT(idx1Sound.size(), 30u);
+    const struct {
+        const char* what;
+        const Subject* subject;
+        std::uint64_t first;
+        std::uint64_t second;
+        std::uint64_t entryBytes;
+        /// Zeroed behind the second entry's size, from its second byte on.
+        std::uint64_t zeroed;
+    } cases[] = {
+        {"ix01's two entries", &ours, ix01, ix01 + 8, 8, 3},
+        {"two sound entries of idx1", &ffmpeg, idx1Sound[27], idx1Sound[28], 16, 3},
+        {"two sound entries of idx1, zeros over the entries behind", &ffmpeg, idx1Sound[27], idx1Sound[28],
+         16, 3 + 10 * 16},
+    };
+    for (const auto& [what, subject, first, second, entryBytes, zeroed] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject->bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::swap_ranges(at(first), at(first + entryBytes), at(second));
+        std::fill(at(second + entryBytes - 3), at(second + entryBytes - 3 + zeroed), std::uint8_t{0});
+        const PlainAvi plain = ReadPlainly(file, subject->kind);
+        // The file's order reads on where the entries' order stops, at the cut entry.
+        EXPECT_GT(StreamSoundInFileOrder(plain, file).samples.size(),
+                  StreamSoundOf(plain, file).samples.size());
+        EXPECT_THAT(Judge(*subject, file, subject->name + "-swapped-sound"), testing::IsEmpty());
+    }
 }
 
 }  // namespace
