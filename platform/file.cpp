@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -155,6 +157,23 @@ std::size_t File::ReadAt(std::uint64_t offset, ByteSpan into) const {
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) break;
         done += count;
+    }
+    return done;
+}
+
+std::size_t File::ReadAt(std::uint64_t offset, ByteSpan first, ByteSpan second) const {
+    const std::size_t total = first.size() + second.size();
+    std::size_t done = 0;
+    while (done < total) {
+        std::array<iovec, 2> parts{};
+        int count = 0;
+        if (done < first.size()) parts[count++] = {first.data() + done, first.size() - done};
+        const std::size_t inSecond = done > first.size() ? done - first.size() : 0;
+        if (inSecond < second.size()) parts[count++] = {second.data() + inSecond, second.size() - inSecond};
+        const ssize_t read = preadv(m_descriptor, parts.data(), count, static_cast<off_t>(offset + done));
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) break;
+        done += read;
     }
     return done;
 }

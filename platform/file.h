@@ -40,6 +40,9 @@ public:
     std::uint64_t Size() const;
     /// The number of bytes read: fewer than asked at the end of the file or after an error.
     [[nodiscard]] std::size_t ReadAt(std::uint64_t offset, ByteSpan into) const;
+    /// The same into two buffers, the bytes from `offset` filling `first` and then `second`, in one
+    /// system call where the system gives them all at once.
+    [[nodiscard]] std::size_t ReadAt(std::uint64_t offset, ByteSpan first, ByteSpan second) const;
     [[nodiscard]] bool ReadExactlyAt(std::uint64_t offset, ByteSpan into) const;
     /// Writes all the bytes, or says why not.
     [[nodiscard]] std::error_code WriteAt(std::uint64_t offset, ConstByteSpan bytes);

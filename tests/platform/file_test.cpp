@@ -40,6 +40,25 @@ TEST_F(Files, AnOpenSourceCannotBeHarmed) {
     EXPECT_TRUE(fs::is_empty(StagedNotesFolder())) << "the refused replacement left no note";
 }
 
+// A read into two buffers fills the first and then the second, and stops at the file's end.
+TEST_F(Files, AReadIntoTwoBuffersFillsThemInTurn) {
+    File file;
+    ASSERT_FALSE(file.Open(path, File::Mode::Read));
+    const struct {
+        std::uint64_t offset;
+        std::size_t first;
+        std::size_t second;
+        Bytes read;
+    } cases[] = {{0, 1, 2, {1, 2, 3}}, {0, 2, 2, {1, 2, 3, 0}}, {1, 0, 2, {2, 3}}, {2, 2, 1, {3, 0, 0}}};
+    for (const auto& [offset, first, second, read] : cases) {
+        Bytes bytes(first + second, 0);
+        const std::size_t count =
+            file.ReadAt(offset, ByteSpan(bytes).first(first), ByteSpan(bytes).subspan(first));
+        EXPECT_EQ(count, std::min<std::size_t>(bytes.size(), kFootage.size() - offset));
+        EXPECT_EQ(bytes, read);
+    }
+}
+
 TEST_F(Files, ReplacingKeepsLinksAndPermissions) {
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink(path, folder / "link");

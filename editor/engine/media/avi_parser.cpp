@@ -842,6 +842,7 @@ struct Idx1 {
     std::uint64_t framesCheckedTo = 0;
     std::uint64_t soundCheckedTo = 0;
     std::vector<IndexEntry> heldFrames;
+    std::vector<ByteRange> listsTakenByTheIndex;
 };
 
 /// Whether the `idx1` entry names a whole chunk of its id and size where its offset counts from `base`.
@@ -1202,7 +1203,8 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                 .wasMended = checked.wasMended || base != listedBase || holdsGarbage,
                 .framesCheckedTo = isCut ? 0 : checked.framesCheckedTo,
                 .soundCheckedTo = isCut ? 0 : checked.soundCheckedTo,
-                .heldFrames = std::move(checked.heldFrames)};
+                .heldFrames = std::move(checked.heldFrames),
+                .listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex)};
 }
 
 /// For each stream, where the chunks that its index gives and the check of them end: a walk takes
@@ -1221,6 +1223,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
             contents.audioChunks = std::move(index->audioChunks);
             contents.indexEnd = index->end;
             contents.heldFrames = std::move(index->heldFrames);
+            contents.listsTakenByTheIndex = std::move(index->listsTakenByTheIndex);
             checkedTo = {index->framesCheckedTo, index->soundCheckedTo};
         }
         contents.indexWasDamaged = index && index->wasMended;
@@ -1247,6 +1250,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     contents.frames = std::move(checked.frames);
     contents.audioChunks = std::move(checked.sound);
     contents.heldFrames = std::move(checked.heldFrames);
+    contents.listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex);
     contents.indexWasDamaged = checked.wasMended || wasDamaged;
     checkedTo = {checked.framesCheckedTo, checked.soundCheckedTo};
     if (isRead && headers.audio && !hasSoundIndex) {
@@ -1390,6 +1394,7 @@ AviContents Describe(const Headers& headers) {
     contents.isCaptureFile = headers.flags & avi::kWasCaptureFile;
     contents.isInterleaved = headers.video->type == "iavs";
     contents.videoHandler = headers.video->handler;
+    contents.videoStream = headers.video->number;
     FieldReader bitmapHeader(headers.video->format);
     bitmapHeader.Skip(16);  // Its size, width, height, planes and bit count.
     contents.videoCompression = bitmapHeader.Code();

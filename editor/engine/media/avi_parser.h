@@ -8,6 +8,7 @@
 #include "dv/standard.h"
 #include "editor/engine/media/avi_format.h"
 #include "editor/engine/media/file_messages.h"
+#include "editor/engine/media/movie_walk.h"
 #include "editor/engine/media/wav_format.h"
 
 namespace vindral {
@@ -18,6 +19,8 @@ struct AviContents {
     std::uint32_t height = 0;
     ChunkId videoHandler;
     ChunkId videoCompression;
+    /// The video stream's number, which the ids of its chunks begin with.
+    int videoStream = 0;
     bool isCaptureFile = false;
     bool isOpenDml = false;
     /// One "iavs" stream: the sound is inside the DV frames only.
@@ -30,6 +33,9 @@ struct AviContents {
     /// to check the index; some of them no entry may name. Empty where the index was taken as it
     /// stands.
     std::vector<avi::IndexEntry> heldFrames;
+    /// The movie lists whose chunks the index filled, taken by its entries with no chunk header
+    /// read: a frame read from one of them is checked against its header then.
+    std::vector<ByteRange> listsTakenByTheIndex;
     /// Where `idx1` ends; 0 when the frames came from OpenDML indexes.
     std::uint64_t indexEnd = 0;
     /// The header or the index says that the video chunks are reference records.

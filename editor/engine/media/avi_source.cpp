@@ -5,6 +5,7 @@
 
 #include "dv/vaux.h"
 #include "editor/engine/media/file_messages.h"
+#include "editor/engine/media/movie_walk.h"
 #include "editor/engine/media/resampler.h"
 #include "platform/user_interface.h"
 
@@ -41,6 +42,10 @@ std::unique_ptr<AviSource> AviSource::Open(const std::filesystem::path& path, St
     }
     const std::optional<AviRefusal> why = source->Load();
     if (!why) {
+        // A frame read while loading whose header disagrees with its entry is told with the rest.
+        source->m_isLoaded = true;
+        FileDamage& damage = source->m_damage;
+        if (source->m_foundDamagedFrame && !damage.wasCutShort) damage.indexWasDamaged = true;
         ShowFileDamage(path, source->m_info.frameCount, source->m_damage);
         source->TellShortPieces();
         return source;
@@ -68,6 +73,8 @@ std::optional<AviRefusal> AviSource::Load() {
     m_map = std::move(*map);
     if (m_map.frames.empty()) return AviRefusal::NoFrames;
     m_index = std::move(contents.frames);
+    m_videoStream = contents.videoStream;
+    m_listsTakenByTheIndex = std::move(contents.listsTakenByTheIndex);
 
     const bool hasAudioStream = contents.audioFormat && contents.audioFormat->isDvCompatible();
     if (hasAudioStream) m_audio = PcmStream(contents.audioChunks, m_file.GetLength());
@@ -120,7 +127,35 @@ bool AviSource::ReadFrame(int frame, std::size_t offset, ByteSpan out) const {
     const std::optional<Chunk> chunk = inPiece ? ReadChunk(file, location.position) : IndexedChunk(frame);
     if (!chunk || chunk->size != FrameBytes(m_standard) || offset + out.size() > chunk->size) return false;
     if (inPiece && !IsReferredFrame(*chunk, FrameBytes(m_standard))) return false;
-    return file.ReadAt(chunk->body() + offset, out) == out.size();
+    if (inPiece || offset != 0 || !IsTakenByTheIndex(*chunk))
+        return file.ReadAt(chunk->body() + offset, out) == out.size();
+    return ReadWithHeader(*chunk, out);
+}
+
+bool AviSource::IsTakenByTheIndex(const Chunk& chunk) const {
+    return std::ranges::any_of(m_listsTakenByTheIndex, [&](const ByteRange& list) {
+        return list.begin <= chunk.position && chunk.position < list.end;
+    });
+}
+
+// Where a file's entries fill its movie lists, opening it reads no chunk header of theirs, which
+// would cost a seek for each frame on a slow disk. So a frame's header is read with its bytes, and a
+// frame whose header disagrees with its entry, zeroed or garbled, is told as it is read. Its bytes
+// are given as they stand, as for every frame whose entry names its place.
+bool AviSource::ReadWithHeader(const Chunk& chunk, ByteSpan out) const {
+    std::array<std::uint8_t, kChunkHeaderBytes> header{};
+    if (m_file.ReadAt(chunk.position, header, out) != header.size() + out.size()) return false;
+    const ChunkId id(LoadLe<std::uint32_t>(header.data()));
+    const bool agrees = IsOfStream(id, m_videoStream) && id[2] != 'w' &&
+                        LoadLe<std::uint32_t>(header.data() + 4) == chunk.size;
+    if (!agrees && !m_foundDamagedFrame.exchange(true) && m_isLoaded) TellDamagedFrame();
+    return true;
+}
+
+// Told as the walk of a movie list tells a frame whose chunk its entry doesn't name; a file that was
+// told of its damage as it opened is not told again.
+void AviSource::TellDamagedFrame() const {
+    ShowFileDamage(m_file.GetFileName(), m_info.frameCount, {.indexWasDamaged = true});
 }
 
 // The checked index gives each chunk of the file its place and size, and its word holds over a

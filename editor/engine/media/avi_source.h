@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "dv/frame_audio.h"
 #include "editor/engine/media/media_source.h"
+#include "editor/engine/media/movie_walk.h"
 #include "editor/engine/media/pcm_stream.h"
 #include "editor/engine/media/reference_format.h"
 #include "editor/engine/media/reference_resolver.h"
@@ -52,6 +54,13 @@ private:
     bool StartsWide() const;
     /// The chunk of a frame that the file holds, by its index.
     std::optional<Chunk> IndexedChunk(int frame) const;
+    /// Whether the chunk lies in a movie list that was taken by its index, no header read.
+    bool IsTakenByTheIndex(const Chunk& chunk) const;
+    /// Reads the frame's bytes from the start of its chunk with the chunk's header, which is checked.
+    bool ReadWithHeader(const Chunk& chunk, ByteSpan out) const;
+    /// Tells that a frame's header disagrees with its entry. One found while the file opens is told
+    /// with what opening tells.
+    void TellDamagedFrame() const;
     int ReadFrameSound(int frame, const SampleClock& clock, Samples& out);
     /// Puts the frame's own sound into `out` from sample `from` on.
     void FinishWithFrameSound(int frame, int from, SampleSpan out);
@@ -65,6 +74,11 @@ private:
     Bytes m_soundFrame;
     SampleHold m_hold;
     FileDamage m_damage;
+    /// The number that the ids of the video stream's chunks begin with.
+    int m_videoStream = 0;
+    std::vector<ByteRange> m_listsTakenByTheIndex;
+    bool m_isLoaded = false;
+    mutable std::atomic<bool> m_foundDamagedFrame = false;
 };
 
 }  // namespace vindral

@@ -717,9 +717,8 @@ private:
             [](std::size_t) {},
             [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
                 std::size_t copies) {
-                const std::size_t zeroed = ZeroedIn(first, last);
                 const std::size_t from = before == kNone ? 0 : before + 1;
-                if (zeroed == 0 || from > after || !m_held.NoneNamed(from, after)) return;
+                if (from > after || !m_held.NoneNamed(from, after)) return;
                 const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
                 const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
                 const bool isRead = first == last || m_held.WasRead(begin, end);
@@ -729,11 +728,18 @@ private:
                 // The gap's own entries take theirs first, and a dropped frame that repeats
                 // the one before holds the place of one; where the hole can't be read, an entry
                 // takes only the chunk under its place.
-                std::size_t taken =
-                    isRead ? TakersIn(first, last) + copies : ChunksUnder(first, last, from, after);
-                for (std::size_t entry = first; isRead && entry < last; ++entry)
-                    taken += Repeats(entry) && !m_isZeroed[entry] && !HasItsEmptyChunk(entry);
-                const std::size_t kept = std::min({zeroed, free - std::min(free, taken), m_room});
+                const std::size_t takers = TakersOfTheHole(first, last, copies);
+                const std::size_t taken = isRead ? takers : ChunksUnder(first, last, from, after);
+                const std::size_t zeroed = ZeroedIn(first, last);
+                // Where the walk could not read a hole between two chunks that entries name, and
+                // holds more chunks there than the gap has entries, entries were deleted from the
+                // index: the chunks that the gap's entries don't take are the hole's own, as a
+                // zeroed run's would be.
+                const bool isBetweenNamed = before != kNone && after != m_held.Count();
+                const bool wereDeleted = !isRead && isBetweenNamed && free > takers;
+                const std::size_t run = zeroed > 0 ? zeroed : wereDeleted ? free : 0;
+                if (run == 0) return;
+                const std::size_t kept = std::min({run, free - std::min(free, taken), m_room});
                 if (isRead) {
                     m_keptForZeroed[last] = kept;
                 } else {
@@ -744,6 +750,15 @@ private:
                 }
                 m_room -= kept;
             });
+    }
+
+    /// How many chunks of their hole the entries from `first` up to `last` take, with the `copies`
+    /// of the entry before them: all but a dropped frame whose empty chunk stands at its place.
+    std::size_t TakersOfTheHole(std::size_t first, std::size_t last, std::size_t copies) const {
+        std::size_t takers = TakersIn(first, last) + copies;
+        for (std::size_t entry = first; entry < last; ++entry)
+            takers += Repeats(entry) && !m_isZeroed[entry] && !HasItsEmptyChunk(entry);
+        return takers;
     }
 
     /// How many of the chunks from `from` up to `after` lie under the places that the entries from
@@ -927,6 +942,9 @@ private:
             };
             const auto gaps = std::span(m_chunks).subspan(shownBefore, shownBeforeThese - shownBefore);
             if (std::ranges::any_of(gaps, covers)) continue;
+            // Behind the stream's last picture, a frame that can't be read holds no picture's place.
+            const auto isBehind = [&](const IndexEntry& frame) { return range.end <= frame.position; };
+            if (end == m_lists.end && std::ranges::none_of(gaps, isBehind)) continue;
             const std::uint64_t bytes = range.end - range.begin - kChunkHeaderBytes;
             if (bytes > UINT32_MAX) continue;
             m_chunks.push_back({range.begin, static_cast<std::uint32_t>(bytes)});
@@ -1773,6 +1791,10 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     for (const IndexedList& list : lists) {
         fills.push_back(FillsTheList(file, index, list));
         fillsAll &= fills.back();
+    }
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (fills[i])
+            checked.listsTakenByTheIndex.push_back({lists[i].movie.firstChild(), lists[i].movie.end()});
     }
     if (fillsAll || lists.empty()) {
         checked.frames = AsIndexed(index.frames);

@@ -73,6 +73,8 @@ struct CheckedChunks {
     /// The video chunks that the movie lists hold whole, in the file's order, where the lists were
     /// walked: some of them no entry may name. Empty where the index was taken as it stands.
     std::vector<avi::IndexEntry> heldFrames;
+    /// The movie lists whose chunks were taken as the index names them, with no chunk header read.
+    std::vector<ByteRange> listsTakenByTheIndex;
 };
 
 /// The chunks that an index gives, checked against the chunks that the movie lists (in the file's

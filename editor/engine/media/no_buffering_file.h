@@ -36,6 +36,10 @@ public:
     std::size_t Read(ByteSpan into);
     /// The same without the position, so that several threads may read at once.
     std::size_t ReadAt(std::uint64_t position, ByteSpan into) const { return m_file.ReadAt(position, into); }
+    /// Bytes from `position` into `first` and then `second`, in one read.
+    std::size_t ReadAt(std::uint64_t position, ByteSpan first, ByteSpan second) const {
+        return m_file.ReadAt(position, first, second);
+    }
     /// A write that fails leaves the position where it was. A full disk or file fails at once; any
     /// other failure is tried again. Either is the caller's to tell, under the name that the user
     /// knows the file by, with `LastError`.

@@ -4457,6 +4457,71 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
                     << i;
             }
         }
+    // Deleted from the index rather than zeroed, the entries of frames 16 and 17 leave their hole
+    // more chunks than entries, frame 15's offset leading past the file and frame 16's header
+    // garbled: the chunks that the gap's entry doesn't take are still the hole's own, not room for
+    // the chunk beside frame 2's entry, which would show each frame from 3 to 14 the picture before
+    // its own. The index names two frames less, the movie list holds one less whole: frame 15, the
+    // hole's chunk, stands beside the entry that leads nowhere.
+    const auto deletedInAnUnreadHole = [](const WholeFile& whole) {
+        return [&whole](Bytes& file) {
+            const std::size_t second = Idx1EntryOf(file, 'd', 2);
+            std::copy_n(file.begin() + Idx1EntryOf(file, 'd', 0) + 8, 4, file.begin() + second + 8);
+            std::fill_n(file.begin() + second + 3, 5, 0);
+            SetU32(file, Idx1EntryOf(file, 'd', 15) + 8, 0xFFFFFF00);
+            for (int i = 0; i < 2; ++i) DropIdx1Entry(file, Idx1EntryOf(file, 'd', 16));
+            Garble(file, FrameHeader(whole, 16));
+        };
+    };
+    // The same in our OpenDML capture's standard index, its count 2 less.
+    const WholeFile odml = Ours("odml");
+    const auto deletedFromTheStandardIndex = [&](Bytes& file) {
+        const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+        entries.Name(file, 2, entries.Names(file, 0));
+        const std::size_t index = FindCode(file, "ix00");
+        SetU32(file, index + 32 + 8 * 15, 0xFFFFFF00);
+        const std::size_t count = U32At(file, index + 12);
+        const auto entry = [&](std::size_t number) { return file.begin() + index + 32 + 8 * number; };
+        std::copy(entry(18), entry(count), entry(16));
+        std::fill(entry(count - 2), entry(count), 0);
+        SetU32(file, index + 12, count - 2);
+        Garble(file, FrameHeader(odml, 16));
+    };
+    // What the frames from 15 on show before frame 18: frame 15, or the entry that leads nowhere.
+    constexpr std::size_t kLeadsNowhere = SIZE_MAX;
+    const struct {
+        const WholeFile* whole;
+        std::function<void(Bytes&)> damage;
+        std::vector<std::size_t> hole;
+    } deleted[] = {
+        {&ffmpeg, deletedInAnUnreadHole(ffmpeg), {15, kLeadsNowhere}},
+        {&ours, deletedInAnUnreadHole(ours), {kLeadsNowhere, 15}},
+        {&odml, deletedFromTheStandardIndex, {kLeadsNowhere, 15}},
+    };
+    for (const auto& [whole, damage, hole] : deleted) {
+        SCOPED_TRACE(whole->name);
+        Bytes bytes = whole->bytes;
+        damage(bytes);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        std::vector<std::size_t> shown(whole->frames.size());
+        std::iota(shown.begin(), shown.end(), 0);
+        shown[2] = 0;
+        shown.erase(shown.begin() + 15, shown.begin() + 18);
+        shown.insert(shown.begin() + 15, hole.begin(), hole.end());
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, shown.size(), DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(shown));
+        Bytes frame(FrameBytes(Standard::Ntsc));
+        const auto isInPlace = [&](std::size_t i) {
+            return shown[i] == kLeadsNowhere ||
+                   (engine.ReadFrameDirect(static_cast<int>(i), frame) && frame == whole->frames[shown[i]]);
+        };
+        std::size_t inPlace = 0;
+        while (inPlace < shown.size() && isInPlace(inPlace)) ++inPlace;
+        EXPECT_EQ(inPlace, shown.size()) << "the first frame out of place";
+    }
 }
 
 // A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie

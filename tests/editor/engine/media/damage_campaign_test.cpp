@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <random>
 #include <ranges>
 #include <set>
 
@@ -742,6 +744,11 @@ TEST_F(DamageCampaign, ZerosOverMegabytesFromTheMovieListsHeaderKeepTheFramesBeh
         // With no index left, the walk of the list finds its chunks behind the zeros.
         {"from the list's id over 1.2 MB, the file cut short", 0, 1'200'000, 4'500'000},
         {"from the list's size over 3 MB, the file cut short", 4, 3'000'000, 4'500'000},
+        // The list's header whole and the index naming every chunk: the frames under the zeros
+        // keep their places, and the reader says that they can't be read.
+        {"from frame 9 over 100 KB", 1'080'000, 100'000, kNoCut},
+        {"from frame 9 over 300 KB", 1'080'000, 300'000, kNoCut},
+        {"from frame 9 over 1.2 MB", 1'080'000, 1'200'000, kNoCut},
     };
     for (const Subject& subject : subjects) {
         const std::size_t list = FindCode(subject.bytes, "movi") - 8;
@@ -751,6 +758,73 @@ TEST_F(DamageCampaign, ZerosOverMegabytesFromTheMovieListsHeaderKeepTheFramesBeh
             std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(list + from), bytes, std::uint8_t{0});
             if (cutAt != kNoCut) file.resize(cutAt);
             EXPECT_THAT(Judge(subject, file, subject.name + "-zeroed"), testing::IsEmpty());
+        }
+    }
+}
+
+// Where the index fills the movie list, opening reads no header of the chunks that it names, so a
+// frame whose header random bytes took is found as it is read: told once for the file, however many
+// such frames are read and however often, its bytes given as they stand.
+TEST_F(DamageCampaign, AGarbledFrameHeaderInAListThatTheIndexFillsIsToldAsTheFrameIsRead) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
+    const Frames frames = MakeFrames({.frames = 45, .sound = kStereoSound});
+    const Subject subjects[] = {Describe("ffmpeg", ffmpeg, Standard::Ntsc),
+                                Describe("ours", WriteAvi("ours.avi", frames), Standard::Ntsc)};
+    /// Bytes from `from` on, counted from the frame's chunk header: random ones, or zeros.
+    struct Damage {
+        int frame;
+        std::ptrdiff_t from;
+        std::size_t bytes;
+        bool isZeroed = false;
+    };
+    const struct {
+        const char* what;
+        std::vector<Damage> damages;
+    } cases[] = {
+        // As a failing disk left it in a campaign: random bytes from the end of the chunk before over
+        // the header and 1.4 KB of the body, and zeros from the body's end over the header behind it.
+        {"over frame 26's header, and zeros behind it", {{26, -1210, 2660}, {26, 119'558, 2273, true}}},
+        {"over the headers of frames 9 and 30", {{9, 0, 8}, {30, 0, 8}}},
+    };
+    for (const Subject& subject : subjects) {
+        std::vector<std::uint64_t> chunks;
+        {
+            CAVIThread whole;
+            ASSERT_TRUE(whole.Open(m_folder / (subject.name + ".avi")));
+            for (int frame = 0; frame < whole.GetFrameCount(); ++frame)
+                chunks.push_back(whole.GetFramePosition(frame));
+        }
+        for (const auto& [what, damages] : cases) {
+            SCOPED_TRACE(subject.name + ": " + what);
+            Bytes file = subject.bytes;
+            std::mt19937 random(static_cast<unsigned>(damages.front().frame));
+            for (const Damage& damage : damages) {
+                const auto from =
+                    file.begin() + static_cast<std::ptrdiff_t>(chunks[damage.frame]) + damage.from;
+                std::generate_n(from, damage.bytes, [&] {
+                    return damage.isZeroed ? std::uint8_t{0} : static_cast<std::uint8_t>(random());
+                });
+            }
+            EXPECT_THAT(Judge(subject, file, subject.name + "-garbled"), testing::IsEmpty());
+
+            const fs::path path = m_folder / (subject.name + "-garbled-again.avi");
+            WriteBytes(path, file);
+            const RecordingUi ui;
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(path));
+            EXPECT_THAT(ui.Messages(), testing::IsEmpty()) << "opened without reading every header";
+            Bytes frame(subject.kind.frameBytes);
+            for (int pass = 0; pass < 2; ++pass) {
+                for (const Damage& damage : damages) {
+                    ASSERT_TRUE(engine.ReadFrameDirect(damage.frame, frame));
+                    EXPECT_TRUE(std::ranges::equal(
+                        frame, ConstByteSpan(file).subspan(chunks[damage.frame] + 8, frame.size())));
+                }
+            }
+            EXPECT_THAT(ui.Messages(),
+                        testing::ElementsAre(testing::StartsWith(
+                            "The file's index is damaged. 45 whole frames were found in it.")));
         }
     }
 }
@@ -960,6 +1034,52 @@ TEST_F(DamageCampaign, AFillerBehindTheHeadersLeavesTheRecordsBehindZerosToBeRea
     file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), filler.begin(), filler.end());
     StoreLe<std::uint32_t>(&file[4], U32(file, 4) + static_cast<std::uint32_t>(filler.size()));
     EXPECT_THAT(Judge(subject, file, "reference-filler-zeroed"), testing::IsEmpty());
+}
+
+// Zeros over the end of idx1 take the sound's entries with the records' (the sound lies in two
+// chunks, each behind its records), and bytes behind the last whole record can't be read. A frame
+// that can't be read holds the place of the pictures behind it, and there are none: no frame is
+// kept in the unread bytes, though the zeroed entries outnumber the records found.
+TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesBehindTheLastPicture) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    ASSERT_NE(index, subject.pieces.end());
+    std::vector<const Piece*> records;
+    const Piece* lastSound = nullptr;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == "00db") records.push_back(&piece);
+        if (piece.id == "01wb") lastSound = &piece;
+    }
+    ASSERT_EQ(records.size(), 40U);
+    ASSERT_NE(lastSound, nullptr);
+    const auto zero = [](Bytes& file, std::uint64_t begin, std::uint64_t end) {
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(begin),
+                  file.begin() + static_cast<std::ptrdiff_t>(end), std::uint8_t{0});
+    };
+    const std::uint64_t entries = index->position + 8;
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> damage;
+    };
+    const Case cases[] = {
+        {"the last sound chunk's size made 0, idx1 zeroed from the 29th entry's offset",
+         [&](Bytes& file) {
+             zero(file, entries + 28 * 16 + 5, file.size());
+             StoreLe<std::uint32_t>(&file[lastSound->position + 4], 0);
+         }},
+        {"zeros over the last eight records and the last sound chunk's header, idx1 zeroed from the 15th "
+         "entry",
+         [&](Bytes& file) {
+             zero(file, records[32]->position + 7, lastSound->position + 193);
+             zero(file, entries + 14 * 16 + 3, file.size() - 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes file = subject.bytes;
+        c.damage(file);
+        EXPECT_THAT(Judge(subject, file, "reference-unread-behind"), testing::IsEmpty());
+    }
 }
 
 // Two sound entries swapped, the second of them then cut to its size's low byte, with zeros over the

@@ -299,6 +299,21 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         std::fill(entry(41), entry(43), std::uint8_t{0});
         StoreLe<std::uint32_t>(RecordOf(avi, 41).data() - 4, 0x7FFFFFF0);
     };
+    // Frame 2's entry as above, frame 40's entry 16 bytes longer, the entries of frames 41 and 42
+    // deleted from the index rather than zeroed and record 41's size leading nowhere: the hole
+    // holds more records than entries, and those that frame 40's entry doesn't take are its own, as
+    // a zeroed run's are, not room for the record beside the entry out of order.
+    const auto entriesDeletedInAHoleThatCantBeRead = [&](Bytes& avi) {
+        const auto entry = frameEntryOf(avi);
+        std::copy_n(entry(0) + 8, 4, entry(2) + 8);
+        std::fill_n(entry(2) + 3, 5, std::uint8_t{0});
+        StoreLe<std::uint32_t>(&*entry(40) + 12, LoadLe<std::uint32_t>(&*entry(40) + 12) + 16);
+        avi.erase(entry(41), entry(43));
+        const std::size_t index = FindCode(avi, "idx1");
+        StoreLe<std::uint32_t>(&avi[index + 4], LoadLe<std::uint32_t>(&avi[index + 4]) - 32);
+        StoreLe<std::uint32_t>(&avi[4], static_cast<std::uint32_t>(avi.size() - 8));
+        StoreLe<std::uint32_t>(RecordOf(avi, 41).data() - 4, 0x7FFFFFF0);
+    };
     // Frame 2's entry as above, the entries of frames 40 and 41 zeroed and frame 42's a dropped
     // frame: a zeroed entry takes a record of its hole however the dropped frame beside it counts.
     const auto entriesZeroedLaterBesideADroppedFrame = [&](Bytes& avi) {
@@ -353,7 +368,14 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
              frames.erase(frames.begin() + 41);
              return frames;
          }(),
-         "The file's index is damaged. 69 whole frames were found in it."}};
+         "The file's index is damaged. 69 whole frames were found in it."},
+        {"entries deleted in a hole that can't be read", entriesDeletedInAHoleThatCantBeRead,
+         [&] {
+             std::vector<int> frames = inOrder({0, 1, 0}, 3, 70);
+             frames[41] = 40;
+             return frames;
+         }(),
+         "The file's index is damaged. 70 whole frames were found in it."}};
     for (const auto& [what, damage, frames, told] : cases) {
         SCOPED_TRACE(what);
         m_engine.Open({});
