@@ -221,19 +221,50 @@ std::uint32_t SizeOfTheRecordAfter(const CNoBufferingFile& file, const Chunk& ch
     return asNext.end() == next->position ? next->size : 0;
 }
 
+/// The size that the record in the chunk gives itself by the length of its name, where the record
+/// stands whole at that size by `end`; 0 where none does.
+std::uint32_t SizeOfItsOwnRecord(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end) {
+    if (chunk.body() >= end) return 0;
+    Bytes bytes(kChunkHeaderBytes + std::min<std::uint64_t>(kMaxReferenceBytes, end - chunk.body()));
+    bytes.resize(file.ReadAt(chunk.position, bytes));
+    // "REF ", the frame's place and number, then the name's length.
+    constexpr std::size_t kNameLengthAt = kChunkHeaderBytes + 12;
+    if (bytes.size() < kNameLengthAt + 4) return 0;
+    const std::uint32_t nameLength = LoadLe<std::uint32_t>(&bytes[kNameLengthAt]);
+    if (nameLength > kMaxReferenceName) return 0;
+    const std::uint32_t size = RecordBytes(nameLength);
+    if (kChunkHeaderBytes + size > bytes.size()) return 0;
+    return ParseReference(ConstByteSpan(bytes).first(kChunkHeaderBytes + size)) ? size : 0;
+}
+
+/// The first record, whose header's size is one that no record has, at the size that its name gives
+/// it, where the record is whole at that size and the chunks behind it stand there, or a cut left the
+/// next one unfinished: no record before it tells its size. Else the chunk as it stands.
+Chunk WithItsOwnRecordsSize(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end) {
+    const std::uint32_t size = SizeOfItsOwnRecord(file, chunk, end);
+    if (size == 0) return chunk;
+    const Chunk asRecord{.id = chunk.id, .size = size, .position = chunk.position};
+    return GoesOnAt(file, asRecord.end(), end) || IsChunkThatACutLeft(file, asRecord.end()) ? asRecord
+                                                                                            : chunk;
+}
+
 // A frame chunk whose size leads into bytes that are no chunk, or past the list, while a frame's
 // size leads to the next chunk, is a frame whose header's size was damaged: it is taken at the
 // frame's size, so that the walk goes on with the chunks behind it. A file of reference records
 // holds no frame of that size, and its records may differ in size: a record whose size is one that
 // a record may have, but leads nowhere, is taken at the size of the stream's record before,
-// `recordBytes`. A size that no record has is no record's, and adds none.
+// `recordBytes`. A size that no record has is no record's, and adds none, unless it heads the first
+// record, which its own name sizes.
 Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
                       const MovieStreams& streams, std::uint32_t recordBytes) {
     const FrameSizes& sizes = streams.frameSizes;
     const bool isMendable =
         sizes.holdsReferences ? CanBeFrame(chunk.size, streams) : !CanBeFrame(chunk.size, streams);
     std::uint32_t frameBytes = sizes.holdsReferences ? recordBytes : sizes.frameBytes;
-    if (!IsFrameChunk(chunk.id, streams) || !isMendable || chunk.size == frameBytes) return chunk;
+    if (!IsFrameChunk(chunk.id, streams)) return chunk;
+    if (sizes.holdsReferences && recordBytes == 0 && !isMendable)
+        return WithItsOwnRecordsSize(file, chunk, end);
+    if (!isMendable || chunk.size == frameBytes) return chunk;
     // A record's own bytes are mostly text: a header of printable bytes there is no chunk unless its
     // id looks like one.
     const auto isChunkAt = [&](std::uint64_t position) {
@@ -242,8 +273,11 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
     };
     const bool leadsOn = isChunkAt(chunk.end());
     // The first record has none before it, but the records of a file are of one size: the one behind
-    // it gives the size that leads to it.
+    // it gives the size that leads to it. Where none stands behind it, as where the file was cut
+    // right behind it, the record's own name gives its size, if the record is whole at that size.
     if (frameBytes == 0 && !leadsOn) frameBytes = SizeOfTheRecordAfter(file, chunk, end, streams);
+    const bool isItsOwnSize = frameBytes == 0 && !leadsOn;
+    if (isItsOwnSize) frameBytes = SizeOfItsOwnRecord(file, chunk, end);
     if (frameBytes == 0) return chunk;
     const Chunk asFrame{.id = chunk.id, .size = frameBytes, .position = chunk.position};
     // A header one byte short of a frame's even size ends where the frame does, its pad byte the
@@ -260,11 +294,12 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
     if (!leadsOn && GoesOnAt(file, asFrame.end(), end)) return asFrame;
     // A cut inside the chunk behind it leaves nothing whole to lead on to, but a DV frame that the
     // file holds whole up to that chunk's header is a frame all the same. So is a frame's size of
-    // bytes whose first were damaged too, where the cut left that header whole behind them.
+    // bytes whose first were damaged too, where the cut left that header whole behind them, and a
+    // record whole at the size that its own name gives it.
     const bool isFrameBeforeTheCut =
-        !sizes.holdsReferences && asFrame.body() + asFrame.size <= end &&
-        IsChunkThatACutLeft(file, asFrame.end()) &&
-        (StartsAsAFrameAt(file, asFrame) || asFrame.end() + kChunkHeaderBytes <= file.GetLength());
+        asFrame.body() + asFrame.size <= end && IsChunkThatACutLeft(file, asFrame.end()) &&
+        (isItsOwnSize || (!sizes.holdsReferences && (StartsAsAFrameAt(file, asFrame) ||
+                                                     asFrame.end() + kChunkHeaderBytes <= file.GetLength())));
     if (!leadsOn && isFrameBeforeTheCut) return asFrame;
     return chunk;
 }

@@ -28,6 +28,13 @@ constexpr bool IsReferenceSize(std::uint32_t chunkSize) {
     return chunkSize >= 1 && chunkSize <= kMaxReferenceBytes;
 }
 
+/// The size of a record whose name is `nameLength` bytes long, as its writer gives it: its four
+/// fields, then the name with at least one zero behind it, in a multiple of four bytes.
+constexpr std::uint32_t RecordBytes(std::size_t nameLength) {
+    return static_cast<std::uint32_t>(16 + (nameLength + 4) / 4 * 4);
+}
+static_assert(RecordBytes(1) == kMinReferenceBytes && RecordBytes(kMaxReferenceName) == kMaxReferenceBytes);
+
 /// A "REF " record: where one frame lies.
 struct DvAviReference {
     std::string file;

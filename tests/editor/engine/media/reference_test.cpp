@@ -457,6 +457,14 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         avi[FindCode(avi, "JUNK") + 1] ^= 0x40;
         avi[FindCode(avi, "movi") - 5] ^= 0x80;
     };
+    // The file cut `behind` bytes behind a record.
+    const auto cutBehindRecord = [](int recordNumber, std::size_t behind) {
+        return [=](Bytes& avi) {
+            const ByteSpan record = RecordOf(avi, recordNumber);
+            avi.resize(static_cast<std::size_t>(record.data() - avi.data()) +
+                       LoadLe<std::uint32_t>(record.data() - 4) + behind);
+        };
+    };
     const auto idx1SizeHuge = [&](Bytes& avi) { StoreLe<std::uint32_t>(&avi[idx1(avi) + 4], 0xFFFFFFF0); };
     // A filler put before the last records by another program, which grew no size.
     const auto fillerBeforeTheLastRecords = [](Bytes& avi) {
@@ -643,6 +651,24 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"the first record's size one that a record may have, the first offset zeroed",
          {recordSize(0, 26), firstOffsetZeroed},
          damagedIndex},
+        // Nor is there a record behind it where the file was cut right behind it, or inside the chunk
+        // behind it: its name gives its size. So it does where its size is one that no record has.
+        {"the first record's size one that a record may have, the file cut right behind it",
+         {cutBehindRecord(0, 0), recordSize(0, 26)},
+         "cut short. 1 whole frame",
+         1},
+        {"the first record's size one that a record may have, the file cut inside the chunk behind it",
+         {cutBehindRecord(0, 12), recordSize(0, 26)},
+         "cut short. 1 whole frame",
+         1},
+        {"the first record's size zeroed, the file cut right behind it",
+         {cutBehindRecord(0, 0), recordSize(0, 0)},
+         "cut short. 1 whole frame",
+         1},
+        {"the first record's size 4 GB, the file cut behind the records that follow it",
+         {cutBehindRecord(9, 0), recordSize(0, 0xFFFFFFFF)},
+         "cut short. 10 whole frames",
+         10},
         // A size into a record's name leads to text that reads as a header of 12,336 bytes, and no
         // entry names the record behind it.
         {"a size leading into a record's name, the first offset zeroed",
