@@ -85,16 +85,23 @@ using Damage = std::function<std::string(Bytes& file, const Subject& subject, Ra
 /// Entries of the index that a reader takes, and now and then of another, swapped, copied, made
 /// zero-sized or missing.
 std::string ChangedEntries(Bytes& file, const Subject& subject, Random& random) {
-    const bool takesIdx1 = !subject.isOpenDml || random() % 4 == 0;
-    const Piece index = OneOf(random, Select(subject, [&](const Piece& piece) {
-                                  return takesIdx1 ? piece.id == "idx1" : piece.id.starts_with("ix");
-                              }));
-    const std::vector<EntrySlot> all = SlotsOf(subject.bytes, index);
-    const char stream = OneOf(random, all).stream;
+    Piece index;
+    std::vector<EntrySlot> all;
     std::vector<EntrySlot> slots;
-    std::ranges::copy_if(all, std::back_inserter(slots),
-                         [&](const EntrySlot& slot) { return slot.stream == stream; });
-    if (slots.size() < 2) throw std::runtime_error("An index of one entry");
+    char stream = 0;
+    // A standard index of a stream that has one chunk in its RIFF chunk has one entry: draw again.
+    for (int draw = 0; slots.size() < 2; ++draw) {
+        if (draw == 100) throw std::runtime_error("An index of one entry");
+        const bool takesIdx1 = !subject.isOpenDml || random() % 4 == 0;
+        index = OneOf(random, Select(subject, [&](const Piece& piece) {
+                          return takesIdx1 ? piece.id == "idx1" : piece.id.starts_with("ix");
+                      }));
+        all = SlotsOf(subject.bytes, index);
+        stream = OneOf(random, all).stream;
+        slots.clear();
+        std::ranges::copy_if(all, std::back_inserter(slots),
+                             [&](const EntrySlot& slot) { return slot.stream == stream; });
+    }
     const std::size_t one = Below(random, slots.size() - 1);
     const int change = static_cast<int>(Below(random, 5));
     const std::string where = Format(" of %s at %llu, entry %zu of stream %c", index.id.c_str(),
@@ -282,6 +289,50 @@ std::optional<ByteRange> BlocksLost(const Subject& subject, std::uint64_t seed, 
                                                     first + kMegabyte + Below(apart, 2 * kMegabyte))};
 }
 
+/// A stretch that a copy or a disk lost or wrote twice: one of up to 4 KB anywhere, or in a piece that
+/// damage finds most, or whole blocks of 4 KB, as a disk's or a copy's blocks fall.
+ByteRange MovedStretch(const Subject& subject, Random& random) {
+    constexpr std::uint64_t kBlock = 4096;
+    const std::uint64_t size = subject.bytes.size();
+    switch (Below(random, 3)) {
+    case 0: {
+        const std::uint64_t first = Below(random, size);
+        return {first, first + 1 + Below(random, std::min<std::uint64_t>(kBlock, size - first))};
+    }
+    case 1: return StretchIn(subject, random);
+    default: {
+        const std::uint64_t first = kBlock * Below(random, size / kBlock);
+        return {first, std::min(size, first + kBlock * (1 + Below(random, 16)))};
+    }
+    }
+}
+
+/// Bytes lost from the middle: every chunk behind them moves back, and no size says so.
+std::string LoseStretch(Bytes& file, const ByteRange& range) {
+    file.erase(file.begin() + range.first, file.begin() + std::min<std::uint64_t>(range.end, file.size()));
+    return Over("lost", range);
+}
+
+/// A stretch written twice, the copy right behind it: every chunk behind it moves on.
+std::string WriteStretchTwice(Bytes& file, const ByteRange& range) {
+    const Bytes copy(file.begin() + range.first,
+                     file.begin() + std::min<std::uint64_t>(range.end, file.size()));
+    file.insert(file.begin() + range.first, copy.begin(), copy.end());
+    return Over("written twice", range);
+}
+
+/// Whether the stretch lies inside `idx1`'s entries and is no run of whole entries: the entry in
+/// front of it and the one behind it are glued into one, the id of the one and the place and size
+/// of the other.
+bool GluesIdx1Entries(const Subject& subject, const ByteRange& range) {
+    constexpr std::uint64_t kEntryBytes = 16;
+    return std::ranges::any_of(subject.pieces, [&](const Piece& piece) {
+        const std::uint64_t entries = piece.position + 8;
+        return piece.id == "idx1" && entries <= range.first && range.first < piece.end() &&
+               ((range.first - entries) % kEntryBytes != 0 || (range.end - range.first) % kEntryBytes != 0);
+    });
+}
+
 struct Family {
     const char* name;
     Damage damage;
@@ -297,6 +348,61 @@ const std::vector<Family>& Families() {
     };
     return families;
 }
+
+/// Damage that moves every chunk behind a stretch, which the rounds behind the first
+/// `kDamageRoundsPerFile` bring.
+struct MovingFamily {
+    const char* name;
+    std::string (*move)(Bytes& file, const ByteRange& range);
+};
+
+const std::vector<MovingFamily>& MovingFamilies() {
+    static const std::vector<MovingFamily> families{
+        {"lost bytes", LoseStretch},
+        {"bytes written twice", WriteStretchTwice},
+    };
+    return families;
+}
+
+/// A round behind the first `kDamageRoundsPerFile`, drawn apart from theirs so that each of them stays
+/// as it was: bytes lost from the middle or written twice, now and then behind a damage that keeps the
+/// places, or three damages in a row.
+///
+/// Two kinds are held apart. Chunks moved behind another damage: a reader that finds the chunks
+/// moved takes them from the movie list, and drops what whole entries in front of them said of a
+/// swapped or a copied entry, or of a chunk whose id was damaged. And idx1 entries glued by a
+/// stretch lost or written twice inside them: where the glued entry has the frames' id and names a
+/// sound chunk, a reader keeps a frame for it beside the frames that it finds in the hole.
+void DamageApart(DamagedRound& damaged, const Subject& subject, Random& random) {
+    std::vector<const Family*> steps;
+    const MovingFamily* moving = nullptr;
+    const auto keepingPlaces = [&] {
+        const Family* family = nullptr;
+        while (!family || !family->keepsPlaces) family = &OneOf(random, Families());
+        return family;
+    };
+    if (random() % 3 == 0) {
+        steps = {keepingPlaces(), keepingPlaces()};
+        const std::size_t last = Below(random, Families().size() + MovingFamilies().size());
+        if (last < Families().size()) {
+            steps.push_back(&Families()[last]);
+        } else {
+            moving = &MovingFamilies()[last - Families().size()];
+        }
+    } else {
+        if (random() % 4 == 0) steps.push_back(keepingPlaces());
+        moving = &OneOf(random, MovingFamilies());
+    }
+    const auto add = [&](const char* family, const std::string& damage) {
+        damaged.damage += damaged.damage.empty() ? damage : "; then " + damage;
+        damaged.families += (damaged.families.empty() ? "" : " and ") + std::string(family);
+    };
+    for (const Family* family : steps) add(family->name, family->damage(damaged.bytes, subject, random));
+    if (!moving) return;
+    const ByteRange range = MovedStretch(subject, random);
+    add(moving->name, moving->move(damaged.bytes, range));
+    damaged.isHeldApart = !steps.empty() || GluesIdx1Entries(subject, range);
+}
 }  // namespace
 
 std::uint32_t U32(const Bytes& file, std::uint64_t at) {
@@ -307,7 +413,7 @@ std::uint32_t U32(const Bytes& file, std::uint64_t at) {
 std::string Position(std::uint64_t position) { return std::to_string(position); }
 
 Subject Describe(std::string name, const fs::path& file, Standard standard, const fs::path& dataFile) {
-    Subject subject{.name = std::move(name), .bytes = ReadBytes(file)};
+    Subject subject{.name = std::move(name), .bytes = ReadBytes(file), .standard = standard};
     subject.kind.frameBytes = FrameBytes(standard);
     if (!dataFile.empty()) {
         subject.kind.dataFileBytes = fs::file_size(dataFile);
@@ -331,6 +437,11 @@ Subject Describe(std::string name, const fs::path& file, Standard standard, cons
 
 DamagedRound DamageRound(const Subject& subject, std::uint64_t seed, int round) {
     DamagedRound damaged{.name = subject.name + "/" + std::to_string(round), .bytes = subject.bytes};
+    if (round >= kDamageRoundsPerFile) {
+        Random apart(seed * 1'000'003 + Hash(damaged.name + " apart"));
+        DamageApart(damaged, subject, apart);
+        return damaged;
+    }
     Random random(seed * 1'000'003 + Hash(damaged.name));
     const Family& family = OneOf(random, Families());
     damaged.damage = family.damage(damaged.bytes, subject, random);
@@ -356,8 +467,11 @@ std::uint64_t DamageSeedFromEnvironment() {
 
 const char* DamageRoundFromEnvironment() { return std::getenv("VINDRAL_DAMAGE_ROUND"); }
 
+bool DamageHeldApartFromEnvironment() { return std::getenv("VINDRAL_DAMAGE_HELD") != nullptr; }
+
 std::string ReplayLine(std::uint64_t seed, const DamagedRound& round) {
-    return "VINDRAL_DAMAGE_SEED=" + std::to_string(seed) + " VINDRAL_DAMAGE_ROUND=" + round.name + ", " +
+    return std::string(round.isHeldApart ? "VINDRAL_DAMAGE_HELD=1 " : "") +
+           "VINDRAL_DAMAGE_SEED=" + std::to_string(seed) + " VINDRAL_DAMAGE_ROUND=" + round.name + ", " +
            round.families + ": " + round.damage;
 }
 

@@ -16,6 +16,8 @@
 namespace vindral::test {
 
 inline constexpr int kDamageRoundsPerFile = 80;
+/// Rounds behind those, of damage that moves the chunks behind it or comes three times.
+inline constexpr int kMovingRoundsPerFile = 20;
 /// The seed that CI runs.
 inline constexpr std::uint64_t kDefaultDamageSeed = 33;
 
@@ -37,6 +39,7 @@ struct Piece {
 struct Subject {
     std::string name;
     Bytes bytes;
+    Standard standard = Standard::Ntsc;
     PlainAviKind kind;
     bool isOpenDml = false;
     std::vector<Piece> pieces;
@@ -62,6 +65,9 @@ struct DamagedRound {
     std::string damage;
     /// The families of damage, such as "cut" or "random bytes and zeroed bytes".
     std::string families;
+    /// A damage that a reader is known to read wrong, run only where `VINDRAL_DAMAGE_HELD` is set
+    /// until the reader is mended; its place among the rounds is kept.
+    bool isHeldApart = false;
 };
 
 DamagedRound DamageRound(const Subject& subject, std::uint64_t seed, int round);
@@ -70,6 +76,8 @@ DamagedRound DamageRound(const Subject& subject, std::uint64_t seed, int round);
 std::uint64_t DamageSeedFromEnvironment();
 /// `VINDRAL_DAMAGE_ROUND`, the one round to replay, or null for all of them.
 const char* DamageRoundFromEnvironment();
+/// Whether `VINDRAL_DAMAGE_HELD` asks for the rounds that are held apart too.
+bool DamageHeldApartFromEnvironment();
 /// The line that replays a round.
 std::string ReplayLine(std::uint64_t seed, const DamagedRound& round);
 

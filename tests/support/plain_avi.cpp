@@ -112,12 +112,20 @@ bool IsIdThatZerosTook(std::string_view code, std::string_view frameCode, bool f
 
 class Reading {
 public:
-    Reading(ConstByteSpan bytes, const PlainAviKind& kind) : m_file(bytes), m_kind(kind) {}
+    Reading(ConstByteSpan bytes, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode = {})
+        : m_file(bytes), m_kind(kind), m_movieCode(movieCode) {}
 
     PlainAvi Read() {
         FindChunks();
         FindRiffEnd();
         const std::optional<std::uint64_t> movie = FindMovieList();
+        m_avi.movieCode = movie;
+        // Where a reading says where the lost list's code stood, a frame chunk in front of it stands
+        // in the headers: a copy that no reader takes as a frame.
+        if (m_movieCode) {
+            for (auto* chunks : {&m_avi.frameChunks, &m_avi.shiftedFrameChunks})
+                std::erase_if(*chunks, [&](std::uint64_t chunk) { return chunk < *m_movieCode; });
+        }
         FindChunksWithDamagedIds(movie);
         FindRiffStarts(movie);
         const std::uint64_t headersEnd = movie.value_or(std::min<std::uint64_t>(m_file.Size(), 1 << 16));
@@ -217,6 +225,7 @@ private:
     /// list whose first chunk is a stream's. A list of the headers' own types is none, though a
     /// stream's chunk put into it stands first.
     std::optional<std::uint64_t> FindMovieList() const {
+        if (m_movieCode) return m_movieCode;
         if (const auto type = m_file.Find("movi", 12, m_file.Size())) return type;
         for (auto list = m_file.Find("LIST", 12, m_file.Size()); list;
              list = m_file.Find("LIST", *list + 2, m_file.Size())) {
@@ -292,6 +301,7 @@ private:
         return entry;
     }
 
+public:
     /// The frame of the data file that a reference record names, if it names one.
     std::optional<std::uint64_t> RecordedFrame(std::uint64_t chunk) const {
         const std::uint64_t body = chunk + kChunkHeader;
@@ -308,6 +318,7 @@ private:
         return namesAFrame ? std::optional(offset) : std::nullopt;
     }
 
+private:
     // Each record names a frame of the data file, and gives that frame wherever the index puts it. A
     // capture fills its data file in the order in which it writes its records into the file, so once
     // a record was read, one that can't be read in a chunk that stands whole, its header giving the
@@ -397,12 +408,26 @@ private:
                                     : m_file.IsDvFrame(chunk + kChunkHeader, size, m_kind.frameBytes);
     }
 
+    /// A DV frame holds no chunk, so a walk steps over it, unless no chunk starts where it ends:
+    /// bytes lost inside it have moved the chunks behind it into its bytes.
+    std::uint64_t StepOverAFrame(std::uint64_t chunk, std::uint32_t size) const {
+        const std::uint64_t end = chunk + kChunkHeader + size;
+        const bool isFollowed = !m_file.Holds(end, kChunkHeader) || IsKnownCode(m_file.Code(end)) ||
+                                FitsAFrame(end, m_file.U32(end + 4)) || HoldsAFrame(end, m_kind.frameBytes);
+        return isFollowed ? end - 1 : chunk;
+    }
+
     void FindChunks() {
         for (std::uint64_t at = 12; m_file.Holds(at, kChunkHeader); ++at) {
             const std::uint32_t size = m_file.U32(at + 4);
             // No writer puts a chunk at an odd place, but a byte lost or gained before a list moves
             // its chunks there, and a walk by their sizes still finds them.
             if (at % 2 != 0) {
+                // A sound chunk moved there is one that no entry names.
+                if (IsSoundCode(m_file.Code(at)) && m_file.Holds(at + kChunkHeader, size)) {
+                    m_avi.soundChunks.push_back(at);
+                    continue;
+                }
                 // A DV frame whose header's size is damaged is as whole as its bytes are, here too.
                 const bool hasDamagedSize = !m_kind.dataFileBytes && IsFrameCode(m_file.Code(at)) &&
                                             HoldsAFrame(at, m_kind.frameBytes);
@@ -410,7 +435,7 @@ private:
                 const bool isFrame = IsFrameCode(m_file.Code(at)) || HoldsAFrame(at, frameSize);
                 if (!FitsAFrame(at, frameSize) || !isFrame) continue;
                 m_avi.shiftedFrameChunks.push_back(at);
-                if (!m_kind.dataFileBytes) at += kChunkHeader + frameSize - 1;
+                if (!m_kind.dataFileBytes) at = StepOverAFrame(at, frameSize);
                 continue;
             }
             const std::string_view code = m_file.Code(at);
@@ -422,7 +447,7 @@ private:
                 m_starts.insert(at);
                 m_ends.insert(at + kChunkHeader + m_kind.frameBytes);
                 m_chunkEnds.emplace(at, at + kChunkHeader + m_kind.frameBytes);
-                at += kChunkHeader + m_kind.frameBytes - 1;
+                at = StepOverAFrame(at, m_kind.frameBytes);
                 continue;
             }
             if (!isDvFile && IsFrameCode(code) && RecordedFrame(at)) {
@@ -453,8 +478,7 @@ private:
             } else {
                 m_chunkEnds.emplace(at, at + kChunkHeader + size + size % 2);
             }
-            // A DV frame holds no chunk: step over it.
-            if (isFrame && !m_kind.dataFileBytes) at += kChunkHeader + size - 1;
+            if (isFrame && !m_kind.dataFileBytes) at = StepOverAFrame(at, size);
         }
     }
 
@@ -721,7 +745,14 @@ private:
             if (entry.NamesAChunk()) named.chunks.insert(entry.chunk);
             if (entry.NamesAChunk() || entry.named == Named::NotRead) named.frames.insert(entry.position);
         }
-        const auto isWhole = [&](std::size_t entry) { return entries[entry].named == Named::WholeChunk; };
+        // An entry whose own size was damaged, by zeros that took the entries behind it too, still
+        // names the whole frame at its place.
+        const std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        const auto isWhole = [&](std::size_t entry) {
+            const PlainEntry& it = entries[entry];
+            return it.named == Named::WholeChunk ||
+                   (it.named == Named::Nothing && !m_kind.dataFileBytes && frames.contains(it.chunk));
+        };
         // The entries that the runs lie between.
         std::vector<std::size_t> standing;
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -734,8 +765,13 @@ private:
         // them, or an entry out of order beside the run may stand for a chunk of its stretch. An entry
         // beside a neighbour may name a record that can't be read, where it stands for the data file's
         // frame after the one before it: that frame is among those named, never one of the run's.
+        // So does one that names nothing in bytes that can't be read, where its own place stands: a
+        // frame lost there, never one of the run's stretch behind it.
         const auto hasItsPlace = [&](std::size_t entry) {
-            return isWhole(entry) || entries[entry].named == Named::NotRead;
+            const PlainEntry& it = entries[entry];
+            return isWhole(entry) || it.named == Named::NotRead ||
+                   (it.named == Named::Nothing && !m_kind.dataFileBytes &&
+                    !IsDamagedPlace(it.chunk, *movie + 4));
         };
         const auto inOrder = [&](std::optional<std::size_t> first, std::optional<std::size_t> second) {
             return !first || !second ||
@@ -790,6 +826,7 @@ private:
         // One zero-sized entry of the stream alone is the dropped frame that the format makes of it.
         if (zeroed < 2 && !hasNoId) return std::nullopt;
         const auto endOf = [&](const PlainEntry& entry) {
+            if (entry.named != Named::WholeChunk) return m_chunkEnds.at(entry.chunk);
             return entry.chunk + kChunkHeader + entry.size + entry.size % 2;
         };
         auto frames = UnnamedFramesBetween(before ? endOf(entries[*before]) : moviesStart,
@@ -994,6 +1031,7 @@ private:
 
     File m_file;
     PlainAviKind m_kind;
+    std::optional<std::uint64_t> m_movieCode;
     PlainAvi m_avi;
     std::set<std::uint64_t> m_readIndexes;
     std::vector<std::uint64_t> m_riffStarts;
@@ -1064,7 +1102,19 @@ std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {
     return first;
 }
 
-PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind) { return Reading(file, kind).Read(); }
+PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode) {
+    return Reading(file, kind, movieCode).Read();
+}
+
+std::vector<std::uint64_t> ChunksThatGive(ConstByteSpan file, const PlainAviKind& kind, const PlainAvi& plain,
+                                          std::uint64_t frame) {
+    if (!kind.dataFileBytes) return {frame};
+    const Reading reading(file, kind);
+    std::vector<std::uint64_t> chunks;
+    std::ranges::copy_if(plain.frameChunks, std::back_inserter(chunks),
+                         [&](std::uint64_t chunk) { return reading.RecordedFrame(chunk) == frame; });
+    return chunks;
+}
 
 namespace {
 

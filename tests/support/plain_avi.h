@@ -78,6 +78,9 @@ struct ZeroedRun {
 };
 
 struct PlainAvi {
+    /// Where the reading took the first movie list's code to stand: the "movi" code, or where a
+    /// list's lost type stood; none where it found no list.
+    std::optional<std::uint64_t> movieCode;
     /// The video super index in the header list names standard indexes: the file is read by them.
     bool isOpenDml = false;
     /// The entries of the indexes that a reader takes, in their order: `idx1`'s, or the standard
@@ -137,7 +140,15 @@ struct PlainAvi {
     std::uint64_t FirstUnnamedSoundChunk(std::uint64_t fileBytes) const;
 };
 
-PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind);
+/// Where the movie list's header is lost, `movieCode` says where its code stood, as a reading of the
+/// file implies it; otherwise the file's bytes say.
+PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind,
+                     std::optional<std::uint64_t> movieCode = std::nullopt);
+
+/// The whole video chunks that give the frame at `frame`, as a reader gives its place: the DV chunk
+/// there, or the reference records that name that frame of the data file.
+std::vector<std::uint64_t> ChunksThatGive(ConstByteSpan file, const PlainAviKind& kind, const PlainAvi& plain,
+                                          std::uint64_t frame);
 
 /// The first sound stream's samples, interleaved, as its entries name them in their order.
 struct PlainSound {

@@ -1111,6 +1111,63 @@ bool IsIdThatZerosTook(ConstByteSpan entries, std::size_t entry, int video) {
     return true;
 }
 
+/// Of each `idx1` entry, whether it is a frame's entry whose id was given the sound's: a sound entry
+/// of a DV frame's size, which few of the sound's entries have, that names a whole chunk of that size
+/// that no frame entry names, that is no sound chunk by its own id, and that lies between the chunks
+/// that the frame entries on either side of it name. The entry stands in its place among the frames'
+/// entries, so that the frames behind it stay with their sound.
+std::vector<bool> FrameEntriesGivenTheSoundsId(const CNoBufferingFile& file, ConstByteSpan body,
+                                               std::uint64_t base, const Headers& headers,
+                                               const FrameSizes& frameSizes) {
+    const std::size_t count = body.size() / avi::kIdx1EntryBytes;
+    std::vector<bool> given(count, false);
+    if (!headers.audio || frameSizes.holdsReferences || frameSizes.frameBytes == 0) return given;
+    struct Entry {
+        ChunkId id;
+        std::uint64_t position;
+        std::uint32_t size;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(count);
+    for (FieldReader fields(body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
+        const ChunkId id = fields.Code();
+        fields.Skip(4);  // The flags.
+        const std::uint64_t offset = fields.U32();
+        entries.push_back({id, base + offset, fields.U32()});
+    }
+    std::set<std::uint64_t> framePlaces;
+    std::size_t sounds = 0;
+    std::size_t soundsOfAFramesSize = 0;
+    for (const Entry& entry : entries) {
+        if (BelongsTo(entry.id, *headers.video, 'd') && entry.size != 0) framePlaces.insert(entry.position);
+        if (!BelongsTo(entry.id, *headers.audio, 'w')) continue;
+        ++sounds;
+        soundsOfAFramesSize += entry.size == frameSizes.frameBytes;
+    }
+    if (2 * soundsOfAFramesSize >= sounds) return given;
+    const auto isFrame = [&](const Entry& entry) {
+        return BelongsTo(entry.id, *headers.video, 'd') && entry.size != 0;
+    };
+    // Where the frame entries before and behind each entry name their chunks.
+    std::vector<std::optional<std::uint64_t>> before(count);
+    std::vector<std::optional<std::uint64_t>> behind(count);
+    for (std::size_t i = 1; i < count; ++i)
+        before[i] = isFrame(entries[i - 1]) ? std::optional(entries[i - 1].position) : before[i - 1];
+    for (std::size_t i = count; i-- > 1;)
+        behind[i - 1] = isFrame(entries[i]) ? std::optional(entries[i].position) : behind[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry& entry = entries[i];
+        if (!BelongsTo(entry.id, *headers.audio, 'w') || entry.size != frameSizes.frameBytes ||
+            framePlaces.contains(entry.position) || (before[i] && *before[i] >= entry.position) ||
+            (behind[i] && *behind[i] <= entry.position))
+            continue;
+        const std::optional<Chunk> chunk = ReadChunk(file, entry.position);
+        given[i] = chunk && chunk->size == entry.size && chunk->body() + chunk->size <= file.GetLength() &&
+                   !BelongsTo(chunk->id, *headers.audio, 'w') && !IsOfAnotherStream(chunk->id, headers);
+    }
+    return given;
+}
+
 std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
                              const FrameSizes& frameSizes) {
     if (!outline.idx1 || outline.movieLists.empty()) {
@@ -1147,13 +1204,16 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     // An entry of no stream whose id is not zeroed, and that names no chunk of its id and size, is
     // garbage: the index is damaged, though every chunk may still be found without it.
     bool holdsGarbage = false;
+    const std::vector<bool> givenTheSoundsId =
+        FrameEntriesGivenTheSoundsId(file, *body, base, headers, frameSizes);
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
         const std::size_t number = (body->size() - fields.Remaining()) / avi::kIdx1EntryBytes;
         const ChunkId id = fields.Code();
         const bool isList = fields.U32() & avi::kEntryIsList;
         const std::uint64_t offset = fields.U32();
         const std::uint32_t size = fields.U32();
-        const bool isFrame = IsFrameEntry(id, isList, headers);
+        const bool isFrame = IsFrameEntry(id, isList, headers) || givenTheSoundsId[number];
+        holdsGarbage |= givenTheSoundsId[number];
         if (hasNoId(number) && !isFrame) {
             if (!entries.frames.empty()) entries.frames.back().isBesideZeroedEntries = true;
             isBehindZeroed = true;

@@ -721,10 +721,17 @@ private:
                 if (from > after || !m_held.NoneNamed(from, after)) return;
                 const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
                 const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
-                const bool isRead = first == last || m_held.WasRead(begin, end);
                 std::size_t free = 0;
                 for (const std::size_t chunk : m_held.Unnamed(from, after))
                     free += !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk);
+                // A run with no entry of its own in the gap takes the chunks that the walk found in
+                // its hole. Where it found none between two named chunks, and each stretch that it
+                // could not read there is a chunk of the size of the one before, the run stands for
+                // those stretches.
+                const bool standsForUnreadChunks = first == last && free == 0 && before != kNone &&
+                                                   after != m_held.Count() &&
+                                                   AreUnreadChunksOfSize(begin, end, m_held[before].size);
+                const bool isRead = !standsForUnreadChunks && (first == last || m_held.WasRead(begin, end));
                 // The gap's own entries take theirs first, and a dropped frame that repeats
                 // the one before holds the place of one; where the hole can't be read, an entry
                 // takes only the chunk under its place.
@@ -750,6 +757,16 @@ private:
                 }
                 m_room -= kept;
             });
+    }
+
+    /// Whether the walk could not read some bytes from `begin` up to `end`, each stretch of them as
+    /// long as a chunk of `size`.
+    bool AreUnreadChunksOfSize(std::uint64_t begin, std::uint64_t end, std::uint32_t size) const {
+        const std::vector<ByteRange> hiding = m_held.HidingIn(begin, end);
+        const std::uint64_t bytes = kChunkHeaderBytes + std::uint64_t{size} + size % 2;
+        return !hiding.empty() && std::ranges::all_of(hiding, [&](const ByteRange& range) {
+            return range.end - range.begin == bytes;
+        });
     }
 
     /// How many chunks of their hole the entries from `first` up to `last` take, with the `copies`

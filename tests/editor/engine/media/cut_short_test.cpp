@@ -949,6 +949,10 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         // Grown over the sound's list header, stream header and format: the sound's list stands whole
         // inside the video's, and is the file's second stream.
         {"the video strl's size 100 more", grow(videoList, 100), Told::Headers},
+        // Grown by the whole of the sound's list, it ends where that list does: nothing but the list
+        // that it holds tells the damage.
+        {"the video strl's size grown by the sound's list", grow(videoList, 8 + U32At(wholeBytes, audioList)),
+         Told::Headers},
         {"the audio strl's id changed",
          [](Bytes& file) { file[ListSizeOf(file, "strl", FindCode(file, "strl") + 4) - 2] = 'x'; },
          Told::Headers},
@@ -4457,6 +4461,35 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
                     << i;
             }
         }
+
+    // Nothing else damaged, a zeroed entry over a frame whose header is garbled holds that frame's
+    // place all the same, so that every later picture keeps its sound, and the index is told as
+    // damaged when the file opens. So it does behind a frame whose header is garbled too, which its
+    // own entry still names: the bytes that each frame lost its header over hold it.
+    const struct {
+        const char* what;
+        int zeroed;
+        std::vector<int> garbled;
+    } alone[] = {
+        {"its own header garbled", 41, {41}},
+        {"the header before it garbled too", 42, {41, 42}},
+    };
+    for (const auto& [what, zeroed, garbled] : alone) {
+        SCOPED_TRACE(what);
+        Bytes bytes = ffmpeg.bytes;
+        std::fill_n(bytes.begin() + Idx1EntryOf(bytes, 'd', zeroed), 16, 0);
+        for (const int frame : garbled) Garble(bytes, FrameHeader(ffmpeg, frame));
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, 305, DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), 305);
+        Bytes frame(FrameBytes(Standard::Ntsc));
+        for (const int i : {40, 41, 42, 43, 304})
+            EXPECT_TRUE(engine.ReadFrameDirect(i, frame) && frame == ffmpeg.frames[i]) << i;
+    }
+
     // Deleted from the index rather than zeroed, the entries of frames 16 and 17 leave their hole
     // more chunks than entries, frame 15's offset leading past the file and frame 16's header
     // garbled: the chunks that the gap's entry doesn't take are still the hole's own, not room for

@@ -5,6 +5,8 @@
 #include <ranges>
 #include <set>
 
+#include "dv/audio_timing.h"
+#include "dv/frame_audio.h"
 #include "platform/scoped_value.h"
 #include "platform/text.h"
 #include "tests/editor/engine/media/index_layouts.h"
@@ -85,10 +87,11 @@ protected:
         const fs::path file = m_folder / (name + ".avi");
         WriteBytes(file, bytes);
         const ScopeExit remove([&] { fs::remove(file); });
-        const PlainAvi plain = ReadPlainly(bytes, subject.kind);
+        PlainAvi plain = ReadPlainly(bytes, subject.kind);
         const RecordingUi ui;
         CAVIThread engine;
         const bool opened = engine.Open(file);
+        if (opened) plain = ReadingByTheReadersBase(engine, subject, bytes, std::move(plain));
         // A frame that can't be read is told as it is read.
         Bytes frame(subject.kind.frameBytes);
         for (int i = 0; opened && i < engine.GetFrameCount(); ++i) engine.ReadFrameDirect(i, frame);
@@ -140,6 +143,55 @@ protected:
                                                       (told.empty() ? std::string() : told.front()));
         }
         return faults;
+    }
+
+    /// Where the movie list's type is lost and the first frame entry that gives a place, counted
+    /// from the file's start, names no chunk, the file no longer says where the offsets count from.
+    /// A reader that finds the list's code gives its first frame at the chunk behind it. The file is
+    /// judged as its entries stand from there where more of them name whole chunks of their ids than
+    /// from the file's start, and the place is the list's by what the file still holds: the first
+    /// entry names a whole chunk there, or the list's id stands in front of its lost size and type,
+    /// or the chunks in front of the list end there.
+    static PlainAvi ReadingByTheReadersBase(const CAVIThread& engine, const Subject& subject,
+                                            const Bytes& bytes, PlainAvi plain) {
+        const auto tellingOf = [](const PlainAvi& reading) {
+            return std::ranges::find_if(
+                reading.frameEntries, [](const PlainEntry& entry) { return entry.named != Named::Dropped; });
+        };
+        const auto telling = tellingOf(plain);
+        const bool holdsTheCode = plain.movieCode && AsText(bytes).substr(*plain.movieCode, 4) == "movi";
+        if (holdsTheCode || engine.GetFrameCount() == 0 || telling == plain.frameEntries.end() ||
+            telling->NamesAChunk())
+            return plain;
+        const auto named = [](const PlainAvi& reading) {
+            return std::ranges::count_if(reading.frameEntries, &PlainEntry::NamesAChunk);
+        };
+        // The list's code, and its id and size in front of it.
+        constexpr std::uint64_t kCode = 4;
+        constexpr std::uint64_t kListHeader = 12;
+        for (const std::uint64_t chunk :
+             ChunksThatGive(bytes, subject.kind, plain, engine.GetFramePosition(0))) {
+            if (chunk < kListHeader) continue;
+            PlainAvi byTheReader = ReadPlainly(bytes, subject.kind, chunk - kCode);
+            const auto first = tellingOf(byTheReader);
+            const bool isTheList = (first != byTheReader.frameEntries.end() && first->NamesAChunk()) ||
+                                   AsText(bytes).substr(chunk - kListHeader, 4) == "LIST" ||
+                                   EndOfTheChunksInFront(bytes, chunk - kListHeader) == chunk - kListHeader;
+            if (isTheList && named(byTheReader) > named(plain)) plain = std::move(byTheReader);
+        }
+        return plain;
+    }
+
+    /// Where the RIFF chunk's chunks in front of `place`, the header list and the fillers behind it,
+    /// end as their sizes say.
+    static std::uint64_t EndOfTheChunksInFront(const Bytes& bytes, std::uint64_t place) {
+        constexpr std::uint64_t kFirstChunk = 12;
+        std::uint64_t at = kFirstChunk;
+        while (at < place && at + 8 <= bytes.size()) {
+            const std::uint32_t size = U32(bytes, at + 4);
+            at += 8 + size + size % 2;
+        }
+        return at;
     }
 
     /// (c) Each entry that names a chunk gives that chunk, in the entries' order, and no further from
@@ -374,7 +426,40 @@ protected:
             Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc));
         const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
         subjects.push_back(Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000"));
+
+        UseStandard(Standard::Pal);
+        const fs::path pal =
+            MakeClip(m_folder / "pal.avi", {.standard = Standard::Pal, .frames = 36, .sound = kStereoSound});
+        subjects.push_back(Describe("pal", pal, Standard::Pal));
+        subjects.push_back(
+            Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal-riffs.avi"), Standard::Pal));
+        UseStandard(Standard::Ntsc);
         return subjects;
+    }
+
+    /// Our PAL capture of frames with 32 kHz 12-bit sound, in five RIFF chunks, so that the super
+    /// indexes have an entry for each.
+    fs::path WriteTwelveBitPalCapture(const std::string& name) {
+        constexpr int kFrames = 32;
+        constexpr int kRate = 32000;
+        Frames frames = MakeFrames({.standard = Standard::Pal, .frames = kFrames, .sound = kStereoSound});
+        const Bytes stream = Ffmpeg(
+            "-f lavfi -i \"aevalsrc=0.4*sin(1873*t)|0.3*sin(2531*t):s=32000\" "
+            "-t 2 -f s16le -");
+        ConstSampleSpan sound(reinterpret_cast<const std::int16_t*>(stream.data()), stream.size() / 2);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const std::size_t values = 2 * std::size_t(LockedFrameSamples(frame, kRate, Standard::Pal));
+            InsertDvAudio(frames[frame], Standard::Pal, {.rate = kRate, .twelveBit = true},
+                          sound.first(values));
+            sound = sound.subspan(values);
+        }
+        return WriteAvi(name, frames, {.globals = DvStandardGlobals{Standard::Pal}, .riffLimit = 1'200'000});
+    }
+
+    /// How many RIFF chunks each subject's writer made.
+    static std::ptrdiff_t RiffChunksOf(const std::string& name) {
+        if (name == "ours-pal-riffs") return 5;
+        return name.starts_with("ours") ? 2 : 1;
     }
 };
 
@@ -385,16 +470,17 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
     const char* only = DamageRoundFromEnvironment();
     std::map<std::string, int> failedByFamily;
     for (const Subject& subject : Subjects()) {
-        ASSERT_EQ(std::ranges::count(subject.pieces, "RIFF", &Piece::id),
-                  subject.name.starts_with("ours") ? 2 : 1);
+        ASSERT_EQ(std::ranges::count(subject.pieces, "RIFF", &Piece::id), RiffChunksOf(subject.name));
+        UseStandard(subject.standard);
         {
             SCOPED_TRACE(subject.name + " whole");
             const std::vector<std::string> faults = Judge(subject, subject.bytes, subject.name + "-whole");
             EXPECT_THAT(faults, testing::IsEmpty());
         }
-        for (int round = 0; round < kDamageRoundsPerFile; ++round) {
+        for (int round = 0; round < kDamageRoundsPerFile + kMovingRoundsPerFile; ++round) {
             if (only && subject.name + "/" + std::to_string(round) != only) continue;
             const DamagedRound damaged = DamageRound(subject, seed, round);
+            if (damaged.isHeldApart && !DamageHeldApartFromEnvironment()) continue;
             // A replayed damage is kept for a look at its bytes.
             if (only) {
                 WriteBytes(fs::current_path() / "damaged.avi", damaged.bytes);
@@ -411,6 +497,75 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
         }
     }
     EXPECT_THAT(failedByFamily, testing::IsEmpty());
+}
+
+// Bytes lost inside a frame chunk of our capture move every chunk behind it back into the frame's
+// bytes, and the standard indexes out of the places that the super indexes give. The frame's header
+// is whole, and the next frame starts inside it: a plain reading counts both, so that a reader that
+// keeps the damaged frame's place adds none, and one that adds a frame is still caught.
+TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const Subject subject =
+        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    std::vector<Piece> frameChunks;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(frameChunks),
+                         [](const Piece& piece) { return piece.id == "00db"; });
+    ASSERT_EQ(frameChunks.size(), frames.size());
+    const struct {
+        const char* what;
+        std::size_t frame;
+        /// From the chunk's header.
+        std::size_t from;
+        std::size_t bytes;
+    } cases[] = {
+        {"a block of 4 KB from the middle", 18, 94'704, 4096},
+        {"an odd number of bytes from near the start", 1, 8956, 2493},
+        {"two bytes behind the header", 30, 8, 2},
+    };
+    for (const auto& [what, frame, from, bytes] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameChunks[frame].position + from);
+        file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
+        EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), frames.size());
+        EXPECT_THAT(Judge(subject, file, "ours-lost"), testing::IsEmpty());
+    }
+}
+
+// Our PAL capture keeps the sound of each RIFF chunk in one chunk. Bytes lost or written twice in
+// front of the last RIFF chunk move its sound chunk to an odd place, where no entry names it: the
+// stream's sound is whole only up to there, and a reader that finds the moved chunk plays it too.
+TEST_F(DamageCampaign, ASoundChunkMovedToAnOddPlaceIsOneThatNoEntryNames) {
+    const Subject subject = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours.avi"), Standard::Pal);
+    UseStandard(Standard::Pal);
+    const auto lastRiff = std::ranges::find(subject.pieces | std::views::reverse, "RIFF", &Piece::id);
+    ASSERT_NE(lastRiff, std::ranges::rend(subject.pieces));
+    const std::uint64_t riff = lastRiff->position;
+    const struct {
+        const char* what;
+        std::uint64_t from;
+        std::uint64_t bytes;
+        bool isLost;
+    } cases[] = {
+        {"19 bytes in front of the RIFF chunk written twice", riff - 19, 19, false},
+        {"a byte of the RIFF chunk's frames lost", riff + 1000, 1, true},
+        {"1515 bytes of the RIFF chunk's frames lost", riff + 2000, 1515, true},
+    };
+    for (const auto& [what, from, bytes, isLost] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto end = first + static_cast<std::ptrdiff_t>(bytes);
+        if (isLost) {
+            file.erase(first, end);
+        } else {
+            const Bytes twice(first, end);
+            file.insert(end, twice.begin(), twice.end());
+        }
+        EXPECT_FALSE(StreamSoundOf(ReadPlainly(file, subject.kind), file).isWhole);
+        EXPECT_THAT(Judge(subject, file, "ours-pal-moved"), testing::IsEmpty());
+    }
 }
 
 // The headers hold chunks of no stream's id, such as the main header, and the filler that keeps room
@@ -527,7 +682,8 @@ TEST_F(DamageCampaign, ASoundEntryAtAWholeFrameChunkNamesNoSound) {
 
 // A frame's entry given the sound's id names the frame's chunk, whose id was damaged too: that chunk
 // has a DV frame's size, never a sound chunk's, so it is no sound. A reader that plays the picture's
-// bytes as sound is wrong; a sound chunk with a damaged id still holds its sound.
+// bytes as sound is wrong; a sound chunk with a damaged id still holds its sound. The frame stays in
+// its place, so that the pictures behind it keep their sound.
 TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
     UseStandard(Standard::Ntsc);
     const Subject subject = Describe(
@@ -554,12 +710,58 @@ TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
         {"a frame's entry with the sound's id, its chunk's id damaged", "01wb", "x0dc", entryOf("00dc", 20)},
         {"a sound chunk's id damaged", "01wb", "x1wb", entryOf("01wb", 20)},
     };
+    CAVIThread whole;
+    ASSERT_TRUE(whole.Open(m_folder / "ffmpeg.avi"));
+    const std::int64_t wholeSamples = whole.GetSourceInfo().audioSamples;
     for (const auto& [what, entryId, chunkId, entry] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         std::copy_n(entryId, 4, file.begin() + static_cast<std::ptrdiff_t>(entry));
         file[chunkOf(entry)] = static_cast<std::uint8_t>(chunkId[0]);
         EXPECT_THAT(Judge(subject, file, "ffmpeg-frame-entry-as-sound"), testing::IsEmpty());
+        const fs::path damaged = m_folder / "ffmpeg-given-the-sounds-id.avi";
+        WriteBytes(damaged, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        EXPECT_EQ(engine.GetFrameCount(), 45);
+        EXPECT_EQ(engine.GetFramePosition(20), chunkOf(entryOf("00dc", 20)));
+        EXPECT_EQ(engine.GetSourceInfo().audioSamples, wholeSamples);
+    }
+}
+
+// Where another program wrote the sound in chunks as large as a DV frame, a sound chunk whose id
+// two bit flips gave the frames' stream is still sound: its size is a sound chunk's, the size of
+// the file's other sound chunks or one that no frame has, and its entry names it by its place. A
+// reader that takes it for a picture loses that stretch of sound.
+TEST_F(DamageCampaign, ASoundChunkWhoseIdNamesTheFramesStaysSound) {
+    UseStandard(Standard::Ntsc);
+    const fs::path dv = MakeClip(m_folder / "large-sound.avi", {.frames = 45, .sound = kStereoSound});
+    const fs::path remuxed = m_folder / "large-sound-chunks.avi";
+    Ffmpeg("-i " + Quoted(dv) + " -c:v copy -af asetnsamples=n=30000:p=0 -c:a pcm_s16le " + Quoted(remuxed));
+    const Subject subject = Describe("large-sound-chunks", remuxed, Standard::Ntsc);
+    std::vector<std::size_t> sounds;
+    for (std::size_t at = FindCode(subject.bytes, "movi") + 4; AsText(subject.bytes).substr(at, 4) != "idx1";
+         at += 8 + (U32(subject.bytes, at + 4) + 1) / 2 * 2) {
+        if (AsText(subject.bytes).substr(at, 4) == "01wb") sounds.push_back(at);
+    }
+    ASSERT_EQ(sounds.size(), 3u);
+    ASSERT_EQ(U32(subject.bytes, sounds[1] + 4), FrameBytes(Standard::Ntsc));
+    ASSERT_NE(U32(subject.bytes, sounds[2] + 4), FrameBytes(Standard::Ntsc));
+    const struct {
+        const char* what;
+        const char* name;
+        std::size_t chunk;
+    } cases[] = {
+        {"a chunk of a frame's size, as the other sound chunks are", "first", sounds[0]},
+        {"the last chunk, of a size of its own", "last", sounds[2]},
+    };
+    for (const auto& [what, name, chunk] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        file[chunk + 1] = '0';
+        file[chunk + 2] = 'g';
+        EXPECT_THAT(Judge(subject, file, std::string("large-sound-as-frame-") + name), testing::IsEmpty());
     }
 }
 
@@ -1034,6 +1236,90 @@ TEST_F(DamageCampaign, AFillerBehindTheHeadersLeavesTheRecordsBehindZerosToBeRea
     file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), filler.begin(), filler.end());
     StoreLe<std::uint32_t>(&file[4], U32(file, 4) + static_cast<std::uint32_t>(filler.size()));
     EXPECT_THAT(Judge(subject, file, "reference-filler-zeroed"), testing::IsEmpty());
+}
+
+// Where damage took the movie list's header, nothing but the entries and the reader's finding say
+// where the offsets count from; where it took the end of idx1 too, or entries in its middle, the
+// whole chunks that no entry names stand behind the last entry or between two that zeros parted.
+// Each frame here is read in its place, the lost ones kept as frames that can't be read, and the
+// judge lets that reading by.
+TEST_F(DamageCampaign, AReadingOfEveryFrameInItsPlaceBesideLostHeadersIsLetBy) {
+    const Subject reference = DescribeAReferenceCapture();
+    const fs::path clip = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
+    const Subject ffmpeg = Describe("ffmpeg", clip, Standard::Ntsc);
+    const auto [soundList, behindTheHeaders, movi, firstRecord] = PlacesInTheHeaders(reference.bytes);
+    const std::size_t recordBytes = 8 + U32(reference.bytes, firstRecord + 4);
+    const auto recordCopiedIntoTheSoundsList = [&](std::size_t record) {
+        return [&, record](Bytes& file) {
+            const auto begin =
+                reference.bytes.begin() + static_cast<std::ptrdiff_t>(firstRecord + record * recordBytes);
+            const Bytes copy(begin, begin + static_cast<std::ptrdiff_t>(recordBytes));
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(movi - 8), 12, std::uint8_t{0});
+            file.insert(file.begin() + static_cast<std::ptrdiff_t>(soundList + 4), copy.begin(), copy.end());
+        };
+    };
+    const std::size_t list = FindCode(ffmpeg.bytes, "movi") - 8;
+    const auto zeroed = [](std::size_t from, std::size_t to) {
+        return [from, to](Bytes& file) {
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                      file.begin() + static_cast<std::ptrdiff_t>(std::min(to, file.size())), std::uint8_t{0});
+        };
+    };
+    const auto lostBlocksAndTheIndexsEnd = [&](std::size_t blocks, std::size_t indexEnd) {
+        return [=](Bytes& file) {
+            zeroed(list + 8, list + 8 + blocks)(file);
+            zeroed(file.size() - indexEnd, file.size())(file);
+        };
+    };
+    const auto lostHeaderAndEntries = [&](Bytes& file) {
+        // From the list's size over its first three frames, and over four entries in idx1's middle.
+        zeroed(list + 4, 300'000)(file);
+        const std::size_t index = FindCode(ffmpeg.bytes, "idx1", list);
+        zeroed(index + 8 + 61 * 16 + 5, index + 8 + 65 * 16 + 6)(file);
+    };
+    const Subject twoSounds =
+        Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc);
+    const auto lostTypeAndAnEntrysSize = [&](Bytes& file) {
+        // From the list's type over its first nine frames, and over idx1 from the upper bytes of the
+        // size of the entry of frame 18 on over the entries of the next four frames.
+        const std::size_t movieList = FindCode(twoSounds.bytes, "movi") - 8;
+        zeroed(movieList + 8, movieList + 8 + 1'180'331)(file);
+        const std::size_t index = FindCode(twoSounds.bytes, "idx1", movieList);
+        zeroed(index + 1078, index + 1289)(file);
+    };
+    const auto lostListAndEntries = [&](Bytes& file) {
+        // From the list's id over its first nine frames, and the entries of frames 11 to 19, with
+        // the sound's between them.
+        zeroed(list, list + 1'155'000)(file);
+        const std::size_t index = FindCode(ffmpeg.bytes, "idx1", list);
+        zeroed(index + 8 + 22 * 16, index + 8 + 40 * 16)(file);
+    };
+    const struct {
+        const char* what;
+        const Subject& subject;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"the movie list's header zeroed, the first record copied into the sound's stream list", reference,
+         recordCopiedIntoTheSoundsList(0)},
+        {"the movie list's header zeroed, the sixth record copied into the sound's stream list", reference,
+         recordCopiedIntoTheSoundsList(5)},
+        {"the movie list's type zeroed over 1.1 MB of its chunks, and the last 64 bytes of idx1", ffmpeg,
+         lostBlocksAndTheIndexsEnd(1'100'000, 64)},
+        {"the movie list's type zeroed over 3 MB of its chunks, and the last 200 bytes of idx1", ffmpeg,
+         lostBlocksAndTheIndexsEnd(3'000'000, 200)},
+        {"the movie list's size and type zeroed over three frames, and four entries of idx1", ffmpeg,
+         lostHeaderAndEntries},
+        {"the movie list's header zeroed over 1.1 MB of its chunks, and entries in idx1's middle", ffmpeg,
+         lostListAndEntries},
+        {"the movie list's type zeroed over 1.2 MB of its chunks, and idx1 from inside an entry on",
+         twoSounds, lostTypeAndAnEntrysSize},
+    };
+    for (const auto& [what, subject, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, subject.name + "-lost-header"), testing::IsEmpty());
+    }
 }
 
 // Zeros over the end of idx1 take the sound's entries with the records' (the sound lies in two
