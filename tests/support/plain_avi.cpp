@@ -1022,7 +1022,11 @@ private:
                 m_avi.frameEntries.push_back(FrameEntry(chunk, size));
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
             }
-            if (IsSoundCode(code)) m_avi.soundEntries.push_back(SoundEntry(chunk, size));
+            if (IsSoundCode(code)) {
+                m_avi.soundEntries.push_back(SoundEntry(chunk, size));
+                m_avi.soundEntries.back().lostToZeros =
+                    size == 0 && i + 1 < count && m_file.IsZero(at + 8, 12);
+            }
             const bool namesNothing = !IsStreamCode(code) || (size != 0 && !NamesAWholeChunk(at, base));
             if (!IsFrameCode(code) && !IsSoundCode(code) && namesNothing) ++m_avi.otherEntriesNamingNothing;
         }
@@ -1186,6 +1190,12 @@ PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file) {
     const std::uint64_t unnamed = plain.FirstUnnamedSoundChunk(file.size());
     sound.isWhole = unnamed == file.size();
     for (const PlainEntry& entry : plain.soundEntries) {
+        // The sound is known no further than an entry that zeros took where a chunk that no entry
+        // names may be the one that it named: entries behind it are read after that chunk.
+        if (entry.lostToZeros && unnamed != file.size()) {
+            sound.isWhole = false;
+            break;
+        }
         if (entry.named == Named::Dropped) continue;
         // A chunk whose header gives another size may be either.
         const std::optional<std::uint32_t> bytes = EntrysSoundBytes(entry, file);
