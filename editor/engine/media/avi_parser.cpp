@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include "editor/engine/media/avi_outline.h"
 #include "editor/engine/media/index_check.h"
@@ -157,6 +158,26 @@ std::optional<Chunk> SuperIndexOf(const CNoBufferingFile& file, const ListConten
     return mended;
 }
 
+// A sound whose format was lost is still told by its stream header, where that says what a DV
+// file's sound is, and the only sound that the engines take: 16-bit stereo samples, four bytes
+// each, at one of the DV rates.
+std::optional<Bytes> FormatByStreamHeader(ConstByteSpan header) {
+    FieldReader fields(header);
+    const ChunkId type = fields.Code();
+    fields.Skip(16);  // Handler, flags, priority, language and initial frames.
+    const std::uint32_t scale = fields.U32();
+    const std::uint32_t rate = fields.U32();
+    fields.Skip(16);  // Start, length, buffer size and quality.
+    const std::uint32_t sampleBytes = fields.U32();
+    const bool isStereo = header.size() >= kLeastStreamHeaderBytes && type == "auds" && scale != 0 &&
+                          rate % scale == 0 && sampleBytes == kStereoSampleBytes;
+    const WavFormat format{.channels = 2, .rate = isStereo ? rate / scale : 0, .bitsPerSample = 16};
+    if (!format.isDvCompatible()) return std::nullopt;
+    FieldWriter pcm;
+    AddPcmFormat(pcm, static_cast<int>(format.rate));
+    return pcm.Take();
+}
+
 // By the format, a stream list starts with its header and the format follows it, so a chunk there
 // whose id is damaged is known by its size and by what it says.
 std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContents& list, int number,
@@ -186,9 +207,12 @@ std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContent
             return IsFormatOf(stream.type, body);
         });
     }
-    // Every stream list holds a format: one that can't be found is damage, and costs the stream.
+    // Every stream list holds a format: one that can't be found is damage, and costs the stream
+    // unless its header tells it.
     wasMended |= !format || format->id != "strf";
-    if (format) {
+    if (!format) {
+        stream.format = FormatByStreamHeader(*headerBody).value_or(Bytes());
+    } else {
         const auto body = ReadBody(file, *format, kMaxHeaderBytes);
         if (!body) {
             return std::nullopt;
@@ -216,9 +240,58 @@ std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContent
     return stream.type == ChunkId() ? std::nullopt : std::optional(stream);
 }
 
+/// The format that the sound's stream header at `position` tells, where it ends by `end`.
+std::optional<Bytes> FormatByHeaderAt(const CNoBufferingFile& file, std::uint64_t position,
+                                      std::uint64_t end) {
+    const std::optional<Chunk> header = ReadChunk(file, position);
+    if (!header || header->id != "strh" || header->end() > end) return std::nullopt;
+    const auto body = ReadBody(file, *header, kMaxHeaderBytes);
+    return body ? FormatByStreamHeader(*body) : std::nullopt;
+}
+
+/// Far beyond the chunks of any stream list, which a walk can pass over.
+constexpr std::size_t kMaxPassedOverBytes = 64 << 10;
+
+/// Where a stream header's id stands in the bytes from `from` to `to`, if it does.
+std::optional<std::uint64_t> FindStreamHeaderId(const CNoBufferingFile& file, std::uint64_t from,
+                                                std::uint64_t to) {
+    Bytes bytes(std::min<std::uint64_t>(to - from, kMaxPassedOverBytes));
+    bytes.resize(file.ReadAt(from, bytes));
+    constexpr std::string_view kId = "strh";
+    const auto found = std::ranges::search(bytes, kId);
+    return found.empty() ? std::nullopt : std::optional(from + (found.begin() - bytes.begin()));
+}
+
+using ChunkPlace = std::vector<Chunk>::const_iterator;
+
+/// The format that a sound's stream header behind `from` in the list tells, where the walk of the
+/// list found that header or passed over it, and the first of the list's chunks behind the header.
+std::pair<std::optional<Bytes>, ChunkPlace> FormatBySoundHeaderBehind(const CNoBufferingFile& file,
+                                                                      const ListContents& list,
+                                                                      std::uint64_t from) {
+    const std::uint64_t end = list.list.end();
+    std::uint64_t walked = from;
+    for (auto chunk = list.chunks.begin();; ++chunk) {
+        const bool isLast = chunk == list.chunks.end();
+        const std::uint64_t next = isLast ? end : chunk->position;
+        const auto passedOver = next > walked ? FindStreamHeaderId(file, walked, next) : std::nullopt;
+        if (auto format = passedOver ? FormatByHeaderAt(file, *passedOver, end) : std::nullopt) {
+            return {format, chunk};
+        }
+        if (isLast) return {std::nullopt, chunk};
+        if (auto format =
+                chunk->position >= from ? FormatByHeaderAt(file, chunk->position, end) : std::nullopt) {
+            return {format, std::next(chunk)};
+        }
+        walked = std::max(walked, chunk->end());
+    }
+}
+
 // A stream list holds one format. Where the list behind it lost its header, this list read on into
 // that one's chunks, so a sound format behind its own is the next stream's, with the sound's super
-// index among the chunks behind it: the sound is read by them, and told.
+// index among the chunks behind it: the sound is read by them, and told. Where that format was lost
+// too, the sound's stream header tells it; a walk passes over a header whose next chunk is damaged,
+// so the header is looked for by its id, a rare pattern, in the bytes that the walk passed over too.
 std::optional<Stream> SoundTakenIn(const CNoBufferingFile& file, const ListContents& list, const Stream& own,
                                    int number, bool& wasMended) {
     if (own.type == "auds" || own.formatEnd == 0) return std::nullopt;
@@ -227,11 +300,17 @@ std::optional<Stream> SoundTakenIn(const CNoBufferingFile& file, const ListConte
         const auto body = ReadBody(file, chunk, kMaxHeaderBytes);
         return body && IsFormatOf("auds", *body);
     };
-    const auto format = std::ranges::find_if(list.chunks, isSoundFormat);
-    if (format == list.chunks.end()) return std::nullopt;
-    Stream sound{.number = number, .type = "auds", .format = *ReadBody(file, *format, kMaxHeaderBytes)};
-    const ListContents behind{.list = list.list, .chunks = {std::next(format), list.chunks.end()}};
-    sound.superIndex = SuperIndexOf(file, behind, sound.type, wasMended);
+    std::optional<Bytes> format;
+    ChunkPlace behind = std::ranges::find_if(list.chunks, isSoundFormat);
+    if (behind != list.chunks.end()) {
+        format = ReadBody(file, *behind++, kMaxHeaderBytes);
+    } else {
+        std::tie(format, behind) = FormatBySoundHeaderBehind(file, list, own.formatEnd);
+    }
+    if (!format) return std::nullopt;
+    Stream sound{.number = number, .type = "auds", .format = *format};
+    sound.superIndex =
+        SuperIndexOf(file, {.list = list.list, .chunks = {behind, list.chunks.end()}}, sound.type, wasMended);
     wasMended = true;
     return sound;
 }
@@ -275,10 +354,6 @@ void ReadStreamList(const CNoBufferingFile& file, const Chunk& chunk, std::uint6
     } else if (!headers.audio && stream->type == "auds") {
         headers.audio = stream;
     }
-    if (!headers.audio) {
-        headers.audio = SoundTakenIn(file, list, *stream, headers.streamLists, headers.wereMended);
-        headers.streamLists += headers.audio.has_value();
-    }
     for (const Chunk& held : list.chunks) {
         // Nor does it hold a list of any other kind: one there is told, though no stream needs it.
         headers.wereMended |= held.id == "LIST";
@@ -287,6 +362,12 @@ void ReadStreamList(const CNoBufferingFile& file, const Chunk& chunk, std::uint6
         if (const std::optional<Chunk> own = ReadChunk(file, held.position)) {
             ReadStreamList(file, *own, headersEnd, headers, true);
         }
+    }
+    // A sound that a held list gives is read by its list; the chunks of one are looked for only
+    // where no list gives it.
+    if (!headers.audio) {
+        headers.audio = SoundTakenIn(file, list, *stream, headers.streamLists, headers.wereMended);
+        headers.streamLists += headers.audio.has_value();
     }
 }
 

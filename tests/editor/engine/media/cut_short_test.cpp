@@ -1373,6 +1373,14 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
     const auto setSize = [](std::string_view id, int list, std::uint32_t size) {
         return [=](Bytes& file) { SetU32(file, StreamChunk(file, id, list) + 4, size); };
     };
+    const auto overwrite = [](std::string_view id, int list, bool isRandom) {
+        return [=](Bytes& file) {
+            const std::size_t at = StreamChunk(file, id, list);
+            std::mt19937 random(at);
+            const std::size_t end = at + 8 + U32At(file, at + 4);
+            for (std::size_t i = at; i < end; ++i) file[i] = isRandom ? random() : 0;
+        };
+    };
     const struct {
         const char* what;
         std::function<void(Bytes& file)> damage;
@@ -1412,6 +1420,20 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
              std::fill_n(file.begin() + list, 12, 0x9F);
              SetU32(file, FindCode(file, "avih") + 32, 0);
          }},
+        // A sound's format that can't be read is told by its stream header: 16-bit stereo at its rate.
+        {"the audio strf zeroed", overwrite("strf", 1, false)},
+        {"random bytes over the audio strf", overwrite("strf", 1, true)},
+        {"the audio strf's id changed and its body zeroed",
+         [](Bytes& file) {
+             const std::size_t at = StreamChunk(file, "strf", 1);
+             file[at + 3] = 'x';
+             std::fill_n(file.begin() + at + 8, U32At(file, at + 4), 0);
+         }},
+        {"the audio stream list's header garbled and random bytes over the audio strf",
+         [=](Bytes& file) {
+             overwrite("strf", 1, true)(file);
+             std::fill_n(file.begin() + FindCode(file, "strl", FindCode(file, "strl") + 4) - 8, 12, 0x9F);
+         }},
     };
     for (const auto& [what, damage] : mended) {
         SCOPED_TRACE(what);
@@ -1432,14 +1454,6 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
     }
 
     // A chunk there that is no stream header, by its size or by what it says, is none.
-    const auto overwrite = [](std::string_view id, int list, bool isRandom) {
-        return [=](Bytes& file) {
-            const std::size_t at = StreamChunk(file, id, list);
-            std::mt19937 random(at);
-            const std::size_t end = at + 8 + U32At(file, at + 4);
-            for (std::size_t i = at; i < end; ++i) file[i] = isRandom ? random() : 0;
-        };
-    };
     const struct {
         const char* what;
         std::function<void(Bytes& file)> damage;
@@ -1472,15 +1486,6 @@ TEST_F(CutShort, AStreamWhoseHeaderIsDamagedIsToldAndCostsNoFrame) {
          [](Bytes& file) {
              StoreLe<std::uint32_t>(&file[FindCode(file, "strl", FindCode(file, "strl") + 4) - 8],
                                     FourCc("JUNK"));
-         },
-         true},
-        {"the audio strf zeroed", overwrite("strf", 1, false), true},
-        {"random bytes over the audio strf", overwrite("strf", 1, true), true},
-        {"the audio strf's id changed and its body zeroed",
-         [](Bytes& file) {
-             const std::size_t at = StreamChunk(file, "strf", 1);
-             file[at + 3] = 'x';
-             std::fill_n(file.begin() + at + 8, U32At(file, at + 4), 0);
          },
          true},
         {"the video strh zeroed", overwrite("strh", 0, false), false},
@@ -1520,21 +1525,28 @@ TEST_F(CutShort, ASoundWhoseListWasLostIsReadByItsFormatAndSuperIndexAndNotAsFra
     // The sound's list header and its stream header's first bytes.
     const std::size_t soundList = FindCode(riffs.bytes, "strl", videoIndex) - 8;
     const std::size_t soundFormat = FindCode(riffs.bytes, "strf", soundList);
+    const std::size_t soundFormatEnd = soundFormat + 8 + U32At(riffs.bytes, soundFormat + 4);
     const struct {
         const char* what;
         std::size_t from;
         std::size_t to;
+        /// Random bytes over the sound's format as well: its stream header tells it.
+        bool overTheFormat = false;
     } damages[] = {
         {"the list header and the stream header's type", soundList, soundList + 28},
         // From the room that the video's super index keeps, up to the sound's format.
         {"random bytes from the video's super index's room", soundList - 1733, soundFormat - 33},
+        {"the list header and the format", soundList, soundList + 12, true},
     };
-    for (const auto& [what, from, to] : damages) {
+    for (const auto& [what, from, to, overTheFormat] : damages) {
         SCOPED_TRACE(what);
         Bytes bytes = riffs.bytes;
         bytes[videoIndex] = 0xE9;
         std::mt19937 random(from);
         for (std::size_t i = from; i < to; ++i) bytes[i] = static_cast<std::uint8_t>(random());
+        for (std::size_t i = soundFormat; overTheFormat && i < soundFormatEnd; ++i) {
+            bytes[i] = static_cast<std::uint8_t>(random());
+        }
         WriteBytes(DamagedFile(), bytes);
 
         const RecordingUi ui;
