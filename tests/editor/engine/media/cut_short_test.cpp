@@ -4397,6 +4397,22 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
             hole(file);
         };
     };
+    // Opens the damaged file, which tells its index as damaged, and reads each frame but the
+    // unreadable one as the whole file's frame that `order` gives.
+    const auto expectTheFramesOf = [this](const WholeFile& whole, const std::vector<std::size_t>& order,
+                                          std::size_t unreadable) {
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size(), DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
+        Bytes frame(FrameBytes(Standard::Ntsc));
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i == unreadable) continue;
+            EXPECT_TRUE(engine.ReadFrameDirect(static_cast<int>(i), frame) && frame == whole.frames[order[i]])
+                << i;
+        }
+    };
     // In ffmpeg's file a sound chunk follows each frame: the longer entry names its frame and the
     // sound chunk's header, which the walk read, and takes that frame; the zeroed entries, parted
     // by sound entries, stand for the frame with the garbled header, unreadable in its place, and
@@ -4409,21 +4425,10 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         besideAnEarlierFrameNamed(
             40, [&](Bytes& file) { Garble(file, FrameHeader(ffmpeg, 41)); }, zeroed)(bytes);
         WriteBytes(DamagedFile(), bytes);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(DamagedFile()));
         std::vector<std::size_t> order(305);
         std::iota(order.begin(), order.end(), 0);
         order[2] = 0;
-        EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size(), DamagedFile()));
-        ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
-        Bytes frame(FrameBytes(Standard::Ntsc));
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            if (i == 41) continue;
-            EXPECT_TRUE(engine.ReadFrameDirect(static_cast<int>(i), frame) &&
-                        frame == ffmpeg.frames[order[i]])
-                << i;
-        }
+        expectTheFramesOf(ffmpeg, order, 41);
     }
     // In our AVI 1.0 file the longer entry names bytes that the walk could not read, and stands as
     // it is, its frame unreadable, no chunk under it. A sound entry parts the zeroed entries: the
@@ -4448,18 +4453,7 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
             Bytes bytes = ours.bytes;
             besideAnEarlierFrameNamed(15, hole, zeroed)(bytes);
             WriteBytes(DamagedFile(), bytes);
-            const RecordingUi ui;
-            CAVIThread engine;
-            ASSERT_TRUE(engine.Open(DamagedFile()));
-            EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size(), DamagedFile()));
-            ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
-            Bytes frame(FrameBytes(Standard::Ntsc));
-            for (std::size_t i = 0; i < order.size(); ++i) {
-                if (i == 15) continue;
-                EXPECT_TRUE(engine.ReadFrameDirect(static_cast<int>(i), frame) &&
-                            frame == ours.frames[order[i]])
-                    << i;
-            }
+            expectTheFramesOf(ours, order, 15);
         }
 
     // Nothing else damaged, a zeroed entry over a frame whose header is garbled holds that frame's
