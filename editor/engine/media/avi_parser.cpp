@@ -473,6 +473,39 @@ std::uint32_t EntriesBeforeAChunk(const CNoBufferingFile& file, const Chunk& ind
     return count;
 }
 
+/// Whether a writer gives chunks of the id a meaning of their own: a list's, a filler's, an
+/// index's, or a stream's.
+bool IsWritersId(ChunkId id) {
+    const bool isStandardIndex =
+        id[0] == 'i' && id[1] == 'x' && id[2] >= '0' && id[2] <= '9' && id[3] >= '0' && id[3] <= '9';
+    return id == "LIST" || id == "RIFF" || id == "JUNK" || id == "idx1" || id == "indx" || isStandardIndex ||
+           IsFrameOrSoundId(id);
+}
+
+// Bytes written twice over an index, or a chunk put into one, leave a whole chunk among its entries
+// that its size and count still cover: those bytes are that chunk's, a copy of the index's own
+// start as often as not, so its entries end in front of it, at whatever place in an entry it starts.
+// An entry whose offset happens to read as such an id still names its chunk, and stands.
+std::uint32_t EntriesBeforeAWritersChunk(const CNoBufferingFile& file, const Chunk& index,
+                                         ConstByteSpan entries, std::uint32_t count, std::uint64_t base,
+                                         ChunkId id) {
+    const std::uint64_t first = index.body() + avi::kIndexHeaderBytes;
+    const std::size_t bytes =
+        std::min<std::size_t>(entries.size(), std::size_t{count} * avi::kStandardEntryBytes);
+    constexpr std::size_t kIdBytes = 4;
+    // Chunks start at even places of the file.
+    for (std::size_t at = first % 2; at + kIdBytes <= bytes; at += 2) {
+        if (!IsWritersId(ChunkId(LoadLe<std::uint32_t>(entries.data() + at))) ||
+            !ReadWholeChunk(file, first + at))
+            continue;
+        const bool isAnEntry = at % avi::kStandardEntryBytes == 0;
+        if (isAnEntry && NamesAChunkOf(file, entries.subspan(at, avi::kStandardEntryBytes), base, id))
+            continue;
+        return static_cast<std::uint32_t>(at / avi::kStandardEntryBytes);
+    }
+    return count;
+}
+
 /// How many of a standard index's first entries are looked at to know it by what it indexes.
 constexpr std::uint32_t kEntriesThatTellAnIndex = 8;
 
@@ -536,11 +569,12 @@ std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, con
     fields.Skip(12);  // The header read above.
     const std::uint64_t base = fields.U64();
     fields.Skip(4);
-    const std::uint32_t count =
-        header->countedMore
-            ? EntriesBeforeAChunk(file, chunk, ConstByteSpan(*body).subspan(avi::kIndexHeaderBytes),
-                                  header->count, base, header->chunkId)
-            : header->count;
+    const ConstByteSpan held = ConstByteSpan(*body).subspan(avi::kIndexHeaderBytes);
+    const std::uint32_t counted =
+        header->countedMore ? EntriesBeforeAChunk(file, chunk, held, header->count, base, header->chunkId)
+                            : header->count;
+    const std::uint32_t count = EntriesBeforeAWritersChunk(file, chunk, held, counted, base, header->chunkId);
+    wasDamaged |= count < counted;
     const StandardIndex index{.chunk = chunk, .entries = {entries.size(), count}};
     entries.reserve(entries.size() + count);
     for (std::uint32_t i = 0; i < count; ++i) {
