@@ -343,8 +343,11 @@ private:
     bool StandsAtTopLevel(const Chunk& chunk) const {
         if (IsKnownByItsType(chunk)) return true;
         if (!LooksLikeChunkId(chunk.id)) return false;
-        // A file cut short ends inside one of these, and their sizes are checked against what they hold.
-        if (chunk.id == "RIFF" || chunk.id == "LIST" || chunk.id == "idx1") return true;
+        // A file cut short ends inside one of these, and their sizes are checked against what they
+        // hold. No cut ends inside an `idx1` before the movie list that it indexes: bytes that read
+        // as one there, with a size past the file's end, are damage.
+        if (chunk.id == "RIFF" || chunk.id == "LIST") return true;
+        if (chunk.id == "idx1" && !m_outline.movieLists.empty()) return true;
         return chunk.body() + chunk.size <= m_fileBytes;
     }
 
