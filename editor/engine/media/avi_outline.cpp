@@ -277,7 +277,10 @@ public:
     AviOutline Read() {
         std::uint64_t position = 0;
         std::optional<Chunk> previous;
-        const auto isShaping = [this](const Chunk& chunk) { return IsShapingChunk(m_file, chunk); };
+        // Bytes near damage that read as an `idx1` that can't stand are more of that damage.
+        const auto isShaping = [this](const Chunk& chunk) {
+            return IsShapingChunk(m_file, chunk) && (chunk.id != "idx1" || StandsAtTopLevel(chunk));
+        };
         for (std::size_t walked = 0; position < m_fileBytes && walked < kMaxTopLevelChunks; ++walked) {
             m_walkedTo = position;
             std::optional<Chunk> chunk = ReadChunk(m_file, position);

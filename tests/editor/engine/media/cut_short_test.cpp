@@ -2467,6 +2467,13 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
              file.insert(file.begin() + nth(file, "indx", 0), id.begin(), id.end());
          },
          Told::HeadersAndIndex},
+        // Where the walk looks for a chunk past that damage, the second reads as one too.
+        {mute, "two idx1 ids inserted before the video super index",
+         [=](Bytes& file) {
+             const std::string_view ids = "idx1idx1";
+             file.insert(file.begin() + nth(file, "indx", 0), ids.begin(), ids.end());
+         },
+         Told::HeadersAndIndex},
         {reference, "the video strl's size zero", resize("strl", 0, 0)},
         {reference, "the audio strl's size 34", resize("strl", 1, 34)},
         {reference, "hdrl's size huge", resize("hdrl", 0, 0xFFFF'FFF0)},
