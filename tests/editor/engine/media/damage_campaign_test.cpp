@@ -1460,6 +1460,10 @@ TEST_F(DamageCampaign, ASoundEntryThatZerosTookEndsTheSoundThatIsKnown) {
         {"an entry swapped near into the zeros", 4, 24, 20, 26},
         // The lost entry still names its chunk by its place, and a reader may read it there.
         {"its place kept, an entry swapped far into the zeros", 12, 24, 13, 42},
+        // The low half of its place names bytes inside the first frame. Swapped out of the zeros, the
+        // lost entry names no chunk and holds no time of the sound: the chunks that the zeros lost
+        // follow the one that the entry swapped into the zeros names.
+        {"half its place kept, swapped with the entry two before", 10, 24, 22, 24},
     };
     for (const auto& [what, kept, lost, swapped, into] : cases) {
         SCOPED_TRACE(what);
