@@ -966,6 +966,14 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              file.resize(FindCode(file, "idx1"));
          },
          Told::HeadersAndIndex},
+        // A byte behind the movie list, where idx1 started, is too little to tell a chunk cut short:
+        // the RIFF chunk still ends inside the list, as no writer leaves its sizes.
+        {"RIFF's size halved and idx1 cut behind its first byte",
+         [=](Bytes& file) {
+             scale(4, 1, 2)(file);
+             file.resize(FindCode(file, "idx1") + 1);
+         },
+         Told::HeadersAndIndex},
         {"the movie list's size halved", scale(movi, 1, 2), Told::Headers},
         {"the movie list's size zero", scale(movi, 0, 1), Told::Headers},
         {"the movie list's size huge", [=](Bytes& file) { SetU32(file, movi, 0xFFFFFFF0); }, Told::Headers},
