@@ -795,6 +795,49 @@ TEST_F(DamageCampaign, ARunBesideAnEntryWhosePlaceWasDamagedStandsForNoChunkThat
     EXPECT_THAT(Judge(subject, file, "reference-swapped"), testing::IsEmpty());
 }
 
+// Far entries of records swapped, then zeros over a stretch of idx1 that holds the entries that
+// took the swapped records' places: the run lies between two entries that stand in order, and the
+// records between theirs that no entry names are the run's, though the swapped entries name records
+// among them. Each is read there in its order, and no other gap takes it first.
+TEST_F(DamageCampaign, AZeroedRunStandsForItsRecordsThoughSwappedEntriesNameOthersAmongThem) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    std::vector<std::size_t> records;
+    for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(subject.bytes, index + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
+    }
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::size_t, std::size_t>> swapped;
+        /// The records whose entries, and all between them, are zeroed.
+        std::size_t firstZeroed;
+        std::size_t lastZeroed;
+    } cases[] = {
+        {"records 3 and 32, then 2 and 16, swapped; entries 13 to 33 zeroed", {{3, 32}, {2, 16}}, 13, 33},
+        {"records 4 and 30, then 3 and 12, swapped; entries 10 to 30 zeroed", {{4, 30}, {3, 12}}, 10, 30},
+        {"records 3 and 32, then 2 and 16, swapped; entries 13 to the last zeroed",
+         {{3, 32}, {2, 16}},
+         13,
+         39},
+        {"records 2 and 20 swapped; entries 12 to 24 zeroed", {{2, 20}}, 12, 24},
+    };
+    for (const auto& [what, swapped, firstZeroed, lastZeroed] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        for (const auto& [one, other] : swapped)
+            std::swap_ranges(at(records[one] + 8), at(records[one] + 16), at(records[other] + 8));
+        std::fill(at(records[firstZeroed]), at(records[lastZeroed] + 16), std::uint8_t{0});
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+        EXPECT_EQ(plain.zeroedRuns[0].namedBeside, 0u);
+        EXPECT_THAT(Judge(subject, file, "reference-swapped-zeroed"), testing::IsEmpty());
+    }
+}
+
 // A filler put at the start of the movie list after the index was written, the lists grown to hold
 // it, leaves every offset stale; a reader takes the records from the filler's end. Where the filler
 // is as long as the offset of the "movi" code and a whole number of records, a stale entry counted
