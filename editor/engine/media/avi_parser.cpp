@@ -1048,17 +1048,18 @@ Chunk FirstMovieList(const CNoBufferingFile& file, const AviOutline& outline, Co
     return found;
 }
 
-// Where the movie list's type is damaged, the file no longer says where the "movi" code stood
-// from which the offsets count, nor whether bytes put in front of the list moved its chunks: the
-// code stood where the first entry that gives a place names the list's first chunk, when from there
-// more of the entries name whole chunks of their ids than from the list's header or from the file's
-// start. Bytes put into the headers so move every chunk behind them, and the entries still give
-// each in its place. Where the type stands, the offsets count as they are.
-std::optional<std::uint64_t> CodeOfALostType(const CNoBufferingFile& file, const AviOutline& outline,
-                                             const Chunk& movie, ConstByteSpan entries) {
+// Where the movie list's type is damaged, or its whole header lost, the file no longer says where
+// the "movi" code stood from which the offsets count, nor whether bytes put in front of the list
+// moved its chunks: the code stood where the first entry that gives a place names the list's first
+// chunk, when from there more of the entries name whole chunks of their ids than from the list's
+// header or from the file's start. Bytes put into the headers so move every chunk behind them, and
+// the entries still give each in its place, though offsets from the file's start that a record's
+// length moved name the record before each. Where the type stands, the offsets count as they are.
+std::optional<std::uint64_t> CodeOfALostType(const CNoBufferingFile& file, const Chunk& movie,
+                                             ConstByteSpan entries) {
     constexpr std::size_t kEntriesThatJudge = 1024;
     const std::optional<Chunk> header = ReadChunk(file, movie.position);
-    if (outline.lostMovieHeader || !header || header->type == "movi") return std::nullopt;
+    if (!header || header->type == "movi") return std::nullopt;
     const std::size_t count = entries.size() / avi::kIdx1EntryBytes;
     const auto entry = [&](std::size_t i) {
         return entries.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes);
@@ -1188,7 +1189,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     const Chunk movie = FirstMovieList(file, outline, *body);
     IndexedStreams entries{.streams = StreamsOf(headers, frameSizes)};
     IndexedList list{.movie = movie};
-    const std::optional<std::uint64_t> codeOfALostType = CodeOfALostType(file, outline, movie, *body);
+    const std::optional<std::uint64_t> codeOfALostType = CodeOfALostType(file, movie, *body);
     const std::uint64_t listedBase = codeOfALostType ? *codeOfALostType : Idx1Base(file, movie, *body);
     const std::uint64_t filler = FillerInFront(file, movie, *body, listedBase);
     const std::uint64_t base = MovedBase(file, movie, *body, listedBase + filler);

@@ -1119,10 +1119,12 @@ TEST_F(DamageCampaign, ARecordCopiedIntoTheHeadersIsJudgedByWhereItsEntriesNameT
 
 // Bytes put into the headers of a reference capture, the lists' sizes kept, move every chunk
 // behind them: a filler of any size, or copies of records. With the movie list's type damaged too,
-// the entries, which all name their chunks from where the first of them names the list's first
-// record, say where the offsets count from, and each frame is the record that its entry names, two
-// far entries swapped in their swapped places.
-TEST_F(DamageCampaign, BytesPutIntoTheHeadersOfAListWhoseTypeIsLostLeaveEachEntryItsChunk) {
+// or its whole header zeroed, the entries, which all name their chunks from where the first of them
+// names the list's first record, say where the offsets count from, and each frame is the record that
+// its entry names, two far entries swapped in their swapped places. Offsets from the file's start
+// moved by a record's length name the record before each, all but the first: that is no reading of
+// the file. Copies of records in front of a zeroed header start no list.
+TEST_F(DamageCampaign, BytesPutIntoTheHeadersOfAListWhoseTypeOrHeaderIsLostLeaveEachEntryItsChunk) {
     const Subject subject = DescribeAReferenceCapture();
     const auto [soundList, behindTheHeaders, movi, firstRecord] = PlacesInTheHeaders(subject.bytes);
     const std::size_t recordBytes = 8 + U32(subject.bytes, firstRecord + 4);
@@ -1153,20 +1155,31 @@ TEST_F(DamageCampaign, BytesPutIntoTheHeadersOfAListWhoseTypeIsLostLeaveEachEntr
         {"a filler of 40 bytes behind the header list", behindTheHeaders, filler(40)},
         {"a filler of 500 bytes behind the header list", behindTheHeaders, filler(500)},
         {"a record in the sound's stream list", soundList + 4, records(1)},
+        {"three records in the sound's stream list", soundList + 4, records(3)},
+        {"a record behind the header list", behindTheHeaders, records(1)},
         {"two records behind the header list", behindTheHeaders, records(2)},
     };
-    for (const auto& [what, at, bytes] : cases) {
-        SCOPED_TRACE(what);
-        Bytes file = subject.bytes;
-        const std::vector<std::size_t> entries = frameEntries(file);
-        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(entries[10] + 8),
-                         file.begin() + static_cast<std::ptrdiff_t>(entries[10] + 16),
-                         file.begin() + static_cast<std::ptrdiff_t>(entries[30] + 8));
-        file[movi + 3] = 'k';
-        file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin(), bytes.end());
-        EXPECT_THAT(Judge(subject, file, "reference-moved"), testing::IsEmpty());
-        const PlainAvi plain = ReadPlainly(file, subject.kind);
-        EXPECT_TRUE(std::ranges::all_of(plain.frameEntries, &PlainEntry::NamesAChunk));
+    for (const bool isHeaderZeroed : {false, true}) {
+        for (const auto& [what, at, bytes] : cases) {
+            SCOPED_TRACE(
+                std::string(isHeaderZeroed ? "the list's header zeroed, " : "the list's type lost, ") + what);
+            Bytes file = subject.bytes;
+            const std::vector<std::size_t> entries = frameEntries(file);
+            std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(entries[10] + 8),
+                             file.begin() + static_cast<std::ptrdiff_t>(entries[10] + 16),
+                             file.begin() + static_cast<std::ptrdiff_t>(entries[30] + 8));
+            if (isHeaderZeroed) {
+                std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(movi - 8), 12, std::uint8_t{0});
+            } else {
+                file[movi + 3] = 'k';
+            }
+            file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin(), bytes.end());
+            EXPECT_THAT(Judge(subject, file, "reference-moved"), testing::IsEmpty());
+            // With no code left, the plain reading takes the list's place from the reader.
+            if (isHeaderZeroed) continue;
+            const PlainAvi plain = ReadPlainly(file, subject.kind);
+            EXPECT_TRUE(std::ranges::all_of(plain.frameEntries, &PlainEntry::NamesAChunk));
+        }
     }
 }
 
