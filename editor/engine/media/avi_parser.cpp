@@ -843,6 +843,7 @@ struct Idx1 {
     std::uint64_t soundCheckedTo = 0;
     std::vector<IndexEntry> heldFrames;
     std::vector<ByteRange> listsTakenByTheIndex;
+    std::vector<std::uint64_t> framesWithoutAChunk;
 };
 
 /// Whether the `idx1` entry names a whole chunk of its id and size where its offset counts from `base`.
@@ -1265,7 +1266,8 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                 .framesCheckedTo = isCut ? 0 : checked.framesCheckedTo,
                 .soundCheckedTo = isCut ? 0 : checked.soundCheckedTo,
                 .heldFrames = std::move(checked.heldFrames),
-                .listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex)};
+                .listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex),
+                .framesWithoutAChunk = std::move(checked.framesWithoutAChunk)};
 }
 
 /// For each stream, where the chunks that its index gives and the check of them end: a walk takes
@@ -1285,6 +1287,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
             contents.indexEnd = index->end;
             contents.heldFrames = std::move(index->heldFrames);
             contents.listsTakenByTheIndex = std::move(index->listsTakenByTheIndex);
+            contents.framesWithoutAChunk = std::move(index->framesWithoutAChunk);
             checkedTo = {index->framesCheckedTo, index->soundCheckedTo};
         }
         contents.indexWasDamaged = index && index->wasMended;
@@ -1312,6 +1315,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     contents.audioChunks = std::move(checked.sound);
     contents.heldFrames = std::move(checked.heldFrames);
     contents.listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex);
+    contents.framesWithoutAChunk = std::move(checked.framesWithoutAChunk);
     contents.indexWasDamaged = checked.wasMended || wasDamaged;
     checkedTo = {checked.framesCheckedTo, checked.soundCheckedTo};
     if (isRead && headers.audio && !hasSoundIndex) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <span>
 
 #include "dv/frame_audio.h"
 #include "editor/engine/media/media_source.h"
@@ -49,6 +50,8 @@ private:
     std::optional<AviRefusal> Load();
     /// Names each data file that ends before frames that lie in it.
     void TellShortPieces() const;
+    /// How many frames of the file stand at the places given: those that hold no whole frame.
+    int FramesWithoutAChunk(std::span<const std::uint64_t> places) const;
     bool Has(int frame) const { return frame >= 0 && frame < m_info.frameCount; }
     bool HoldsDv(const AviContents& contents) const;
     bool StartsWide() const;
@@ -74,6 +77,9 @@ private:
     Bytes m_soundFrame;
     SampleHold m_hold;
     FileDamage m_damage;
+    /// The frames that the file holds whole, which its damage is told with: not those that keep the
+    /// places of chunks that the movie lists don't hold.
+    int m_wholeFrames = 0;
     /// The number that the ids of the video stream's chunks begin with.
     int m_videoStream = 0;
     std::vector<ByteRange> m_listsTakenByTheIndex;

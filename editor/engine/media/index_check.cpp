@@ -1815,6 +1815,25 @@ std::vector<ByteRange> CrowdedRuns(const ListedChunks& listed, const IndexedStre
     return crowded;
 }
 
+/// Where the frames stand that start at no chunk that the lists hold, whatever its id or size says:
+/// a chunk whose header alone is damaged still holds its frame whole. A dropped frame repeats the
+/// one before.
+std::vector<std::uint64_t> FramesWithoutAChunk(const ListedChunks& listed,
+                                               std::span<const IndexEntry> frames) {
+    std::vector<std::uint64_t> starts;
+    starts.reserve(listed.chunks.size());
+    for (const Chunk& chunk : listed.chunks) starts.push_back(chunk.position);
+    std::ranges::sort(starts);
+    std::vector<std::uint64_t> without;
+    for (const IndexEntry& frame : frames) {
+        if (frame.size != 0 && !std::ranges::binary_search(starts, frame.position))
+            without.push_back(frame.position);
+    }
+    std::ranges::sort(without);
+    without.erase(std::ranges::unique(without).begin(), without.end());
+    return without;
+}
+
 /// The chunks that the lists hold. The lists that the index fills give their chunks by its entries;
 /// the others are walked. `fills`: of each list, whether the index fills it.
 ListedChunks ListChunks(const CNoBufferingFile& file, const IndexedStreams& index,
@@ -1940,6 +1959,7 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     checked.frames = StreamCheck(file, index.frames, true, zeroed, frames, span,
                                  roomEnd(&IndexedList::frames), ZeroedBehind(index), std::move(soundPlaces))
                          .Chunks(checked.wasMended);
+    checked.framesWithoutAChunk = FramesWithoutAChunk(listed, checked.frames);
     return checked;
 }
 

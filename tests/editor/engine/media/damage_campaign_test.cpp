@@ -1007,6 +1007,53 @@ TEST_F(DamageCampaign, ZerosOverMegabytesFromTheMovieListsHeaderKeepTheFramesBeh
     }
 }
 
+// Frames kept in the places of chunks that zeros took hold the frames behind them with their sound,
+// but are no whole frames: the words that tell of the damage count the frames that the file holds.
+// A chunk whose bytes alone were zeroed, its header whole, is still one. Zeros over the movie list's
+// header and its first chunk's have the list walked as the file opens.
+TEST_F(DamageCampaign, TheWordsOfTheDamageCountOnlyTheWholeFrames) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
+    const Subject subject = Describe("ffmpeg", ffmpeg, Standard::Ntsc);
+    std::vector<std::uint64_t> chunks;
+    {
+        CAVIThread whole;
+        ASSERT_TRUE(whole.Open(ffmpeg));
+        for (int frame = 0; frame < whole.GetFrameCount(); ++frame)
+            chunks.push_back(whole.GetFramePosition(frame));
+    }
+    const std::size_t list = FindCode(subject.bytes, "movi") - 8;
+    const struct {
+        const char* what;
+        std::vector<ByteRange> zeroed;
+        int wholeFrames;
+    } cases[] = {
+        {"from the list's size over the first three frames", {{list + 4, chunks[2] + 30'000}}, 42},
+        {"from the list's size over the first frame's header", {{list + 4, chunks[0] + 100}}, 44},
+        {"from the list's size over the first frame's header, and over the middle of frame 8",
+         {{list + 4, chunks[0] + 100}, {chunks[8] + 50'000, chunks[8] + 60'000}},
+         44},
+    };
+    int round = 0;
+    for (const auto& [what, zeroed, wholeFrames] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        for (const ByteRange& range : zeroed) {
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(range.first),
+                      file.begin() + static_cast<std::ptrdiff_t>(range.end), std::uint8_t{0});
+        }
+        const fs::path path = m_folder / Format("ffmpeg-zeroed-%d.avi", ++round);
+        WriteBytes(path, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(path));
+        EXPECT_EQ(engine.GetFrameCount(), 45);
+        EXPECT_THAT(
+            ui.Messages(),
+            testing::Contains(testing::HasSubstr(Format("%d whole frames were found in it.", wholeFrames))));
+    }
+}
+
 // Where the index fills the movie list, opening reads no header of the chunks that it names, so a
 // frame whose header random bytes took is found as it is read: told once for the file, however many
 // such frames are read and however often, its bytes given as they stand.
