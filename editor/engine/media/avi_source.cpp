@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dv/dif.h"
 #include "dv/vaux.h"
 #include "editor/engine/media/file_messages.h"
 #include "editor/engine/media/movie_walk.h"
@@ -91,16 +92,24 @@ std::optional<AviRefusal> AviSource::Load() {
     // Other programs give 16:9 files the usual width, and leave it to the frames to tell.
     m_info.isWide = contents.width == avi::WideWidth(m_standard) || StartsWide();
     if (contents.isInterleaved && !hasAudioStream) IgnoreAudioStream();
-    m_wholeFrames = m_info.frameCount - FramesWithoutAChunk(contents.framesWithoutAChunk);
+    m_wholeFrames = m_info.frameCount - LostFrames(contents.framesWithoutAChunk);
     m_damage = {.wasCutShort = contents.wasCutShort,
                 .headersWereDamaged = contents.headersWereDamaged,
                 .indexWasDamaged = contents.indexWasDamaged};
     return std::nullopt;
 }
 
-int AviSource::FramesWithoutAChunk(std::span<const std::uint64_t> places) const {
+// A frame whose chunk header alone was damaged still holds its picture whole; one whose bytes zeros
+// or garbage took starts as no frame does. Only the few frames that stand where the movie lists hold
+// no chunk are read for it.
+int AviSource::LostFrames(std::span<const std::uint64_t> placesWithoutAChunk) const {
     return static_cast<int>(std::ranges::count_if(m_map.frames, [&](const FrameLocation& frame) {
-        return frame.piece == FrameLocation::kInAvi && std::ranges::binary_search(places, frame.position);
+        if (frame.piece != FrameLocation::kInAvi ||
+            !std::ranges::binary_search(placesWithoutAChunk, frame.position))
+            return false;
+        std::array<std::uint8_t, kDifBlockIdBytes> start{};
+        return m_file.ReadAt(frame.position + kChunkHeaderBytes, start) != start.size() ||
+               !StartsAsAFrame(start);
     }));
 }
 
