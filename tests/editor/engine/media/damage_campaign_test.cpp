@@ -730,6 +730,45 @@ TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
     }
 }
 
+// A stretch lost from inside idx1's entries glues one entry's id to the place and size of an entry
+// behind it: a frame's id to a sound chunk, whose own entry was lost with the stretch, as was the
+// frame's. The chunk is still sound, and the frames of the hole are found in the movie list: a
+// reader that keeps a frame for the glued entry beside them adds a frame.
+TEST_F(DamageCampaign, AFrameEntryGluedToALostSoundEntrysPlaceNamesNoFrame) {
+    const struct {
+        const char* what;
+        Standard standard;
+        int frames;
+        /// Of the frame entries, the one whose id is kept, and the bytes lost from inside it on.
+        int entry;
+        std::size_t from;
+        std::size_t bytes;
+    } cases[] = {
+        {"NTSC, its flags and the next sound entry's id lost", Standard::Ntsc, 45, 20, 8, 16},
+        {"PAL, from the last byte of its flags to three entries on", Standard::Pal, 36, 28, 7, 48},
+        {"NTSC, from its first byte of flags to five entries on", Standard::Ntsc, 45, 3, 4, 80},
+    };
+    for (const auto& [what, standard, frames, entry, from, bytes] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(standard);
+        const fs::path clip =
+            MakeClip(m_folder / "glued.avi", {.standard = standard, .frames = frames, .sound = kStereoSound});
+        const Subject subject = Describe("glued", clip, standard);
+        const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+        std::size_t at = index + 8;
+        for (int nth = entry; AsText(subject.bytes).substr(at, 4) != "00dc" || nth-- > 0;) at += 16;
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(at + from);
+        file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
+        // The glued entry names the sound chunk of the entry `bytes` behind it.
+        ASSERT_EQ(AsText(subject.bytes).substr(at + bytes, 4), "01wb");
+        ASSERT_EQ(U32(file, at + 8), U32(subject.bytes, at + bytes + 8));
+        ASSERT_EQ(U32(file, at + 12), U32(subject.bytes, at + bytes + 12));
+        EXPECT_THAT(Judge(subject, file, "glued-lost"), testing::IsEmpty());
+    }
+    UseStandard(Standard::Ntsc);
+}
+
 // Where another program wrote the sound in chunks as large as a DV frame, a sound chunk whose id
 // two bit flips gave the frames' stream is still sound: its size is a sound chunk's, the size of
 // the file's other sound chunks or one that no frame has, and its entry names it by its place. A
