@@ -4137,7 +4137,8 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     const RecordingUi ui;
     CAVIThread engine;
     ASSERT_TRUE(engine.Open(DamagedFile()));
-    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 305, DamagedFile()));
+    // Of the frames, the one whose entry names nothing is no whole frame.
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 304, DamagedFile()));
     ASSERT_EQ(engine.GetFrameCount(), 305);
     Bytes frame(ffmpeg.frames[0].size());
     for (int at = 0; at < 305; ++at) {
@@ -4245,7 +4246,9 @@ TEST_F(CutShort, ZeroedFirstRecordsOfAReferenceFileKeepTheLaterFramesInPlace) {
                 ASSERT_TRUE(frame == frames[i]) << i;
             }
         }
-        EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, frames.size(), DamagedFile()));
+        // The words count the frames that the file holds whole.
+        EXPECT_EQ(ui.Messages(),
+                  Telling(Told::HeadersAndIndex, frames.size() - kZeroedRecords, DamagedFile()));
     }
 }
 
@@ -4616,7 +4619,8 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         shown[2] = 0;
         shown.erase(shown.begin() + 15, shown.begin() + 18);
         shown.insert(shown.begin() + 15, hole.begin(), hole.end());
-        EXPECT_EQ(ui.Messages(), Telling(Told::Index, shown.size(), DamagedFile()));
+        // The frame that leads nowhere holds its place, but is no whole frame.
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, shown.size() - 1, DamagedFile()));
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(shown));
         Bytes frame(FrameBytes(Standard::Ntsc));
         const auto isInPlace = [&](std::size_t i) {
