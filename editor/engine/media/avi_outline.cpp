@@ -766,8 +766,12 @@ private:
     bool EndsInsideItsMovieList() const {
         if (!m_riff || m_moviesInRiff == 0) return false;
         const Chunk& movie = m_outline.movieLists.back();
-        return movie.position > m_riff->position && RiffEnd() < movie.end() &&
-               movie.end() + kChunkHeaderBytes > m_fileBytes;
+        if (movie.position <= m_riff->position || RiffEnd() >= movie.end()) return false;
+        // Bytes behind the list that start no chunk are no chunks that a writer added behind sizes
+        // it had not yet brought up to date.
+        const std::optional<Chunk> behind =
+            movie.end() + kChunkHeaderBytes > m_fileBytes ? std::nullopt : ReadChunk(m_file, movie.end());
+        return !behind || !LooksLikeChunkId(behind->id);
     }
 
     /// A RIFF chunk that holds more than its size says, or whose size runs over the next one.
