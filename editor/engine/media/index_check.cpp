@@ -283,7 +283,9 @@ public:
     // A chunk that an entry of another stream names by its place and size is that entry's, though
     // a damaged header gives it this stream's id: no entry of this stream dropped it. And where each
     // entry of the other stream read has a chunk of its own, a chunk with that stream's id that only
-    // an entry of this stream names is this stream's: its id is what was damaged.
+    // an entry of this stream names is this stream's: its id is what was damaged. One of a size that
+    // can't hold what this stream holds stays the other's: a stretch lost from inside the index glued
+    // an entry's id to the place and size of a chunk of the other stream whose own entry was lost.
     HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named,
                const NamedPlaces& namedElsewhere, bool isOtherWhole)
         : m_listed(listed) {
@@ -304,8 +306,9 @@ public:
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
             const Chunk& chunk = listed.chunks[i];
             if (chunk.size == 0 && kind.isOwn(chunk.id)) m_empty.push_back(chunk.position);
-            const bool isOthers = kind.isOther(chunk.id) &&
-                                  (!isOtherWhole || namedElsewhere.Has(chunk) || kind.isOthersBySize(chunk));
+            const bool isOthers =
+                kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk) ||
+                                           kind.isOthersBySize(chunk) || !kind.fits(chunk.size));
             std::optional<std::uint32_t> size;
             bool isUnclaimed = false;
             if (!isOthers && !IsOfNoStream(chunk.id) && named.Has(chunk)) {

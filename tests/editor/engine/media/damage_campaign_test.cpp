@@ -734,6 +734,45 @@ TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
     }
 }
 
+// A stretch lost from inside idx1's entries glues one entry's id to the place and size of an entry
+// behind it: a frame's id to a sound chunk, whose own entry was lost with the stretch, as was the
+// frame's. The chunk is still sound, and the frames of the hole are found in the movie list: a
+// reader that keeps a frame for the glued entry beside them adds a frame.
+TEST_F(DamageCampaign, AFrameEntryGluedToALostSoundEntrysPlaceNamesNoFrame) {
+    const struct {
+        const char* what;
+        Standard standard;
+        int frames;
+        /// Of the frame entries, the one whose id is kept, and the bytes lost from inside it on.
+        int entry;
+        std::size_t from;
+        std::size_t bytes;
+    } cases[] = {
+        {"NTSC, its flags and the next sound entry's id lost", Standard::Ntsc, 45, 20, 8, 16},
+        {"PAL, from the last byte of its flags to three entries on", Standard::Pal, 36, 28, 7, 48},
+        {"NTSC, from its first byte of flags to five entries on", Standard::Ntsc, 45, 3, 4, 80},
+    };
+    for (const auto& [what, standard, frames, entry, from, bytes] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(standard);
+        const fs::path clip =
+            MakeClip(m_folder / "glued.avi", {.standard = standard, .frames = frames, .sound = kStereoSound});
+        const Subject subject = Describe("glued", clip, standard);
+        const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+        std::size_t at = index + 8;
+        for (int nth = entry; AsText(subject.bytes).substr(at, 4) != "00dc" || nth-- > 0;) at += 16;
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(at + from);
+        file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
+        // The glued entry names the sound chunk of the entry `bytes` behind it.
+        ASSERT_EQ(AsText(subject.bytes).substr(at + bytes, 4), "01wb");
+        ASSERT_EQ(U32(file, at + 8), U32(subject.bytes, at + bytes + 8));
+        ASSERT_EQ(U32(file, at + 12), U32(subject.bytes, at + bytes + 12));
+        EXPECT_THAT(Judge(subject, file, "glued-lost"), testing::IsEmpty());
+    }
+    UseStandard(Standard::Ntsc);
+}
+
 // Where another program wrote the sound in chunks as large as a DV frame, a sound chunk whose id
 // two bit flips gave the frames' stream is still sound: its size is a sound chunk's, the size of
 // the file's other sound chunks or one that no frame has, and its entry names it by its place. A
@@ -1165,6 +1204,44 @@ TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStan
     for (const std::size_t copiedEntry : {std::size_t{0}, std::size_t{15}, std::size_t{22}}) {
         SCOPED_TRACE(Format("entry %zu copied over the next", copiedEntry));
         EXPECT_THAT(Judge(subject, copyOfTheFirst(copiedEntry), "ours-copy"), testing::IsEmpty());
+    }
+}
+
+// Bytes written twice over the start of a standard index leave a whole copy of that start behind
+// it, inside the entries that the index's size and count still cover: those bytes are the copy's,
+// and the frames of the run that its lost entries named are read from the movie list, not a frame
+// of the copy's header given for one of them, nor a dropped frame made of its zeros.
+TEST_F(DamageCampaign, BytesWrittenTwiceOverAStandardIndexsStartAreNoEntriesOfIt) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000});
+    const Subject behind =
+        Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc);
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const Subject& subject;
+        std::size_t index;
+        std::uint64_t bytes;
+    } cases[] = {
+        // The copy starts at an entry: the header's id and size read as one.
+        {pal, 2, 56},
+        // The copy starts inside an entry's size, and its base's zeros read as an entry of size 0.
+        {pal, 2, 52},
+        // The index's header alone: none of its entries is its own.
+        {behind, 4, 32},
+    };
+    for (const auto& [subject, index, bytes] : cases) {
+        SCOPED_TRACE(Format("%s: %llu bytes of index %zu", subject.name.c_str(),
+                            static_cast<unsigned long long>(bytes), index));
+        UseStandard(subject.standard);
+        const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+        ASSERT_LT(index, frameIndexes.size());
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameIndexes[index].position);
+        const Bytes twice(first, first + static_cast<std::ptrdiff_t>(bytes));
+        file.insert(first + static_cast<std::ptrdiff_t>(bytes), twice.begin(), twice.end());
+        EXPECT_THAT(Judge(subject, file, "ours-index-twice"), testing::IsEmpty());
     }
 }
 
