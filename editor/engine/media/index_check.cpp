@@ -235,8 +235,7 @@ struct StreamKind {
     bool takesChunksByPlace = false;
     /// Whether a chunk with the other stream's id stays the other's by its size, though only an entry
     /// of this stream names it: a DV frame's size, which no sound chunk of the file has, is a frame's
-    /// chunk whose entry was given the sound's id, and never sound; and a sound chunk of a size that
-    /// can't hold a frame is never a frame, though a damaged frame entry names it.
+    /// chunk whose entry was given the sound's id, and never sound.
     std::function<bool(const Chunk&)> isOthersBySize = [](const Chunk&) { return false; };
     /// The fewest bytes that a chunk of the stream holds past its header.
     std::uint32_t leastBytes = 0;
@@ -1901,7 +1900,6 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
                                .isUnread = isUnread,
                                .fits = canBeFrame,
                                .takesChunksInPlace = [&](const Chunk&) { return areFramesZeroed; },
-                               .isOthersBySize = [&](const Chunk& chunk) { return !canBeFrame(chunk.size); },
                                .leastBytes = frameSizes.holdsReferences
                                                  ? std::min(kMinReferenceBytes, frameSizes.frameBytes)
                                                  : frameSizes.frameBytes};
