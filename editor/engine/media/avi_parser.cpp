@@ -1565,7 +1565,7 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     // before it closed that chunk. Where the writer did, a chunk that claims more than the file
     // holds, or chunks behind the sizes, are damage: its sizes still say where the file ends. So
     // they do where a movie list claims more than its RIFF chunk, or a RIFF chunk less than the
-    // movie list that ends with the file: a writer writes both sizes at once.
+    // movie list that ends with the file, or past it: a writer writes both sizes at once.
     contents.wasCutShort =
         outline.endsEarly ||
         (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile) &&

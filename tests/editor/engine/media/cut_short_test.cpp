@@ -966,6 +966,14 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              file.resize(FindCode(file, "idx1"));
          },
          Told::HeadersAndIndex},
+        // A byte behind the movie list, where idx1 started, is too little to tell a chunk cut short:
+        // the RIFF chunk still ends inside the list, as no writer leaves its sizes.
+        {"RIFF's size halved and idx1 cut behind its first byte",
+         [=](Bytes& file) {
+             scale(4, 1, 2)(file);
+             file.resize(FindCode(file, "idx1") + 1);
+         },
+         Told::HeadersAndIndex},
         {"the movie list's size halved", scale(movi, 1, 2), Told::Headers},
         {"the movie list's size zero", scale(movi, 0, 1), Told::Headers},
         {"the movie list's size huge", [=](Bytes& file) { SetU32(file, movi, 0xFFFFFFF0); }, Told::Headers},
@@ -2457,6 +2465,22 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         // Its entries then name nothing, and a stray byte follows the list: its chunks are taken.
         {mute, "a byte inserted into the standard index's entries",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "ix00", 0) + 35, 1, 0x3A); },
+         Told::HeadersAndIndex},
+        // The lists' sizes then end short of what they hold, and the super index's id reads as the
+        // size of an idx1 that runs past the file's end. No cut ends inside an idx1 before the movie
+        // list: the walk goes on past it, and the frames are read by the idx1 behind the list.
+        {mute, "an idx1 id inserted before the video super index",
+         [=](Bytes& file) {
+             const std::string_view id = "idx1";
+             file.insert(file.begin() + nth(file, "indx", 0), id.begin(), id.end());
+         },
+         Told::HeadersAndIndex},
+        // Where the walk looks for a chunk past that damage, the second reads as one too.
+        {mute, "two idx1 ids inserted before the video super index",
+         [=](Bytes& file) {
+             const std::string_view ids = "idx1idx1";
+             file.insert(file.begin() + nth(file, "indx", 0), ids.begin(), ids.end());
+         },
          Told::HeadersAndIndex},
         {reference, "the video strl's size zero", resize("strl", 0, 0)},
         {reference, "the audio strl's size 34", resize("strl", 1, 34)},
