@@ -4127,7 +4127,8 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     const RecordingUi ui;
     CAVIThread engine;
     ASSERT_TRUE(engine.Open(DamagedFile()));
-    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 305, DamagedFile()));
+    // Of the frames, the one whose entry names nothing is no whole frame.
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 304, DamagedFile()));
     ASSERT_EQ(engine.GetFrameCount(), 305);
     Bytes frame(ffmpeg.frames[0].size());
     for (int at = 0; at < 305; ++at) {
@@ -4235,7 +4236,9 @@ TEST_F(CutShort, ZeroedFirstRecordsOfAReferenceFileKeepTheLaterFramesInPlace) {
                 ASSERT_TRUE(frame == frames[i]) << i;
             }
         }
-        EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, frames.size(), DamagedFile()));
+        // The words count the frames that the file holds whole.
+        EXPECT_EQ(ui.Messages(),
+                  Telling(Told::HeadersAndIndex, frames.size() - kZeroedRecords, DamagedFile()));
     }
 }
 
@@ -4465,14 +4468,16 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
             hole(file);
         };
     };
-    // Opens the damaged file, which tells its index as damaged, and reads each frame but the
-    // unreadable ones as the whole file's frame that `order` gives.
+    // Opens the damaged file, which tells its index as damaged with the frames but the `damaged`
+    // ones whole, and reads each frame but the unreadable ones as the whole file's frame that `order`
+    // gives.
     const auto expectTheFramesOf = [this](const WholeFile& whole, const std::vector<std::size_t>& order,
-                                          const std::vector<std::size_t>& unreadable) {
+                                          const std::vector<std::size_t>& unreadable,
+                                          std::size_t damaged = 0) {
         const RecordingUi ui;
         CAVIThread engine;
         ASSERT_TRUE(engine.Open(DamagedFile()));
-        EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size(), DamagedFile()));
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size() - damaged, DamagedFile()));
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
         Bytes frame(FrameBytes(Standard::Ntsc));
         for (std::size_t i = 0; i < order.size(); ++i) {
@@ -4530,9 +4535,11 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
             std::iota(order.begin(), order.end(), 0);
             order[2] = 0;
             order[16] = sixteenth;
+            // Frame 16's own chunk, its header and first bytes garbage, is no whole frame.
+            const bool showsTheDamage = damagesItsPicture && sixteenth == 16;
             std::vector<std::size_t> unreadable{15};
-            if (damagesItsPicture && sixteenth == 16) unreadable.push_back(16);
-            expectTheFramesOf(ours, order, unreadable);
+            if (showsTheDamage) unreadable.push_back(16);
+            expectTheFramesOf(ours, order, unreadable, showsTheDamage ? 1 : 0);
         }
 
     // Nothing else damaged, a zeroed entry over a frame whose header is garbled holds that frame's
@@ -4617,7 +4624,8 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         shown[2] = 0;
         shown.erase(shown.begin() + 15, shown.begin() + 18);
         shown.insert(shown.begin() + 15, hole.begin(), hole.end());
-        EXPECT_EQ(ui.Messages(), Telling(Told::Index, shown.size(), DamagedFile()));
+        // The frame that leads nowhere holds its place, but is no whole frame.
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, shown.size() - 1, DamagedFile()));
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(shown));
         Bytes frame(FrameBytes(Standard::Ntsc));
         const auto isInPlace = [&](std::size_t i) {
