@@ -1776,6 +1776,16 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
              file[frame150] = '1';
          },
          Told::Index},
+        // Random bytes took the sound index's type, count and chunk id, and kept its entry size: it
+        // is still known by the chunks its entries name, and gives the sound chunk whose id is damaged.
+        {capture, "random bytes over ix01's type, count and chunk id, and a sound chunk's id",
+         [](Bytes& file) {
+             const std::size_t ix01 = FindCode(file, "ix01");
+             const std::uint8_t bytes[] = {0x5c, 0xa0, 0x79, 0xda, 0x50, 0x83, 0xe1};
+             std::ranges::copy(bytes, file.begin() + ix01 + 11);
+             file[FindCode(file, "01wb", FindCode(file, "movi")) + 2] = 's';
+         },
+         Told::Index},
         {capture, "the super index's entry size damaged, and a frame's chunk id",
          [=](Bytes& file) {
              file[FindCode(file, "indx") + 8] ^= 0x20;
