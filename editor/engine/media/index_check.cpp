@@ -721,12 +721,10 @@ private:
             [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
                 std::size_t copies) {
                 const std::size_t from = before == kNone ? 0 : before + 1;
-                if (from > after || !m_held.NoneNamed(from, after)) return;
+                if (!IsHole(first, last, before, after)) return;
                 const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
                 const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
-                std::size_t free = 0;
-                for (const std::size_t chunk : m_held.Unnamed(from, after))
-                    free += !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk);
+                const std::size_t free = FreeIn(from, after);
                 // A run with no entry of its own in the gap takes the chunks that the walk found in
                 // its hole. Where it found none between two named chunks, and each stretch that it
                 // could not read there is a chunk of the size of the one before, the run stands for
@@ -749,17 +747,78 @@ private:
                 const bool wereDeleted = !isRead && isBetweenNamed && free > takers;
                 const std::size_t run = zeroed > 0 ? zeroed : wereDeleted ? free : 0;
                 if (run == 0) return;
-                const std::size_t kept = std::min({run, free - std::min(free, taken), m_room});
+                std::size_t kept = std::min({run, free - std::min(free, taken), m_room});
                 if (isRead) {
                     m_keptForZeroed[last] = kept;
                 } else {
                     m_lostInUnreadHole[last] = zeroed - std::min(zeroed, free - std::min(free, taken));
-                    m_unreadHoles.emplace_back(from, after);
+                    const std::size_t runFrom =
+                        zeroed > 0 ? FirstChunkOfTheRun(first, last, from, after, begin, end) : from;
+                    kept = std::min(kept, FreeIn(runFrom, after));
+                    m_unreadHoles.emplace_back(runFrom, after);
                     m_roomOfUnreadHoles += kept;
                     m_wasMended |= kept > 0;
                 }
                 m_room -= kept;
             });
+    }
+
+    /// How many of the chunks from `from` up to `after` that no entry names are surely the stream's.
+    std::size_t FreeIn(std::size_t from, std::size_t after) const {
+        std::size_t free = 0;
+        for (const std::size_t chunk : m_held.Unnamed(from, after))
+            free += !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk);
+        return free;
+    }
+
+    // Zeroed entries that stand in the index behind every entry of their gap stand for chunks that
+    // lie behind the places that those entries name, since a stream's order in the file is its order
+    // in time: a chunk of the hole before those places is no frame of the run. The first chunk of
+    // the hole from `from` up to `after`, its bytes from `begin` up to `end`, that the run may take.
+    // An entry whose place lies outside the hole tells nothing of where in it the run stands.
+    std::size_t FirstChunkOfTheRun(std::size_t first, std::size_t last, std::size_t from, std::size_t after,
+                                   std::uint64_t begin, std::uint64_t end) const {
+        std::optional<std::uint64_t> reached;
+        for (std::size_t entry = first; entry < last; ++entry) {
+            if (m_entries[entry].zeroedBefore > 0) return from;
+            const std::uint64_t place = m_entries[entry].chunk.position;
+            if (!Repeats(entry) && begin <= place && place < end)
+                reached = std::max(reached.value_or(0), place);
+        }
+        std::size_t chunk = from;
+        while (reached && chunk < after && m_held[chunk].position < *reached) ++chunk;
+        return chunk;
+    }
+
+    /// Whether the chunks between `before` and `after` (as `MendGap` takes them) are the hole of the
+    /// gap's entries: no entry names any of them. Where entries whose ids were zeroed lie between
+    /// two entries that stand in order with their own neighbours, the chunks between those two that
+    /// no entry names are the run's, though entries out of order elsewhere, such as two far entries
+    /// swapped, name chunks among them.
+    bool IsHole(std::size_t first, std::size_t last, std::size_t before, std::size_t after) const {
+        const std::size_t from = before == kNone ? 0 : before + 1;
+        if (from > after) return false;
+        if (m_held.NoneNamed(from, after)) return true;
+        return ZeroedIn(first, last) > 0 && StandsInOrderAround(first, last);
+    }
+
+    /// Whether the entries that name chunks on either side of the entries from `first` up to `last`
+    /// each stand in order with the next entry that names a chunk beyond them.
+    bool StandsInOrderAround(std::size_t first, std::size_t last) const {
+        const auto namedBefore = [&](std::size_t entry) {
+            while (entry > 0 && m_named[entry - 1] == kNone) --entry;
+            return entry > 0 ? entry - 1 : kNone;
+        };
+        const auto namedAfter = [&](std::size_t entry) {
+            for (++entry; entry < m_entries.size() && m_named[entry] == kNone;) ++entry;
+            return entry < m_entries.size() ? entry : kNone;
+        };
+        const std::size_t before = namedBefore(first);
+        const std::size_t beforeThat = before == kNone ? kNone : namedBefore(before);
+        const std::size_t after = last < m_entries.size() ? last : kNone;
+        const std::size_t afterThat = after == kNone ? kNone : namedAfter(after);
+        return (beforeThat == kNone || m_named[beforeThat] < m_named[before]) &&
+               (afterThat == kNone || m_named[after] < m_named[afterThat]);
     }
 
     /// Whether the walk could not read some bytes from `begin` up to `end`, each stretch of them as
@@ -825,7 +884,7 @@ private:
     void MendGap(std::size_t first, std::size_t last, std::size_t before, std::size_t after,
                  std::size_t copies) {
         const std::size_t from = before == kNone ? 0 : before + 1;
-        const bool isHole = from <= after && m_held.NoneNamed(from, after);
+        const bool isHole = IsHole(first, last, before, after);
         std::vector<std::size_t> choices;
         if (isHole) {
             for (std::size_t chunk : m_held.Unnamed(from, after)) choices.push_back(chunk);
@@ -1527,21 +1586,42 @@ private:
     /// elsewhere give no sign of one.
     HiddenCount HiddenChunks() const {
         std::vector<std::uint64_t> shown;
+        std::vector<IndexEntry> atFoundChunks;
         std::vector<std::uint64_t> filling;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             const NamedChunk& named = m_entries[entry];
             if (m_named[entry] != kNone || Repeats(entry) || !MayHideItsChunk(named.chunk)) continue;
             if (ShowsItself(named)) {
-                shown.push_back(named.chunk.position);
+                if (StartsAFoundChunk(named.chunk.position)) {
+                    atFoundChunks.push_back(named.chunk);
+                } else {
+                    shown.push_back(named.chunk.position);
+                }
             } else if (m_held.FillsUnreadBytes(named.chunk)) {
                 filling.push_back(named.chunk.position);
             }
+        }
+        // An entry at a chunk that the walk found, whose size runs on into bytes that it could not
+        // read, stands for the chunk hidden there; but where another entry names that chunk at its
+        // own place, the two show one chunk.
+        const std::vector<std::uint64_t> apart = shown;
+        for (const IndexEntry& chunk : atFoundChunks) {
+            const auto isInside = [&](std::uint64_t place) {
+                return chunk.position < place && place < EndOfChunk(chunk);
+            };
+            if (std::ranges::none_of(apart, isInside)) shown.push_back(chunk.position);
         }
         const auto count = [](std::vector<std::uint64_t>& places) {
             std::ranges::sort(places);
             return static_cast<std::size_t>(std::ranges::unique(places).begin() - places.begin());
         };
         return {count(shown), count(filling)};
+    }
+
+    /// Whether a chunk that the walk found starts at the place.
+    bool StartsAFoundChunk(std::uint64_t position) const {
+        const std::size_t chunk = m_held.StartingAt(position);
+        return chunk != kNone && !m_held.IsUnclaimed(chunk);
     }
 
     // An entry that stands though it names no chunk that the walk found names a chunk whose header
@@ -1795,6 +1875,25 @@ std::vector<ByteRange> CrowdedRuns(const ListedChunks& listed, const IndexedStre
     return crowded;
 }
 
+/// Where the frames stand that start at no chunk that the lists hold, whatever its id or size says:
+/// a chunk whose header alone is damaged still holds its frame whole. A dropped frame repeats the
+/// one before.
+std::vector<std::uint64_t> FramesWithoutAChunk(const ListedChunks& listed,
+                                               std::span<const IndexEntry> frames) {
+    std::vector<std::uint64_t> starts;
+    starts.reserve(listed.chunks.size());
+    for (const Chunk& chunk : listed.chunks) starts.push_back(chunk.position);
+    std::ranges::sort(starts);
+    std::vector<std::uint64_t> without;
+    for (const IndexEntry& frame : frames) {
+        if (frame.size != 0 && !std::ranges::binary_search(starts, frame.position))
+            without.push_back(frame.position);
+    }
+    std::ranges::sort(without);
+    without.erase(std::ranges::unique(without).begin(), without.end());
+    return without;
+}
+
 /// The chunks that the lists hold. The lists that the index fills give their chunks by its entries;
 /// the others are walked. `fills`: of each list, whether the index fills it.
 ListedChunks ListChunks(const CNoBufferingFile& file, const IndexedStreams& index,
@@ -1920,6 +2019,7 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     checked.frames = StreamCheck(file, index.frames, true, zeroed, frames, span,
                                  roomEnd(&IndexedList::frames), ZeroedBehind(index), std::move(soundPlaces))
                          .Chunks(checked.wasMended);
+    checked.framesWithoutAChunk = FramesWithoutAChunk(listed, checked.frames);
     return checked;
 }
 
