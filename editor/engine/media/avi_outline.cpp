@@ -632,10 +632,13 @@ private:
 
     // A file whose sizes claim more than it holds, and that still ends with a whole `idx1` behind
     // the list, was not cut: bytes were lost from inside it, and the list ends where the index starts.
+    // An index moved to an odd place by an odd number of bytes lost stands where no chunk can: it is
+    // not taken, and neither are the chunks that moved with it.
     std::optional<Chunk> UpToAnIdx1AtTheEnd(Chunk movie) {
         if (!m_isFirstRiff) return std::nullopt;
         const std::optional<std::uint64_t> index = FindIdx1Ending(movie.firstChild(), m_fileBytes);
-        if (!index || *index - movie.body() > UINT32_MAX) return std::nullopt;
+        if (!index || (*index - movie.position) % 2 != 0 || *index - movie.body() > UINT32_MAX)
+            return std::nullopt;
         m_outline.headersWereDamaged = true;
         movie.size = static_cast<std::uint32_t>(*index - movie.body());
         return movie;

@@ -553,12 +553,14 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
     const auto entry = [&](Bytes& file, int frame) {
         return file.begin() + static_cast<std::ptrdiff_t>(frameEntries[frame]);
     };
+    const auto swapFar = [&](Bytes& file) {
+        std::swap_ranges(entry(file, 2), entry(file, 2) + 16, entry(file, 34));
+    };
     const struct {
         const char* what;
         std::function<void(Bytes&)> damage;
     } cases[] = {
-        {"far entries swapped",
-         [&](Bytes& file) { std::swap_ranges(entry(file, 2), entry(file, 2) + 16, entry(file, 34)); }},
+        {"far entries swapped", swapFar},
         {"an entry copied over the next",
          [&](Bytes& file) { std::copy_n(entry(file, 12), 16, entry(file, 13)); }},
         {"a frame chunk's header zeroed",
@@ -572,6 +574,14 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
         file.erase(lost, lost + 32768);
         EXPECT_THAT(Judge(subject, file, "ffmpeg-lost-behind-damage"), testing::IsEmpty());
     }
+    // An odd number of bytes lost leaves the index and the records behind the loss at odd places,
+    // where no chunk can stand: the file holds no index, and a reader that takes its entries keeps a
+    // frame for each beside the records that it finds whole.
+    const Subject reference = DescribeAReferenceCapture();
+    Bytes file = reference.bytes;
+    const auto lost = file.begin() + static_cast<std::ptrdiff_t>(FindCode(file, "movi") + 1848);
+    file.erase(lost, lost + 1159);
+    EXPECT_THAT(Judge(reference, file, "reference-odd-loss"), testing::IsEmpty());
 }
 
 // Our PAL capture keeps the sound of each RIFF chunk in one chunk. Bytes lost or written twice in
