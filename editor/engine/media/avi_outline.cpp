@@ -765,7 +765,8 @@ private:
     bool EndsInsideItsMovieList() const {
         if (!m_riff || m_moviesInRiff == 0) return false;
         const Chunk& movie = m_outline.movieLists.back();
-        return movie.position > m_riff->position && RiffEnd() < movie.end() && movie.end() == m_fileBytes;
+        return movie.position > m_riff->position && RiffEnd() < movie.end() &&
+               movie.end() + kChunkHeaderBytes > m_fileBytes;
     }
 
     /// A RIFF chunk that holds more than its size says, or whose size runs over the next one.

@@ -30,8 +30,9 @@ struct AviOutline {
     /// A movie list claimed more than its RIFF chunk holds, whose own size ends at the file's end
     /// or at the next RIFF chunk: the list's size is damaged, and the RIFF chunk's stands.
     bool movieListRanPastItsRiff = false;
-    /// The last RIFF chunk's size ends inside its movie list, whose own size ends at the file's end:
-    /// the RIFF chunk's size is damaged, as a writer writes both at once, and the list's stands.
+    /// The last RIFF chunk's size ends inside its movie list, whose own size ends at the file's end,
+    /// past it, or too near it for a chunk's header to stand behind it: as a writer writes both at
+    /// once, one of them is damaged, and neither is the mark of a writer that stopped.
     bool riffEndedInsideItsMovieList = false;
     /// Where the last RIFF chunk ends, as its size says.
     std::uint64_t riffEnd = 0;

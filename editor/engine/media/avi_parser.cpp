@@ -473,6 +473,39 @@ std::uint32_t EntriesBeforeAChunk(const CNoBufferingFile& file, const Chunk& ind
     return count;
 }
 
+/// Whether a writer gives chunks of the id a meaning of their own: a list's, a filler's, an
+/// index's, or a stream's.
+bool IsWritersId(ChunkId id) {
+    const bool isStandardIndex =
+        id[0] == 'i' && id[1] == 'x' && id[2] >= '0' && id[2] <= '9' && id[3] >= '0' && id[3] <= '9';
+    return id == "LIST" || id == "RIFF" || id == "JUNK" || id == "idx1" || id == "indx" || isStandardIndex ||
+           IsFrameOrSoundId(id);
+}
+
+// Bytes written twice over an index, or a chunk put into one, leave a whole chunk among its entries
+// that its size and count still cover: those bytes are that chunk's, a copy of the index's own
+// start as often as not, so its entries end in front of it, at whatever place in an entry it starts.
+// An entry whose offset happens to read as such an id still names its chunk, and stands.
+std::uint32_t EntriesBeforeAWritersChunk(const CNoBufferingFile& file, const Chunk& index,
+                                         ConstByteSpan entries, std::uint32_t count, std::uint64_t base,
+                                         ChunkId id) {
+    const std::uint64_t first = index.body() + avi::kIndexHeaderBytes;
+    const std::size_t bytes =
+        std::min<std::size_t>(entries.size(), std::size_t{count} * avi::kStandardEntryBytes);
+    constexpr std::size_t kIdBytes = 4;
+    // Chunks start at even places of the file.
+    for (std::size_t at = first % 2; at + kIdBytes <= bytes; at += 2) {
+        if (!IsWritersId(ChunkId(LoadLe<std::uint32_t>(entries.data() + at))) ||
+            !ReadWholeChunk(file, first + at))
+            continue;
+        const bool isAnEntry = at % avi::kStandardEntryBytes == 0;
+        if (isAnEntry && NamesAChunkOf(file, entries.subspan(at, avi::kStandardEntryBytes), base, id))
+            continue;
+        return static_cast<std::uint32_t>(at / avi::kStandardEntryBytes);
+    }
+    return count;
+}
+
 /// How many of a standard index's first entries are looked at to know it by what it indexes.
 constexpr std::uint32_t kEntriesThatTellAnIndex = 8;
 
@@ -536,11 +569,12 @@ std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, con
     fields.Skip(12);  // The header read above.
     const std::uint64_t base = fields.U64();
     fields.Skip(4);
-    const std::uint32_t count =
-        header->countedMore
-            ? EntriesBeforeAChunk(file, chunk, ConstByteSpan(*body).subspan(avi::kIndexHeaderBytes),
-                                  header->count, base, header->chunkId)
-            : header->count;
+    const ConstByteSpan held = ConstByteSpan(*body).subspan(avi::kIndexHeaderBytes);
+    const std::uint32_t counted =
+        header->countedMore ? EntriesBeforeAChunk(file, chunk, held, header->count, base, header->chunkId)
+                            : header->count;
+    const std::uint32_t count = EntriesBeforeAWritersChunk(file, chunk, held, counted, base, header->chunkId);
+    wasDamaged |= count < counted;
     const StandardIndex index{.chunk = chunk, .entries = {entries.size(), count}};
     entries.reserve(entries.size() + count);
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -841,6 +875,9 @@ struct Idx1 {
     bool wasMended = false;
     std::uint64_t framesCheckedTo = 0;
     std::uint64_t soundCheckedTo = 0;
+    /// How many frames' entries the end of the file can have taken: those that its size claims
+    /// beyond what the file holds. Any number where the file holds the whole index.
+    std::size_t framesCutOff = kMaxStreamEntries;
     std::vector<IndexEntry> heldFrames;
     std::vector<ByteRange> listsTakenByTheIndex;
 };
@@ -1093,7 +1130,9 @@ bool IsIdThatZerosTook(ConstByteSpan entries, std::size_t entry, int video) {
                std::ranges::all_of(entries.subspan(at, count), [](auto b) { return b == 0; });
     };
     const std::size_t at = entry * avi::kIdx1EntryBytes;
-    if (at + avi::kIdx1EntryBytes > entries.size()) return false;
+    // The file may end inside the last entry: the bytes of it that it holds tell as far as they go.
+    if (at + avi::kIdx1EntryBytes > entries.size())
+        return isZero(at, std::max<std::size_t>(4, entries.size() - at));
     const ChunkId id(LoadLe<std::uint32_t>(&entries[at]));
     if (id.value == 0) return true;
     int kept = 0;
@@ -1255,14 +1294,26 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     NoteReferences(file, entries);
     CheckedChunks checked = CheckIndex(file, entries, std::span(&list, 1));
     // Where the file ends inside the index, the entries of the chunks behind the last that it gives
-    // are lost, and those chunks are left to the walk.
+    // are lost, and those chunks are left to the walk: as many frames as the lost entries can have
+    // named. An entry that the file ends inside is a frame's only where the id that it holds can be.
     const bool isCut = index.size < outline.idx1->size;
+    std::size_t framesCutOff = kMaxStreamEntries;
+    if (isCut) {
+        const std::size_t whole = body->size() / avi::kIdx1EntryBytes;
+        framesCutOff = outline.idx1->size / avi::kIdx1EntryBytes - whole;
+        const std::size_t held = body->size() % avi::kIdx1EntryBytes;
+        if (held >= 4 && framesCutOff > 0 && !hasNoId(whole)) {
+            const ChunkId id(LoadLe<std::uint32_t>(&(*body)[whole * avi::kIdx1EntryBytes]));
+            framesCutOff -= !BelongsTo(id, *headers.video, 'd');
+        }
+    }
     return Idx1{.frames = std::move(checked.frames),
                 .audioChunks = std::move(checked.sound),
                 .end = index.end(),
                 .wasMended = checked.wasMended || base != listedBase || holdsGarbage,
                 .framesCheckedTo = isCut ? 0 : checked.framesCheckedTo,
                 .soundCheckedTo = isCut ? 0 : checked.soundCheckedTo,
+                .framesCutOff = framesCutOff,
                 .heldFrames = std::move(checked.heldFrames),
                 .listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex)};
 }
@@ -1272,6 +1323,9 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
 struct IndexedTo {
     std::uint64_t frames = 0;
     std::uint64_t sound = 0;
+    /// How many frames the walk may add behind them: where the file ends inside `idx1`, no more
+    /// than the entries that the end took.
+    std::size_t framesToAdd = kMaxStreamEntries;
 };
 
 bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
@@ -1284,7 +1338,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
             contents.indexEnd = index->end;
             contents.heldFrames = std::move(index->heldFrames);
             contents.listsTakenByTheIndex = std::move(index->listsTakenByTheIndex);
-            checkedTo = {index->framesCheckedTo, index->soundCheckedTo};
+            checkedTo = {index->framesCheckedTo, index->soundCheckedTo, index->framesCutOff};
         }
         contents.indexWasDamaged = index && index->wasMended;
         return index.has_value();
@@ -1339,10 +1393,14 @@ std::uint64_t EndOfIndexed(std::span<const IndexEntry> chunks) {
     return end;
 }
 
-/// Appends the chunks that start at `from` or later.
-void AppendFrom(std::uint64_t from, std::span<const IndexEntry> found, std::vector<IndexEntry>& chunks) {
+/// Appends the chunks that start at `from` or later, at most `most` of them.
+void AppendFrom(std::uint64_t from, std::span<const IndexEntry> found, std::vector<IndexEntry>& chunks,
+                std::size_t most = kMaxStreamEntries) {
     for (const IndexEntry& chunk : found) {
-        if (chunk.position >= from && chunks.size() < kMaxStreamEntries) chunks.push_back(chunk);
+        if (most == 0 || chunks.size() >= kMaxStreamEntries) break;
+        if (chunk.position < from) continue;
+        chunks.push_back(chunk);
+        --most;
     }
 }
 
@@ -1398,7 +1456,7 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
     // has ended: a chunk there is no frame, whichever RIFF chunk holds it.
     if (isLastListIndexed) limits.end = std::min(limits.end, lastList.end());
     const WalkedChunks walked = WalkMovieChunks(file, from, streams, limits);
-    AppendFrom(framesFrom, walked.frames, contents.frames);
+    AppendFrom(framesFrom, walked.frames, contents.frames, checkedTo.framesToAdd);
     AppendFrom(soundFrom, walked.audioChunks, contents.audioChunks);
     const auto found = std::span(contents.frames).subspan(indexedFrames);
     return {.foundFrames = !found.empty(),
@@ -1507,7 +1565,7 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     // before it closed that chunk. Where the writer did, a chunk that claims more than the file
     // holds, or chunks behind the sizes, are damage: its sizes still say where the file ends. So
     // they do where a movie list claims more than its RIFF chunk, or a RIFF chunk less than the
-    // movie list that ends with the file: a writer writes both sizes at once.
+    // movie list that ends with the file, or past it: a writer writes both sizes at once.
     contents.wasCutShort =
         outline.endsEarly ||
         (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile) &&

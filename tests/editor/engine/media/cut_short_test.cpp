@@ -966,6 +966,14 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              file.resize(FindCode(file, "idx1"));
          },
          Told::HeadersAndIndex},
+        // A byte behind the movie list, where idx1 started, is too little to tell a chunk cut short:
+        // the RIFF chunk still ends inside the list, as no writer leaves its sizes.
+        {"RIFF's size halved and idx1 cut behind its first byte",
+         [=](Bytes& file) {
+             scale(4, 1, 2)(file);
+             file.resize(FindCode(file, "idx1") + 1);
+         },
+         Told::HeadersAndIndex},
         {"the movie list's size halved", scale(movi, 1, 2), Told::Headers},
         {"the movie list's size zero", scale(movi, 0, 1), Told::Headers},
         {"the movie list's size huge", [=](Bytes& file) { SetU32(file, movi, 0xFFFFFFF0); }, Told::Headers},
@@ -4133,6 +4141,50 @@ TEST_F(CutShort, SoundEntriesWithNoSoundChunkLeftCostNoFrame) {
     EXPECT_EQ(ui.Messages(), Telling(Told::Index, whole.frames.size(), DamagedFile()));
     EXPECT_TRUE(FramesOf(engine) == whole.frames);
     EXPECT_TRUE(SoundOf(engine) == SoundOf(wholeEngine));
+}
+
+// A file that ends inside `idx1` has lost the entries behind the end, and the chunks behind the last
+// that the index gives are taken as theirs; the entries that it still holds whole stand, a damaged
+// one among them taking a chunk that no entry names. So the chunks taken behind it are no more than
+// the frames' entries that the end can have taken: none where the entry it ends in holds a sound's
+// or a garbled id.
+TEST_F(DamagedCopies, AnIndexThatEndsInItsLastEntryTakesNoFrameBehindItsEntriesTwice) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const WholeFile reference =
+        Describe("reference", WriteAvi("reference.avi", frames, {.reference = true}), Standard::Ntsc, frames);
+    // From the last frame entry's place to the index's end, then the file ends a byte short of it.
+    const auto overTheEnd = [](void (*damage)(Bytes&, std::size_t, std::size_t), std::size_t copied = 0) {
+        return [=](Bytes& file) {
+            const StreamEntries entries = StreamEntries::Idx1(file, 'd');
+            if (copied != 0) entries.Name(file, copied + 1, entries.Names(file, copied));
+            const std::size_t index = FindCode(file, "idx1");
+            const std::size_t end = index + 8 + U32At(file, index + 4);
+            const std::size_t from = AsText(file).rfind("00d", end) + 8;
+            damage(file, from, end - from);
+            file.resize(end - 1);
+        };
+    };
+    const auto zeros = [](Bytes& file, std::size_t at, std::size_t count) {
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(at), count, 0);
+    };
+    const DamagedCopy copies[] = {
+        {"the last frame entry's place zeroed on to the end",
+         &reference,
+         overTheEnd(zeros),
+         {},
+         Told::CutShort},
+        {"the last frame entry's place zeroed on to the end", &ffmpeg, overTheEnd(zeros), {}, Told::CutShort},
+        // The entry that the end takes held the sound's id, which random bytes replaced.
+        {"an entry copied over the next, the last frame entry's place garbled on to the end", &reference,
+         overTheEnd(RandomBytes, 37),
+         [](std::vector<std::size_t>& order) {
+             order[38] = 37;
+             order[39] = 38;
+         },
+         Told::CutShort},
+    };
+    ExpectReads(copies);
 }
 
 // Zeros over the movie list's header, the first second's records and its sound chunk's header leave

@@ -1254,6 +1254,44 @@ TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStan
     }
 }
 
+// Bytes written twice over the start of a standard index leave a whole copy of that start behind
+// it, inside the entries that the index's size and count still cover: those bytes are the copy's,
+// and the frames of the run that its lost entries named are read from the movie list, not a frame
+// of the copy's header given for one of them, nor a dropped frame made of its zeros.
+TEST_F(DamageCampaign, BytesWrittenTwiceOverAStandardIndexsStartAreNoEntriesOfIt) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000});
+    const Subject behind =
+        Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc);
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const Subject& subject;
+        std::size_t index;
+        std::uint64_t bytes;
+    } cases[] = {
+        // The copy starts at an entry: the header's id and size read as one.
+        {pal, 2, 56},
+        // The copy starts inside an entry's size, and its base's zeros read as an entry of size 0.
+        {pal, 2, 52},
+        // The index's header alone: none of its entries is its own.
+        {behind, 4, 32},
+    };
+    for (const auto& [subject, index, bytes] : cases) {
+        SCOPED_TRACE(Format("%s: %llu bytes of index %zu", subject.name.c_str(),
+                            static_cast<unsigned long long>(bytes), index));
+        UseStandard(subject.standard);
+        const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+        ASSERT_LT(index, frameIndexes.size());
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameIndexes[index].position);
+        const Bytes twice(first, first + static_cast<std::ptrdiff_t>(bytes));
+        file.insert(first + static_cast<std::ptrdiff_t>(bytes), twice.begin(), twice.end());
+        EXPECT_THAT(Judge(subject, file, "ours-index-twice"), testing::IsEmpty());
+    }
+}
+
 // Where each standard index stands behind its run, a copy of the second RIFF chunk's first index,
 // made before an entry of it was damaged, stands where that chunk's next index stood, which the super
 // index names. The copy is read as the index that it stands for, and its run is read again behind
