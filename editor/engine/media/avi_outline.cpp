@@ -277,7 +277,10 @@ public:
     AviOutline Read() {
         std::uint64_t position = 0;
         std::optional<Chunk> previous;
-        const auto isShaping = [this](const Chunk& chunk) { return IsShapingChunk(m_file, chunk); };
+        // Bytes near damage that read as an `idx1` that can't stand are more of that damage.
+        const auto isShaping = [this](const Chunk& chunk) {
+            return IsShapingChunk(m_file, chunk) && (chunk.id != "idx1" || StandsAtTopLevel(chunk));
+        };
         for (std::size_t walked = 0; position < m_fileBytes && walked < kMaxTopLevelChunks; ++walked) {
             m_walkedTo = position;
             std::optional<Chunk> chunk = ReadChunk(m_file, position);
@@ -343,8 +346,11 @@ private:
     bool StandsAtTopLevel(const Chunk& chunk) const {
         if (IsKnownByItsType(chunk)) return true;
         if (!LooksLikeChunkId(chunk.id)) return false;
-        // A file cut short ends inside one of these, and their sizes are checked against what they hold.
-        if (chunk.id == "RIFF" || chunk.id == "LIST" || chunk.id == "idx1") return true;
+        // A file cut short ends inside one of these, and their sizes are checked against what they
+        // hold. No cut ends inside an `idx1` before the movie list that it indexes: bytes that read
+        // as one there, with a size past the file's end, are damage.
+        if (chunk.id == "RIFF" || chunk.id == "LIST") return true;
+        if (chunk.id == "idx1" && !m_outline.movieLists.empty()) return true;
         return chunk.body() + chunk.size <= m_fileBytes;
     }
 
@@ -476,8 +482,18 @@ private:
             return false;
         // No walk of whole chunks passes a RIFF chunk's header: a movie list that one leads to is this
         // RIFF chunk's, wherever its size ends.
-        const std::optional<Chunk> next = ReadChunk(m_file, EndOfMovieChunks(m_file, chunk.position));
-        return !next || !IsMovieList(m_file, *next);
+        const std::uint64_t behind = EndOfMovieChunks(m_file, chunk.position);
+        const std::optional<Chunk> next = ReadChunk(m_file, behind);
+        return (!next || !IsMovieList(m_file, *next)) && !IsLostListHeaderAt(behind);
+    }
+
+    // Bytes of a list header's length that are no chunk, with a stream's whole chunk right behind
+    // them, are a movie list's header that zeros or garbage took: the chunks in front of them, such
+    // as copies of records put into the headers, are strays before that list.
+    bool IsLostListHeaderAt(std::uint64_t at) const {
+        if (ReadWholeChunk(m_file, at)) return false;
+        const std::optional<Chunk> first = ReadWholeChunk(m_file, at + kListHeaderBytes);
+        return first && IsMovieChunkId(first->id);
     }
 
     // A movie list's header whose id and type are both damaged reads as a chunk of no known kind,

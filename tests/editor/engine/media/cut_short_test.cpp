@@ -1776,6 +1776,16 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
              file[frame150] = '1';
          },
          Told::Index},
+        // Random bytes took the sound index's type, count and chunk id, and kept its entry size: it
+        // is still known by the chunks its entries name, and gives the sound chunk whose id is damaged.
+        {capture, "random bytes over ix01's type, count and chunk id, and a sound chunk's id",
+         [](Bytes& file) {
+             const std::size_t ix01 = FindCode(file, "ix01");
+             const std::uint8_t bytes[] = {0x5c, 0xa0, 0x79, 0xda, 0x50, 0x83, 0xe1};
+             std::ranges::copy(bytes, file.begin() + ix01 + 11);
+             file[FindCode(file, "01wb", FindCode(file, "movi")) + 2] = 's';
+         },
+         Told::Index},
         {capture, "the super index's entry size damaged, and a frame's chunk id",
          [=](Bytes& file) {
              file[FindCode(file, "indx") + 8] ^= 0x20;
@@ -2465,6 +2475,22 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         // Its entries then name nothing, and a stray byte follows the list: its chunks are taken.
         {mute, "a byte inserted into the standard index's entries",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "ix00", 0) + 35, 1, 0x3A); },
+         Told::HeadersAndIndex},
+        // The lists' sizes then end short of what they hold, and the super index's id reads as the
+        // size of an idx1 that runs past the file's end. No cut ends inside an idx1 before the movie
+        // list: the walk goes on past it, and the frames are read by the idx1 behind the list.
+        {mute, "an idx1 id inserted before the video super index",
+         [=](Bytes& file) {
+             const std::string_view id = "idx1";
+             file.insert(file.begin() + nth(file, "indx", 0), id.begin(), id.end());
+         },
+         Told::HeadersAndIndex},
+        // Where the walk looks for a chunk past that damage, the second reads as one too.
+        {mute, "two idx1 ids inserted before the video super index",
+         [=](Bytes& file) {
+             const std::string_view ids = "idx1idx1";
+             file.insert(file.begin() + nth(file, "indx", 0), ids.begin(), ids.end());
+         },
          Told::HeadersAndIndex},
         {reference, "the video strl's size zero", resize("strl", 0, 0)},
         {reference, "the audio strl's size 34", resize("strl", 1, 34)},
@@ -4111,7 +4137,8 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     const RecordingUi ui;
     CAVIThread engine;
     ASSERT_TRUE(engine.Open(DamagedFile()));
-    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 305, DamagedFile()));
+    // Of the frames, the one whose entry names nothing is no whole frame.
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 304, DamagedFile()));
     ASSERT_EQ(engine.GetFrameCount(), 305);
     Bytes frame(ffmpeg.frames[0].size());
     for (int at = 0; at < 305; ++at) {
@@ -4219,7 +4246,9 @@ TEST_F(CutShort, ZeroedFirstRecordsOfAReferenceFileKeepTheLaterFramesInPlace) {
                 ASSERT_TRUE(frame == frames[i]) << i;
             }
         }
-        EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, frames.size(), DamagedFile()));
+        // The words count the frames that the file holds whole.
+        EXPECT_EQ(ui.Messages(),
+                  Telling(Told::HeadersAndIndex, frames.size() - kZeroedRecords, DamagedFile()));
     }
 }
 
@@ -4590,7 +4619,8 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         shown[2] = 0;
         shown.erase(shown.begin() + 15, shown.begin() + 18);
         shown.insert(shown.begin() + 15, hole.begin(), hole.end());
-        EXPECT_EQ(ui.Messages(), Telling(Told::Index, shown.size(), DamagedFile()));
+        // The frame that leads nowhere holds its place, but is no whole frame.
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, shown.size() - 1, DamagedFile()));
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(shown));
         Bytes frame(FrameBytes(Standard::Ntsc));
         const auto isInPlace = [&](std::size_t i) {
@@ -4610,6 +4640,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
     const WholeFile riffs = Ours("ours-riffs", 20'000'000);
     const std::size_t secondRiff = LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix00") + 12]);
     const WholeFile ffmpeg = Ffmpeg305();
+    const WholeFile oneStream = FfmpegFile("ffmpeg-one-stream", Standard::Ntsc, true);
     const std::size_t secondRiffSound =
         LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix01") + 12]);
     const auto clear = [](std::size_t first, std::size_t count, std::string_view index = "ix00") {
@@ -4649,6 +4680,17 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         file.insert(file.begin() + at + 16, copy.begin(), copy.end());
         GrowField(FindCode(file, "idx1") + 4, 16)(file);
         GrowField(4, 16)(file);
+    };
+    // An entry of size 0 appended to idx1, its id's first byte `first` and the rest zero.
+    const auto appendedToIdx1 = [](char first) {
+        return [=](Bytes& file) {
+            const std::size_t index = FindCode(file, "idx1");
+            Bytes entry(16, 0);
+            entry[0] = static_cast<std::uint8_t>(first);
+            file.insert(file.begin() + index + 8 + U32At(file, index + 4), entry.begin(), entry.end());
+            GrowField(index + 4, 16)(file);
+            GrowField(4, 16)(file);
+        };
     };
     const DamagedCopy copies[] = {
         {"every entry zeroed", &ours, clear(0, 300), {}, true},
@@ -4868,6 +4910,10 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              order.insert(order.begin() + 135, 130);
          },
          true},
+        // In a file of one stream, every entry that names a chunk is a frame's, whatever its id
+        // says; one of size 0 names none, and is a dropped frame only by the stream's own id.
+        {"a zeroed entry appended to idx1", &oneStream, appendedToIdx1(0)},
+        {"an entry of no stream's id and size 0 appended to idx1", &oneStream, appendedToIdx1('>'), {}, true},
         {"a dropped frame in idx1", &ffmpeg,
          [&](Bytes& file) {
              StreamEntries::Idx1(file, 'd').Name(file, 120, {FrameHeader(ffmpeg, 120), 0});
