@@ -56,9 +56,9 @@ struct PlainEntry {
     /// Entries of `idx1` whose id is zero, which zeroed bytes took from their stream, that stand
     /// between this entry and the one of its stream before it.
     std::uint32_t zeroedBefore = 0;
-    /// A sound entry of `idx1` whose zeroed bytes run on from its place into the next entry's id: no
-    /// sound left out, but an entry whose place and size the zeros took, which a reader may mend
-    /// with a chunk that no entry names.
+    /// A sound entry of `idx1` whose zeroed bytes run on from its size into the next entry's id: no
+    /// sound left out, but an entry whose size the zeros took, and its place with it or not, which a
+    /// reader may mend with a chunk that no entry names, such as the one that its place still names.
     bool lostToZeros = false;
 
     bool NamesAChunk() const { return named == Named::WholeChunk || named == Named::DamagedHeader; }

@@ -277,7 +277,10 @@ public:
     AviOutline Read() {
         std::uint64_t position = 0;
         std::optional<Chunk> previous;
-        const auto isShaping = [this](const Chunk& chunk) { return IsShapingChunk(m_file, chunk); };
+        // Bytes near damage that read as an `idx1` that can't stand are more of that damage.
+        const auto isShaping = [this](const Chunk& chunk) {
+            return IsShapingChunk(m_file, chunk) && (chunk.id != "idx1" || StandsAtTopLevel(chunk));
+        };
         for (std::size_t walked = 0; position < m_fileBytes && walked < kMaxTopLevelChunks; ++walked) {
             m_walkedTo = position;
             std::optional<Chunk> chunk = ReadChunk(m_file, position);
@@ -343,8 +346,11 @@ private:
     bool StandsAtTopLevel(const Chunk& chunk) const {
         if (IsKnownByItsType(chunk)) return true;
         if (!LooksLikeChunkId(chunk.id)) return false;
-        // A file cut short ends inside one of these, and their sizes are checked against what they hold.
-        if (chunk.id == "RIFF" || chunk.id == "LIST" || chunk.id == "idx1") return true;
+        // A file cut short ends inside one of these, and their sizes are checked against what they
+        // hold. No cut ends inside an `idx1` before the movie list that it indexes: bytes that read
+        // as one there, with a size past the file's end, are damage.
+        if (chunk.id == "RIFF" || chunk.id == "LIST") return true;
+        if (chunk.id == "idx1" && !m_outline.movieLists.empty()) return true;
         return chunk.body() + chunk.size <= m_fileBytes;
     }
 

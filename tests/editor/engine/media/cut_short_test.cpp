@@ -2466,6 +2466,22 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         {mute, "a byte inserted into the standard index's entries",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "ix00", 0) + 35, 1, 0x3A); },
          Told::HeadersAndIndex},
+        // The lists' sizes then end short of what they hold, and the super index's id reads as the
+        // size of an idx1 that runs past the file's end. No cut ends inside an idx1 before the movie
+        // list: the walk goes on past it, and the frames are read by the idx1 behind the list.
+        {mute, "an idx1 id inserted before the video super index",
+         [=](Bytes& file) {
+             const std::string_view id = "idx1";
+             file.insert(file.begin() + nth(file, "indx", 0), id.begin(), id.end());
+         },
+         Told::HeadersAndIndex},
+        // Where the walk looks for a chunk past that damage, the second reads as one too.
+        {mute, "two idx1 ids inserted before the video super index",
+         [=](Bytes& file) {
+             const std::string_view ids = "idx1idx1";
+             file.insert(file.begin() + nth(file, "indx", 0), ids.begin(), ids.end());
+         },
+         Told::HeadersAndIndex},
         {reference, "the video strl's size zero", resize("strl", 0, 0)},
         {reference, "the audio strl's size 34", resize("strl", 1, 34)},
         {reference, "hdrl's size huge", resize("hdrl", 0, 0xFFFF'FFF0)},
