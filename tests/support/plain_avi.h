@@ -121,6 +121,10 @@ struct PlainAvi {
     /// place, by their id and size, wherever in the file that index stands and whether or not a super
     /// index names it: each is one of the file's frames, whichever index a reader takes.
     std::vector<std::uint64_t> framesNamedByAnyIndex;
+    /// DV frames that such an entry names at their place by their size, whose headers' id and size
+    /// are both damaged, so that no walk knows them for chunks: a reader that takes that index gives
+    /// them, the header being no part of the frame.
+    std::vector<std::uint64_t> framesNamedBehindDamagedHeaders;
     /// Where the bytes between the chunks on either side of a run can be walked chunk by chunk.
     std::vector<ZeroedRun> zeroedRuns;
     /// Frames of the data file that entries stand for whose records can't be read where they stand

@@ -787,9 +787,12 @@ int StreamCount(const Headers& headers) {
 
 /// Whether an `idx1` entry is one of the video stream's. In a file of one stream, every entry that
 /// is no list is, whatever its id says, but for one whose id plainly names a chunk of another
-/// stream: that stream's list was lost, and its chunks are no frames.
-bool IsFrameEntry(ChunkId id, bool isList, const Headers& headers) {
+/// stream: that stream's list was lost, and its chunks are no frames. Nor is an entry of size 0
+/// whose id is not the stream's: it names no chunk that would make it one, and as a dropped frame
+/// it would add a frame that no entry of the stream gives.
+bool IsFrameEntry(ChunkId id, bool isList, std::uint32_t size, const Headers& headers) {
     if (StreamCount(headers) > 1) return BelongsTo(id, *headers.video, 'd');
+    if (size == 0) return !isList && IsOfStream(id, *headers.video) && id[2] != 'w';
     return !isList && !(IsFrameOrSoundId(id) && !IsOfStream(id, *headers.video));
 }
 
@@ -880,6 +883,7 @@ struct Idx1 {
     std::size_t framesCutOff = kMaxStreamEntries;
     std::vector<IndexEntry> heldFrames;
     std::vector<ByteRange> listsTakenByTheIndex;
+    std::vector<std::uint64_t> framesWithoutAChunk;
 };
 
 /// Whether the `idx1` entry names a whole chunk of its id and size where its offset counts from `base`.
@@ -1085,17 +1089,18 @@ Chunk FirstMovieList(const CNoBufferingFile& file, const AviOutline& outline, Co
     return found;
 }
 
-// Where the movie list's type is damaged, the file no longer says where the "movi" code stood
-// from which the offsets count, nor whether bytes put in front of the list moved its chunks: the
-// code stood where the first entry that gives a place names the list's first chunk, when from there
-// more of the entries name whole chunks of their ids than from the list's header or from the file's
-// start. Bytes put into the headers so move every chunk behind them, and the entries still give
-// each in its place. Where the type stands, the offsets count as they are.
-std::optional<std::uint64_t> CodeOfALostType(const CNoBufferingFile& file, const AviOutline& outline,
-                                             const Chunk& movie, ConstByteSpan entries) {
+// Where the movie list's type is damaged, or its whole header lost, the file no longer says where
+// the "movi" code stood from which the offsets count, nor whether bytes put in front of the list
+// moved its chunks: the code stood where the first entry that gives a place names the list's first
+// chunk, when from there more of the entries name whole chunks of their ids than from the list's
+// header or from the file's start. Bytes put into the headers so move every chunk behind them, and
+// the entries still give each in its place, though offsets from the file's start that a record's
+// length moved name the record before each. Where the type stands, the offsets count as they are.
+std::optional<std::uint64_t> CodeOfALostType(const CNoBufferingFile& file, const Chunk& movie,
+                                             ConstByteSpan entries) {
     constexpr std::size_t kEntriesThatJudge = 1024;
     const std::optional<Chunk> header = ReadChunk(file, movie.position);
-    if (outline.lostMovieHeader || !header || header->type == "movi") return std::nullopt;
+    if (!header || header->type == "movi") return std::nullopt;
     const std::size_t count = entries.size() / avi::kIdx1EntryBytes;
     const auto entry = [&](std::size_t i) {
         return entries.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes);
@@ -1227,7 +1232,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     const Chunk movie = FirstMovieList(file, outline, *body);
     IndexedStreams entries{.streams = StreamsOf(headers, frameSizes)};
     IndexedList list{.movie = movie};
-    const std::optional<std::uint64_t> codeOfALostType = CodeOfALostType(file, outline, movie, *body);
+    const std::optional<std::uint64_t> codeOfALostType = CodeOfALostType(file, movie, *body);
     const std::uint64_t listedBase = codeOfALostType ? *codeOfALostType : Idx1Base(file, movie, *body);
     const std::uint64_t filler = FillerInFront(file, movie, *body, listedBase);
     const std::uint64_t base = MovedBase(file, movie, *body, listedBase + filler);
@@ -1251,7 +1256,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         const bool isList = fields.U32() & avi::kEntryIsList;
         const std::uint64_t offset = fields.U32();
         const std::uint32_t size = fields.U32();
-        const bool isFrame = IsFrameEntry(id, isList, headers) || givenTheSoundsId[number];
+        const bool isFrame = IsFrameEntry(id, isList, size, headers) || givenTheSoundsId[number];
         holdsGarbage |= givenTheSoundsId[number];
         if (hasNoId(number) && !isFrame) {
             if (!entries.frames.empty()) entries.frames.back().isBesideZeroedEntries = true;
@@ -1315,7 +1320,8 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                 .soundCheckedTo = isCut ? 0 : checked.soundCheckedTo,
                 .framesCutOff = framesCutOff,
                 .heldFrames = std::move(checked.heldFrames),
-                .listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex)};
+                .listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex),
+                .framesWithoutAChunk = std::move(checked.framesWithoutAChunk)};
 }
 
 /// For each stream, where the chunks that its index gives and the check of them end: a walk takes
@@ -1338,6 +1344,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
             contents.indexEnd = index->end;
             contents.heldFrames = std::move(index->heldFrames);
             contents.listsTakenByTheIndex = std::move(index->listsTakenByTheIndex);
+            contents.framesWithoutAChunk = std::move(index->framesWithoutAChunk);
             checkedTo = {index->framesCheckedTo, index->soundCheckedTo, index->framesCutOff};
         }
         contents.indexWasDamaged = index && index->wasMended;
@@ -1365,6 +1372,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     contents.audioChunks = std::move(checked.sound);
     contents.heldFrames = std::move(checked.heldFrames);
     contents.listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex);
+    contents.framesWithoutAChunk = std::move(checked.framesWithoutAChunk);
     contents.indexWasDamaged = checked.wasMended || wasDamaged;
     checkedTo = {checked.framesCheckedTo, checked.soundCheckedTo};
     if (isRead && headers.audio && !hasSoundIndex) {
@@ -1564,6 +1572,7 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
         contents.frames, [&](const IndexEntry& entry) { return NamesARecord(file, entry); });
     const Unindexed unindexed =
         AddUnindexedChunks(file, outline, *headers, allowOpenDml, frameBytes, checkedTo, contents);
+
     if (contents.frames.empty()) {
         return AviRefusal::NoFrames;
     }

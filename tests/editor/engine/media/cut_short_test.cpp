@@ -4127,7 +4127,8 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     const RecordingUi ui;
     CAVIThread engine;
     ASSERT_TRUE(engine.Open(DamagedFile()));
-    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 305, DamagedFile()));
+    // Of the frames, the one whose entry names nothing is no whole frame.
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 304, DamagedFile()));
     ASSERT_EQ(engine.GetFrameCount(), 305);
     Bytes frame(ffmpeg.frames[0].size());
     for (int at = 0; at < 305; ++at) {
@@ -4235,7 +4236,9 @@ TEST_F(CutShort, ZeroedFirstRecordsOfAReferenceFileKeepTheLaterFramesInPlace) {
                 ASSERT_TRUE(frame == frames[i]) << i;
             }
         }
-        EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, frames.size(), DamagedFile()));
+        // The words count the frames that the file holds whole.
+        EXPECT_EQ(ui.Messages(),
+                  Telling(Told::HeadersAndIndex, frames.size() - kZeroedRecords, DamagedFile()));
     }
 }
 
@@ -4606,7 +4609,8 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         shown[2] = 0;
         shown.erase(shown.begin() + 15, shown.begin() + 18);
         shown.insert(shown.begin() + 15, hole.begin(), hole.end());
-        EXPECT_EQ(ui.Messages(), Telling(Told::Index, shown.size(), DamagedFile()));
+        // The frame that leads nowhere holds its place, but is no whole frame.
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, shown.size() - 1, DamagedFile()));
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(shown));
         Bytes frame(FrameBytes(Standard::Ntsc));
         const auto isInPlace = [&](std::size_t i) {
@@ -4626,6 +4630,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
     const WholeFile riffs = Ours("ours-riffs", 20'000'000);
     const std::size_t secondRiff = LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix00") + 12]);
     const WholeFile ffmpeg = Ffmpeg305();
+    const WholeFile oneStream = FfmpegFile("ffmpeg-one-stream", Standard::Ntsc, true);
     const std::size_t secondRiffSound =
         LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix01") + 12]);
     const auto clear = [](std::size_t first, std::size_t count, std::string_view index = "ix00") {
@@ -4665,6 +4670,17 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         file.insert(file.begin() + at + 16, copy.begin(), copy.end());
         GrowField(FindCode(file, "idx1") + 4, 16)(file);
         GrowField(4, 16)(file);
+    };
+    // An entry of size 0 appended to idx1, its id's first byte `first` and the rest zero.
+    const auto appendedToIdx1 = [](char first) {
+        return [=](Bytes& file) {
+            const std::size_t index = FindCode(file, "idx1");
+            Bytes entry(16, 0);
+            entry[0] = static_cast<std::uint8_t>(first);
+            file.insert(file.begin() + index + 8 + U32At(file, index + 4), entry.begin(), entry.end());
+            GrowField(index + 4, 16)(file);
+            GrowField(4, 16)(file);
+        };
     };
     const DamagedCopy copies[] = {
         {"every entry zeroed", &ours, clear(0, 300), {}, true},
@@ -4884,6 +4900,10 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              order.insert(order.begin() + 135, 130);
          },
          true},
+        // In a file of one stream, every entry that names a chunk is a frame's, whatever its id
+        // says; one of size 0 names none, and is a dropped frame only by the stream's own id.
+        {"a zeroed entry appended to idx1", &oneStream, appendedToIdx1(0)},
+        {"an entry of no stream's id and size 0 appended to idx1", &oneStream, appendedToIdx1('>'), {}, true},
         {"a dropped frame in idx1", &ffmpeg,
          [&](Bytes& file) {
              StreamEntries::Idx1(file, 'd').Name(file, 120, {FrameHeader(ffmpeg, 120), 0});
