@@ -526,7 +526,8 @@ std::optional<IndexHeader> ReadStandardIndexHeader(const CNoBufferingFile& file,
     FieldReader start(body);
     // An entry size that an index of another kind has tells that kind, and no damage.
     const std::uint32_t entryBytes = start.U16() * 4u;
-    if (TellsAnotherKind(entryBytes, start.U8())) return std::nullopt;
+    const std::uint8_t subType = start.U8();
+    if (entryBytes != avi::kStandardEntryBytes && TellsAnotherKind(entryBytes, subType)) return std::nullopt;
     start.Skip(1);  // Type.
     IndexHeader header{.count = start.U32(), .chunkId = start.Code()};
     const std::uint64_t base = start.U64();
