@@ -135,7 +135,7 @@ public:
         if (videoIndex) m_avi.frameEntries = ReadSuperIndex(*videoIndex, 'd');
         if (soundIndex && videoIndex) m_avi.soundEntries = ReadSuperIndex(*soundIndex, 'w');
         if (!videoIndex || !soundIndex) ReadIdx1(movie, !videoIndex);
-        if (videoIndex && m_avi.frameEntries.empty()) CountIdx1FrameEntries(movie);
+        if (m_avi.frameEntries.empty()) CountIdx1FrameEntries(movie);
         NameChunksBesideDamagedHeaders();
         NameChunksOfLostSizes();
         if (m_kind.dataFileBytes) {
@@ -900,8 +900,7 @@ private:
         const std::uint64_t count =
             std::min<std::uint64_t>(m_file.U32(*index + 4), m_file.Size() - first) / kIdx1EntryBytes;
         for (std::uint64_t i = 0; i < count; ++i)
-            m_avi.idx1FrameEntriesBesideTheSuperIndex +=
-                IsFrameCode(m_file.Code(first + i * kIdx1EntryBytes));
+            m_avi.idx1FrameEntriesBesideTheIndexRead += IsFrameCode(m_file.Code(first + i * kIdx1EntryBytes));
     }
 
     /// Whether the `idx1` entry at `at` names a whole chunk of its id and size, its offset counted
@@ -1089,7 +1088,7 @@ std::size_t PlainAvi::MostFrames() const {
         entries += standsFor - std::min(standsFor, end - first);
     }
     return std::max(
-        {entries, chunks.size() + unreadRecordsBesideTheChunks, idx1FrameEntriesBesideTheSuperIndex});
+        {entries, chunks.size() + unreadRecordsBesideTheChunks, idx1FrameEntriesBesideTheIndexRead});
 }
 
 std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {

@@ -100,9 +100,10 @@ struct PlainAvi {
     /// Frame entries of size 0 that lost their sizes, and are taken as naming the whole chunks at
     /// their places: damage that a reader may tell of.
     std::size_t lostSizes = 0;
-    /// Where a super index gives no entry, the frame entries of `idx1`, which a reader may take
-    /// instead: an index that the file holds, though the super index leads to none.
-    std::size_t idx1FrameEntriesBesideTheSuperIndex = 0;
+    /// Where the index read gives no frame entry, the frame entries of `idx1` at any place, which a
+    /// reader may take instead: an index that the file holds, though the super index leads to none,
+    /// or that a byte lost or gained before it moved to an odd place.
+    std::size_t idx1FrameEntriesBesideTheIndexRead = 0;
     /// Where the whole video chunks (DV frames or reference records) stand, in the file's order,
     /// whatever their ids say; a DV frame whatever its header's size says.
     std::vector<std::uint64_t> frameChunks;
