@@ -294,6 +294,10 @@ public:
                 const bool isPadding = chunk->id == ChunkId();
                 const std::uint64_t floor = previous ? previous->position + 1 : 0;
                 chunk = FindNearbyChunk(m_file, position, floor, isShaping);
+                // A size that led past the first movie list's header into its chunks leaves that
+                // header whole behind the walk: the list starts there, not at the chunk reached.
+                if (!chunk && m_outline.movieLists.empty())
+                    chunk = FindListHeader(floor, "LIST", "movi", position);
                 if (!chunk) chunk = FindNearbyChunk(m_file, position, floor, m_fileBytes);
                 if (!chunk && IsBehindIdx1(position)) chunk = FindListHeader(position, "RIFF", "AVIX");
                 // A size far off may have led past the start of the first movie list, whose own id

@@ -1285,6 +1285,19 @@ std::vector<Piece> FrameIndexesOf(const Subject& subject) {
 // super index names it, indexes none of the second chunk's frames, whose movie list gives them. It
 // stays a copy where the index that it copies was damaged afterwards, an entry copied over the next,
 // so that the copy names a chunk that the first index no longer names.
+// Bytes lost inside the headers leave every size around them that much too long: the header
+// list's then ends inside the file's information, whose bytes there read as a chunk whose size leads
+// just past a frame's header. The movie list's header stands whole behind that, and the frames and
+// their entries start there, not at the frame that the walk came upon.
+TEST_F(DamageCampaign, BytesLostFromTheHeadersLeaveTheFramesWhereTheMovieListStarts) {
+    const Subject subject = Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc);
+    Bytes file = subject.bytes;
+    const auto lost =
+        file.begin() + static_cast<std::ptrdiff_t>(FindCode(file, "JUNK", FindCode(file, "strf")) + 813);
+    file.erase(lost, lost + 10);
+    EXPECT_THAT(Judge(subject, file, "two-sounds-lost-header-bytes"), testing::IsEmpty());
+}
+
 TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStandsIn) {
     UseStandard(Standard::Ntsc);
     const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
