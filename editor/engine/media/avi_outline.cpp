@@ -605,28 +605,8 @@ private:
         return chunk && (chunk->id == "RIFF" || IsListOfType(*chunk, "AVIX"));
     }
 
-    /// The `idx1` that ends at `end`, known by its id and by its size, which ends it there, and that
-    /// starts at `from` or later.
     std::optional<std::uint64_t> FindIdx1Ending(std::uint64_t from, std::uint64_t end) const {
-        const std::uint64_t lowest =
-            std::max(from, end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
-        Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
-        std::uint64_t blockFrom = UINT64_MAX;
-        std::size_t got = 0;
-        for (std::uint64_t size = 0; lowest + kChunkHeaderBytes + size <= end; size += avi::kIdx1EntryBytes) {
-            const std::uint64_t at = end - kChunkHeaderBytes - size;
-            if (at < blockFrom) {
-                blockFrom = std::max(
-                    lowest, at + kChunkHeaderBytes - std::min(at + kChunkHeaderBytes, kSearchBlockBytes));
-                got = m_file.ReadAt(blockFrom, block);
-            }
-            const std::size_t i = at - blockFrom;
-            if (i + kChunkHeaderBytes <= got && LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
-                LoadLe<std::uint32_t>(&block[i + 4]) == size) {
-                return at;
-            }
-        }
-        return std::nullopt;
+        return vindral::FindIdx1Ending(m_file, from, end);
     }
 
     // Damage inside a movie list that claims more than its RIFF chunk holds hides where its chunks
@@ -823,6 +803,28 @@ private:
 }  // namespace
 
 AviOutline ReadAviOutline(const CNoBufferingFile& file) { return OutlineReader(file).Read(); }
+
+std::optional<std::uint64_t> FindIdx1Ending(const CNoBufferingFile& file, std::uint64_t from,
+                                            std::uint64_t end) {
+    const std::uint64_t lowest = std::max(from, end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
+    Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
+    std::uint64_t blockFrom = UINT64_MAX;
+    std::size_t got = 0;
+    for (std::uint64_t size = 0; lowest + kChunkHeaderBytes + size <= end; size += avi::kIdx1EntryBytes) {
+        const std::uint64_t at = end - kChunkHeaderBytes - size;
+        if (at < blockFrom) {
+            blockFrom = std::max(
+                lowest, at + kChunkHeaderBytes - std::min(at + kChunkHeaderBytes, kSearchBlockBytes));
+            got = file.ReadAt(blockFrom, block);
+        }
+        const std::size_t i = at - blockFrom;
+        if (i + kChunkHeaderBytes <= got && LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
+            LoadLe<std::uint32_t>(&block[i + 4]) == size) {
+            return at;
+        }
+    }
+    return std::nullopt;
+}
 
 ChunkId ListTypeOf(const CNoBufferingFile& file, const Chunk& list) {
     if (IsKnownListType(list.type)) return list.type;

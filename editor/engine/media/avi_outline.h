@@ -48,6 +48,11 @@ struct AviOutline {
 /// Reads the outline of the file whose first RIFF chunk starts at 0.
 AviOutline ReadAviOutline(const CNoBufferingFile& file);
 
+/// The `idx1` that ends at `end`, known by its id and by its size, which ends it there, and that
+/// starts at `from` or later.
+std::optional<std::uint64_t> FindIdx1Ending(const CNoBufferingFile& file, std::uint64_t from,
+                                            std::uint64_t end);
+
 /// The type of a list. Where the type is damaged, the list is known by the chunk that it starts
 /// with: a header list by its main header, a stream list by its stream header, a movie list by a
 /// stream's chunk or an index of one.

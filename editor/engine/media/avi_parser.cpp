@@ -1495,10 +1495,16 @@ bool HoldsStandardIndex(const CNoBufferingFile& file, const Chunk& movie, const 
 // A writer ends each RIFF chunk with the index of its chunks: `idx1` behind the first movie list,
 // standard indexes at the end of each later one, which the super index then counts. Until it
 // has, the sizes in the headers are those of the last time it wrote them, and the file holds more.
+// An `idx1` that the file ends with, whole, behind the last of the chunks that `chunksEnd` ends,
+// closed it, wherever sizes that it never brought up to date, or damaged ones, leave the list.
 bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
-                       const FrameSizes& frameSizes) {
+                       const FrameSizes& frameSizes, std::uint64_t chunksEnd) {
     if (outline.movieLists.empty()) return false;
-    if (outline.movieLists.size() == 1 && (outline.idx1 || outline.idx1WasDamaged)) return true;
+    const std::uint64_t behindTheChunks = std::max(outline.movieLists.front().firstChild(), chunksEnd);
+    if (outline.movieLists.size() == 1 &&
+        (outline.idx1 || outline.idx1WasDamaged || FindIdx1Ending(file, behindTheChunks, file.GetLength()))) {
+        return true;
+    }
     const std::optional<Chunk>& superIndex = headers.video->superIndex;
     if (superIndex && CountOfSuperIndex(file, *superIndex) >= outline.movieLists.size()) return true;
     return HoldsStandardIndex(file, outline.movieLists.back(), StreamsOf(headers, frameSizes));
@@ -1580,7 +1586,8 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
         outline.endsEarly ||
         (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile) &&
          !outline.movieListRanPastItsRiff && !outline.riffEndedInsideItsMovieList &&
-         !ClosedItsLastRiff(file, outline, *headers, frameSizes));
+         !ClosedItsLastRiff(file, outline, *headers, frameSizes,
+                            std::max(EndOfIndexed(contents.frames), EndOfIndexed(contents.audioChunks))));
     contents.headersWereDamaged =
         !contents.wasCutShort &&
         (contents.headersWereDamaged || outline.headersWereDamaged || headers->wereMended);
