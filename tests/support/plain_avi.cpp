@@ -708,6 +708,7 @@ private:
     void FindFramesNamedByAnyIndex() {
         const std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
         std::set<std::uint64_t> named;
+        std::set<std::uint64_t> behindDamagedHeaders;
         for (const std::uint64_t index : m_starts) {
             if (!IsFrameIndex(index)) continue;
             const std::uint64_t held =
@@ -722,9 +723,13 @@ private:
                     m_file.Code(chunk) == m_file.Code(index + kIndexChunkIdAt) &&
                     m_file.U32(chunk + 4) == size)
                     named.insert(chunk);
+                else if (!frames.contains(chunk) && HoldsAFrame(chunk, size))
+                    behindDamagedHeaders.insert(chunk);
             }
         }
         m_avi.framesNamedByAnyIndex.assign(named.begin(), named.end());
+        m_avi.framesNamedBehindDamagedHeaders.assign(behindDamagedHeaders.begin(),
+                                                     behindDamagedHeaders.end());
     }
 
     struct NamedFrames {
@@ -1025,7 +1030,7 @@ private:
             if (IsSoundCode(code)) {
                 m_avi.soundEntries.push_back(SoundEntry(chunk, size));
                 m_avi.soundEntries.back().lostToZeros =
-                    size == 0 && i + 1 < count && m_file.IsZero(at + 8, 12);
+                    size == 0 && i + 1 < count && m_file.IsZero(at + 12, 8);
             }
             const bool namesNothing = !IsStreamCode(code) || (size != 0 && !NamesAWholeChunk(at, base));
             if (!IsFrameCode(code) && !IsSoundCode(code) && namesNothing) ++m_avi.otherEntriesNamingNothing;
@@ -1069,6 +1074,7 @@ std::size_t PlainAvi::UnnamedSoundChunks() const { return Unnamed(soundChunks, s
 std::size_t PlainAvi::MostFrames() const {
     std::set<std::uint64_t> chunks(frameChunks.begin(), frameChunks.end());
     chunks.insert(shiftedFrameChunks.begin(), shiftedFrameChunks.end());
+    chunks.insert(framesNamedBehindDamagedHeaders.begin(), framesNamedBehindDamagedHeaders.end());
     for (const PlainEntry& entry : frameEntries) {
         if (entry.named == Named::DamagedHeader) chunks.insert(entry.chunk);
     }

@@ -56,9 +56,9 @@ struct PlainEntry {
     /// Entries of `idx1` whose id is zero, which zeroed bytes took from their stream, that stand
     /// between this entry and the one of its stream before it.
     std::uint32_t zeroedBefore = 0;
-    /// A sound entry of `idx1` whose zeroed bytes run on from its place into the next entry's id: no
-    /// sound left out, but an entry whose place and size the zeros took, which a reader may mend
-    /// with a chunk that no entry names.
+    /// A sound entry of `idx1` whose zeroed bytes run on from its size into the next entry's id: no
+    /// sound left out, but an entry whose size the zeros took, and its place with it or not, which a
+    /// reader may mend with a chunk that no entry names, such as the one that its place still names.
     bool lostToZeros = false;
 
     bool NamesAChunk() const { return named == Named::WholeChunk || named == Named::DamagedHeader; }
@@ -121,6 +121,10 @@ struct PlainAvi {
     /// place, by their id and size, wherever in the file that index stands and whether or not a super
     /// index names it: each is one of the file's frames, whichever index a reader takes.
     std::vector<std::uint64_t> framesNamedByAnyIndex;
+    /// DV frames that such an entry names at their place by their size, whose headers' id and size
+    /// are both damaged, so that no walk knows them for chunks: a reader that takes that index gives
+    /// them, the header being no part of the frame.
+    std::vector<std::uint64_t> framesNamedBehindDamagedHeaders;
     /// Where the bytes between the chunks on either side of a run can be walked chunk by chunk.
     std::vector<ZeroedRun> zeroedRuns;
     /// Frames of the data file that entries stand for whose records can't be read where they stand

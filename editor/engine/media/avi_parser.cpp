@@ -787,9 +787,12 @@ int StreamCount(const Headers& headers) {
 
 /// Whether an `idx1` entry is one of the video stream's. In a file of one stream, every entry that
 /// is no list is, whatever its id says, but for one whose id plainly names a chunk of another
-/// stream: that stream's list was lost, and its chunks are no frames.
-bool IsFrameEntry(ChunkId id, bool isList, const Headers& headers) {
+/// stream: that stream's list was lost, and its chunks are no frames. Nor is an entry of size 0
+/// whose id is not the stream's: it names no chunk that would make it one, and as a dropped frame
+/// it would add a frame that no entry of the stream gives.
+bool IsFrameEntry(ChunkId id, bool isList, std::uint32_t size, const Headers& headers) {
     if (StreamCount(headers) > 1) return BelongsTo(id, *headers.video, 'd');
+    if (size == 0) return !isList && IsOfStream(id, *headers.video) && id[2] != 'w';
     return !isList && !(IsFrameOrSoundId(id) && !IsOfStream(id, *headers.video));
 }
 
@@ -1251,7 +1254,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         const bool isList = fields.U32() & avi::kEntryIsList;
         const std::uint64_t offset = fields.U32();
         const std::uint32_t size = fields.U32();
-        const bool isFrame = IsFrameEntry(id, isList, headers) || givenTheSoundsId[number];
+        const bool isFrame = IsFrameEntry(id, isList, size, headers) || givenTheSoundsId[number];
         holdsGarbage |= givenTheSoundsId[number];
         if (hasNoId(number) && !isFrame) {
             if (!entries.frames.empty()) entries.frames.back().isBesideZeroedEntries = true;
@@ -1558,6 +1561,7 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
         contents.frames, [&](const IndexEntry& entry) { return NamesARecord(file, entry); });
     const Unindexed unindexed =
         AddUnindexedChunks(file, outline, *headers, allowOpenDml, frameBytes, checkedTo, contents);
+
     if (contents.frames.empty()) {
         return AviRefusal::NoFrames;
     }

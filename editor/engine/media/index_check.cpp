@@ -1007,7 +1007,7 @@ private:
                 continue;
             if (!places) places.emplace(*this, last);
             const bool isBesideAfter = afterStandsInOrder && chunk < after && m_held.NoneNamed(chunk, after);
-            if (places->PlaceOf(chunk, isBesideAfter) != m_chunks.size()) continue;
+            if (places->PlaceOf(chunk, isBesideAfter) != PlacesReached()) continue;
             m_held.Take(chunk);
             m_chunks.push_back(m_held[chunk]);
             places->Show(chunk);
@@ -1017,6 +1017,14 @@ private:
             ++taken;
         }
         return taken;
+    }
+
+    /// How far into the stream in chunks the mend has reached. A dropped frame holds a picture's
+    /// place; a sound entry of size 0 holds none of the sound's time.
+    std::size_t PlacesReached() const {
+        if (m_isFrames) return m_chunks.size();
+        return static_cast<std::size_t>(
+            std::ranges::count_if(m_chunks, [](const IndexEntry& chunk) { return chunk.size != 0; }));
     }
 
     /// Where chunks of the stream stand in time as the mend has reached them: a chunk's place in the

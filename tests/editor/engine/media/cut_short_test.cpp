@@ -4637,6 +4637,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
     const WholeFile riffs = Ours("ours-riffs", 20'000'000);
     const std::size_t secondRiff = LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix00") + 12]);
     const WholeFile ffmpeg = Ffmpeg305();
+    const WholeFile oneStream = FfmpegFile("ffmpeg-one-stream", Standard::Ntsc, true);
     const std::size_t secondRiffSound =
         LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix01") + 12]);
     const auto clear = [](std::size_t first, std::size_t count, std::string_view index = "ix00") {
@@ -4676,6 +4677,17 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         file.insert(file.begin() + at + 16, copy.begin(), copy.end());
         GrowField(FindCode(file, "idx1") + 4, 16)(file);
         GrowField(4, 16)(file);
+    };
+    // An entry of size 0 appended to idx1, its id's first byte `first` and the rest zero.
+    const auto appendedToIdx1 = [](char first) {
+        return [=](Bytes& file) {
+            const std::size_t index = FindCode(file, "idx1");
+            Bytes entry(16, 0);
+            entry[0] = static_cast<std::uint8_t>(first);
+            file.insert(file.begin() + index + 8 + U32At(file, index + 4), entry.begin(), entry.end());
+            GrowField(index + 4, 16)(file);
+            GrowField(4, 16)(file);
+        };
     };
     const DamagedCopy copies[] = {
         {"every entry zeroed", &ours, clear(0, 300), {}, true},
@@ -4895,6 +4907,10 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              order.insert(order.begin() + 135, 130);
          },
          true},
+        // In a file of one stream, every entry that names a chunk is a frame's, whatever its id
+        // says; one of size 0 names none, and is a dropped frame only by the stream's own id.
+        {"a zeroed entry appended to idx1", &oneStream, appendedToIdx1(0)},
+        {"an entry of no stream's id and size 0 appended to idx1", &oneStream, appendedToIdx1('>'), {}, true},
         {"a dropped frame in idx1", &ffmpeg,
          [&](Bytes& file) {
              StreamEntries::Idx1(file, 'd').Name(file, 120, {FrameHeader(ffmpeg, 120), 0});

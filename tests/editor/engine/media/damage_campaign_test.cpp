@@ -1509,11 +1509,12 @@ TEST_F(DamageCampaign, SwappedSoundEntriesBesideDamageMayBeReadInTheFilesOrder) 
     }
 }
 
-// Zeros from a sound entry's place on over the rest of `idx1` take that entry's size: it is no
-// sound left out but a lost entry, which a reader may mend with the chunk beside the one before, and
-// the stream's sound is known up to it. An entry of the first sound swapped far behind into the
-// zeros then names its chunk after that mended one, though the entries' order alone would play it
-// in the lost entry's place. The second sound's chunks stand between the first's throughout.
+// Zeros from a sound entry's place or its size on over the rest of `idx1` take that entry's size: it
+// is no sound left out but a lost entry, which a reader may mend with the chunk beside the one
+// before, or with the one that its place still names, and the stream's sound is known up to it. An entry of
+// the first sound swapped far behind into the zeros then names its chunk after that mended one, though the
+// entries' order alone would play it in the lost entry's place. The second sound's chunks stand between the
+// first's throughout.
 TEST_F(DamageCampaign, ASoundEntryThatZerosTookEndsTheSoundThatIsKnown) {
     UseStandard(Standard::Ntsc);
     const Subject subject = Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc);
@@ -1524,23 +1525,31 @@ TEST_F(DamageCampaign, ASoundEntryThatZerosTookEndsTheSoundThatIsKnown) {
         if (AsText(subject.bytes).substr(at, 4) == "01wb") sound.push_back(at);
     }
     ASSERT_EQ(sound.size(), 45u);
+    // `kept`: the bytes of the lost entry that the zeros leave.
     const struct {
         const char* what;
+        std::uint64_t kept;
         std::size_t lost;
         std::size_t swapped;
         std::size_t into;
     } cases[] = {
-        {"an entry swapped far into the zeros", 24, 13, 42},
-        {"an entry swapped near into the zeros", 24, 20, 26},
+        {"an entry swapped far into the zeros", 4, 24, 13, 42},
+        {"an entry swapped near into the zeros", 4, 24, 20, 26},
+        // The lost entry still names its chunk by its place, and a reader may read it there.
+        {"its place kept, an entry swapped far into the zeros", 12, 24, 13, 42},
+        // The low half of its place names bytes inside the first frame. Swapped out of the zeros, the
+        // lost entry names no chunk and holds no time of the sound: the chunks that the zeros lost
+        // follow the one that the entry swapped into the zeros names.
+        {"half its place kept, swapped with the entry two before", 10, 24, 22, 24},
     };
-    for (const auto& [what, lost, swapped, into] : cases) {
+    for (const auto& [what, kept, lost, swapped, into] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         const auto at = [&](std::uint64_t place) {
             return file.begin() + static_cast<std::ptrdiff_t>(place);
         };
         // The zeros stop two bytes short of the last entry, which keeps its place.
-        std::fill(at(sound[lost] + 4), at(end - 18), std::uint8_t{0});
+        std::fill(at(sound[lost] + kept), at(end - 18), std::uint8_t{0});
         std::swap_ranges(at(sound[swapped]), at(sound[swapped] + 16), at(sound[into]));
         const PlainAvi plain = ReadPlainly(file, subject.kind);
         EXPECT_FALSE(StreamSoundOf(plain, file).isWhole);
