@@ -491,8 +491,18 @@ private:
             return false;
         // No walk of whole chunks passes a RIFF chunk's header: a movie list that one leads to is this
         // RIFF chunk's, wherever its size ends.
-        const std::optional<Chunk> next = ReadChunk(m_file, EndOfMovieChunks(m_file, chunk.position));
-        return !next || !IsMovieList(m_file, *next);
+        const std::uint64_t behind = EndOfMovieChunks(m_file, chunk.position);
+        const std::optional<Chunk> next = ReadChunk(m_file, behind);
+        return (!next || !IsMovieList(m_file, *next)) && !IsLostListHeaderAt(behind);
+    }
+
+    // Bytes of a list header's length that are no chunk, with a stream's whole chunk right behind
+    // them, are a movie list's header that zeros or garbage took: the chunks in front of them, such
+    // as copies of records put into the headers, are strays before that list.
+    bool IsLostListHeaderAt(std::uint64_t at) const {
+        if (ReadWholeChunk(m_file, at)) return false;
+        const std::optional<Chunk> first = ReadWholeChunk(m_file, at + kListHeaderBytes);
+        return first && IsMovieChunkId(first->id);
     }
 
     // A movie list's header whose id and type are both damaged reads as a chunk of no known kind,

@@ -526,7 +526,8 @@ std::optional<IndexHeader> ReadStandardIndexHeader(const CNoBufferingFile& file,
     FieldReader start(body);
     // An entry size that an index of another kind has tells that kind, and no damage.
     const std::uint32_t entryBytes = start.U16() * 4u;
-    if (TellsAnotherKind(entryBytes, start.U8())) return std::nullopt;
+    const std::uint8_t subType = start.U8();
+    if (entryBytes != avi::kStandardEntryBytes && TellsAnotherKind(entryBytes, subType)) return std::nullopt;
     start.Skip(1);  // Type.
     IndexHeader header{.count = start.U32(), .chunkId = start.Code()};
     const std::uint64_t base = start.U64();
@@ -883,6 +884,7 @@ struct Idx1 {
     std::size_t framesCutOff = kMaxStreamEntries;
     std::vector<IndexEntry> heldFrames;
     std::vector<ByteRange> listsTakenByTheIndex;
+    std::vector<std::uint64_t> framesWithoutAChunk;
 };
 
 /// Whether the `idx1` entry names a whole chunk of its id and size where its offset counts from `base`.
@@ -1088,17 +1090,18 @@ Chunk FirstMovieList(const CNoBufferingFile& file, const AviOutline& outline, Co
     return found;
 }
 
-// Where the movie list's type is damaged, the file no longer says where the "movi" code stood
-// from which the offsets count, nor whether bytes put in front of the list moved its chunks: the
-// code stood where the first entry that gives a place names the list's first chunk, when from there
-// more of the entries name whole chunks of their ids than from the list's header or from the file's
-// start. Bytes put into the headers so move every chunk behind them, and the entries still give
-// each in its place. Where the type stands, the offsets count as they are.
-std::optional<std::uint64_t> CodeOfALostType(const CNoBufferingFile& file, const AviOutline& outline,
-                                             const Chunk& movie, ConstByteSpan entries) {
+// Where the movie list's type is damaged, or its whole header lost, the file no longer says where
+// the "movi" code stood from which the offsets count, nor whether bytes put in front of the list
+// moved its chunks: the code stood where the first entry that gives a place names the list's first
+// chunk, when from there more of the entries name whole chunks of their ids than from the list's
+// header or from the file's start. Bytes put into the headers so move every chunk behind them, and
+// the entries still give each in its place, though offsets from the file's start that a record's
+// length moved name the record before each. Where the type stands, the offsets count as they are.
+std::optional<std::uint64_t> CodeOfALostType(const CNoBufferingFile& file, const Chunk& movie,
+                                             ConstByteSpan entries) {
     constexpr std::size_t kEntriesThatJudge = 1024;
     const std::optional<Chunk> header = ReadChunk(file, movie.position);
-    if (outline.lostMovieHeader || !header || header->type == "movi") return std::nullopt;
+    if (!header || header->type == "movi") return std::nullopt;
     const std::size_t count = entries.size() / avi::kIdx1EntryBytes;
     const auto entry = [&](std::size_t i) {
         return entries.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes);
@@ -1230,7 +1233,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     const Chunk movie = FirstMovieList(file, outline, *body);
     IndexedStreams entries{.streams = StreamsOf(headers, frameSizes)};
     IndexedList list{.movie = movie};
-    const std::optional<std::uint64_t> codeOfALostType = CodeOfALostType(file, outline, movie, *body);
+    const std::optional<std::uint64_t> codeOfALostType = CodeOfALostType(file, movie, *body);
     const std::uint64_t listedBase = codeOfALostType ? *codeOfALostType : Idx1Base(file, movie, *body);
     const std::uint64_t filler = FillerInFront(file, movie, *body, listedBase);
     const std::uint64_t base = MovedBase(file, movie, *body, listedBase + filler);
@@ -1318,7 +1321,8 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                 .soundCheckedTo = isCut ? 0 : checked.soundCheckedTo,
                 .framesCutOff = framesCutOff,
                 .heldFrames = std::move(checked.heldFrames),
-                .listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex)};
+                .listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex),
+                .framesWithoutAChunk = std::move(checked.framesWithoutAChunk)};
 }
 
 /// For each stream, where the chunks that its index gives and the check of them end: a walk takes
@@ -1341,6 +1345,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
             contents.indexEnd = index->end;
             contents.heldFrames = std::move(index->heldFrames);
             contents.listsTakenByTheIndex = std::move(index->listsTakenByTheIndex);
+            contents.framesWithoutAChunk = std::move(index->framesWithoutAChunk);
             checkedTo = {index->framesCheckedTo, index->soundCheckedTo, index->framesCutOff};
         }
         contents.indexWasDamaged = index && index->wasMended;
@@ -1368,6 +1373,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     contents.audioChunks = std::move(checked.sound);
     contents.heldFrames = std::move(checked.heldFrames);
     contents.listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex);
+    contents.framesWithoutAChunk = std::move(checked.framesWithoutAChunk);
     contents.indexWasDamaged = checked.wasMended || wasDamaged;
     checkedTo = {checked.framesCheckedTo, checked.soundCheckedTo};
     if (isRead && headers.audio && !hasSoundIndex) {

@@ -36,6 +36,9 @@ struct AviContents {
     /// The movie lists whose chunks the index filled, taken by its entries with no chunk header
     /// read: a frame read from one of them is checked against its header then.
     std::vector<ByteRange> listsTakenByTheIndex;
+    /// Where frames stand that name no chunk that the movie lists hold, in the file's order: they
+    /// keep their places, but are no whole frames.
+    std::vector<std::uint64_t> framesWithoutAChunk;
     /// Where `idx1` ends; 0 when the frames came from OpenDML indexes.
     std::uint64_t indexEnd = 0;
     /// The header or the index says that the video chunks are reference records.

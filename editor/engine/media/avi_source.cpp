@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dv/dif.h"
 #include "dv/vaux.h"
 #include "editor/engine/media/file_messages.h"
 #include "editor/engine/media/movie_walk.h"
@@ -46,7 +47,7 @@ std::unique_ptr<AviSource> AviSource::Open(const std::filesystem::path& path, St
         source->m_isLoaded = true;
         FileDamage& damage = source->m_damage;
         if (source->m_foundDamagedFrame && !damage.wasCutShort) damage.indexWasDamaged = true;
-        ShowFileDamage(path, source->m_info.frameCount, source->m_damage);
+        ShowFileDamage(path, source->m_wholeFrames, source->m_damage);
         source->TellShortPieces();
         return source;
     }
@@ -91,10 +92,25 @@ std::optional<AviRefusal> AviSource::Load() {
     // Other programs give 16:9 files the usual width, and leave it to the frames to tell.
     m_info.isWide = contents.width == avi::WideWidth(m_standard) || StartsWide();
     if (contents.isInterleaved && !hasAudioStream) IgnoreAudioStream();
+    m_wholeFrames = m_info.frameCount - LostFrames(contents.framesWithoutAChunk);
     m_damage = {.wasCutShort = contents.wasCutShort,
                 .headersWereDamaged = contents.headersWereDamaged,
                 .indexWasDamaged = contents.indexWasDamaged};
     return std::nullopt;
+}
+
+// A frame whose chunk header alone was damaged still holds its picture whole; one whose bytes zeros
+// or garbage took starts as no frame does. Only the few frames that stand where the movie lists hold
+// no chunk are read for it.
+int AviSource::LostFrames(std::span<const std::uint64_t> placesWithoutAChunk) const {
+    return static_cast<int>(std::ranges::count_if(m_map.frames, [&](const FrameLocation& frame) {
+        if (frame.piece != FrameLocation::kInAvi ||
+            !std::ranges::binary_search(placesWithoutAChunk, frame.position))
+            return false;
+        std::array<std::uint8_t, kDifBlockIdBytes> start{};
+        return m_file.ReadAt(frame.position + kChunkHeaderBytes, start) != start.size() ||
+               !StartsAsAFrame(start);
+    }));
 }
 
 void AviSource::TellShortPieces() const {
@@ -155,7 +171,7 @@ bool AviSource::ReadWithHeader(const Chunk& chunk, ByteSpan out) const {
 // Told as the walk of a movie list tells a frame whose chunk its entry doesn't name; a file that was
 // told of its damage as it opened is not told again.
 void AviSource::TellDamagedFrame() const {
-    ShowFileDamage(m_file.GetFileName(), m_info.frameCount, {.indexWasDamaged = true});
+    ShowFileDamage(m_file.GetFileName(), m_wholeFrames, {.indexWasDamaged = true});
 }
 
 // The checked index gives each chunk of the file its place and size, and its word holds over a

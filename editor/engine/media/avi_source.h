@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <span>
 
 #include "dv/frame_audio.h"
 #include "editor/engine/media/media_source.h"
@@ -49,6 +50,9 @@ private:
     std::optional<AviRefusal> Load();
     /// Names each data file that ends before frames that lie in it.
     void TellShortPieces() const;
+    /// How many frames of the file stand at places where the movie lists hold no chunk, and hold no
+    /// whole frame there.
+    int LostFrames(std::span<const std::uint64_t> placesWithoutAChunk) const;
     bool Has(int frame) const { return frame >= 0 && frame < m_info.frameCount; }
     bool HoldsDv(const AviContents& contents) const;
     bool StartsWide() const;
@@ -74,6 +78,9 @@ private:
     Bytes m_soundFrame;
     SampleHold m_hold;
     FileDamage m_damage;
+    /// The frames that the file holds whole, which its damage is told with: not those that keep the
+    /// places of frames that zeros or garbage took.
+    int m_wholeFrames = 0;
     /// The number that the ids of the video stream's chunks begin with.
     int m_videoStream = 0;
     std::vector<ByteRange> m_listsTakenByTheIndex;

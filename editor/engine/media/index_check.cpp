@@ -721,7 +721,7 @@ private:
             [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
                 std::size_t copies) {
                 const std::size_t from = before == kNone ? 0 : before + 1;
-                if (from > after || !m_held.NoneNamed(from, after)) return;
+                if (!IsHole(first, last, before, after)) return;
                 const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
                 const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
                 std::size_t free = 0;
@@ -760,6 +760,37 @@ private:
                 }
                 m_room -= kept;
             });
+    }
+
+    /// Whether the chunks between `before` and `after` (as `MendGap` takes them) are the hole of the
+    /// gap's entries: no entry names any of them. Where entries whose ids were zeroed lie between
+    /// two entries that stand in order with their own neighbours, the chunks between those two that
+    /// no entry names are the run's, though entries out of order elsewhere, such as two far entries
+    /// swapped, name chunks among them.
+    bool IsHole(std::size_t first, std::size_t last, std::size_t before, std::size_t after) const {
+        const std::size_t from = before == kNone ? 0 : before + 1;
+        if (from > after) return false;
+        if (m_held.NoneNamed(from, after)) return true;
+        return ZeroedIn(first, last) > 0 && StandsInOrderAround(first, last);
+    }
+
+    /// Whether the entries that name chunks on either side of the entries from `first` up to `last`
+    /// each stand in order with the next entry that names a chunk beyond them.
+    bool StandsInOrderAround(std::size_t first, std::size_t last) const {
+        const auto namedBefore = [&](std::size_t entry) {
+            while (entry > 0 && m_named[entry - 1] == kNone) --entry;
+            return entry > 0 ? entry - 1 : kNone;
+        };
+        const auto namedAfter = [&](std::size_t entry) {
+            for (++entry; entry < m_entries.size() && m_named[entry] == kNone;) ++entry;
+            return entry < m_entries.size() ? entry : kNone;
+        };
+        const std::size_t before = namedBefore(first);
+        const std::size_t beforeThat = before == kNone ? kNone : namedBefore(before);
+        const std::size_t after = last < m_entries.size() ? last : kNone;
+        const std::size_t afterThat = after == kNone ? kNone : namedAfter(after);
+        return (beforeThat == kNone || m_named[beforeThat] < m_named[before]) &&
+               (afterThat == kNone || m_named[after] < m_named[afterThat]);
     }
 
     /// Whether the walk could not read some bytes from `begin` up to `end`, each stretch of them as
@@ -825,7 +856,7 @@ private:
     void MendGap(std::size_t first, std::size_t last, std::size_t before, std::size_t after,
                  std::size_t copies) {
         const std::size_t from = before == kNone ? 0 : before + 1;
-        const bool isHole = from <= after && m_held.NoneNamed(from, after);
+        const bool isHole = IsHole(first, last, before, after);
         std::vector<std::size_t> choices;
         if (isHole) {
             for (std::size_t chunk : m_held.Unnamed(from, after)) choices.push_back(chunk);
@@ -1795,6 +1826,25 @@ std::vector<ByteRange> CrowdedRuns(const ListedChunks& listed, const IndexedStre
     return crowded;
 }
 
+/// Where the frames stand that start at no chunk that the lists hold, whatever its id or size says:
+/// a chunk whose header alone is damaged still holds its frame whole. A dropped frame repeats the
+/// one before.
+std::vector<std::uint64_t> FramesWithoutAChunk(const ListedChunks& listed,
+                                               std::span<const IndexEntry> frames) {
+    std::vector<std::uint64_t> starts;
+    starts.reserve(listed.chunks.size());
+    for (const Chunk& chunk : listed.chunks) starts.push_back(chunk.position);
+    std::ranges::sort(starts);
+    std::vector<std::uint64_t> without;
+    for (const IndexEntry& frame : frames) {
+        if (frame.size != 0 && !std::ranges::binary_search(starts, frame.position))
+            without.push_back(frame.position);
+    }
+    std::ranges::sort(without);
+    without.erase(std::ranges::unique(without).begin(), without.end());
+    return without;
+}
+
 /// The chunks that the lists hold. The lists that the index fills give their chunks by its entries;
 /// the others are walked. `fills`: of each list, whether the index fills it.
 ListedChunks ListChunks(const CNoBufferingFile& file, const IndexedStreams& index,
@@ -1920,6 +1970,7 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     checked.frames = StreamCheck(file, index.frames, true, zeroed, frames, span,
                                  roomEnd(&IndexedList::frames), ZeroedBehind(index), std::move(soundPlaces))
                          .Chunks(checked.wasMended);
+    checked.framesWithoutAChunk = FramesWithoutAChunk(listed, checked.frames);
     return checked;
 }
 

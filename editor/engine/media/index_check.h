@@ -75,6 +75,9 @@ struct CheckedChunks {
     std::vector<avi::IndexEntry> heldFrames;
     /// The movie lists whose chunks were taken as the index names them, with no chunk header read.
     std::vector<ByteRange> listsTakenByTheIndex;
+    /// Where frames stand that name no chunk that the movie lists hold, in the file's order: each
+    /// keeps its place, so that the frames behind it stay with their sound, but is no whole frame.
+    std::vector<std::uint64_t> framesWithoutAChunk;
 };
 
 /// The chunks that an index gives, checked against the chunks that the movie lists (in the file's

@@ -1776,6 +1776,16 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
              file[frame150] = '1';
          },
          Told::Index},
+        // Random bytes took the sound index's type, count and chunk id, and kept its entry size: it
+        // is still known by the chunks its entries name, and gives the sound chunk whose id is damaged.
+        {capture, "random bytes over ix01's type, count and chunk id, and a sound chunk's id",
+         [](Bytes& file) {
+             const std::size_t ix01 = FindCode(file, "ix01");
+             const std::uint8_t bytes[] = {0x5c, 0xa0, 0x79, 0xda, 0x50, 0x83, 0xe1};
+             std::ranges::copy(bytes, file.begin() + ix01 + 11);
+             file[FindCode(file, "01wb", FindCode(file, "movi")) + 2] = 's';
+         },
+         Told::Index},
         {capture, "the super index's entry size damaged, and a frame's chunk id",
          [=](Bytes& file) {
              file[FindCode(file, "indx") + 8] ^= 0x20;
@@ -4138,7 +4148,8 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     const RecordingUi ui;
     CAVIThread engine;
     ASSERT_TRUE(engine.Open(DamagedFile()));
-    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 305, DamagedFile()));
+    // Of the frames, the one whose entry names nothing is no whole frame.
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 304, DamagedFile()));
     ASSERT_EQ(engine.GetFrameCount(), 305);
     Bytes frame(ffmpeg.frames[0].size());
     for (int at = 0; at < 305; ++at) {
@@ -4246,7 +4257,9 @@ TEST_F(CutShort, ZeroedFirstRecordsOfAReferenceFileKeepTheLaterFramesInPlace) {
                 ASSERT_TRUE(frame == frames[i]) << i;
             }
         }
-        EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, frames.size(), DamagedFile()));
+        // The words count the frames that the file holds whole.
+        EXPECT_EQ(ui.Messages(),
+                  Telling(Told::HeadersAndIndex, frames.size() - kZeroedRecords, DamagedFile()));
     }
 }
 
@@ -4617,7 +4630,8 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         shown[2] = 0;
         shown.erase(shown.begin() + 15, shown.begin() + 18);
         shown.insert(shown.begin() + 15, hole.begin(), hole.end());
-        EXPECT_EQ(ui.Messages(), Telling(Told::Index, shown.size(), DamagedFile()));
+        // The frame that leads nowhere holds its place, but is no whole frame.
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, shown.size() - 1, DamagedFile()));
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(shown));
         Bytes frame(FrameBytes(Standard::Ntsc));
         const auto isInPlace = [&](std::size_t i) {

@@ -834,6 +834,49 @@ TEST_F(DamageCampaign, ARunBesideAnEntryWhosePlaceWasDamagedStandsForNoChunkThat
     EXPECT_THAT(Judge(subject, file, "reference-swapped"), testing::IsEmpty());
 }
 
+// Far entries of records swapped, then zeros over a stretch of idx1 that holds the entries that
+// took the swapped records' places: the run lies between two entries that stand in order, and the
+// records between theirs that no entry names are the run's, though the swapped entries name records
+// among them. Each is read there in its order, and no other gap takes it first.
+TEST_F(DamageCampaign, AZeroedRunStandsForItsRecordsThoughSwappedEntriesNameOthersAmongThem) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    std::vector<std::size_t> records;
+    for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(subject.bytes, index + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
+    }
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::size_t, std::size_t>> swapped;
+        /// The records whose entries, and all between them, are zeroed.
+        std::size_t firstZeroed;
+        std::size_t lastZeroed;
+    } cases[] = {
+        {"records 3 and 32, then 2 and 16, swapped; entries 13 to 33 zeroed", {{3, 32}, {2, 16}}, 13, 33},
+        {"records 4 and 30, then 3 and 12, swapped; entries 10 to 30 zeroed", {{4, 30}, {3, 12}}, 10, 30},
+        {"records 3 and 32, then 2 and 16, swapped; entries 13 to the last zeroed",
+         {{3, 32}, {2, 16}},
+         13,
+         39},
+        {"records 2 and 20 swapped; entries 12 to 24 zeroed", {{2, 20}}, 12, 24},
+    };
+    for (const auto& [what, swapped, firstZeroed, lastZeroed] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        for (const auto& [one, other] : swapped)
+            std::swap_ranges(at(records[one] + 8), at(records[one] + 16), at(records[other] + 8));
+        std::fill(at(records[firstZeroed]), at(records[lastZeroed] + 16), std::uint8_t{0});
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+        EXPECT_EQ(plain.zeroedRuns[0].namedBeside, 0u);
+        EXPECT_THAT(Judge(subject, file, "reference-swapped-zeroed"), testing::IsEmpty());
+    }
+}
+
 // A filler put at the start of the movie list after the index was written, the lists grown to hold
 // it, leaves every offset stale; a reader takes the records from the filler's end. Where the filler
 // is as long as the offset of the "movi" code and a whole number of records, a stale entry counted
@@ -1003,6 +1046,53 @@ TEST_F(DamageCampaign, ZerosOverMegabytesFromTheMovieListsHeaderKeepTheFramesBeh
     }
 }
 
+// Frames kept in the places of chunks that zeros took hold the frames behind them with their sound,
+// but are no whole frames: the words that tell of the damage count the frames that the file holds.
+// A chunk whose bytes alone were zeroed, its header whole, is still one. Zeros over the movie list's
+// header and its first chunk's have the list walked as the file opens.
+TEST_F(DamageCampaign, TheWordsOfTheDamageCountOnlyTheWholeFrames) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
+    const Subject subject = Describe("ffmpeg", ffmpeg, Standard::Ntsc);
+    std::vector<std::uint64_t> chunks;
+    {
+        CAVIThread whole;
+        ASSERT_TRUE(whole.Open(ffmpeg));
+        for (int frame = 0; frame < whole.GetFrameCount(); ++frame)
+            chunks.push_back(whole.GetFramePosition(frame));
+    }
+    const std::size_t list = FindCode(subject.bytes, "movi") - 8;
+    const struct {
+        const char* what;
+        std::vector<ByteRange> zeroed;
+        int wholeFrames;
+    } cases[] = {
+        {"from the list's size over the first three frames", {{list + 4, chunks[2] + 30'000}}, 42},
+        {"from the list's size over the first frame's header", {{list + 4, chunks[0] + 100}}, 44},
+        {"from the list's size over the first frame's header, and over the middle of frame 8",
+         {{list + 4, chunks[0] + 100}, {chunks[8] + 50'000, chunks[8] + 60'000}},
+         44},
+    };
+    int round = 0;
+    for (const auto& [what, zeroed, wholeFrames] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        for (const ByteRange& range : zeroed) {
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(range.first),
+                      file.begin() + static_cast<std::ptrdiff_t>(range.end), std::uint8_t{0});
+        }
+        const fs::path path = m_folder / Format("ffmpeg-zeroed-%d.avi", ++round);
+        WriteBytes(path, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(path));
+        EXPECT_EQ(engine.GetFrameCount(), 45);
+        EXPECT_THAT(
+            ui.Messages(),
+            testing::Contains(testing::HasSubstr(Format("%d whole frames were found in it.", wholeFrames))));
+    }
+}
+
 // Where the index fills the movie list, opening reads no header of the chunks that it names, so a
 // frame whose header random bytes took is found as it is read: told once for the file, however many
 // such frames are read and however often, its bytes given as they stand.
@@ -1115,10 +1205,12 @@ TEST_F(DamageCampaign, ARecordCopiedIntoTheHeadersIsJudgedByWhereItsEntriesNameT
 
 // Bytes put into the headers of a reference capture, the lists' sizes kept, move every chunk
 // behind them: a filler of any size, or copies of records. With the movie list's type damaged too,
-// the entries, which all name their chunks from where the first of them names the list's first
-// record, say where the offsets count from, and each frame is the record that its entry names, two
-// far entries swapped in their swapped places.
-TEST_F(DamageCampaign, BytesPutIntoTheHeadersOfAListWhoseTypeIsLostLeaveEachEntryItsChunk) {
+// or its whole header zeroed, the entries, which all name their chunks from where the first of them
+// names the list's first record, say where the offsets count from, and each frame is the record that
+// its entry names, two far entries swapped in their swapped places. Offsets from the file's start
+// moved by a record's length name the record before each, all but the first: that is no reading of
+// the file. Copies of records in front of a zeroed header start no list.
+TEST_F(DamageCampaign, BytesPutIntoTheHeadersOfAListWhoseTypeOrHeaderIsLostLeaveEachEntryItsChunk) {
     const Subject subject = DescribeAReferenceCapture();
     const auto [soundList, behindTheHeaders, movi, firstRecord] = PlacesInTheHeaders(subject.bytes);
     const std::size_t recordBytes = 8 + U32(subject.bytes, firstRecord + 4);
@@ -1149,20 +1241,31 @@ TEST_F(DamageCampaign, BytesPutIntoTheHeadersOfAListWhoseTypeIsLostLeaveEachEntr
         {"a filler of 40 bytes behind the header list", behindTheHeaders, filler(40)},
         {"a filler of 500 bytes behind the header list", behindTheHeaders, filler(500)},
         {"a record in the sound's stream list", soundList + 4, records(1)},
+        {"three records in the sound's stream list", soundList + 4, records(3)},
+        {"a record behind the header list", behindTheHeaders, records(1)},
         {"two records behind the header list", behindTheHeaders, records(2)},
     };
-    for (const auto& [what, at, bytes] : cases) {
-        SCOPED_TRACE(what);
-        Bytes file = subject.bytes;
-        const std::vector<std::size_t> entries = frameEntries(file);
-        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(entries[10] + 8),
-                         file.begin() + static_cast<std::ptrdiff_t>(entries[10] + 16),
-                         file.begin() + static_cast<std::ptrdiff_t>(entries[30] + 8));
-        file[movi + 3] = 'k';
-        file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin(), bytes.end());
-        EXPECT_THAT(Judge(subject, file, "reference-moved"), testing::IsEmpty());
-        const PlainAvi plain = ReadPlainly(file, subject.kind);
-        EXPECT_TRUE(std::ranges::all_of(plain.frameEntries, &PlainEntry::NamesAChunk));
+    for (const bool isHeaderZeroed : {false, true}) {
+        for (const auto& [what, at, bytes] : cases) {
+            SCOPED_TRACE(
+                std::string(isHeaderZeroed ? "the list's header zeroed, " : "the list's type lost, ") + what);
+            Bytes file = subject.bytes;
+            const std::vector<std::size_t> entries = frameEntries(file);
+            std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(entries[10] + 8),
+                             file.begin() + static_cast<std::ptrdiff_t>(entries[10] + 16),
+                             file.begin() + static_cast<std::ptrdiff_t>(entries[30] + 8));
+            if (isHeaderZeroed) {
+                std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(movi - 8), 12, std::uint8_t{0});
+            } else {
+                file[movi + 3] = 'k';
+            }
+            file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin(), bytes.end());
+            EXPECT_THAT(Judge(subject, file, "reference-moved"), testing::IsEmpty());
+            // With no code left, the plain reading takes the list's place from the reader.
+            if (isHeaderZeroed) continue;
+            const PlainAvi plain = ReadPlainly(file, subject.kind);
+            EXPECT_TRUE(std::ranges::all_of(plain.frameEntries, &PlainEntry::NamesAChunk));
+        }
     }
 }
 
