@@ -724,9 +724,7 @@ private:
                 if (!IsHole(first, last, before, after)) return;
                 const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
                 const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
-                std::size_t free = 0;
-                for (const std::size_t chunk : m_held.Unnamed(from, after))
-                    free += !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk);
+                const std::size_t free = FreeIn(from, after);
                 // A run with no entry of its own in the gap takes the chunks that the walk found in
                 // its hole. Where it found none between two named chunks, and each stretch that it
                 // could not read there is a chunk of the size of the one before, the run stands for
@@ -749,17 +747,47 @@ private:
                 const bool wereDeleted = !isRead && isBetweenNamed && free > takers;
                 const std::size_t run = zeroed > 0 ? zeroed : wereDeleted ? free : 0;
                 if (run == 0) return;
-                const std::size_t kept = std::min({run, free - std::min(free, taken), m_room});
+                std::size_t kept = std::min({run, free - std::min(free, taken), m_room});
                 if (isRead) {
                     m_keptForZeroed[last] = kept;
                 } else {
                     m_lostInUnreadHole[last] = zeroed - std::min(zeroed, free - std::min(free, taken));
-                    m_unreadHoles.emplace_back(from, after);
+                    const std::size_t runFrom =
+                        zeroed > 0 ? FirstChunkOfTheRun(first, last, from, after, begin, end) : from;
+                    kept = std::min(kept, FreeIn(runFrom, after));
+                    m_unreadHoles.emplace_back(runFrom, after);
                     m_roomOfUnreadHoles += kept;
                     m_wasMended |= kept > 0;
                 }
                 m_room -= kept;
             });
+    }
+
+    /// How many of the chunks from `from` up to `after` that no entry names are surely the stream's.
+    std::size_t FreeIn(std::size_t from, std::size_t after) const {
+        std::size_t free = 0;
+        for (const std::size_t chunk : m_held.Unnamed(from, after))
+            free += !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk);
+        return free;
+    }
+
+    // Zeroed entries that stand in the index behind every entry of their gap stand for chunks that
+    // lie behind the places that those entries name, since a stream's order in the file is its order
+    // in time: a chunk of the hole before those places is no frame of the run. The first chunk of
+    // the hole from `from` up to `after`, its bytes from `begin` up to `end`, that the run may take.
+    // An entry whose place lies outside the hole tells nothing of where in it the run stands.
+    std::size_t FirstChunkOfTheRun(std::size_t first, std::size_t last, std::size_t from, std::size_t after,
+                                   std::uint64_t begin, std::uint64_t end) const {
+        std::optional<std::uint64_t> reached;
+        for (std::size_t entry = first; entry < last; ++entry) {
+            if (m_entries[entry].zeroedBefore > 0) return from;
+            const std::uint64_t place = m_entries[entry].chunk.position;
+            if (!Repeats(entry) && begin <= place && place < end)
+                reached = std::max(reached.value_or(0), place);
+        }
+        std::size_t chunk = from;
+        while (reached && chunk < after && m_held[chunk].position < *reached) ++chunk;
+        return chunk;
     }
 
     /// Whether the chunks between `before` and `after` (as `MendGap` takes them) are the hole of the
@@ -1558,21 +1586,42 @@ private:
     /// elsewhere give no sign of one.
     HiddenCount HiddenChunks() const {
         std::vector<std::uint64_t> shown;
+        std::vector<IndexEntry> atFoundChunks;
         std::vector<std::uint64_t> filling;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             const NamedChunk& named = m_entries[entry];
             if (m_named[entry] != kNone || Repeats(entry) || !MayHideItsChunk(named.chunk)) continue;
             if (ShowsItself(named)) {
-                shown.push_back(named.chunk.position);
+                if (StartsAFoundChunk(named.chunk.position)) {
+                    atFoundChunks.push_back(named.chunk);
+                } else {
+                    shown.push_back(named.chunk.position);
+                }
             } else if (m_held.FillsUnreadBytes(named.chunk)) {
                 filling.push_back(named.chunk.position);
             }
+        }
+        // An entry at a chunk that the walk found, whose size runs on into bytes that it could not
+        // read, stands for the chunk hidden there; but where another entry names that chunk at its
+        // own place, the two show one chunk.
+        const std::vector<std::uint64_t> apart = shown;
+        for (const IndexEntry& chunk : atFoundChunks) {
+            const auto isInside = [&](std::uint64_t place) {
+                return chunk.position < place && place < EndOfChunk(chunk);
+            };
+            if (std::ranges::none_of(apart, isInside)) shown.push_back(chunk.position);
         }
         const auto count = [](std::vector<std::uint64_t>& places) {
             std::ranges::sort(places);
             return static_cast<std::size_t>(std::ranges::unique(places).begin() - places.begin());
         };
         return {count(shown), count(filling)};
+    }
+
+    /// Whether a chunk that the walk found starts at the place.
+    bool StartsAFoundChunk(std::uint64_t position) const {
+        const std::size_t chunk = m_held.StartingAt(position);
+        return chunk != kNone && !m_held.IsUnclaimed(chunk);
     }
 
     // An entry that stands though it names no chunk that the walk found names a chunk whose header

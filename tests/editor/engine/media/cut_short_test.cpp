@@ -4489,18 +4489,20 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
             hole(file);
         };
     };
-    // Opens the damaged file, which tells its index as damaged, and reads each frame but the
-    // unreadable one as the whole file's frame that `order` gives.
+    // Opens the damaged file, which tells its index as damaged with the frames but the `damaged`
+    // ones whole, and reads each frame but the unreadable ones as the whole file's frame that `order`
+    // gives.
     const auto expectTheFramesOf = [this](const WholeFile& whole, const std::vector<std::size_t>& order,
-                                          std::size_t unreadable) {
+                                          const std::vector<std::size_t>& unreadable,
+                                          std::size_t damaged = 0) {
         const RecordingUi ui;
         CAVIThread engine;
         ASSERT_TRUE(engine.Open(DamagedFile()));
-        EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size(), DamagedFile()));
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, order.size() - damaged, DamagedFile()));
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(order));
         Bytes frame(FrameBytes(Standard::Ntsc));
         for (std::size_t i = 0; i < order.size(); ++i) {
-            if (i == unreadable) continue;
+            if (std::ranges::find(unreadable, i) != unreadable.end()) continue;
             EXPECT_TRUE(engine.ReadFrameDirect(static_cast<int>(i), frame) && frame == whole.frames[order[i]])
                 << i;
         }
@@ -4520,32 +4522,45 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         std::vector<std::size_t> order(305);
         std::iota(order.begin(), order.end(), 0);
         order[2] = 0;
-        expectTheFramesOf(ffmpeg, order, 41);
+        expectTheFramesOf(ffmpeg, order, {41});
     }
     // In our AVI 1.0 file the longer entry names bytes that the walk could not read, and stands as
     // it is, its frame unreadable, no chunk under it. A sound entry parts the zeroed entries: the
     // second takes the frame behind the unreadable bytes, which the walk found whole; the first
     // stands for the frame that the longer entry left, which goes right behind it in the file's order.
-    // An entry left whole between them names the frame behind the unreadable bytes itself.
+    // An entry left whole between them names the frame behind the unreadable bytes itself. With
+    // frame 16's entry whole and frame 17's alone zeroed, the zeroed entry stands behind frame 16's
+    // in the index and takes the frame behind the unreadable bytes: the frame that the longer entry
+    // left lies before frame 16's place, no frame of the run, nor one more than the index's entries.
     const WholeFile ours = OurFile("ours", Standard::Ntsc, true, {});
     const struct {
         const char* what;
         std::function<void(Bytes&)> hole;
+        /// Whether the damage reaches into frame 16's picture.
+        bool damagesItsPicture;
     } holes[] = {
-        {"a garbled header", [&](Bytes& file) { Garble(file, FrameHeader(ours, 16)); }},
-        {"4 KB of garbage", [&](Bytes& file) { RandomBytes(file, FrameHeader(ours, 16), 4096); }},
+        {"a garbled header", [&](Bytes& file) { Garble(file, FrameHeader(ours, 16)); }, false},
+        {"4 KB of garbage", [&](Bytes& file) { RandomBytes(file, FrameHeader(ours, 16), 4096); }, true},
     };
-    std::vector<std::size_t> order(24);
-    std::iota(order.begin(), order.end(), 0);
-    order[2] = 0;
-    order[16] = 15;
-    for (const auto& [what, hole] : holes)
-        for (const std::vector<int>& zeroed : {std::vector{1, 2}, std::vector{1, 3}}) {
+    const struct {
+        std::vector<int> zeroed;
+        std::size_t sixteenth;
+    } runs[] = {{{1, 2}, 15}, {{1, 3}, 15}, {{2}, 16}};
+    for (const auto& [what, hole, damagesItsPicture] : holes)
+        for (const auto& [zeroed, sixteenth] : runs) {
             SCOPED_TRACE(what + testing::PrintToString(zeroed));
             Bytes bytes = ours.bytes;
             besideAnEarlierFrameNamed(15, hole, zeroed)(bytes);
             WriteBytes(DamagedFile(), bytes);
-            expectTheFramesOf(ours, order, 15);
+            std::vector<std::size_t> order(24);
+            std::iota(order.begin(), order.end(), 0);
+            order[2] = 0;
+            order[16] = sixteenth;
+            // Frame 16's own chunk, its header and first bytes garbage, is no whole frame.
+            const bool showsTheDamage = damagesItsPicture && sixteenth == 16;
+            std::vector<std::size_t> unreadable{15};
+            if (showsTheDamage) unreadable.push_back(16);
+            expectTheFramesOf(ours, order, unreadable, showsTheDamage ? 1 : 0);
         }
 
     // Nothing else damaged, a zeroed entry over a frame whose header is garbled holds that frame's

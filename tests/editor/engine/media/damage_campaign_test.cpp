@@ -536,6 +536,9 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
 // Our PAL capture keeps the sound of each RIFF chunk in one chunk. Bytes lost or written twice in
 // front of the last RIFF chunk move its sound chunk to an odd place, where no entry names it: the
 // stream's sound is whole only up to there, and a reader that finds the moved chunk plays it too.
+// Lost from the standard index in front of it, they leave the sound's standard index over the
+// index's last entries, one of which names the sound chunk of that RIFF chunk by its place and size:
+// that chunk of the sound's id, of no frame's size, is no frame, and the frames get none more.
 TEST_F(DamageCampaign, ASoundChunkMovedToAnOddPlaceIsOneThatNoEntryNames) {
     const Subject subject = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours.avi"), Standard::Pal);
     UseStandard(Standard::Pal);
@@ -551,6 +554,7 @@ TEST_F(DamageCampaign, ASoundChunkMovedToAnOddPlaceIsOneThatNoEntryNames) {
         {"19 bytes in front of the RIFF chunk written twice", riff - 19, 19, false},
         {"a byte of the RIFF chunk's frames lost", riff + 1000, 1, true},
         {"1515 bytes of the RIFF chunk's frames lost", riff + 2000, 1515, true},
+        {"40 bytes of the standard index in front of the RIFF chunk lost", riff - 82, 40, true},
     };
     for (const auto& [what, from, bytes, isLost] : cases) {
         SCOPED_TRACE(what);
