@@ -73,8 +73,17 @@ bool IsList(const Chunk& chunk) {
            (chunk.id == "LIST" || (IsKnownListType(chunk.type) && !IsMovieChunkId(chunk.id)));
 }
 
+// A movie list's id damaged into a stream chunk's is known by its type and by the whole stream's
+// chunk that it starts with: a DV frame or a record starts with neither.
+bool IsMovieListWithAStreamChunksId(const CNoBufferingFile& file, const Chunk& chunk) {
+    if (chunk.type != "movi" || !IsMovieChunkId(chunk.id)) return false;
+    const std::optional<Chunk> first = ReadWholeChunk(file, chunk.firstChild());
+    return first && IsHeldByAMovieList(*first) && first->end() <= chunk.end();
+}
+
 bool IsMovieList(const CNoBufferingFile& file, const Chunk& chunk) {
-    return IsListOfType(chunk, "movi") || (chunk.id == "LIST" && ListTypeOf(file, chunk) == "movi");
+    return IsListOfType(chunk, "movi") || (chunk.id == "LIST" && ListTypeOf(file, chunk) == "movi") ||
+           IsMovieListWithAStreamChunksId(file, chunk);
 }
 
 /// Whether a chunk can stand in a list of `type`: a header list holds the main header, the stream

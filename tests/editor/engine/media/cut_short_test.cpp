@@ -2492,6 +2492,17 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
              file.insert(file.begin() + nth(file, "indx", 0), ids.begin(), ids.end());
          },
          Told::HeadersAndIndex},
+        // A list whose id reads as a stream chunk's is still known by its type and its chunks, where
+        // the sizes of the lists before it lead nowhere.
+        {mute, "bytes lost from the video super index, and the movie list's id made a frame chunk's",
+         [=](Bytes& file) {
+             const std::size_t index = nth(file, "indx", 0);
+             file.erase(file.begin() + index + 100, file.begin() + index + 606);
+             SetU32(file, 4, file.size() - 8);
+             const std::string_view id = "00db";
+             std::ranges::copy(id, file.begin() + nth(file, "movi", 0) - 8);
+         },
+         Told::HeadersAndIndex},
         {reference, "the video strl's size zero", resize("strl", 0, 0)},
         {reference, "the audio strl's size 34", resize("strl", 1, 34)},
         {reference, "hdrl's size huge", resize("hdrl", 0, 0xFFFF'FFF0)},
