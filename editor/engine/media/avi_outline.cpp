@@ -639,29 +639,14 @@ private:
         return movie;
     }
 
-    // A file whose sizes claim more than it holds, and that still ends with a whole `idx1` behind
-    // the list, was not cut: bytes were lost from inside it, and the list ends where the index starts.
-    // An index moved to an odd place by an odd number of bytes lost stands where no chunk can: it is
-    // not taken, and neither are the chunks that moved with it.
-    std::optional<Chunk> UpToAnIdx1AtTheEnd(Chunk movie) {
-        if (!m_isFirstRiff) return std::nullopt;
-        const std::optional<std::uint64_t> index = FindIdx1Ending(movie.firstChild(), m_fileBytes);
-        if (!index || (*index - movie.position) % 2 != 0 || *index - movie.body() > UINT32_MAX)
-            return std::nullopt;
-        m_outline.headersWereDamaged = true;
-        movie.size = static_cast<std::uint32_t>(*index - movie.body());
-        return movie;
-    }
-
     // A file cut short ends inside its movie list: its RIFF chunk claims more than the file holds.
     Chunk WithItsChunks(Chunk movie) {
         const std::uint64_t claimedEnd = movie.body() + movie.size;
         const bool isCut = claimedEnd > m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
-        if (isCut) return UpToAnIdx1AtTheEnd(movie).value_or(movie);
         // A list ends where `idx1` starts, whatever the index's own size says.
         const bool isFollowed =
             claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end()) || IsIdx1At(movie.end());
-        if (claimedEnd <= m_fileBytes && isFollowed) return movie;
+        if (isCut || (claimedEnd <= m_fileBytes && isFollowed)) return movie;
         m_outline.movieListRanPastItsRiff |= RunsPastItsRiff(movie);
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.
         const std::uint64_t end = EndOfMovieChunks(m_file, movie.firstChild());

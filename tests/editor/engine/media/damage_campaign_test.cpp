@@ -533,57 +533,6 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
     }
 }
 
-// Bytes lost from inside a frame leave every size above them claiming more than the file holds, but
-// the file still ends with its whole idx1: it was not cut. The entries in front of the loss name
-// their chunks whole, and what they say of a swap, a copy or a chunk whose header was damaged
-// stands; a reader that takes the file for one cut short finds no index, and reads the movie list
-// in its order.
-TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead) {
-    UseStandard(Standard::Ntsc);
-    const Subject subject = Describe(
-        "ffmpeg", MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound}), Standard::Ntsc);
-    const std::size_t movie = FindCode(subject.bytes, "movi");
-    std::vector<std::size_t> frameEntries;
-    for (std::size_t at = FindCode(subject.bytes, "idx1", movie) + 8; at + 16 <= subject.bytes.size();
-         at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
-    ASSERT_EQ(frameEntries.size(), 45u);
-    const auto chunkOf = [&](int frame) { return movie + U32(subject.bytes, frameEntries[frame] + 8); };
-    const auto entry = [&](Bytes& file, int frame) {
-        return file.begin() + static_cast<std::ptrdiff_t>(frameEntries[frame]);
-    };
-    const auto swapFar = [&](Bytes& file) {
-        std::swap_ranges(entry(file, 2), entry(file, 2) + 16, entry(file, 34));
-    };
-    const struct {
-        const char* what;
-        std::function<void(Bytes&)> damage;
-    } cases[] = {
-        {"far entries swapped", swapFar},
-        {"an entry copied over the next",
-         [&](Bytes& file) { std::copy_n(entry(file, 12), 16, entry(file, 13)); }},
-        {"a frame chunk's header zeroed",
-         [&](Bytes& file) { std::fill_n(file.begin() + chunkOf(20), 8, 0); }},
-    };
-    for (const auto& [what, damage] : cases) {
-        SCOPED_TRACE(what);
-        Bytes file = subject.bytes;
-        damage(file);
-        const auto lost = file.begin() + static_cast<std::ptrdiff_t>(chunkOf(30) + 1000);
-        file.erase(lost, lost + 32768);
-        EXPECT_THAT(Judge(subject, file, "ffmpeg-lost-behind-damage"), testing::IsEmpty());
-    }
-    // An odd number of bytes lost leaves the index and the records behind the loss at odd places,
-    // where no chunk can stand: the file holds no index, and a reader that takes its entries keeps a
-    // frame for each beside the records that it finds whole.
-    const Subject reference = DescribeAReferenceCapture();
-    Bytes file = reference.bytes;
-    const auto lost = file.begin() + static_cast<std::ptrdiff_t>(FindCode(file, "movi") + 1848);
-    file.erase(lost, lost + 1159);
-    EXPECT_THAT(Judge(reference, file, "reference-odd-loss"), testing::IsEmpty());
-}
-
 // Our PAL capture keeps the sound of each RIFF chunk in one chunk. Bytes lost or written twice in
 // front of the last RIFF chunk move its sound chunk to an odd place, where no entry names it: the
 // stream's sound is whole only up to there, and a reader that finds the moved chunk plays it too.
