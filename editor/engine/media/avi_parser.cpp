@@ -666,18 +666,33 @@ bool StartsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk, Chunk
     return ReadStandardIndexHeader(file, *start, streamsId, ignored).has_value();
 }
 
+/// Where the zeroed entries from `at` end: a writer that keeps room for more entries than it has
+/// used leaves them zero behind the count's.
+std::uint64_t BehindUnusedEntries(const CNoBufferingFile& file, std::uint64_t at, std::uint64_t end) {
+    std::array<std::uint8_t, avi::kStandardEntryBytes> entry{};
+    while (at + entry.size() <= end && file.ReadAt(at, entry) == entry.size() &&
+           std::ranges::all_of(entry, [](std::uint8_t byte) { return byte == 0; }))
+        at += entry.size();
+    return at;
+}
+
 // A standard index whose size leads into bytes that are no chunk holds as many entries as its count
-// says, where that leads to the next chunk or to the end of its movie list.
+// says, where those and the unused entries behind them lead to the next chunk or to the end of its
+// movie list.
 Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& movie, bool& wasDamaged) {
+    const std::uint64_t listEnd = std::min(movie.end(), file.GetLength());
     const auto isFollowed = [&](std::uint64_t end) {
-        return end == std::min(movie.end(), file.GetLength()) || ReadWholeChunk(file, end).has_value();
+        return end == listEnd || ReadWholeChunk(file, end).has_value();
     };
     if (isFollowed(index.end())) return index;
     const std::optional<std::uint32_t> count = EntryCountOf(file, index);
     if (!count) return index;
-    const std::uint64_t bytes = avi::kIndexHeaderBytes + std::uint64_t{avi::kStandardEntryBytes} * *count;
-    if (bytes > kMaxIndexBytes || !isFollowed(index.body() + bytes)) return index;
-    index.size = static_cast<std::uint32_t>(bytes);
+    const std::uint64_t counted = avi::kIndexHeaderBytes + std::uint64_t{avi::kStandardEntryBytes} * *count;
+    if (counted > kMaxIndexBytes) return index;
+    const std::uint64_t end =
+        BehindUnusedEntries(file, index.body() + counted, std::min(listEnd, index.body() + kMaxIndexBytes));
+    if (!isFollowed(end)) return index;
+    index.size = static_cast<std::uint32_t>(end - index.body());
     wasDamaged = true;
     return index;
 }

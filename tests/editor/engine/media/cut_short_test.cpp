@@ -2281,6 +2281,39 @@ TEST_F(CutShort, AChunkBesideACopiedEntryIsNoFrameWhereALaterIndexIsLost) {
     EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
 }
 
+// A writer that keeps room for more entries than it uses leaves the rest zero behind the count's.
+// Where the index's size is damaged too, the count's entries and the room behind them still lead to
+// the next chunk: every entry stands, an entry copied over the next repeats its frame, and the chunk
+// that no entry names keeps its place from the movie list.
+TEST_F(CutShort, AStandardIndexWithRoomBehindItsCountStandsThoughItsSizeIsDamaged) {
+    WholeFile riffs;
+    Samples wholeSound;
+    ASSERT_NO_FATAL_FAILURE(WriteRiffs(40, 3'000'000, riffs, wholeSound));
+    Bytes bytes = riffs.bytes;
+    const std::size_t index = FindCode(bytes, "ix00", FindCode(bytes, "AVIX"));
+    const std::size_t entries = index + 32;
+    const std::uint32_t count = U32At(bytes, index + 12);
+    // The first entry left out, the room of the last kept zero.
+    std::copy(bytes.begin() + entries + 8, bytes.begin() + entries + 8 * count, bytes.begin() + entries);
+    std::fill_n(bytes.begin() + entries + 8 * (count - 1), 8, 0);
+    SetU32(bytes, index + 12, count - 1);
+    // Past the entries that the halved size holds.
+    const std::uint32_t copied = count - 4;
+    std::copy_n(bytes.begin() + entries + 8 * copied, 8, bytes.begin() + entries + 8 * (copied + 1));
+    SetU32(bytes, index + 4, U32At(bytes, index + 4) / 2);
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    const int firstOfLastRiff = 40 - static_cast<int>(count);
+    Frames expected = riffs.frames;
+    expected[firstOfLastRiff + copied + 2] = riffs.frames[firstOfLastRiff + copied + 1];
+    EXPECT_TRUE(FramesOf(engine) == expected) << engine.GetFrameCount() << " frames";
+    EXPECT_TRUE(SoundOf(engine) == wholeSound);
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
+}
+
 // One bit lost from a standard index's entry size gives a field index's, which its sub type denies:
 // the index is read as the standard index that it is, so an entry copied over the next still
 // repeats its frame, as in the index whose header is whole, wherever the index stands.
