@@ -2850,6 +2850,21 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              Resize(SoundHeader(ffmpeg, endsAt(frame) - ffmpeg.audioEnds.begin()), 0xFFFF'FFF0)(file);
              Garble(file, FrameHeader(ffmpeg, frame));
          }},
+        // A sound chunk's size 8 more leads past the header of the frame behind it, whose own size is
+        // damaged too, so that neither header leads on: both stand where their entries name them.
+        {"a sound chunk's size 8 more, the size of the frame behind it huge", &ffmpeg,
+         [&](Bytes& file) {
+             const auto endsAt = [&](std::size_t frame) {
+                 return std::ranges::find(ffmpeg.audioEnds, FrameHeader(ffmpeg, frame),
+                                          [](const auto& chunk) { return chunk.first; });
+             };
+             std::size_t frame = 150;
+             while (frame < ffmpeg.frames.size() && endsAt(frame) == ffmpeg.audioEnds.end()) ++frame;
+             ASSERT_LT(frame, ffmpeg.frames.size());
+             const std::size_t sound = SoundHeader(ffmpeg, endsAt(frame) - ffmpeg.audioEnds.begin());
+             Resize(sound, U32At(file, sound + 4) + 8)(file);
+             Resize(FrameHeader(ffmpeg, frame), 0xFFFF'FFF0)(file);
+         }},
         // The frame that the filler's size leads over stands whole where its entry names it.
         {"a sound chunk's header made a filler's over the next frame",
          &ffmpeg,
