@@ -723,7 +723,7 @@ void EndBeforeWhatFollows(const CNoBufferingFile& file, std::span<const Chunk> m
 /// chunks of a list without an index are found by walking it. Whether the super index could be read.
 bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
                         std::span<const Chunk> movieLists, std::vector<StandardIndex>& indexes,
-                        std::vector<NamedChunk>& entries, bool& wasDamaged) {
+                        std::vector<NamedChunk>& entries, bool& wasDamaged, bool* namesAPlace = nullptr) {
     const auto body = ReadBody(file, superIndex, kMaxIndexBytes);
     if (!body) {
         return false;
@@ -746,6 +746,7 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
             wasDamaged = true;
             continue;
         }
+        if (namesAPlace) *namesAPlace = true;
         const Chunk index = WithItsEntries(file, *chunk, movieLists[*list], wasDamaged);
         if (!StartsStandardIndex(file, index, header->chunkId)) {
             wasDamaged = true;
@@ -1350,20 +1351,23 @@ struct IndexedTo {
     std::size_t framesToAdd = kMaxStreamEntries;
 };
 
+/// Takes the chunks that `idx1` gives.
+void TakeIdx1(Idx1 index, AviContents& contents, IndexedTo& checkedTo) {
+    contents.frames = std::move(index.frames);
+    contents.audioChunks = std::move(index.audioChunks);
+    contents.indexEnd = index.end;
+    contents.heldFrames = std::move(index.heldFrames);
+    contents.listsTakenByTheIndex = std::move(index.listsTakenByTheIndex);
+    contents.framesWithoutAChunk = std::move(index.framesWithoutAChunk);
+    checkedTo = {index.framesCheckedTo, index.soundCheckedTo, index.framesCutOff};
+}
+
 bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
                  const FrameSizes& frameSizes, AviContents& contents, IndexedTo& checkedTo) {
     if (!contents.isOpenDml) {
         auto index = ReadIdx1(file, outline, headers, frameSizes);
-        if (index) {
-            contents.frames = std::move(index->frames);
-            contents.audioChunks = std::move(index->audioChunks);
-            contents.indexEnd = index->end;
-            contents.heldFrames = std::move(index->heldFrames);
-            contents.listsTakenByTheIndex = std::move(index->listsTakenByTheIndex);
-            contents.framesWithoutAChunk = std::move(index->framesWithoutAChunk);
-            checkedTo = {index->framesCheckedTo, index->soundCheckedTo, index->framesCutOff};
-        }
         contents.indexWasDamaged = index && index->wasMended;
+        if (index) TakeIdx1(std::move(*index), contents, checkedTo);
         return index.has_value();
     }
     std::vector<StandardIndex> video;
@@ -1372,8 +1376,19 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     const bool hasSoundIndex = headers.audio && headers.audio->superIndex;
     bool wasDamaged =
         headers.video->superIndexWasDamaged || (headers.audio && headers.audio->superIndexWasDamaged);
+    bool namesAPlace = false;
     const bool isRead = ReadOpenDmlIndexes(file, *headers.video->superIndex, outline.movieLists, video,
-                                           index.frames, wasDamaged);
+                                           index.frames, wasDamaged, &namesAPlace);
+    // A super index whose entries name no place in the movie lists, such as one that zeros took,
+    // leaves the file as a reader that knows no super index reads it: by idx1, whose entries stand
+    // as they are, and the chunks of the RIFF chunks behind it are walked.
+    if (!namesAPlace) {
+        if (auto idx1 = ReadIdx1(file, outline, headers, frameSizes); idx1 && !idx1->frames.empty()) {
+            TakeIdx1(std::move(*idx1), contents, checkedTo);
+            contents.indexWasDamaged = true;
+            return true;
+        }
+    }
     const bool isSoundRead = isRead && hasSoundIndex &&
                              ReadOpenDmlIndexes(file, *headers.audio->superIndex, outline.movieLists, sound,
                                                 index.sound, wasDamaged);

@@ -4343,6 +4343,29 @@ TEST_F(DamagedCopies, ASuperIndexWhoseSizeIsDamagedStillGivesItsStandardIndexes)
     ExpectReads(copies);
 }
 
+// A video super index whose entries zeros took names no standard index: the file reads as a reader
+// that knows no super index reads it, by idx1, whose entries stand in their own order, and the RIFF
+// chunks behind it give their frames as their movie lists hold them.
+TEST_F(DamagedCopies, ASuperIndexThatNamesNoPlaceLeavesTheFirstRiffChunkToIdx1) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const auto swappedWithZerosFrom = [](std::size_t from) {
+        return [=](Bytes& file) {
+            SwapEntries(file, StreamEntries::Idx1(file, 'd'), 1, 2);
+            const std::size_t index = FindCode(file, "indx");
+            std::fill(file.begin() + index + from, file.begin() + index + 32 + 16 * U32At(file, index + 12),
+                      0);
+        };
+    };
+    const auto reordered = [](std::vector<std::size_t>& order) { std::swap(order[1], order[2]); };
+    const DamagedCopy copies[] = {
+        {"neighbours swapped in idx1, the video super index's entries zeroed", &riffs,
+         swappedWithZerosFrom(32), reordered, true},
+        {"neighbours swapped in idx1, zeros over the video super index from its chunk id on", &riffs,
+         swappedWithZerosFrom(17), reordered, true},
+    };
+    ExpectReads(copies);
+}
+
 // Random bytes over a standard index's header, its chunk id among them, leave the entries that name
 // whole chunks of the stream: each gives the chunk it names in its place, two swapped as they stand,
 // wherever the writer put its indexes.
