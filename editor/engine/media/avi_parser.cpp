@@ -669,10 +669,17 @@ bool StartsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk, Chunk
 /// Where the zeroed entries from `at` end: a writer that keeps room for more entries than it has
 /// used leaves them zero behind the count's.
 std::uint64_t BehindUnusedEntries(const CNoBufferingFile& file, std::uint64_t at, std::uint64_t end) {
-    std::array<std::uint8_t, avi::kStandardEntryBytes> entry{};
-    while (at + entry.size() <= end && file.ReadAt(at, entry) == entry.size() &&
-           std::ranges::all_of(entry, [](std::uint8_t byte) { return byte == 0; }))
-        at += entry.size();
+    constexpr std::size_t kBlockBytes = std::size_t{avi::kStandardEntryBytes} * 4096;
+    Bytes block;
+    while (at + avi::kStandardEntryBytes <= end) {
+        block.resize(std::min<std::uint64_t>(kBlockBytes, end - at));
+        block.resize(file.ReadAt(at, block) / avi::kStandardEntryBytes * avi::kStandardEntryBytes);
+        if (block.empty()) break;
+        const auto used = std::ranges::find_if(block, [](std::uint8_t byte) { return byte != 0; });
+        const std::size_t zeroed = static_cast<std::size_t>(used - block.begin());
+        at += zeroed / avi::kStandardEntryBytes * avi::kStandardEntryBytes;
+        if (used != block.end()) break;
+    }
     return at;
 }
 
