@@ -124,10 +124,18 @@ bool IsHeaderThatACutLeft(const CNoBufferingFile& file, std::uint64_t position) 
 // holds a stream's chunk which ends by `end` and which another chunk, or `end`, follows. A chunk
 // whose own header is damaged too may follow it, where an index names the place at which it ends:
 // then the index, not the bytes there, says that a chunk starts there. So does the file's end inside
-// a stream's header behind it, which a cut left unfinished. It lies no further than `reach`.
+// a stream's header behind it, which a cut left unfinished. It lies no further than `reach`. Where the
+// streams are known, a DV frame whose id is damaged is such a chunk too, taken as the video stream's,
+// as the walk takes it where it reaches one: no id tells it from the damage before it.
 std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint64_t position,
                                          std::uint64_t end, std::span<const std::uint64_t> landings = {},
-                                         std::uint64_t reach = kMaxSkippedBytes) {
+                                         std::uint64_t reach = kMaxSkippedBytes,
+                                         const MovieStreams* streams = nullptr) {
+    const auto isFrameWhoseIdIsDamaged = [&](const Chunk& chunk) {
+        return streams && !streams->frameSizes.holdsReferences &&
+               chunk.size == streams->frameSizes.frameBytes &&
+               IsFrameWhoseIdIsDamaged(file, chunk, end, *streams);
+    };
     const std::uint64_t last = std::min(end, position + reach);
     Bytes block;
     for (std::uint64_t at = position + 1; at < last; at += kSearchBlockBytes) {
@@ -137,10 +145,15 @@ std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint
         for (std::size_t i = 0; i < places && i + kChunkHeaderBytes <= got; ++i) {
             FieldReader fields{ConstByteSpan(block).subspan(i, kChunkHeaderBytes)};
             const Chunk chunk{.id = fields.Code(), .size = fields.U32(), .position = at + i};
-            if (!IsStreamChunkId(chunk.id) || chunk.body() + chunk.size > end) continue;
+            const bool isStreams = IsStreamChunkId(chunk.id);
+            const bool isFrameUnderADamagedId = !isStreams && isFrameWhoseIdIsDamaged(chunk);
+            if ((!isStreams && !isFrameUnderADamagedId) || chunk.body() + chunk.size > end) continue;
             if (IsChunkOrEnd(file, chunk.end(), end) || std::ranges::binary_search(landings, chunk.end()) ||
-                IsHeaderThatACutLeft(file, chunk.end()))
-                return ReadChunk(file, chunk.position);
+                IsHeaderThatACutLeft(file, chunk.end())) {
+                std::optional<Chunk> found = ReadChunk(file, chunk.position);
+                if (found && isFrameUnderADamagedId) found->id = FrameId(*streams);
+                return found;
+            }
         }
     }
     return std::nullopt;
@@ -519,7 +532,7 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             // A chunk's size a few bytes too large leads past the chunks behind it, which stand
             // where they stood; a damaged header leaves no size to go on by.
             std::optional<Chunk> next = ChunkHiddenBySize(file, floor, position, end);
-            if (!next) next = FindNextStreamChunk(file, position, end, {}, kMaxLostBytes);
+            if (!next) next = FindNextStreamChunk(file, position, end, {}, kMaxLostBytes, &streams);
             if (!next) break;
             position = next->position;
             floor = position + 1;
@@ -611,7 +624,9 @@ private:
         std::optional<Chunk> chunk = ChunkHiddenBySize(m_file, floor, m_position, m_end);
         // Each landing is tried once, since the walk only goes forward.
         const std::optional<Chunk> found =
-            chunk ? chunk : FindNextStreamChunk(m_file, m_position, m_end, m_landings, kMaxLostBytes);
+            chunk ? chunk
+                  : FindNextStreamChunk(m_file, m_position, m_end, m_landings, kMaxLostBytes,
+                                        m_streams ? &*m_streams : nullptr);
         const std::uint64_t foundAt = found ? found->position : m_end;
         for (auto landing = std::ranges::upper_bound(m_landings, m_position);
              !chunk && landing != m_landings.end() && *landing < foundAt; ++landing) {
