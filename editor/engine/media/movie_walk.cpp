@@ -119,23 +119,37 @@ bool IsHeaderThatACutLeft(const CNoBufferingFile& file, std::uint64_t position) 
     return position < length && length - position < kChunkHeaderBytes && IsChunkThatACutLeft(file, position);
 }
 
+Chunk WithItsFrameHeaderMended(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
+                               const MovieStreams& streams, std::uint32_t recordBytes);
+
+/// The DV frame at the chunk's place whose header's id or size is damaged, as a walk that reaches it
+/// takes it: of the video stream's id, at a frame's size.
+std::optional<Chunk> FrameBehindADamagedHeader(const CNoBufferingFile& file, const Chunk& chunk,
+                                               std::uint64_t end, const MovieStreams& streams) {
+    const FrameSizes& sizes = streams.frameSizes;
+    if (sizes.holdsReferences) return std::nullopt;
+    const bool isIdDamaged = !IsStreamChunkId(chunk.id) && chunk.size == sizes.frameBytes;
+    const bool isSizeDamaged = IsFrameChunk(chunk.id, streams) && chunk.size != sizes.frameBytes;
+    if (!isIdDamaged && !(isSizeDamaged && StartsAsAFrameAt(file, chunk))) return std::nullopt;
+    std::optional<Chunk> frame = ReadChunk(file, chunk.position);
+    if (!frame) return std::nullopt;
+    frame = WithItsFrameHeaderMended(file, *frame, end, streams, 0);
+    if (!IsFrameChunk(frame->id, streams) || frame->size != sizes.frameBytes) return std::nullopt;
+    return frame;
+}
+
 // A damaged header, or damaged bytes where one should be, leave the walk no size to go on by. The
 // chunks behind them still stand where they stood: the next is the first place past `position` that
 // holds a stream's chunk which ends by `end` and which another chunk, or `end`, follows. A chunk
 // whose own header is damaged too may follow it, where an index names the place at which it ends:
 // then the index, not the bytes there, says that a chunk starts there. So does the file's end inside
 // a stream's header behind it, which a cut left unfinished. It lies no further than `reach`. Where the
-// streams are known, a DV frame whose id is damaged is such a chunk too, taken as the video stream's,
-// as the walk takes it where it reaches one: no id tells it from the damage before it.
+// streams are known, a DV frame whose header's id or size is damaged is such a chunk too, as the walk
+// takes it where it reaches one: neither tells it from the damage before it.
 std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint64_t position,
                                          std::uint64_t end, std::span<const std::uint64_t> landings = {},
                                          std::uint64_t reach = kMaxSkippedBytes,
                                          const MovieStreams* streams = nullptr) {
-    const auto isFrameWhoseIdIsDamaged = [&](const Chunk& chunk) {
-        return streams && !streams->frameSizes.holdsReferences &&
-               chunk.size == streams->frameSizes.frameBytes &&
-               IsFrameWhoseIdIsDamaged(file, chunk, end, *streams);
-    };
     const std::uint64_t last = std::min(end, position + reach);
     Bytes block;
     for (std::uint64_t at = position + 1; at < last; at += kSearchBlockBytes) {
@@ -144,16 +158,14 @@ std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint
         const std::size_t got = file.ReadAt(at, block);
         for (std::size_t i = 0; i < places && i + kChunkHeaderBytes <= got; ++i) {
             FieldReader fields{ConstByteSpan(block).subspan(i, kChunkHeaderBytes)};
-            const Chunk chunk{.id = fields.Code(), .size = fields.U32(), .position = at + i};
-            const bool isStreams = IsStreamChunkId(chunk.id);
-            const bool isFrameUnderADamagedId = !isStreams && isFrameWhoseIdIsDamaged(chunk);
-            if ((!isStreams && !isFrameUnderADamagedId) || chunk.body() + chunk.size > end) continue;
+            const Chunk header{.id = fields.Code(), .size = fields.U32(), .position = at + i};
+            const std::optional<Chunk> frame =
+                streams ? FrameBehindADamagedHeader(file, header, end, *streams) : std::nullopt;
+            const Chunk& chunk = frame ? *frame : header;
+            if ((!frame && !IsStreamChunkId(chunk.id)) || chunk.body() + chunk.size > end) continue;
             if (IsChunkOrEnd(file, chunk.end(), end) || std::ranges::binary_search(landings, chunk.end()) ||
-                IsHeaderThatACutLeft(file, chunk.end())) {
-                std::optional<Chunk> found = ReadChunk(file, chunk.position);
-                if (found && isFrameUnderADamagedId) found->id = FrameId(*streams);
-                return found;
-            }
+                IsHeaderThatACutLeft(file, chunk.end()))
+                return frame ? frame : ReadChunk(file, chunk.position);
         }
     }
     return std::nullopt;

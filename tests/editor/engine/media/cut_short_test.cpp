@@ -1308,13 +1308,23 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
     // A frame's header of another size still says that a frame stands there, where a frame's size
     // leads to the next chunk; one of another id, where a DV frame of a frame's size follows it, and
     // so it does where the walk looks past damage for the next chunk.
+    const auto zeroItsHeaderAndTheSounds = [=](Bytes& file) {
+        std::fill_n(&file[header], 8, 0);
+        for (std::size_t sound = FindCode(file, "01wb", header); sound < nextHeader;
+             sound = FindCode(file, "01wb", sound))
+            std::fill_n(&file[sound], 8, 0);
+    };
     const HeaderDamage damages[] = {
-        {"its header and its sound's zeroed, before a frame whose id is unprintable",
+        {"its header and the sound's behind it zeroed, before a frame whose id is unprintable",
          [=](Bytes& file) {
-             std::fill_n(&file[header], 8, 0);
-             const std::size_t sound = FindCode(file, "01wb", header);
-             if (sound < nextHeader) std::fill_n(&file[sound], 8, 0);
+             zeroItsHeaderAndTheSounds(file);
              file[nextHeader] = 0xB0;
+         },
+         true},
+        {"its header and the sound's behind it zeroed, before a frame whose size is 4 more",
+         [=](Bytes& file) {
+             zeroItsHeaderAndTheSounds(file);
+             SetU32(file, nextHeader + 4, U32At(file, nextHeader + 4) + 4);
          },
          true},
         {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }},
