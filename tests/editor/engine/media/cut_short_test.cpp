@@ -1174,6 +1174,14 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              SetU32(file, 4, file.size() - 8);
          },
          Told::Index},
+        // Bytes behind the last chunk that start no chunk's id are no header that a cut left.
+        {"idx1 cut off and 4 bytes that start no chunk in its place",
+         [](Bytes& file) {
+             file.resize(FindCode(file, "idx1"));
+             file.insert(file.end(), {0x00, 0x4B, 0x00, 0x00});
+             SetU32(file, 4, file.size() - 8);
+         },
+         Told::Index},
     };
     const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
     ASSERT_EQ(whole.frames.size(), 305u);
