@@ -368,6 +368,16 @@ std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64
     return std::nullopt;
 }
 
+/// The first stream's chunk inside a DV frame's chunk whose size is no frame's and leads into bytes
+/// that are no chunk, where one stands there that the walk can go on from.
+std::optional<Chunk> ChunkHiddenByAFramesSize(const CNoBufferingFile& file, const Chunk& chunk,
+                                              std::uint64_t end, const MovieStreams& streams) {
+    if (streams.frameSizes.holdsReferences || !IsFrameChunk(chunk.id, streams) ||
+        CanBeFrame(chunk.size, streams) || GoesOnAt(file, chunk.end(), end))
+        return std::nullopt;
+    return FindNextStreamChunk(file, chunk.position, end, {}, chunk.end() - chunk.position, &streams);
+}
+
 /// Whether the id is one that a writer gives: of letters and digits, or of a stream's chunk.
 bool LooksLikeAWritersId(ChunkId id) { return LooksLikeChunkId(id) || IsStreamChunkId(id); }
 
@@ -550,6 +560,13 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             floor = position + 1;
             continue;
         }
+        // So is a frame's size that is no frame's and leads into bytes that are no chunk: the
+        // chunks that it claims stand where they stood, and the first of them is where the walk goes on.
+        if (const std::optional<Chunk> hidden = ChunkHiddenByAFramesSize(file, *chunk, end, streams)) {
+            position = hidden->position;
+            floor = position + 1;
+            continue;
+        }
         floor = chunk->position + 1;
         const avi::IndexEntry entry{chunk->position, chunk->size};
         if (IsFrameChunk(chunk->id, streams) && CanBeFrame(chunk->size, streams)) {
@@ -669,6 +686,12 @@ private:
             const std::uint64_t goOnAt = next && next->position < *named ? next->position : *named;
             m_listed.unreadable.push_back({chunk.position, goOnAt});
             m_position = goOnAt;
+            return;
+        }
+        if (const std::optional<Chunk> hidden =
+                m_streams ? ChunkHiddenByAFramesSize(m_file, chunk, m_end, *m_streams) : std::nullopt) {
+            m_listed.unreadable.push_back({chunk.position, hidden->position});
+            m_position = hidden->position;
             return;
         }
         if (m_streams && IsFrameChunk(chunk.id, *m_streams) && CanBeFrame(chunk.size, *m_streams)) {
