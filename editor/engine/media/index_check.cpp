@@ -716,6 +716,7 @@ private:
     void KeepRoomForZeroedRuns() {
         m_keptForZeroed.assign(m_entries.size() + 1, 0);
         m_lostInUnreadHole.assign(m_entries.size() + 1, 0);
+        m_joiningRun.assign(m_entries.size() + 1, 0);
         ForEachGap(
             [](std::size_t) {},
             [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
@@ -751,10 +752,21 @@ private:
                 if (isRead) {
                     m_keptForZeroed[last] = kept;
                 } else {
-                    m_lostInUnreadHole[last] = zeroed - std::min(zeroed, free - std::min(free, taken));
                     const std::size_t runFrom =
                         zeroed > 0 ? FirstChunkOfTheRun(first, last, from, after, begin, end) : from;
                     kept = std::min(kept, FreeIn(runFrom, after));
+                    // A zero-sized entry that the zeros left beside the run is one of it, no dropped
+                    // frame: where the run's chunks have room for it, it takes one of theirs rather
+                    // than repeating the frame before, and gives up the place it held.
+                    const std::size_t hasFree = free - std::min(free, taken);
+                    const std::size_t joining =
+                        zeroed > 0 ? std::min(ZeroedRepeatsIn(first, last),
+                                              std::min(hasFree, FreeIn(runFrom, after)) - kept)
+                                   : 0;
+                    m_joiningRun[last] = joining;
+                    m_room += joining;
+                    kept += joining;
+                    m_lostInUnreadHole[last] = zeroed + joining - std::min(zeroed + joining, hasFree);
                     m_unreadHoles.emplace_back(runFrom, after);
                     m_roomOfUnreadHoles += kept;
                     m_wasMended |= kept > 0;
@@ -829,6 +841,15 @@ private:
         return !hiding.empty() && std::ranges::all_of(hiding, [&](const ByteRange& range) {
             return range.end - range.begin == bytes;
         });
+    }
+
+    /// How many of the entries from `first` up to `last` are zero-sized ones that zeroed bytes left,
+    /// and that hold the place of no empty chunk.
+    std::size_t ZeroedRepeatsIn(std::size_t first, std::size_t last) const {
+        std::size_t count = 0;
+        for (std::size_t entry = first; entry < last; ++entry)
+            count += Repeats(entry) && m_isZeroed[entry] && !HasItsEmptyChunk(entry);
+        return count;
     }
 
     /// How many chunks of their hole the entries from `first` up to `last` take, with the `copies`
@@ -948,11 +969,18 @@ private:
             return true;
         };
         std::size_t repeats = copies;
+        std::size_t joining = last < m_joiningRun.size() ? m_joiningRun[last] : 0;
         for (std::size_t entry = first; entry < last; ++entry) {
             // A dropped frame leaves no chunk of its own in the list. So the chunks that no entry
             // names, between the neighbours of zeroed entries, are their frames; without one, a
             // zeroed entry repeats the frame before as the format has it.
             if (Repeats(entry)) {
+                if (joining > 0 && m_isZeroed[entry] && !HasItsEmptyChunk(entry)) {
+                    // Its frame is one of the run's, which the hole's chunks give once the index is read.
+                    --joining;
+                    m_wasMended = true;
+                    continue;
+                }
                 if (!m_isZeroed[entry] || !takeChoice(&m_entries[entry].chunk)) {
                     m_chunks.push_back(m_entries[entry].chunk);
                     repeats += !HasItsEmptyChunk(entry);
@@ -1257,7 +1285,23 @@ private:
         chunks.reserve(m_chunks.size() + taken.size());
         auto next = taken.begin();
         for (std::size_t frame = 0; frame <= m_chunks.size(); ++frame) {
-            for (; next != taken.end() && next->slot == frame; ++next) chunks.push_back(m_held[next->chunk]);
+            std::vector<IndexEntry> slotted;
+            for (; next != taken.end() && next->slot == frame; ++next) slotted.push_back(m_held[next->chunk]);
+            // A frame right before the slot that shows no chunk of the list, kept for bytes that the
+            // walk could not read, lies among the slotted chunks in time where it lies among them in
+            // the file.
+            const auto liesAmongThem = [&](const IndexEntry& kept) {
+                return m_held.At(kept) == kNone && kept.size != 0 &&
+                       slotted.front().position < kept.position &&
+                       (frame == m_chunks.size() || kept.position < m_chunks[frame].position);
+            };
+            const std::size_t takenBefore = slotted.size();
+            while (takenBefore > 0 && chunks.size() > 0 && liesAmongThem(chunks.back())) {
+                slotted.push_back(chunks.back());
+                chunks.pop_back();
+            }
+            if (slotted.size() > takenBefore) std::ranges::stable_sort(slotted, {}, &IndexEntry::position);
+            chunks.insert(chunks.end(), slotted.begin(), slotted.end());
             if (frame < m_chunks.size()) chunks.push_back(m_chunks[frame]);
         }
         m_chunks = std::move(chunks);
@@ -1711,6 +1755,8 @@ private:
     std::size_t m_roomOfUnreadHoles = 0;
     /// Of each such hole, by the entry after it, how many of its zeroed entries find no chunk whole.
     std::vector<std::size_t> m_lostInUnreadHole;
+    /// Of each such hole, by the entry after it, how many of its zero-sized entries are of its run.
+    std::vector<std::size_t> m_joiningRun;
     std::vector<IndexEntry> m_chunks;
     bool m_wasMended = false;
 };

@@ -4657,6 +4657,38 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         while (inPlace < shown.size() && isInPlace(inPlace)) ++inPlace;
         EXPECT_EQ(inPlace, shown.size()) << "the first frame out of place";
     }
+
+    // Zeros over a frame's header and its first bytes, and over idx1
+    // from inside the offset of an earlier frame's entry up to a later frame's: that entry keeps its
+    // id and loses its size, one of the run of zeroed entries behind it, no dropped frame. The run
+    // stands for every frame up to the later one's, the damaged frame unreadable in its own place
+    // among them, wherever in the run it lies.
+    const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 60);
+    const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
+    const struct {
+        const WholeFile* whole;
+        /// The frame whose entry the zeros start in, the one whose header they take, and the first
+        /// whose entry is whole again.
+        int first;
+        int hit;
+        int next;
+    } acrossAnEntry[] = {
+        {&two, 23, 29, 38}, {&two, 23, 23, 38},       {&two, 23, 37, 38},
+        {&two, 23, 24, 25}, {&ffmpeg, 100, 105, 110}, {&ours, 5, 10, 15},
+    };
+    for (const auto& [whole, first, hit, next] : acrossAnEntry) {
+        SCOPED_TRACE(
+            Format("%s: zeros from frame %d's entry, over frame %d", whole->name.c_str(), first, hit));
+        Bytes bytes = whole->bytes;
+        const std::size_t header = FrameHeader(*whole, hit);
+        std::fill(bytes.begin() + header, bytes.begin() + header + 2386, 0);
+        std::fill(bytes.begin() + Idx1EntryOf(bytes, 'd', first) + 10,
+                  bytes.begin() + Idx1EntryOf(bytes, 'd', next), 0);
+        WriteBytes(DamagedFile(), bytes);
+        std::vector<std::size_t> order(whole->frames.size());
+        std::iota(order.begin(), order.end(), 0);
+        expectTheFramesOf(*whole, order, {static_cast<std::size_t>(hit)}, 1);
+    }
 }
 
 // A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie
