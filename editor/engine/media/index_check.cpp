@@ -730,7 +730,7 @@ private:
                 // its hole. Where it found none between two named chunks, and each stretch that it
                 // could not read there is a chunk of the size of the one before, the run stands for
                 // those stretches.
-                const bool standsForUnreadChunks = first == last && free == 0 && before != kNone &&
+                const bool standsForUnreadChunks = first == last && before != kNone &&
                                                    after != m_held.Count() &&
                                                    AreUnreadChunksOfSize(begin, end, m_held[before].size);
                 const bool isRead = !standsForUnreadChunks && (first == last || m_held.WasRead(begin, end));
@@ -1054,8 +1054,10 @@ private:
             if (end == m_lists.end && std::ranges::none_of(gaps, isBehind)) continue;
             // Frames whose headers were lost fill the stretch with chunks of the frames' size: bytes
             // that they can't fill are another stream's as well, whose zeroed entries were counted.
+            // A stretch of more such chunks than the run has entries left for is no frame's.
             if (const std::uint64_t frame = FrameChunkBytesBefore(shownBefore);
-                frame != 0 && (range.end - range.begin) % frame != 0)
+                frame != 0 &&
+                ((range.end - range.begin) % frame != 0 || (range.end - range.begin) / frame > lost))
                 continue;
             const std::uint64_t bytes = range.end - range.begin - kChunkHeaderBytes;
             if (bytes > UINT32_MAX) continue;
@@ -1712,7 +1714,9 @@ private:
     /// The free chunk that the entry's place lies over, where the walk read both whole; or none.
     std::size_t ChunkUnder(std::size_t entry) const {
         const IndexEntry& place = m_entries[entry].chunk;
-        const std::size_t chunk = m_held.Under(place);
+        // An entry that names a chunk's very place, whatever its size says, means that chunk.
+        const std::size_t at = m_held.StartingAt(place.position);
+        const std::size_t chunk = at != kNone ? at : m_held.Under(place);
         if (chunk == kNone || !m_held.IsFree(chunk) || m_held.IsUnclaimed(chunk)) return kNone;
         const std::uint64_t end = std::max(EndOfChunk(m_held[chunk]), EndOfChunk(place));
         return m_held.WasRead(std::min(place.position, m_held[chunk].position), end) ? chunk : kNone;
