@@ -730,9 +730,12 @@ private:
                 // its hole. Where it found none between two named chunks, and each stretch that it
                 // could not read there is a chunk of the size of the one before, the run stands for
                 // those stretches.
-                const bool standsForUnreadChunks = first == last && before != kNone &&
-                                                   after != m_held.Count() &&
-                                                   AreUnreadChunksOfSize(begin, end, m_held[before].size);
+                // So it does beside the chunks found there where each such stretch lost its header, so
+                // that the frame there holds its place.
+                const bool standsForUnreadChunks =
+                    first == last && before != kNone && after != m_held.Count() &&
+                    AreUnreadChunksOfSize(begin, end, m_held[before].size) &&
+                    (free == 0 || HaveUnreadChunksLostTheirHeaders(begin, end));
                 const bool isRead = !standsForUnreadChunks && (first == last || m_held.WasRead(begin, end));
                 // The gap's own entries take theirs first, and a dropped frame that repeats
                 // the one before holds the place of one; where the hole can't be read, an entry
@@ -840,6 +843,15 @@ private:
         const std::uint64_t bytes = kChunkHeaderBytes + std::uint64_t{size} + size % 2;
         return !hiding.empty() && std::ranges::all_of(hiding, [&](const ByteRange& range) {
             return range.end - range.begin == bytes;
+        });
+    }
+
+    /// Whether no stretch that the walk could not read from `begin` up to `end` starts with a stream's
+    /// chunk header: a chunk of the stream whose size leads nowhere is no frame whose header was lost.
+    bool HaveUnreadChunksLostTheirHeaders(std::uint64_t begin, std::uint64_t end) const {
+        return std::ranges::none_of(m_held.HidingIn(begin, end), [&](const ByteRange& range) {
+            const std::optional<Chunk> header = ReadChunk(m_file, range.begin);
+            return header && IsStreamId(header->id);
         });
     }
 
