@@ -1726,8 +1726,9 @@ private:
     /// The free chunk that the entry's place lies over, where the walk read both whole; or none.
     std::size_t ChunkUnder(std::size_t entry) const {
         const IndexEntry& place = m_entries[entry].chunk;
-        // An entry that names a chunk's very place, whatever its size says, means that chunk.
-        const std::size_t at = m_held.StartingAt(place.position);
+        // A frame's entry that names a chunk's very place, whatever its size says, means that chunk.
+        // A sound entry's size says how much of the stream's sound it holds: one of size 0 holds none.
+        const std::size_t at = m_isFrames ? m_held.StartingAt(place.position) : kNone;
         const std::size_t chunk = at != kNone ? at : m_held.Under(place);
         if (chunk == kNone || !m_held.IsFree(chunk) || m_held.IsUnclaimed(chunk)) return kNone;
         const std::uint64_t end = std::max(EndOfChunk(m_held[chunk]), EndOfChunk(place));
