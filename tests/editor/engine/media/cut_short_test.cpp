@@ -1174,6 +1174,14 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              SetU32(file, 4, file.size() - 8);
          },
          Told::Index},
+        // Bytes behind the last chunk that start no chunk's id are no header that a cut left.
+        {"idx1 cut off and 4 bytes that start no chunk in its place",
+         [](Bytes& file) {
+             file.resize(FindCode(file, "idx1"));
+             file.insert(file.end(), {0x00, 0x4B, 0x00, 0x00});
+             SetU32(file, 4, file.size() - 8);
+         },
+         Told::Index},
     };
     const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
     ASSERT_EQ(whole.frames.size(), 305u);
@@ -1298,13 +1306,44 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
     constexpr std::size_t kDamaged = 10;
     constexpr std::size_t kLastKept = 30;
     const std::size_t header = whole.frameEnds[kDamaged] - whole.frames[kDamaged].size() - 8;
+    const std::size_t nextHeader = whole.frameEnds[kDamaged + 1] - whole.frames[kDamaged + 1].size() - 8;
     struct HeaderDamage {
         const char* what;
         std::function<void(Bytes&)> damage;
+        /// A header zeroed whole no longer says that a frame stands there.
+        bool costsItsFrame = false;
     };
     // A frame's header of another size still says that a frame stands there, where a frame's size
-    // leads to the next chunk; one of another id, where a DV frame of a frame's size follows it.
+    // leads to the next chunk; one of another id, where a DV frame of a frame's size follows it, and
+    // so it does where the walk looks past damage for the next chunk.
+    const auto zeroItsHeaderAndTheSounds = [=](Bytes& file) {
+        std::fill_n(&file[header], 8, 0);
+        for (std::size_t sound = FindCode(file, "01wb", header); sound < nextHeader;
+             sound = FindCode(file, "01wb", sound))
+            std::fill_n(&file[sound], 8, 0);
+    };
     const HeaderDamage damages[] = {
+        {"its header and the sound's behind it zeroed, before a frame whose id is unprintable",
+         [=](Bytes& file) {
+             zeroItsHeaderAndTheSounds(file);
+             file[nextHeader] = 0xB0;
+         },
+         true},
+        {"its header and the sound's behind it zeroed, before a frame whose size is 4 more",
+         [=](Bytes& file) {
+             zeroItsHeaderAndTheSounds(file);
+             SetU32(file, nextHeader + 4, U32At(file, nextHeader + 4) + 4);
+         },
+         true},
+        // A size that is no frame's and leads into the next frame's bytes hides that frame, which
+        // stands where it stood.
+        {"its size one and a half frames, and the sound's behind it zeroed",
+         [=](Bytes& file) {
+             zeroItsHeaderAndTheSounds(file);
+             std::ranges::copy(AsBytes("00dc"), &file[header]);
+             SetU32(file, header + 4, 180'000);
+         },
+         true},
         {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }},
         {"its id unprintable behind the stream's number", [=](Bytes& file) { file[header + 3] = 0xE2; }},
         {"its id another stream's", [=](Bytes& file) { std::ranges::copy(AsBytes("15dc"), &file[header]); }},
@@ -1316,11 +1355,12 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
     };
     // A cut in the movie list, and one that leaves idx1 without a whole entry.
     const std::size_t cuts[] = {whole.frameEnds[kLastKept], FindCode(whole.bytes, "idx1") + 9};
-    for (const auto& [what, damage] : damages) {
+    for (const auto& [what, damage, costsItsFrame] : damages) {
         for (const std::size_t cut : cuts) {
             SCOPED_TRACE(std::string(what) + ", cut at " + std::to_string(cut));
             const auto kept = std::ranges::upper_bound(whole.frameEnds, cut) - whole.frameEnds.begin();
-            const Frames expected(whole.frames.begin(), whole.frames.begin() + kept);
+            Frames expected(whole.frames.begin(), whole.frames.begin() + kept);
+            if (costsItsFrame) expected.erase(expected.begin() + kDamaged);
             Bytes bytes(whole.bytes.begin(), whole.bytes.begin() + cut);
             damage(bytes);
             WriteBytes(m_folder / "damaged.avi", bytes);
@@ -2303,6 +2343,39 @@ TEST_F(CutShort, AChunkBesideACopiedEntryIsNoFrameWhereALaterIndexIsLost) {
     EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
 }
 
+// A writer that keeps room for more entries than it uses leaves the rest zero behind the count's.
+// Where the index's size is damaged too, the count's entries and the room behind them still lead to
+// the next chunk: every entry stands, an entry copied over the next repeats its frame, and the chunk
+// that no entry names keeps its place from the movie list.
+TEST_F(CutShort, AStandardIndexWithRoomBehindItsCountStandsThoughItsSizeIsDamaged) {
+    WholeFile riffs;
+    Samples wholeSound;
+    ASSERT_NO_FATAL_FAILURE(WriteRiffs(40, 3'000'000, riffs, wholeSound));
+    Bytes bytes = riffs.bytes;
+    const std::size_t index = FindCode(bytes, "ix00", FindCode(bytes, "AVIX"));
+    const std::size_t entries = index + 32;
+    const std::uint32_t count = U32At(bytes, index + 12);
+    // The first entry left out, the room of the last kept zero.
+    std::copy(bytes.begin() + entries + 8, bytes.begin() + entries + 8 * count, bytes.begin() + entries);
+    std::fill_n(bytes.begin() + entries + 8 * (count - 1), 8, 0);
+    SetU32(bytes, index + 12, count - 1);
+    // Past the entries that the halved size holds.
+    const std::uint32_t copied = count - 4;
+    std::copy_n(bytes.begin() + entries + 8 * copied, 8, bytes.begin() + entries + 8 * (copied + 1));
+    SetU32(bytes, index + 4, U32At(bytes, index + 4) / 2);
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    const int firstOfLastRiff = 40 - static_cast<int>(count);
+    Frames expected = riffs.frames;
+    expected[firstOfLastRiff + copied + 2] = riffs.frames[firstOfLastRiff + copied + 1];
+    EXPECT_TRUE(FramesOf(engine) == expected) << engine.GetFrameCount() << " frames";
+    EXPECT_TRUE(SoundOf(engine) == wholeSound);
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
+}
+
 // One bit lost from a standard index's entry size gives a field index's, which its sub type denies:
 // the index is read as the standard index that it is, so an entry copied over the next still
 // repeats its frame, as in the index whose header is whole, wherever the index stands.
@@ -2924,6 +2997,21 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              ASSERT_LT(frame, ffmpeg.frames.size());
              Resize(SoundHeader(ffmpeg, endsAt(frame) - ffmpeg.audioEnds.begin()), 0xFFFF'FFF0)(file);
              Garble(file, FrameHeader(ffmpeg, frame));
+         }},
+        // A sound chunk's size 8 more leads past the header of the frame behind it, whose own size is
+        // damaged too, so that neither header leads on: both stand where their entries name them.
+        {"a sound chunk's size 8 more, the size of the frame behind it huge", &ffmpeg,
+         [&](Bytes& file) {
+             const auto endsAt = [&](std::size_t frame) {
+                 return std::ranges::find(ffmpeg.audioEnds, FrameHeader(ffmpeg, frame),
+                                          [](const auto& chunk) { return chunk.first; });
+             };
+             std::size_t frame = 150;
+             while (frame < ffmpeg.frames.size() && endsAt(frame) == ffmpeg.audioEnds.end()) ++frame;
+             ASSERT_LT(frame, ffmpeg.frames.size());
+             const std::size_t sound = SoundHeader(ffmpeg, endsAt(frame) - ffmpeg.audioEnds.begin());
+             Resize(sound, U32At(file, sound + 4) + 8)(file);
+             Resize(FrameHeader(ffmpeg, frame), 0xFFFF'FFF0)(file);
          }},
         // The frame that the filler's size leads over stands whole where its entry names it.
         {"a sound chunk's header made a filler's over the next frame",
@@ -4399,6 +4487,29 @@ TEST_F(DamagedCopies, ASuperIndexWhoseSizeIsDamagedStillGivesItsStandardIndexes)
          },
          reordered, Told::Headers},
         {"the sound's super index's size zeroed", &riffs, superIndexSized(1, 0), {}, Told::Headers},
+    };
+    ExpectReads(copies);
+}
+
+// A video super index whose entries zeros took names no standard index: the file reads as a reader
+// that knows no super index reads it, by idx1, whose entries stand in their own order, and the RIFF
+// chunks behind it give their frames as their movie lists hold them.
+TEST_F(DamagedCopies, ASuperIndexThatNamesNoPlaceLeavesTheFirstRiffChunkToIdx1) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const auto swappedWithZerosFrom = [](std::size_t from) {
+        return [=](Bytes& file) {
+            SwapEntries(file, StreamEntries::Idx1(file, 'd'), 1, 2);
+            const std::size_t index = FindCode(file, "indx");
+            std::fill(file.begin() + index + from, file.begin() + index + 32 + 16 * U32At(file, index + 12),
+                      0);
+        };
+    };
+    const auto reordered = [](std::vector<std::size_t>& order) { std::swap(order[1], order[2]); };
+    const DamagedCopy copies[] = {
+        {"neighbours swapped in idx1, the video super index's entries zeroed", &riffs,
+         swappedWithZerosFrom(32), reordered, true},
+        {"neighbours swapped in idx1, zeros over the video super index from its chunk id on", &riffs,
+         swappedWithZerosFrom(17), reordered, true},
     };
     ExpectReads(copies);
 }
