@@ -1174,6 +1174,14 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              SetU32(file, 4, file.size() - 8);
          },
          Told::Index},
+        // Bytes behind the last chunk that start no chunk's id are no header that a cut left.
+        {"idx1 cut off and 4 bytes that start no chunk in its place",
+         [](Bytes& file) {
+             file.resize(FindCode(file, "idx1"));
+             file.insert(file.end(), {0x00, 0x4B, 0x00, 0x00});
+             SetU32(file, 4, file.size() - 8);
+         },
+         Told::Index},
     };
     const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
     ASSERT_EQ(whole.frames.size(), 305u);
@@ -1298,13 +1306,44 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
     constexpr std::size_t kDamaged = 10;
     constexpr std::size_t kLastKept = 30;
     const std::size_t header = whole.frameEnds[kDamaged] - whole.frames[kDamaged].size() - 8;
+    const std::size_t nextHeader = whole.frameEnds[kDamaged + 1] - whole.frames[kDamaged + 1].size() - 8;
     struct HeaderDamage {
         const char* what;
         std::function<void(Bytes&)> damage;
+        /// A header zeroed whole no longer says that a frame stands there.
+        bool costsItsFrame = false;
     };
     // A frame's header of another size still says that a frame stands there, where a frame's size
-    // leads to the next chunk; one of another id, where a DV frame of a frame's size follows it.
+    // leads to the next chunk; one of another id, where a DV frame of a frame's size follows it, and
+    // so it does where the walk looks past damage for the next chunk.
+    const auto zeroItsHeaderAndTheSounds = [=](Bytes& file) {
+        std::fill_n(&file[header], 8, 0);
+        for (std::size_t sound = FindCode(file, "01wb", header); sound < nextHeader;
+             sound = FindCode(file, "01wb", sound))
+            std::fill_n(&file[sound], 8, 0);
+    };
     const HeaderDamage damages[] = {
+        {"its header and the sound's behind it zeroed, before a frame whose id is unprintable",
+         [=](Bytes& file) {
+             zeroItsHeaderAndTheSounds(file);
+             file[nextHeader] = 0xB0;
+         },
+         true},
+        {"its header and the sound's behind it zeroed, before a frame whose size is 4 more",
+         [=](Bytes& file) {
+             zeroItsHeaderAndTheSounds(file);
+             SetU32(file, nextHeader + 4, U32At(file, nextHeader + 4) + 4);
+         },
+         true},
+        // A size that is no frame's and leads into the next frame's bytes hides that frame, which
+        // stands where it stood.
+        {"its size one and a half frames, and the sound's behind it zeroed",
+         [=](Bytes& file) {
+             zeroItsHeaderAndTheSounds(file);
+             std::ranges::copy(AsBytes("00dc"), &file[header]);
+             SetU32(file, header + 4, 180'000);
+         },
+         true},
         {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }},
         {"its id unprintable behind the stream's number", [=](Bytes& file) { file[header + 3] = 0xE2; }},
         {"its id another stream's", [=](Bytes& file) { std::ranges::copy(AsBytes("15dc"), &file[header]); }},
@@ -1316,11 +1355,12 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
     };
     // A cut in the movie list, and one that leaves idx1 without a whole entry.
     const std::size_t cuts[] = {whole.frameEnds[kLastKept], FindCode(whole.bytes, "idx1") + 9};
-    for (const auto& [what, damage] : damages) {
+    for (const auto& [what, damage, costsItsFrame] : damages) {
         for (const std::size_t cut : cuts) {
             SCOPED_TRACE(std::string(what) + ", cut at " + std::to_string(cut));
             const auto kept = std::ranges::upper_bound(whole.frameEnds, cut) - whole.frameEnds.begin();
-            const Frames expected(whole.frames.begin(), whole.frames.begin() + kept);
+            Frames expected(whole.frames.begin(), whole.frames.begin() + kept);
+            if (costsItsFrame) expected.erase(expected.begin() + kDamaged);
             Bytes bytes(whole.bytes.begin(), whole.bytes.begin() + cut);
             damage(bytes);
             WriteBytes(m_folder / "damaged.avi", bytes);
@@ -2303,6 +2343,39 @@ TEST_F(CutShort, AChunkBesideACopiedEntryIsNoFrameWhereALaterIndexIsLost) {
     EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
 }
 
+// A writer that keeps room for more entries than it uses leaves the rest zero behind the count's.
+// Where the index's size is damaged too, the count's entries and the room behind them still lead to
+// the next chunk: every entry stands, an entry copied over the next repeats its frame, and the chunk
+// that no entry names keeps its place from the movie list.
+TEST_F(CutShort, AStandardIndexWithRoomBehindItsCountStandsThoughItsSizeIsDamaged) {
+    WholeFile riffs;
+    Samples wholeSound;
+    ASSERT_NO_FATAL_FAILURE(WriteRiffs(40, 3'000'000, riffs, wholeSound));
+    Bytes bytes = riffs.bytes;
+    const std::size_t index = FindCode(bytes, "ix00", FindCode(bytes, "AVIX"));
+    const std::size_t entries = index + 32;
+    const std::uint32_t count = U32At(bytes, index + 12);
+    // The first entry left out, the room of the last kept zero.
+    std::copy(bytes.begin() + entries + 8, bytes.begin() + entries + 8 * count, bytes.begin() + entries);
+    std::fill_n(bytes.begin() + entries + 8 * (count - 1), 8, 0);
+    SetU32(bytes, index + 12, count - 1);
+    // Past the entries that the halved size holds.
+    const std::uint32_t copied = count - 4;
+    std::copy_n(bytes.begin() + entries + 8 * copied, 8, bytes.begin() + entries + 8 * (copied + 1));
+    SetU32(bytes, index + 4, U32At(bytes, index + 4) / 2);
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    const int firstOfLastRiff = 40 - static_cast<int>(count);
+    Frames expected = riffs.frames;
+    expected[firstOfLastRiff + copied + 2] = riffs.frames[firstOfLastRiff + copied + 1];
+    EXPECT_TRUE(FramesOf(engine) == expected) << engine.GetFrameCount() << " frames";
+    EXPECT_TRUE(SoundOf(engine) == wholeSound);
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
+}
+
 // One bit lost from a standard index's entry size gives a field index's, which its sub type denies:
 // the index is read as the standard index that it is, so an entry copied over the next still
 // repeats its frame, as in the index whose header is whole, wherever the index stands.
@@ -2526,6 +2599,12 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
          },
          Told::HeadersAndIndex},
         {reference, "the video strl's size zero", resize("strl", 0, 0)},
+        // The super index then runs into the sound's list: it ends before that list, which stays.
+        {riffs, "the video strl's size zero, the video super index's size 4096 more",
+         [=](Bytes& file) {
+             resize("strl", 0, 0)(file);
+             GrowField(nth(file, "indx", 0) + 4, 4096)(file);
+         }},
         {reference, "the audio strl's size 34", resize("strl", 1, 34)},
         {reference, "hdrl's size huge", resize("hdrl", 0, 0xFFFF'FFF0)},
         // The stream list is then as long as what it holds, and so the header list.
@@ -2552,6 +2631,86 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         const std::vector<std::string> messages = OpenAsWhole(whole, wholeSounds[whole.name], bytes);
         if (told) {
             EXPECT_EQ(messages, Telling(*told, 300, DamagedFile()));
+        }
+    }
+}
+
+// A stream list whose size is lost, made zero or cut inside its stream header, is read by what it
+// holds up to the next stream's list, whatever else of the headers is damaged beside it: every
+// stream stays, and the headers are told.
+TEST_F(CutShort, AStreamListWhoseSizeIsLostKeepsEveryStreamBesideOtherHeaderDamage) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 300, .sound = kStereoSound});
+    const WholeFile riffs =
+        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 14'000'000}), Standard::Ntsc, frames);
+    const WholeFile reference =
+        Describe("reference", WriteAvi("reference.avi", frames, {.reference = true}), Standard::Ntsc, frames);
+    const WholeFile mute =
+        Describe("mute", WriteAvi("mute.avi", frames, {.videoOnly = true}), Standard::Ntsc, frames);
+    // The field at `offset` from the `n`th code, from 0, or nothing where the file holds no such.
+    const auto field = [](const Bytes& file, std::string_view code, int n, std::ptrdiff_t offset) {
+        std::size_t at = AsText(file).find(code);
+        for (int i = 0; i < n && at != std::string::npos; ++i) at = AsText(file).find(code, at + 4);
+        const bool isHeader = at != std::string::npos && at < FindCode(file, "movi");
+        return isHeader ? std::optional<std::size_t>(at + offset) : std::nullopt;
+    };
+    const auto set = [=](std::string_view code, int n, std::ptrdiff_t offset, std::uint32_t size) {
+        return [=](Bytes& file) {
+            if (const auto at = field(file, code, n, offset)) SetU32(file, *at, size);
+        };
+    };
+    const auto grow = [=](std::string_view code, int n, std::ptrdiff_t offset, std::int64_t by) {
+        return [=](Bytes& file) {
+            if (const auto at = field(file, code, n, offset)) GrowField(*at, by)(file);
+        };
+    };
+    const auto scale = [=](std::string_view code, int n, std::ptrdiff_t offset) {
+        return [=](Bytes& file) {
+            if (const auto at = field(file, code, n, offset)) SetU32(file, *at, U32At(file, *at) / 2);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+    } lostSizes[] = {
+        {"the video strl's size zero", set("strl", 0, -4, 0)},
+        {"the video strl's size 40, inside its stream header", set("strl", 0, -4, 40)},
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+    } besides[] = {
+        {"nothing else", [](Bytes&) {}},
+        {"hdrl's size 4 more", grow("hdrl", 0, -4, 4)},
+        {"hdrl's size 4 less", grow("hdrl", 0, -4, -4)},
+        {"hdrl's size halved", scale("hdrl", 0, -4)},
+        {"hdrl's size huge", set("hdrl", 0, -4, 0xFFFF'FFF0)},
+        {"the video stream header's size 8 more", grow("strh", 0, 4, 8)},
+        {"the video format's size huge", set("strf", 0, 4, 0xFFFF'FFF0)},
+        {"the video super index's size 4096 more", grow("indx", 0, 4, 4096)},
+        {"the video super index's size huge", set("indx", 0, 4, 0xFFFF'FFF0)},
+        {"the video super index's size zero", set("indx", 0, 4, 0)},
+        {"the video super index's size halved", scale("indx", 0, 4)},
+        {"the audio strl's size zero", set("strl", 1, -4, 0)},
+        {"the audio strl's size 4 more", grow("strl", 1, -4, 4)},
+        {"the sound's super index's size 4096 more", grow("indx", 1, 4, 4096)},
+        {"the filler behind the header list's size huge", set("JUNK", 0, 4, 0xFFFF'FFF0)},
+    };
+    for (const WholeFile* whole : {&riffs, &reference, &mute}) {
+        Samples wholeSound;
+        {
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(m_folder / (whole->name + ".avi")));
+            wholeSound = SoundOf(engine);
+        }
+        for (const auto& lost : lostSizes) {
+            for (const auto& beside : besides) {
+                SCOPED_TRACE(Format("%s: %s, %s", whole->name.c_str(), lost.what, beside.what));
+                Bytes bytes = whole->bytes;
+                beside.damage(bytes);
+                lost.damage(bytes);
+                EXPECT_EQ(OpenAsWhole(*whole, wholeSound, bytes), Telling(Told::Headers, 300, DamagedFile()));
+            }
         }
     }
 }
@@ -2838,6 +2997,21 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              ASSERT_LT(frame, ffmpeg.frames.size());
              Resize(SoundHeader(ffmpeg, endsAt(frame) - ffmpeg.audioEnds.begin()), 0xFFFF'FFF0)(file);
              Garble(file, FrameHeader(ffmpeg, frame));
+         }},
+        // A sound chunk's size 8 more leads past the header of the frame behind it, whose own size is
+        // damaged too, so that neither header leads on: both stand where their entries name them.
+        {"a sound chunk's size 8 more, the size of the frame behind it huge", &ffmpeg,
+         [&](Bytes& file) {
+             const auto endsAt = [&](std::size_t frame) {
+                 return std::ranges::find(ffmpeg.audioEnds, FrameHeader(ffmpeg, frame),
+                                          [](const auto& chunk) { return chunk.first; });
+             };
+             std::size_t frame = 150;
+             while (frame < ffmpeg.frames.size() && endsAt(frame) == ffmpeg.audioEnds.end()) ++frame;
+             ASSERT_LT(frame, ffmpeg.frames.size());
+             const std::size_t sound = SoundHeader(ffmpeg, endsAt(frame) - ffmpeg.audioEnds.begin());
+             Resize(sound, U32At(file, sound + 4) + 8)(file);
+             Resize(FrameHeader(ffmpeg, frame), 0xFFFF'FFF0)(file);
          }},
         // The frame that the filler's size leads over stands whole where its entry names it.
         {"a sound chunk's header made a filler's over the next frame",
@@ -4317,6 +4491,29 @@ TEST_F(DamagedCopies, ASuperIndexWhoseSizeIsDamagedStillGivesItsStandardIndexes)
     ExpectReads(copies);
 }
 
+// A video super index whose entries zeros took names no standard index: the file reads as a reader
+// that knows no super index reads it, by idx1, whose entries stand in their own order, and the RIFF
+// chunks behind it give their frames as their movie lists hold them.
+TEST_F(DamagedCopies, ASuperIndexThatNamesNoPlaceLeavesTheFirstRiffChunkToIdx1) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const auto swappedWithZerosFrom = [](std::size_t from) {
+        return [=](Bytes& file) {
+            SwapEntries(file, StreamEntries::Idx1(file, 'd'), 1, 2);
+            const std::size_t index = FindCode(file, "indx");
+            std::fill(file.begin() + index + from, file.begin() + index + 32 + 16 * U32At(file, index + 12),
+                      0);
+        };
+    };
+    const auto reordered = [](std::vector<std::size_t>& order) { std::swap(order[1], order[2]); };
+    const DamagedCopy copies[] = {
+        {"neighbours swapped in idx1, the video super index's entries zeroed", &riffs,
+         swappedWithZerosFrom(32), reordered, true},
+        {"neighbours swapped in idx1, zeros over the video super index from its chunk id on", &riffs,
+         swappedWithZerosFrom(17), reordered, true},
+    };
+    ExpectReads(copies);
+}
+
 // Random bytes over a standard index's header, its chunk id among them, leave the entries that name
 // whole chunks of the stream: each gives the chunk it names in its place, two swapped as they stand,
 // wherever the writer put its indexes.
@@ -4678,6 +4875,49 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         std::size_t inPlace = 0;
         while (inPlace < shown.size() && isInPlace(inPlace)) ++inPlace;
         EXPECT_EQ(inPlace, shown.size()) << "the first frame out of place";
+    }
+
+    // Zeros over a frame's header and its first bytes, and over idx1 from inside an earlier frame's
+    // entry up to a later frame's. From inside its offset, they leave that entry its id and no size:
+    // one of the run of zeroed entries behind it, no dropped frame. From inside its size, it names
+    // its frame's place with a size that is no chunk's, and still means that frame. From the next
+    // entry on, the run is alone in its hole. Either way the run stands for every frame up to the
+    // later one's, the damaged frame unreadable in its own place among them, wherever it lies.
+    const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 60);
+    const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
+    constexpr std::size_t kInItsOffset = 10;
+    constexpr std::size_t kInItsSize = 14;
+    constexpr std::size_t kFromTheNext = 16;
+    const struct {
+        const WholeFile* whole;
+        /// The frame whose entry the zeros start in, the one whose header they take, and the first
+        /// whose entry is whole again.
+        int first;
+        int hit;
+        int next;
+        /// How far into the first entry the zeros start.
+        std::size_t into;
+    } acrossAnEntry[] = {
+        {&two, 23, 29, 38, kInItsOffset},       {&two, 23, 23, 38, kInItsOffset},
+        {&two, 23, 37, 38, kInItsOffset},       {&two, 23, 24, 25, kInItsOffset},
+        {&ffmpeg, 100, 105, 110, kInItsOffset}, {&ours, 5, 10, 15, kInItsOffset},
+        {&two, 23, 30, 38, kInItsSize},         {&ffmpeg, 100, 105, 110, kInItsSize},
+        {&ours, 5, 10, 15, kInItsSize},         {&two, 23, 30, 38, kFromTheNext},
+        {&two, 3, 8, 9, kFromTheNext},          {&ffmpeg, 100, 105, 110, kFromTheNext},
+        {&ours, 5, 10, 15, kFromTheNext},
+    };
+    for (const auto& [whole, first, hit, next, into] : acrossAnEntry) {
+        SCOPED_TRACE(Format("%s: zeros from byte %zu of frame %d's entry, over frame %d", whole->name.c_str(),
+                            into, first, hit));
+        Bytes bytes = whole->bytes;
+        const std::size_t header = FrameHeader(*whole, hit);
+        std::fill(bytes.begin() + header, bytes.begin() + header + 2386, 0);
+        std::fill(bytes.begin() + Idx1EntryOf(bytes, 'd', first) + into,
+                  bytes.begin() + Idx1EntryOf(bytes, 'd', next), 0);
+        WriteBytes(DamagedFile(), bytes);
+        std::vector<std::size_t> order(whole->frames.size());
+        std::iota(order.begin(), order.end(), 0);
+        expectTheFramesOf(*whole, order, {static_cast<std::size_t>(hit)}, 1);
     }
 }
 
