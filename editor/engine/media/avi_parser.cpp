@@ -684,14 +684,19 @@ Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& mov
 
 // An index whose size runs over the next one, or over the next RIFF chunk's movie list, has its
 // size wrong and holds what lies before them: so the indexes read no byte twice, and a small file
-// asks for little work. `indexes` are in the file's order.
+// asks for little work. The next one may be another stream's, whose super index names it: a frame
+// index whose size and count were damaged would read that sound index's header as its entries, and
+// its zeros as a dropped frame. `indexes` are in the file's order.
 void EndBeforeWhatFollows(const CNoBufferingFile& file, std::span<const Chunk> movieLists,
-                          std::span<Chunk> indexes, bool& wasDamaged) {
+                          std::span<Chunk> indexes, std::span<const Chunk> othersIndexes, bool& wasDamaged) {
     for (std::size_t i = 0; i < indexes.size(); ++i) {
         Chunk& index = indexes[i];
         const std::size_t list = *ListOfIndex(movieLists, index.position);
         std::uint64_t limit = list + 1 < movieLists.size() ? movieLists[list + 1].position : UINT64_MAX;
         if (i + 1 < indexes.size()) limit = std::min(limit, indexes[i + 1].position);
+        for (const Chunk& other : othersIndexes) {
+            if (other.position > index.position) limit = std::min(limit, other.position);
+        }
         // One that the file's end cuts holds the entries that it holds whole, as a cut movie list
         // holds its whole chunks.
         limit = std::min(limit, file.GetLength());
@@ -702,24 +707,28 @@ void EndBeforeWhatFollows(const CNoBufferingFile& file, std::span<const Chunk> m
     }
 }
 
-/// The standard indexes of one stream that a super index lists, with their entries, in the file's
-/// order. Each RIFF chunk's movie list holds one or more of them, which together index its chunks:
-/// an entry that names none, or an index that another entry named already, is damage, and the
-/// chunks of a list without an index are found by walking it. Whether the super index could be read.
-bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
-                        std::span<const Chunk> movieLists, std::vector<StandardIndex>& indexes,
-                        std::vector<NamedChunk>& entries, bool& wasDamaged) {
+/// The standard indexes of one stream that a super index lists, in the file's order, and the id of
+/// the chunks that they index.
+struct ListedIndexes {
+    ChunkId chunkId;
+    std::vector<Chunk> chunks;
+};
+
+/// The standard indexes that the super index names. A place that holds none, or that another entry
+/// named already, is damage. Nothing when the super index could not be read.
+std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
+                                                 std::span<const Chunk> movieLists, bool& wasDamaged) {
     const auto body = ReadBody(file, superIndex, kMaxIndexBytes);
     if (!body) {
-        return false;
+        return std::nullopt;
     }
     FieldReader fields(*body);
     const auto header = ReadIndexHeader(fields, avi::kIndexOfIndexes, avi::kSuperEntryBytes, wasDamaged);
     if (!header) {
-        return false;
+        return std::nullopt;
     }
     fields.Skip(12);  // Reserved.
-    std::vector<Chunk> chunks;
+    ListedIndexes listed{.chunkId = header->chunkId};
     std::set<std::uint64_t> named;
     for (std::uint32_t i = 0; i < header->count; ++i) {
         const std::uint64_t place = fields.U64();
@@ -737,14 +746,25 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
             continue;
         }
         named.insert(index.position);
-        chunks.push_back(index);
+        listed.chunks.push_back(index);
     }
-    std::ranges::sort(chunks, {}, &Chunk::position);
-    EndBeforeWhatFollows(file, movieLists, chunks, wasDamaged);
+    std::ranges::sort(listed.chunks, {}, &Chunk::position);
+    return listed;
+}
+
+/// The entries of one stream's standard indexes, appended to `entries`, and the indexes that gave
+/// them. Each RIFF chunk's movie list holds one or more of them, which together index its chunks:
+/// an entry that names none, or an index that another entry named already, is damage, and the
+/// chunks of a list without an index are found by walking it. No index reads into the other
+/// stream's, `othersIndexes`.
+void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std::span<const Chunk> movieLists,
+                        std::span<const Chunk> othersIndexes, std::vector<StandardIndex>& indexes,
+                        std::vector<NamedChunk>& entries, bool& wasDamaged) {
+    EndBeforeWhatFollows(file, movieLists, listed.chunks, othersIndexes, wasDamaged);
     NamedBefore namedBefore;
     namedBefore.Add(entries);
-    for (const Chunk& chunk : chunks) {
-        const auto index = ReadStandardIndex(file, chunk, header->chunkId, entries, wasDamaged);
+    for (const Chunk& chunk : listed.chunks) {
+        const auto index = ReadStandardIndex(file, chunk, listed.chunkId, entries, wasDamaged);
         if (!index) {
             wasDamaged = true;
             continue;
@@ -761,7 +781,6 @@ bool ReadOpenDmlIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
         namedBefore.Add(own);
         indexes.push_back(*index);
     }
-    return true;
 }
 
 bool IsOfStream(ChunkId id, const Stream& stream) { return vindral::IsOfStream(id, stream.number); }
@@ -1357,11 +1376,23 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     const bool hasSoundIndex = headers.audio && headers.audio->superIndex;
     bool wasDamaged =
         headers.video->superIndexWasDamaged || (headers.audio && headers.audio->superIndexWasDamaged);
-    const bool isRead = ReadOpenDmlIndexes(file, *headers.video->superIndex, outline.movieLists, video,
-                                           index.frames, wasDamaged);
-    const bool isSoundRead = isRead && hasSoundIndex &&
-                             ReadOpenDmlIndexes(file, *headers.audio->superIndex, outline.movieLists, sound,
-                                                index.sound, wasDamaged);
+    const auto videoIndexes =
+        ListStandardIndexes(file, *headers.video->superIndex, outline.movieLists, wasDamaged);
+    const bool isRead = videoIndexes.has_value();
+    const auto soundIndexes = isRead && hasSoundIndex ? ListStandardIndexes(file, *headers.audio->superIndex,
+                                                                            outline.movieLists, wasDamaged)
+                                                      : std::nullopt;
+    const bool isSoundRead = soundIndexes.has_value();
+    const std::span<const Chunk> noIndexes;
+    if (isRead) {
+        ReadOpenDmlIndexes(file, *videoIndexes, outline.movieLists,
+                           soundIndexes ? std::span<const Chunk>(soundIndexes->chunks) : noIndexes, video,
+                           index.frames, wasDamaged);
+    }
+    if (isSoundRead) {
+        ReadOpenDmlIndexes(file, *soundIndexes, outline.movieLists, videoIndexes->chunks, sound, index.sound,
+                           wasDamaged);
+    }
     // The sound of a file cut short in its indexes is taken as far as they go, and then from the
     // chunks that follow, as the frames are.
     index.givesSound = isSoundRead;

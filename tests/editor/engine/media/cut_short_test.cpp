@@ -1765,6 +1765,19 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
             },
             growing);
     };
+    // The standard indexes that the super indexes' `number`th entries name, their sizes and the
+    // frame index's count made huge.
+    const auto indexesSizedHuge = [=](int number) {
+        return [=](Bytes& file) {
+            const std::uint64_t frameIndex = namesEntry(number)(file);
+            const std::size_t soundSuperIndex = FindCode(file, "indx", FindCode(file, "indx") + 4);
+            const std::uint64_t soundIndex = LoadLe<std::uint64_t>(&file[soundSuperIndex + 32 + 16 * number]);
+            ASSERT_EQ(soundIndex, frameIndex + 8 + U32At(file, frameIndex + 4));
+            SetU32(file, frameIndex + 4, 0xFFFFFFF0);
+            SetU32(file, frameIndex + 12, 0xFFFFFFF0);
+            SetU32(file, soundIndex + 4, 0xFFFFFFF0);
+        };
+    };
     // The super index keeps the room of 8 entries, and a filler fills the rest of its list, as a
     // writer that reserves less room leaves it.
     const auto superIndexBeforeAFiller = [](Bytes& file) {
@@ -1877,6 +1890,15 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          },
          Told::Index},
         {riffs, "a super index entry naming the index before", superEntry(1, namesEntry(0)), Told::Index},
+        // A frame index whose size and count are damaged ends in front of the sound index that
+        // follows it, whose size is damaged too, in each RIFF chunk: that index's header is no
+        // entry of the frames', nor its zeros a dropped frame.
+        {riffs, "the first ix00's size and count huge, the ix01 behind it sized huge", indexesSizedHuge(0),
+         Told::Index},
+        {riffs, "the second ix00's size and count huge, the ix01 behind it sized huge", indexesSizedHuge(1),
+         Told::Index},
+        {riffs, "the last ix00's size and count huge, the ix01 behind it sized huge", indexesSizedHuge(2),
+         Told::Index},
         {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
          Told::Index},
         // A sound index gives no frames, though the sound's own super index lost it.
