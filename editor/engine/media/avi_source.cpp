@@ -92,7 +92,11 @@ std::optional<AviRefusal> AviSource::Load() {
     // Other programs give 16:9 files the usual width, and leave it to the frames to tell.
     m_info.isWide = contents.width == avi::WideWidth(m_standard) || StartsWide();
     if (contents.isInterleaved && !hasAudioStream) IgnoreAudioStream();
-    m_wholeFrames = m_info.frameCount - LostFrames(contents.framesWithoutAChunk);
+    const int lostFrames = LostFrames(contents.framesWithoutAChunk);
+    m_wholeFrames = m_info.frameCount - lostFrames;
+    // A frame kept where zeros or garbage took its chunk has no header that agrees with its entry,
+    // and is told with the rest, whatever else the index and the walk found.
+    if (lostFrames > 0) m_foundDamagedFrame = true;
     m_damage = {.wasCutShort = contents.wasCutShort,
                 .headersWereDamaged = contents.headersWereDamaged,
                 .indexWasDamaged = contents.indexWasDamaged};

@@ -1053,39 +1053,62 @@ TEST_F(DamageCampaign, ZerosOverMegabytesFromTheMovieListsHeaderKeepTheFramesBeh
 // Frames kept in the places of chunks that zeros took hold the frames behind them with their sound,
 // but are no whole frames: the words that tell of the damage count the frames that the file holds.
 // A chunk whose bytes alone were zeroed, its header whole, is still one. Zeros over the movie list's
-// header and its first chunk's have the list walked as the file opens.
+// header and its first chunk's have the list walked as the file opens. So does a second sound
+// stream, whose entries leave the list to be walked: zeros from inside a sound chunk over the next
+// frame's header and its first bytes leave nothing else damaged, and that frame alone is told,
+// whatever the chunk behind it holds.
 TEST_F(DamageCampaign, TheWordsOfTheDamageCountOnlyTheWholeFrames) {
     UseStandard(Standard::Ntsc);
-    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
-    const Subject subject = Describe("ffmpeg", ffmpeg, Standard::Ntsc);
-    std::vector<std::uint64_t> chunks;
-    {
+    const fs::path ffmpegFile = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
+    const fs::path twoSoundsFile = MakeTwoSoundAvi(m_folder / "two.avi", 45);
+    const Subject ffmpeg = Describe("ffmpeg", ffmpegFile, Standard::Ntsc);
+    const Subject twoSounds = Describe("two-sounds", twoSoundsFile, Standard::Ntsc);
+    const auto framesOf = [](const fs::path& path) {
+        std::vector<std::uint64_t> chunks;
         CAVIThread whole;
-        ASSERT_TRUE(whole.Open(ffmpeg));
+        EXPECT_TRUE(whole.Open(path));
         for (int frame = 0; frame < whole.GetFrameCount(); ++frame)
             chunks.push_back(whole.GetFramePosition(frame));
-    }
-    const std::size_t list = FindCode(subject.bytes, "movi") - 8;
+        return chunks;
+    };
+    const std::vector<std::uint64_t> chunks = framesOf(ffmpegFile);
+    const std::vector<std::uint64_t> twoSoundsChunks = framesOf(twoSoundsFile);
+    ASSERT_EQ(twoSoundsChunks.size(), 45u);
+    const std::size_t list = FindCode(ffmpeg.bytes, "movi") - 8;
+    const std::uint64_t frame22 = twoSoundsChunks[22];
+    // The second sound's chunk behind frame 22, its id changed.
+    const std::uint64_t secondSound = frame22 + 8 + 120'000;
+    ASSERT_EQ(AsText(twoSounds.bytes).substr(secondSound, 4), "02wb");
     const struct {
         const char* what;
+        const Subject& subject;
         std::vector<ByteRange> zeroed;
         int wholeFrames;
     } cases[] = {
-        {"from the list's size over the first three frames", {{list + 4, chunks[2] + 30'000}}, 42},
-        {"from the list's size over the first frame's header", {{list + 4, chunks[0] + 100}}, 44},
+        {"from the list's size over the first three frames", ffmpeg, {{list + 4, chunks[2] + 30'000}}, 42},
+        {"from the list's size over the first frame's header", ffmpeg, {{list + 4, chunks[0] + 100}}, 44},
         {"from the list's size over the first frame's header, and over the middle of frame 8",
+         ffmpeg,
          {{list + 4, chunks[0] + 100}, {chunks[8] + 50'000, chunks[8] + 60'000}},
+         44},
+        {"two sounds, from the sound chunk in front of frame 22 over its header and first bytes",
+         twoSounds,
+         {{frame22 - 1645, frame22 + 33}},
+         44},
+        {"two sounds, the same, and a byte of the id of the second sound's chunk behind the frame zeroed",
+         twoSounds,
+         {{frame22 - 1645, frame22 + 33}, {secondSound + 2, secondSound + 3}},
          44},
     };
     int round = 0;
-    for (const auto& [what, zeroed, wholeFrames] : cases) {
+    for (const auto& [what, subject, zeroed, wholeFrames] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         for (const ByteRange& range : zeroed) {
             std::fill(file.begin() + static_cast<std::ptrdiff_t>(range.first),
                       file.begin() + static_cast<std::ptrdiff_t>(range.end), std::uint8_t{0});
         }
-        const fs::path path = m_folder / Format("ffmpeg-zeroed-%d.avi", ++round);
+        const fs::path path = m_folder / Format("%s-zeroed-%d.avi", subject.name.c_str(), ++round);
         WriteBytes(path, file);
         const RecordingUi ui;
         CAVIThread engine;
