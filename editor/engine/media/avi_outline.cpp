@@ -187,6 +187,40 @@ bool HoldsSuperIndex(const CNoBufferingFile& file, const Chunk& chunk) {
     return StartsIndexOf(indexStart, avi::kIndexOfChunks, avi::kStandardEntryBytes) == id;
 }
 
+/// A filler that keeps the place of a stream list, as a file without sound keeps the sound's.
+bool IsStreamListsFiller(const Chunk& chunk) { return chunk.id == "JUNK" && chunk.type == "strl"; }
+
+/// The first list that starts from `from` up to `last`, ends by `limit`, and that only a header list
+/// holds: a stream's list, the OpenDML header list, or the filler that keeps a stream list's place.
+std::optional<Chunk> FindHeaderListsList(const CNoBufferingFile& file, std::uint64_t from, std::uint64_t last,
+                                         std::uint64_t limit, std::uint64_t alignedTo) {
+    const auto isList = [](ChunkId id) { return id == ChunkId("LIST") || id == ChunkId("JUNK"); };
+    const auto isHeaderListsList = [&](const Chunk& list) {
+        return IsStreamListsFiller(list) || (list.id == "LIST" && IsOnlyHeldBy(file, "hdrl", list));
+    };
+    while (from < last) {
+        const std::optional<Chunk> list = FindFollowedChunk(file, from, last, alignedTo, isList, last - from);
+        if (!list || (list->end() <= limit && isHeaderListsList(*list))) return list;
+        from = list->position + 2;
+    }
+    return std::nullopt;
+}
+
+// A stream list whose size is lost ends where the next list of its header list starts, and so does
+// its chunk whose size leads to no chunk there, such as a super index's grown, halved or zeroed: the
+// next stream stays, read by its own list. A chunk that lies near where the size leads still ends
+// the chunk before it. Whether the chunk's size was mended.
+bool EndBeforeTheNextStreamList(const CNoBufferingFile& file, Chunk& chunk, std::uint64_t limit) {
+    const std::uint64_t end = chunk.end();
+    if (IsList(chunk) || end == limit || (end < limit && ReadWholeChunk(file, end))) return false;
+    const std::uint64_t last = std::min(limit, chunk.body() + kSearchBlockBytes);
+    const std::optional<Chunk> next = FindHeaderListsList(file, chunk.body(), last, limit, chunk.position);
+    if (!next || (next->position > end && FindNearbyChunk(file, end, chunk.position + 1, limit)))
+        return false;
+    chunk.size = static_cast<std::uint32_t>(next->position - chunk.body());
+    return true;
+}
+
 ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, std::uint64_t limit,
                               int depth) {
     ListContents contents{.list = list};
@@ -213,14 +247,18 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
         }
         // Within a size that holds, a chunk that does not belong there is passed over; beyond it, the
         // list ends before a chunk that it can't hold or that does not end by `limit`. A list in it
-        // is as long as what it holds, whatever its own size says.
-        if (!sizeHolds && !CanHold(file, type, *chunk)) {
+        // is as long as what it holds, whatever its own size says. Beyond it, a stream list ends too
+        // at a filler that keeps another stream list's place.
+        const bool isNextStreamsFiller = type == "strl" && IsStreamListsFiller(*chunk);
+        if (!sizeHolds && (!CanHold(file, type, *chunk) || isNextStreamsFiller)) {
             if (!IsStrayStreamChunk(file, type, *chunk, limit)) break;
             contents.wasMended = true;
             position = chunk->end();
             continue;
         }
         if (type == "strl") contents.wasMended |= EndAtItsFields(file, *chunk, end);
+        if (type == "strl" && !sizeHolds)
+            contents.wasMended |= EndBeforeTheNextStreamList(file, *chunk, limit);
         if (IsList(*chunk) && depth < kMaxListDepth) {
             ListContents inner = ReadListContents(file, *chunk, end, depth + 1);
             contents.wasMended |= inner.wasMended;

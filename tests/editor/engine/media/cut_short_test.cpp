@@ -2558,6 +2558,12 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
          },
          Told::HeadersAndIndex},
         {reference, "the video strl's size zero", resize("strl", 0, 0)},
+        // The super index then runs into the sound's list: it ends before that list, which stays.
+        {riffs, "the video strl's size zero, the video super index's size 4096 more",
+         [=](Bytes& file) {
+             resize("strl", 0, 0)(file);
+             GrowField(nth(file, "indx", 0) + 4, 4096)(file);
+         }},
         {reference, "the audio strl's size 34", resize("strl", 1, 34)},
         {reference, "hdrl's size huge", resize("hdrl", 0, 0xFFFF'FFF0)},
         // The stream list is then as long as what it holds, and so the header list.
@@ -2584,6 +2590,86 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         const std::vector<std::string> messages = OpenAsWhole(whole, wholeSounds[whole.name], bytes);
         if (told) {
             EXPECT_EQ(messages, Telling(*told, 300, DamagedFile()));
+        }
+    }
+}
+
+// A stream list whose size is lost, made zero or cut inside its stream header, is read by what it
+// holds up to the next stream's list, whatever else of the headers is damaged beside it: every
+// stream stays, and the headers are told.
+TEST_F(CutShort, AStreamListWhoseSizeIsLostKeepsEveryStreamBesideOtherHeaderDamage) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 300, .sound = kStereoSound});
+    const WholeFile riffs =
+        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 14'000'000}), Standard::Ntsc, frames);
+    const WholeFile reference =
+        Describe("reference", WriteAvi("reference.avi", frames, {.reference = true}), Standard::Ntsc, frames);
+    const WholeFile mute =
+        Describe("mute", WriteAvi("mute.avi", frames, {.videoOnly = true}), Standard::Ntsc, frames);
+    // The field at `offset` from the `n`th code, from 0, or nothing where the file holds no such.
+    const auto field = [](const Bytes& file, std::string_view code, int n, std::ptrdiff_t offset) {
+        std::size_t at = AsText(file).find(code);
+        for (int i = 0; i < n && at != std::string::npos; ++i) at = AsText(file).find(code, at + 4);
+        const bool isHeader = at != std::string::npos && at < FindCode(file, "movi");
+        return isHeader ? std::optional<std::size_t>(at + offset) : std::nullopt;
+    };
+    const auto set = [=](std::string_view code, int n, std::ptrdiff_t offset, std::uint32_t size) {
+        return [=](Bytes& file) {
+            if (const auto at = field(file, code, n, offset)) SetU32(file, *at, size);
+        };
+    };
+    const auto grow = [=](std::string_view code, int n, std::ptrdiff_t offset, std::int64_t by) {
+        return [=](Bytes& file) {
+            if (const auto at = field(file, code, n, offset)) GrowField(*at, by)(file);
+        };
+    };
+    const auto scale = [=](std::string_view code, int n, std::ptrdiff_t offset) {
+        return [=](Bytes& file) {
+            if (const auto at = field(file, code, n, offset)) SetU32(file, *at, U32At(file, *at) / 2);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+    } lostSizes[] = {
+        {"the video strl's size zero", set("strl", 0, -4, 0)},
+        {"the video strl's size 40, inside its stream header", set("strl", 0, -4, 40)},
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+    } besides[] = {
+        {"nothing else", [](Bytes&) {}},
+        {"hdrl's size 4 more", grow("hdrl", 0, -4, 4)},
+        {"hdrl's size 4 less", grow("hdrl", 0, -4, -4)},
+        {"hdrl's size halved", scale("hdrl", 0, -4)},
+        {"hdrl's size huge", set("hdrl", 0, -4, 0xFFFF'FFF0)},
+        {"the video stream header's size 8 more", grow("strh", 0, 4, 8)},
+        {"the video format's size huge", set("strf", 0, 4, 0xFFFF'FFF0)},
+        {"the video super index's size 4096 more", grow("indx", 0, 4, 4096)},
+        {"the video super index's size huge", set("indx", 0, 4, 0xFFFF'FFF0)},
+        {"the video super index's size zero", set("indx", 0, 4, 0)},
+        {"the video super index's size halved", scale("indx", 0, 4)},
+        {"the audio strl's size zero", set("strl", 1, -4, 0)},
+        {"the audio strl's size 4 more", grow("strl", 1, -4, 4)},
+        {"the sound's super index's size 4096 more", grow("indx", 1, 4, 4096)},
+        {"the filler behind the header list's size huge", set("JUNK", 0, 4, 0xFFFF'FFF0)},
+    };
+    for (const WholeFile* whole : {&riffs, &reference, &mute}) {
+        Samples wholeSound;
+        {
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(m_folder / (whole->name + ".avi")));
+            wholeSound = SoundOf(engine);
+        }
+        for (const auto& lost : lostSizes) {
+            for (const auto& beside : besides) {
+                SCOPED_TRACE(Format("%s: %s, %s", whole->name.c_str(), lost.what, beside.what));
+                Bytes bytes = whole->bytes;
+                beside.damage(bytes);
+                lost.damage(bytes);
+                EXPECT_EQ(OpenAsWhole(*whole, wholeSound, bytes), Telling(Told::Headers, 300, DamagedFile()));
+            }
         }
     }
 }
