@@ -485,6 +485,10 @@ private:
             chunk = WithItsChunks(AsList(chunk, "movi"));
             m_riffContentEnd = chunk.end();
             m_outline.movieLists.push_back(chunk);
+            // A list that a cut chunk ends holds the start of the index behind it, which ends the file.
+            const auto& index = m_outline.idx1;
+            if (index && index->position > chunk.position && index->position < chunk.end())
+                return index->end();
         } else if (IsMovieChunkId(chunk.id) && StartsALostMovieList(chunk)) {
             // Where the walk found the chunk past damaged bytes, those bytes held the list's header
             // and may hold the chunks that its first entries name.
@@ -677,14 +681,77 @@ private:
         return movie;
     }
 
+    // A file whose sizes claim more than it holds, and that still ends with a whole `idx1` behind
+    // the list, was not cut: bytes were lost from inside it, and the list ends where the index starts.
+    // An index moved to an odd place by an odd number of bytes lost stands where no chunk can: it is
+    // not taken, and neither are the chunks that moved with it. Nor is one whose ids zeros took: the
+    // chunks that such entries stood for are found between those that the entries around them name,
+    // and behind the loss these no longer stand where they are named.
+    std::optional<Chunk> UpToAnIdx1AtTheEnd(Chunk movie) {
+        if (!m_isFirstRiff) return std::nullopt;
+        const std::optional<std::uint64_t> index = FindIdx1Ending(movie.firstChild(), m_fileBytes);
+        if (!index || (*index - movie.position) % 2 != 0 || *index - movie.body() > UINT32_MAX)
+            return std::nullopt;
+        Bytes entries(m_fileBytes - *index - kChunkHeaderBytes);
+        entries.resize(m_file.ReadAt(*index + kChunkHeaderBytes, entries));
+        if (HoldsZeroedIds(entries)) return std::nullopt;
+        m_outline.headersWereDamaged = true;
+        const std::optional<Chunk> cut = ChunkOverTheIndex(movie, *index, entries);
+        movie.size = static_cast<std::uint32_t>((cut ? cut->end() : *index) - movie.body());
+        // The list then holds the start of the index, which the walk of the top level can't reach.
+        if (cut) m_outline.idx1 = ReadChunk(m_file, *index);
+        return movie;
+    }
+
+    /// Whether an entry's id holds a zero byte, which no stream's id does. The last entry left empty
+    /// where one was taken out of an index, and those behind it moved up, stands for no chunk.
+    static bool HoldsZeroedIds(ConstByteSpan entries) {
+        const std::size_t count = entries.size() / avi::kIdx1EntryBytes;
+        const auto entry = [&](std::size_t i) {
+            return entries.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes);
+        };
+        const bool endsEmpty =
+            count > 0 && std::ranges::all_of(entry(count - 1), [](auto b) { return b == 0; });
+        for (std::size_t i = 0; i + (endsEmpty ? 1 : 0) < count; ++i) {
+            if (std::ranges::find(entry(i).first(4), 0) != entry(i).first(4).end()) return true;
+        }
+        return false;
+    }
+
+    // Bytes lost from inside a chunk near the end leave its size running on over the index behind
+    // it. Where the file still holds as many bytes as the chunk claims, and an entry names it in its
+    // place, the list holds it whole, as a walk of the chunks takes it: the list ends where the
+    // furthest of such chunks does.
+    std::optional<Chunk> ChunkOverTheIndex(const Chunk& movie, std::uint64_t index,
+                                           ConstByteSpan entries) const {
+        std::optional<Chunk> furthest;
+        for (FieldReader fields(entries); fields.Remaining() >= avi::kIdx1EntryBytes;) {
+            const ChunkId id = fields.Code();
+            fields.Skip(4);  // The flags.
+            const std::uint64_t offset = fields.U32();
+            const std::uint32_t size = fields.U32();
+            for (const std::uint64_t base : {movie.body(), std::uint64_t{0}}) {
+                const std::uint64_t at = base + offset;
+                if (at < movie.firstChild() || at >= index || at + kChunkHeaderBytes + size <= index)
+                    continue;
+                const std::optional<Chunk> named = ReadWholeChunk(m_file, at);
+                if (named && named->id == id && named->size == size &&
+                    (!furthest || named->end() > furthest->end()))
+                    furthest = named;
+            }
+        }
+        return furthest;
+    }
+
     // A file cut short ends inside its movie list: its RIFF chunk claims more than the file holds.
     Chunk WithItsChunks(Chunk movie) {
         const std::uint64_t claimedEnd = movie.body() + movie.size;
         const bool isCut = claimedEnd > m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
+        if (isCut) return UpToAnIdx1AtTheEnd(movie).value_or(movie);
         // A list ends where `idx1` starts, whatever the index's own size says.
         const bool isFollowed =
             claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end()) || IsIdx1At(movie.end());
-        if (isCut || (claimedEnd <= m_fileBytes && isFollowed)) return movie;
+        if (claimedEnd <= m_fileBytes && isFollowed) return movie;
         m_outline.movieListRanPastItsRiff |= RunsPastItsRiff(movie);
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.
         const std::uint64_t end = EndOfMovieChunks(m_file, movie.firstChild());

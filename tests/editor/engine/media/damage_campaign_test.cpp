@@ -409,14 +409,30 @@ protected:
         return behind;
     }
 
-    std::vector<Subject> Subjects() {
+    /// ffmpeg's AVI 1.0 file of NTSC frames with their sound.
+    Subject DescribeFfmpegsClip() {
         UseStandard(Standard::Ntsc);
-        std::vector<Subject> subjects;
         const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
-        subjects.push_back(Describe("ffmpeg", ffmpeg, Standard::Ntsc));
+        return Describe("ffmpeg", ffmpeg, Standard::Ntsc);
+    }
 
-        const fs::path two = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 45);
-        subjects.push_back(Describe("two-sounds", two, Standard::Ntsc));
+    Subject DescribeTwoSoundClip() {
+        UseStandard(Standard::Ntsc);
+        return Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two-sounds.avi", 45), Standard::Ntsc);
+    }
+
+    /// ffmpeg's AVI 1.0 file of PAL frames with their sound.
+    Subject DescribePalClip() {
+        UseStandard(Standard::Pal);
+        const fs::path pal =
+            MakeClip(m_folder / "pal.avi", {.standard = Standard::Pal, .frames = 36, .sound = kStereoSound});
+        return Describe("pal", pal, Standard::Pal);
+    }
+
+    std::vector<Subject> Subjects() {
+        std::vector<Subject> subjects;
+        subjects.push_back(DescribeFfmpegsClip());
+        subjects.push_back(DescribeTwoSoundClip());
 
         const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
         // Two RIFF chunks, the second from frame 24 on.
@@ -427,10 +443,7 @@ protected:
         const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
         subjects.push_back(Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000"));
 
-        UseStandard(Standard::Pal);
-        const fs::path pal =
-            MakeClip(m_folder / "pal.avi", {.standard = Standard::Pal, .frames = 36, .sound = kStereoSound});
-        subjects.push_back(Describe("pal", pal, Standard::Pal));
+        subjects.push_back(DescribePalClip());
         subjects.push_back(
             Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal-riffs.avi"), Standard::Pal));
         UseStandard(Standard::Ntsc);
@@ -531,6 +544,102 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
         EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), frames.size());
         EXPECT_THAT(Judge(subject, file, "ours-lost"), testing::IsEmpty());
     }
+}
+
+// Bytes lost from inside a movie list leave every size above them claiming more than the file
+// holds, but the file still ends with its whole idx1: it was not cut. The entries in front of the
+// loss name their chunks whole, and what they say of a swap, a copy or a chunk whose header was
+// damaged stands; a reader that takes the file for one cut short finds no index, and reads the movie
+// list in its order. Lost from inside the last frame, the bytes leave its size running on over its
+// sound and the start of the index: the file holds all that it claims, and its entry names it.
+TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead) {
+    // The places in `idx1` of the frames' entries, and of the chunk that one names.
+    const auto frameEntries = [](const Bytes& file) {
+        std::vector<std::size_t> entries;
+        for (std::size_t at = FindCode(file, "idx1", FindCode(file, "movi")) + 8; at + 16 <= file.size();
+             at += 16) {
+            if (AsText(file).substr(at, 2) == "00" && AsText(file)[at + 2] == 'd') entries.push_back(at);
+        }
+        return entries;
+    };
+    const auto chunkOf = [](const Bytes& file, std::size_t entry) {
+        return FindCode(file, "movi") + U32(file, entry + 8);
+    };
+    using Entries = std::vector<std::size_t>;
+    const auto swapFar = [](Bytes& file, const Entries& entries) {
+        std::swap_ranges(file.begin() + entries[2], file.begin() + entries[2] + 16,
+                         file.begin() + entries[34]);
+    };
+    const auto copyOverTheNext = [](std::size_t frame) {
+        return [frame](Bytes& file, const Entries& entries) {
+            std::copy_n(file.begin() + entries[frame], 16, file.begin() + entries[frame + 1]);
+        };
+    };
+    const auto ffmpeg = [this] { return DescribeFfmpegsClip(); };
+    const auto twoSounds = [this] { return DescribeTwoSoundClip(); };
+    const auto pal = [this] { return DescribePalClip(); };
+    const auto reference = [this] { return DescribeAReferenceCapture(); };
+    const struct {
+        const char* what;
+        std::function<Subject()> describe;
+        std::function<void(Bytes&, const Entries&)> damage;
+        std::size_t lostFrom;
+        std::size_t lostBytes;
+    } cases[] = {
+        {"ffmpeg's, entries of frames 2 and 34 swapped", ffmpeg, swapFar, 3'900'000, 32768},
+        {"ffmpeg's, entry 12 copied over the next", ffmpeg, copyOverTheNext(12), 3'900'000, 32768},
+        {"ffmpeg's, frame 20's header zeroed", ffmpeg,
+         [&](Bytes& file, const Entries& entries) {
+             std::fill_n(file.begin() + chunkOf(file, entries[20]), 8, 0);
+         },
+         3'900'000, 32768},
+        {"two sounds, entry 9 copied over the next, the first of the sound's taken out", twoSounds,
+         [&](Bytes& file, const Entries& entries) {
+             copyOverTheNext(9)(file, entries);
+             // The entries behind it move up, and the last is left empty.
+             const std::size_t index = FindCode(file, "idx1", FindCode(file, "movi"));
+             const auto first = file.begin() + static_cast<std::ptrdiff_t>(FindCode(file, "01wb", index));
+             std::copy(first + 16, file.end(), first);
+             std::fill(file.end() - 16, file.end(), 0);
+         },
+         5'287'936, 12288},
+        {"PAL, entries of frames 2 and 34 swapped", pal, swapFar, 4'669'440, 32768},
+        {"PAL, the loss alone, inside the last frame", pal, [](Bytes&, const Entries&) {}, 5'414'912, 8192},
+        {"a reference capture, the fifth record's id damaged", reference,
+         [](Bytes& file, const Entries&) {
+             // Its entries count from the file's start.
+             std::size_t record = FindCode(file, "movi");
+             for (int i = 0; i < 5; ++i) record = FindCode(file, "00db", record + 4);
+             file[record + 1] = 0xb0;
+         },
+         8192, 32768},
+        // The zeroed entries stand for the chunks between those that the entries around them name,
+        // and behind the loss the entries name no chunk: the records are taken in the list's order.
+        {"a reference capture, the entries of records 15 to 22 zeroed", reference,
+         [](Bytes& file, const Entries& entries) {
+             std::fill(file.begin() + entries[15], file.begin() + entries[23], 0);
+         },
+         86016, 8192},
+    };
+    int row = 0;
+    for (const auto& [what, describe, damage, lostFrom, lostBytes] : cases) {
+        SCOPED_TRACE(what);
+        const Subject subject = describe();
+        UseStandard(subject.standard);
+        Bytes file = subject.bytes;
+        damage(file, frameEntries(file));
+        const auto lost = file.begin() + static_cast<std::ptrdiff_t>(lostFrom);
+        file.erase(lost, lost + static_cast<std::ptrdiff_t>(lostBytes));
+        EXPECT_THAT(Judge(subject, file, "lost-behind-damage-" + std::to_string(row++)), testing::IsEmpty());
+    }
+    // An odd number of bytes lost leaves the index and the records behind the loss at odd places,
+    // where no chunk can stand: the file holds no index, and a reader that takes its entries keeps a
+    // frame for each beside the records that it finds whole.
+    const Subject records = reference();
+    Bytes file = records.bytes;
+    const auto lost = file.begin() + static_cast<std::ptrdiff_t>(FindCode(file, "movi") + 1848);
+    file.erase(lost, lost + 1159);
+    EXPECT_THAT(Judge(records, file, "reference-odd-loss"), testing::IsEmpty());
 }
 
 // Our PAL capture keeps the sound of each RIFF chunk in one chunk. Bytes lost or written twice in
