@@ -84,8 +84,9 @@ void Require(bool holds, const char* what) {
 }
 
 // Whatever the damage, a file that keeps a seed's headers opens when an index entry or a movie list
-// holds a whole frame, gives no more frames than the larger of the entries and the whole frames,
-// and is said to be cut short only when it ends before its RIFF sizes say.
+// holds a whole frame, gives no more frames than the larger of the entries and the whole frames (or
+// than idx1's entries with the whole frames of the RIFF chunks behind it), and is said to be cut
+// short only when it ends before its RIFF sizes say.
 void RunAvi(Workbench& bench, ConstByteSpan input) {
     const std::filesystem::path file = bench.FileFrom(input, "input.avi");
     const Bytes bytes = test::ReadBytes(file);
@@ -107,7 +108,20 @@ void RunAvi(Workbench& bench, ConstByteSpan input) {
     Require(!told.Showed("cut short") || plain.endsBeforeRiffSizes,
             "Said to be cut short, though it ends where its RIFF sizes say");
     if (!opened) return;
-    Require(static_cast<std::size_t>(source.GetFrameCount()) <= plain.MostFrames(),
+    // `idx1` indexes the first RIFF chunk alone: a file of several, whose super index is lost, may
+    // be read by its entries there and by the whole frames of the later RIFF chunks' movie lists.
+    const std::size_t idx1 = AsText(bytes).find("idx1", movieList);
+    const std::size_t laterRiff = idx1 == std::string_view::npos ? idx1 : AsText(bytes).find("AVIX", idx1);
+    const auto isInALaterRiff = [&](std::uint64_t chunk) {
+        return laterRiff != std::string_view::npos && chunk > laterRiff;
+    };
+    const auto framesInLaterRiffs =
+        static_cast<std::size_t>(std::ranges::count_if(plain.frameChunks, isInALaterRiff) +
+                                 std::ranges::count_if(plain.shiftedFrameChunks, isInALaterRiff));
+    const std::size_t idx1Entries =
+        plain.isOpenDml ? 0 : std::max(plain.frameEntries.size(), plain.idx1FrameEntriesBesideTheIndexRead);
+    Require(static_cast<std::size_t>(source.GetFrameCount()) <=
+                std::max(plain.MostFrames(), idx1Entries + framesInLaterRiffs),
             "More frames than its index has entries or its movie lists whole frames");
     ReadAround(source);
 }

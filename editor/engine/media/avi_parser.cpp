@@ -1457,7 +1457,14 @@ struct Unindexed {
 bool IsCutChunk(const CNoBufferingFile& file, std::uint64_t position) {
     const std::uint64_t fileBytes = file.GetLength();
     if (position >= fileBytes) return false;
-    if (fileBytes - position < kChunkHeaderBytes) return true;
+    if (fileBytes - position < kChunkHeaderBytes) {
+        // A writer that stopped inside a header wrote the start of a chunk's id; bytes that start
+        // none are no chunk's.
+        std::array<std::uint8_t, 4> id{};
+        const std::size_t got = file.ReadAt(
+            position, std::span(id).first(std::min<std::uint64_t>(id.size(), fileBytes - position)));
+        return StartsLikeChunkId(ConstByteSpan(id).first(got));
+    }
     const std::optional<Chunk> chunk = ReadChunk(file, position);
     return chunk && LooksLikeChunkId(chunk->id) && chunk->body() + chunk->size > fileBytes;
 }

@@ -119,15 +119,37 @@ bool IsHeaderThatACutLeft(const CNoBufferingFile& file, std::uint64_t position) 
     return position < length && length - position < kChunkHeaderBytes && IsChunkThatACutLeft(file, position);
 }
 
+Chunk WithItsFrameHeaderMended(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
+                               const MovieStreams& streams, std::uint32_t recordBytes);
+
+/// The DV frame at the chunk's place whose header's id or size is damaged, as a walk that reaches it
+/// takes it: of the video stream's id, at a frame's size.
+std::optional<Chunk> FrameBehindADamagedHeader(const CNoBufferingFile& file, const Chunk& chunk,
+                                               std::uint64_t end, const MovieStreams& streams) {
+    const FrameSizes& sizes = streams.frameSizes;
+    if (sizes.holdsReferences) return std::nullopt;
+    const bool isIdDamaged = !IsStreamChunkId(chunk.id) && chunk.size == sizes.frameBytes;
+    const bool isSizeDamaged = IsFrameChunk(chunk.id, streams) && chunk.size != sizes.frameBytes;
+    if (!isIdDamaged && !(isSizeDamaged && StartsAsAFrameAt(file, chunk))) return std::nullopt;
+    std::optional<Chunk> frame = ReadChunk(file, chunk.position);
+    if (!frame) return std::nullopt;
+    frame = WithItsFrameHeaderMended(file, *frame, end, streams, 0);
+    if (!IsFrameChunk(frame->id, streams) || frame->size != sizes.frameBytes) return std::nullopt;
+    return frame;
+}
+
 // A damaged header, or damaged bytes where one should be, leave the walk no size to go on by. The
 // chunks behind them still stand where they stood: the next is the first place past `position` that
 // holds a stream's chunk which ends by `end` and which another chunk, or `end`, follows. A chunk
 // whose own header is damaged too may follow it, where an index names the place at which it ends:
 // then the index, not the bytes there, says that a chunk starts there. So does the file's end inside
-// a stream's header behind it, which a cut left unfinished. It lies no further than `reach`.
+// a stream's header behind it, which a cut left unfinished. It lies no further than `reach`. Where the
+// streams are known, a DV frame whose header's id or size is damaged is such a chunk too, as the walk
+// takes it where it reaches one: neither tells it from the damage before it.
 std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint64_t position,
                                          std::uint64_t end, std::span<const std::uint64_t> landings = {},
-                                         std::uint64_t reach = kMaxSkippedBytes) {
+                                         std::uint64_t reach = kMaxSkippedBytes,
+                                         const MovieStreams* streams = nullptr) {
     const std::uint64_t last = std::min(end, position + reach);
     Bytes block;
     for (std::uint64_t at = position + 1; at < last; at += kSearchBlockBytes) {
@@ -136,11 +158,14 @@ std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint
         const std::size_t got = file.ReadAt(at, block);
         for (std::size_t i = 0; i < places && i + kChunkHeaderBytes <= got; ++i) {
             FieldReader fields{ConstByteSpan(block).subspan(i, kChunkHeaderBytes)};
-            const Chunk chunk{.id = fields.Code(), .size = fields.U32(), .position = at + i};
-            if (!IsStreamChunkId(chunk.id) || chunk.body() + chunk.size > end) continue;
+            const Chunk header{.id = fields.Code(), .size = fields.U32(), .position = at + i};
+            const std::optional<Chunk> frame =
+                streams ? FrameBehindADamagedHeader(file, header, end, *streams) : std::nullopt;
+            const Chunk& chunk = frame ? *frame : header;
+            if ((!frame && !IsStreamChunkId(chunk.id)) || chunk.body() + chunk.size > end) continue;
             if (IsChunkOrEnd(file, chunk.end(), end) || std::ranges::binary_search(landings, chunk.end()) ||
                 IsHeaderThatACutLeft(file, chunk.end()))
-                return ReadChunk(file, chunk.position);
+                return frame ? frame : ReadChunk(file, chunk.position);
         }
     }
     return std::nullopt;
@@ -343,6 +368,16 @@ std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64
     return std::nullopt;
 }
 
+/// The first stream's chunk inside a DV frame's chunk whose size is no frame's and leads into bytes
+/// that are no chunk, where one stands there that the walk can go on from.
+std::optional<Chunk> ChunkHiddenByAFramesSize(const CNoBufferingFile& file, const Chunk& chunk,
+                                              std::uint64_t end, const MovieStreams& streams) {
+    if (streams.frameSizes.holdsReferences || !IsFrameChunk(chunk.id, streams) ||
+        CanBeFrame(chunk.size, streams) || GoesOnAt(file, chunk.end(), end))
+        return std::nullopt;
+    return FindNextStreamChunk(file, chunk.position, end, {}, chunk.end() - chunk.position, &streams);
+}
+
 /// Whether the id is one that a writer gives: of letters and digits, or of a stream's chunk.
 bool LooksLikeAWritersId(ChunkId id) { return LooksLikeChunkId(id) || IsStreamChunkId(id); }
 
@@ -519,9 +554,16 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             // A chunk's size a few bytes too large leads past the chunks behind it, which stand
             // where they stood; a damaged header leaves no size to go on by.
             std::optional<Chunk> next = ChunkHiddenBySize(file, floor, position, end);
-            if (!next) next = FindNextStreamChunk(file, position, end, {}, kMaxLostBytes);
+            if (!next) next = FindNextStreamChunk(file, position, end, {}, kMaxLostBytes, &streams);
             if (!next) break;
             position = next->position;
+            floor = position + 1;
+            continue;
+        }
+        // So is a frame's size that is no frame's and leads into bytes that are no chunk: the
+        // chunks that it claims stand where they stood, and the first of them is where the walk goes on.
+        if (const std::optional<Chunk> hidden = ChunkHiddenByAFramesSize(file, *chunk, end, streams)) {
+            position = hidden->position;
             floor = position + 1;
             continue;
         }
@@ -611,7 +653,9 @@ private:
         std::optional<Chunk> chunk = ChunkHiddenBySize(m_file, floor, m_position, m_end);
         // Each landing is tried once, since the walk only goes forward.
         const std::optional<Chunk> found =
-            chunk ? chunk : FindNextStreamChunk(m_file, m_position, m_end, m_landings, kMaxLostBytes);
+            chunk ? chunk
+                  : FindNextStreamChunk(m_file, m_position, m_end, m_landings, kMaxLostBytes,
+                                        m_streams ? &*m_streams : nullptr);
         const std::uint64_t foundAt = found ? found->position : m_end;
         for (auto landing = std::ranges::upper_bound(m_landings, m_position);
              !chunk && landing != m_landings.end() && *landing < foundAt; ++landing) {
@@ -642,6 +686,12 @@ private:
             const std::uint64_t goOnAt = next && next->position < *named ? next->position : *named;
             m_listed.unreadable.push_back({chunk.position, goOnAt});
             m_position = goOnAt;
+            return;
+        }
+        if (const std::optional<Chunk> hidden =
+                m_streams ? ChunkHiddenByAFramesSize(m_file, chunk, m_end, *m_streams) : std::nullopt) {
+            m_listed.unreadable.push_back({chunk.position, hidden->position});
+            m_position = hidden->position;
             return;
         }
         if (m_streams && IsFrameChunk(chunk.id, *m_streams) && CanBeFrame(chunk.size, *m_streams)) {

@@ -35,6 +35,11 @@ bool LooksLikeChunkId(ChunkId id) {
     return id[0] != ' ';
 }
 
+bool StartsLikeChunkId(ConstByteSpan start) {
+    return std::ranges::all_of(start, [](std::uint8_t c) { return IsIdCharacter(static_cast<char>(c)); }) &&
+           (start.empty() || start[0] != ' ');
+}
+
 std::optional<Chunk> ReadWholeChunk(const CNoBufferingFile& file, std::uint64_t position) {
     const std::optional<Chunk> chunk = ReadChunk(file, position);
     if (!chunk || !LooksLikeChunk(*chunk) || chunk->body() + chunk->size > file.GetLength())

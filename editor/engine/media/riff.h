@@ -48,6 +48,8 @@ std::optional<Chunk> ReadChunk(const CNoBufferingFile& file, std::uint64_t posit
 std::vector<Chunk> ReadChunks(const CNoBufferingFile& file, std::uint64_t begin, std::uint64_t end);
 /// Whether the code looks like a chunk's id or a list's type: letters, digits and blanks, led by no blank.
 bool LooksLikeChunkId(ChunkId id);
+/// Whether the bytes, no more than an id's, are the first of one that looks like a chunk's id.
+bool StartsLikeChunkId(ConstByteSpan start);
 /// The chunk at `position` when it looks like one and the file holds it whole.
 std::optional<Chunk> ReadWholeChunk(const CNoBufferingFile& file, std::uint64_t position);
 /// Where a size a few bytes off has led into bytes that are no chunk: the nearest chunk to

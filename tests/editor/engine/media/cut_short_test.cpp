@@ -1206,6 +1206,14 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              SetU32(file, 4, file.size() - 8);
          },
          Told::Index},
+        // Bytes behind the last chunk that start no chunk's id are no header that a cut left.
+        {"idx1 cut off and 4 bytes that start no chunk in its place",
+         [](Bytes& file) {
+             file.resize(FindCode(file, "idx1"));
+             file.insert(file.end(), {0x00, 0x4B, 0x00, 0x00});
+             SetU32(file, 4, file.size() - 8);
+         },
+         Told::Index},
     };
     const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
     ASSERT_EQ(whole.frames.size(), 305u);
@@ -1330,13 +1338,44 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
     constexpr std::size_t kDamaged = 10;
     constexpr std::size_t kLastKept = 30;
     const std::size_t header = whole.frameEnds[kDamaged] - whole.frames[kDamaged].size() - 8;
+    const std::size_t nextHeader = whole.frameEnds[kDamaged + 1] - whole.frames[kDamaged + 1].size() - 8;
     struct HeaderDamage {
         const char* what;
         std::function<void(Bytes&)> damage;
+        /// A header zeroed whole no longer says that a frame stands there.
+        bool costsItsFrame = false;
     };
     // A frame's header of another size still says that a frame stands there, where a frame's size
-    // leads to the next chunk; one of another id, where a DV frame of a frame's size follows it.
+    // leads to the next chunk; one of another id, where a DV frame of a frame's size follows it, and
+    // so it does where the walk looks past damage for the next chunk.
+    const auto zeroItsHeaderAndTheSounds = [=](Bytes& file) {
+        std::fill_n(&file[header], 8, 0);
+        for (std::size_t sound = FindCode(file, "01wb", header); sound < nextHeader;
+             sound = FindCode(file, "01wb", sound))
+            std::fill_n(&file[sound], 8, 0);
+    };
     const HeaderDamage damages[] = {
+        {"its header and the sound's behind it zeroed, before a frame whose id is unprintable",
+         [=](Bytes& file) {
+             zeroItsHeaderAndTheSounds(file);
+             file[nextHeader] = 0xB0;
+         },
+         true},
+        {"its header and the sound's behind it zeroed, before a frame whose size is 4 more",
+         [=](Bytes& file) {
+             zeroItsHeaderAndTheSounds(file);
+             SetU32(file, nextHeader + 4, U32At(file, nextHeader + 4) + 4);
+         },
+         true},
+        // A size that is no frame's and leads into the next frame's bytes hides that frame, which
+        // stands where it stood.
+        {"its size one and a half frames, and the sound's behind it zeroed",
+         [=](Bytes& file) {
+             zeroItsHeaderAndTheSounds(file);
+             std::ranges::copy(AsBytes("00dc"), &file[header]);
+             SetU32(file, header + 4, 180'000);
+         },
+         true},
         {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }},
         {"its id unprintable behind the stream's number", [=](Bytes& file) { file[header + 3] = 0xE2; }},
         {"its id another stream's", [=](Bytes& file) { std::ranges::copy(AsBytes("15dc"), &file[header]); }},
@@ -1348,11 +1387,12 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
     };
     // A cut in the movie list, and one that leaves idx1 without a whole entry.
     const std::size_t cuts[] = {whole.frameEnds[kLastKept], FindCode(whole.bytes, "idx1") + 9};
-    for (const auto& [what, damage] : damages) {
+    for (const auto& [what, damage, costsItsFrame] : damages) {
         for (const std::size_t cut : cuts) {
             SCOPED_TRACE(std::string(what) + ", cut at " + std::to_string(cut));
             const auto kept = std::ranges::upper_bound(whole.frameEnds, cut) - whole.frameEnds.begin();
-            const Frames expected(whole.frames.begin(), whole.frames.begin() + kept);
+            Frames expected(whole.frames.begin(), whole.frames.begin() + kept);
+            if (costsItsFrame) expected.erase(expected.begin() + kDamaged);
             Bytes bytes(whole.bytes.begin(), whole.bytes.begin() + cut);
             damage(bytes);
             WriteBytes(m_folder / "damaged.avi", bytes);
