@@ -666,18 +666,40 @@ bool StartsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk, Chunk
     return ReadStandardIndexHeader(file, *start, streamsId, ignored).has_value();
 }
 
+/// Where the zeroed entries from `at` end: a writer that keeps room for more entries than it has
+/// used leaves them zero behind the count's.
+std::uint64_t BehindUnusedEntries(const CNoBufferingFile& file, std::uint64_t at, std::uint64_t end) {
+    constexpr std::size_t kBlockBytes = std::size_t{avi::kStandardEntryBytes} * 4096;
+    Bytes block;
+    while (at + avi::kStandardEntryBytes <= end) {
+        block.resize(std::min<std::uint64_t>(kBlockBytes, end - at));
+        block.resize(file.ReadAt(at, block) / avi::kStandardEntryBytes * avi::kStandardEntryBytes);
+        if (block.empty()) break;
+        const auto used = std::ranges::find_if(block, [](std::uint8_t byte) { return byte != 0; });
+        const std::size_t zeroed = static_cast<std::size_t>(used - block.begin());
+        at += zeroed / avi::kStandardEntryBytes * avi::kStandardEntryBytes;
+        if (used != block.end()) break;
+    }
+    return at;
+}
+
 // A standard index whose size leads into bytes that are no chunk holds as many entries as its count
-// says, where that leads to the next chunk or to the end of its movie list.
+// says, where those and the unused entries behind them lead to the next chunk or to the end of its
+// movie list.
 Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& movie, bool& wasDamaged) {
+    const std::uint64_t listEnd = std::min(movie.end(), file.GetLength());
     const auto isFollowed = [&](std::uint64_t end) {
-        return end == std::min(movie.end(), file.GetLength()) || ReadWholeChunk(file, end).has_value();
+        return end == listEnd || ReadWholeChunk(file, end).has_value();
     };
     if (isFollowed(index.end())) return index;
     const std::optional<std::uint32_t> count = EntryCountOf(file, index);
     if (!count) return index;
-    const std::uint64_t bytes = avi::kIndexHeaderBytes + std::uint64_t{avi::kStandardEntryBytes} * *count;
-    if (bytes > kMaxIndexBytes || !isFollowed(index.body() + bytes)) return index;
-    index.size = static_cast<std::uint32_t>(bytes);
+    const std::uint64_t counted = avi::kIndexHeaderBytes + std::uint64_t{avi::kStandardEntryBytes} * *count;
+    if (counted > kMaxIndexBytes) return index;
+    const std::uint64_t end =
+        BehindUnusedEntries(file, index.body() + counted, std::min(listEnd, index.body() + kMaxIndexBytes));
+    if (!isFollowed(end)) return index;
+    index.size = static_cast<std::uint32_t>(end - index.body());
     wasDamaged = true;
     return index;
 }
@@ -712,6 +734,8 @@ void EndBeforeWhatFollows(const CNoBufferingFile& file, std::span<const Chunk> m
 struct ListedIndexes {
     ChunkId chunkId;
     std::vector<Chunk> chunks;
+    /// Some entry names a place in the movie lists, whether or not a standard index stands there.
+    bool namesAPlace = false;
 };
 
 /// The standard indexes that the super index names. A place that holds none, or that another entry
@@ -740,6 +764,7 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
             wasDamaged = true;
             continue;
         }
+        listed.namesAPlace = true;
         const Chunk index = WithItsEntries(file, *chunk, movieLists[*list], wasDamaged);
         if (!StartsStandardIndex(file, index, header->chunkId)) {
             wasDamaged = true;
@@ -1354,20 +1379,23 @@ struct IndexedTo {
     std::size_t framesToAdd = kMaxStreamEntries;
 };
 
+/// Takes the chunks that `idx1` gives.
+void TakeIdx1(Idx1 index, AviContents& contents, IndexedTo& checkedTo) {
+    contents.frames = std::move(index.frames);
+    contents.audioChunks = std::move(index.audioChunks);
+    contents.indexEnd = index.end;
+    contents.heldFrames = std::move(index.heldFrames);
+    contents.listsTakenByTheIndex = std::move(index.listsTakenByTheIndex);
+    contents.framesWithoutAChunk = std::move(index.framesWithoutAChunk);
+    checkedTo = {index.framesCheckedTo, index.soundCheckedTo, index.framesCutOff};
+}
+
 bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
                  const FrameSizes& frameSizes, AviContents& contents, IndexedTo& checkedTo) {
     if (!contents.isOpenDml) {
         auto index = ReadIdx1(file, outline, headers, frameSizes);
-        if (index) {
-            contents.frames = std::move(index->frames);
-            contents.audioChunks = std::move(index->audioChunks);
-            contents.indexEnd = index->end;
-            contents.heldFrames = std::move(index->heldFrames);
-            contents.listsTakenByTheIndex = std::move(index->listsTakenByTheIndex);
-            contents.framesWithoutAChunk = std::move(index->framesWithoutAChunk);
-            checkedTo = {index->framesCheckedTo, index->soundCheckedTo, index->framesCutOff};
-        }
         contents.indexWasDamaged = index && index->wasMended;
+        if (index) TakeIdx1(std::move(*index), contents, checkedTo);
         return index.has_value();
     }
     std::vector<StandardIndex> video;
@@ -1379,6 +1407,16 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     const auto videoIndexes =
         ListStandardIndexes(file, *headers.video->superIndex, outline.movieLists, wasDamaged);
     const bool isRead = videoIndexes.has_value();
+    // A super index that can't be read, or whose entries name no place in the movie lists, such as
+    // one that zeros took, leaves the file as a reader that knows no super index reads it: by idx1,
+    // whose entries stand as they are, and the chunks of the RIFF chunks behind it are walked.
+    if (!videoIndexes || !videoIndexes->namesAPlace) {
+        if (auto idx1 = ReadIdx1(file, outline, headers, frameSizes); idx1 && !idx1->frames.empty()) {
+            TakeIdx1(std::move(*idx1), contents, checkedTo);
+            contents.indexWasDamaged = true;
+            return true;
+        }
+    }
     const auto soundIndexes = isRead && hasSoundIndex ? ListStandardIndexes(file, *headers.audio->superIndex,
                                                                             outline.movieLists, wasDamaged)
                                                       : std::nullopt;

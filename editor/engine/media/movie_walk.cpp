@@ -651,6 +651,7 @@ private:
         const std::uint64_t floor =
             m_listed.chunks.empty() ? m_movie.firstChild() : m_listed.chunks.back().position + 1;
         std::optional<Chunk> chunk = ChunkHiddenBySize(m_file, floor, m_position, m_end);
+        if (!chunk) chunk = FrameHiddenBySize(floor);
         // Each landing is tried once, since the walk only goes forward.
         const std::optional<Chunk> found =
             chunk ? chunk
@@ -671,6 +672,25 @@ private:
         if (chunk->position > from) m_listed.unreadable.push_back({from, chunk->position});
         m_position = chunk->position;
         return chunk;
+    }
+
+    // The size of the chunk before, a few bytes too large, may lead past the header of a frame whose
+    // own size is damaged as well, so that neither header leads on: where an index names the frame's
+    // place, and its header at a frame's size leads to the next chunk, the frame stands there.
+    std::optional<Chunk> FrameHiddenBySize(std::uint64_t floor) const {
+        if (!m_streams) return std::nullopt;
+        const std::uint64_t first =
+            std::max(floor, m_position > kSearchBytes ? m_position - kSearchBytes : 0);
+        for (auto landing = std::ranges::lower_bound(m_landings, first);
+             landing != m_landings.end() && *landing < m_position; ++landing) {
+            std::optional<Chunk> chunk = ReadChunk(m_file, *landing);
+            if (!chunk) continue;
+            chunk = WithItsFrameHeaderMended(m_file, *chunk, m_end, *m_streams, m_recordBytes);
+            if (IsFrameChunk(chunk->id, *m_streams) && CanBeFrame(chunk->size, *m_streams) &&
+                chunk->body() + chunk->size <= m_end && LeadsOn(m_file, *chunk, m_landings, m_end))
+                return chunk;
+        }
+        return std::nullopt;
     }
 
     /// Enters a record list, steps past bytes inside a chunk that only look like its header, or lists

@@ -2375,6 +2375,39 @@ TEST_F(CutShort, AChunkBesideACopiedEntryIsNoFrameWhereALaterIndexIsLost) {
     EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
 }
 
+// A writer that keeps room for more entries than it uses leaves the rest zero behind the count's.
+// Where the index's size is damaged too, the count's entries and the room behind them still lead to
+// the next chunk: every entry stands, an entry copied over the next repeats its frame, and the chunk
+// that no entry names keeps its place from the movie list.
+TEST_F(CutShort, AStandardIndexWithRoomBehindItsCountStandsThoughItsSizeIsDamaged) {
+    WholeFile riffs;
+    Samples wholeSound;
+    ASSERT_NO_FATAL_FAILURE(WriteRiffs(40, 3'000'000, riffs, wholeSound));
+    Bytes bytes = riffs.bytes;
+    const std::size_t index = FindCode(bytes, "ix00", FindCode(bytes, "AVIX"));
+    const std::size_t entries = index + 32;
+    const std::uint32_t count = U32At(bytes, index + 12);
+    // The first entry left out, the room of the last kept zero.
+    std::copy(bytes.begin() + entries + 8, bytes.begin() + entries + 8 * count, bytes.begin() + entries);
+    std::fill_n(bytes.begin() + entries + 8 * (count - 1), 8, 0);
+    SetU32(bytes, index + 12, count - 1);
+    // Past the entries that the halved size holds.
+    const std::uint32_t copied = count - 4;
+    std::copy_n(bytes.begin() + entries + 8 * copied, 8, bytes.begin() + entries + 8 * (copied + 1));
+    SetU32(bytes, index + 4, U32At(bytes, index + 4) / 2);
+    WriteBytes(DamagedFile(), bytes);
+
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    const int firstOfLastRiff = 40 - static_cast<int>(count);
+    Frames expected = riffs.frames;
+    expected[firstOfLastRiff + copied + 2] = riffs.frames[firstOfLastRiff + copied + 1];
+    EXPECT_TRUE(FramesOf(engine) == expected) << engine.GetFrameCount() << " frames";
+    EXPECT_TRUE(SoundOf(engine) == wholeSound);
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
+}
+
 // One bit lost from a standard index's entry size gives a field index's, which its sub type denies:
 // the index is read as the standard index that it is, so an entry copied over the next still
 // repeats its frame, as in the index whose header is whole, wherever the index stands.
@@ -2996,6 +3029,21 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderCostsNoFrameAndNoSound) {
              ASSERT_LT(frame, ffmpeg.frames.size());
              Resize(SoundHeader(ffmpeg, endsAt(frame) - ffmpeg.audioEnds.begin()), 0xFFFF'FFF0)(file);
              Garble(file, FrameHeader(ffmpeg, frame));
+         }},
+        // A sound chunk's size 8 more leads past the header of the frame behind it, whose own size is
+        // damaged too, so that neither header leads on: both stand where their entries name them.
+        {"a sound chunk's size 8 more, the size of the frame behind it huge", &ffmpeg,
+         [&](Bytes& file) {
+             const auto endsAt = [&](std::size_t frame) {
+                 return std::ranges::find(ffmpeg.audioEnds, FrameHeader(ffmpeg, frame),
+                                          [](const auto& chunk) { return chunk.first; });
+             };
+             std::size_t frame = 150;
+             while (frame < ffmpeg.frames.size() && endsAt(frame) == ffmpeg.audioEnds.end()) ++frame;
+             ASSERT_LT(frame, ffmpeg.frames.size());
+             const std::size_t sound = SoundHeader(ffmpeg, endsAt(frame) - ffmpeg.audioEnds.begin());
+             Resize(sound, U32At(file, sound + 4) + 8)(file);
+             Resize(FrameHeader(ffmpeg, frame), 0xFFFF'FFF0)(file);
          }},
         // The frame that the filler's size leads over stands whole where its entry names it.
         {"a sound chunk's header made a filler's over the next frame",
@@ -4471,6 +4519,29 @@ TEST_F(DamagedCopies, ASuperIndexWhoseSizeIsDamagedStillGivesItsStandardIndexes)
          },
          reordered, Told::Headers},
         {"the sound's super index's size zeroed", &riffs, superIndexSized(1, 0), {}, Told::Headers},
+    };
+    ExpectReads(copies);
+}
+
+// A video super index whose entries zeros took names no standard index: the file reads as a reader
+// that knows no super index reads it, by idx1, whose entries stand in their own order, and the RIFF
+// chunks behind it give their frames as their movie lists hold them.
+TEST_F(DamagedCopies, ASuperIndexThatNamesNoPlaceLeavesTheFirstRiffChunkToIdx1) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const auto swappedWithZerosFrom = [](std::size_t from) {
+        return [=](Bytes& file) {
+            SwapEntries(file, StreamEntries::Idx1(file, 'd'), 1, 2);
+            const std::size_t index = FindCode(file, "indx");
+            std::fill(file.begin() + index + from, file.begin() + index + 32 + 16 * U32At(file, index + 12),
+                      0);
+        };
+    };
+    const auto reordered = [](std::vector<std::size_t>& order) { std::swap(order[1], order[2]); };
+    const DamagedCopy copies[] = {
+        {"neighbours swapped in idx1, the video super index's entries zeroed", &riffs,
+         swappedWithZerosFrom(32), reordered, true},
+        {"neighbours swapped in idx1, zeros over the video super index from its chunk id on", &riffs,
+         swappedWithZerosFrom(17), reordered, true},
     };
     ExpectReads(copies);
 }
