@@ -861,6 +861,17 @@ private:
                 if (at > to) return std::nullopt;
                 continue;
             }
+            // A frame whose header and first bytes were overwritten still holds its place in the
+            // run, where a chunk starts right behind a frame's bytes.
+            if (!IsKnownCode(code) && isInMovie && !m_kind.dataFileBytes) {
+                const std::uint64_t behind = at + kChunkHeader + m_kind.frameBytes;
+                const bool endsAFrame = behind == to || (behind < to && m_file.Holds(behind, kChunkHeader) &&
+                                                         IsKnownCode(m_file.Code(behind)));
+                if (!endsAFrame) return std::nullopt;
+                if (!named.frames.contains(at)) frames.push_back(at);
+                at = behind;
+                continue;
+            }
             const std::uint64_t end = at + kChunkHeader + size + size % 2;
             if (!IsKnownCode(code) || end > to) return std::nullopt;
             if (code == "idx1") isInMovie = false;

@@ -725,6 +725,7 @@ private:
     void KeepRoomForZeroedRuns() {
         m_keptForZeroed.assign(m_entries.size() + 1, 0);
         m_lostInUnreadHole.assign(m_entries.size() + 1, 0);
+        m_joiningRun.assign(m_entries.size() + 1, 0);
         ForEachGap(
             [](std::size_t) {},
             [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
@@ -738,9 +739,12 @@ private:
                 // its hole. Where it found none between two named chunks, and each stretch that it
                 // could not read there is a chunk of the size of the one before, the run stands for
                 // those stretches.
-                const bool standsForUnreadChunks = first == last && free == 0 && before != kNone &&
-                                                   after != m_held.Count() &&
-                                                   AreUnreadChunksOfSize(begin, end, m_held[before].size);
+                // So it does beside the chunks found there where each such stretch lost its header, so
+                // that the frame there holds its place.
+                const bool standsForUnreadChunks =
+                    first == last && before != kNone && after != m_held.Count() &&
+                    AreUnreadChunksOfSize(begin, end, m_held[before].size) &&
+                    (free == 0 || HaveUnreadChunksLostTheirHeaders(begin, end));
                 const bool isRead = !standsForUnreadChunks && (first == last || m_held.WasRead(begin, end));
                 // The gap's own entries take theirs first, and a dropped frame that repeats
                 // the one before holds the place of one; where the hole can't be read, an entry
@@ -760,10 +764,21 @@ private:
                 if (isRead) {
                     m_keptForZeroed[last] = kept;
                 } else {
-                    m_lostInUnreadHole[last] = zeroed - std::min(zeroed, free - std::min(free, taken));
                     const std::size_t runFrom =
                         zeroed > 0 ? FirstChunkOfTheRun(first, last, from, after, begin, end) : from;
                     kept = std::min(kept, FreeIn(runFrom, after));
+                    // A zero-sized entry that the zeros left beside the run is one of it, no dropped
+                    // frame: where the run's chunks have room for it, it takes one of theirs rather
+                    // than repeating the frame before, and gives up the place it held.
+                    const std::size_t hasFree = free - std::min(free, taken);
+                    const std::size_t joining =
+                        zeroed > 0 ? std::min(ZeroedRepeatsIn(first, last),
+                                              std::min(hasFree, FreeIn(runFrom, after)) - kept)
+                                   : 0;
+                    m_joiningRun[last] = joining;
+                    m_room += joining;
+                    kept += joining;
+                    m_lostInUnreadHole[last] = zeroed + joining - std::min(zeroed + joining, hasFree);
                     m_unreadHoles.emplace_back(runFrom, after);
                     m_roomOfUnreadHoles += kept;
                     m_wasMended |= kept > 0;
@@ -838,6 +853,24 @@ private:
         return !hiding.empty() && std::ranges::all_of(hiding, [&](const ByteRange& range) {
             return range.end - range.begin == bytes;
         });
+    }
+
+    /// Whether no stretch that the walk could not read from `begin` up to `end` starts with a stream's
+    /// chunk header: a chunk of the stream whose size leads nowhere is no frame whose header was lost.
+    bool HaveUnreadChunksLostTheirHeaders(std::uint64_t begin, std::uint64_t end) const {
+        return std::ranges::none_of(m_held.HidingIn(begin, end), [&](const ByteRange& range) {
+            const std::optional<Chunk> header = ReadChunk(m_file, range.begin);
+            return header && IsStreamId(header->id);
+        });
+    }
+
+    /// How many of the entries from `first` up to `last` are zero-sized ones that zeroed bytes left,
+    /// and that hold the place of no empty chunk.
+    std::size_t ZeroedRepeatsIn(std::size_t first, std::size_t last) const {
+        std::size_t count = 0;
+        for (std::size_t entry = first; entry < last; ++entry)
+            count += Repeats(entry) && m_isZeroed[entry] && !HasItsEmptyChunk(entry);
+        return count;
     }
 
     /// How many chunks of their hole the entries from `first` up to `last` take, with the `copies`
@@ -957,11 +990,18 @@ private:
             return true;
         };
         std::size_t repeats = copies;
+        std::size_t joining = last < m_joiningRun.size() ? m_joiningRun[last] : 0;
         for (std::size_t entry = first; entry < last; ++entry) {
             // A dropped frame leaves no chunk of its own in the list. So the chunks that no entry
             // names, between the neighbours of zeroed entries, are their frames; without one, a
             // zeroed entry repeats the frame before as the format has it.
             if (Repeats(entry)) {
+                if (joining > 0 && m_isZeroed[entry] && !HasItsEmptyChunk(entry)) {
+                    // Its frame is one of the run's, which the hole's chunks give once the index is read.
+                    --joining;
+                    m_wasMended = true;
+                    continue;
+                }
                 if (!m_isZeroed[entry] || !takeChoice(&m_entries[entry].chunk)) {
                     m_chunks.push_back(m_entries[entry].chunk);
                     repeats += !HasItsEmptyChunk(entry);
@@ -1037,8 +1077,10 @@ private:
             if (end == m_lists.end && std::ranges::none_of(gaps, isBehind)) continue;
             // Frames whose headers were lost fill the stretch with chunks of the frames' size: bytes
             // that they can't fill are another stream's as well, whose zeroed entries were counted.
+            // A stretch of more such chunks than the run has entries left for is no frame's.
             if (const std::uint64_t frame = FrameChunkBytesBefore(shownBefore);
-                frame != 0 && (range.end - range.begin) % frame != 0)
+                frame != 0 &&
+                ((range.end - range.begin) % frame != 0 || (range.end - range.begin) / frame > lost))
                 continue;
             const std::uint64_t bytes = range.end - range.begin - kChunkHeaderBytes;
             if (bytes > UINT32_MAX) continue;
@@ -1268,7 +1310,23 @@ private:
         chunks.reserve(m_chunks.size() + taken.size());
         auto next = taken.begin();
         for (std::size_t frame = 0; frame <= m_chunks.size(); ++frame) {
-            for (; next != taken.end() && next->slot == frame; ++next) chunks.push_back(m_held[next->chunk]);
+            std::vector<IndexEntry> slotted;
+            for (; next != taken.end() && next->slot == frame; ++next) slotted.push_back(m_held[next->chunk]);
+            // A frame right before the slot that shows no chunk of the list, kept for bytes that the
+            // walk could not read, lies among the slotted chunks in time where it lies among them in
+            // the file.
+            const auto liesAmongThem = [&](const IndexEntry& kept) {
+                return m_held.At(kept) == kNone && kept.size != 0 &&
+                       slotted.front().position < kept.position &&
+                       (frame == m_chunks.size() || kept.position < m_chunks[frame].position);
+            };
+            const std::size_t takenBefore = slotted.size();
+            while (takenBefore > 0 && chunks.size() > 0 && liesAmongThem(chunks.back())) {
+                slotted.push_back(chunks.back());
+                chunks.pop_back();
+            }
+            if (slotted.size() > takenBefore) std::ranges::stable_sort(slotted, {}, &IndexEntry::position);
+            chunks.insert(chunks.end(), slotted.begin(), slotted.end());
             if (frame < m_chunks.size()) chunks.push_back(m_chunks[frame]);
         }
         m_chunks = std::move(chunks);
@@ -1731,7 +1789,10 @@ private:
     /// The free chunk that the entry's place lies over, where the walk read both whole; or none.
     std::size_t ChunkUnder(std::size_t entry) const {
         const IndexEntry& place = m_entries[entry].chunk;
-        const std::size_t chunk = m_held.Under(place);
+        // A frame's entry that names a chunk's very place, whatever its size says, means that chunk.
+        // A sound entry's size says how much of the stream's sound it holds: one of size 0 holds none.
+        const std::size_t at = m_isFrames ? m_held.StartingAt(place.position) : kNone;
+        const std::size_t chunk = at != kNone ? at : m_held.Under(place);
         if (chunk == kNone || !m_held.IsFree(chunk) || m_held.IsUnclaimed(chunk)) return kNone;
         const std::uint64_t end = std::max(EndOfChunk(m_held[chunk]), EndOfChunk(place));
         return m_held.WasRead(std::min(place.position, m_held[chunk].position), end) ? chunk : kNone;
@@ -1774,6 +1835,8 @@ private:
     std::size_t m_roomOfUnreadHoles = 0;
     /// Of each such hole, by the entry after it, how many of its zeroed entries find no chunk whole.
     std::vector<std::size_t> m_lostInUnreadHole;
+    /// Of each such hole, by the entry after it, how many of its zero-sized entries are of its run.
+    std::vector<std::size_t> m_joiningRun;
     std::vector<IndexEntry> m_chunks;
     /// Where the frames stand that damaged entries took from bytes that the walk could not read.
     std::vector<std::uint64_t> m_hiddenFrames;

@@ -4908,6 +4908,49 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         while (inPlace < shown.size() && isInPlace(inPlace)) ++inPlace;
         EXPECT_EQ(inPlace, shown.size()) << "the first frame out of place";
     }
+
+    // Zeros over a frame's header and its first bytes, and over idx1 from inside an earlier frame's
+    // entry up to a later frame's. From inside its offset, they leave that entry its id and no size:
+    // one of the run of zeroed entries behind it, no dropped frame. From inside its size, it names
+    // its frame's place with a size that is no chunk's, and still means that frame. From the next
+    // entry on, the run is alone in its hole. Either way the run stands for every frame up to the
+    // later one's, the damaged frame unreadable in its own place among them, wherever it lies.
+    const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 60);
+    const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
+    constexpr std::size_t kInItsOffset = 10;
+    constexpr std::size_t kInItsSize = 14;
+    constexpr std::size_t kFromTheNext = 16;
+    const struct {
+        const WholeFile* whole;
+        /// The frame whose entry the zeros start in, the one whose header they take, and the first
+        /// whose entry is whole again.
+        int first;
+        int hit;
+        int next;
+        /// How far into the first entry the zeros start.
+        std::size_t into;
+    } acrossAnEntry[] = {
+        {&two, 23, 29, 38, kInItsOffset},       {&two, 23, 23, 38, kInItsOffset},
+        {&two, 23, 37, 38, kInItsOffset},       {&two, 23, 24, 25, kInItsOffset},
+        {&ffmpeg, 100, 105, 110, kInItsOffset}, {&ours, 5, 10, 15, kInItsOffset},
+        {&two, 23, 30, 38, kInItsSize},         {&ffmpeg, 100, 105, 110, kInItsSize},
+        {&ours, 5, 10, 15, kInItsSize},         {&two, 23, 30, 38, kFromTheNext},
+        {&two, 3, 8, 9, kFromTheNext},          {&ffmpeg, 100, 105, 110, kFromTheNext},
+        {&ours, 5, 10, 15, kFromTheNext},
+    };
+    for (const auto& [whole, first, hit, next, into] : acrossAnEntry) {
+        SCOPED_TRACE(Format("%s: zeros from byte %zu of frame %d's entry, over frame %d", whole->name.c_str(),
+                            into, first, hit));
+        Bytes bytes = whole->bytes;
+        const std::size_t header = FrameHeader(*whole, hit);
+        std::fill(bytes.begin() + header, bytes.begin() + header + 2386, 0);
+        std::fill(bytes.begin() + Idx1EntryOf(bytes, 'd', first) + into,
+                  bytes.begin() + Idx1EntryOf(bytes, 'd', next), 0);
+        WriteBytes(DamagedFile(), bytes);
+        std::vector<std::size_t> order(whole->frames.size());
+        std::iota(order.begin(), order.end(), 0);
+        expectTheFramesOf(*whole, order, {static_cast<std::size_t>(hit)}, 1);
+    }
 }
 
 // A zero-sized entry is a dropped frame, which repeats the one before. A run of them where the movie
