@@ -1,6 +1,7 @@
 #include "tests/support/plain_avi.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string_view>
@@ -854,7 +855,15 @@ private:
         auto frames = UnnamedFramesBetween(before ? endOf(entries[*before]) : moviesStart,
                                            after ? entries[*after].chunk : m_file.Size(), named);
         if (!frames || frames->empty() || frames->size() > zeroed) return std::nullopt;
-        return ZeroedRun{.before = before, .after = after, .frames = std::move(*frames)};
+        std::vector<std::uint64_t> overwritten;
+        if (!m_kind.dataFileBytes) {
+            std::ranges::copy_if(*frames, std::back_inserter(overwritten),
+                                 [&](std::uint64_t frame) { return !IsKnownCode(m_file.Code(frame)); });
+        }
+        return ZeroedRun{.before = before,
+                         .after = after,
+                         .frames = std::move(*frames),
+                         .overwritten = std::move(overwritten)};
     }
 
     /// The whole frame chunks that no entry names from `from` up to `to`, walked chunk by chunk

@@ -79,6 +79,9 @@ struct ZeroedRun {
     /// can't be read because its own place was damaged. The run stands for the others, and which
     /// they are is not known.
     std::size_t namedBeside = 0;
+    /// Of those, the DV frames whose header and first bytes zeros took, though each holds its place
+    /// in the run.
+    std::vector<std::uint64_t> overwritten;
 };
 
 struct PlainAvi {

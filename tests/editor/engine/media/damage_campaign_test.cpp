@@ -201,7 +201,14 @@ protected:
     static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain,
                                     std::vector<std::string>& faults) {
         const std::ptrdiff_t frames = engine.GetFrameCount();
-        const std::ptrdiff_t unnamed = plain.UnnamedFrameChunks();
+        // A zeroed run's frame whose header zeros took is no whole chunk, but holds its place as much
+        // as the whole ones that no entry names.
+        std::ptrdiff_t unnamed = plain.UnnamedFrameChunks();
+        const std::set<std::uint64_t> whole(plain.frameChunks.begin(), plain.frameChunks.end());
+        for (const ZeroedRun& run : plain.zeroedRuns) {
+            unnamed += std::ranges::count_if(run.overwritten,
+                                             [&](std::uint64_t frame) { return !whole.contains(frame); });
+        }
         std::ptrdiff_t namesNothing = 0;
         std::ptrdiff_t last = -1;
         for (std::ptrdiff_t i = 0; i < std::ssize(plain.frameEntries); ++i) {
@@ -723,6 +730,31 @@ TEST_F(DamageCampaign, AnEntryOfTheSecondSoundThatNamesNothingMayBeTold) {
         EXPECT_EQ(ReadPlainly(file, subject.kind).otherEntriesNamingNothing, 1u);
         EXPECT_THAT(Judge(subject, file, "two-sounds-moved"), testing::IsEmpty());
     }
+}
+
+// Zeros over the entries of frames 17 to 36 and over frame 36's header and first bytes, from inside
+// the sound chunk in front of it: the run of zeroed entries stands for frame 36 too, which a reader
+// keeps in its place, unreadable, so that the frames behind the run stay where their entries name them.
+TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEntries) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    std::vector<std::size_t> frameEntries;
+    for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+    }
+    std::vector<std::uint64_t> frames;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == "00dc") frames.push_back(piece.position);
+    }
+    ASSERT_EQ(frames.size(), 45u);
+    Bytes file = subject.bytes;
+    const auto zero = [&](std::uint64_t from, std::uint64_t to) {
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                  file.begin() + static_cast<std::ptrdiff_t>(to), 0);
+    };
+    zero(frameEntries[17], frameEntries[37]);
+    zero(frames[36] - 600, frames[36] + 2'600);
+    EXPECT_THAT(Judge(subject, file, "ffmpeg-run-over-a-frame-header"), testing::IsEmpty());
 }
 
 // A frame entry of size 0 swapped with the next stands out of order at a whole chunk that no entry
