@@ -132,6 +132,9 @@ public:
         const auto videoIndex = SuperIndexOf('d', headersEnd);
         const auto soundIndex = SuperIndexOf('w', headersEnd);
         m_avi.isOpenDml = videoIndex.has_value();
+        for (const auto& superIndex : {videoIndex, soundIndex}) {
+            if (superIndex) NoteNamedIndexes(*superIndex);
+        }
         if (videoIndex) m_avi.frameEntries = ReadSuperIndex(*videoIndex, 'd');
         if (soundIndex && videoIndex) m_avi.soundEntries = ReadSuperIndex(*soundIndex, 'w');
         if (!videoIndex || !soundIndex) ReadIdx1(movie, !videoIndex);
@@ -590,6 +593,15 @@ private:
                (IsOfKind(chunkId, kind) || (namesNoKind && isStandard));
     }
 
+    /// Where the entries of the super index at `index` say that standard indexes stand.
+    void NoteNamedIndexes(std::uint64_t index) {
+        const std::uint64_t first = index + kIndexEntriesAt;
+        const std::uint64_t room = m_file.Holds(first, 0) ? (m_file.Size() - first) / kSuperEntryBytes : 0;
+        const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), room);
+        for (std::uint64_t i = 0; i < count; ++i)
+            m_namedIndexes.insert(m_file.U64(first + i * kSuperEntryBytes));
+    }
+
     std::vector<PlainEntry> ReadSuperIndex(std::uint64_t index, char kind) {
         std::vector<PlainEntry> entries;
         const std::uint64_t first = index + kIndexEntriesAt;
@@ -681,6 +693,11 @@ private:
         const std::uint64_t end = index + kChunkHeader + bytes + bytes % 2;
         const std::uint64_t next = NextWholeChunk(first);
         if (next >= first) count = std::min(count, (next - first) / kStandardEntryBytes);
+        // Nor past the place where a super index names another standard index, whose header zeros
+        // or random bytes took: those bytes are that index's, never this one's entries.
+        if (const auto other = m_namedIndexes.upper_bound(index);
+            other != m_namedIndexes.end() && *other >= first)
+            count = std::min(count, (*other - first) / kStandardEntryBytes);
         if (bytes >= kIndexEntriesAt - kChunkHeader && (m_starts.contains(end) || end == m_file.Size())) {
             count = std::min<std::uint64_t>(count,
                                             (bytes - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes);
@@ -1053,6 +1070,8 @@ private:
     std::optional<std::uint64_t> m_movieCode;
     PlainAvi m_avi;
     std::set<std::uint64_t> m_readIndexes;
+    /// Where the super indexes say that standard indexes stand, of either stream.
+    std::set<std::uint64_t> m_namedIndexes;
     std::vector<std::uint64_t> m_riffStarts;
     /// The bodies of the `idx1` chunks that the file holds whole.
     std::vector<ByteRange> m_idx1Bodies;

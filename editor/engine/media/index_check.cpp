@@ -1,10 +1,12 @@
 #include "editor/engine/media/index_check.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <numeric>
 #include <optional>
 
+#include "dv/dif.h"
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/reference_format.h"
 
@@ -239,6 +241,9 @@ struct StreamKind {
     std::function<bool(const Chunk&)> isOthersBySize = [](const Chunk&) { return false; };
     /// The fewest bytes that a chunk of the stream holds past its header.
     std::uint32_t leastBytes = 0;
+    /// Of a stream of DV frames, a frame's bytes: the frame that bytes the walk could not read hold
+    /// behind a damaged header is known by what it holds. None for sound and for records.
+    std::uint32_t dvFrameBytes = 0;
 };
 
 /// The size that an entry gives the listed chunk where it names its place, and no other chunk starts
@@ -287,7 +292,7 @@ public:
     // an entry's id to the place and size of a chunk of the other stream whose own entry was lost.
     HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named,
                const NamedPlaces& namedElsewhere, bool isOtherWhole)
-        : m_listed(listed) {
+        : m_listed(listed), m_dvFrameBytes(kind.dvFrameBytes) {
         // Bytes that the walk could not read, where the other streams' entries name chunks that fill
         // them, are those chunks, their headers damaged: they hide none of this stream's. Where the
         // stream's entries and the others' fill them together, the stream's chunks are there too.
@@ -492,8 +497,12 @@ public:
             m_hiding, [&](const ByteRange& range) { return range.begin < end && begin < range.end; });
     }
 
+    /// Of a stream of DV frames, a frame's bytes; 0 for any other.
+    std::uint32_t DvFrameBytes() const { return m_dvFrameBytes; }
+
 private:
     const ListedChunks& m_listed;
+    const std::uint32_t m_dvFrameBytes;
     /// The bytes that the walk could not read that may hide a chunk of the stream.
     std::vector<ByteRange> m_hiding;
     /// Where the chunks start and end that entries name side by side across bytes that the walk
@@ -1004,6 +1013,8 @@ private:
             } else if (mayDrop && !MayHideItsChunk(m_entries[entry].chunk)) {
                 ++m_room;
                 m_wasMended = true;
+            } else if (TakeHiddenFrame(entry, begin, end)) {
+                continue;
             } else {
                 m_chunks.push_back(m_entries[entry].chunk);
                 m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk) || !IsKnownAsAChunk(m_entries[entry]);
@@ -1712,6 +1723,58 @@ private:
         return m_held.EndsAt(entry.chunk.position) && (m_held.StartsAt(end) || end == m_lists.end);
     }
 
+    // An entry whose place shows no chunk, such as one inside another frame's bytes, gives no frame
+    // there: the frame that it meant is the DV frame that bytes of its gap that the walk could not
+    // read hold up to the chunk behind them, its header damaged, where no other entry names it.
+    bool TakeHiddenFrame(std::size_t entry, std::uint64_t begin, std::uint64_t end) {
+        const std::uint32_t frameBytes = m_held.DvFrameBytes();
+        if (!m_isFrames || frameBytes == 0 || IsKnownAsAChunk(m_entries[entry])) return false;
+        for (const ByteRange& range : m_held.HidingIn(begin, end)) {
+            if (range.end - range.begin < kChunkHeaderBytes + std::uint64_t{frameBytes}) continue;
+            const std::uint64_t place = range.end - kChunkHeaderBytes - frameBytes;
+            if (IsNamedByAnEntry(place) || std::ranges::find(m_hiddenFrames, place) != m_hiddenFrames.end() ||
+                !FollowsTheFramesTaken(place))
+                continue;
+            std::array<std::uint8_t, kDifBlockIdBytes> start{};
+            if (m_file.ReadAt(place + kChunkHeaderBytes, start) != start.size() || !StartsAsAFrame(start))
+                continue;
+            m_hiddenFrames.push_back(place);
+            m_chunks.push_back({.position = place, .size = frameBytes});
+            m_wasMended = true;
+            return true;
+        }
+        return false;
+    }
+
+    // A frame taken from unread bytes keeps the file's order: it follows the last frame taken with no
+    // chunk of the stream left free between the two, which would then follow it.
+    bool FollowsTheFramesTaken(std::uint64_t place) const {
+        const std::uint64_t last = m_chunks.empty() ? m_lists.begin : m_chunks.back().position;
+        if (place < last) return false;
+        std::size_t chunk = 0;
+        for (std::size_t count = m_held.Count(); count > 0;) {
+            const std::size_t half = count / 2;
+            if (m_held[chunk + half].position <= last) {
+                chunk += half + 1;
+                count -= half + 1;
+            } else {
+                count = half;
+            }
+        }
+        for (; chunk < m_held.Count() && m_held[chunk].position < place; ++chunk) {
+            if (m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk)) return false;
+        }
+        return true;
+    }
+
+    bool IsNamedByAnEntry(std::uint64_t place) {
+        if (m_entryPlaces.empty()) {
+            for (const NamedChunk& entry : m_entries) m_entryPlaces.push_back(entry.chunk.position);
+            std::ranges::sort(m_entryPlaces);
+        }
+        return std::ranges::binary_search(m_entryPlaces, place);
+    }
+
     // Where the walk did not read all of the entry's place and the chunk under it, their bytes may
     // hide the chunk that the entry meant, and a damaged header's size may have made it shorter.
     bool TakeUnder(std::size_t entry) {
@@ -1775,6 +1838,10 @@ private:
     /// Of each such hole, by the entry after it, how many of its zero-sized entries are of its run.
     std::vector<std::size_t> m_joiningRun;
     std::vector<IndexEntry> m_chunks;
+    /// Where the frames stand that damaged entries took from bytes that the walk could not read.
+    std::vector<std::uint64_t> m_hiddenFrames;
+    /// The places that the entries name, sorted, once a damaged entry looks for its frame.
+    std::vector<std::uint64_t> m_entryPlaces;
     bool m_wasMended = false;
 };
 
@@ -2023,7 +2090,8 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
                                .takesChunksInPlace = [&](const Chunk&) { return areFramesZeroed; },
                                .leastBytes = frameSizes.holdsReferences
                                                  ? std::min(kMinReferenceBytes, frameSizes.frameBytes)
-                                                 : frameSizes.frameBytes};
+                                                 : frameSizes.frameBytes,
+                               .dvFrameBytes = frameSizes.holdsReferences ? 0 : frameSizes.frameBytes};
     const bool isSoundZeroed = IsBesideZeroedEntries(index.sound);
     const std::vector<ByteRange> crowded =
         isSoundZeroed ? CrowdedRuns(listed, index, span) : std::vector<ByteRange>{};

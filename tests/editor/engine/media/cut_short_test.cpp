@@ -624,6 +624,19 @@ EntryDamage IntoTheFirstChunk(std::function<std::size_t(std::size_t count)> whic
     };
 }
 
+/// The entry in the middle of the stream names a place inside a chunk that its stream's first
+/// (`into` 0), the one before its own (1) or its own (2) holds, and its own chunk's header is
+/// zeroed, so that no walk reads its place.
+EntryDamage IntoAChunkItsOwnHeaderZeroed(int into) {
+    return [=](Bytes& file, const StreamEntries& own, const StreamEntries&) {
+        const std::size_t entry = own.Count() / 2;
+        const Named mine = own.Names(file, entry);
+        const Named host = own.Names(file, into == 0 ? 0 : into == 1 ? entry - 1 : entry);
+        own.Name(file, entry, {host.position + host.size / 2, mine.size});
+        std::fill_n(file.begin() + mine.position, 8, 0);
+    };
+}
+
 /// The last entry whose chunk the other stream's next chunk follows in the file trades what it
 /// names with the entry of that chunk: the chunks still lie side by side.
 void TradeWithTheOtherStream(Bytes& file, const StreamEntries& own, const StreamEntries& other) {
@@ -652,6 +665,8 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
         EntryDamage damage;
         /// The change needs a stream of so many entries at least.
         std::size_t fewestEntries = 0;
+        /// Only a frame's bytes say what they are, where no header does.
+        bool isOfFramesOnly = false;
     };
     const auto swapFar = [](auto order) { std::swap(order[order.size() / 8], order[5 * order.size() / 8]); };
     const Change changes[] = {
@@ -682,6 +697,23 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
              order[damaged + 2] = damaged - 1;
          },
          MovedBy8([](std::size_t count) { return count / 2 - 1; }), 4},
+        // Its place is no chunk, and the walk can't read where its own chunk stands: the frame
+        // there is known by what it holds.
+        {"an entry pointing into another chunk, its own header zeroed",
+         {},
+         IntoAChunkItsOwnHeaderZeroed(0),
+         4,
+         true},
+        {"an entry pointing into its own chunk, whose header is zeroed",
+         {},
+         IntoAChunkItsOwnHeaderZeroed(2),
+         4,
+         true},
+        {"an entry pointing into the chunk before its own, whose header is zeroed",
+         {},
+         IntoAChunkItsOwnHeaderZeroed(1),
+         4,
+         true},
         {"neighbours swapped",
          [](auto order) { std::swap(order[order.size() / 2], order[order.size() / 2 + 1]); }},
         {"an entry copied over the next",
@@ -752,8 +784,8 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
             if (kind == 'w') {
                 ASSERT_TRUE(SoundInOrder(whole, wholeSound, inOrder) == wholeSound) << whole.name;
             }
-            for (const auto& [what, reorder, damage, fewestEntries] : changes) {
-                if (entries.Count() < fewestEntries) continue;
+            for (const auto& [what, reorder, damage, fewestEntries, isOfFramesOnly] : changes) {
+                if (entries.Count() < fewestEntries || (isOfFramesOnly && kind != 'd')) continue;
                 SCOPED_TRACE(Format("%s, entries of kind %c: %s", whole.name.c_str(), kind, what));
                 Bytes bytes = whole.bytes;
                 std::vector<std::size_t> order = inOrder;
@@ -4340,7 +4372,8 @@ TEST_F(DamagedCopies, AFrameChunkBehindTheLastIndexedMovieListIsNoFrame) {
 }
 
 // Where a damaged chunk header keeps the walk from reading the list whole, an entry that names bytes
-// far past the end stands, since which chunk it meant is not known; but it names nothing, and is told.
+// far past the end names nothing, and is told; the frame that it meant is the DV frame behind that
+// header, between the frames of the entries beside it.
 TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     const WholeFile ffmpeg = Ffmpeg305();
     Bytes bytes = ffmpeg.bytes;
@@ -4354,12 +4387,11 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     const RecordingUi ui;
     CAVIThread engine;
     ASSERT_TRUE(engine.Open(DamagedFile()));
-    // Of the frames, the one whose entry names nothing is no whole frame.
-    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 304, DamagedFile()));
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 305, DamagedFile()));
     ASSERT_EQ(engine.GetFrameCount(), 305);
     Bytes frame(ffmpeg.frames[0].size());
     for (int at = 0; at < 305; ++at) {
-        EXPECT_EQ(engine.ReadFrameDirect(at, frame) && frame == ffmpeg.frames[at], at != 100) << at;
+        EXPECT_TRUE(engine.ReadFrameDirect(at, frame) && frame == ffmpeg.frames[at]) << at;
     }
 }
 

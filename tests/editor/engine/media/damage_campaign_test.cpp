@@ -1493,6 +1493,32 @@ TEST_F(DamageCampaign, BytesWrittenTwiceOverAStandardIndexsStartAreNoEntriesOfIt
     }
 }
 
+// A frame index whose count was damaged, behind which zeros took the header of the sound index that
+// the super index names there, holds the entries that its size holds: the zeroed header and the
+// sound entries are the sound index's bytes, never dropped frames of the frame index.
+TEST_F(DamageCampaign, AFrameIndexEndsWhereTheSuperIndexNamesTheSoundIndexBehindIt) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    std::optional<Piece> frameIndex;
+    std::optional<Piece> soundIndex;
+    for (std::size_t i = 0; i + 1 < subject.pieces.size(); ++i) {
+        const Piece& piece = subject.pieces[i];
+        if (piece.id == "ix00" && subject.pieces[i + 1].id == "ix01" &&
+            subject.pieces[i + 1].position == piece.end()) {
+            frameIndex = piece;
+            soundIndex = subject.pieces[i + 1];
+            break;
+        }
+    }
+    ASSERT_TRUE(frameIndex && soundIndex);
+    Bytes file = subject.bytes;
+    constexpr std::uint64_t kZeroed = 28;
+    std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(soundIndex->position), kZeroed, 0);
+    StoreLe<std::uint32_t>(&file[frameIndex->position + 12], 0xFFFF'FFF0);
+    EXPECT_THAT(Judge(subject, file, "ours-pal-counted-over"), testing::IsEmpty());
+}
+
 // Where each standard index stands behind its run, a copy of the second RIFF chunk's first index,
 // made before an entry of it was damaged, stands where that chunk's next index stood, which the super
 // index names. The copy is read as the index that it stands for, and its run is read again behind
