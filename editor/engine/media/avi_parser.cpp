@@ -576,7 +576,14 @@ std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, con
                             : header->count;
     const std::uint32_t count = EntriesBeforeAWritersChunk(file, chunk, held, counted, base, header->chunkId);
     wasDamaged |= count < counted;
-    const StandardIndex index{.chunk = chunk, .entries = {entries.size(), count}};
+    // An index whose header random bytes took has no size to believe either: it ends behind the
+    // entries that it holds, so that the chunks behind them stay the list's to be found.
+    Chunk extent = chunk;
+    if (header->countedMore) {
+        extent.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(
+            chunk.size, avi::kIndexHeaderBytes + std::uint64_t{count} * avi::kStandardEntryBytes));
+    }
+    const StandardIndex index{.chunk = extent, .entries = {entries.size(), count}};
     entries.reserve(entries.size() + count);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint64_t position = base + fields.U32() - kChunkHeaderBytes;

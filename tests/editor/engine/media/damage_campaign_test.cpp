@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <random>
@@ -1517,6 +1518,39 @@ TEST_F(DamageCampaign, AFrameIndexEndsWhereTheSuperIndexNamesTheSoundIndexBehind
     std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(soundIndex->position), kZeroed, 0);
     StoreLe<std::uint32_t>(&file[frameIndex->position + 12], 0xFFFF'FFF0);
     EXPECT_THAT(Judge(subject, file, "ours-pal-counted-over"), testing::IsEmpty());
+}
+
+// Random bytes over the header of the second RIFF chunk's first frame index, its size among them
+// running past the file's end,
+// where the super indexes no longer name the indexes behind it, leave its entries to name their run:
+// the rest of the movie list is no part of that index, and its frames are read from the list.
+TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledEndsBehindItsEntries) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000});
+    const Subject subject =
+        Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc);
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 4u);
+    const std::uint64_t garbled = frameIndexes[2].position;
+    Bytes file = subject.bytes;
+    // Random bytes as a round of the campaign left them, over all but the id's first two bytes and
+    // the chunk id's last two: they give a size that runs past the file's end, and keep the index
+    // known by its entries.
+    constexpr std::array<std::uint8_t, 16> kRandom = {0x28, 0x11, 0xda, 0xd5, 0x2d, 0x69, 0x56, 0x6d,
+                                                      0x05, 0x01, 0x2c, 0x30, 0x3e, 0x26, 0x43, 0x30};
+    std::ranges::copy(kRandom, file.begin() + static_cast<std::ptrdiff_t>(garbled + 2));
+    // The super indexes' entries from the garbled one on, but for it, name no index.
+    constexpr std::uint64_t kSuperEntries = 32;
+    constexpr std::uint64_t kSuperEntryBytes = 16;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id != "indx") continue;
+        for (std::uint64_t i = 0; i < U32(file, piece.position + 12); ++i) {
+            const std::uint64_t entry = piece.position + kSuperEntries + i * kSuperEntryBytes;
+            if (LoadLe<std::uint64_t>(&file[entry]) > garbled) StoreLe<std::uint64_t>(&file[entry], 0);
+        }
+    }
+    EXPECT_THAT(Judge(subject, file, "ours-behind-garbled"), testing::IsEmpty());
 }
 
 // Where each standard index stands behind its run, a copy of the second RIFF chunk's first index,
