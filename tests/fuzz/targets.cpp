@@ -99,10 +99,14 @@ void RunAvi(Workbench& bench, ConstByteSpan input) {
     const bool isASeed = std::ranges::any_of(AviSeedHeaders(), [&](const SeedHeaders& seed) {
         return test::KeepsBytes(seed.bytes, bytes, seed.identity);
     });
-    // A whole frame that no entry names is the file's where it stands behind a movie list's code.
+    // A whole frame that no entry names is the file's where it starts behind a movie list's code:
+    // one whose header overlaps the code lies across the list's own header, and is none of its chunks.
     const std::size_t movieList = AsText(bytes).find("movi");
     const bool holdsAFrame =
-        std::ranges::any_of(plain.frameChunks, [&](std::uint64_t chunk) { return chunk > movieList; }) ||
+        std::ranges::any_of(plain.frameChunks,
+                            [&](std::uint64_t chunk) {
+                                return movieList != std::string_view::npos && chunk >= movieList + 4;
+                            }) ||
         std::ranges::any_of(plain.frameEntries, &test::PlainEntry::NamesAChunk);
     Require(opened || !isASeed || !holdsAFrame, "Refused, though it holds a whole frame");
     Require(!told.Showed("cut short") || plain.endsBeforeRiffSizes,

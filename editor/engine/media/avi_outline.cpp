@@ -386,7 +386,8 @@ public:
         m_outline.riffEndedInsideItsMovieList = EndsInsideItsMovieList();
         EndRiff(std::nullopt);
         // The size of a RIFF chunk whose type is damaged is as little to be trusted: it tells no cut.
-        m_outline.endsEarly = m_riff && HasRiffType(*m_riff) && m_riff->body() + m_riff->size > m_fileBytes;
+        m_outline.endsEarly = m_riff && HasRiffType(*m_riff) && m_outline.lastRiffTellsTheEnd &&
+                              m_riff->body() + m_riff->size > m_fileBytes;
         m_outline.riffEnd = m_riff ? m_riff->body() + m_riff->size : 0;
         return std::move(m_outline);
     }
@@ -466,6 +467,9 @@ private:
         const std::optional<std::uint64_t> typelessList = std::exchange(m_typelessListAt, std::nullopt);
         if (chunk.id == "RIFF" || IsListOfType(chunk, "AVIX")) {
             m_outline.headersWereDamaged |= chunk.id != "RIFF" || !HasRiffType(chunk);
+            // A list known by its type alone that starts inside the RIFF chunk before it is no RIFF
+            // chunk by the sizes that lead to it: its own size says nothing of where the file ends.
+            m_outline.lastRiffTellsTheEnd = chunk.id == "RIFF" || !m_riff || chunk.position >= RiffEnd();
             EndRiff(chunk.position);
             m_outline.hasRiffBehindIdx1 |= m_outline.idx1.has_value();
             m_riff = chunk;

@@ -35,6 +35,9 @@ struct AviOutline {
     /// chunk: as a writer writes both at once, one of them is damaged, and neither is the mark of a
     /// writer that stopped.
     bool riffEndedInsideItsMovieList = false;
+    /// The last RIFF chunk is one whose sizes can tell where the file ends: not a list known by its
+    /// type alone, its id damaged, that starts inside the RIFF chunk before it.
+    bool lastRiffTellsTheEnd = true;
     /// Where the last RIFF chunk ends, as its size says.
     std::uint64_t riffEnd = 0;
     /// The first movie list's header was lost in damaged bytes, and its place was guessed: it lies

@@ -1667,7 +1667,8 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
     contents.wasCutShort =
         outline.endsEarly ||
         (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile) &&
-         !outline.movieListRanPastItsRiff && !outline.riffEndedInsideItsMovieList &&
+         outline.lastRiffTellsTheEnd && !outline.movieListRanPastItsRiff &&
+         !outline.riffEndedInsideItsMovieList &&
          !ClosedItsLastRiff(file, outline, *headers, frameSizes,
                             std::max(EndOfIndexed(contents.frames), EndOfIndexed(contents.audioChunks))));
     contents.headersWereDamaged =

@@ -2539,6 +2539,16 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
              file[type + 1] = 'x';
              SetU32(file, type - 4, 0xB104'0000);
          }},
+        // Known by its type alone inside the RIFF chunk before it, it is no RIFF chunk that the sizes
+        // lead to: its huge size tells no cut.
+        {riffs, "the third RIFF chunk's id made no id and its size huge, inside the second's grown size",
+         [=](Bytes& file) {
+             const std::size_t type = nth(file, "AVIX", 1);
+             file[type - 8] = file[type - 7] = 0;
+             SetU32(file, type - 4, 0xB104'0000);
+             const std::size_t second = nth(file, "AVIX", 0) - 8;
+             SetU32(file, second + 4, U32At(file, second + 4) + 24);
+         }},
         // Its frames are then found by walking its movie list, one byte further on.
         {riffs, "a byte inserted before the third RIFF chunk's type",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "AVIX", 1), 1, 0); }, Told::HeadersAndIndex},
