@@ -417,6 +417,14 @@ protected:
         return behind;
     }
 
+    /// Our NTSC capture of 40 frames in two RIFF chunks, each frame index split in parts behind
+    /// the run that it names.
+    Subject DescribeOursBehind() {
+        UseStandard(Standard::Ntsc);
+        WriteAvi("ours.avi", MakeFrames({.frames = 40, .sound = kStereoSound}), {.riffLimit = 3'000'000});
+        return Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc);
+    }
+
     /// ffmpeg's AVI 1.0 file of NTSC frames with their sound.
     Subject DescribeFfmpegsClip() {
         UseStandard(Standard::Ntsc);
@@ -1493,11 +1501,7 @@ TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStan
 // and the frames of the run that its lost entries named are read from the movie list, not a frame
 // of the copy's header given for one of them, nor a dropped frame made of its zeros.
 TEST_F(DamageCampaign, BytesWrittenTwiceOverAStandardIndexsStartAreNoEntriesOfIt) {
-    UseStandard(Standard::Ntsc);
-    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000});
-    const Subject behind =
-        Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc);
+    const Subject behind = DescribeOursBehind();
     UseStandard(Standard::Pal);
     const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
     const struct {
@@ -1553,15 +1557,11 @@ TEST_F(DamageCampaign, AFrameIndexEndsWhereTheSuperIndexNamesTheSoundIndexBehind
 }
 
 // Random bytes over the header of the second RIFF chunk's first frame index, its size among them
-// running past the file's end,
-// where the super indexes no longer name the indexes behind it, leave its entries to name their run:
-// the rest of the movie list is no part of that index, and its frames are read from the list.
+// running past the file's end, where the super indexes no longer name the indexes behind it, leave
+// its entries to name their run: the rest of the movie list is no part of that index, and its
+// frames are read from the list.
 TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledEndsBehindItsEntries) {
-    UseStandard(Standard::Ntsc);
-    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000});
-    const Subject subject =
-        Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc);
+    const Subject subject = DescribeOursBehind();
     const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
     ASSERT_GE(frameIndexes.size(), 4u);
     const std::uint64_t garbled = frameIndexes[2].position;
@@ -1593,11 +1593,7 @@ TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledEndsBehindItsEntries) {
 // a frame that can't be read where the entry names nothing, or the whole chunk at the entry's
 // place, which the copy names too, where the entry's size alone is damaged.
 TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
-    UseStandard(Standard::Ntsc);
-    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000});
-    const Subject subject =
-        Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc);
+    const Subject subject = DescribeOursBehind();
     const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
     ASSERT_EQ(frameIndexes.size(), 5u);
     const Piece& copied = frameIndexes[2];
