@@ -1018,7 +1018,10 @@ std::uint64_t Idx1Base(const CNoBufferingFile& file, const Chunk& movie, ConstBy
 // Another program may put a filler at the start of the movie list after the index was written, so
 // that every chunk lies the filler's length behind the place that its entry gives, and the first
 // entry names the filler, which no writer indexes as a stream's chunk. The offsets then count from
-// the filler's end, where more of the entries, taken across the whole index, name their chunks.
+// the filler's end, where more of the entries, taken across the whole index, name their chunks. The
+// first entry may name the filler from the file's start while offsets from the "movi" code land some
+// of the others on chunks behind it, a filler's length that is a whole number of chunks off: the
+// place of the filler that it names tells which base it counts from. Gives the base to count from.
 std::uint64_t FillerInFront(const CNoBufferingFile& file, const Chunk& movie, ConstByteSpan entries,
                             std::uint64_t base) {
     constexpr std::size_t kEntriesThatTell = 16;
@@ -1037,16 +1040,20 @@ std::uint64_t FillerInFront(const CNoBufferingFile& file, const Chunk& movie, Co
         if (id != 0 && fields.U32() != 0) break;
     }
     const std::optional<Chunk> filler = ReadChunk(file, movie.firstChild());
-    if (first == count || !filler || filler->id != "JUNK" || base + firstOffset != filler->position) return 0;
-    const std::uint64_t shift = filler->end() - filler->position;
+    if (first == count || !filler || filler->id != "JUNK") return base;
+    const std::array<std::uint64_t, 3> bases{base, 0, movie.body()};
+    const auto fillersBase = std::ranges::find_if(
+        bases, [&](std::uint64_t from) { return from + firstOffset == filler->position; });
+    if (fillersBase == bases.end()) return base;
+    const std::uint64_t pastIt = *fillersBase + (filler->end() - filler->position);
     std::size_t named = 0;
     std::size_t namedPastIt = 0;
     const std::size_t step = std::max<std::size_t>(1, count / kEntriesThatTell);
     for (std::size_t i = first; i < count; i += step) {
         named += NamesItsChunk(file, entry(i), base);
-        namedPastIt += NamesItsChunk(file, entry(i), base + shift);
+        namedPastIt += NamesItsChunk(file, entry(i), pastIt);
     }
-    return namedPastIt > named ? shift : 0;
+    return namedPastIt > named ? pastIt : base;
 }
 
 // Bytes put in front of the movie list after the index was written, the lists grown to hold them,
@@ -1286,8 +1293,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     IndexedList list{.movie = movie};
     const std::optional<std::uint64_t> codeOfALostType = CodeOfALostType(file, movie, *body);
     const std::uint64_t listedBase = codeOfALostType ? *codeOfALostType : Idx1Base(file, movie, *body);
-    const std::uint64_t filler = FillerInFront(file, movie, *body, listedBase);
-    const std::uint64_t base = MovedBase(file, movie, *body, listedBase + filler);
+    const std::uint64_t base = MovedBase(file, movie, *body, FillerInFront(file, movie, *body, listedBase));
     // An entry whose id is zero is one that zeroed bytes took from its stream.
     const auto hasNoId = [&](std::size_t entry) {
         return IsIdThatZerosTook(*body, entry, headers.video->number);

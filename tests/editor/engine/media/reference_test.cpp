@@ -323,6 +323,22 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         std::fill(entry(40), entry(42), std::uint8_t{0});
         StoreLe<std::uint32_t>(&*entry(42) + 12, 0);
     };
+    // A filler that another program put at the start of the movie list, the lists grown to hold it,
+    // as long as the "movi" code's offset and 14 records, so that offsets counted from the code name
+    // records 14 entries on; and frame 20's entry zero-sized, a dropped frame that repeats frame 19.
+    // The first entry names the filler from the file's start, and all count from its end.
+    const auto fillerInFrontAndADroppedFrame = [&](Bytes& avi) {
+        const std::size_t code = FindCode(avi, "movi");
+        const std::uint32_t recordChunk = 8 + LoadLe<std::uint32_t>(RecordOf(avi, 0).data() - 4);
+        Bytes filler(code + 14 * recordChunk);
+        std::ranges::copy(std::string_view("JUNK"), filler.begin());
+        StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+        StoreLe<std::uint32_t>(&*frameEntryOf(avi)(20) + 12, 0);
+        avi.insert(avi.begin() + static_cast<std::ptrdiff_t>(code + 4), filler.begin(), filler.end());
+        for (const std::size_t size : {std::size_t{4}, code - 4})
+            StoreLe<std::uint32_t>(
+                &avi[size], LoadLe<std::uint32_t>(&avi[size]) + static_cast<std::uint32_t>(filler.size()));
+    };
     const struct {
         const char* what;
         std::function<void(Bytes&)> damage;
@@ -351,6 +367,13 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
          inOrder({}, 0, 70, {30, 50})},
         {"a record's header a pad byte short beside a dropped frame", oddHeaderBesideADroppedFrame,
          inOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 15}, 17, 70)},
+        {"a filler in front that offsets from the code lead past, a dropped frame behind it",
+         fillerInFrontAndADroppedFrame,
+         [&] {
+             std::vector<int> frames = inOrder({}, 0, 70);
+             frames[20] = 19;
+             return frames;
+         }()},
         {"an entry naming an earlier record, entries zeroed later", anEarlierRecordNamedAndEntriesZeroedLater,
          inOrder({0, 1, 0}, 3, 70)},
         {"entries zeroed later over a record that can't be read", entriesZeroedLaterOverARecordThatCantBeRead,
