@@ -273,6 +273,21 @@ Chunk WithItsOwnRecordsSize(const CNoBufferingFile& file, const Chunk& chunk, st
                                                                                             : chunk;
 }
 
+/// A record whose header's size is shorter than any record's, such as 0, and leads into its own bytes,
+/// which are no chunk, at the size of the stream's record before, `recordBytes`, where its name gives
+/// it that size and the chunks behind it stand there, or a cut left the next one unfinished. A
+/// dropped frame's empty chunk has the next chunk right behind it, and no record of its own. Else
+/// the chunk as it stands.
+Chunk WithTheSizeOfTheRecordBefore(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end,
+                                   std::uint32_t recordBytes) {
+    if (chunk.size >= kMinReferenceBytes || GoesOnAt(file, chunk.end(), end) ||
+        SizeOfItsOwnRecord(file, chunk, end) != recordBytes)
+        return chunk;
+    const Chunk asRecord{.id = chunk.id, .size = recordBytes, .position = chunk.position};
+    return GoesOnAt(file, asRecord.end(), end) || IsChunkThatACutLeft(file, asRecord.end()) ? asRecord
+                                                                                            : chunk;
+}
+
 // A frame chunk whose size leads into bytes that are no chunk, or past the list, while a frame's
 // size leads to the next chunk, is a frame whose header's size was damaged: it is taken at the
 // frame's size, so that the walk goes on with the chunks behind it. A file of reference records
@@ -289,6 +304,8 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
     if (!IsFrameChunk(chunk.id, streams)) return chunk;
     if (sizes.holdsReferences && recordBytes == 0 && !isMendable)
         return WithItsOwnRecordsSize(file, chunk, end);
+    if (sizes.holdsReferences && !isMendable)
+        return WithTheSizeOfTheRecordBefore(file, chunk, end, recordBytes);
     if (!isMendable || chunk.size == frameBytes) return chunk;
     // A record's own bytes are mostly text: a header of printable bytes there is no chunk unless its
     // id looks like one.

@@ -731,6 +731,13 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"the first record's size leading to its name's last characters", {sizeToTheNamesEnd}, ""},
         {"the first record's size leading into its name, over the records behind it", {sizeIntoTheName}, ""},
         {"size 0, idx1 claiming past the file", {recordSize(37, 0), idx1Size(4)}, damagedIndex},
+        // A record's size of 0 leads into its own bytes, unlike a dropped frame's empty chunk: the
+        // size of the record before leads on. Unread, it would stand for no frame, and where the
+        // filler moves its entry, a frame of the zeroed run would be left for it.
+        {"size 0, no index", {recordSize(21, 0), noIdx1}, damagedIndex},
+        {"size 0 behind a filler before the last records, later entries zeroed",
+         {recordSize(68, 0), laterEntriesZeroed, fillerBeforeTheLastRecords},
+         damagedIndex},
         {"size 0, idx1 cut", {recordSize(20, 0), cutInIdx1}, "cut short. 70 whole frames"},
         // Where idx1 belongs, a chunk whose entries name the records is idx1, whatever its id.
         {"idx1's id changed and its size 4 less", {idx1Size(-4), idx1IdChanged}, damagedIndex},
