@@ -710,10 +710,11 @@ private:
         return std::nullopt;
     }
 
-    /// Enters a record list, steps past bytes inside a chunk that only look like its header, or lists
-    /// the chunk and goes on behind it.
+    /// Enters a record list, or a copy of a movie list's header that a disk which wrote bytes twice
+    /// left inside the list, in front of its chunks; steps past bytes inside a chunk that only look
+    /// like its header; or lists the chunk and goes on behind it.
     void StepOver(const Chunk& chunk) {
-        if (chunk.isList("rec ")) {
+        if (chunk.isList("rec ") || chunk.isList("movi")) {
             m_position = chunk.firstChild();
             return;
         }

@@ -70,7 +70,8 @@ struct ByteRange {
 
 /// Every chunk of one movie list, and the bytes between them that hold no chunk.
 struct ListedChunks {
-    /// In the file's order; the lists it holds ("rec ") are entered, not listed.
+    /// In the file's order; the lists it holds ("rec ", or "movi" where a copy of its header stands
+    /// inside it) are entered, not listed.
     std::vector<Chunk> chunks;
     /// Where the walk met bytes that are no chunk, or a chunk that the list does not hold whole.
     std::vector<ByteRange> unreadable;

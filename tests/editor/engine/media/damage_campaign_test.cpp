@@ -1380,6 +1380,33 @@ TEST_F(DamageCampaign, ARecordCopiedIntoTheHeadersIsJudgedByWhereItsEntriesNameT
     }
 }
 
+// Bytes written twice from inside the video stream's format to the first byte of the first record's
+// body, the copy right behind them and the sizes kept, leave a copy of the movie list's header inside
+// the list, in front of the records, which all stand whole behind it. That copy is a list of the
+// movie list's chunks: the file opens with every record, though its entries name places the copy's
+// length in front of theirs and the first record's body is lost.
+TEST_F(DamageCampaign, AMovieListHeaderWrittenTwiceInsideTheListKeepsTheRecordsBehindIt) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [soundList, behindTheHeaders, movi, firstRecord] = PlacesInTheHeaders(subject.bytes);
+    const auto from = static_cast<std::ptrdiff_t>(FindCode(subject.bytes, "strf") + 21);
+    const auto to = static_cast<std::ptrdiff_t>(firstRecord + 9);
+    Bytes file = subject.bytes;
+    file.insert(file.begin() + to, subject.bytes.begin() + from, subject.bytes.begin() + to);
+    EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
+
+    CAVIThread whole;
+    ASSERT_TRUE(whole.Open(m_folder / "reference.avi"));
+    const fs::path damaged = m_folder / "reference-header-written-twice.avi";
+    WriteBytes(damaged, file);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(damaged));
+    std::set<std::uint64_t> read;
+    for (int i = 0; i < engine.GetFrameCount(); ++i) read.insert(engine.GetFramePosition(i));
+    for (int i = 1; i < whole.GetFrameCount(); ++i)
+        EXPECT_TRUE(read.contains(whole.GetFramePosition(i))) << i;
+}
+
 // Bytes put into the headers of a reference capture, the lists' sizes kept, move every chunk
 // behind them: a filler of any size, or copies of records. With the movie list's type damaged too,
 // or its whole header zeroed, the entries, which all name their chunks from where the first of them
