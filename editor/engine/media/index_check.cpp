@@ -373,7 +373,8 @@ public:
 
     // Bytes inside a chunk whose size was damaged may look like a chunk header, such as a record's
     // file name with its zero ("e.000"): a chunk whose id is none, of neither stream, that no entry
-    // names, is no sign of where the chunk before it ends. A filler is a chunk.
+    // names, is no sign of where the chunk before it ends. A filler is a chunk. So is one whose size
+    // leads right to the next chunk, as the walk read it: its header lost only its id.
     void FindNextChunks(const StreamKind& kind, const NamedPlaces& named, const NamedPlaces& namedElsewhere) {
         const std::vector<Chunk>& chunks = m_listed.chunks;
         m_next.assign(chunks.size(), std::nullopt);
@@ -381,8 +382,10 @@ public:
         for (std::size_t i = chunks.size(); i-- > 0;) {
             m_next[i] = next;
             const Chunk& chunk = chunks[i];
+            const bool leadsToTheNext = next && chunk.end() == *next;
             const bool isStray = !LooksLikeChunkId(chunk.id) && !kind.isOwn(chunk.id) &&
-                                 !kind.isOther(chunk.id) && !named.Has(chunk) && !namedElsewhere.Has(chunk);
+                                 !kind.isOther(chunk.id) && !named.Has(chunk) && !namedElsewhere.Has(chunk) &&
+                                 !leadsToTheNext;
             if (!isStray) next = chunk.position;
         }
     }
