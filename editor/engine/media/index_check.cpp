@@ -1152,10 +1152,10 @@ private:
             if (end == m_lists.end && std::ranges::none_of(gaps, isBehind)) continue;
             // Frames whose headers were lost fill the stretch with chunks of the frames' size: bytes
             // that they can't fill are another stream's as well, whose zeroed entries were counted.
-            // A stretch of more such chunks than the run has entries left for is no frame's.
+            // One frame that can't be read holds the place of one such chunk: a stretch of more of
+            // them would take as many, frames that neither an entry nor a whole chunk gives.
             if (const std::uint64_t frame = FrameChunkBytesBefore(shownBefore);
-                frame != 0 &&
-                ((range.end - range.begin) % frame != 0 || (range.end - range.begin) / frame > lost))
+                frame != 0 && range.end - range.begin != frame)
                 continue;
             const std::uint64_t bytes = range.end - range.begin - kChunkHeaderBytes;
             if (bytes > UINT32_MAX) continue;

@@ -1793,9 +1793,9 @@ TEST_F(DamageCampaign, AReadingOfEveryFrameInItsPlaceBesideLostHeadersIsLetBy) {
 
 // Zeros over idx1 take the sound's entries with the records' (the sound lies in two chunks, each
 // behind its records), and bytes among the records can't be read. A frame that can't be read holds
-// the place of the pictures behind it, where there are some, in bytes that frames fill: no frame is
-// kept in the unread bytes behind the last whole record, or in a sound chunk's, though the zeroed
-// entries outnumber the records found.
+// the place of the pictures behind it, where there are some, in bytes that one frame fills: no frame
+// is kept in the unread bytes behind the last whole record, in a sound chunk's, or in those of
+// several records, though the zeroed entries outnumber the records found.
 TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesThatNoPicturesFill) {
     const Subject subject = DescribeAReferenceCapture();
     const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
@@ -1837,6 +1837,17 @@ TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesThatNoPicturesFill) 
          [&](Bytes& file) {
              zero(file, entries + 10 * 16 + 6, entries + 31 * 16 + 4);
              zero(file, records[25]->position + 43, firstSound->position + 2112);
+         }},
+        // Random bytes over the first sound chunk's end and the three records behind it, which the
+        // zeroed entries stood for with the records in front of the sound: one frame kept for the
+        // unread bytes would be one that neither an entry nor a whole record gives.
+        {"random bytes over three records behind the first sound chunk, idx1 zeroed from the 9th entry",
+         [&](Bytes& file) {
+             zero(file, entries + 8 * 16 + 3, entries + 33 * 16 + 5);
+             std::mt19937 random(28999);
+             std::generate(file.begin() + static_cast<std::ptrdiff_t>(records[30]->position - 1787),
+                           file.begin() + static_cast<std::ptrdiff_t>(records[32]->position + 27),
+                           [&] { return static_cast<std::uint8_t>(random()); });
          }},
     };
     for (const Case& c : cases) {
