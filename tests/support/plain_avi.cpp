@@ -898,6 +898,16 @@ private:
                 at = behind;
                 continue;
             }
+            // A DV frame whose header's size is damaged is as whole as its bytes are, as the
+            // reading of the whole chunks takes it, and the walk goes on behind its bytes.
+            if (IsFrameCode(code) && size != m_kind.frameBytes && !m_kind.dataFileBytes &&
+                HoldsAFrame(at, m_kind.frameBytes)) {
+                const std::uint64_t behind = at + kChunkHeader + m_kind.frameBytes;
+                if (!isInMovie || behind > to) return std::nullopt;
+                if (!named.chunks.contains(at) && !named.frames.contains(at)) frames.push_back(at);
+                at = behind;
+                continue;
+            }
             const std::uint64_t end = at + kChunkHeader + size + size % 2;
             if (!IsKnownCode(code) || end > to) return std::nullopt;
             if (code == "idx1") isInMovie = false;

@@ -740,29 +740,56 @@ TEST_F(DamageCampaign, AnEntryOfTheSecondSoundThatNamesNothingMayBeTold) {
     }
 }
 
-// Zeros over the entries of frames 17 to 36 and over frame 36's header and first bytes, from inside
-// the sound chunk in front of it: the run of zeroed entries stands for frame 36 too, which a reader
-// keeps in its place, unreadable, so that the frames behind the run stay where their entries name them.
+// Zeros over a run of frame entries and over the header and first bytes of a frame among them, from
+// inside the sound chunk in front of it: the run of zeroed entries stands for that frame too, which a
+// reader keeps in its place, unreadable, so that the frames behind the run stay where their entries
+// name them. A frame of the run whose header's size alone is damaged is whole, and the run goes on
+// behind its bytes.
 TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEntries) {
-    const Subject subject = DescribeFfmpegsClip();
-    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
-    std::vector<std::size_t> frameEntries;
-    for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
-    std::vector<std::uint64_t> frames;
-    for (const Piece& piece : subject.pieces) {
-        if (piece.id == "00dc") frames.push_back(piece.position);
-    }
-    ASSERT_EQ(frames.size(), 45u);
-    Bytes file = subject.bytes;
-    const auto zero = [&](std::uint64_t from, std::uint64_t to) {
-        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
-                  file.begin() + static_cast<std::ptrdiff_t>(to), 0);
+    const struct {
+        const char* what;
+        std::function<Subject()> describe;
+        std::size_t frames;
+        /// The frames whose entries are zeroed, from `zeroedFrom` up to, but not including, `zeroedTo`:
+        /// the first from its offset on, so that it reads as a dropped frame.
+        std::size_t zeroedFrom;
+        std::size_t zeroedTo;
+        std::size_t overwritten;
+        /// Zeros from this far in front of its header, and up to this far into it.
+        std::size_t zerosInFront;
+        std::size_t zerosInto;
+        /// A frame of the run whose header's size is made 0, if any.
+        std::optional<std::size_t> sizeLost;
+    } cases[] = {
+        {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
+         600, 2'600, std::nullopt},
+        {"PAL, entries of frames 3 to 34, frame 4's size 0", [this] { return DescribePalClip(); }, 36, 3, 35,
+         30, 3'376, 337, 4},
     };
-    zero(frameEntries[17], frameEntries[37]);
-    zero(frames[36] - 600, frames[36] + 2'600);
-    EXPECT_THAT(Judge(subject, file, "ffmpeg-run-over-a-frame-header"), testing::IsEmpty());
+    for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
+                      sizeLost] : cases) {
+        SCOPED_TRACE(what);
+        const Subject subject = describe();
+        const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+        std::vector<std::size_t> frameEntries;
+        for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+        }
+        std::vector<std::uint64_t> frames;
+        for (const Piece& piece : subject.pieces) {
+            if (piece.id == "00dc") frames.push_back(piece.position);
+        }
+        ASSERT_EQ(frames.size(), count);
+        Bytes file = subject.bytes;
+        const auto zero = [&](std::uint64_t from, std::uint64_t to) {
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                      file.begin() + static_cast<std::ptrdiff_t>(to), 0);
+        };
+        zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0), frameEntries[zeroedTo]);
+        zero(frames[overwritten] - zerosInFront, frames[overwritten] + zerosInto);
+        if (sizeLost) zero(frames[*sizeLost] + 4, frames[*sizeLost] + 8);
+        EXPECT_THAT(Judge(subject, file, "run-over-a-frame-header"), testing::IsEmpty());
+    }
 }
 
 // A frame entry of size 0 swapped with the next stands out of order at a whole chunk that no entry
