@@ -1397,6 +1397,58 @@ TEST_F(DamageCampaign, AGarbledFrameHeaderInAListThatTheIndexFillsIsToldAsTheFra
     }
 }
 
+// A record whose header lost its id, an unprintable byte in it, still ends where its size leads: the
+// walk goes on at it where an entry names its place, though it meets it past bytes that are no chunk,
+// and a chunk in front of it ends where it starts. Behind a record's size made short, with two
+// entries swapped beside it, or behind a small chunk put in front of it, which moves every record
+// behind it from its entry's place, no frame is added and each entry that names a record whole
+// gives it.
+TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    ASSERT_NE(index, subject.pieces.end());
+    std::vector<std::uint64_t> records;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == "00db") records.push_back(piece.position);
+    }
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const std::uint64_t entries = index->position + 8;
+    ASSERT_EQ(U32(subject.bytes, entries + 11 * 16 + 8), records[11]);
+    const auto at = [](std::uint64_t place) { return static_cast<std::ptrdiff_t>(place); };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"record 11's size made 40, record 12's id damaged, the entries of frames 10 and 11 swapped",
+         [&](Bytes& file) {
+             StoreLe<std::uint32_t>(&file[records[11] + 4], 40);
+             file[records[12] + 3] = 0xE2;
+             std::swap_ranges(file.begin() + at(entries + 10 * 16), file.begin() + at(entries + 11 * 16),
+                              file.begin() + at(entries + 11 * 16));
+         }},
+        {"record 9's id damaged, a 16-byte chunk of the video stream put in front of it",
+         [&](Bytes& file) {
+             file[records[9]] = 0xB0;
+             Bytes chunk(8 + 16, std::uint8_t{0});
+             std::ranges::copy(std::string_view("00dc"), chunk.begin());
+             StoreLe<std::uint32_t>(&chunk[4], 16);
+             file.insert(file.begin() + at(records[9]), chunk.begin(), chunk.end());
+         }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, "reference-damaged-id"), testing::IsEmpty());
+        const fs::path damaged = m_folder / "reference-whose-id-is-damaged.avi";
+        WriteBytes(damaged, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        EXPECT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+    }
+}
+
 // A record copied into the headers, in front of the sound's stream header, or behind the header
 // list at the RIFF chunk's top level, the sizes kept, moves every chunk behind it one record on, so
 // that each stale entry but the first lands on the record before its own and the sound's entries on
@@ -1818,9 +1870,9 @@ TEST_F(DamageCampaign, AReadingOfEveryFrameInItsPlaceBesideLostHeadersIsLetBy) {
 
 // Zeros over idx1 take the sound's entries with the records' (the sound lies in two chunks, each
 // behind its records), and bytes among the records can't be read. A frame that can't be read holds
-// the place of the pictures behind it, where there are some, in bytes that frames fill: no frame is
-// kept in the unread bytes behind the last whole record, or in a sound chunk's, though the zeroed
-// entries outnumber the records found.
+// the place of the pictures behind it, where there are some, in bytes that one frame fills: no frame
+// is kept in the unread bytes behind the last whole record, in a sound chunk's, or in those of
+// several records, though the zeroed entries outnumber the records found.
 TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesThatNoPicturesFill) {
     const Subject subject = DescribeAReferenceCapture();
     const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
@@ -1862,6 +1914,17 @@ TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesThatNoPicturesFill) 
          [&](Bytes& file) {
              zero(file, entries + 10 * 16 + 6, entries + 31 * 16 + 4);
              zero(file, records[25]->position + 43, firstSound->position + 2112);
+         }},
+        // Random bytes over the first sound chunk's end and the three records behind it, which the
+        // zeroed entries stood for with the records in front of the sound: one frame kept for the
+        // unread bytes would be one that neither an entry nor a whole record gives.
+        {"random bytes over three records behind the first sound chunk, idx1 zeroed from the 9th entry",
+         [&](Bytes& file) {
+             zero(file, entries + 8 * 16 + 3, entries + 33 * 16 + 5);
+             std::mt19937 random(28999);
+             std::generate(file.begin() + static_cast<std::ptrdiff_t>(records[30]->position - 1787),
+                           file.begin() + static_cast<std::ptrdiff_t>(records[32]->position + 27),
+                           [&] { return static_cast<std::uint8_t>(random()); });
          }},
     };
     for (const Case& c : cases) {
