@@ -898,10 +898,14 @@ private:
                 at = behind;
                 continue;
             }
-            const std::uint64_t end = at + kChunkHeader + size + size % 2;
+            // A DV frame whose header's size is damaged is as whole as its bytes are, here too.
+            const bool hasDamagedSize = !m_kind.dataFileBytes && IsFrameCode(code) &&
+                                        size != m_kind.frameBytes && HoldsAFrame(at, m_kind.frameBytes);
+            const std::uint32_t bytes = hasDamagedSize ? m_kind.frameBytes : size;
+            const std::uint64_t end = at + kChunkHeader + bytes + bytes % 2;
             if (!IsKnownCode(code) || end > to) return std::nullopt;
             if (code == "idx1") isInMovie = false;
-            if (IsFrameCode(code) && FitsAFrame(at, size) && !named.chunks.contains(at)) {
+            if (IsFrameCode(code) && FitsAFrame(at, bytes) && !named.chunks.contains(at)) {
                 const auto frame = m_kind.dataFileBytes ? RecordedFrame(at) : std::optional(at);
                 if (!frame || !isInMovie) return std::nullopt;
                 if (!named.frames.contains(*frame)) frames.push_back(*frame);

@@ -743,6 +743,7 @@ TEST_F(DamageCampaign, AnEntryOfTheSecondSoundThatNamesNothingMayBeTold) {
 // Zeros over the entries of frames 17 to 36 and over frame 36's header and first bytes, from inside
 // the sound chunk in front of it: the run of zeroed entries stands for frame 36 too, which a reader
 // keeps in its place, unreadable, so that the frames behind the run stay where their entries name them.
+// So it does where another frame of the run has its size halved: that frame is as whole as its bytes.
 TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEntries) {
     const Subject subject = DescribeFfmpegsClip();
     const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
@@ -755,14 +756,18 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         if (piece.id == "00dc") frames.push_back(piece.position);
     }
     ASSERT_EQ(frames.size(), 45u);
-    Bytes file = subject.bytes;
-    const auto zero = [&](std::uint64_t from, std::uint64_t to) {
-        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
-                  file.begin() + static_cast<std::ptrdiff_t>(to), 0);
-    };
-    zero(frameEntries[17], frameEntries[37]);
-    zero(frames[36] - 600, frames[36] + 2'600);
-    EXPECT_THAT(Judge(subject, file, "ffmpeg-run-over-a-frame-header"), testing::IsEmpty());
+    for (const bool halvesASize : {false, true}) {
+        SCOPED_TRACE(halvesASize);
+        Bytes file = subject.bytes;
+        const auto zero = [&](std::uint64_t from, std::uint64_t to) {
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                      file.begin() + static_cast<std::ptrdiff_t>(to), 0);
+        };
+        zero(frameEntries[17], frameEntries[37]);
+        zero(frames[36] - 600, frames[36] + 2'600);
+        if (halvesASize) StoreLe<std::uint32_t>(&file[frames[25] + 4], U32(file, frames[25] + 4) / 2);
+        EXPECT_THAT(Judge(subject, file, "ffmpeg-run-over-a-frame-header"), testing::IsEmpty());
+    }
 }
 
 // A frame entry of size 0 swapped with the next stands out of order at a whole chunk that no entry
