@@ -810,6 +810,34 @@ TEST_F(DamageCampaign, AnEntryThatLostItsSizeMayBeTold) {
     EXPECT_THAT(Judge(subject, file, "ffmpeg-lost-size"), testing::IsEmpty());
 }
 
+// A sound entry made zero-sized names no sound, but its chunk stands whole where no other entry
+// names it: a reader may take it as that entry's, whose size was lost, so the stream's sound is
+// known only up to it. So it is where the chunk's id was damaged too, into no stream's or into
+// that of a stream that the headers don't list.
+TEST_F(DamageCampaign, ASoundEntryMadeZeroSizedAtItsChunkEndsTheSoundThatIsKnown) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe(
+        "ffmpeg", MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound}), Standard::Ntsc);
+    const std::size_t movie = FindCode(subject.bytes, "movi");
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie);
+    std::vector<std::size_t> soundEntries;
+    for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "01wb") soundEntries.push_back(at);
+    }
+    ASSERT_GT(soundEntries.size(), 20u);
+    const std::size_t entry = soundEntries[20];
+    const std::size_t chunk = movie + U32(subject.bytes, entry + 8);
+    ASSERT_EQ(AsText(subject.bytes).substr(chunk, 4), "01wb");
+    for (const std::string_view id : {"01wb", "0xwb", "09wb"}) {
+        SCOPED_TRACE(id);
+        Bytes file = subject.bytes;
+        std::ranges::copy(id, file.begin() + static_cast<std::ptrdiff_t>(chunk));
+        StoreLe<std::uint32_t>(&file[entry + 12], 0);
+        EXPECT_FALSE(StreamSoundOf(ReadPlainly(file, subject.kind), file).isWhole);
+        EXPECT_THAT(Judge(subject, file, "ffmpeg-zero-sized-sound-" + std::string(id)), testing::IsEmpty());
+    }
+}
+
 // A sound entry of idx1 given a frame entry's place and size names no sound, whatever the frame
 // chunk's id says, changed by a byte or whole: its bytes are a picture's, and a reader that plays
 // them as sound, or tells of no damage, is wrong.
@@ -1363,6 +1391,58 @@ TEST_F(DamageCampaign, AGarbledFrameHeaderInAListThatTheIndexFillsIsToldAsTheFra
     }
 }
 
+// A record whose header lost its id, an unprintable byte in it, still ends where its size leads: the
+// walk goes on at it where an entry names its place, though it meets it past bytes that are no chunk,
+// and a chunk in front of it ends where it starts. Behind a record's size made short, with two
+// entries swapped beside it, or behind a small chunk put in front of it, which moves every record
+// behind it from its entry's place, no frame is added and each entry that names a record whole
+// gives it.
+TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    ASSERT_NE(index, subject.pieces.end());
+    std::vector<std::uint64_t> records;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == "00db") records.push_back(piece.position);
+    }
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const std::uint64_t entries = index->position + 8;
+    ASSERT_EQ(U32(subject.bytes, entries + 11 * 16 + 8), records[11]);
+    const auto at = [](std::uint64_t place) { return static_cast<std::ptrdiff_t>(place); };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"record 11's size made 40, record 12's id damaged, the entries of frames 10 and 11 swapped",
+         [&](Bytes& file) {
+             StoreLe<std::uint32_t>(&file[records[11] + 4], 40);
+             file[records[12] + 3] = 0xE2;
+             std::swap_ranges(file.begin() + at(entries + 10 * 16), file.begin() + at(entries + 11 * 16),
+                              file.begin() + at(entries + 11 * 16));
+         }},
+        {"record 9's id damaged, a 16-byte chunk of the video stream put in front of it",
+         [&](Bytes& file) {
+             file[records[9]] = 0xB0;
+             Bytes chunk(8 + 16, std::uint8_t{0});
+             std::ranges::copy(std::string_view("00dc"), chunk.begin());
+             StoreLe<std::uint32_t>(&chunk[4], 16);
+             file.insert(file.begin() + at(records[9]), chunk.begin(), chunk.end());
+         }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, "reference-damaged-id"), testing::IsEmpty());
+        const fs::path damaged = m_folder / "reference-whose-id-is-damaged.avi";
+        WriteBytes(damaged, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        EXPECT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+    }
+}
+
 // A record copied into the headers, in front of the sound's stream header, or behind the header
 // list at the RIFF chunk's top level, the sizes kept, moves every chunk behind it one record on, so
 // that each stale entry but the first lands on the record before its own and the sound's entries on
@@ -1767,9 +1847,9 @@ TEST_F(DamageCampaign, AReadingOfEveryFrameInItsPlaceBesideLostHeadersIsLetBy) {
 
 // Zeros over idx1 take the sound's entries with the records' (the sound lies in two chunks, each
 // behind its records), and bytes among the records can't be read. A frame that can't be read holds
-// the place of the pictures behind it, where there are some, in bytes that frames fill: no frame is
-// kept in the unread bytes behind the last whole record, or in a sound chunk's, though the zeroed
-// entries outnumber the records found.
+// the place of the pictures behind it, where there are some, in bytes that one frame fills: no frame
+// is kept in the unread bytes behind the last whole record, in a sound chunk's, or in those of
+// several records, though the zeroed entries outnumber the records found.
 TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesThatNoPicturesFill) {
     const Subject subject = DescribeAReferenceCapture();
     const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
@@ -1811,6 +1891,17 @@ TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesThatNoPicturesFill) 
          [&](Bytes& file) {
              zero(file, entries + 10 * 16 + 6, entries + 31 * 16 + 4);
              zero(file, records[25]->position + 43, firstSound->position + 2112);
+         }},
+        // Random bytes over the first sound chunk's end and the three records behind it, which the
+        // zeroed entries stood for with the records in front of the sound: one frame kept for the
+        // unread bytes would be one that neither an entry nor a whole record gives.
+        {"random bytes over three records behind the first sound chunk, idx1 zeroed from the 9th entry",
+         [&](Bytes& file) {
+             zero(file, entries + 8 * 16 + 3, entries + 33 * 16 + 5);
+             std::mt19937 random(28999);
+             std::generate(file.begin() + static_cast<std::ptrdiff_t>(records[30]->position - 1787),
+                           file.begin() + static_cast<std::ptrdiff_t>(records[32]->position + 27),
+                           [&] { return static_cast<std::uint8_t>(random()); });
          }},
     };
     for (const Case& c : cases) {
