@@ -380,7 +380,12 @@ protected:
         }
         const Samples sound = SoundOf(engine);
         std::vector<std::string> differences = SoundDifferences(engine, sound, inEntriesOrder);
-        if (!differences.empty() &&
+        // Where the movie list's header was lost, the whole sound chunks in front of the first chunk
+        // that the reading takes the list to start with may be its first, and a reader plays them too.
+        const bool isLedByTheChunksInFront =
+            !plain.soundInFrontOfTheList.empty() &&
+            SoundDifferences(engine, sound, StreamSoundLedByTheChunksInFront(plain, bytes)).empty();
+        if (!differences.empty() && !isLedByTheChunksInFront &&
             !SoundDifferences(engine, sound, StreamSoundInFileOrder(plain, bytes)).empty())
             faults.insert(faults.end(), differences.begin(), differences.end());
     }
@@ -740,29 +745,56 @@ TEST_F(DamageCampaign, AnEntryOfTheSecondSoundThatNamesNothingMayBeTold) {
     }
 }
 
-// Zeros over the entries of frames 17 to 36 and over frame 36's header and first bytes, from inside
-// the sound chunk in front of it: the run of zeroed entries stands for frame 36 too, which a reader
-// keeps in its place, unreadable, so that the frames behind the run stay where their entries name them.
+// Zeros over a run of frame entries and over the header and first bytes of a frame among them, from
+// inside the sound chunk in front of it: the run of zeroed entries stands for that frame too, which a
+// reader keeps in its place, unreadable, so that the frames behind the run stay where their entries
+// name them. A frame of the run whose header's size alone is damaged is whole, and the run goes on
+// behind its bytes.
 TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEntries) {
-    const Subject subject = DescribeFfmpegsClip();
-    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
-    std::vector<std::size_t> frameEntries;
-    for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
-    std::vector<std::uint64_t> frames;
-    for (const Piece& piece : subject.pieces) {
-        if (piece.id == "00dc") frames.push_back(piece.position);
-    }
-    ASSERT_EQ(frames.size(), 45u);
-    Bytes file = subject.bytes;
-    const auto zero = [&](std::uint64_t from, std::uint64_t to) {
-        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
-                  file.begin() + static_cast<std::ptrdiff_t>(to), 0);
+    const struct {
+        const char* what;
+        std::function<Subject()> describe;
+        std::size_t frames;
+        /// The frames whose entries are zeroed, from `zeroedFrom` up to, but not including, `zeroedTo`:
+        /// the first from its offset on, so that it reads as a dropped frame.
+        std::size_t zeroedFrom;
+        std::size_t zeroedTo;
+        std::size_t overwritten;
+        /// Zeros from this far in front of its header, and up to this far into it.
+        std::size_t zerosInFront;
+        std::size_t zerosInto;
+        /// A frame of the run whose header's size is made 0, if any.
+        std::optional<std::size_t> sizeLost;
+    } cases[] = {
+        {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
+         600, 2'600, std::nullopt},
+        {"PAL, entries of frames 3 to 34, frame 4's size 0", [this] { return DescribePalClip(); }, 36, 3, 35,
+         30, 3'376, 337, 4},
     };
-    zero(frameEntries[17], frameEntries[37]);
-    zero(frames[36] - 600, frames[36] + 2'600);
-    EXPECT_THAT(Judge(subject, file, "ffmpeg-run-over-a-frame-header"), testing::IsEmpty());
+    for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
+                      sizeLost] : cases) {
+        SCOPED_TRACE(what);
+        const Subject subject = describe();
+        const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+        std::vector<std::size_t> frameEntries;
+        for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+        }
+        std::vector<std::uint64_t> frames;
+        for (const Piece& piece : subject.pieces) {
+            if (piece.id == "00dc") frames.push_back(piece.position);
+        }
+        ASSERT_EQ(frames.size(), count);
+        Bytes file = subject.bytes;
+        const auto zero = [&](std::uint64_t from, std::uint64_t to) {
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                      file.begin() + static_cast<std::ptrdiff_t>(to), 0);
+        };
+        zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0), frameEntries[zeroedTo]);
+        zero(frames[overwritten] - zerosInFront, frames[overwritten] + zerosInto);
+        if (sizeLost) zero(frames[*sizeLost] + 4, frames[*sizeLost] + 8);
+        EXPECT_THAT(Judge(subject, file, "run-over-a-frame-header"), testing::IsEmpty());
+    }
 }
 
 // A DV frame whose header's size is damaged is whole at a frame's size, and the walk of a run of
@@ -1567,14 +1599,31 @@ std::vector<Piece> FrameIndexesOf(const Subject& subject) {
 // Bytes lost inside the headers leave every size around them that much too long: the header
 // list's then ends inside the file's information, whose bytes there read as a chunk whose size leads
 // just past a frame's header. The movie list's header stands whole behind that, and the frames and
-// their entries start there, not at the frame that the walk came upon.
+// their entries start there, not at the frame that the walk came upon. Lost from the headers on
+// through the movie list's header into the first frame, they take the place from which the entries
+// count and that frame's picture, but leave its sound chunk whole in front of the next frame: the
+// stream's sound starts there.
 TEST_F(DamageCampaign, BytesLostFromTheHeadersLeaveTheFramesWhereTheMovieListStarts) {
-    const Subject subject = Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc);
-    Bytes file = subject.bytes;
-    const auto lost =
-        file.begin() + static_cast<std::ptrdiff_t>(FindCode(file, "JUNK", FindCode(file, "strf")) + 813);
-    file.erase(lost, lost + 10);
-    EXPECT_THAT(Judge(subject, file, "two-sounds-lost-header-bytes"), testing::IsEmpty());
+    const struct {
+        const char* what;
+        std::function<Subject()> describe;
+        std::function<std::size_t(const Bytes&)> lostFrom;
+        std::size_t lostBytes;
+    } cases[] = {
+        {"two sounds, inside the filler behind the video's format",
+         [this] { return Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc); },
+         [](const Bytes& file) { return FindCode(file, "JUNK", FindCode(file, "strf")) + 813; }, 10},
+        {"PAL, from the header list's filler into the first frame", [this] { return DescribePalClip(); },
+         [](const Bytes& file) { return FindCode(file, "movi") - 1806; }, 40'960},
+    };
+    for (const auto& [what, describe, lostFrom, lostBytes] : cases) {
+        SCOPED_TRACE(what);
+        const Subject subject = describe();
+        Bytes file = subject.bytes;
+        const auto lost = file.begin() + static_cast<std::ptrdiff_t>(lostFrom(file));
+        file.erase(lost, lost + static_cast<std::ptrdiff_t>(lostBytes));
+        EXPECT_THAT(Judge(subject, file, "lost-header-bytes"), testing::IsEmpty());
+    }
 }
 
 TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStandsIn) {
