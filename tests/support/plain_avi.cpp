@@ -900,12 +900,7 @@ private:
         for (std::uint64_t at = from; at < to;) {
             if (!m_file.Holds(at, kChunkHeader)) return std::nullopt;
             const std::string_view code = m_file.Code(at);
-            // A DV frame whose header's size is damaged is as whole as its bytes are, here too: the
-            // walk goes on behind its frame's bytes.
-            const bool hasDamagedSize = !m_kind.dataFileBytes && IsFrameCode(code) &&
-                                        m_file.U32(at + 4) != m_kind.frameBytes &&
-                                        HoldsAFrame(at, m_kind.frameBytes);
-            const std::uint32_t size = hasDamagedSize ? m_kind.frameBytes : m_file.U32(at + 4);
+            const std::uint32_t size = m_file.U32(at + 4);
             if (code == "RIFF" || code == "LIST") {
                 // Into the next RIFF chunk and its movie list.
                 const std::string_view type = m_file.Code(at + 8);

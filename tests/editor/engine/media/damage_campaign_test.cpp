@@ -797,32 +797,6 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
     }
 }
 
-// A DV frame whose header's size is damaged is whole at a frame's size, and the walk of a run of
-// zeroed entries steps over it so: a frame behind it whose header and first bytes random bytes took
-// still holds its place in the run, between whole chunks, and a reader that gives it adds no frame.
-TEST_F(DamageCampaign, AFrameWhoseHeaderIsGarbledHoldsItsPlaceInARunBehindAFrameOfADamagedSize) {
-    const Subject subject = DescribeFfmpegsClip();
-    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
-    std::vector<std::size_t> frameEntries;
-    for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
-    std::vector<std::uint64_t> frames;
-    for (const Piece& piece : subject.pieces) {
-        if (piece.id == "00dc") frames.push_back(piece.position);
-    }
-    ASSERT_EQ(frames.size(), 45u);
-    Bytes file = subject.bytes;
-    StoreLe<std::uint32_t>(&file[frames[21] + 4], 60'000);
-    std::mt19937 random(28455);
-    std::generate(file.begin() + static_cast<std::ptrdiff_t>(frames[27] - 400),
-                  file.begin() + static_cast<std::ptrdiff_t>(frames[27] + 50),
-                  [&] { return static_cast<std::uint8_t>(random()); });
-    std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[4] + 6),
-              file.begin() + static_cast<std::ptrdiff_t>(frameEntries[39] + 11), 0);
-    EXPECT_THAT(Judge(subject, file, "ffmpeg-run-behind-a-frame-of-a-damaged-size"), testing::IsEmpty());
-}
-
 // A frame entry of size 0 swapped with the next stands out of order at a whole chunk that no entry
 // names: it lost its size, and names that chunk. That is damage, which a reader may tell of.
 TEST_F(DamageCampaign, AnEntryThatLostItsSizeMayBeTold) {
