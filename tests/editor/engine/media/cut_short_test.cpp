@@ -989,6 +989,10 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
          [](Bytes& file) { file[ListSizeOf(file, "strl", FindCode(file, "strl") + 4) - 2] = 'x'; },
          Told::Headers},
         {"the id of the movie list changed", [=](Bytes& file) { file[movi - 1] = 'x'; }, Told::Headers},
+        // A filler's id over the only movie list that the index names hides none of its frames.
+        {"the movie list's id made a filler's",
+         [=](Bytes& file) { std::ranges::copy(std::string_view("JUNK"), file.begin() + movi - 4); },
+         Told::Headers},
         {"RIFF's size 1000 less", grow(4, -1000), Told::Headers},
         {"RIFF's size zero", [](Bytes& file) { SetU32(file, 4, 0); }, Told::Headers},
         // The file ends where its movie list does, which no size of a writer that stopped leaves.
@@ -1965,6 +1969,17 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          Told::Headers},
         {riffs, "the second RIFF chunk's movie list's id changed",
          [](Bytes& file) { file[ListSizeOf(file, "movi", FindCode(file, "AVIX")) - 1] = 'x'; },
+         Told::Headers},
+        {riffs, "the first RIFF chunk's movie list's id made a filler's",
+         [](Bytes& file) {
+             std::ranges::copy(std::string_view("JUNK"), file.begin() + ListSizeOf(file, "movi") - 4);
+         },
+         Told::Headers},
+        {riffs, "the second RIFF chunk's movie list's id made a filler's",
+         [](Bytes& file) {
+             const std::size_t list = ListSizeOf(file, "movi", FindCode(file, "AVIX")) - 4;
+             std::ranges::copy(std::string_view("JUNK"), file.begin() + list);
+         },
          Told::Headers},
         {riffs, "the second RIFF chunk's movie list's size halved",
          [](Bytes& file) {
