@@ -1383,6 +1383,15 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
         {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }},
         {"its id unprintable behind the stream's number", [=](Bytes& file) { file[header + 3] = 0xE2; }},
         {"its id another stream's", [=](Bytes& file) { std::ranges::copy(AsBytes("15dc"), &file[header]); }},
+        // A header of a stream that the headers do not list, put in front of it, claims a frame's
+        // size and leads into the frame's bytes: the frame stands whole behind it.
+        {"a header of another stream of a frame's size inserted in front of it",
+         [=](Bytes& file) {
+             Bytes stray(16, 0xB5);
+             std::ranges::copy(AsBytes("15dc"), stray.begin());
+             SetU32(stray, 4, U32At(file, header + 4));
+             file.insert(file.begin() + static_cast<std::ptrdiff_t>(header), stray.begin(), stray.end());
+         }},
         {"its id zeroed", [=](Bytes& file) { std::fill_n(&file[header], 4, 0); }},
         {"its size huge", [=](Bytes& file) { SetU32(file, header + 4, 0xFFFFFFF0); }},
         {"its size halved", [=](Bytes& file) { SetU32(file, header + 4, U32At(file, header + 4) / 2); }},
