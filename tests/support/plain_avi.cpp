@@ -495,13 +495,17 @@ private:
                std::ranges::none_of(m_idx1Bodies, [&](const ByteRange& body) { return body.contains(at); });
     }
 
-    /// A chunk whose id alone is damaged still fills the place between the chunks beside it.
+    /// A chunk whose id alone is damaged still fills the place between the chunks beside it. An id
+    /// of a stream that the headers don't list is a damaged one too, as an entry's judgement has it.
     void FindChunksWithDamagedIds(std::optional<std::uint64_t> movie) {
         std::erase_if(m_avi.soundChunks,
                       [&](std::uint64_t chunk) { return !MayHoldAStreamsChunk(chunk, movie); });
+        const auto isDamagedId = [&](std::string_view code) {
+            return !IsKnownCode(code) || (IsStreamCode(code) && !IsListedStream(code));
+        };
         for (const std::uint64_t at : m_ends) {
             if (at % 2 != 0 || !MayHoldAStreamsChunk(at, movie) || !m_file.Holds(at, kChunkHeader) ||
-                IsKnownCode(m_file.Code(at)))
+                !isDamagedId(m_file.Code(at)))
                 continue;
             const std::uint32_t size = m_file.U32(at + 4);
             if (m_file.Holds(at + kChunkHeader, size) &&

@@ -115,7 +115,7 @@ struct PlainAvi {
     std::size_t readableFrameChunks = 0;
     /// The same for the whole chunks of the first sound stream, by their ids.
     std::vector<std::uint64_t> soundChunks;
-    /// Whole chunks whose ids are no stream's, index's or list's, standing where a whole chunk ends
+    /// Whole chunks whose ids are no listed stream's, index's or list's, standing where a whole chunk ends
     /// and up to where one starts: chunks whose ids are damaged, of either stream.
     std::vector<std::uint64_t> damagedChunks;
     /// Whole video chunks at odd places, known by their ids or by what they hold: where a byte lost

@@ -3887,6 +3887,16 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // Its entry made zero-sized names its place alone: the chunk there, whose id was damaged,
+        // is the sound of that place, and every picture keeps its sound.
+        {"a sound chunk's id made that of a stream the file does not have and its entry zero-sized",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 41), "09wb");
+             StreamEntries::Idx1(file, 'w').Resize(file, 41, 0);
+         },
+         {},
+         true},
     };
     ExpectReads(copies);
 }

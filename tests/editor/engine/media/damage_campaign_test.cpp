@@ -784,6 +784,34 @@ TEST_F(DamageCampaign, AnEntryThatLostItsSizeMayBeTold) {
     EXPECT_THAT(Judge(subject, file, "ffmpeg-lost-size"), testing::IsEmpty());
 }
 
+// A sound entry made zero-sized names no sound, but its chunk stands whole where no other entry
+// names it: a reader may take it as that entry's, whose size was lost, so the stream's sound is
+// known only up to it. So it is where the chunk's id was damaged too, into no stream's or into
+// that of a stream that the headers don't list.
+TEST_F(DamageCampaign, ASoundEntryMadeZeroSizedAtItsChunkEndsTheSoundThatIsKnown) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe(
+        "ffmpeg", MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound}), Standard::Ntsc);
+    const std::size_t movie = FindCode(subject.bytes, "movi");
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie);
+    std::vector<std::size_t> soundEntries;
+    for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "01wb") soundEntries.push_back(at);
+    }
+    ASSERT_GT(soundEntries.size(), 20u);
+    const std::size_t entry = soundEntries[20];
+    const std::size_t chunk = movie + U32(subject.bytes, entry + 8);
+    ASSERT_EQ(AsText(subject.bytes).substr(chunk, 4), "01wb");
+    for (const std::string_view id : {"01wb", "0xwb", "09wb"}) {
+        SCOPED_TRACE(id);
+        Bytes file = subject.bytes;
+        std::ranges::copy(id, file.begin() + static_cast<std::ptrdiff_t>(chunk));
+        StoreLe<std::uint32_t>(&file[entry + 12], 0);
+        EXPECT_FALSE(StreamSoundOf(ReadPlainly(file, subject.kind), file).isWhole);
+        EXPECT_THAT(Judge(subject, file, "ffmpeg-zero-sized-sound-" + std::string(id)), testing::IsEmpty());
+    }
+}
+
 // A sound entry of idx1 given a frame entry's place and size names no sound, whatever the frame
 // chunk's id says, changed by a byte or whole: its bytes are a picture's, and a reader that plays
 // them as sound, or tells of no damage, is wrong.
