@@ -4590,6 +4590,29 @@ TEST_F(DamagedCopies, ASuperIndexThatNamesNoPlaceLeavesTheFirstRiffChunkToIdx1) 
     ExpectReads(copies);
 }
 
+// A video super index that counts no entry is damaged, and names no standard index: the movie lists
+// still give every RIFF chunk's frames, as their standard indexes do, and idx1, which indexes the
+// first RIFF chunk alone, costs none of them, whatever its entries say.
+TEST_F(DamagedCopies, ASuperIndexThatCountsNoEntryLeavesTheStandardIndexesTheirFrames) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const auto countedNone = [](std::function<void(Bytes&)> idx1Damage) {
+        return [=](Bytes& file) {
+            StoreLe<std::uint32_t>(&file[FindCode(file, "indx") + 12], 0);
+            if (idx1Damage) idx1Damage(file);
+        };
+    };
+    const auto firstDropped = [](Bytes& file) { StreamEntries::Idx1(file, 'd').Resize(file, 0, 0); };
+    const DamagedCopy copies[] = {
+        {"the video super index's count made 0", &riffs, countedNone({}), {}, true},
+        {"the video super index's count made 0, idx1's first frame entry zero-sized",
+         &riffs,
+         countedNone(firstDropped),
+         {},
+         true},
+    };
+    ExpectReads(copies);
+}
+
 // Random bytes over a standard index's header, its chunk id among them, leave the entries that name
 // whole chunks of the stream: each gives the chunk it names in its place, two swapped as they stand,
 // wherever the writer put its indexes.
