@@ -958,6 +958,21 @@ private:
         auto choice = choices.begin();
         // A chunk left over once the entries have theirs is taken only where no entry names it.
         const auto takeChoice = [&](const IndexEntry* entry, bool isLeftOver = false, bool isShown = true) {
+            // An entry whose size alone is damaged names the start of its chunk: it takes that one,
+            // and the chunks before it stay for the entries and the copies that stand before it.
+            if (isHole && entry && !isLeftOver && entry->size != 0) {
+                const auto own = std::find_if(choice, choices.end(), [&](std::size_t chunk) {
+                    return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) &&
+                           m_held[chunk].position == entry->position;
+                });
+                if (own != choices.end()) {
+                    m_held.Take(*own);
+                    if (isShown) m_chunks.push_back(m_held[*own]);
+                    chosen += isShown;
+                    m_wasMended |= isShown;
+                    return true;
+                }
+            }
             for (; choice != choices.end(); ++choice) {
                 if (!m_held.IsFree(*choice) || (isLeftOver && m_held.IsNamedElsewhere(*choice))) continue;
                 const bool isOfItsSize = entry && !isLeftOver && entry->size == m_held[*choice].size;

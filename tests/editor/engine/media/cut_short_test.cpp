@@ -5192,6 +5192,19 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
                        0);
          },
          [](std::vector<std::size_t>& order) { order.insert(order.begin() + 101, 100); }, true},
+        // A copy over the next entry holds the place of the chunk that the next named. The entry after
+        // it, its size cut to its low bytes, still names the start of its own chunk and takes that
+        // one; the run of zeroed entries behind stands for the chunks that follow.
+        {"the 101st frame's entry copied over the next, the 103rd's size cut to its low bytes, nine "
+         "frames' entries zeroed behind",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::copy_n(file.begin() + Idx1EntryOf(file, 'd', 100), 16,
+                         file.begin() + Idx1EntryOf(file, 'd', 101));
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 102) + 14,
+                       file.begin() + Idx1EntryOf(file, 'd', 112), 0);
+         },
+         repeat(101), true},
         // Behind the last entry that stands, the list's chunks that no entry names are the stream's
         // last frames, though an entry out of order names one of the chunks among them.
         {"idx1 zeroed from the 241st frame's entry on, the 201st and 251st frames' entries swapped", &ffmpeg,
