@@ -1049,6 +1049,11 @@ private:
         // stand for every chunk of their hole.
         const std::size_t zeroedHere = ZeroedIn(first, last);
         const bool standsForAll = choices.size() <= zeroedHere + (last - first);
+        // Where no entry names a chunk of the run's hole and its neighbours stand in order with
+        // theirs, the chunks that the run stood for are its frames between them, as its entries
+        // were: the sound, which entries out of order elsewhere may show off by a frame, moves none.
+        const bool standsBetweenItsNeighbours =
+            isHole && isRead && m_held.NoneNamed(from, after) && StandsInOrderAround(first, last);
         std::size_t kept = last < m_keptForZeroed.size() ? std::exchange(m_keptForZeroed[last], 0) : 0;
         for (std::size_t zeroed = zeroedHere; isHole && zeroed > 0; --zeroed) {
             std::size_t* room = kept > 0                              ? &kept
@@ -1056,7 +1061,8 @@ private:
                                 : standsForAll && m_roomOfRepeats > 0 ? &m_roomOfRepeats
                                                                       : nullptr;
             if (!room || !takeChoice(nullptr, true)) break;
-            m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
+            if (!standsBetweenItsNeighbours)
+                m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
             --*room;
         }
         // What the run did not fill is room for the gaps that follow.

@@ -5205,6 +5205,27 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
                        file.begin() + Idx1EntryOf(file, 'd', 112), 0);
          },
          repeat(101), true},
+        // With most pictures a frame off their sound, from an entry moved far ahead up to its own
+        // place, the chunks that a run of zeroed entries stood for still stand between the run's
+        // neighbours: the sound moves none of them to where the moved entry left a picture missing.
+        {"the 201st frame's entry moved before the 5th, the 12th's missing, the 211th's size cut to "
+         "its low bytes and the next two frames' entries zeroed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             file[Idx1EntryOf(file, 'd', 210) + 14] = 0;
+             zeroedFrameEntries(file, 211, 213);
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 11));
+             // With the 12th frame's entry gone, the 201st frame's is the 200th.
+             const std::size_t moved = Idx1EntryOf(file, 'd', 199);
+             const Bytes entry(file.begin() + moved, file.begin() + moved + 16);
+             file.erase(file.begin() + moved, file.begin() + moved + 16);
+             file.insert(file.begin() + Idx1EntryOf(file, 'd', 4), entry.begin(), entry.end());
+         },
+         [](std::vector<std::size_t>& order) {
+             order.erase(order.begin() + 200);
+             order.insert(order.begin() + 4, 200);
+         },
+         true},
         // Behind the last entry that stands, the list's chunks that no entry names are the stream's
         // last frames, though an entry out of order names one of the chunks among them.
         {"idx1 zeroed from the 241st frame's entry on, the 201st and 251st frames' entries swapped", &ffmpeg,
