@@ -373,7 +373,8 @@ public:
 
     // Bytes inside a chunk whose size was damaged may look like a chunk header, such as a record's
     // file name with its zero ("e.000"): a chunk whose id is none, of neither stream, that no entry
-    // names, is no sign of where the chunk before it ends. A filler is a chunk.
+    // names, is no sign of where the chunk before it ends. A filler is a chunk. So is one whose size
+    // leads right to the next chunk, as the walk read it: its header lost only its id.
     void FindNextChunks(const StreamKind& kind, const NamedPlaces& named, const NamedPlaces& namedElsewhere) {
         const std::vector<Chunk>& chunks = m_listed.chunks;
         m_next.assign(chunks.size(), std::nullopt);
@@ -381,8 +382,10 @@ public:
         for (std::size_t i = chunks.size(); i-- > 0;) {
             m_next[i] = next;
             const Chunk& chunk = chunks[i];
+            const bool leadsToTheNext = next && chunk.end() == *next;
             const bool isStray = !LooksLikeChunkId(chunk.id) && !kind.isOwn(chunk.id) &&
-                                 !kind.isOther(chunk.id) && !named.Has(chunk) && !namedElsewhere.Has(chunk);
+                                 !kind.isOther(chunk.id) && !named.Has(chunk) && !namedElsewhere.Has(chunk) &&
+                                 !leadsToTheNext;
             if (!isStray) next = chunk.position;
         }
     }
@@ -927,6 +930,7 @@ private:
                  std::size_t copies) {
         const std::size_t from = before == kNone ? 0 : before + 1;
         const bool isHole = IsHole(first, last, before, after);
+        if (isHole && TakeMovedChunks(first, last, from, after)) return;
         std::vector<std::size_t> choices;
         if (isHole) {
             for (std::size_t chunk : m_held.Unnamed(from, after)) choices.push_back(chunk);
@@ -1078,6 +1082,77 @@ private:
         }
     }
 
+    // Bytes written into a movie list after its index move every chunk behind them by their length,
+    // so that the entries from there on name places that far in front of their chunks. Where the
+    // bytes are a copy of chunks before them, they hold whole chunks of the stream too, which the
+    // hole's chunks taken in order would give in the place of those that the entries meant. Where
+    // each entry of the gap names, at one distance, a free chunk of its size, in the file's order,
+    // those are its chunks, and the chunks that lie in the bytes that the distance spans in front of
+    // the first of them are the copy's, no chunks of the stream.
+    bool TakeMovedChunks(std::size_t first, std::size_t last, std::size_t from, std::size_t after) {
+        if (last - first < kEntriesThatShowAMove || ZeroedIn(first, last) > 0) return false;
+        for (std::size_t entry = first; entry < last; ++entry) {
+            if (Repeats(entry)) return false;
+        }
+        const IndexEntry& lead = m_entries[first].chunk;
+        // The chunks that the gap's entries name at `distance`, or none where one names no free
+        // chunk of its size there or they stand out of the file's order.
+        const auto movedBy = [&](std::int64_t distance) {
+            std::vector<std::size_t> moved;
+            for (std::size_t entry = first; entry < last; ++entry) {
+                const IndexEntry& place = m_entries[entry].chunk;
+                const auto position = static_cast<std::int64_t>(place.position) + distance;
+                if (position < 0) return std::vector<std::size_t>{};
+                const std::size_t chunk = m_held.At({static_cast<std::uint64_t>(position), place.size});
+                if (chunk == kNone || chunk < from || chunk >= after || !m_held.IsFree(chunk) ||
+                    m_held.IsUnclaimed(chunk) || (!moved.empty() && chunk <= moved.back()))
+                    return std::vector<std::size_t>{};
+                moved.push_back(chunk);
+            }
+            return moved;
+        };
+        // The distances that the first entry's place gives to the free chunks of its size nearest to
+        // it on either side.
+        std::size_t next = from;
+        while (next < after && m_held[next].position < lead.position) ++next;
+        std::vector<std::size_t> moved;
+        const auto tryChunk = [&](std::size_t chunk, std::size_t& tried) {
+            if (!moved.empty() || m_held[chunk].size != lead.size || !m_held.IsFree(chunk)) return;
+            ++tried;
+            const auto distance =
+                static_cast<std::int64_t>(m_held[chunk].position) - static_cast<std::int64_t>(lead.position);
+            if (distance != 0) moved = movedBy(distance);
+        };
+        for (std::size_t chunk = next, tried = 0; chunk < after && tried < kMovesTried; ++chunk)
+            tryChunk(chunk, tried);
+        for (std::size_t chunk = next, tried = 0; chunk > from && tried < kMovesTried; --chunk)
+            tryChunk(chunk - 1, tried);
+        if (moved.empty()) return false;
+        const IndexEntry& firstMoved = m_held[moved.front()];
+        std::size_t copied = 0;
+        for (std::size_t chunk = from; chunk < moved.front(); ++chunk) {
+            const bool isInTheCopy =
+                m_held[chunk].position >= lead.position && EndOfChunk(m_held[chunk]) <= firstMoved.position;
+            if (isInTheCopy && m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk)) {
+                m_held.Take(chunk);
+                ++copied;
+            }
+        }
+        for (const std::size_t chunk : moved) {
+            m_held.Take(chunk);
+            m_chunks.push_back(m_held[chunk]);
+        }
+        m_room -= std::min(m_room, copied);
+        m_wasMended = true;
+        return true;
+    }
+
+    /// One entry's place names a free chunk at some distance by chance; two at the same distance
+    /// show that bytes moved them.
+    static constexpr std::size_t kEntriesThatShowAMove = 2;
+    /// How many free chunks on either side of the first entry's place give a distance to try.
+    static constexpr std::size_t kMovesTried = 64;
+
     // Zeroed entries in a hole that the walk could not read, more than the chunks that it found there
     // whole, stand for frames whose bytes lie where it could not read them: each such stretch that
     // no frame of the gap covers is one frame, which can't be read but holds its place, so that the
@@ -1098,10 +1173,10 @@ private:
             if (end == m_lists.end && std::ranges::none_of(gaps, isBehind)) continue;
             // Frames whose headers were lost fill the stretch with chunks of the frames' size: bytes
             // that they can't fill are another stream's as well, whose zeroed entries were counted.
-            // A stretch of more such chunks than the run has entries left for is no frame's.
+            // One frame that can't be read holds the place of one such chunk: a stretch of more of
+            // them would take as many, frames that neither an entry nor a whole chunk gives.
             if (const std::uint64_t frame = FrameChunkBytesBefore(shownBefore);
-                frame != 0 &&
-                ((range.end - range.begin) % frame != 0 || (range.end - range.begin) / frame > lost))
+                frame != 0 && range.end - range.begin != frame)
                 continue;
             const std::uint64_t bytes = range.end - range.begin - kChunkHeaderBytes;
             if (bytes > UINT32_MAX) continue;

@@ -652,7 +652,8 @@ private:
             m_listed.chunks.empty() ? m_movie.firstChild() : m_listed.chunks.back().position + 1;
         std::optional<Chunk> chunk = ChunkHiddenBySize(m_file, floor, m_position, m_end);
         if (!chunk) chunk = FrameHiddenBySize(floor);
-        // Each landing is tried once, since the walk only goes forward.
+        // Each landing is tried once, since the walk only goes forward. A chunk whose id is damaged
+        // is taken there as the walk takes one anywhere: where its size leads to a stream's chunk.
         const std::optional<Chunk> found =
             chunk ? chunk
                   : FindNextStreamChunk(m_file, m_position, m_end, m_landings, kMaxLostBytes,
@@ -661,6 +662,7 @@ private:
         for (auto landing = std::ranges::upper_bound(m_landings, m_position);
              !chunk && landing != m_landings.end() && *landing < foundAt; ++landing) {
             chunk = WholeChunkAt(m_file, *landing, m_end);
+            if (!chunk) chunk = ChunkWhoseIdIsDamagedBeforeAStreamsChunk(m_file, *landing, m_end);
         }
         if (!chunk) chunk = found;
         if (!chunk) {

@@ -380,7 +380,12 @@ protected:
         }
         const Samples sound = SoundOf(engine);
         std::vector<std::string> differences = SoundDifferences(engine, sound, inEntriesOrder);
-        if (!differences.empty() &&
+        // Where the movie list's header was lost, the whole sound chunks in front of the first chunk
+        // that the reading takes the list to start with may be its first, and a reader plays them too.
+        const bool isLedByTheChunksInFront =
+            !plain.soundInFrontOfTheList.empty() &&
+            SoundDifferences(engine, sound, StreamSoundLedByTheChunksInFront(plain, bytes)).empty();
+        if (!differences.empty() && !isLedByTheChunksInFront &&
             !SoundDifferences(engine, sound, StreamSoundInFileOrder(plain, bytes)).empty())
             faults.insert(faults.end(), differences.begin(), differences.end());
     }
@@ -740,29 +745,56 @@ TEST_F(DamageCampaign, AnEntryOfTheSecondSoundThatNamesNothingMayBeTold) {
     }
 }
 
-// Zeros over the entries of frames 17 to 36 and over frame 36's header and first bytes, from inside
-// the sound chunk in front of it: the run of zeroed entries stands for frame 36 too, which a reader
-// keeps in its place, unreadable, so that the frames behind the run stay where their entries name them.
+// Zeros over a run of frame entries and over the header and first bytes of a frame among them, from
+// inside the sound chunk in front of it: the run of zeroed entries stands for that frame too, which a
+// reader keeps in its place, unreadable, so that the frames behind the run stay where their entries
+// name them. A frame of the run whose header's size alone is damaged is whole, and the run goes on
+// behind its bytes.
 TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEntries) {
-    const Subject subject = DescribeFfmpegsClip();
-    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
-    std::vector<std::size_t> frameEntries;
-    for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
-    std::vector<std::uint64_t> frames;
-    for (const Piece& piece : subject.pieces) {
-        if (piece.id == "00dc") frames.push_back(piece.position);
-    }
-    ASSERT_EQ(frames.size(), 45u);
-    Bytes file = subject.bytes;
-    const auto zero = [&](std::uint64_t from, std::uint64_t to) {
-        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
-                  file.begin() + static_cast<std::ptrdiff_t>(to), 0);
+    const struct {
+        const char* what;
+        std::function<Subject()> describe;
+        std::size_t frames;
+        /// The frames whose entries are zeroed, from `zeroedFrom` up to, but not including, `zeroedTo`:
+        /// the first from its offset on, so that it reads as a dropped frame.
+        std::size_t zeroedFrom;
+        std::size_t zeroedTo;
+        std::size_t overwritten;
+        /// Zeros from this far in front of its header, and up to this far into it.
+        std::size_t zerosInFront;
+        std::size_t zerosInto;
+        /// A frame of the run whose header's size is made 0, if any.
+        std::optional<std::size_t> sizeLost;
+    } cases[] = {
+        {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
+         600, 2'600, std::nullopt},
+        {"PAL, entries of frames 3 to 34, frame 4's size 0", [this] { return DescribePalClip(); }, 36, 3, 35,
+         30, 3'376, 337, 4},
     };
-    zero(frameEntries[17], frameEntries[37]);
-    zero(frames[36] - 600, frames[36] + 2'600);
-    EXPECT_THAT(Judge(subject, file, "ffmpeg-run-over-a-frame-header"), testing::IsEmpty());
+    for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
+                      sizeLost] : cases) {
+        SCOPED_TRACE(what);
+        const Subject subject = describe();
+        const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+        std::vector<std::size_t> frameEntries;
+        for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+        }
+        std::vector<std::uint64_t> frames;
+        for (const Piece& piece : subject.pieces) {
+            if (piece.id == "00dc") frames.push_back(piece.position);
+        }
+        ASSERT_EQ(frames.size(), count);
+        Bytes file = subject.bytes;
+        const auto zero = [&](std::uint64_t from, std::uint64_t to) {
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                      file.begin() + static_cast<std::ptrdiff_t>(to), 0);
+        };
+        zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0), frameEntries[zeroedTo]);
+        zero(frames[overwritten] - zerosInFront, frames[overwritten] + zerosInto);
+        if (sizeLost) zero(frames[*sizeLost] + 4, frames[*sizeLost] + 8);
+        EXPECT_THAT(Judge(subject, file, "run-over-a-frame-header"), testing::IsEmpty());
+    }
 }
 
 // A frame entry of size 0 swapped with the next stands out of order at a whole chunk that no entry
@@ -1365,6 +1397,58 @@ TEST_F(DamageCampaign, AGarbledFrameHeaderInAListThatTheIndexFillsIsToldAsTheFra
     }
 }
 
+// A record whose header lost its id, an unprintable byte in it, still ends where its size leads: the
+// walk goes on at it where an entry names its place, though it meets it past bytes that are no chunk,
+// and a chunk in front of it ends where it starts. Behind a record's size made short, with two
+// entries swapped beside it, or behind a small chunk put in front of it, which moves every record
+// behind it from its entry's place, no frame is added and each entry that names a record whole
+// gives it.
+TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    ASSERT_NE(index, subject.pieces.end());
+    std::vector<std::uint64_t> records;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == "00db") records.push_back(piece.position);
+    }
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const std::uint64_t entries = index->position + 8;
+    ASSERT_EQ(U32(subject.bytes, entries + 11 * 16 + 8), records[11]);
+    const auto at = [](std::uint64_t place) { return static_cast<std::ptrdiff_t>(place); };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"record 11's size made 40, record 12's id damaged, the entries of frames 10 and 11 swapped",
+         [&](Bytes& file) {
+             StoreLe<std::uint32_t>(&file[records[11] + 4], 40);
+             file[records[12] + 3] = 0xE2;
+             std::swap_ranges(file.begin() + at(entries + 10 * 16), file.begin() + at(entries + 11 * 16),
+                              file.begin() + at(entries + 11 * 16));
+         }},
+        {"record 9's id damaged, a 16-byte chunk of the video stream put in front of it",
+         [&](Bytes& file) {
+             file[records[9]] = 0xB0;
+             Bytes chunk(8 + 16, std::uint8_t{0});
+             std::ranges::copy(std::string_view("00dc"), chunk.begin());
+             StoreLe<std::uint32_t>(&chunk[4], 16);
+             file.insert(file.begin() + at(records[9]), chunk.begin(), chunk.end());
+         }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, "reference-damaged-id"), testing::IsEmpty());
+        const fs::path damaged = m_folder / "reference-whose-id-is-damaged.avi";
+        WriteBytes(damaged, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        EXPECT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+    }
+}
+
 // A record copied into the headers, in front of the sound's stream header, or behind the header
 // list at the RIFF chunk's top level, the sizes kept, moves every chunk behind it one record on, so
 // that each stale entry but the first lands on the record before its own and the sound's entries on
@@ -1489,14 +1573,31 @@ std::vector<Piece> FrameIndexesOf(const Subject& subject) {
 // Bytes lost inside the headers leave every size around them that much too long: the header
 // list's then ends inside the file's information, whose bytes there read as a chunk whose size leads
 // just past a frame's header. The movie list's header stands whole behind that, and the frames and
-// their entries start there, not at the frame that the walk came upon.
+// their entries start there, not at the frame that the walk came upon. Lost from the headers on
+// through the movie list's header into the first frame, they take the place from which the entries
+// count and that frame's picture, but leave its sound chunk whole in front of the next frame: the
+// stream's sound starts there.
 TEST_F(DamageCampaign, BytesLostFromTheHeadersLeaveTheFramesWhereTheMovieListStarts) {
-    const Subject subject = Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc);
-    Bytes file = subject.bytes;
-    const auto lost =
-        file.begin() + static_cast<std::ptrdiff_t>(FindCode(file, "JUNK", FindCode(file, "strf")) + 813);
-    file.erase(lost, lost + 10);
-    EXPECT_THAT(Judge(subject, file, "two-sounds-lost-header-bytes"), testing::IsEmpty());
+    const struct {
+        const char* what;
+        std::function<Subject()> describe;
+        std::function<std::size_t(const Bytes&)> lostFrom;
+        std::size_t lostBytes;
+    } cases[] = {
+        {"two sounds, inside the filler behind the video's format",
+         [this] { return Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc); },
+         [](const Bytes& file) { return FindCode(file, "JUNK", FindCode(file, "strf")) + 813; }, 10},
+        {"PAL, from the header list's filler into the first frame", [this] { return DescribePalClip(); },
+         [](const Bytes& file) { return FindCode(file, "movi") - 1806; }, 40'960},
+    };
+    for (const auto& [what, describe, lostFrom, lostBytes] : cases) {
+        SCOPED_TRACE(what);
+        const Subject subject = describe();
+        Bytes file = subject.bytes;
+        const auto lost = file.begin() + static_cast<std::ptrdiff_t>(lostFrom(file));
+        file.erase(lost, lost + static_cast<std::ptrdiff_t>(lostBytes));
+        EXPECT_THAT(Judge(subject, file, "lost-header-bytes"), testing::IsEmpty());
+    }
 }
 
 TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStandsIn) {
@@ -1769,9 +1870,9 @@ TEST_F(DamageCampaign, AReadingOfEveryFrameInItsPlaceBesideLostHeadersIsLetBy) {
 
 // Zeros over idx1 take the sound's entries with the records' (the sound lies in two chunks, each
 // behind its records), and bytes among the records can't be read. A frame that can't be read holds
-// the place of the pictures behind it, where there are some, in bytes that frames fill: no frame is
-// kept in the unread bytes behind the last whole record, or in a sound chunk's, though the zeroed
-// entries outnumber the records found.
+// the place of the pictures behind it, where there are some, in bytes that one frame fills: no frame
+// is kept in the unread bytes behind the last whole record, in a sound chunk's, or in those of
+// several records, though the zeroed entries outnumber the records found.
 TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesThatNoPicturesFill) {
     const Subject subject = DescribeAReferenceCapture();
     const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
@@ -1813,6 +1914,17 @@ TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesThatNoPicturesFill) 
          [&](Bytes& file) {
              zero(file, entries + 10 * 16 + 6, entries + 31 * 16 + 4);
              zero(file, records[25]->position + 43, firstSound->position + 2112);
+         }},
+        // Random bytes over the first sound chunk's end and the three records behind it, which the
+        // zeroed entries stood for with the records in front of the sound: one frame kept for the
+        // unread bytes would be one that neither an entry nor a whole record gives.
+        {"random bytes over three records behind the first sound chunk, idx1 zeroed from the 9th entry",
+         [&](Bytes& file) {
+             zero(file, entries + 8 * 16 + 3, entries + 33 * 16 + 5);
+             std::mt19937 random(28999);
+             std::generate(file.begin() + static_cast<std::ptrdiff_t>(records[30]->position - 1787),
+                           file.begin() + static_cast<std::ptrdiff_t>(records[32]->position + 27),
+                           [&] { return static_cast<std::uint8_t>(random()); });
          }},
     };
     for (const Case& c : cases) {

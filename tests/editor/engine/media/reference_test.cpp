@@ -631,6 +631,15 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         std::fill(avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 32 + 12),
                   avi.begin() + static_cast<std::ptrdiff_t>(entries + 16 * 40 + 9), std::uint8_t{0});
     };
+    // The bytes from inside the header of record 1 to inside that of record 16 written twice, as a
+    // disk that repeats a write leaves them, the lists' sizes kept: the copy holds whole records of
+    // frames 2 to 15, and the entries from frame 16 on name places the copy's length before theirs.
+    const auto recordsWrittenTwice = [](Bytes& avi) {
+        const auto from = RecordOf(avi, 1).data() - 1 - avi.data();
+        const auto to = RecordOf(avi, 16).data() - 3 - avi.data();
+        const Bytes copy(avi.begin() + from, avi.begin() + to);
+        avi.insert(avi.begin() + to, copy.begin(), copy.end());
+    };
     const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
     const struct {
         const char* what;
@@ -705,6 +714,8 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
          damagedIndex},
         // The index names the record by its place and size.
         {"a size 4 KB too large", {recordSize(64, 4176)}, ""},
+        // The entries from the copy's end on name their records at its length from their places.
+        {"bytes written twice over the first records", {recordsWrittenTwice}, damagedIndex},
         {"the first record's size leading to its name's last characters", {sizeToTheNamesEnd}, ""},
         {"the first record's size leading into its name, over the records behind it", {sizeIntoTheName}, ""},
         {"size 0, idx1 claiming past the file", {recordSize(37, 0), idx1Size(4)}, damagedIndex},
