@@ -743,6 +743,9 @@ struct ListedIndexes {
     std::vector<Chunk> chunks;
     /// Some entry names a place in the movie lists, whether or not a standard index stands there.
     bool namesAPlace = false;
+    /// It counts no entry: damage, since a writer gives the frames' index a place as soon as it
+    /// writes one, and the movie lists and their standard indexes still give the frames.
+    bool countsNone = false;
 };
 
 /// The standard indexes that the super index names. A place that holds none, or that another entry
@@ -759,7 +762,8 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
         return std::nullopt;
     }
     fields.Skip(12);  // Reserved.
-    ListedIndexes listed{.chunkId = header->chunkId};
+    ListedIndexes listed{.chunkId = header->chunkId, .countsNone = header->count == 0};
+    wasDamaged |= listed.countsNone;
     std::set<std::uint64_t> named;
     for (std::uint32_t i = 0; i < header->count; ++i) {
         const std::uint64_t place = fields.U64();
@@ -1416,8 +1420,10 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     const bool isRead = videoIndexes.has_value();
     // A super index that can't be read, or whose entries name no place in the movie lists, such as
     // one that zeros took, leaves the file as a reader that knows no super index reads it: by idx1,
-    // whose entries stand as they are, and the chunks of the RIFF chunks behind it are walked.
-    if (!videoIndexes || !videoIndexes->namesAPlace) {
+    // whose entries stand as they are, and the chunks of the RIFF chunks behind it are walked. One
+    // that counts no entry is walked whole, so that no standard index loses the frames it names to
+    // idx1, which indexes the first RIFF chunk alone.
+    if (!videoIndexes || (!videoIndexes->namesAPlace && !videoIndexes->countsNone)) {
         if (auto idx1 = ReadIdx1(file, outline, headers, frameSizes); idx1 && !idx1->frames.empty()) {
             TakeIdx1(std::move(*idx1), contents, checkedTo);
             contents.indexWasDamaged = true;

@@ -742,10 +742,10 @@ private:
                 // its hole. Where it found none between two named chunks, and each stretch that it
                 // could not read there is a chunk of the size of the one before, the run stands for
                 // those stretches.
-                // So it does beside the chunks found there where each such stretch lost its header, so
-                // that the frame there holds its place.
+                // So it does beside the chunks found there, behind the last named chunk too, where each
+                // such stretch lost its header, so that the frame there holds its place.
                 const bool standsForUnreadChunks =
-                    first == last && before != kNone && after != m_held.Count() &&
+                    first == last && before != kNone && (after != m_held.Count() || free > 0) &&
                     AreUnreadChunksOfSize(begin, end, m_held[before].size) &&
                     (free == 0 || HaveUnreadChunksLostTheirHeaders(begin, end));
                 const bool isRead = !standsForUnreadChunks && (first == last || m_held.WasRead(begin, end));
@@ -1168,9 +1168,11 @@ private:
             };
             const auto gaps = std::span(m_chunks).subspan(shownBefore, shownBeforeThese - shownBefore);
             if (std::ranges::any_of(gaps, covers)) continue;
-            // Behind the stream's last picture, a frame that can't be read holds no picture's place.
+            // Behind the stream's last picture, a frame that can't be read holds no picture's place;
+            // in front of a chunk that the run takes behind it, it does.
             const auto isBehind = [&](const IndexEntry& frame) { return range.end <= frame.position; };
-            if (end == m_lists.end && std::ranges::none_of(gaps, isBehind)) continue;
+            if (end == m_lists.end && std::ranges::none_of(gaps, isBehind) && !HasFreeChunkIn(range.end, end))
+                continue;
             // Frames whose headers were lost fill the stretch with chunks of the frames' size: bytes
             // that they can't fill are another stream's as well, whose zeroed entries were counted.
             // One frame that can't be read holds the place of one such chunk: a stretch of more of
@@ -1184,6 +1186,18 @@ private:
             m_wasMended = true;
             --lost;
         }
+    }
+
+    /// Whether a chunk that is surely the stream's, and that no frame shows yet, starts from `begin`
+    /// up to `end`.
+    bool HasFreeChunkIn(std::uint64_t begin, std::uint64_t end) const {
+        for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
+            const std::uint64_t at = m_held[chunk].position;
+            if (begin <= at && at < end && m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) &&
+                !m_held.IsNamedElsewhere(chunk))
+                return true;
+        }
+        return false;
     }
 
     /// The bytes of the frame chunk shown last before frame `shown`, with its header and pad byte; 0
