@@ -595,6 +595,7 @@ public:
             const std::size_t takersOfChunks = takers - RepeatsWithoutAChunk();
             m_roomOfRepeats = (shown > takersOfChunks ? shown - takersOfChunks : 0) - m_room;
             KeepRoomForZeroedRuns();
+            m_roomForZeroed += EntriesBeyondTheChunksOfUnreadHoles();
         }
     }
 
@@ -788,6 +789,27 @@ private:
                 }
                 m_room -= kept;
             });
+    }
+
+    /// How many entries of holes that the walk could not read find no chunk there, the hole holding
+    /// fewer chunks than it has entries. Such an entry keeps its own place as its frame and takes no
+    /// chunk that the room counts: that room is left to the zeroed entries of a hole read whole,
+    /// which stand for its chunks that no entry names.
+    std::size_t EntriesBeyondTheChunksOfUnreadHoles() const {
+        std::size_t beyond = 0;
+        ForEachGap(
+            [](std::size_t) {},
+            [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
+                std::size_t copies) {
+                if (first == last || ZeroedIn(first, last) > 0 || !IsHole(first, last, before, after)) return;
+                const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
+                const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
+                if (m_held.WasRead(begin, end)) return;
+                const std::size_t takers = TakersOfTheHole(first, last, copies);
+                const std::size_t free = FreeIn(before == kNone ? 0 : before + 1, after);
+                beyond += takers - std::min(takers, free);
+            });
+        return beyond;
     }
 
     /// How many of the chunks from `from` up to `after` that no entry names are surely the stream's.
