@@ -989,6 +989,10 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
          [](Bytes& file) { file[ListSizeOf(file, "strl", FindCode(file, "strl") + 4) - 2] = 'x'; },
          Told::Headers},
         {"the id of the movie list changed", [=](Bytes& file) { file[movi - 1] = 'x'; }, Told::Headers},
+        // A filler's id over the only movie list that the index names hides none of its frames.
+        {"the movie list's id made a filler's",
+         [=](Bytes& file) { std::ranges::copy(std::string_view("JUNK"), file.begin() + movi - 4); },
+         Told::Headers},
         {"RIFF's size 1000 less", grow(4, -1000), Told::Headers},
         {"RIFF's size zero", [](Bytes& file) { SetU32(file, 4, 0); }, Told::Headers},
         // The file ends where its movie list does, which no size of a writer that stopped leaves.
@@ -1379,6 +1383,15 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
         {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }},
         {"its id unprintable behind the stream's number", [=](Bytes& file) { file[header + 3] = 0xE2; }},
         {"its id another stream's", [=](Bytes& file) { std::ranges::copy(AsBytes("15dc"), &file[header]); }},
+        // A header of a stream that the headers do not list, put in front of it, claims a frame's
+        // size and leads into the frame's bytes: the frame stands whole behind it.
+        {"a header of another stream of a frame's size inserted in front of it",
+         [=](Bytes& file) {
+             Bytes stray(16, 0xB5);
+             std::ranges::copy(AsBytes("15dc"), stray.begin());
+             SetU32(stray, 4, U32At(file, header + 4));
+             file.insert(file.begin() + static_cast<std::ptrdiff_t>(header), stray.begin(), stray.end());
+         }},
         {"its id zeroed", [=](Bytes& file) { std::fill_n(&file[header], 4, 0); }},
         {"its size huge", [=](Bytes& file) { SetU32(file, header + 4, 0xFFFFFFF0); }},
         {"its size halved", [=](Bytes& file) { SetU32(file, header + 4, U32At(file, header + 4) / 2); }},
@@ -1965,6 +1978,17 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          Told::Headers},
         {riffs, "the second RIFF chunk's movie list's id changed",
          [](Bytes& file) { file[ListSizeOf(file, "movi", FindCode(file, "AVIX")) - 1] = 'x'; },
+         Told::Headers},
+        {riffs, "the first RIFF chunk's movie list's id made a filler's",
+         [](Bytes& file) {
+             std::ranges::copy(std::string_view("JUNK"), file.begin() + ListSizeOf(file, "movi") - 4);
+         },
+         Told::Headers},
+        {riffs, "the second RIFF chunk's movie list's id made a filler's",
+         [](Bytes& file) {
+             const std::size_t list = ListSizeOf(file, "movi", FindCode(file, "AVIX")) - 4;
+             std::ranges::copy(std::string_view("JUNK"), file.begin() + list);
+         },
          Told::Headers},
         {riffs, "the second RIFF chunk's movie list's size halved",
          [](Bytes& file) {
@@ -5261,6 +5285,40 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
                        0);
          },
          [](std::vector<std::size_t>& order) { order.insert(order.begin() + 101, 100); }, true},
+        // A copy over the next entry holds the place of the chunk that the next named. The entry after
+        // it, its size cut to its low bytes, still names the start of its own chunk and takes that
+        // one; the run of zeroed entries behind stands for the chunks that follow.
+        {"the 101st frame's entry copied over the next, the 103rd's size cut to its low bytes, nine "
+         "frames' entries zeroed behind",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::copy_n(file.begin() + Idx1EntryOf(file, 'd', 100), 16,
+                         file.begin() + Idx1EntryOf(file, 'd', 101));
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 102) + 14,
+                       file.begin() + Idx1EntryOf(file, 'd', 112), 0);
+         },
+         repeat(101), true},
+        // With most pictures a frame off their sound, from an entry moved far ahead up to its own
+        // place, the chunks that a run of zeroed entries stood for still stand between the run's
+        // neighbours: the sound moves none of them to where the moved entry left a picture missing.
+        {"the 201st frame's entry moved before the 5th, the 12th's missing, the 211th's size cut to "
+         "its low bytes and the next two frames' entries zeroed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             file[Idx1EntryOf(file, 'd', 210) + 14] = 0;
+             zeroedFrameEntries(file, 211, 213);
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 11));
+             // With the 12th frame's entry gone, the 201st frame's is the 200th.
+             const std::size_t moved = Idx1EntryOf(file, 'd', 199);
+             const Bytes entry(file.begin() + moved, file.begin() + moved + 16);
+             file.erase(file.begin() + moved, file.begin() + moved + 16);
+             file.insert(file.begin() + Idx1EntryOf(file, 'd', 4), entry.begin(), entry.end());
+         },
+         [](std::vector<std::size_t>& order) {
+             order.erase(order.begin() + 200);
+             order.insert(order.begin() + 4, 200);
+         },
+         true},
         // Behind the last entry that stands, the list's chunks that no entry names are the stream's
         // last frames, though an entry out of order names one of the chunks among them.
         {"idx1 zeroed from the 241st frame's entry on, the 201st and 251st frames' entries swapped", &ffmpeg,
