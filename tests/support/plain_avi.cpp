@@ -496,12 +496,15 @@ private:
     }
 
     /// A chunk whose id alone is damaged still fills the place between the chunks beside it. An id
-    /// of a stream that the headers don't list is a damaged one too, as an entry's judgement has it.
+    /// of a stream that the headers don't list is a damaged one too, as an entry's judgement has it,
+    /// and so is a listed stream's number with the other kind's letters: the pictures are stream 0's.
     void FindChunksWithDamagedIds(std::optional<std::uint64_t> movie) {
         std::erase_if(m_avi.soundChunks,
                       [&](std::uint64_t chunk) { return !MayHoldAStreamsChunk(chunk, movie); });
         const auto isDamagedId = [&](std::string_view code) {
-            return !IsKnownCode(code) || (IsStreamCode(code) && !IsListedStream(code));
+            if (!IsKnownCode(code)) return true;
+            if (!IsStreamCode(code)) return false;
+            return !IsListedStream(code) || (code.substr(0, 2) == "00") != IsOfKind(code, 'd');
         };
         for (const std::uint64_t at : m_ends) {
             if (at % 2 != 0 || !MayHoldAStreamsChunk(at, movie) || !m_file.Holds(at, kChunkHeader) ||

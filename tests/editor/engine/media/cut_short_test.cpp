@@ -3897,6 +3897,14 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        {"a sound chunk's id made the pictures' stream's with sound's letters and its entry zero-sized",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 41), "00wb");
+             StreamEntries::Idx1(file, 'w').Resize(file, 41, 0);
+         },
+         {},
+         true},
     };
     ExpectReads(copies);
 }

@@ -814,7 +814,7 @@ TEST_F(DamageCampaign, AnEntryThatLostItsSizeMayBeTold) {
 // A sound entry made zero-sized names no sound, but its chunk stands whole where no other entry
 // names it: a reader may take it as that entry's, whose size was lost, so the stream's sound is
 // known only up to it. So it is where the chunk's id was damaged too, into no stream's or into
-// that of a stream that the headers don't list.
+// that of a stream that the headers don't list, or into the pictures' stream's number with sound's letters.
 TEST_F(DamageCampaign, ASoundEntryMadeZeroSizedAtItsChunkEndsTheSoundThatIsKnown) {
     UseStandard(Standard::Ntsc);
     const Subject subject = Describe(
@@ -829,7 +829,7 @@ TEST_F(DamageCampaign, ASoundEntryMadeZeroSizedAtItsChunkEndsTheSoundThatIsKnown
     const std::size_t entry = soundEntries[20];
     const std::size_t chunk = movie + U32(subject.bytes, entry + 8);
     ASSERT_EQ(AsText(subject.bytes).substr(chunk, 4), "01wb");
-    for (const std::string_view id : {"01wb", "0xwb", "09wb"}) {
+    for (const std::string_view id : {"01wb", "0xwb", "09wb", "00wb"}) {
         SCOPED_TRACE(id);
         Bytes file = subject.bytes;
         std::ranges::copy(id, file.begin() + static_cast<std::ptrdiff_t>(chunk));
