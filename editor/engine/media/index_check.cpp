@@ -595,6 +595,7 @@ public:
             const std::size_t takersOfChunks = takers - RepeatsWithoutAChunk();
             m_roomOfRepeats = (shown > takersOfChunks ? shown - takersOfChunks : 0) - m_room;
             KeepRoomForZeroedRuns();
+            m_roomForZeroed += EntriesBeyondTheChunksOfUnreadHoles();
         }
     }
 
@@ -764,10 +765,10 @@ private:
                 // its hole. Where it found none between two named chunks, and each stretch that it
                 // could not read there is a chunk of the size of the one before, the run stands for
                 // those stretches.
-                // So it does beside the chunks found there where each such stretch lost its header, so
-                // that the frame there holds its place.
+                // So it does beside the chunks found there, behind the last named chunk too, where each
+                // such stretch lost its header, so that the frame there holds its place.
                 const bool standsForUnreadChunks =
-                    first == last && before != kNone && after != m_held.Count() &&
+                    first == last && before != kNone && (after != m_held.Count() || free > 0) &&
                     AreUnreadChunksOfSize(begin, end, m_held[before].size) &&
                     (free == 0 || HaveUnreadChunksLostTheirHeaders(begin, end));
                 const bool isRead = !standsForUnreadChunks && (first == last || m_held.WasRead(begin, end));
@@ -810,6 +811,27 @@ private:
                 }
                 m_room -= kept;
             });
+    }
+
+    /// How many entries of holes that the walk could not read find no chunk there, the hole holding
+    /// fewer chunks than it has entries. Such an entry keeps its own place as its frame and takes no
+    /// chunk that the room counts: that room is left to the zeroed entries of a hole read whole,
+    /// which stand for its chunks that no entry names.
+    std::size_t EntriesBeyondTheChunksOfUnreadHoles() const {
+        std::size_t beyond = 0;
+        ForEachGap(
+            [](std::size_t) {},
+            [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
+                std::size_t copies) {
+                if (first == last || ZeroedIn(first, last) > 0 || !IsHole(first, last, before, after)) return;
+                const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
+                const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
+                if (m_held.WasRead(begin, end)) return;
+                const std::size_t takers = TakersOfTheHole(first, last, copies);
+                const std::size_t free = FreeIn(before == kNone ? 0 : before + 1, after);
+                beyond += takers - std::min(takers, free);
+            });
+        return beyond;
     }
 
     /// How many of the chunks from `from` up to `after` that no entry names are surely the stream's.
@@ -1169,9 +1191,11 @@ private:
             };
             const auto gaps = std::span(m_chunks).subspan(shownBefore, shownBeforeThese - shownBefore);
             if (std::ranges::any_of(gaps, covers)) continue;
-            // Behind the stream's last picture, a frame that can't be read holds no picture's place.
+            // Behind the stream's last picture, a frame that can't be read holds no picture's place;
+            // in front of a chunk that the run takes behind it, it does.
             const auto isBehind = [&](const IndexEntry& frame) { return range.end <= frame.position; };
-            if (end == m_lists.end && std::ranges::none_of(gaps, isBehind)) continue;
+            if (end == m_lists.end && std::ranges::none_of(gaps, isBehind) && !HasFreeChunkIn(range.end, end))
+                continue;
             // Frames whose headers were lost fill the stretch with chunks of the frames' size: bytes
             // that they can't fill are another stream's as well, whose zeroed entries were counted.
             // One frame that can't be read holds the place of one such chunk: a stretch of more of
@@ -1185,6 +1209,18 @@ private:
             m_wasMended = true;
             --lost;
         }
+    }
+
+    /// Whether a chunk that is surely the stream's, and that no frame shows yet, starts from `begin`
+    /// up to `end`.
+    bool HasFreeChunkIn(std::uint64_t begin, std::uint64_t end) const {
+        for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
+            const std::uint64_t at = m_held[chunk].position;
+            if (begin <= at && at < end && m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) &&
+                !m_held.IsNamedElsewhere(chunk))
+                return true;
+        }
+        return false;
     }
 
     /// The bytes of the frame chunk shown last before frame `shown`, with its header and pad byte; 0

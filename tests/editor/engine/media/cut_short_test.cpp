@@ -4914,6 +4914,44 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
             EXPECT_TRUE(engine.ReadFrameDirect(i, frame) && frame == ffmpeg.frames[i]) << i;
     }
 
+    // So it does in a run of zeroed entries that reaches the index's end, the zeros starting at the
+    // entry of frame 290 or inside its id, and stopping at the end or short of the last size: the
+    // whole chunks that the walk found behind frame 297, where the run ends, keep their places
+    // behind it, whether its header is garbled or random bytes took it with its first bytes.
+    const struct {
+        const char* what;
+        std::size_t intoTheId;
+        std::size_t keptAtTheEnd;
+        bool takesItsBytes;
+    } toTheEnd[] = {
+        {"from an entry's start to the end, a header garbled", 0, 0, false},
+        {"from an entry's start to the end, random bytes over a frame's start", 0, 0, true},
+        {"from inside an id to the last size, a header garbled", 3, 7, false},
+        {"from inside an id to the last size, random bytes over a frame's start", 3, 7, true},
+    };
+    for (const auto& [what, intoTheId, keptAtTheEnd, takesItsBytes] : toTheEnd) {
+        SCOPED_TRACE(what);
+        Bytes bytes = ffmpeg.bytes;
+        const std::size_t index = FindCode(bytes, "idx1");
+        const std::size_t end = index + 8 + U32At(bytes, index + 4);
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(Idx1EntryOf(bytes, 'd', 290) + intoTheId),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(end - keptAtTheEnd), 0);
+        if (takesItsBytes) {
+            RandomBytes(bytes, FrameHeader(ffmpeg, 297) - 1'882, 3'826);
+        } else {
+            Garble(bytes, FrameHeader(ffmpeg, 297));
+        }
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, takesItsBytes ? 304 : 305, DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), 305);
+        Bytes frame(FrameBytes(Standard::Ntsc));
+        for (const int i : {289, 290, 296, 298, 304})
+            EXPECT_TRUE(engine.ReadFrameDirect(i, frame) && frame == ffmpeg.frames[i]) << i;
+        EXPECT_EQ(engine.GetFramePosition(297), FrameHeader(ffmpeg, 297));
+    }
     // Deleted from the index rather than zeroed, the entries of frames 16 and 17 leave their hole
     // more chunks than entries, frame 15's offset leading past the file and frame 16's header
     // garbled: the chunks that the gap's entry doesn't take are still the hole's own, not room for

@@ -323,6 +323,19 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         std::fill(entry(40), entry(42), std::uint8_t{0});
         StoreLe<std::uint32_t>(&*entry(42) + 12, 0);
     };
+    // Zeros over the index from frame 16's offset to frame 17's, a record later whose size leads
+    // nowhere, and a stray chunk in front of the record before it, with neither the lists nor the
+    // index grown for it: the entries behind the stray chunk name no record, the walk reads nothing
+    // behind the record that leads nowhere, and each of those entries keeps its own place as a frame
+    // that takes none of the records found. The run's hole was read whole: both of its records are
+    // the run's frames.
+    const auto entriesZeroedAndARecordLeadingNowhereBehindAStrayChunk = [&](Bytes& avi) {
+        const auto entry = frameEntryOf(avi);
+        std::fill(entry(16) + 8, entry(17) + 11, std::uint8_t{0});
+        StoreLe<std::uint32_t>(RecordOf(avi, 36).data() - 4, 0xFFFFFFF0);
+        const Bytes stray{'0', '0', 'd', 'c', 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        avi.insert(avi.begin() + (RecordOf(avi, 35).data() - avi.data()) - 8, stray.begin(), stray.end());
+    };
     const struct {
         const char* what;
         std::function<void(Bytes&)> damage;
@@ -369,6 +382,8 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
              return frames;
          }(),
          "The file's index is damaged. 69 whole frames were found in it."},
+        {"entries zeroed, a record leading nowhere behind a stray chunk",
+         entriesZeroedAndARecordLeadingNowhereBehindAStrayChunk, inOrder({}, 0, 70)},
         {"entries deleted in a hole that can't be read", entriesDeletedInAHoleThatCantBeRead,
          [&] {
              std::vector<int> frames = inOrder({0, 1, 0}, 3, 70);
