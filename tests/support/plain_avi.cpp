@@ -126,7 +126,6 @@ public:
         if (m_movieCode) {
             for (auto* chunks : {&m_avi.frameChunks, &m_avi.shiftedFrameChunks})
                 std::erase_if(*chunks, [&](std::uint64_t chunk) { return chunk < *m_movieCode; });
-            FindSoundInFrontOfTheList();
         }
         FindChunksWithDamagedIds(movie);
         FindRiffStarts(movie);
@@ -490,24 +489,6 @@ private:
                 m_chunkEnds.emplace(at, at + kChunkHeader + size + size % 2);
             }
             if (isFrame && !m_kind.dataFileBytes) at = StepOverAFrame(at, size);
-        }
-    }
-
-    /// The whole sound chunks that end one behind the other where the list's first chunk starts, in
-    /// front of the code that a reading took to stand there.
-    void FindSoundInFrontOfTheList() {
-        std::uint64_t end = *m_movieCode + 4;
-        for (bool found = true; found;) {
-            found = false;
-            for (const std::uint64_t chunk : m_avi.soundChunks) {
-                const std::uint32_t size = m_file.U32(chunk + 4);
-                if (chunk < *m_movieCode && chunk + kChunkHeader + size + size % 2 == end) {
-                    m_avi.soundInFrontOfTheList.insert(m_avi.soundInFrontOfTheList.begin(), chunk);
-                    end = chunk;
-                    found = true;
-                    break;
-                }
-            }
         }
     }
 
@@ -1288,15 +1269,6 @@ PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file) {
         }
         AppendSamples(file, entry.chunk, *bytes, sound.samples);
     }
-    return sound;
-}
-
-PlainSound StreamSoundLedByTheChunksInFront(const PlainAvi& plain, ConstByteSpan file) {
-    PlainSound sound{.isWhole = false};
-    for (const std::uint64_t chunk : plain.soundInFrontOfTheList)
-        AppendSamples(file, chunk, LoadLe<std::uint32_t>(&file[chunk + 4]), sound.samples);
-    const PlainSound stream = StreamSoundOf(plain, file);
-    sound.samples.insert(sound.samples.end(), stream.samples.begin(), stream.samples.end());
     return sound;
 }
 

@@ -135,11 +135,6 @@ struct PlainAvi {
     /// (`Named::NotRead`), and that no whole chunk gives: frames that the file holds beside its whole
     /// chunks, which entries that name nothing may have left unnamed.
     std::size_t unreadRecordsBesideTheChunks = 0;
-    /// Where a reading took the lost list's code from a reader, the whole chunks of the first sound
-    /// stream that end one behind the other where the list's first chunk starts, in the file's order.
-    /// They stand in front of that code, but the bytes lost with the list's header may have held the
-    /// first frame in front of them, and the code: they may be the stream's first.
-    std::vector<std::uint64_t> soundInFrontOfTheList;
     /// The last RIFF chunk claims more bytes than the file holds; or the file holds more than its
     /// RIFF chunks, and ends inside a chunk, as a writer that stopped leaves it.
     bool endsBeforeRiffSizes = false;
@@ -178,8 +173,6 @@ struct PlainSound {
 /// Where an entry's chunk has a damaged header, its size is known only where the header's size and
 /// the entry's agree.
 PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file);
-/// The chunks in front of the list that a reading took from a reader, then the entries' sound.
-PlainSound StreamSoundLedByTheChunksInFront(const PlainAvi& plain, ConstByteSpan file);
 /// The same chunks in the file's order, each once, which is the order in which a writer put them:
 /// a reader that takes entries out of order back to it reads the stream no worse. Where an entry's
 /// size disagrees with a whole chunk's header that has the sound's id, the chunk's size is its own.

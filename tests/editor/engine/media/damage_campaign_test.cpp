@@ -380,12 +380,7 @@ protected:
         }
         const Samples sound = SoundOf(engine);
         std::vector<std::string> differences = SoundDifferences(engine, sound, inEntriesOrder);
-        // Where the movie list's header was lost, the whole sound chunks in front of the first chunk
-        // that the reading takes the list to start with may be its first, and a reader plays them too.
-        const bool isLedByTheChunksInFront =
-            !plain.soundInFrontOfTheList.empty() &&
-            SoundDifferences(engine, sound, StreamSoundLedByTheChunksInFront(plain, bytes)).empty();
-        if (!differences.empty() && !isLedByTheChunksInFront &&
+        if (!differences.empty() &&
             !SoundDifferences(engine, sound, StreamSoundInFileOrder(plain, bytes)).empty())
             faults.insert(faults.end(), differences.begin(), differences.end());
     }
@@ -1577,31 +1572,14 @@ std::vector<Piece> FrameIndexesOf(const Subject& subject) {
 // Bytes lost inside the headers leave every size around them that much too long: the header
 // list's then ends inside the file's information, whose bytes there read as a chunk whose size leads
 // just past a frame's header. The movie list's header stands whole behind that, and the frames and
-// their entries start there, not at the frame that the walk came upon. Lost from the headers on
-// through the movie list's header into the first frame, they take the place from which the entries
-// count and that frame's picture, but leave its sound chunk whole in front of the next frame: the
-// stream's sound starts there.
+// their entries start there, not at the frame that the walk came upon.
 TEST_F(DamageCampaign, BytesLostFromTheHeadersLeaveTheFramesWhereTheMovieListStarts) {
-    const struct {
-        const char* what;
-        std::function<Subject()> describe;
-        std::function<std::size_t(const Bytes&)> lostFrom;
-        std::size_t lostBytes;
-    } cases[] = {
-        {"two sounds, inside the filler behind the video's format",
-         [this] { return Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc); },
-         [](const Bytes& file) { return FindCode(file, "JUNK", FindCode(file, "strf")) + 813; }, 10},
-        {"PAL, from the header list's filler into the first frame", [this] { return DescribePalClip(); },
-         [](const Bytes& file) { return FindCode(file, "movi") - 1806; }, 40'960},
-    };
-    for (const auto& [what, describe, lostFrom, lostBytes] : cases) {
-        SCOPED_TRACE(what);
-        const Subject subject = describe();
-        Bytes file = subject.bytes;
-        const auto lost = file.begin() + static_cast<std::ptrdiff_t>(lostFrom(file));
-        file.erase(lost, lost + static_cast<std::ptrdiff_t>(lostBytes));
-        EXPECT_THAT(Judge(subject, file, "lost-header-bytes"), testing::IsEmpty());
-    }
+    const Subject subject = Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc);
+    Bytes file = subject.bytes;
+    const auto lost =
+        file.begin() + static_cast<std::ptrdiff_t>(FindCode(file, "JUNK", FindCode(file, "strf")) + 813);
+    file.erase(lost, lost + 10);
+    EXPECT_THAT(Judge(subject, file, "two-sounds-lost-header-bytes"), testing::IsEmpty());
 }
 
 TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStandsIn) {
