@@ -950,14 +950,23 @@ private:
     }
 
     void CountIdx1FrameEntries(std::optional<std::uint64_t> movie) {
-        // A byte lost or gained before it may have moved it to an odd place.
-        const auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size(), true);
-        if (!index) return;
-        const std::uint64_t first = *index + kChunkHeader;
-        const std::uint64_t count =
-            std::min<std::uint64_t>(m_file.U32(*index + 4), m_file.Size() - first) / kIdx1EntryBytes;
-        for (std::uint64_t i = 0; i < count; ++i)
-            m_avi.idx1FrameEntriesBesideTheIndexRead += IsFrameCode(m_file.Code(first + i * kIdx1EntryBytes));
+        // A byte lost or gained before it may have moved it to an odd place. Where the movie list is
+        // not known, the index's code may stand in damaged bytes before the one that a reader takes:
+        // a reader may take any of them.
+        for (auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size(), true); index;
+             index = m_file.Find("idx1", *index + 1, m_file.Size(), true)) {
+            const std::uint64_t first = *index + kChunkHeader;
+            const std::uint64_t count =
+                std::min<std::uint64_t>(m_file.U32(*index + 4),
+                                        m_file.Size() - std::min(first, m_file.Size())) /
+                kIdx1EntryBytes;
+            std::size_t frames = 0;
+            for (std::uint64_t i = 0; i < count; ++i)
+                frames += IsFrameCode(m_file.Code(first + i * kIdx1EntryBytes));
+            m_avi.idx1FrameEntriesBesideTheIndexRead =
+                std::max(m_avi.idx1FrameEntriesBesideTheIndexRead, frames);
+            if (movie) break;
+        }
     }
 
     /// Whether the `idx1` entry at `at` names a whole chunk of its id and size, its offset counted

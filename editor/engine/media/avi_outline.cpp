@@ -484,7 +484,7 @@ private:
             chunk = AsList(contents.list, "hdrl");
             m_riffContentEnd = chunk.end();
             m_outline.headerList = chunk;
-        } else if (IsMovieList(m_file, chunk) && m_moviesInRiff++ == 0) {
+        } else if ((IsMovieList(m_file, chunk) || IsFillerOverTheMovieList(chunk)) && m_moviesInRiff++ == 0) {
             m_outline.headersWereDamaged |= chunk.id != "LIST" || chunk.type != "movi";
             chunk = WithItsChunks(AsList(chunk, "movi"));
             m_riffContentEnd = chunk.end();
@@ -516,6 +516,24 @@ private:
             return contents.list.end();
         }
         return chunk.end();
+    }
+
+    // A movie list whose id became a filler's keeps its type and its chunks. It is the list where the
+    // RIFF chunk holds no other and `idx1` right behind it names its chunks: a true filler that holds
+    // stale chunks stands beside the movie list that the index names, or before an index of none.
+    bool IsFillerOverTheMovieList(const Chunk& chunk) const {
+        if (chunk.id != "JUNK" || chunk.type != "movi" || !m_isFirstRiff || !m_outline.headerList ||
+            m_moviesInRiff != 0) {
+            return false;
+        }
+        const std::optional<Chunk> first = ReadWholeChunk(m_file, chunk.firstChild());
+        const std::optional<Chunk> index = ReadWholeChunk(m_file, chunk.end());
+        if (!first || !IsHeldByAMovieList(*first) || !index || index->id != "idx1") return false;
+        const std::optional<Chunk> nextRiff = FindListHeader(chunk.end(), "RIFF", "AVIX");
+        const std::uint64_t end = nextRiff ? nextRiff->position : m_fileBytes;
+        return !FindListHeader(chunk.end(), "LIST", "movi", end) &&
+               !FindListOfType(chunk.end(), "movi", end) &&
+               NamesChunksOf(AsList(chunk, "movi"), index->body());
     }
 
     /// A stream's chunk at the top level of a RIFF chunk that has its headers but no movie list yet

@@ -369,13 +369,20 @@ std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64
 }
 
 /// The first stream's chunk inside a DV frame's chunk whose size is no frame's and leads into bytes
-/// that are no chunk, where one stands there that the walk can go on from.
+/// that are no chunk, where one stands there that the walk can go on from. A header of no stream
+/// that the headers list, whose size leads into such bytes, is damaged bytes in front of a frame
+/// as well, where a whole frame chunk stands inside it.
 std::optional<Chunk> ChunkHiddenByAFramesSize(const CNoBufferingFile& file, const Chunk& chunk,
                                               std::uint64_t end, const MovieStreams& streams) {
-    if (streams.frameSizes.holdsReferences || !IsFrameChunk(chunk.id, streams) ||
-        CanBeFrame(chunk.size, streams) || GoesOnAt(file, chunk.end(), end))
-        return std::nullopt;
-    return FindNextStreamChunk(file, chunk.position, end, {}, chunk.end() - chunk.position, &streams);
+    if (streams.frameSizes.holdsReferences || GoesOnAt(file, chunk.end(), end)) return std::nullopt;
+    const auto findInside = [&] {
+        return FindNextStreamChunk(file, chunk.position, end, {}, chunk.end() - chunk.position, &streams);
+    };
+    if (IsFrameChunk(chunk.id, streams)) return CanBeFrame(chunk.size, streams) ? std::nullopt : findInside();
+    if (HasItsOwnMeaning(chunk.id, streams)) return std::nullopt;
+    const std::optional<Chunk> hidden = findInside();
+    const bool isAFrame = hidden && IsFrameChunk(hidden->id, streams) && CanBeFrame(hidden->size, streams);
+    return isAFrame ? hidden : std::nullopt;
 }
 
 /// Whether the id is one that a writer gives: of letters and digits, or of a stream's chunk.

@@ -989,6 +989,10 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
          [](Bytes& file) { file[ListSizeOf(file, "strl", FindCode(file, "strl") + 4) - 2] = 'x'; },
          Told::Headers},
         {"the id of the movie list changed", [=](Bytes& file) { file[movi - 1] = 'x'; }, Told::Headers},
+        // A filler's id over the only movie list that the index names hides none of its frames.
+        {"the movie list's id made a filler's",
+         [=](Bytes& file) { std::ranges::copy(std::string_view("JUNK"), file.begin() + movi - 4); },
+         Told::Headers},
         {"RIFF's size 1000 less", grow(4, -1000), Told::Headers},
         {"RIFF's size zero", [](Bytes& file) { SetU32(file, 4, 0); }, Told::Headers},
         // The file ends where its movie list does, which no size of a writer that stopped leaves.
@@ -1379,6 +1383,15 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
         {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }},
         {"its id unprintable behind the stream's number", [=](Bytes& file) { file[header + 3] = 0xE2; }},
         {"its id another stream's", [=](Bytes& file) { std::ranges::copy(AsBytes("15dc"), &file[header]); }},
+        // A header of a stream that the headers do not list, put in front of it, claims a frame's
+        // size and leads into the frame's bytes: the frame stands whole behind it.
+        {"a header of another stream of a frame's size inserted in front of it",
+         [=](Bytes& file) {
+             Bytes stray(16, 0xB5);
+             std::ranges::copy(AsBytes("15dc"), stray.begin());
+             SetU32(stray, 4, U32At(file, header + 4));
+             file.insert(file.begin() + static_cast<std::ptrdiff_t>(header), stray.begin(), stray.end());
+         }},
         {"its id zeroed", [=](Bytes& file) { std::fill_n(&file[header], 4, 0); }},
         {"its size huge", [=](Bytes& file) { SetU32(file, header + 4, 0xFFFFFFF0); }},
         {"its size halved", [=](Bytes& file) { SetU32(file, header + 4, U32At(file, header + 4) / 2); }},
@@ -1965,6 +1978,17 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          Told::Headers},
         {riffs, "the second RIFF chunk's movie list's id changed",
          [](Bytes& file) { file[ListSizeOf(file, "movi", FindCode(file, "AVIX")) - 1] = 'x'; },
+         Told::Headers},
+        {riffs, "the first RIFF chunk's movie list's id made a filler's",
+         [](Bytes& file) {
+             std::ranges::copy(std::string_view("JUNK"), file.begin() + ListSizeOf(file, "movi") - 4);
+         },
+         Told::Headers},
+        {riffs, "the second RIFF chunk's movie list's id made a filler's",
+         [](Bytes& file) {
+             const std::size_t list = ListSizeOf(file, "movi", FindCode(file, "AVIX")) - 4;
+             std::ranges::copy(std::string_view("JUNK"), file.begin() + list);
+         },
          Told::Headers},
         {riffs, "the second RIFF chunk's movie list's size halved",
          [](Bytes& file) {
