@@ -1006,6 +1006,21 @@ private:
         auto choice = choices.begin();
         // A chunk left over once the entries have theirs is taken only where no entry names it.
         const auto takeChoice = [&](const IndexEntry* entry, bool isLeftOver = false, bool isShown = true) {
+            // An entry whose size alone is damaged names the start of its chunk: it takes that one,
+            // and the chunks before it stay for the entries and the copies that stand before it.
+            if (isHole && entry && !isLeftOver && entry->size != 0) {
+                const auto own = std::find_if(choice, choices.end(), [&](std::size_t chunk) {
+                    return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) &&
+                           m_held[chunk].position == entry->position;
+                });
+                if (own != choices.end()) {
+                    m_held.Take(*own);
+                    if (isShown) m_chunks.push_back(m_held[*own]);
+                    chosen += isShown;
+                    m_wasMended |= isShown;
+                    return true;
+                }
+            }
             for (; choice != choices.end(); ++choice) {
                 if (!m_held.IsFree(*choice) || (isLeftOver && m_held.IsNamedElsewhere(*choice))) continue;
                 const bool isOfItsSize = entry && !isLeftOver && entry->size == m_held[*choice].size;
@@ -1082,6 +1097,11 @@ private:
         // stand for every chunk of their hole.
         const std::size_t zeroedHere = ZeroedIn(first, last);
         const bool standsForAll = choices.size() <= zeroedHere + (last - first);
+        // Where no entry names a chunk of the run's hole and its neighbours stand in order with
+        // theirs, the chunks that the run stood for are its frames between them, as its entries
+        // were: the sound, which entries out of order elsewhere may show off by a frame, moves none.
+        const bool standsBetweenItsNeighbours =
+            isHole && isRead && m_held.NoneNamed(from, after) && StandsInOrderAround(first, last);
         std::size_t kept = last < m_keptForZeroed.size() ? std::exchange(m_keptForZeroed[last], 0) : 0;
         for (std::size_t zeroed = zeroedHere; isHole && zeroed > 0; --zeroed) {
             std::size_t* room = kept > 0                              ? &kept
@@ -1089,7 +1109,8 @@ private:
                                 : standsForAll && m_roomOfRepeats > 0 ? &m_roomOfRepeats
                                                                       : nullptr;
             if (!room || !takeChoice(nullptr, true)) break;
-            m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
+            if (!standsBetweenItsNeighbours)
+                m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
             --*room;
         }
         // What the run did not fill is room for the gaps that follow.

@@ -5306,6 +5306,40 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
                        0);
          },
          [](std::vector<std::size_t>& order) { order.insert(order.begin() + 101, 100); }, true},
+        // A copy over the next entry holds the place of the chunk that the next named. The entry after
+        // it, its size cut to its low bytes, still names the start of its own chunk and takes that
+        // one; the run of zeroed entries behind stands for the chunks that follow.
+        {"the 101st frame's entry copied over the next, the 103rd's size cut to its low bytes, nine "
+         "frames' entries zeroed behind",
+         &ffmpeg,
+         [&](Bytes& file) {
+             std::copy_n(file.begin() + Idx1EntryOf(file, 'd', 100), 16,
+                         file.begin() + Idx1EntryOf(file, 'd', 101));
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 102) + 14,
+                       file.begin() + Idx1EntryOf(file, 'd', 112), 0);
+         },
+         repeat(101), true},
+        // With most pictures a frame off their sound, from an entry moved far ahead up to its own
+        // place, the chunks that a run of zeroed entries stood for still stand between the run's
+        // neighbours: the sound moves none of them to where the moved entry left a picture missing.
+        {"the 201st frame's entry moved before the 5th, the 12th's missing, the 211th's size cut to "
+         "its low bytes and the next two frames' entries zeroed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             file[Idx1EntryOf(file, 'd', 210) + 14] = 0;
+             zeroedFrameEntries(file, 211, 213);
+             DropIdx1Entry(file, Idx1EntryOf(file, 'd', 11));
+             // With the 12th frame's entry gone, the 201st frame's is the 200th.
+             const std::size_t moved = Idx1EntryOf(file, 'd', 199);
+             const Bytes entry(file.begin() + moved, file.begin() + moved + 16);
+             file.erase(file.begin() + moved, file.begin() + moved + 16);
+             file.insert(file.begin() + Idx1EntryOf(file, 'd', 4), entry.begin(), entry.end());
+         },
+         [](std::vector<std::size_t>& order) {
+             order.erase(order.begin() + 200);
+             order.insert(order.begin() + 4, 200);
+         },
+         true},
         // Behind the last entry that stands, the list's chunks that no entry names are the stream's
         // last frames, though an entry out of order names one of the chunks among them.
         {"idx1 zeroed from the 241st frame's entry on, the 201st and 251st frames' entries swapped", &ffmpeg,
