@@ -251,11 +251,17 @@ private:
     /// Whether a chunk of that size stands beside a chunk that the file holds whole, or that another
     /// entry names whose size alone is damaged: one ends where it starts, or one starts where it
     /// ends, or the file does. Only a chunk on both sides tells a video chunk, whose place may be
-    /// given by a shifted index exactly one frame off.
+    /// given by a shifted index exactly one frame off. An `idx1` entry, which reads as a chunk of its
+    /// id, is no chunk beside it.
     bool LiesBesideChunks(std::uint64_t chunk, std::uint32_t size, bool onBothSides) const {
         const std::uint64_t end = chunk + kChunkHeader + size + size % 2;
-        const bool before = m_ends.contains(chunk) || m_namedEnds.contains(chunk);
-        const bool after = m_starts.contains(end) || m_namedStarts.contains(end) || end == m_file.Size();
+        const auto isInIdx1 = [&](std::uint64_t at) {
+            return std::ranges::any_of(m_idx1Bodies,
+                                       [&](const ByteRange& body) { return body.contains(at); });
+        };
+        const bool before = (m_ends.contains(chunk) && !isInIdx1(chunk)) || m_namedEnds.contains(chunk);
+        const bool after =
+            (m_starts.contains(end) && !isInIdx1(end)) || m_namedStarts.contains(end) || end == m_file.Size();
         return onBothSides ? before && after : before || after;
     }
 

@@ -689,6 +689,28 @@ private:
                        for (std::size_t entry = first; entry < last; ++entry)
                            count += Repeats(entry) && !HasItsEmptyChunk(entry);
                    });
+        return count + CopiesWithoutAChunk();
+    }
+
+    /// How many entries name a chunk again that an entry before them names, away from it, between
+    /// entries that name chunks that follow each other in the list: a copy of an entry over one of
+    /// another stream keeps its place, and repeats that frame as a dropped frame does, with no chunk
+    /// of its own.
+    std::size_t CopiesWithoutAChunk() const {
+        // Of each entry, the chunk that the next entry that names one names.
+        std::vector<std::size_t> next(m_entries.size(), kNone);
+        for (std::size_t entry = m_entries.size(); entry-- > 1;)
+            next[entry - 1] = m_named[entry] != kNone ? m_named[entry] : next[entry];
+        std::size_t count = 0;
+        std::vector<bool> isNamed(m_held.Count(), false);
+        std::size_t before = kNone;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            const std::size_t chunk = m_named[entry];
+            if (chunk == kNone) continue;
+            count += isNamed[chunk] && before != kNone && before != chunk && next[entry] == before + 1;
+            isNamed[chunk] = true;
+            before = chunk;
+        }
         return count;
     }
 

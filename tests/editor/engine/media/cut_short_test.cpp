@@ -4793,6 +4793,35 @@ TEST_F(DamagedCopies, PicturesTakenBackForZeroedEntriesKeepTheFilesOrder) {
     ExpectReads(copies);
 }
 
+// A frame's entry copied over an entry of a sound stream, away from its own, keeps its place and
+// repeats that frame, as a dropped frame does: it takes no chunk, and leaves a run of zeroed entries
+// every frame of its hole, whether the copy stands behind the run or in front of it.
+TEST_F(DamagedCopies, ACopyOfAFramesEntryOverASoundsLeavesAZeroedRunItsFrames) {
+    const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 45);
+    const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
+    // The entries of frames 10 to 19 zeroed, and frame `copied`'s entry copied over the entry that
+    // follows frame `copied + 1`'s, one of sound.
+    const auto zeroedAndCopied = [](int copied) {
+        return [=](Bytes& file) {
+            const std::size_t over = Idx1EntryOf(file, 'd', copied + 1) + 16;
+            ASSERT_EQ(file[over + 2], 'w');
+            std::copy_n(file.begin() + Idx1EntryOf(file, 'd', copied), 16, file.begin() + over);
+            std::fill(file.begin() + Idx1EntryOf(file, 'd', 10), file.begin() + Idx1EntryOf(file, 'd', 20),
+                      0);
+        };
+    };
+    const auto repeated = [](std::size_t copied) {
+        return [=](std::vector<std::size_t>& order) {
+            order.insert(order.begin() + static_cast<std::ptrdiff_t>(copied) + 2, copied);
+        };
+    };
+    const DamagedCopy copies[] = {
+        {"frame 25's entry copied behind frame 26's", &two, zeroedAndCopied(25), repeated(25), true},
+        {"frame 5's entry copied behind frame 6's", &two, zeroedAndCopied(5), repeated(5), true},
+    };
+    ExpectReads(copies);
+}
+
 // Where the walk can't read a hole whole and a damaged entry of the stream lies in it, its entries
 // take none of its chunks but the one under the place that each names; nor are the rest room for a
 // chunk that no entry names elsewhere. Taken beside an entry left naming an earlier frame, one

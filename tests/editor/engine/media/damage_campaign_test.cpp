@@ -568,6 +568,8 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
 // damaged stands; a reader that takes the file for one cut short finds no index, and reads the movie
 // list in its order. Lost from inside the last frame, the bytes leave its size running on over its
 // sound and the start of the index: the file holds all that it claims, and its entry names it.
+// Lost over the last frame's header, they leave its entry naming bytes that end on an entry of the
+// index, which reads as a chunk of its id: no chunk lies beside them, and the entry names none.
 TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead) {
     // The places in `idx1` of the frames' entries, and of the chunk that one names.
     const auto frameEntries = [](const Bytes& file) {
@@ -621,6 +623,8 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
          5'287'936, 12288},
         {"PAL, entries of frames 2 and 34 swapped", pal, swapFar, 4'669'440, 32768},
         {"PAL, the loss alone, inside the last frame", pal, [](Bytes&, const Entries&) {}, 5'414'912, 8192},
+        {"PAL, the loss alone, over the last frame's header", pal, [](Bytes&, const Entries&) {}, 5'316'608,
+         8192},
         {"a reference capture, the fifth record's id damaged", reference,
          [](Bytes& file, const Entries&) {
              // Its entries count from the file's start.
