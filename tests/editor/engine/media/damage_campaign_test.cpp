@@ -799,9 +799,7 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
 // A frame entry of size 0 swapped with the next stands out of order at a whole chunk that no entry
 // names: it lost its size, and names that chunk. That is damage, which a reader may tell of.
 TEST_F(DamageCampaign, AnEntryThatLostItsSizeMayBeTold) {
-    UseStandard(Standard::Ntsc);
-    const Subject subject = Describe(
-        "ffmpeg", MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound}), Standard::Ntsc);
+    const Subject subject = DescribeFfmpegsClip();
     std::vector<std::size_t> frameEntries;
     const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
     for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
@@ -820,9 +818,7 @@ TEST_F(DamageCampaign, AnEntryThatLostItsSizeMayBeTold) {
 // known only up to it. So it is where the chunk's id was damaged too, into no stream's or into
 // that of a stream that the headers don't list, or into the pictures' stream's number with sound's letters.
 TEST_F(DamageCampaign, ASoundEntryMadeZeroSizedAtItsChunkEndsTheSoundThatIsKnown) {
-    UseStandard(Standard::Ntsc);
-    const Subject subject = Describe(
-        "ffmpeg", MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound}), Standard::Ntsc);
+    const Subject subject = DescribeFfmpegsClip();
     const std::size_t movie = FindCode(subject.bytes, "movi");
     const std::size_t index = FindCode(subject.bytes, "idx1", movie);
     std::vector<std::size_t> soundEntries;
@@ -847,9 +843,7 @@ TEST_F(DamageCampaign, ASoundEntryMadeZeroSizedAtItsChunkEndsTheSoundThatIsKnown
 // chunk's id says, changed by a byte or whole: its bytes are a picture's, and a reader that plays
 // them as sound, or tells of no damage, is wrong.
 TEST_F(DamageCampaign, ASoundEntryAtAWholeFrameChunkNamesNoSound) {
-    UseStandard(Standard::Ntsc);
-    const Subject subject = Describe(
-        "ffmpeg", MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound}), Standard::Ntsc);
+    const Subject subject = DescribeFfmpegsClip();
     const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
     ASSERT_NE(index, subject.pieces.end());
     const std::uint64_t entries = index->position + 8;
@@ -898,9 +892,7 @@ TEST_F(DamageCampaign, ASoundEntryAtAWholeFrameChunkNamesNoSound) {
 // bytes as sound is wrong; a sound chunk with a damaged id still holds its sound. The frame stays in
 // its place, so that the pictures behind it keep their sound.
 TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
-    UseStandard(Standard::Ntsc);
-    const Subject subject = Describe(
-        "ffmpeg", MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound}), Standard::Ntsc);
+    const Subject subject = DescribeFfmpegsClip();
     const std::size_t movie = FindCode(subject.bytes, "movi");
     const std::size_t index = FindCode(subject.bytes, "idx1", movie);
     const auto entryOf = [&](std::string_view id, int nth) {
