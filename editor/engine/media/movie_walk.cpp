@@ -391,13 +391,15 @@ std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64
 /// as well, where a whole frame chunk stands inside it.
 std::optional<Chunk> ChunkHiddenByAFramesSize(const CNoBufferingFile& file, const Chunk& chunk,
                                               std::uint64_t end, const MovieStreams& streams) {
-    if (streams.frameSizes.holdsReferences || GoesOnAt(file, chunk.end(), end)) return std::nullopt;
-    const auto findInside = [&] {
-        return FindNextStreamChunk(file, chunk.position, end, {}, chunk.end() - chunk.position, &streams);
-    };
-    if (IsFrameChunk(chunk.id, streams)) return CanBeFrame(chunk.size, streams) ? std::nullopt : findInside();
-    if (HasItsOwnMeaning(chunk.id, streams)) return std::nullopt;
-    const std::optional<Chunk> hidden = findInside();
+    // The ids and sizes are asked first: reading what stands behind the chunk is the costly part,
+    // and the walk asks this of every chunk it meets.
+    if (streams.frameSizes.holdsReferences) return std::nullopt;
+    const bool isFrames = IsFrameChunk(chunk.id, streams);
+    if (isFrames ? CanBeFrame(chunk.size, streams) : HasItsOwnMeaning(chunk.id, streams)) return std::nullopt;
+    if (GoesOnAt(file, chunk.end(), end)) return std::nullopt;
+    const std::optional<Chunk> hidden =
+        FindNextStreamChunk(file, chunk.position, end, {}, chunk.end() - chunk.position, &streams);
+    if (isFrames) return hidden;
     const bool isAFrame = hidden && IsFrameChunk(hidden->id, streams) && CanBeFrame(hidden->size, streams);
     return isAFrame ? hidden : std::nullopt;
 }
