@@ -148,7 +148,10 @@ public:
             FindFramesNamedByAnyIndex();
         }
         FindZeroedRuns(movie);
-        if (m_kind.dataFileBytes) CountUnreadRecordsBesideTheChunks();
+        if (m_kind.dataFileBytes) {
+            CountUnreadRecordsBesideTheChunks();
+            CountUnreadRecordsBetweenChunks(movie);
+        }
         m_avi.readableFrameChunks =
             static_cast<std::size_t>(std::ranges::count_if(m_avi.frameChunks, [&](std::uint64_t chunk) {
                 return !m_kind.dataFileBytes || RecordedFrame(chunk);
@@ -411,6 +414,44 @@ private:
         m_avi.unreadRecordsBesideTheChunks = unread.size();
     }
 
+    /// The size of a record: its fields and its name, with the name's zero, padded to whole words,
+    /// as every record is written.
+    std::uint32_t RecordSize() const {
+        const std::uint64_t nameBytes = m_kind.dataFileName.size() + 4;
+        return static_cast<std::uint32_t>(kRecordFields + nameBytes / 4 * 4);
+    }
+
+    /// Bytes that can't be read between whole chunks of the movie list, in front of a whole record,
+    /// which records fill exactly, hold those records where zeroed entries stood for them: entries
+    /// of no id beyond the whole records that no entry names. Each is a frame of the file, which a
+    /// reader keeps in its place so that the pictures behind it keep theirs.
+    void CountUnreadRecordsBetweenChunks(std::optional<std::uint64_t> movie) {
+        if (!movie) return;
+        std::size_t zeroed = m_zeroedAtEnd;
+        for (const PlainEntry& entry : m_avi.frameEntries) zeroed += entry.zeroedBefore;
+        const std::size_t unnamed = m_avi.UnnamedFrameChunks();
+        if (zeroed <= unnamed) return;
+        const std::uint64_t record = kChunkHeader + RecordSize();
+        const std::uint64_t listEnd = m_file.Find("idx1", *movie, m_file.Size()).value_or(m_file.Size());
+        const std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        // An entry that names a place among the unread bytes is judged for itself.
+        const auto isNamed = [&](std::uint64_t begin, std::uint64_t end) {
+            return std::ranges::any_of(m_avi.frameEntries, [&](const PlainEntry& entry) {
+                return entry.size != 0 && begin <= entry.chunk && entry.chunk < end;
+            });
+        };
+        std::size_t unread = 0;
+        std::uint64_t reach = *movie + 4;
+        for (const auto& [start, end] : m_chunkEnds) {
+            if (start < *movie + 4 || start >= listEnd) continue;
+            if (start > reach && (start - reach) % record == 0 && frames.contains(start) &&
+                !isNamed(reach, start))
+                unread += (start - reach) / record;
+            reach = std::max(reach, end);
+        }
+        m_avi.unreadRecordsBetweenChunks = std::min(unread, zeroed - unnamed);
+    }
+
     /// A chunk whose header was damaged is still known by what it holds: a DV frame by its first
     /// header block, a reference record by its tag.
     bool HoldsAFrame(std::uint64_t chunk, std::uint32_t size) const {
@@ -463,8 +504,7 @@ private:
             if (!isDvFile && IsFrameCode(code) && RecordedFrame(at)) {
                 // A record whose header's size is damaged is as whole as its bytes are: its fields
                 // and its name, with the name's zero, padded to whole words, as every record is written.
-                const std::uint64_t nameBytes = m_kind.dataFileName.size() + 4;
-                const auto recordSize = static_cast<std::uint32_t>(kRecordFields + nameBytes / 4 * 4);
+                const std::uint32_t recordSize = RecordSize();
                 if (size != recordSize && m_file.Holds(at, kChunkHeader + recordSize)) {
                     m_avi.frameChunks.push_back(at);
                     m_starts.insert(at);
@@ -1166,8 +1206,8 @@ std::size_t PlainAvi::MostFrames() const {
         const std::size_t standsFor = run.frames.size() - run.namedBeside;
         entries += standsFor - std::min(standsFor, end - first);
     }
-    return std::max(
-        {entries, chunks.size() + unreadRecordsBesideTheChunks, idx1FrameEntriesBesideTheIndexRead});
+    return std::max({entries, chunks.size() + unreadRecordsBesideTheChunks + unreadRecordsBetweenChunks,
+                     idx1FrameEntriesBesideTheIndexRead});
 }
 
 std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {

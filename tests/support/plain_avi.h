@@ -135,6 +135,10 @@ struct PlainAvi {
     /// (`Named::NotRead`), and that no whole chunk gives: frames that the file holds beside its whole
     /// chunks, which entries that name nothing may have left unnamed.
     std::size_t unreadRecordsBesideTheChunks = 0;
+    /// Records that bytes which can't be read between whole chunks hold, as many as those bytes
+    /// fill exactly, where zeroed entries of no id stood for them beyond the whole chunks that no
+    /// entry names.
+    std::size_t unreadRecordsBetweenChunks = 0;
     /// The last RIFF chunk claims more bytes than the file holds; or the file holds more than its
     /// RIFF chunks, and ends inside a chunk, as a writer that stopped leaves it.
     bool endsBeforeRiffSizes = false;

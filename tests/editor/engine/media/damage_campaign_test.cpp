@@ -201,9 +201,11 @@ protected:
     static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain,
                                     std::vector<std::string>& faults) {
         const std::ptrdiff_t frames = engine.GetFrameCount();
-        // A zeroed run's frame whose header zeros took is no whole chunk, but holds its place as much
-        // as the whole ones that no entry names.
-        std::ptrdiff_t unnamed = plain.UnnamedFrameChunks();
+        // A record kept for bytes that can't be read between whole chunks, and a zeroed run's frame
+        // whose header zeros took, are no whole chunks, but hold their places as much as the whole
+        // ones that no entry names.
+        std::ptrdiff_t unnamed =
+            static_cast<std::ptrdiff_t>(plain.UnnamedFrameChunks() + plain.unreadRecordsBetweenChunks);
         const std::set<std::uint64_t> whole(plain.frameChunks.begin(), plain.frameChunks.end());
         for (const ZeroedRun& run : plain.zeroedRuns) {
             unnamed += std::ranges::count_if(run.overwritten,
