@@ -1219,17 +1219,28 @@ private:
                 continue;
             // Frames whose headers were lost fill the stretch with chunks of the frames' size: bytes
             // that they can't fill are another stream's as well, whose zeroed entries were counted.
-            // One frame that can't be read holds the place of one such chunk: a stretch of more of
-            // them would take as many, frames that neither an entry nor a whole chunk gives.
-            if (const std::uint64_t frame = FrameChunkBytesBefore(shownBefore);
-                frame != 0 && range.end - range.begin != frame)
+            // Each such chunk is one frame that can't be read, so that the pictures behind the
+            // stretch keep their places; a stretch of more of them than the run has entries left
+            // for holds frames that no entry gives.
+            const std::uint64_t frame = FrameChunkBytesBefore(shownBefore);
+            const std::uint64_t bytes = range.end - range.begin;
+            if (frame == 0) {
+                if (bytes - kChunkHeaderBytes > UINT32_MAX) continue;
+                KeepUnreadFrame(range.begin, bytes, lost);
                 continue;
-            const std::uint64_t bytes = range.end - range.begin - kChunkHeaderBytes;
-            if (bytes > UINT32_MAX) continue;
-            m_chunks.push_back({range.begin, static_cast<std::uint32_t>(bytes)});
-            m_wasMended = true;
-            --lost;
+            }
+            if (bytes % frame != 0 || bytes / frame > lost) continue;
+            for (std::uint64_t at = range.begin; at < range.end; at += frame)
+                KeepUnreadFrame(at, frame, lost);
         }
+    }
+
+    /// Shows the `bytes` from `begin`, header and pad byte included, as one frame that can't be
+    /// read, which holds the place of one of the `lost` frames.
+    void KeepUnreadFrame(std::uint64_t begin, std::uint64_t bytes, std::size_t& lost) {
+        m_chunks.push_back({begin, static_cast<std::uint32_t>(bytes - kChunkHeaderBytes)});
+        m_wasMended = true;
+        --lost;
     }
 
     /// Whether a chunk that is surely the stream's, and that no frame shows yet, starts from `begin`

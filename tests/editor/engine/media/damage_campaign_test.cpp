@@ -1947,6 +1947,51 @@ TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesThatNoPicturesFill) 
     }
 }
 
+// Random bytes over the first sound chunk's end and the three records behind it, with idx1 zeroed
+// from the 9th entry, leave unread bytes that three records fill exactly. Each holds its frame's
+// place, which the data file gives beside the frames of the records around it, so that every
+// picture behind them shows its own record, with its sound.
+TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    ASSERT_NE(index, subject.pieces.end());
+    std::vector<const Piece*> records;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == "00db") records.push_back(&piece);
+    }
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    constexpr int kFirstUnread = 30;
+    constexpr int kUnread = 3;
+    Bytes file = subject.bytes;
+    const std::uint64_t entries = index->position + 8;
+    std::fill(file.begin() + static_cast<std::ptrdiff_t>(entries + 8 * 16 + 3),
+              file.begin() + static_cast<std::ptrdiff_t>(entries + 33 * 16 + 5), std::uint8_t{0});
+    std::mt19937 random(28999);
+    std::generate(
+        file.begin() + static_cast<std::ptrdiff_t>(records[kFirstUnread]->position - 1787),
+        file.begin() + static_cast<std::ptrdiff_t>(records[kFirstUnread + kUnread - 1]->position + 27),
+        [&] { return static_cast<std::uint8_t>(random()); });
+    EXPECT_THAT(Judge(subject, file, "reference-three-unread"), testing::IsEmpty());
+
+    CAVIThread whole;
+    ASSERT_TRUE(whole.Open(m_folder / "reference.avi"));
+    const fs::path damaged = m_folder / "reference-three-records-unread.avi";
+    WriteBytes(damaged, file);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(damaged));
+    ASSERT_EQ(engine.GetFrameCount(), whole.GetFrameCount());
+    Bytes frame(subject.kind.frameBytes);
+    Bytes wholeFrame(subject.kind.frameBytes);
+    for (int i = 0; i < whole.GetFrameCount(); ++i) {
+        ASSERT_TRUE(engine.ReadFrameDirect(i, frame)) << i;
+        ASSERT_TRUE(whole.ReadFrameDirect(i, wholeFrame)) << i;
+        EXPECT_EQ(engine.GetFramePosition(i), whole.GetFramePosition(i)) << i;
+        EXPECT_TRUE(frame == wholeFrame) << i;
+    }
+    EXPECT_FALSE(ui.Messages().empty());
+}
+
 // Two sound entries swapped, the second of them then cut to its size's low byte, with zeros over the
 // entries behind it or without: a reader that mends the index may take the sound back to the file's
 // order, which keeps each picture with its sound and reads the stream no worse than the entries'
