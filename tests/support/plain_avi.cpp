@@ -442,14 +442,25 @@ private:
         };
         std::size_t unread = 0;
         std::uint64_t reach = *movie + 4;
+        std::optional<std::uint64_t> lastRecord;
         for (const auto& [start, end] : m_chunkEnds) {
             if (start < *movie + 4 || start >= listEnd) continue;
             if (start > reach && (start - reach) % record == 0 && frames.contains(start) &&
-                !isNamed(reach, start))
-                unread += (start - reach) / record;
+                !isNamed(reach, start)) {
+                const std::size_t records = (start - reach) / record;
+                unread += records;
+                if (const auto after = RecordedFrame(start); after && lastRecord) {
+                    m_avi.unreadRecordStretches.push_back(
+                        {.before = *lastRecord, .after = *after, .records = records});
+                }
+            }
+            if (frames.contains(start)) lastRecord = RecordedFrame(start);
             reach = std::max(reach, end);
         }
         m_avi.unreadRecordsBetweenChunks = std::min(unread, zeroed - unnamed);
+        // Where the zeroed entries stood for fewer records than the stretches hold, which of them
+        // a reader keeps is not known.
+        if (unread > zeroed - unnamed) m_avi.unreadRecordStretches.clear();
     }
 
     /// A chunk whose header was damaged is still known by what it holds: a DV frame by its first

@@ -139,6 +139,15 @@ struct PlainAvi {
     /// fill exactly, where zeroed entries of no id stood for them beyond the whole chunks that no
     /// entry names.
     std::size_t unreadRecordsBetweenChunks = 0;
+    /// Of those, each stretch behind a whole record, where the zeroed entries stood for every record
+    /// that the stretches hold: the frames of the data file that the whole records on either side
+    /// give, and how many records the stretch holds between them.
+    struct UnreadRecords {
+        std::uint64_t before = 0;
+        std::uint64_t after = 0;
+        std::size_t records = 0;
+    };
+    std::vector<UnreadRecords> unreadRecordStretches;
     /// The last RIFF chunk claims more bytes than the file holds; or the file holds more than its
     /// RIFF chunks, and ends inside a chunk, as a writer that stopped leaves it.
     bool endsBeforeRiffSizes = false;

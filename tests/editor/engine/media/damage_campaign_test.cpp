@@ -119,6 +119,7 @@ protected:
         ExpectFramesInPlace(engine, plain, faults);
         ExpectFramesThatAnyIndexNames(engine, plain, faults);
         ExpectFramesOfZeroedRuns(engine, plain, faults);
+        ExpectPlacesBehindUnreadRecords(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
         const bool saysCutShort = std::ranges::any_of(
             told, [](const std::string& text) { return text.find("cut short") != std::string::npos; });
@@ -366,6 +367,35 @@ protected:
                        "and %s",
                        Position(missing).c_str(), where(before, "the start").c_str(),
                        where(after, "the end").c_str()));
+            return;
+        }
+    }
+
+    /// (i) Where bytes that can't be read between two whole records hold records exactly, and zeroed
+    /// entries stood for them, a frame holds the place of each: the record behind them is read as
+    /// many frames behind the one in front of them, so that every picture keeps its sound.
+    static void ExpectPlacesBehindUnreadRecords(const CAVIThread& engine, const PlainAvi& plain,
+                                                std::vector<std::string>& faults) {
+        // The frame that gives a place of the data file, where one alone gives it.
+        const auto frameOf = [&](std::uint64_t place) -> std::optional<int> {
+            std::optional<int> found;
+            for (int i = 0; i < engine.GetFrameCount(); ++i) {
+                if (engine.GetFramePosition(i) != place) continue;
+                if (found) return std::nullopt;
+                found = i;
+            }
+            return found;
+        };
+        for (const PlainAvi::UnreadRecords& stretch : plain.unreadRecordStretches) {
+            const auto before = frameOf(stretch.before);
+            const auto after = frameOf(stretch.after);
+            if (!before || !after) continue;
+            const auto expected = *before + 1 + static_cast<int>(stretch.records);
+            if (*after == expected) continue;
+            faults.push_back(
+                Format("(i) the frame at %s, behind %zu records that can't be read, is frame %d, "
+                       "not %d",
+                       Position(stretch.after).c_str(), stretch.records, *after, expected));
             return;
         }
     }
