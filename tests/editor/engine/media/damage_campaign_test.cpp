@@ -1393,7 +1393,7 @@ TEST_F(DamageCampaign, AGarbledFrameHeaderInAListThatTheIndexFillsIsToldAsTheFra
 // and a chunk in front of it ends where it starts. Behind a record's size made short, with two
 // entries swapped beside it, or behind a small chunk put in front of it, which moves every record
 // behind it from its entry's place, no frame is added and each entry that names a record whole
-// gives it.
+// gives it. So where the header lost its size as well as its id.
 TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
     const Subject subject = DescribeAReferenceCapture();
     const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
@@ -1416,6 +1416,15 @@ TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
              file[records[12] + 3] = 0xE2;
              std::swap_ranges(file.begin() + at(entries + 10 * 16), file.begin() + at(entries + 11 * 16),
                               file.begin() + at(entries + 11 * 16));
+         }},
+        // The header's size leads into the record's own bytes, where the entry's leads to the next
+        // record: the record is the one that the entry names, and no chunk apart from it.
+        {"record 5's id damaged and its size made 26, the entries of frames 23 and 24 swapped",
+         [&](Bytes& file) {
+             file[records[5]] = ' ';
+             StoreLe<std::uint32_t>(&file[records[5] + 4], 26);
+             std::swap_ranges(file.begin() + at(entries + 23 * 16), file.begin() + at(entries + 24 * 16),
+                              file.begin() + at(entries + 24 * 16));
          }},
         {"record 9's id damaged, a 16-byte chunk of the video stream put in front of it",
          [&](Bytes& file) {
