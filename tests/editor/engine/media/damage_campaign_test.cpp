@@ -1767,6 +1767,40 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
     }
 }
 
+// A frame kept for an entry whose place lies far past the file's end ends no chunk that the index
+// gives: the frames of the RIFF chunk behind it, whose standard index the super index no longer
+// names, are still walked for. Here the first frame index's entries 7 and 20 were swapped and random
+// bytes took the size of entry 20 and entries 21 and 22, and a copy of frame 21's chunk was put
+// behind the first movie list, which moved the second RIFF chunk away from where the super index
+// names its index.
+TEST_F(DamageCampaign, AFrameKeptPastTheFilesEndLeavesTheFramesOfTheNextRiffChunkToTheWalk) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const Subject subject =
+        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_EQ(frameIndexes.size(), 2u);
+    const Piece& first = frameIndexes[0];
+    std::vector<Piece> chunks;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(chunks), [&](const Piece& piece) {
+        return piece.id == "00db" && piece.position < first.position;
+    });
+    ASSERT_GT(chunks.size(), 21u);
+    const auto at = [](std::uint64_t place) { return static_cast<std::ptrdiff_t>(place); };
+    Bytes file = subject.bytes;
+    const std::uint64_t entries = first.position + 32;
+    std::swap_ranges(file.begin() + at(entries + 7 * 8), file.begin() + at(entries + 8 * 8),
+                     file.begin() + at(entries + 20 * 8));
+    // As a round of the campaign left them: entry 22's offset lies far past the file's end.
+    constexpr std::array<std::uint8_t, 18> kRandom = {0xc2, 0x41, 0x14, 0xa9, 0x26, 0x2c, 0x8d, 0x1a, 0x43,
+                                                      0xa4, 0xf8, 0x29, 0x2a, 0x56, 0x8c, 0x58, 0xd3, 0x01};
+    std::ranges::copy(kRandom, file.begin() + at(entries + 20 * 8 + 5));
+    const Piece& copied = chunks[21];
+    const Bytes copy(subject.bytes.begin() + at(copied.position), subject.bytes.begin() + at(copied.end()));
+    file.insert(file.begin() + at(first.end()), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "ours-kept-past-the-end"), testing::IsEmpty());
+}
+
 // A filler put behind the header list, the RIFF size grown to hold it, leaves every offset, counted
 // from the file's start, its length before the chunk that it names. With zeros over the records
 // behind the first 18 and into the first sound chunk's samples, the stale places that the entries
