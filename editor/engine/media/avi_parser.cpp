@@ -1591,14 +1591,15 @@ bool HoldsStandardIndex(const CNoBufferingFile& file, const Chunk& movie, const 
 // standard indexes at the end of each later one, which the super index then counts. Until it
 // has, the sizes in the headers are those of the last time it wrote them, and the file holds more.
 // An `idx1` that the file ends with, whole, behind the last of the chunks that `chunksEnd` ends,
-// closed it, wherever sizes that it never brought up to date, or damaged ones, leave the lists.
+// closed it, wherever sizes that it never brought up to date, or damaged ones, leave the lists;
+// so it did where bytes that start no chunk follow that index: no writer adds them as it stops.
 bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
                        const FrameSizes& frameSizes, std::uint64_t chunksEnd) {
     if (outline.movieLists.empty()) return false;
     if (outline.movieLists.size() == 1 && (outline.idx1 || outline.idx1WasDamaged)) return true;
     // No writer that stopped ends with an index of its chunks, in whichever RIFF chunk it wrote them.
     const std::uint64_t behindTheChunks = std::max(outline.movieLists.front().firstChild(), chunksEnd);
-    if (FindIdx1Ending(file, behindTheChunks, file.GetLength())) return true;
+    if (EndsWithAWholeIdx1(file, behindTheChunks)) return true;
     const std::optional<Chunk>& superIndex = headers.video->superIndex;
     if (superIndex && CountOfSuperIndex(file, *superIndex) >= outline.movieLists.size()) return true;
     return HoldsStandardIndex(file, outline.movieLists.back(), StreamsOf(headers, frameSizes));
