@@ -172,7 +172,9 @@ protected:
         constexpr std::uint64_t kListHeader = 12;
         for (const std::uint64_t chunk :
              ChunksThatGive(bytes, subject.kind, plain, engine.GetFramePosition(0))) {
-            if (chunk < kListHeader) continue;
+            // A code that lost bytes moved before the file's start is no place that a plain
+            // reading counts from.
+            if (chunk < kListHeader || chunk >= bytes.size()) continue;
             PlainAvi byTheReader = ReadPlainly(bytes, subject.kind, chunk - kCode);
             const auto first = tellingOf(byTheReader);
             const bool isTheList = (first != byTheReader.frameEntries.end() && first->NamesAChunk()) ||
