@@ -58,9 +58,9 @@ private:
     bool StartsWide() const;
     /// The chunk of a frame that the file holds, by its index.
     std::optional<Chunk> IndexedChunk(int frame) const;
-    /// Whether the chunk lies in a movie list that was taken by its index, no header read.
     /// Whether the frame stands where bytes lost in front of the first movie list took it.
     bool IsLostInFront(const FrameLocation& frame) const;
+    /// Whether the chunk lies in a movie list that was taken by its index, no header read.
     bool IsTakenByTheIndex(const Chunk& chunk) const;
     /// Reads the frame's bytes from the start of its chunk with the chunk's header, which is checked.
     bool ReadWithHeader(const Chunk& chunk, ByteSpan out) const;
