@@ -693,14 +693,25 @@ private:
 
     // A movie list whose size leads into bytes that are no chunk, and whose chunks end in damage
     // before `walked`, holds the chunks up to the `idx1` behind them that ends the RIFF chunk, or
-    // the file where another program added bytes without growing the RIFF chunk.
-    std::optional<Chunk> UpToIdx1Behind(Chunk movie, std::uint64_t walked) const {
+    // the file where another program added bytes without growing the RIFF chunk. Bytes lost from
+    // inside a chunk near the end leave its size running on over that index, as they do in a file
+    // whose sizes overrun it: the list holds such a chunk whole.
+    std::optional<Chunk> UpToIdx1Behind(Chunk movie, std::uint64_t walked) {
         if (!m_riff || !m_isFirstRiff) return std::nullopt;
         std::optional<std::uint64_t> index = FindIdx1Ending(walked, RiffEnd());
         if (!index && RiffEnd() != m_fileBytes) index = FindIdx1Ending(walked, m_fileBytes);
         if (!index || *index - movie.body() > UINT32_MAX) return std::nullopt;
-        movie.size = static_cast<std::uint32_t>(*index - movie.body());
+        const std::optional<Chunk> cut = ChunkOverTheIndex(movie, *index, EntriesOfIdx1At(*index));
+        movie.size = static_cast<std::uint32_t>((cut ? cut->end() : *index) - movie.body());
+        if (cut) m_outline.idx1 = ReadChunk(m_file, *index);
         return movie;
+    }
+
+    /// The bytes behind the header of the `idx1` at `index`, up to the file's end.
+    Bytes EntriesOfIdx1At(std::uint64_t index) const {
+        Bytes entries(m_fileBytes - std::min(m_fileBytes, index + kChunkHeaderBytes));
+        entries.resize(m_file.ReadAt(index + kChunkHeaderBytes, entries));
+        return entries;
     }
 
     // A file whose sizes claim more than it holds, and that still ends with a whole `idx1` behind
@@ -714,8 +725,7 @@ private:
         const std::optional<std::uint64_t> index = FindIdx1Ending(movie.firstChild(), m_fileBytes);
         if (!index || (*index - movie.position) % 2 != 0 || *index - movie.body() > UINT32_MAX)
             return std::nullopt;
-        Bytes entries(m_fileBytes - *index - kChunkHeaderBytes);
-        entries.resize(m_file.ReadAt(*index + kChunkHeaderBytes, entries));
+        const Bytes entries = EntriesOfIdx1At(*index);
         if (HoldsZeroedIds(entries)) return std::nullopt;
         m_outline.headersWereDamaged = true;
         const std::optional<Chunk> cut = ChunkOverTheIndex(movie, *index, entries);

@@ -625,6 +625,17 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
         {"PAL, the loss alone, inside the last frame", pal, [](Bytes&, const Entries&) {}, 5'414'912, 8192},
         {"PAL, the loss alone, over the last frame's header", pal, [](Bytes&, const Entries&) {}, 5'316'608,
          8192},
+        // The loss leaves the list's size leading into bytes that are no chunk, and the zeroed size
+        // leads a walk of the sizes into the sound's bytes: the list ends with the last frame, over
+        // the index.
+        {"ffmpeg's, the size of the second sound chunk behind frame 20 zeroed, the loss inside the last "
+         "frame",
+         ffmpeg,
+         [&](Bytes& file, const Entries& entries) {
+             const std::size_t first = FindCode(file, "01wb", chunkOf(file, entries[20]));
+             StoreLe<std::uint32_t>(&file[FindCode(file, "01wb", first + 4) + 4], 0);
+         },
+         5'648'390, 542},
         {"a reference capture, the fifth record's id damaged", reference,
          [](Bytes& file, const Entries&) {
              // Its entries count from the file's start.
