@@ -1671,6 +1671,28 @@ TEST_F(DamageCampaign, BytesWrittenTwiceOverAStandardIndexsStartAreNoEntriesOfIt
     }
 }
 
+// Bytes written twice inside the entries of a frame index that ends its movie list move the RIFF
+// chunks behind it, and with them the last entry that its count, one more, gives past its size: the
+// list's end, where no chunk follows, is not where the index ends. Its entries name the frames of its
+// run, one of them twice, and the frames of the moved RIFF chunks, whose indexes are lost, are read
+// from their movie lists.
+TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAtItsListsEndLeaveTheEntriesOfItsCount) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 2u);
+    const Piece& index = frameIndexes[1];
+    Bytes file = subject.bytes;
+    ASSERT_EQ(AsText(file).substr(index.end(), 4), "RIFF");
+    StoreLe<std::uint32_t>(&file[index.position + 12], U32(file, index.position + 12) + 1);
+    // The fourth entry's size and the fifth's place.
+    const auto twice = file.begin() + static_cast<std::ptrdiff_t>(index.position + 32 + 3 * 8 + 4);
+    const Bytes copy(twice, twice + 8);
+    file.insert(twice + 8, copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "ours-pal-entries-twice"), testing::IsEmpty());
+}
+
 // A frame index whose count was damaged, behind which zeros took the header of the sound index that
 // the super index names there, holds the entries that its size holds: the zeroed header and the
 // sound entries are the sound index's bytes, never dropped frames of the frame index.
