@@ -622,6 +622,15 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
          },
          5'287'936, 12288},
         {"PAL, entries of frames 2 and 34 swapped", pal, swapFar, 4'669'440, 32768},
+        // Zeros over the entries of the last frames, behind the loss, leave those in front of it to
+        // name their chunks, and what they say of a swap stands.
+        {"PAL, entries of frames 1 and 15 swapped, zeros over the entries of frames 34 and 35", pal,
+         [](Bytes& file, const Entries& entries) {
+             std::swap_ranges(file.begin() + entries[1], file.begin() + entries[1] + 16,
+                              file.begin() + entries[15]);
+             std::fill(file.begin() + entries[34] - 3, file.begin() + entries[35] + 9, 0);
+         },
+         2'429'295, 4026},
         {"PAL, the loss alone, inside the last frame", pal, [](Bytes&, const Entries&) {}, 5'414'912, 8192},
         {"PAL, the loss alone, over the last frame's header", pal, [](Bytes&, const Entries&) {}, 5'316'608,
          8192},
