@@ -273,15 +273,14 @@ Chunk WithItsOwnRecordsSize(const CNoBufferingFile& file, const Chunk& chunk, st
                                                                                             : chunk;
 }
 
-/// A record whose header's size is one that no record has, shorter than any, such as 0, so that it
-/// leads into its own bytes, which are no chunk, or longer, so that it leads past the list, at the
-/// size of the stream's record before, `recordBytes`, where its name gives it that size and the
-/// chunks behind it stand there, or a cut left the next one unfinished. A dropped frame's empty
-/// chunk has the next chunk right behind it, and no record of its own. Else the chunk as it stands.
+/// A record whose header's size is shorter than any record's, such as 0, and leads into its own bytes,
+/// which are no chunk, at the size of the stream's record before, `recordBytes`, where its name gives
+/// it that size and the chunks behind it stand there, or a cut left the next one unfinished. A
+/// dropped frame's empty chunk has the next chunk right behind it, and no record of its own. Else
+/// the chunk as it stands.
 Chunk WithTheSizeOfTheRecordBefore(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end,
                                    std::uint32_t recordBytes) {
-    const bool isARecordsSize = chunk.size >= kMinReferenceBytes && chunk.size <= kMaxReferenceBytes;
-    if (isARecordsSize || GoesOnAt(file, chunk.end(), end) ||
+    if (chunk.size >= kMinReferenceBytes || GoesOnAt(file, chunk.end(), end) ||
         SizeOfItsOwnRecord(file, chunk, end) != recordBytes)
         return chunk;
     const Chunk asRecord{.id = chunk.id, .size = recordBytes, .position = chunk.position};
@@ -294,8 +293,8 @@ Chunk WithTheSizeOfTheRecordBefore(const CNoBufferingFile& file, const Chunk& ch
 // frame's size, so that the walk goes on with the chunks behind it. A file of reference records
 // holds no frame of that size, and its records may differ in size: a record whose size is one that
 // a record may have, but leads nowhere, is taken at the size of the stream's record before,
-// `recordBytes`. A size that no record has is no record's, and adds none, unless the record's own
-// name gives it the size of the record before, or it heads the first record, which its own name sizes.
+// `recordBytes`. A size that no record has is no record's, and adds none, unless it heads the first
+// record, which its own name sizes.
 Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
                       const MovieStreams& streams, std::uint32_t recordBytes) {
     const FrameSizes& sizes = streams.frameSizes;
