@@ -768,7 +768,7 @@ TEST_F(DamageCampaign, AnEntryOfTheSecondSoundThatNamesNothingMayBeTold) {
 // inside the sound chunk in front of it: the run of zeroed entries stands for that frame too, which a
 // reader keeps in its place, unreadable, so that the frames behind the run stay where their entries
 // name them. A frame of the run whose header's size alone is damaged is whole, and the run goes on
-// behind its bytes.
+// behind its bytes; so it does behind a sound chunk of the run whose id alone is damaged.
 TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEntries) {
     const struct {
         const char* what;
@@ -784,14 +784,18 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         std::size_t zerosInto;
         /// A frame of the run whose header's size is made 0, if any.
         std::optional<std::size_t> sizeLost;
+        /// A frame of the run behind whose bytes a sound chunk's id loses its last letter, if any.
+        std::optional<std::size_t> soundIdLostBehind = std::nullopt;
     } cases[] = {
         {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
          600, 2'600, std::nullopt},
         {"PAL, entries of frames 3 to 34, frame 4's size 0", [this] { return DescribePalClip(); }, 36, 3, 35,
          30, 3'376, 337, 4},
+        {"two sounds, entries of frames 11 to 41, a sound's id damaged behind frame 28",
+         [this] { return DescribeTwoSoundClip(); }, 45, 11, 42, 12, 600, 2'600, std::nullopt, 28},
     };
     for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
-                      sizeLost] : cases) {
+                      sizeLost, soundIdLostBehind] : cases) {
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
@@ -812,6 +816,11 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0), frameEntries[zeroedTo]);
         zero(frames[overwritten] - zerosInFront, frames[overwritten] + zerosInto);
         if (sizeLost) zero(frames[*sizeLost] + 4, frames[*sizeLost] + 8);
+        if (soundIdLostBehind) {
+            const std::size_t sound = frames[*soundIdLostBehind] + 8 + subject.kind.frameBytes;
+            ASSERT_EQ(AsText(file).substr(sound + 2, 2), "wb");
+            file[sound + 3] = 'f';
+        }
         EXPECT_THAT(Judge(subject, file, "run-over-a-frame-header"), testing::IsEmpty());
     }
 }
@@ -1413,7 +1422,7 @@ TEST_F(DamageCampaign, AGarbledFrameHeaderInAListThatTheIndexFillsIsToldAsTheFra
 // and a chunk in front of it ends where it starts. Behind a record's size made short, with two
 // entries swapped beside it, or behind a small chunk put in front of it, which moves every record
 // behind it from its entry's place, no frame is added and each entry that names a record whole
-// gives it.
+// gives it. So where the header lost its size as well as its id.
 TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
     const Subject subject = DescribeAReferenceCapture();
     const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
@@ -1436,6 +1445,15 @@ TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
              file[records[12] + 3] = 0xE2;
              std::swap_ranges(file.begin() + at(entries + 10 * 16), file.begin() + at(entries + 11 * 16),
                               file.begin() + at(entries + 11 * 16));
+         }},
+        // The header's size leads into the record's own bytes, where the entry's leads to the next
+        // record: the record is the one that the entry names, and no chunk apart from it.
+        {"record 5's id damaged and its size made 26, the entries of frames 23 and 24 swapped",
+         [&](Bytes& file) {
+             file[records[5]] = ' ';
+             StoreLe<std::uint32_t>(&file[records[5] + 4], 26);
+             std::swap_ranges(file.begin() + at(entries + 23 * 16), file.begin() + at(entries + 24 * 16),
+                              file.begin() + at(entries + 24 * 16));
          }},
         {"record 9's id damaged, a 16-byte chunk of the video stream put in front of it",
          [&](Bytes& file) {
@@ -1798,6 +1816,40 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
         EXPECT_THAT(Judge(subject, file, Format("ours-copy-%zu-%zu", damage.entry, damage.at)),
                     testing::IsEmpty());
     }
+}
+
+// A frame kept for an entry whose place lies far past the file's end ends no chunk that the index
+// gives: the frames of the RIFF chunk behind it, whose standard index the super index no longer
+// names, are still walked for. Here the first frame index's entries 7 and 20 were swapped and random
+// bytes took the size of entry 20 and entries 21 and 22, and a copy of frame 21's chunk was put
+// behind the first movie list, which moved the second RIFF chunk away from where the super index
+// names its index.
+TEST_F(DamageCampaign, AFrameKeptPastTheFilesEndLeavesTheFramesOfTheNextRiffChunkToTheWalk) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const Subject subject =
+        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_EQ(frameIndexes.size(), 2u);
+    const Piece& first = frameIndexes[0];
+    std::vector<Piece> chunks;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(chunks), [&](const Piece& piece) {
+        return piece.id == "00db" && piece.position < first.position;
+    });
+    ASSERT_GT(chunks.size(), 21u);
+    const auto at = [](std::uint64_t place) { return static_cast<std::ptrdiff_t>(place); };
+    Bytes file = subject.bytes;
+    const std::uint64_t entries = first.position + 32;
+    std::swap_ranges(file.begin() + at(entries + 7 * 8), file.begin() + at(entries + 8 * 8),
+                     file.begin() + at(entries + 20 * 8));
+    // As a round of the campaign left them: entry 22's offset lies far past the file's end.
+    constexpr std::array<std::uint8_t, 18> kRandom = {0xc2, 0x41, 0x14, 0xa9, 0x26, 0x2c, 0x8d, 0x1a, 0x43,
+                                                      0xa4, 0xf8, 0x29, 0x2a, 0x56, 0x8c, 0x58, 0xd3, 0x01};
+    std::ranges::copy(kRandom, file.begin() + at(entries + 20 * 8 + 5));
+    const Piece& copied = chunks[21];
+    const Bytes copy(subject.bytes.begin() + at(copied.position), subject.bytes.begin() + at(copied.end()));
+    file.insert(file.begin() + at(first.end()), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "ours-kept-past-the-end"), testing::IsEmpty());
 }
 
 // A filler put behind the header list, the RIFF size grown to hold it, leaves every offset, counted
