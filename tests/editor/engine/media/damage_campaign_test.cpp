@@ -748,7 +748,8 @@ TEST_F(DamageCampaign, AnEntryOfTheSecondSoundThatNamesNothingMayBeTold) {
 // inside the sound chunk in front of it: the run of zeroed entries stands for that frame too, which a
 // reader keeps in its place, unreadable, so that the frames behind the run stay where their entries
 // name them. A frame of the run whose header's size alone is damaged is whole, and the run goes on
-// behind its bytes.
+// behind its bytes. Where the entry of a frame in front of the run is missing as well, that frame's
+// whole chunk and the overwritten one are both frames that the file holds.
 TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEntries) {
     const struct {
         const char* what;
@@ -764,14 +765,18 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         std::size_t zerosInto;
         /// A frame of the run whose header's size is made 0, if any.
         std::optional<std::size_t> sizeLost;
+        /// A frame in front of the run whose entry is taken out, the entries behind it moving up.
+        std::optional<std::size_t> entryMissing = std::nullopt;
     } cases[] = {
         {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
          600, 2'600, std::nullopt},
         {"PAL, entries of frames 3 to 34, frame 4's size 0", [this] { return DescribePalClip(); }, 36, 3, 35,
          30, 3'376, 337, 4},
+        {"ffmpeg's, entries of frames 29 to 42, frame 23's entry missing",
+         [this] { return DescribeFfmpegsClip(); }, 45, 29, 43, 32, 803, 972, std::nullopt, 23},
     };
     for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
-                      sizeLost] : cases) {
+                      sizeLost, entryMissing] : cases) {
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
@@ -792,6 +797,14 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0), frameEntries[zeroedTo]);
         zero(frames[overwritten] - zerosInFront, frames[overwritten] + zerosInto);
         if (sizeLost) zero(frames[*sizeLost] + 4, frames[*sizeLost] + 8);
+        if (entryMissing) {
+            const std::size_t end = index + 8 + LoadLe<std::uint32_t>(&file[index + 4]);
+            const auto at = [&](std::size_t place) {
+                return file.begin() + static_cast<std::ptrdiff_t>(place);
+            };
+            std::copy(at(frameEntries[*entryMissing] + 16), at(end), at(frameEntries[*entryMissing]));
+            zero(end - 16, end);
+        }
         EXPECT_THAT(Judge(subject, file, "run-over-a-frame-header"), testing::IsEmpty());
     }
 }
