@@ -333,6 +333,13 @@ public:
                     kind.fits(chunk.size) && !isPadByteCounted &&
                     (!namedSize || MeetsTheNext(i, chunk.size) || !MeetsTheNext(i, *namedSize));
                 size = isOwnSizeKept ? chunk.size : namedSize;
+            } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk)) {
+                // A header whose id and size were both damaged: an entry of the stream names its
+                // place with a size that the stream's chunks can have, which leads right to the next
+                // chunk, so the chunk is what the entry says.
+                const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
+                if (namedSize && kind.fits(*namedSize) && m_next[i] && MeetsTheNext(i, *namedSize))
+                    size = namedSize;
             }
             if (!size) continue;
             m_heldOf[i] = m_chunks.size();
