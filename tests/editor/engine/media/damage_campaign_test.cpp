@@ -1095,6 +1095,34 @@ TEST_F(DamageCampaign, AZeroedRunStandsForItsRecordsThoughSwappedEntriesNameOthe
     }
 }
 
+// Zeros over two records and the header of the sound chunk behind them leave a hole that the walk
+// can't read, and garbled entries around it leave fewer entries than the records beside the hole:
+// a reader may take those records as ones whose entries were deleted. Zeros over a run of entries
+// later on still stand for the records between the run's neighbours, each read there in its order:
+// the zeroed entries count their records, and a guess at deleted entries takes none of them first.
+TEST_F(DamageCampaign, AZeroedRunKeepsItsRecordsBeforeEntriesDeletedFromAnUnreadHole) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    std::vector<std::size_t> records;
+    for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(subject.bytes, index + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
+    }
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    // Its entries count from the file's start; the first sound chunk stands behind record 29.
+    const std::size_t sound = FindCode(file, "01wb", U32(file, records[29] + 8));
+    std::fill(at(U32(file, records[28] + 8)), at(sound + 1'076), std::uint8_t{0});
+    // From the place in record 27's entry to the id in record 31's, the sound's entry among them.
+    std::fill(at(records[27] + 8), at(records[31] + 4), std::uint8_t{0xA5});
+    // From the size in record 34's entry to the id in record 37's.
+    std::fill(at(records[34] + 12), at(records[37] + 4), std::uint8_t{0});
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+    EXPECT_EQ(plain.zeroedRuns[0].frames.size(), 4u);
+    EXPECT_THAT(Judge(subject, file, "reference-zeroed-beside-a-hole"), testing::IsEmpty());
+}
+
 // A filler put at the start of the movie list after the index was written, the lists grown to hold
 // it, leaves every offset stale; a reader takes the records from the filler's end. Where the filler
 // is as long as the offset of the "movi" code and a whole number of records, a stale entry counted
