@@ -748,8 +748,9 @@ TEST_F(DamageCampaign, AnEntryOfTheSecondSoundThatNamesNothingMayBeTold) {
 // inside the sound chunk in front of it: the run of zeroed entries stands for that frame too, which a
 // reader keeps in its place, unreadable, so that the frames behind the run stay where their entries
 // name them. A frame of the run whose header's size alone is damaged is whole, and the run goes on
-// behind its bytes. Where the entry of a frame in front of the run is missing as well, that frame's
-// whole chunk and the overwritten one are both frames that the file holds.
+// behind its bytes; so it does behind a sound chunk of the run whose id alone is damaged. Where the
+// entry of a frame in front of the run is missing as well, that frame's whole chunk and the
+// overwritten one are both frames that the file holds.
 TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEntries) {
     const struct {
         const char* what;
@@ -765,6 +766,8 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         std::size_t zerosInto;
         /// A frame of the run whose header's size is made 0, if any.
         std::optional<std::size_t> sizeLost;
+        /// A frame of the run behind whose bytes a sound chunk's id loses its last letter, if any.
+        std::optional<std::size_t> soundIdLostBehind = std::nullopt;
         /// A frame in front of the run whose entry is taken out, the entries behind it moving up.
         std::optional<std::size_t> entryMissing = std::nullopt;
     } cases[] = {
@@ -772,11 +775,13 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
          600, 2'600, std::nullopt},
         {"PAL, entries of frames 3 to 34, frame 4's size 0", [this] { return DescribePalClip(); }, 36, 3, 35,
          30, 3'376, 337, 4},
+        {"two sounds, entries of frames 11 to 41, a sound's id damaged behind frame 28",
+         [this] { return DescribeTwoSoundClip(); }, 45, 11, 42, 12, 600, 2'600, std::nullopt, 28},
         {"ffmpeg's, entries of frames 29 to 42, frame 23's entry missing",
-         [this] { return DescribeFfmpegsClip(); }, 45, 29, 43, 32, 803, 972, std::nullopt, 23},
+         [this] { return DescribeFfmpegsClip(); }, 45, 29, 43, 32, 803, 972, std::nullopt, std::nullopt, 23},
     };
     for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
-                      sizeLost, entryMissing] : cases) {
+                      sizeLost, soundIdLostBehind, entryMissing] : cases) {
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
@@ -797,6 +802,11 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0), frameEntries[zeroedTo]);
         zero(frames[overwritten] - zerosInFront, frames[overwritten] + zerosInto);
         if (sizeLost) zero(frames[*sizeLost] + 4, frames[*sizeLost] + 8);
+        if (soundIdLostBehind) {
+            const std::size_t sound = frames[*soundIdLostBehind] + 8 + subject.kind.frameBytes;
+            ASSERT_EQ(AsText(file).substr(sound + 2, 2), "wb");
+            file[sound + 3] = 'f';
+        }
         if (entryMissing) {
             const std::size_t end = index + 8 + LoadLe<std::uint32_t>(&file[index + 4]);
             const auto at = [&](std::size_t place) {
