@@ -1483,10 +1483,13 @@ void DropChunksPastTheEnd(std::uint64_t fileBytes, std::vector<IndexEntry>& chun
     chunks.erase(kept.base(), chunks.end());
 }
 
-/// Where the chunk that follows the last one indexed starts; 0 when none is.
-std::uint64_t EndOfIndexed(std::span<const IndexEntry> chunks) {
+/// Where the chunk that follows the last one indexed starts; 0 when none is. An entry whose chunk
+/// the file does not hold, one that keeps a frame's place behind a damaged entry, ends nothing.
+std::uint64_t EndOfIndexed(std::span<const IndexEntry> chunks, std::uint64_t fileBytes) {
     std::uint64_t end = 0;
-    for (const IndexEntry& chunk : chunks) end = std::max(end, EndOf(chunk) + chunk.size % 2);
+    for (const IndexEntry& chunk : chunks) {
+        if (EndOf(chunk) <= fileBytes) end = std::max(end, EndOf(chunk) + chunk.size % 2);
+    }
     return end;
 }
 
@@ -1537,13 +1540,14 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
         .video = headers.video->number,
         .frameSizes = {.frameBytes = frameBytes, .holdsReferences = contents.holdsReferences},
         .count = StreamCount(headers)};
-    const std::uint64_t framesFrom = std::max(EndOfIndexed(contents.frames), checkedTo.frames);
+    const std::uint64_t framesFrom =
+        std::max(EndOfIndexed(contents.frames, file.GetLength()), checkedTo.frames);
     std::uint64_t soundFrom = 0;
     std::uint64_t from = framesFrom;
     if (headers.audio) {
         // Sound that no index gives is looked for from the start, so that it starts with the first frame.
         streams.audio = headers.audio->number;
-        soundFrom = std::max(EndOfIndexed(contents.audioChunks), checkedTo.sound);
+        soundFrom = std::max(EndOfIndexed(contents.audioChunks, file.GetLength()), checkedTo.sound);
         from = std::min(from, soundFrom);
     }
     if (outline.movieLists.empty()) return {};
@@ -1682,7 +1686,8 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
          outline.lastRiffTellsTheEnd && !outline.movieListRanPastItsRiff &&
          !outline.riffEndedInsideItsMovieList &&
          !ClosedItsLastRiff(file, outline, *headers, frameSizes,
-                            std::max(EndOfIndexed(contents.frames), EndOfIndexed(contents.audioChunks))));
+                            std::max(EndOfIndexed(contents.frames, fileBytes),
+                                     EndOfIndexed(contents.audioChunks, fileBytes))));
     contents.headersWereDamaged =
         !contents.wasCutShort &&
         (contents.headersWereDamaged || outline.headersWereDamaged || headers->wereMended);

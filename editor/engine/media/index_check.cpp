@@ -319,9 +319,19 @@ public:
                 size = chunk.size;
             } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk) &&
                        kind.fits(chunk.size)) {
-                size = chunk.size;
-                isUnclaimed =
-                    !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk) && StandsInPlace(i));
+                // A header that lost its size as well as its id, at a place that an entry names whose
+                // size ends where the next chunk starts and the header's does not, is what the entry
+                // says: it is not a chunk apart from the one that the entry names.
+                const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
+                if (namedSize && kind.fits(*namedSize) && !MeetsTheNext(i, chunk.size) &&
+                    MeetsTheNext(i, *namedSize)) {
+                    size = namedSize;
+                    m_wasAHeaderDamaged = true;
+                } else {
+                    size = chunk.size;
+                    isUnclaimed =
+                        !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk) && StandsInPlace(i));
+                }
             } else if (kind.isOwn(chunk.id)) {
                 const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
                 // A header one byte short of the entry's even size ends where the entry's chunk
@@ -492,6 +502,9 @@ public:
     }
 
     bool WasReadWhole() const { return m_hiding.empty(); }
+    /// Whether a chunk is what its entry says where its header's id and size were both damaged: that
+    /// is told, though it costs no chunk.
+    bool WasAHeaderDamaged() const { return m_wasAHeaderDamaged; }
     /// The bytes that the walk could not read that may hide a chunk of the stream, and that lie whole
     /// from `begin` up to `end`.
     std::vector<ByteRange> HidingIn(std::uint64_t begin, std::uint64_t end) const {
@@ -531,6 +544,7 @@ private:
     std::vector<bool> m_isNamed;
     std::vector<std::size_t> m_unnamed;
     std::vector<bool> m_isTaken;
+    bool m_wasAHeaderDamaged = false;
 };
 
 // An entry that names a whole chunk of its stream stands as it is, wherever it points: an index
@@ -624,7 +638,7 @@ public:
                    });
         TakeDroppedLeftOver();
         PlaceAddedBySound();
-        wasMended |= m_wasMended;
+        wasMended |= m_wasMended || m_held.WasAHeaderDamaged();
         return std::move(m_chunks);
     }
 

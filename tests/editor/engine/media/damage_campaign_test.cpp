@@ -1444,7 +1444,7 @@ TEST_F(DamageCampaign, AGarbledFrameHeaderInAListThatTheIndexFillsIsToldAsTheFra
 // and a chunk in front of it ends where it starts. Behind a record's size made short, with two
 // entries swapped beside it, or behind a small chunk put in front of it, which moves every record
 // behind it from its entry's place, no frame is added and each entry that names a record whole
-// gives it.
+// gives it. So where the header lost its size as well as its id.
 TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
     const Subject subject = DescribeAReferenceCapture();
     const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
@@ -1467,6 +1467,15 @@ TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
              file[records[12] + 3] = 0xE2;
              std::swap_ranges(file.begin() + at(entries + 10 * 16), file.begin() + at(entries + 11 * 16),
                               file.begin() + at(entries + 11 * 16));
+         }},
+        // The header's size leads into the record's own bytes, where the entry's leads to the next
+        // record: the record is the one that the entry names, and no chunk apart from it.
+        {"record 5's id damaged and its size made 26, the entries of frames 23 and 24 swapped",
+         [&](Bytes& file) {
+             file[records[5]] = ' ';
+             StoreLe<std::uint32_t>(&file[records[5] + 4], 26);
+             std::swap_ranges(file.begin() + at(entries + 23 * 16), file.begin() + at(entries + 24 * 16),
+                              file.begin() + at(entries + 24 * 16));
          }},
         {"record 9's id damaged, a 16-byte chunk of the video stream put in front of it",
          [&](Bytes& file) {
@@ -1807,6 +1816,40 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
         EXPECT_THAT(Judge(subject, file, Format("ours-copy-%zu-%zu", damage.entry, damage.at)),
                     testing::IsEmpty());
     }
+}
+
+// A frame kept for an entry whose place lies far past the file's end ends no chunk that the index
+// gives: the frames of the RIFF chunk behind it, whose standard index the super index no longer
+// names, are still walked for. Here the first frame index's entries 7 and 20 were swapped and random
+// bytes took the size of entry 20 and entries 21 and 22, and a copy of frame 21's chunk was put
+// behind the first movie list, which moved the second RIFF chunk away from where the super index
+// names its index.
+TEST_F(DamageCampaign, AFrameKeptPastTheFilesEndLeavesTheFramesOfTheNextRiffChunkToTheWalk) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const Subject subject =
+        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_EQ(frameIndexes.size(), 2u);
+    const Piece& first = frameIndexes[0];
+    std::vector<Piece> chunks;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(chunks), [&](const Piece& piece) {
+        return piece.id == "00db" && piece.position < first.position;
+    });
+    ASSERT_GT(chunks.size(), 21u);
+    const auto at = [](std::uint64_t place) { return static_cast<std::ptrdiff_t>(place); };
+    Bytes file = subject.bytes;
+    const std::uint64_t entries = first.position + 32;
+    std::swap_ranges(file.begin() + at(entries + 7 * 8), file.begin() + at(entries + 8 * 8),
+                     file.begin() + at(entries + 20 * 8));
+    // As a round of the campaign left them: entry 22's offset lies far past the file's end.
+    constexpr std::array<std::uint8_t, 18> kRandom = {0xc2, 0x41, 0x14, 0xa9, 0x26, 0x2c, 0x8d, 0x1a, 0x43,
+                                                      0xa4, 0xf8, 0x29, 0x2a, 0x56, 0x8c, 0x58, 0xd3, 0x01};
+    std::ranges::copy(kRandom, file.begin() + at(entries + 20 * 8 + 5));
+    const Piece& copied = chunks[21];
+    const Bytes copy(subject.bytes.begin() + at(copied.position), subject.bytes.begin() + at(copied.end()));
+    file.insert(file.begin() + at(first.end()), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "ours-kept-past-the-end"), testing::IsEmpty());
 }
 
 // A filler put behind the header list, the RIFF size grown to hold it, leaves every offset, counted
