@@ -317,17 +317,17 @@ public:
             bool isUnclaimed = false;
             if (!isOthers && !IsOfNoStream(chunk.id) && named.Has(chunk)) {
                 size = chunk.size;
-            } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk) &&
-                       kind.fits(chunk.size)) {
+            } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk)) {
                 // A header that lost its size as well as its id, at a place that an entry names whose
                 // size ends where the next chunk starts and the header's does not, is what the entry
-                // says: it is not a chunk apart from the one that the entry names.
+                // says, whatever size the header gives: it is not a chunk apart from the one that the
+                // entry names.
                 const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
                 if (namedSize && kind.fits(*namedSize) && !MeetsTheNext(i, chunk.size) &&
                     MeetsTheNext(i, *namedSize)) {
                     size = namedSize;
                     m_wasAHeaderDamaged = true;
-                } else {
+                } else if (kind.fits(chunk.size)) {
                     size = chunk.size;
                     isUnclaimed =
                         !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk) && StandsInPlace(i));
@@ -343,13 +343,6 @@ public:
                     kind.fits(chunk.size) && !isPadByteCounted &&
                     (!namedSize || MeetsTheNext(i, chunk.size) || !MeetsTheNext(i, *namedSize));
                 size = isOwnSizeKept ? chunk.size : namedSize;
-            } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk)) {
-                // A header whose id and size were both damaged: an entry of the stream names its
-                // place with a size that the stream's chunks can have, which leads right to the next
-                // chunk, so the chunk is what the entry says.
-                const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
-                if (namedSize && kind.fits(*namedSize) && m_next[i] && MeetsTheNext(i, *namedSize))
-                    size = namedSize;
             }
             if (!size) continue;
             m_heldOf[i] = m_chunks.size();
