@@ -972,6 +972,32 @@ std::optional<std::uint64_t> FindIdx1Ending(const CNoBufferingFile& file, std::u
     return std::nullopt;
 }
 
+bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from) {
+    const std::uint64_t end = file.GetLength();
+    const auto startsNoChunk = [&](std::uint64_t at) {
+        std::array<std::uint8_t, 4> id{};
+        const std::size_t got = file.ReadAt(at, id);
+        return !StartsLikeChunkId(ConstByteSpan(id).first(got));
+    };
+    const auto isWhole = [&](std::uint64_t at, std::uint32_t size) {
+        const std::uint64_t behind = at + kChunkHeaderBytes + size;
+        return size % avi::kIdx1EntryBytes == 0 && behind <= end && (behind == end || startsNoChunk(behind));
+    };
+    // Bytes added or lost may leave the index at a place of either parity.
+    Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
+    for (std::uint64_t at = std::max(from, end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
+         at + kChunkHeaderBytes <= end; at += kSearchBlockBytes) {
+        block.resize(kSearchBlockBytes + kChunkHeaderBytes);
+        block.resize(file.ReadAt(at, block));
+        for (std::size_t i = 0; i < kSearchBlockBytes && i + kChunkHeaderBytes <= block.size(); ++i) {
+            if (LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
+                isWhole(at + i, LoadLe<std::uint32_t>(&block[i + 4])))
+                return true;
+        }
+    }
+    return false;
+}
+
 ChunkId ListTypeOf(const CNoBufferingFile& file, const Chunk& list) {
     if (IsKnownListType(list.type)) return list.type;
     std::uint64_t position = list.firstChild();

@@ -567,9 +567,12 @@ public:
     /// `roomEnd`: where the last list that the stream's entries are in ends.
     /// `zeroedBehind`: entries of no stream, their ids zeroed, behind the stream's last entry.
     /// `soundPlaces`: of the frames, where the chunks of the sound read lie, in the file's order.
+    /// `lostInFront`: how far in front of the first list's start the places that the entries name
+    /// begin, where bytes lost from the file moved the code that they count from.
     StreamCheck(const CNoBufferingFile& file, std::span<const NamedChunk> entries, bool isFrames,
                 std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists, std::uint64_t roomEnd,
-                std::size_t zeroedBehind, std::vector<std::uint64_t> soundPlaces = {})
+                std::size_t zeroedBehind, std::vector<std::uint64_t> soundPlaces = {},
+                std::uint64_t lostInFront = 0)
         : m_file(file),
           m_entries(entries.begin(), entries.end()),
           m_isFrames(isFrames),
@@ -578,7 +581,8 @@ public:
           m_lists(lists),
           m_roomEnd(roomEnd),
           m_zeroedBehind(zeroedBehind),
-          m_soundPlaces(std::move(soundPlaces)) {
+          m_soundPlaces(std::move(soundPlaces)),
+          m_lostInFront(lostInFront) {
         m_isZeroed.resize(entries.size(), false);
         m_named.reserve(entries.size());
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
@@ -1094,7 +1098,8 @@ private:
             }
             if (takeChoice(&m_entries[entry].chunk) || TakeUnder(entry)) {
                 continue;
-            } else if (mayDrop && !MayHideItsChunk(m_entries[entry].chunk)) {
+            } else if (mayDrop && !MayHideItsChunk(m_entries[entry].chunk) &&
+                       !WasLostInFront(m_entries[entry].chunk)) {
                 ++m_room;
                 m_wasMended = true;
             } else if (TakeHiddenFrame(entry, begin, end)) {
@@ -1868,6 +1873,13 @@ private:
         return chunk != kNone && !m_held.IsUnclaimed(chunk);
     }
 
+    // Bytes lost in front of the list took the chunks whose places lie there, which may now be in the
+    // headers or before the file's start: each was a frame, whose place with its sound is kept.
+    bool WasLostInFront(const IndexEntry& place) const {
+        const std::uint64_t before = m_lists.begin - place.position;
+        return before > 0 && before <= m_lostInFront;
+    }
+
     // An entry that stands though it names no chunk that the walk found names a chunk whose header
     // is damaged only where the walk could not read its bytes: elsewhere, it names nothing.
     bool MayHideItsChunk(const IndexEntry& place) const {
@@ -1985,6 +1997,7 @@ private:
     const std::uint64_t m_roomEnd;
     const std::size_t m_zeroedBehind;
     const std::vector<std::uint64_t> m_soundPlaces;
+    const std::uint64_t m_lostInFront;
     /// The places and sizes of the chunks that the stream took beyond its entries.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_added;
     /// The place of the chunk that each entry names whole, and the entry.
@@ -2322,9 +2335,10 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     }
     HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
                       isSoundWhole);
-    checked.frames = StreamCheck(file, index.frames, true, zeroed, frames, span,
-                                 roomEnd(&IndexedList::frames), ZeroedBehind(index), std::move(soundPlaces))
-                         .Chunks(checked.wasMended);
+    checked.frames =
+        StreamCheck(file, index.frames, true, zeroed, frames, span, roomEnd(&IndexedList::frames),
+                    ZeroedBehind(index), std::move(soundPlaces), lists.front().lostInFront)
+            .Chunks(checked.wasMended);
     checked.framesWithoutAChunk = FramesWithoutAChunk(listed, checked.frames);
     return checked;
 }

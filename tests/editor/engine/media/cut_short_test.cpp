@@ -1243,6 +1243,92 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     }
 }
 
+// A writer writes idx1 as it closes the file, so a file that ends with one lost nothing, whatever
+// the sizes in front of it say; bytes added inside its last entry push that entry past the index's
+// size, and leave the index whole inside the file. Here sizes that a writer that stopped left
+// behind the 200th frame, and the size of the sound chunk behind the 201st made huge, keep every
+// walk over the top level from the index.
+TEST_F(CutShort, AFileThatEndsWithItsIndexAndBytesOfNoChunkWasNotCutShort) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 305, .sound = kStereoSound});
+    const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
+    ASSERT_EQ(whole.frames.size(), 305u);
+    const struct {
+        const char* what;
+        Bytes added;
+    } cases[] = {
+        {"2 bytes", {0x16, 0xFF}},
+        {"1,540 zeros", Bytes(1540, 0)},
+    };
+    for (const auto& [what, added] : cases) {
+        SCOPED_TRACE(what);
+        Bytes bytes = whole.bytes;
+        const std::size_t lastFrame = NthChunk(bytes, "00dc", 199);
+        const std::size_t stoppedAt = lastFrame + 8 + U32At(bytes, lastFrame + 4);
+        SetU32(bytes, 4, stoppedAt - 8);
+        const std::size_t movie = ListSizeOf(bytes, "movi");
+        SetU32(bytes, movie, stoppedAt - movie - 4);
+        const std::size_t nextFrame = NthChunk(bytes, "00dc", 200);
+        SetU32(bytes, nextFrame + 8 + U32At(bytes, nextFrame + 4) + 4, 0xFFFFFFF0);
+        bytes.insert(bytes.end() - 2, added.begin(), added.end());
+        WriteBytes(DamagedFile(), bytes);
+
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_TRUE(FramesOf(engine) == whole.frames);
+        EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, 305, DamagedFile()));
+    }
+}
+
+// Bytes lost from the header list's filler on, through the movie list's header into the first frame,
+// move every chunk behind them back, and with them the "movi" code that the offsets in idx1 count
+// from: to a place in front of the list, in the headers or before the file's start. Counted from
+// there, the entries give each chunk in its place. The first frame, whose bytes the loss took, can't
+// be read, but keeps its place, so that its sound, which the loss left whole, is heard with it and
+// every later picture with its own.
+TEST_F(CutShort, BytesLostIntoTheFirstFrameKeepItsPlaceAndEveryPictureWithItsSound) {
+    UseStandard(Standard::Pal);
+    const fs::path pal =
+        MakeClip(m_folder / "pal.avi", {.standard = Standard::Pal, .frames = 12, .sound = kStereoSound});
+    const WholeFile whole = Describe("pal", pal, Standard::Pal, FramesByFfmpeg(pal, Standard::Pal));
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(pal));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    const std::size_t code = FindCode(whole.bytes, "movi");
+    const std::size_t firstFrame = FindCode(whole.bytes, "00dc", code);
+    const struct {
+        const char* what;
+        std::size_t from;
+        std::size_t to;
+    } losses[] = {
+        {"4 KB: the code falls in the headers", 8192, 12'288},
+        {"an odd count: the code falls in the headers", 8201, 11'267},
+        {"16 KB: the code falls before the file's start", 8192, 24'576},
+        {"40 KB: the code falls far before the file's start", 8192, 49'152},
+    };
+    for (const auto& [what, from, to] : losses) {
+        SCOPED_TRACE(what);
+        ASSERT_LT(from, code - 8);
+        ASSERT_GT(to, firstFrame + 8);
+        ASSERT_LT(to, whole.frameEnds.front());
+        Bytes bytes = whole.bytes;
+        bytes.erase(bytes.begin() + from, bytes.begin() + to);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(whole.frames));
+        Bytes frame(FrameBytes(Standard::Pal));
+        EXPECT_FALSE(engine.ReadFrameDirect(0, frame));
+        for (int i = 1; i < engine.GetFrameCount(); ++i) {
+            EXPECT_TRUE(engine.ReadFrameDirect(i, frame) && frame == whole.frames[i]) << i;
+        }
+        EXPECT_TRUE(SoundOf(engine) == wholeSound);
+        EXPECT_EQ(ui.Messages(), Telling(Told::CutShort, whole.frames.size() - 1, DamagedFile()));
+    }
+}
+
 // A video stream list whose size grew ends anywhere in the sound's list behind it, or past it. Read
 // as the format stands, it then holds the start of the sound's list, whose own header still says
 // where that list ends: every frame keeps its sound, and the headers are told as damaged.

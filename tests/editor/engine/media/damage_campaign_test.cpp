@@ -152,7 +152,8 @@ protected:
     /// judged as its entries stand from there where more of them name whole chunks of their ids than
     /// from the file's start, and the place is the list's by what the file still holds: the first
     /// entry names a whole chunk there, or the list's id stands in front of its lost size and type,
-    /// or the chunks in front of the list end there.
+    /// or the chunks in front of the list end there, or bytes lost from the file moved it in front
+    /// of their end.
     static PlainAvi ReadingByTheReadersBase(const CAVIThread& engine, const Subject& subject,
                                             const Bytes& bytes, PlainAvi plain) {
         const auto tellingOf = [](const PlainAvi& reading) {
@@ -172,15 +173,29 @@ protected:
         constexpr std::uint64_t kListHeader = 12;
         for (const std::uint64_t chunk :
              ChunksThatGive(bytes, subject.kind, plain, engine.GetFramePosition(0))) {
-            if (chunk < kListHeader) continue;
+            // A code that lost bytes moved before the file's start is no place that a plain
+            // reading counts from.
+            if (chunk < kListHeader || chunk >= bytes.size()) continue;
             PlainAvi byTheReader = ReadPlainly(bytes, subject.kind, chunk - kCode);
             const auto first = tellingOf(byTheReader);
             const bool isTheList = (first != byTheReader.frameEntries.end() && first->NamesAChunk()) ||
                                    AsText(bytes).substr(chunk - kListHeader, 4) == "LIST" ||
-                                   EndOfTheChunksInFront(bytes, chunk - kListHeader) == chunk - kListHeader;
+                                   EndOfTheChunksInFront(bytes, chunk - kListHeader) == chunk - kListHeader ||
+                                   LossMovedTheListTo(bytes, plain, chunk - kListHeader);
             if (isTheList && named(byTheReader) > named(plain)) plain = std::move(byTheReader);
         }
         return plain;
+    }
+
+    /// Whether bytes lost from the file in front of the movie list may have moved its header back to
+    /// `place`, in front of where the chunks before it end: by no more than the file, a single RIFF
+    /// chunk, falls short of its RIFF size.
+    static bool LossMovedTheListTo(const Bytes& bytes, const PlainAvi& plain, std::uint64_t place) {
+        constexpr std::uint64_t kRiffHeader = 8;
+        const std::uint64_t riffEnd = kRiffHeader + U32(bytes, 4);
+        if (!plain.endsBeforeRiffSizes || riffEnd <= bytes.size()) return false;
+        const std::uint64_t end = EndOfTheChunksInFront(bytes, place);
+        return end > place && end - place <= riffEnd - bytes.size();
     }
 
     /// Where the RIFF chunk's chunks in front of `place`, the header list and the fillers behind it,
