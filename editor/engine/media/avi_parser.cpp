@@ -692,11 +692,13 @@ std::uint64_t BehindUnusedEntries(const CNoBufferingFile& file, std::uint64_t at
 
 // A standard index whose size leads into bytes that are no chunk holds as many entries as its count
 // says, where those and the unused entries behind them lead to the next chunk or to the end of its
-// movie list.
+// movie list. The list's end is one only where a chunk, or the file's end, follows it: bytes written
+// twice inside the list move what follows, and the last entries that the count gives with it.
 Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& movie, bool& wasDamaged) {
     const std::uint64_t listEnd = std::min(movie.end(), file.GetLength());
+    const bool endsTheList = listEnd == file.GetLength() || ReadWholeChunk(file, listEnd).has_value();
     const auto isFollowed = [&](std::uint64_t end) {
-        return end == listEnd || ReadWholeChunk(file, end).has_value();
+        return (end == listEnd && endsTheList) || ReadWholeChunk(file, end).has_value();
     };
     if (isFollowed(index.end())) return index;
     const std::optional<std::uint32_t> count = EntryCountOf(file, index);

@@ -3756,6 +3756,24 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          },
          {},
          Told::CutShort},
+        // So is one whose id keeps the video stream's number, or its own with a byte of its type
+        // that is no letter: a sound chunk's size and place make it the sound's.
+        {"a sound chunk given the video stream's number, idx1 removed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 90), "00wb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        {"a byte of a sound chunk's type made one that no id holds, idx1 removed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             file[SoundHeader(ffmpeg, 90) + 2] = 0xf7;
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
         {"the first sound chunk's id changed in a file of two sound streams, idx1 removed",
          &two,
          [&](Bytes& file) {
