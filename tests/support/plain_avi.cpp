@@ -906,9 +906,17 @@ private:
                 const std::uint64_t behind = at + kChunkHeader + m_kind.frameBytes;
                 const bool endsAFrame = behind == to || (behind < to && m_file.Holds(behind, kChunkHeader) &&
                                                          IsKnownCode(m_file.Code(behind)));
-                if (!endsAFrame) return std::nullopt;
-                if (!named.frames.contains(at)) frames.push_back(at);
-                at = behind;
+                if (endsAFrame) {
+                    if (!named.frames.contains(at)) frames.push_back(at);
+                    at = behind;
+                    continue;
+                }
+                // A chunk of no frame's size whose id alone was damaged, such as a sound chunk's,
+                // still ends where its size leads, at a chunk that the walk knows.
+                const std::uint64_t end = at + kChunkHeader + size + size % 2;
+                if (end > to || std::ranges::find(m_avi.damagedChunks, at) == m_avi.damagedChunks.end())
+                    return std::nullopt;
+                at = end;
                 continue;
             }
             // A DV frame whose header's size is damaged is as whole as its bytes are, as the

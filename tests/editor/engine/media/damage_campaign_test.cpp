@@ -748,7 +748,7 @@ TEST_F(DamageCampaign, AnEntryOfTheSecondSoundThatNamesNothingMayBeTold) {
 // inside the sound chunk in front of it: the run of zeroed entries stands for that frame too, which a
 // reader keeps in its place, unreadable, so that the frames behind the run stay where their entries
 // name them. A frame of the run whose header's size alone is damaged is whole, and the run goes on
-// behind its bytes.
+// behind its bytes; so it does behind a sound chunk of the run whose id alone is damaged.
 TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEntries) {
     const struct {
         const char* what;
@@ -764,14 +764,18 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         std::size_t zerosInto;
         /// A frame of the run whose header's size is made 0, if any.
         std::optional<std::size_t> sizeLost;
+        /// A frame of the run behind whose bytes a sound chunk's id loses its last letter, if any.
+        std::optional<std::size_t> soundIdLostBehind = std::nullopt;
     } cases[] = {
         {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
          600, 2'600, std::nullopt},
         {"PAL, entries of frames 3 to 34, frame 4's size 0", [this] { return DescribePalClip(); }, 36, 3, 35,
          30, 3'376, 337, 4},
+        {"two sounds, entries of frames 11 to 41, a sound's id damaged behind frame 28",
+         [this] { return DescribeTwoSoundClip(); }, 45, 11, 42, 12, 600, 2'600, std::nullopt, 28},
     };
     for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
-                      sizeLost] : cases) {
+                      sizeLost, soundIdLostBehind] : cases) {
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
@@ -792,6 +796,11 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0), frameEntries[zeroedTo]);
         zero(frames[overwritten] - zerosInFront, frames[overwritten] + zerosInto);
         if (sizeLost) zero(frames[*sizeLost] + 4, frames[*sizeLost] + 8);
+        if (soundIdLostBehind) {
+            const std::size_t sound = frames[*soundIdLostBehind] + 8 + subject.kind.frameBytes;
+            ASSERT_EQ(AsText(file).substr(sound + 2, 2), "wb");
+            file[sound + 3] = 'f';
+        }
         EXPECT_THAT(Judge(subject, file, "run-over-a-frame-header"), testing::IsEmpty());
     }
 }
