@@ -419,6 +419,25 @@ private:
         return !hasItsOwnMeaning && NamesChunksOf(m_outline.movieLists.front(), chunk.body());
     }
 
+    // A walk of the first movie list's chunks, where the list's size is damaged, passes over an
+    // `idx1` whose id is damaged too, as a chunk of no stream: the list ends where that index starts,
+    // which the walk of the top level then reads as the index.
+    std::optional<std::uint64_t> DamagedIdx1Between(const Chunk& movie, std::uint64_t end) const {
+        if (!m_isFirstRiff || m_outline.idx1 || !m_outline.movieLists.empty()) return std::nullopt;
+        std::uint64_t position = movie.firstChild();
+        for (std::size_t walked = 0; position < end && walked < kMaxMovieChunks; ++walked) {
+            const std::optional<Chunk> chunk = ReadWholeChunk(m_file, position);
+            if (!chunk) break;
+            const bool isOfTheList = IsHeldByAMovieList(*chunk) || chunk->id == "JUNK" || chunk->id == "LIST";
+            Chunk upToIt = movie;
+            upToIt.size =
+                static_cast<std::uint32_t>(std::min<std::uint64_t>(position - movie.body(), UINT32_MAX));
+            if (!isOfTheList && NamesChunksOf(upToIt, chunk->body())) return position;
+            position = chunk->isList("rec ") ? chunk->firstChild() : chunk->end();
+        }
+        return std::nullopt;
+    }
+
     /// Whether one of the entries that start at `from` names a chunk of the movie list by its id, place
     /// and size, its offset counted from the "movi" code or from the file's start.
     bool NamesChunksOf(const Chunk& movie, std::uint64_t from) const {
@@ -796,7 +815,9 @@ private:
             return movie;
         }
         m_outline.headersWereDamaged = true;
-        movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
+        const std::uint64_t chunksEnd = DamagedIdx1Between(movie, end).value_or(end);
+        movie.size =
+            static_cast<std::uint32_t>(std::min<std::uint64_t>(chunksEnd - movie.body(), UINT32_MAX));
         return movie;
     }
 

@@ -1020,6 +1020,14 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              file[FindCode(file, "idx1") + 3] = 'x';
          },
          Told::HeadersAndIndex},
+        // The walk of the movie list's chunks from the short size's end passes over the index, which
+        // is whole and ends the file where its RIFF size says: the list ends where the index starts.
+        {"the movie list's size a third and idx1's id changed",
+         [=](Bytes& file) {
+             scale(movi, 1, 3)(file);
+             file[FindCode(file, "idx1") + 3] = 'x';
+         },
+         Told::HeadersAndIndex},
         {"the movie list's size huge and a sound chunk's id zeroed",
          [=](Bytes& file) {
              SetU32(file, movi, 0xFFFFFFF0);
