@@ -940,6 +940,7 @@ struct Idx1 {
     std::vector<IndexEntry> heldFrames;
     std::vector<ByteRange> listsTakenByTheIndex;
     std::vector<std::uint64_t> framesWithoutAChunk;
+    std::uint64_t lostBefore = 0;
 };
 
 /// Whether the `idx1` entry names a whole chunk of its id and size where its offset counts from `base`.
@@ -1107,19 +1108,34 @@ std::uint64_t MovedBase(const CNoBufferingFile& file, const Chunk& movie, ConstB
     return best;
 }
 
+/// The first movie list as a lost header leaves it, and where the "movi" code stood from which the
+/// offsets in `idx1` count.
+struct FirstList {
+    Chunk movie;
+    std::uint64_t code = 0;
+    /// Where bytes lost from the file moved the code in front of the list, how far before the list's
+    /// start the place of its first chunk now lies.
+    std::uint64_t lostInFront = 0;
+};
+
 // Where the first movie list's header was lost, its place is where the entries tell that the
 // "movi" code stood, from which their offsets count: a code at which one of the first entries names
 // the first chunk found behind the damage. The entries across the whole index judge it, since the
 // first ones may all name chunks that the damage took, and a code that shifts each entry onto a
 // later chunk of its kind then names them all. It must name more than the place that the walk
 // found, and more than offsets from the file's start do: in a tie, the format's own reading stands.
-Chunk FirstMovieList(const CNoBufferingFile& file, const AviOutline& outline, ConstByteSpan entries) {
+// Where bytes were lost from the file, the code moved back with the chunks behind it, as far as the
+// file falls short of its RIFF size, and may now lie in the headers or before the file's start: the
+// offsets count from it, and the list is still the one that the walk found.
+FirstList FirstMovieList(const CNoBufferingFile& file, const AviOutline& outline, ConstByteSpan entries) {
     constexpr std::size_t kEntriesThatTell = 16;
     constexpr std::size_t kEntriesThatJudge = 1024;
     const Chunk& movie = outline.movieLists.front();
     const auto& lost = outline.lostMovieHeader;
     const std::optional<Chunk> first = lost ? ReadChunk(file, lost->firstChunk) : std::nullopt;
-    if (!first) return movie;
+    if (!first) return {.movie = movie, .code = movie.body()};
+    const std::uint64_t missing =
+        outline.endsEarly && outline.riffEnd > file.GetLength() ? outline.riffEnd - file.GetLength() : 0;
     const std::size_t count = entries.size() / avi::kIdx1EntryBytes;
     const std::size_t told = std::min(kEntriesThatTell, count);
     const std::size_t step = std::max<std::size_t>(1, (count + kEntriesThatJudge - 1) / kEntriesThatJudge);
@@ -1131,25 +1147,33 @@ Chunk FirstMovieList(const CNoBufferingFile& file, const AviOutline& outline, Co
         for (std::size_t i = 0; i < count; i += step) named += NamesItsChunk(file, entry(i), code);
         return named;
     };
+    // Codes count modulo 2^64: one that lost bytes moved before the file's start still gives the
+    // places of the chunks behind it.
+    const auto isAfter = [](std::uint64_t place, std::uint64_t from) {
+        return static_cast<std::int64_t>(place - from) >= 0;
+    };
     std::uint64_t best = movie.body();
     std::size_t bestNamed = std::max(namedFrom(best), namedFrom(0));
     for (std::size_t i = 0; i < told; ++i) {
         FieldReader fields(entry(i));
         fields.Skip(8);  // The id and the flags.
-        const std::uint64_t offset = fields.U32();
-        if (offset > first->position || !NamesItsChunk(file, entry(i), first->position - offset)) continue;
-        const std::uint64_t code = first->position - offset;
-        if (code < lost->earliest + kChunkHeaderBytes || code + 4 > first->position) continue;
+        const std::uint64_t code = first->position - fields.U32();
+        if (!NamesItsChunk(file, entry(i), code)) continue;
+        if (!isAfter(code + missing, lost->earliest + kChunkHeaderBytes) ||
+            !isAfter(first->position, code + 4))
+            continue;
         if (const std::size_t named = namedFrom(code); named > bestNamed) {
             best = code;
             bestNamed = named;
         }
     }
+    if (!isAfter(best, lost->earliest + kChunkHeaderBytes))
+        return {.movie = movie, .code = best, .lostInFront = movie.firstChild() - (best + 4)};
     Chunk found = movie;
     found.position = best - kChunkHeaderBytes;
     found.size = static_cast<std::uint32_t>(
         std::min<std::uint64_t>(movie.body() + movie.size - found.body(), UINT32_MAX));
-    return found;
+    return {.movie = found, .code = best};
 }
 
 // Where the movie list's type is damaged, or its whole header lost, the file no longer says where
@@ -1292,10 +1316,12 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     if (!body) {
         return std::nullopt;
     }
-    const Chunk movie = FirstMovieList(file, outline, *body);
+    const FirstList first = FirstMovieList(file, outline, *body);
+    const Chunk& movie = first.movie;
     IndexedStreams entries{.streams = StreamsOf(headers, frameSizes)};
-    IndexedList list{.movie = movie};
-    const std::optional<std::uint64_t> codeOfALostType = CodeOfALostType(file, movie, *body);
+    IndexedList list{.movie = movie, .lostInFront = first.lostInFront};
+    const std::optional<std::uint64_t> codeOfALostType =
+        first.code != movie.body() ? std::optional(first.code) : CodeOfALostType(file, movie, *body);
     const std::uint64_t listedBase = codeOfALostType ? *codeOfALostType : Idx1Base(file, movie, *body);
     const std::uint64_t base = MovedBase(file, movie, *body, FillerInFront(file, movie, *body, listedBase));
     // An entry whose id is zero is one that zeroed bytes took from its stream.
@@ -1383,7 +1409,8 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                 .framesCutOff = framesCutOff,
                 .heldFrames = std::move(checked.heldFrames),
                 .listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex),
-                .framesWithoutAChunk = std::move(checked.framesWithoutAChunk)};
+                .framesWithoutAChunk = std::move(checked.framesWithoutAChunk),
+                .lostBefore = first.lostInFront > 0 ? movie.firstChild() : 0};
 }
 
 /// For each stream, where the chunks that its index gives and the check of them end: a walk takes
@@ -1404,6 +1431,7 @@ void TakeIdx1(Idx1 index, AviContents& contents, IndexedTo& checkedTo) {
     contents.heldFrames = std::move(index.heldFrames);
     contents.listsTakenByTheIndex = std::move(index.listsTakenByTheIndex);
     contents.framesWithoutAChunk = std::move(index.framesWithoutAChunk);
+    contents.lostBefore = index.lostBefore;
     checkedTo = {index.framesCheckedTo, index.soundCheckedTo, index.framesCutOff};
 }
 
@@ -1483,10 +1511,13 @@ void DropChunksPastTheEnd(std::uint64_t fileBytes, std::vector<IndexEntry>& chun
     chunks.erase(kept.base(), chunks.end());
 }
 
-/// Where the chunk that follows the last one indexed starts; 0 when none is.
-std::uint64_t EndOfIndexed(std::span<const IndexEntry> chunks) {
+/// Where the chunk that follows the last one indexed starts; 0 when none is. An entry whose chunk
+/// the file does not hold, one that keeps a frame's place behind a damaged entry, ends nothing.
+std::uint64_t EndOfIndexed(std::span<const IndexEntry> chunks, std::uint64_t fileBytes) {
     std::uint64_t end = 0;
-    for (const IndexEntry& chunk : chunks) end = std::max(end, EndOf(chunk) + chunk.size % 2);
+    for (const IndexEntry& chunk : chunks) {
+        if (EndOf(chunk) <= fileBytes) end = std::max(end, EndOf(chunk) + chunk.size % 2);
+    }
     return end;
 }
 
@@ -1537,13 +1568,14 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
         .video = headers.video->number,
         .frameSizes = {.frameBytes = frameBytes, .holdsReferences = contents.holdsReferences},
         .count = StreamCount(headers)};
-    const std::uint64_t framesFrom = std::max(EndOfIndexed(contents.frames), checkedTo.frames);
+    const std::uint64_t framesFrom =
+        std::max(EndOfIndexed(contents.frames, file.GetLength()), checkedTo.frames);
     std::uint64_t soundFrom = 0;
     std::uint64_t from = framesFrom;
     if (headers.audio) {
         // Sound that no index gives is looked for from the start, so that it starts with the first frame.
         streams.audio = headers.audio->number;
-        soundFrom = std::max(EndOfIndexed(contents.audioChunks), checkedTo.sound);
+        soundFrom = std::max(EndOfIndexed(contents.audioChunks, file.GetLength()), checkedTo.sound);
         from = std::min(from, soundFrom);
     }
     if (outline.movieLists.empty()) return {};
@@ -1682,7 +1714,8 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
          outline.lastRiffTellsTheEnd && !outline.movieListRanPastItsRiff &&
          !outline.riffEndedInsideItsMovieList &&
          !ClosedItsLastRiff(file, outline, *headers, frameSizes,
-                            std::max(EndOfIndexed(contents.frames), EndOfIndexed(contents.audioChunks))));
+                            std::max(EndOfIndexed(contents.frames, fileBytes),
+                                     EndOfIndexed(contents.audioChunks, fileBytes))));
     contents.headersWereDamaged =
         !contents.wasCutShort &&
         (contents.headersWereDamaged || outline.headersWereDamaged || headers->wereMended);

@@ -39,6 +39,9 @@ struct AviContents {
     /// Where frames stand that name no chunk that the movie lists hold, in the file's order: they
     /// keep their places, but are no whole frames.
     std::vector<std::uint64_t> framesWithoutAChunk;
+    /// Where bytes lost from the file in front of the first movie list end, 0 when none were: a frame
+    /// placed before it lost its bytes with them, and has none in the file to read.
+    std::uint64_t lostBefore = 0;
     /// Where `idx1` ends; 0 when the frames came from OpenDML indexes.
     std::uint64_t indexEnd = 0;
     /// The header or the index says that the video chunks are reference records.

@@ -76,6 +76,7 @@ std::optional<AviRefusal> AviSource::Load() {
     m_index = std::move(contents.frames);
     m_videoStream = contents.videoStream;
     m_listsTakenByTheIndex = std::move(contents.listsTakenByTheIndex);
+    m_lostBefore = contents.lostBefore;
 
     const bool hasAudioStream = contents.audioFormat && contents.audioFormat->isDvCompatible();
     if (hasAudioStream) m_audio = PcmStream(contents.audioChunks, m_file.GetLength());
@@ -111,6 +112,7 @@ int AviSource::LostFrames(std::span<const std::uint64_t> placesWithoutAChunk) co
         if (frame.piece != FrameLocation::kInAvi ||
             !std::ranges::binary_search(placesWithoutAChunk, frame.position))
             return false;
+        if (IsLostInFront(frame)) return true;
         std::array<std::uint8_t, kDifBlockIdBytes> start{};
         return m_file.ReadAt(frame.position + kChunkHeaderBytes, start) != start.size() ||
                !StartsAsAFrame(start);
@@ -143,6 +145,7 @@ bool AviSource::ReadFrame(int frame, std::size_t offset, ByteSpan out) const {
     if (!Has(frame)) return false;
     const FrameLocation& location = m_map.frames[frame];
     const bool inPiece = location.piece != FrameLocation::kInAvi;
+    if (IsLostInFront(location)) return false;
     const CNoBufferingFile& file = inPiece ? m_map.pieces[location.piece] : m_file;
     const std::optional<Chunk> chunk = inPiece ? ReadChunk(file, location.position) : IndexedChunk(frame);
     if (!chunk || chunk->size != FrameBytes(m_standard) || offset + out.size() > chunk->size) return false;
@@ -150,6 +153,13 @@ bool AviSource::ReadFrame(int frame, std::size_t offset, ByteSpan out) const {
     if (inPiece || offset != 0 || !IsTakenByTheIndex(*chunk))
         return file.ReadAt(chunk->body() + offset, out) == out.size();
     return ReadWithHeader(*chunk, out);
+}
+
+// The bytes in front of the first movie list are the headers'; a place before the file's start
+// counts modulo 2^64, and lies far behind its end.
+bool AviSource::IsLostInFront(const FrameLocation& frame) const {
+    return m_lostBefore != 0 && frame.piece == FrameLocation::kInAvi &&
+           static_cast<std::int64_t>(frame.position - m_lostBefore) < 0;
 }
 
 bool AviSource::IsTakenByTheIndex(const Chunk& chunk) const {

@@ -58,6 +58,8 @@ private:
     bool StartsWide() const;
     /// The chunk of a frame that the file holds, by its index.
     std::optional<Chunk> IndexedChunk(int frame) const;
+    /// Whether the frame stands where bytes lost in front of the first movie list took it.
+    bool IsLostInFront(const FrameLocation& frame) const;
     /// Whether the chunk lies in a movie list that was taken by its index, no header read.
     bool IsTakenByTheIndex(const Chunk& chunk) const;
     /// Reads the frame's bytes from the start of its chunk with the chunk's header, which is checked.
@@ -84,6 +86,8 @@ private:
     /// The number that the ids of the video stream's chunks begin with.
     int m_videoStream = 0;
     std::vector<ByteRange> m_listsTakenByTheIndex;
+    /// Where bytes lost in front of the first movie list end: frames placed before it have none.
+    std::uint64_t m_lostBefore = 0;
     bool m_isLoaded = false;
     mutable std::atomic<bool> m_foundDamagedFrame = false;
 };

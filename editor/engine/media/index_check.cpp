@@ -319,9 +319,19 @@ public:
                 size = chunk.size;
             } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk) &&
                        kind.fits(chunk.size)) {
-                size = chunk.size;
-                isUnclaimed =
-                    !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk) && StandsInPlace(i));
+                // A header that lost its size as well as its id, at a place that an entry names whose
+                // size ends where the next chunk starts and the header's does not, is what the entry
+                // says: it is not a chunk apart from the one that the entry names.
+                const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
+                if (namedSize && kind.fits(*namedSize) && !MeetsTheNext(i, chunk.size) &&
+                    MeetsTheNext(i, *namedSize)) {
+                    size = namedSize;
+                    m_wasAHeaderDamaged = true;
+                } else {
+                    size = chunk.size;
+                    isUnclaimed =
+                        !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk) && StandsInPlace(i));
+                }
             } else if (kind.isOwn(chunk.id)) {
                 const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
                 // A header one byte short of the entry's even size ends where the entry's chunk
@@ -485,6 +495,9 @@ public:
     }
 
     bool WasReadWhole() const { return m_hiding.empty(); }
+    /// Whether a chunk is what its entry says where its header's id and size were both damaged: that
+    /// is told, though it costs no chunk.
+    bool WasAHeaderDamaged() const { return m_wasAHeaderDamaged; }
     /// The bytes that the walk could not read that may hide a chunk of the stream, and that lie whole
     /// from `begin` up to `end`.
     std::vector<ByteRange> HidingIn(std::uint64_t begin, std::uint64_t end) const {
@@ -524,6 +537,7 @@ private:
     std::vector<bool> m_isNamed;
     std::vector<std::size_t> m_unnamed;
     std::vector<bool> m_isTaken;
+    bool m_wasAHeaderDamaged = false;
 };
 
 // An entry that names a whole chunk of its stream stands as it is, wherever it points: an index
@@ -553,9 +567,12 @@ public:
     /// `roomEnd`: where the last list that the stream's entries are in ends.
     /// `zeroedBehind`: entries of no stream, their ids zeroed, behind the stream's last entry.
     /// `soundPlaces`: of the frames, where the chunks of the sound read lie, in the file's order.
+    /// `lostInFront`: how far in front of the first list's start the places that the entries name
+    /// begin, where bytes lost from the file moved the code that they count from.
     StreamCheck(const CNoBufferingFile& file, std::span<const NamedChunk> entries, bool isFrames,
                 std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists, std::uint64_t roomEnd,
-                std::size_t zeroedBehind, std::vector<std::uint64_t> soundPlaces = {})
+                std::size_t zeroedBehind, std::vector<std::uint64_t> soundPlaces = {},
+                std::uint64_t lostInFront = 0)
         : m_file(file),
           m_entries(entries.begin(), entries.end()),
           m_isFrames(isFrames),
@@ -564,7 +581,8 @@ public:
           m_lists(lists),
           m_roomEnd(roomEnd),
           m_zeroedBehind(zeroedBehind),
-          m_soundPlaces(std::move(soundPlaces)) {
+          m_soundPlaces(std::move(soundPlaces)),
+          m_lostInFront(lostInFront) {
         m_isZeroed.resize(entries.size(), false);
         m_named.reserve(entries.size());
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
@@ -617,7 +635,7 @@ public:
                    });
         TakeDroppedLeftOver();
         PlaceAddedBySound();
-        wasMended |= m_wasMended;
+        wasMended |= m_wasMended || m_held.WasAHeaderDamaged();
         return std::move(m_chunks);
     }
 
@@ -1093,7 +1111,8 @@ private:
             }
             if (takeChoice(&m_entries[entry].chunk) || TakeUnder(entry)) {
                 continue;
-            } else if (mayDrop && !MayHideItsChunk(m_entries[entry].chunk)) {
+            } else if (mayDrop && !MayHideItsChunk(m_entries[entry].chunk) &&
+                       !WasLostInFront(m_entries[entry].chunk)) {
                 ++m_room;
                 m_wasMended = true;
             } else if (TakeHiddenFrame(entry, begin, end)) {
@@ -1867,6 +1886,13 @@ private:
         return chunk != kNone && !m_held.IsUnclaimed(chunk);
     }
 
+    // Bytes lost in front of the list took the chunks whose places lie there, which may now be in the
+    // headers or before the file's start: each was a frame, whose place with its sound is kept.
+    bool WasLostInFront(const IndexEntry& place) const {
+        const std::uint64_t before = m_lists.begin - place.position;
+        return before > 0 && before <= m_lostInFront;
+    }
+
     // An entry that stands though it names no chunk that the walk found names a chunk whose header
     // is damaged only where the walk could not read its bytes: elsewhere, it names nothing.
     bool MayHideItsChunk(const IndexEntry& place) const {
@@ -1984,6 +2010,7 @@ private:
     const std::uint64_t m_roomEnd;
     const std::size_t m_zeroedBehind;
     const std::vector<std::uint64_t> m_soundPlaces;
+    const std::uint64_t m_lostInFront;
     /// The places and sizes of the chunks that the stream took beyond its entries.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_added;
     /// The place of the chunk that each entry names whole, and the entry.
@@ -2321,9 +2348,10 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     }
     HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
                       isSoundWhole);
-    checked.frames = StreamCheck(file, index.frames, true, zeroed, frames, span,
-                                 roomEnd(&IndexedList::frames), ZeroedBehind(index), std::move(soundPlaces))
-                         .Chunks(checked.wasMended);
+    checked.frames =
+        StreamCheck(file, index.frames, true, zeroed, frames, span, roomEnd(&IndexedList::frames),
+                    ZeroedBehind(index), std::move(soundPlaces), lists.front().lostInFront)
+            .Chunks(checked.wasMended);
     checked.framesWithoutAChunk = FramesWithoutAChunk(listed, checked.frames);
     return checked;
 }

@@ -57,6 +57,10 @@ struct IndexedList {
     /// Some of its entries are neither a frame's nor the sound's, or lie apart from the others:
     /// nothing says that they fill the list.
     bool isIrregular = false;
+    /// Where bytes lost from the file in front of the list moved the code that its entries count
+    /// from, how far before the list's start the first chunk's place now lies: an entry that names a
+    /// place there named a chunk that the loss took.
+    std::uint64_t lostInFront = 0;
 };
 
 /// The chunks that the streams are read from.

@@ -1243,6 +1243,54 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     }
 }
 
+// Bytes lost from the header list's filler on, through the movie list's header into the first frame,
+// move every chunk behind them back, and with them the "movi" code that the offsets in idx1 count
+// from: to a place in front of the list, in the headers or before the file's start. Counted from
+// there, the entries give each chunk in its place. The first frame, whose bytes the loss took, can't
+// be read, but keeps its place, so that its sound, which the loss left whole, is heard with it and
+// every later picture with its own.
+TEST_F(CutShort, BytesLostIntoTheFirstFrameKeepItsPlaceAndEveryPictureWithItsSound) {
+    UseStandard(Standard::Pal);
+    const fs::path pal =
+        MakeClip(m_folder / "pal.avi", {.standard = Standard::Pal, .frames = 12, .sound = kStereoSound});
+    const WholeFile whole = Describe("pal", pal, Standard::Pal, FramesByFfmpeg(pal, Standard::Pal));
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(pal));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    const std::size_t code = FindCode(whole.bytes, "movi");
+    const std::size_t firstFrame = FindCode(whole.bytes, "00dc", code);
+    const struct {
+        const char* what;
+        std::size_t from;
+        std::size_t to;
+    } losses[] = {
+        {"4 KB: the code falls in the headers", 8192, 12'288},
+        {"an odd count: the code falls in the headers", 8201, 11'267},
+        {"16 KB: the code falls before the file's start", 8192, 24'576},
+        {"40 KB: the code falls far before the file's start", 8192, 49'152},
+    };
+    for (const auto& [what, from, to] : losses) {
+        SCOPED_TRACE(what);
+        ASSERT_LT(from, code - 8);
+        ASSERT_GT(to, firstFrame + 8);
+        ASSERT_LT(to, whole.frameEnds.front());
+        Bytes bytes = whole.bytes;
+        bytes.erase(bytes.begin() + from, bytes.begin() + to);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(whole.frames));
+        Bytes frame(FrameBytes(Standard::Pal));
+        EXPECT_FALSE(engine.ReadFrameDirect(0, frame));
+        for (int i = 1; i < engine.GetFrameCount(); ++i) {
+            EXPECT_TRUE(engine.ReadFrameDirect(i, frame) && frame == whole.frames[i]) << i;
+        }
+        EXPECT_TRUE(SoundOf(engine) == wholeSound);
+        EXPECT_EQ(ui.Messages(), Telling(Told::CutShort, whole.frames.size() - 1, DamagedFile()));
+    }
+}
+
 // A video stream list whose size grew ends anywhere in the sound's list behind it, or past it. Read
 // as the format stands, it then holds the start of the sound's list, whose own header still says
 // where that list ends: every frame keeps its sound, and the headers are told as damaged.

@@ -152,7 +152,8 @@ protected:
     /// judged as its entries stand from there where more of them name whole chunks of their ids than
     /// from the file's start, and the place is the list's by what the file still holds: the first
     /// entry names a whole chunk there, or the list's id stands in front of its lost size and type,
-    /// or the chunks in front of the list end there.
+    /// or the chunks in front of the list end there, or bytes lost from the file moved it in front
+    /// of their end.
     static PlainAvi ReadingByTheReadersBase(const CAVIThread& engine, const Subject& subject,
                                             const Bytes& bytes, PlainAvi plain) {
         const auto tellingOf = [](const PlainAvi& reading) {
@@ -172,15 +173,29 @@ protected:
         constexpr std::uint64_t kListHeader = 12;
         for (const std::uint64_t chunk :
              ChunksThatGive(bytes, subject.kind, plain, engine.GetFramePosition(0))) {
-            if (chunk < kListHeader) continue;
+            // A code that lost bytes moved before the file's start is no place that a plain
+            // reading counts from.
+            if (chunk < kListHeader || chunk >= bytes.size()) continue;
             PlainAvi byTheReader = ReadPlainly(bytes, subject.kind, chunk - kCode);
             const auto first = tellingOf(byTheReader);
             const bool isTheList = (first != byTheReader.frameEntries.end() && first->NamesAChunk()) ||
                                    AsText(bytes).substr(chunk - kListHeader, 4) == "LIST" ||
-                                   EndOfTheChunksInFront(bytes, chunk - kListHeader) == chunk - kListHeader;
+                                   EndOfTheChunksInFront(bytes, chunk - kListHeader) == chunk - kListHeader ||
+                                   LossMovedTheListTo(bytes, plain, chunk - kListHeader);
             if (isTheList && named(byTheReader) > named(plain)) plain = std::move(byTheReader);
         }
         return plain;
+    }
+
+    /// Whether bytes lost from the file in front of the movie list may have moved its header back to
+    /// `place`, in front of where the chunks before it end: by no more than the file, a single RIFF
+    /// chunk, falls short of its RIFF size.
+    static bool LossMovedTheListTo(const Bytes& bytes, const PlainAvi& plain, std::uint64_t place) {
+        constexpr std::uint64_t kRiffHeader = 8;
+        const std::uint64_t riffEnd = kRiffHeader + U32(bytes, 4);
+        if (!plain.endsBeforeRiffSizes || riffEnd <= bytes.size()) return false;
+        const std::uint64_t end = EndOfTheChunksInFront(bytes, place);
+        return end > place && end - place <= riffEnd - bytes.size();
     }
 
     /// Where the RIFF chunk's chunks in front of `place`, the header list and the fillers behind it,
@@ -1402,7 +1417,7 @@ TEST_F(DamageCampaign, AGarbledFrameHeaderInAListThatTheIndexFillsIsToldAsTheFra
 // and a chunk in front of it ends where it starts. Behind a record's size made short, with two
 // entries swapped beside it, or behind a small chunk put in front of it, which moves every record
 // behind it from its entry's place, no frame is added and each entry that names a record whole
-// gives it.
+// gives it. So where the header lost its size as well as its id.
 TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
     const Subject subject = DescribeAReferenceCapture();
     const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
@@ -1425,6 +1440,15 @@ TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
              file[records[12] + 3] = 0xE2;
              std::swap_ranges(file.begin() + at(entries + 10 * 16), file.begin() + at(entries + 11 * 16),
                               file.begin() + at(entries + 11 * 16));
+         }},
+        // The header's size leads into the record's own bytes, where the entry's leads to the next
+        // record: the record is the one that the entry names, and no chunk apart from it.
+        {"record 5's id damaged and its size made 26, the entries of frames 23 and 24 swapped",
+         [&](Bytes& file) {
+             file[records[5]] = ' ';
+             StoreLe<std::uint32_t>(&file[records[5] + 4], 26);
+             std::swap_ranges(file.begin() + at(entries + 23 * 16), file.begin() + at(entries + 24 * 16),
+                              file.begin() + at(entries + 24 * 16));
          }},
         {"record 9's id damaged, a 16-byte chunk of the video stream put in front of it",
          [&](Bytes& file) {
@@ -1765,6 +1789,40 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
         EXPECT_THAT(Judge(subject, file, Format("ours-copy-%zu-%zu", damage.entry, damage.at)),
                     testing::IsEmpty());
     }
+}
+
+// A frame kept for an entry whose place lies far past the file's end ends no chunk that the index
+// gives: the frames of the RIFF chunk behind it, whose standard index the super index no longer
+// names, are still walked for. Here the first frame index's entries 7 and 20 were swapped and random
+// bytes took the size of entry 20 and entries 21 and 22, and a copy of frame 21's chunk was put
+// behind the first movie list, which moved the second RIFF chunk away from where the super index
+// names its index.
+TEST_F(DamageCampaign, AFrameKeptPastTheFilesEndLeavesTheFramesOfTheNextRiffChunkToTheWalk) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const Subject subject =
+        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_EQ(frameIndexes.size(), 2u);
+    const Piece& first = frameIndexes[0];
+    std::vector<Piece> chunks;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(chunks), [&](const Piece& piece) {
+        return piece.id == "00db" && piece.position < first.position;
+    });
+    ASSERT_GT(chunks.size(), 21u);
+    const auto at = [](std::uint64_t place) { return static_cast<std::ptrdiff_t>(place); };
+    Bytes file = subject.bytes;
+    const std::uint64_t entries = first.position + 32;
+    std::swap_ranges(file.begin() + at(entries + 7 * 8), file.begin() + at(entries + 8 * 8),
+                     file.begin() + at(entries + 20 * 8));
+    // As a round of the campaign left them: entry 22's offset lies far past the file's end.
+    constexpr std::array<std::uint8_t, 18> kRandom = {0xc2, 0x41, 0x14, 0xa9, 0x26, 0x2c, 0x8d, 0x1a, 0x43,
+                                                      0xa4, 0xf8, 0x29, 0x2a, 0x56, 0x8c, 0x58, 0xd3, 0x01};
+    std::ranges::copy(kRandom, file.begin() + at(entries + 20 * 8 + 5));
+    const Piece& copied = chunks[21];
+    const Bytes copy(subject.bytes.begin() + at(copied.position), subject.bytes.begin() + at(copied.end()));
+    file.insert(file.begin() + at(first.end()), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "ours-kept-past-the-end"), testing::IsEmpty());
 }
 
 // A filler put behind the header list, the RIFF size grown to hold it, leaves every offset, counted
