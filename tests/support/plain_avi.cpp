@@ -1170,6 +1170,9 @@ std::size_t PlainAvi::MostFrames() const {
     for (const PlainEntry& entry : frameEntries) {
         if (entry.named == Named::DamagedHeader) chunks.insert(entry.chunk);
     }
+    // A zeroed run's frame whose header zeros took is no whole chunk, but the file holds it in its
+    // place as much as the whole ones.
+    for (const ZeroedRun& run : zeroedRuns) chunks.insert(run.overwritten.begin(), run.overwritten.end());
     // Entries whose ids zeroed bytes took are the stream's where a run of them stood for the whole
     // frames that the movie lists hold between their neighbours: beyond the run's own entries, each
     // of those frames had an entry.

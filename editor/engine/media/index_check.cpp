@@ -317,17 +317,17 @@ public:
             bool isUnclaimed = false;
             if (!isOthers && !IsOfNoStream(chunk.id) && named.Has(chunk)) {
                 size = chunk.size;
-            } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk) &&
-                       kind.fits(chunk.size)) {
+            } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk)) {
                 // A header that lost its size as well as its id, at a place that an entry names whose
                 // size ends where the next chunk starts and the header's does not, is what the entry
-                // says: it is not a chunk apart from the one that the entry names.
+                // says, whatever size the header gives: it is not a chunk apart from the one that the
+                // entry names.
                 const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
                 if (namedSize && kind.fits(*namedSize) && !MeetsTheNext(i, chunk.size) &&
                     MeetsTheNext(i, *namedSize)) {
                     size = namedSize;
                     m_wasAHeaderDamaged = true;
-                } else {
+                } else if (kind.fits(chunk.size)) {
                     size = chunk.size;
                     isUnclaimed =
                         !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk) && StandsInPlace(i));
@@ -765,11 +765,17 @@ private:
     // take it and leave one of the run's frames out. Where the walk could not read the hole and
     // entries of the stream lie in it, these take none of its chunks but those under the places
     // that they name: the room that the run fills is kept for the rest, which go beside the chunks
-    // next to them in the file, if anywhere, once the index is read.
+    // next to them in the file, if anywhere, once the index is read. Entries deleted from a hole
+    // that the walk could not read are only guessed at from the chunks that it holds, while zeroed
+    // entries count their own: the zeroed runs take the room first.
     void KeepRoomForZeroedRuns() {
         m_keptForZeroed.assign(m_entries.size() + 1, 0);
         m_lostInUnreadHole.assign(m_entries.size() + 1, 0);
         m_joiningRun.assign(m_entries.size() + 1, 0);
+        for (const bool isOfDeletedEntries : {false, true}) KeepRoomForRuns(isOfDeletedEntries);
+    }
+
+    void KeepRoomForRuns(bool isOfDeletedEntries) {
         ForEachGap(
             [](std::size_t) {},
             [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
@@ -796,6 +802,7 @@ private:
                 const std::size_t takers = TakersOfTheHole(first, last, copies);
                 const std::size_t taken = isRead ? takers : ChunksUnder(first, last, from, after);
                 const std::size_t zeroed = ZeroedIn(first, last);
+                if ((zeroed == 0) != isOfDeletedEntries) return;
                 // Where the walk could not read a hole between two chunks that entries name, and
                 // holds more chunks there than the gap has entries, entries were deleted from the
                 // index: the chunks that the gap's entries don't take are the hole's own, as a

@@ -3642,6 +3642,16 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 0), "x0dc"); }},
         {"the last frame's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 304), "x0dc"); }},
+        // A header whose id, now of neither stream, and size were both damaged: the entry's size
+        // leads right to the next chunk, so the chunk is what the entry says, and that is told.
+        {"a frame given the sound's number and a third of its size in a file of two sound streams",
+         &two,
+         [&](Bytes& file) {
+             Rename(file, FrameHeader(two, 30), "01dc");
+             Resize(FrameHeader(two, 30), 40'000)(file);
+         },
+         {},
+         true},
         {"the first sound chunk's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, 0), "0xwb"); }},
         {"the last sound chunk's id changed", &ffmpeg,
