@@ -1029,6 +1029,15 @@ private:
         const std::size_t shownBefore = m_chunks.size();
         std::size_t chosen = 0;
         auto choice = choices.begin();
+        // The place of the last chunk that an entry of the gap took as the one it names.
+        std::optional<std::uint64_t> ownReached;
+        // Takes a chunk at or ahead of `choice`, which stays where it is for the entries before.
+        const auto takeAhead = [&](std::vector<std::size_t>::iterator chunk, bool isShown) {
+            m_held.Take(*chunk);
+            if (isShown) m_chunks.push_back(m_held[*chunk]);
+            chosen += isShown;
+            m_wasMended |= isShown;
+        };
         // A chunk left over once the entries have theirs is taken only where no entry names it.
         const auto takeChoice = [&](const IndexEntry* entry, bool isLeftOver = false, bool isShown = true) {
             // An entry whose size alone is damaged names the start of its chunk: it takes that one,
@@ -1039,10 +1048,21 @@ private:
                            m_held[chunk].position == entry->position;
                 });
                 if (own != choices.end()) {
-                    m_held.Take(*own);
-                    if (isShown) m_chunks.push_back(m_held[*own]);
-                    chosen += isShown;
-                    m_wasMended |= isShown;
+                    ownReached = std::max(ownReached.value_or(0), m_held[*own].position);
+                    takeAhead(own, isShown);
+                    return true;
+                }
+            }
+            // So a zeroed entry behind it stands for a chunk behind that place, as a stream's order
+            // in the file is its order in time: a dropped frame before it holds the place of one
+            // before, and a frame of the run taken there would move every frame after it.
+            if (isHole && entry && !isLeftOver && entry->size == 0 && ownReached) {
+                const auto behind = std::find_if(choice, choices.end(), [&](std::size_t chunk) {
+                    return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) &&
+                           m_held[chunk].position > *ownReached;
+                });
+                if (behind != choices.end()) {
+                    takeAhead(behind, isShown);
                     return true;
                 }
             }

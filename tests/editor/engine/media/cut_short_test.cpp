@@ -5449,6 +5449,18 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
                        file.begin() + Idx1EntryOf(file, 'd', 112), 0);
          },
          repeat(101), true},
+        // So in a standard index, where the entry before the cut one is a dropped frame: the chunk
+        // that it leaves before the cut entry's is no frame of the run, which would move the rest.
+        {"the 101st frame's entry sized 0, the 102nd's size cut to its low bytes, nine entries zeroed "
+         "behind",
+         &ours,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+             entries.Resize(file, 100, 0);
+             entries.Resize(file, 101, 120'000 & 0xFFFF);
+             clear(102, 9)(file);
+         },
+         repeat(100), true},
         // With most pictures a frame off their sound, from an entry moved far ahead up to its own
         // place, the chunks that a run of zeroed entries stood for still stand between the run's
         // neighbours: the sound moves none of them to where the moved entry left a picture missing.
