@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -513,9 +514,12 @@ constexpr std::uint32_t kEntriesThatTellAnIndex = 8;
 // with them. One that a super index names is still known by what it indexes: one of its first
 // entries names a whole chunk of the stream's id and of the entry's size, counted from the base that
 // the header keeps. Bytes that are no standard index of the stream seldom do; the count is then the
-// index's least believed field, and the stream's id is its chunks'.
+// index's least believed field, and the stream's id is its chunks'. Nor can its size be believed:
+// the entries that the super index gives it bound it, so that the chunks behind it are never read
+// as its entries.
 std::optional<IndexHeader> ReadStandardIndexHeader(const CNoBufferingFile& file, ConstByteSpan body,
-                                                   ChunkId streamsId, bool& wasDamaged) {
+                                                   ChunkId streamsId, std::uint32_t listedEntries,
+                                                   bool& wasDamaged) {
     FieldReader fields(body);
     bool isDamaged = false;
     if (auto header = ReadIndexHeader(fields, avi::kIndexOfChunks, avi::kStandardEntryBytes, isDamaged)) {
@@ -544,7 +548,7 @@ std::optional<IndexHeader> ReadStandardIndexHeader(const CNoBufferingFile& file,
     header.chunkId = streamsId;
     // The random bytes took the count too, so it is no more believed than a count that gives more
     // entries than the index holds: the entries end where a whole chunk starts among them.
-    header.count = static_cast<std::uint32_t>(std::min<std::uint64_t>(header.count, held));
+    header.count = static_cast<std::uint32_t>(std::min<std::uint64_t>({header.count, held, listedEntries}));
     header.countedMore = true;
     wasDamaged = true;
     return header;
@@ -554,13 +558,13 @@ std::optional<IndexHeader> ReadStandardIndexHeader(const CNoBufferingFile& file,
 /// super index that lists it is damaged; one that names chunks of another kind, such as a sound
 /// index where a frame index belongs, gives none of this stream's.
 std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, const Chunk& chunk,
-                                               ChunkId streamsId, std::vector<NamedChunk>& entries,
-                                               bool& wasDamaged) {
+                                               ChunkId streamsId, std::uint32_t listedEntries,
+                                               std::vector<NamedChunk>& entries, bool& wasDamaged) {
     const auto body = ReadBody(file, chunk, kMaxIndexBytes);
     if (!body) {
         return std::nullopt;
     }
-    const auto header = ReadStandardIndexHeader(file, *body, streamsId, wasDamaged);
+    const auto header = ReadStandardIndexHeader(file, *body, streamsId, listedEntries, wasDamaged);
     if (!header || entries.size() + header->count > kMaxStreamEntries ||
         IsOfAnotherKind(header->chunkId, streamsId)) {
         return std::nullopt;
@@ -670,7 +674,7 @@ bool StartsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk, Chunk
                      held, avi::kIndexHeaderBytes + kEntriesThatTellAnIndex * avi::kStandardEntryBytes));
     if (!start || start->size() < avi::kIndexHeaderBytes) return false;
     bool ignored = false;
-    return ReadStandardIndexHeader(file, *start, streamsId, ignored).has_value();
+    return ReadStandardIndexHeader(file, *start, streamsId, UINT32_MAX, ignored).has_value();
 }
 
 /// Where the zeroed entries from `at` end: a writer that keeps room for more entries than it has
@@ -748,7 +752,17 @@ struct ListedIndexes {
     /// It counts no entry: damage, since a writer gives the frames' index a place as soon as it
     /// writes one, and the movie lists and their standard indexes still give the frames.
     bool countsNone = false;
+    /// By each index's place, the most entries that the super index gives it: by its size, or by
+    /// its duration, whichever allows more.
+    std::map<std::uint64_t, std::uint32_t> listedEntries;
 };
+
+/// The most entries that a super index entry of `size` and `duration` gives its standard index.
+std::uint32_t ListedEntries(std::uint32_t size, std::uint32_t duration) {
+    const std::uint32_t headerBytes = kChunkHeaderBytes + avi::kIndexHeaderBytes;
+    const std::uint32_t bySize = size > headerBytes ? (size - headerBytes) / avi::kStandardEntryBytes : 0;
+    return std::max(bySize, duration);
+}
 
 /// The standard indexes that the super index names. A place that holds none, or that another entry
 /// named already, is damage. Nothing when the super index could not be read.
@@ -769,7 +783,8 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
     std::set<std::uint64_t> named;
     for (std::uint32_t i = 0; i < header->count; ++i) {
         const std::uint64_t place = fields.U64();
-        fields.Skip(8);  // Size and duration.
+        const std::uint32_t size = fields.U32();
+        const std::uint32_t duration = fields.U32();
         // A place named again costs nothing, however often a forged super index repeats it.
         const auto chunk = named.contains(place) ? std::nullopt : ReadChunk(file, place);
         const auto list = chunk ? ListOfIndex(movieLists, chunk->position) : std::nullopt;
@@ -785,6 +800,7 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
         }
         named.insert(index.position);
         listed.chunks.push_back(index);
+        listed.listedEntries.emplace(index.position, ListedEntries(size, duration));
     }
     std::ranges::sort(listed.chunks, {}, &Chunk::position);
     return listed;
@@ -802,7 +818,8 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
     NamedBefore namedBefore;
     namedBefore.Add(entries);
     for (const Chunk& chunk : listed.chunks) {
-        const auto index = ReadStandardIndex(file, chunk, listed.chunkId, entries, wasDamaged);
+        const auto index = ReadStandardIndex(file, chunk, listed.chunkId,
+                                             listed.listedEntries.at(chunk.position), entries, wasDamaged);
         if (!index) {
             wasDamaged = true;
             continue;

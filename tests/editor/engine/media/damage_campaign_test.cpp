@@ -1864,6 +1864,26 @@ TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledEndsBehindItsEntries) {
     EXPECT_THAT(Judge(subject, file, "ours-behind-garbled"), testing::IsEmpty());
 }
 
+// Random bytes as a round of the campaign left them, from the size's last byte to the chunk id, take
+// every field that bounds the index's entries: a size far past the file's end, no kind, and a count
+// of billions. The size of the sound chunk behind the index, made huge too, leaves no whole chunk to
+// end the entries at for megabytes, so only the few entries that the super index gives the index
+// are its own: the chunks behind it are no frames.
+TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledHoldsNoMoreEntriesThanTheSuperIndexGivesIt) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 4u);
+    const std::uint64_t garbled = frameIndexes[2].position;
+    Bytes file = subject.bytes;
+    constexpr std::array<std::uint8_t, 13> kRandom = {0x9e, 0x5e, 0x55, 0x05, 0x59, 0xe1, 0xce,
+                                                      0x52, 0xd9, 0x89, 0x26, 0xce, 0x62};
+    std::ranges::copy(kRandom, file.begin() + static_cast<std::ptrdiff_t>(garbled + 7));
+    const std::uint64_t behind = frameIndexes[2].end();
+    ASSERT_EQ(AsText(file).substr(behind, 4), "01wb");
+    StoreLe<std::uint32_t>(&file[behind + 4], 4'294'967'280);
+    EXPECT_THAT(Judge(subject, file, "ours-behind-huge"), testing::IsEmpty());
+}
+
 // Where each standard index stands behind its run, a copy of the second RIFF chunk's first index,
 // made before an entry of it was damaged, stands where that chunk's next index stood, which the super
 // index names. The copy is read as the index that it stands for, and its run is read again behind
