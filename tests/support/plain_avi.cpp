@@ -149,6 +149,7 @@ public:
         }
         FindZeroedRuns(movie);
         if (m_kind.dataFileBytes) CountUnreadRecordsBesideTheChunks();
+        CountFramesOfRiffsThatNoEntryNames();
         m_avi.readableFrameChunks =
             static_cast<std::size_t>(std::ranges::count_if(m_avi.frameChunks, [&](std::uint64_t chunk) {
                 return !m_kind.dataFileBytes || RecordedFrame(chunk);
@@ -666,6 +667,19 @@ private:
         }
     }
 
+    void CountFramesOfRiffsThatNoEntryNames() {
+        if (m_avi.lostIndexes == 0) return;
+        std::set<std::size_t> pointedInto;
+        for (const PlainEntry& entry : m_avi.frameEntries) {
+            if (const std::optional<std::size_t> riff = RiffOf(entry.chunk)) pointedInto.insert(*riff);
+        }
+        m_avi.framesOfRiffsThatNoEntryNames =
+            static_cast<std::size_t>(std::ranges::count_if(m_avi.frameChunks, [&](std::uint64_t chunk) {
+                const std::optional<std::size_t> riff = RiffOf(chunk);
+                return riff && !pointedInto.contains(*riff);
+            }));
+    }
+
     /// The RIFF chunk that holds the place, or none for a place in the headers.
     std::optional<std::size_t> RiffOf(std::uint64_t at) const {
         const auto after = std::ranges::upper_bound(m_riffStarts, at);
@@ -1166,8 +1180,8 @@ std::size_t PlainAvi::MostFrames() const {
         const std::size_t standsFor = run.frames.size() - run.namedBeside;
         entries += standsFor - std::min(standsFor, end - first);
     }
-    return std::max(
-        {entries, chunks.size() + unreadRecordsBesideTheChunks, idx1FrameEntriesBesideTheIndexRead});
+    return std::max({entries + framesOfRiffsThatNoEntryNames, chunks.size() + unreadRecordsBesideTheChunks,
+                     idx1FrameEntriesBesideTheIndexRead});
 }
 
 std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {

@@ -135,6 +135,10 @@ struct PlainAvi {
     /// (`Named::NotRead`), and that no whole chunk gives: frames that the file holds beside its whole
     /// chunks, which entries that name nothing may have left unnamed.
     std::size_t unreadRecordsBesideTheChunks = 0;
+    /// Where super index entries lost standard indexes, the whole frame chunks of the RIFF chunks
+    /// into which no frame entry points: a reader takes them from those chunks' movie lists beside
+    /// the frames of the entries that it reads.
+    std::size_t framesOfRiffsThatNoEntryNames = 0;
     /// The last RIFF chunk claims more bytes than the file holds; or the file holds more than its
     /// RIFF chunks, and ends inside a chunk, as a writer that stopped leaves it.
     bool endsBeforeRiffSizes = false;
@@ -142,8 +146,9 @@ struct PlainAvi {
     /// Whole chunks that no entry names.
     std::size_t UnnamedFrameChunks() const;
     /// The most frames that a reader may find: the entries, with those of no id that zeroed runs
-    /// stood for, or the whole chunks, at any place, with those that entries name whose headers are
-    /// damaged and the frames that entries of unread records stand for.
+    /// stood for, and the frames of the RIFF chunks that no entry names; or the whole chunks, at any
+    /// place, with those that entries name whose headers are damaged and the frames that entries of
+    /// unread records stand for.
     std::size_t MostFrames() const;
     std::size_t UnnamedSoundChunks() const;
     /// Where the first whole sound chunk that no entry names stands, or the first chunk whose id is

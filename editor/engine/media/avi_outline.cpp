@@ -712,51 +712,45 @@ private:
 
     // A movie list whose size leads into bytes that are no chunk, and whose chunks end in damage
     // before `walked`, holds the chunks up to the `idx1` behind them that ends the RIFF chunk, or
-    // the file where another program added bytes without growing the RIFF chunk.
-    std::optional<Chunk> UpToIdx1Behind(Chunk movie, std::uint64_t walked) const {
+    // the file where another program added bytes without growing the RIFF chunk. Bytes lost from
+    // inside a chunk near the end leave its size running on over that index, as they do in a file
+    // whose sizes overrun it: the list holds such a chunk whole.
+    std::optional<Chunk> UpToIdx1Behind(Chunk movie, std::uint64_t walked) {
         if (!m_riff || !m_isFirstRiff) return std::nullopt;
         std::optional<std::uint64_t> index = FindIdx1Ending(walked, RiffEnd());
         if (!index && RiffEnd() != m_fileBytes) index = FindIdx1Ending(walked, m_fileBytes);
         if (!index || *index - movie.body() > UINT32_MAX) return std::nullopt;
-        movie.size = static_cast<std::uint32_t>(*index - movie.body());
+        const std::optional<Chunk> cut = ChunkOverTheIndex(movie, *index, EntriesOfIdx1At(*index));
+        movie.size = static_cast<std::uint32_t>((cut ? cut->end() : *index) - movie.body());
+        if (cut) m_outline.idx1 = ReadChunk(m_file, *index);
         return movie;
+    }
+
+    /// The bytes behind the header of the `idx1` at `index`, up to the file's end.
+    Bytes EntriesOfIdx1At(std::uint64_t index) const {
+        Bytes entries(m_fileBytes - std::min(m_fileBytes, index + kChunkHeaderBytes));
+        entries.resize(m_file.ReadAt(index + kChunkHeaderBytes, entries));
+        return entries;
     }
 
     // A file whose sizes claim more than it holds, and that still ends with a whole `idx1` behind
     // the list, was not cut: bytes were lost from inside it, and the list ends where the index starts.
     // An index moved to an odd place by an odd number of bytes lost stands where no chunk can: it is
-    // not taken, and neither are the chunks that moved with it. Nor is one whose ids zeros took: the
-    // chunks that such entries stood for are found between those that the entries around them name,
-    // and behind the loss these no longer stand where they are named.
+    // not taken, and neither are the chunks that moved with it. One whose ids zeros took is taken:
+    // what its whole entries in front of the loss say of a swap or a repeated frame stands, and the
+    // index check finds the chunks of the zeroed entries and of those behind the loss in the list.
     std::optional<Chunk> UpToAnIdx1AtTheEnd(Chunk movie) {
         if (!m_isFirstRiff) return std::nullopt;
         const std::optional<std::uint64_t> index = FindIdx1Ending(movie.firstChild(), m_fileBytes);
         if (!index || (*index - movie.position) % 2 != 0 || *index - movie.body() > UINT32_MAX)
             return std::nullopt;
-        Bytes entries(m_fileBytes - *index - kChunkHeaderBytes);
-        entries.resize(m_file.ReadAt(*index + kChunkHeaderBytes, entries));
-        if (HoldsZeroedIds(entries)) return std::nullopt;
+        const Bytes entries = EntriesOfIdx1At(*index);
         m_outline.headersWereDamaged = true;
         const std::optional<Chunk> cut = ChunkOverTheIndex(movie, *index, entries);
         movie.size = static_cast<std::uint32_t>((cut ? cut->end() : *index) - movie.body());
         // The list then holds the start of the index, which the walk of the top level can't reach.
         if (cut) m_outline.idx1 = ReadChunk(m_file, *index);
         return movie;
-    }
-
-    /// Whether an entry's id holds a zero byte, which no stream's id does. The last entry left empty
-    /// where one was taken out of an index, and those behind it moved up, stands for no chunk.
-    static bool HoldsZeroedIds(ConstByteSpan entries) {
-        const std::size_t count = entries.size() / avi::kIdx1EntryBytes;
-        const auto entry = [&](std::size_t i) {
-            return entries.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes);
-        };
-        const bool endsEmpty =
-            count > 0 && std::ranges::all_of(entry(count - 1), [](auto b) { return b == 0; });
-        for (std::size_t i = 0; i + (endsEmpty ? 1 : 0) < count; ++i) {
-            if (std::ranges::find(entry(i).first(4), 0) != entry(i).first(4).end()) return true;
-        }
-        return false;
     }
 
     // Bytes lost from inside a chunk near the end leave its size running on over the index behind
@@ -970,6 +964,32 @@ std::optional<std::uint64_t> FindIdx1Ending(const CNoBufferingFile& file, std::u
         }
     }
     return std::nullopt;
+}
+
+bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from) {
+    const std::uint64_t end = file.GetLength();
+    const auto startsNoChunk = [&](std::uint64_t at) {
+        std::array<std::uint8_t, 4> id{};
+        const std::size_t got = file.ReadAt(at, id);
+        return !StartsLikeChunkId(ConstByteSpan(id).first(got));
+    };
+    const auto isWhole = [&](std::uint64_t at, std::uint32_t size) {
+        const std::uint64_t behind = at + kChunkHeaderBytes + size;
+        return size % avi::kIdx1EntryBytes == 0 && behind <= end && (behind == end || startsNoChunk(behind));
+    };
+    // Bytes added or lost may leave the index at a place of either parity.
+    Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
+    for (std::uint64_t at = std::max(from, end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
+         at + kChunkHeaderBytes <= end; at += kSearchBlockBytes) {
+        block.resize(kSearchBlockBytes + kChunkHeaderBytes);
+        block.resize(file.ReadAt(at, block));
+        for (std::size_t i = 0; i < kSearchBlockBytes && i + kChunkHeaderBytes <= block.size(); ++i) {
+            if (LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
+                isWhole(at + i, LoadLe<std::uint32_t>(&block[i + 4])))
+                return true;
+        }
+    }
+    return false;
 }
 
 ChunkId ListTypeOf(const CNoBufferingFile& file, const Chunk& list) {

@@ -692,11 +692,13 @@ std::uint64_t BehindUnusedEntries(const CNoBufferingFile& file, std::uint64_t at
 
 // A standard index whose size leads into bytes that are no chunk holds as many entries as its count
 // says, where those and the unused entries behind them lead to the next chunk or to the end of its
-// movie list.
+// movie list. The list's end is one only where a chunk, or the file's end, follows it: bytes written
+// twice inside the list move what follows, and the last entries that the count gives with it.
 Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& movie, bool& wasDamaged) {
     const std::uint64_t listEnd = std::min(movie.end(), file.GetLength());
+    const bool endsTheList = listEnd == file.GetLength() || ReadWholeChunk(file, listEnd).has_value();
     const auto isFollowed = [&](std::uint64_t end) {
-        return end == listEnd || ReadWholeChunk(file, end).has_value();
+        return (end == listEnd && endsTheList) || ReadWholeChunk(file, end).has_value();
     };
     if (isFollowed(index.end())) return index;
     const std::optional<std::uint32_t> count = EntryCountOf(file, index);
@@ -1623,14 +1625,15 @@ bool HoldsStandardIndex(const CNoBufferingFile& file, const Chunk& movie, const 
 // standard indexes at the end of each later one, which the super index then counts. Until it
 // has, the sizes in the headers are those of the last time it wrote them, and the file holds more.
 // An `idx1` that the file ends with, whole, behind the last of the chunks that `chunksEnd` ends,
-// closed it, wherever sizes that it never brought up to date, or damaged ones, leave the lists.
+// closed it, wherever sizes that it never brought up to date, or damaged ones, leave the lists;
+// so it did where bytes that start no chunk follow that index: no writer adds them as it stops.
 bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
                        const FrameSizes& frameSizes, std::uint64_t chunksEnd) {
     if (outline.movieLists.empty()) return false;
     if (outline.movieLists.size() == 1 && (outline.idx1 || outline.idx1WasDamaged)) return true;
     // No writer that stopped ends with an index of its chunks, in whichever RIFF chunk it wrote them.
     const std::uint64_t behindTheChunks = std::max(outline.movieLists.front().firstChild(), chunksEnd);
-    if (FindIdx1Ending(file, behindTheChunks, file.GetLength())) return true;
+    if (EndsWithAWholeIdx1(file, behindTheChunks)) return true;
     const std::optional<Chunk>& superIndex = headers.video->superIndex;
     if (superIndex && CountOfSuperIndex(file, *superIndex) >= outline.movieLists.size()) return true;
     return HoldsStandardIndex(file, outline.movieLists.back(), StreamsOf(headers, frameSizes));

@@ -456,6 +456,14 @@ bool IsOfAnUnreadStream(ChunkId id, const MovieStreams& streams) {
     return number < streams.count && number != streams.video && number != streams.audio;
 }
 
+/// Whether the id keeps the number of the video or the sound stream that is read, but a type that
+/// none of that stream's chunks has, such as a byte that is no letter: its id was damaged.
+bool IsOfAReadStreamWithADamagedType(ChunkId id, const MovieStreams& streams) {
+    const bool isOfAReadStream =
+        IsOfStream(id, streams.video) || (streams.audio && IsOfStream(id, *streams.audio));
+    return isOfAReadStream && !IsFrameChunk(id, streams) && !IsSoundChunk(id, streams);
+}
+
 /// How many of the sound chunks on each side of a place tell how far the sound runs behind the frames.
 constexpr std::size_t kChunksThatTellTheLag = 16;
 
@@ -576,7 +584,11 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
         }
         const std::uint32_t recordBytes = found.frames.empty() ? 0 : found.frames.back().size;
         chunk = WithItsFrameHeaderMended(file, *chunk, end, streams, recordBytes);
-        if (!IsPrintable(chunk->id) || chunk->body() + chunk->size > end) {
+        // A header whose id lost a printable byte keeps its size where that leads to a stream's
+        // chunk: it is stepped over as a chunk of no stream, which may be the sound's.
+        const bool isIdDamaged = !IsPrintable(chunk->id) &&
+                                 ChunkWhoseIdIsDamagedBeforeAStreamsChunk(file, position, end).has_value();
+        if ((!IsPrintable(chunk->id) && !isIdDamaged) || chunk->body() + chunk->size > end) {
             // A chunk's size a few bytes too large leads past the chunks behind it, which stand
             // where they stood; a damaged header leaves no size to go on by.
             std::optional<Chunk> next = ChunkHiddenBySize(file, floor, position, end);
@@ -602,7 +614,9 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             if (found.audioChunks.size() == limits.maxEntries) break;
             found.audioChunks.push_back(entry);
             framesBeforeSound.push_back(found.frames.size());
-        } else if (!IsFrameChunk(chunk->id, streams) && !HasItsOwnMeaning(chunk->id, streams) &&
+        } else if (!IsFrameChunk(chunk->id, streams) &&
+                   (!HasItsOwnMeaning(chunk->id, streams) ||
+                    IsOfAReadStreamWithADamagedType(chunk->id, streams)) &&
                    strays.size() < limits.maxEntries) {
             strays.push_back({entry, found.frames.size(), found.audioChunks.size()});
         } else if (IsOfAnUnreadStream(chunk->id, streams) && unreadSizes.size() < limits.maxEntries) {

@@ -1260,6 +1260,44 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
     }
 }
 
+// A writer writes idx1 as it closes the file, so a file that ends with one lost nothing, whatever
+// the sizes in front of it say; bytes added inside its last entry push that entry past the index's
+// size, and leave the index whole inside the file. Here sizes that a writer that stopped left
+// behind the 200th frame, and the size of the sound chunk behind the 201st made huge, keep every
+// walk over the top level from the index.
+TEST_F(CutShort, AFileThatEndsWithItsIndexAndBytesOfNoChunkWasNotCutShort) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 305, .sound = kStereoSound});
+    const WholeFile whole = Describe("ffmpeg", ffmpeg, Standard::Ntsc, FramesByFfmpeg(ffmpeg));
+    ASSERT_EQ(whole.frames.size(), 305u);
+    const struct {
+        const char* what;
+        Bytes added;
+    } cases[] = {
+        {"2 bytes", {0x16, 0xFF}},
+        {"1,540 zeros", Bytes(1540, 0)},
+    };
+    for (const auto& [what, added] : cases) {
+        SCOPED_TRACE(what);
+        Bytes bytes = whole.bytes;
+        const std::size_t lastFrame = NthChunk(bytes, "00dc", 199);
+        const std::size_t stoppedAt = lastFrame + 8 + U32At(bytes, lastFrame + 4);
+        SetU32(bytes, 4, stoppedAt - 8);
+        const std::size_t movie = ListSizeOf(bytes, "movi");
+        SetU32(bytes, movie, stoppedAt - movie - 4);
+        const std::size_t nextFrame = NthChunk(bytes, "00dc", 200);
+        SetU32(bytes, nextFrame + 8 + U32At(bytes, nextFrame + 4) + 4, 0xFFFFFFF0);
+        bytes.insert(bytes.end() - 2, added.begin(), added.end());
+        WriteBytes(DamagedFile(), bytes);
+
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_TRUE(FramesOf(engine) == whole.frames);
+        EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, 305, DamagedFile()));
+    }
+}
+
 // Bytes lost from the header list's filler on, through the movie list's header into the first frame,
 // move every chunk behind them back, and with them the "movi" code that the offsets in idx1 count
 // from: to a place in front of the list, in the headers or before the file's start. Counted from
@@ -3721,6 +3759,24 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          &two,
          [&](Bytes& file) {
              Rename(file, SoundHeader(two, 5), "05wb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        // So is one whose id keeps the video stream's number, or its own with a byte of its type
+        // that is no letter: a sound chunk's size and place make it the sound's.
+        {"a sound chunk given the video stream's number, idx1 removed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 90), "00wb");
+             removeIdx1(file);
+         },
+         {},
+         Told::CutShort},
+        {"a byte of a sound chunk's type made one that no id holds, idx1 removed",
+         &ffmpeg,
+         [&](Bytes& file) {
+             file[SoundHeader(ffmpeg, 90) + 2] = 0xf7;
              removeIdx1(file);
          },
          {},

@@ -637,9 +637,29 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
          },
          5'287'936, 12288},
         {"PAL, entries of frames 2 and 34 swapped", pal, swapFar, 4'669'440, 32768},
+        // Zeros over the entries of the last frames, behind the loss, leave those in front of it to
+        // name their chunks, and what they say of a swap stands.
+        {"PAL, entries of frames 1 and 15 swapped, zeros over the entries of frames 34 and 35", pal,
+         [](Bytes& file, const Entries& entries) {
+             std::swap_ranges(file.begin() + entries[1], file.begin() + entries[1] + 16,
+                              file.begin() + entries[15]);
+             std::fill(file.begin() + entries[34] - 3, file.begin() + entries[35] + 9, 0);
+         },
+         2'429'295, 4026},
         {"PAL, the loss alone, inside the last frame", pal, [](Bytes&, const Entries&) {}, 5'414'912, 8192},
         {"PAL, the loss alone, over the last frame's header", pal, [](Bytes&, const Entries&) {}, 5'316'608,
          8192},
+        // The loss leaves the list's size leading into bytes that are no chunk, and the zeroed size
+        // leads a walk of the sizes into the sound's bytes: the list ends with the last frame, over
+        // the index.
+        {"ffmpeg's, the size of the second sound chunk behind frame 20 zeroed, the loss inside the last "
+         "frame",
+         ffmpeg,
+         [&](Bytes& file, const Entries& entries) {
+             const std::size_t first = FindCode(file, "01wb", chunkOf(file, entries[20]));
+             StoreLe<std::uint32_t>(&file[FindCode(file, "01wb", first + 4) + 4], 0);
+         },
+         5'648'390, 542},
         {"a reference capture, the fifth record's id damaged", reference,
          [](Bytes& file, const Entries&) {
              // Its entries count from the file's start.
@@ -1691,6 +1711,28 @@ TEST_F(DamageCampaign, BytesWrittenTwiceOverAStandardIndexsStartAreNoEntriesOfIt
         file.insert(first + static_cast<std::ptrdiff_t>(bytes), twice.begin(), twice.end());
         EXPECT_THAT(Judge(subject, file, "ours-index-twice"), testing::IsEmpty());
     }
+}
+
+// Bytes written twice inside the entries of a frame index that ends its movie list move the RIFF
+// chunks behind it, and with them the last entry that its count, one more, gives past its size: the
+// list's end, where no chunk follows, is not where the index ends. Its entries name the frames of its
+// run, one of them twice, and the frames of the moved RIFF chunks, whose indexes are lost, are read
+// from their movie lists.
+TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAtItsListsEndLeaveTheEntriesOfItsCount) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 2u);
+    const Piece& index = frameIndexes[1];
+    Bytes file = subject.bytes;
+    ASSERT_EQ(AsText(file).substr(index.end(), 4), "RIFF");
+    StoreLe<std::uint32_t>(&file[index.position + 12], U32(file, index.position + 12) + 1);
+    // The fourth entry's size and the fifth's place.
+    const auto twice = file.begin() + static_cast<std::ptrdiff_t>(index.position + 32 + 3 * 8 + 4);
+    const Bytes copy(twice, twice + 8);
+    file.insert(twice + 8, copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "ours-pal-entries-twice"), testing::IsEmpty());
 }
 
 // A frame index whose count was damaged, behind which zeros took the header of the sound index that
