@@ -148,7 +148,10 @@ public:
             FindFramesNamedByAnyIndex();
         }
         FindZeroedRuns(movie);
-        if (m_kind.dataFileBytes) CountUnreadRecordsBesideTheChunks();
+        if (m_kind.dataFileBytes) {
+            CountUnreadRecordsBesideTheChunks();
+            CountUnreadRecordsBetweenChunks(movie);
+        }
         CountFramesOfRiffsThatNoEntryNames();
         m_avi.readableFrameChunks =
             static_cast<std::size_t>(std::ranges::count_if(m_avi.frameChunks, [&](std::uint64_t chunk) {
@@ -412,6 +415,55 @@ private:
         m_avi.unreadRecordsBesideTheChunks = unread.size();
     }
 
+    /// The size of a record: its fields and its name, with the name's zero, padded to whole words,
+    /// as every record is written.
+    std::uint32_t RecordSize() const {
+        const std::uint64_t nameBytes = m_kind.dataFileName.size() + 4;
+        return static_cast<std::uint32_t>(kRecordFields + nameBytes / 4 * 4);
+    }
+
+    /// Bytes that can't be read between whole chunks of the movie list, in front of a whole record,
+    /// which records fill exactly, hold those records where zeroed entries stood for them: entries
+    /// of no id beyond the whole records that no entry names. Each is a frame of the file, which a
+    /// reader keeps in its place so that the pictures behind it keep theirs.
+    void CountUnreadRecordsBetweenChunks(std::optional<std::uint64_t> movie) {
+        if (!movie) return;
+        std::size_t zeroed = m_zeroedAtEnd;
+        for (const PlainEntry& entry : m_avi.frameEntries) zeroed += entry.zeroedBefore;
+        const std::size_t unnamed = m_avi.UnnamedFrameChunks();
+        if (zeroed <= unnamed) return;
+        const std::uint64_t record = kChunkHeader + RecordSize();
+        const std::uint64_t listEnd = m_file.Find("idx1", *movie, m_file.Size()).value_or(m_file.Size());
+        const std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        // An entry that names a place among the unread bytes is judged for itself.
+        const auto isNamed = [&](std::uint64_t begin, std::uint64_t end) {
+            return std::ranges::any_of(m_avi.frameEntries, [&](const PlainEntry& entry) {
+                return entry.size != 0 && begin <= entry.chunk && entry.chunk < end;
+            });
+        };
+        std::size_t unread = 0;
+        std::uint64_t reach = *movie + 4;
+        std::optional<std::uint64_t> lastRecord;
+        for (const auto& [start, end] : m_chunkEnds) {
+            if (start < *movie + 4 || start >= listEnd) continue;
+            if (start > reach && (start - reach) % record == 0 && frames.contains(start) &&
+                !isNamed(reach, start)) {
+                const std::size_t records = (start - reach) / record;
+                unread += records;
+                if (const auto after = RecordedFrame(start); after && lastRecord) {
+                    m_avi.unreadRecordStretches.push_back(
+                        {.before = *lastRecord, .after = *after, .records = records});
+                }
+            }
+            if (frames.contains(start)) lastRecord = RecordedFrame(start);
+            reach = std::max(reach, end);
+        }
+        m_avi.unreadRecordsBetweenChunks = std::min(unread, zeroed - unnamed);
+        // Where the zeroed entries stood for fewer records than the stretches hold, which of them
+        // a reader keeps is not known.
+        if (unread > zeroed - unnamed) m_avi.unreadRecordStretches.clear();
+    }
+
     /// A chunk whose header was damaged is still known by what it holds: a DV frame by its first
     /// header block, a reference record by its tag.
     bool HoldsAFrame(std::uint64_t chunk, std::uint32_t size) const {
@@ -464,8 +516,7 @@ private:
             if (!isDvFile && IsFrameCode(code) && RecordedFrame(at)) {
                 // A record whose header's size is damaged is as whole as its bytes are: its fields
                 // and its name, with the name's zero, padded to whole words, as every record is written.
-                const std::uint64_t nameBytes = m_kind.dataFileName.size() + 4;
-                const auto recordSize = static_cast<std::uint32_t>(kRecordFields + nameBytes / 4 * 4);
+                const std::uint32_t recordSize = RecordSize();
                 if (size != recordSize && m_file.Holds(at, kChunkHeader + recordSize)) {
                     m_avi.frameChunks.push_back(at);
                     m_starts.insert(at);
@@ -1170,6 +1221,9 @@ std::size_t PlainAvi::MostFrames() const {
     for (const PlainEntry& entry : frameEntries) {
         if (entry.named == Named::DamagedHeader) chunks.insert(entry.chunk);
     }
+    // A zeroed run's frame whose header zeros took is no whole chunk, but the file holds it in its
+    // place as much as the whole ones.
+    for (const ZeroedRun& run : zeroedRuns) chunks.insert(run.overwritten.begin(), run.overwritten.end());
     // Entries whose ids zeroed bytes took are the stream's where a run of them stood for the whole
     // frames that the movie lists hold between their neighbours: beyond the run's own entries, each
     // of those frames had an entry.
@@ -1180,7 +1234,8 @@ std::size_t PlainAvi::MostFrames() const {
         const std::size_t standsFor = run.frames.size() - run.namedBeside;
         entries += standsFor - std::min(standsFor, end - first);
     }
-    return std::max({entries + framesOfRiffsThatNoEntryNames, chunks.size() + unreadRecordsBesideTheChunks,
+    return std::max({entries + framesOfRiffsThatNoEntryNames,
+                     chunks.size() + unreadRecordsBesideTheChunks + unreadRecordsBetweenChunks,
                      idx1FrameEntriesBesideTheIndexRead});
 }
 

@@ -317,17 +317,17 @@ public:
             bool isUnclaimed = false;
             if (!isOthers && !IsOfNoStream(chunk.id) && named.Has(chunk)) {
                 size = chunk.size;
-            } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk) &&
-                       kind.fits(chunk.size)) {
+            } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk)) {
                 // A header that lost its size as well as its id, at a place that an entry names whose
                 // size ends where the next chunk starts and the header's does not, is what the entry
-                // says: it is not a chunk apart from the one that the entry names.
+                // says, whatever size the header gives: it is not a chunk apart from the one that the
+                // entry names.
                 const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
                 if (namedSize && kind.fits(*namedSize) && !MeetsTheNext(i, chunk.size) &&
                     MeetsTheNext(i, *namedSize)) {
                     size = namedSize;
                     m_wasAHeaderDamaged = true;
-                } else {
+                } else if (kind.fits(chunk.size)) {
                     size = chunk.size;
                     isUnclaimed =
                         !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk) && StandsInPlace(i));
@@ -765,11 +765,17 @@ private:
     // take it and leave one of the run's frames out. Where the walk could not read the hole and
     // entries of the stream lie in it, these take none of its chunks but those under the places
     // that they name: the room that the run fills is kept for the rest, which go beside the chunks
-    // next to them in the file, if anywhere, once the index is read.
+    // next to them in the file, if anywhere, once the index is read. Entries deleted from a hole
+    // that the walk could not read are only guessed at from the chunks that it holds, while zeroed
+    // entries count their own: the zeroed runs take the room first.
     void KeepRoomForZeroedRuns() {
         m_keptForZeroed.assign(m_entries.size() + 1, 0);
         m_lostInUnreadHole.assign(m_entries.size() + 1, 0);
         m_joiningRun.assign(m_entries.size() + 1, 0);
+        for (const bool isOfDeletedEntries : {false, true}) KeepRoomForRuns(isOfDeletedEntries);
+    }
+
+    void KeepRoomForRuns(bool isOfDeletedEntries) {
         ForEachGap(
             [](std::size_t) {},
             [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
@@ -796,6 +802,7 @@ private:
                 const std::size_t takers = TakersOfTheHole(first, last, copies);
                 const std::size_t taken = isRead ? takers : ChunksUnder(first, last, from, after);
                 const std::size_t zeroed = ZeroedIn(first, last);
+                if ((zeroed == 0) != isOfDeletedEntries) return;
                 // Where the walk could not read a hole between two chunks that entries name, and
                 // holds more chunks there than the gap has entries, entries were deleted from the
                 // index: the chunks that the gap's entries don't take are the hole's own, as a
@@ -1022,6 +1029,15 @@ private:
         const std::size_t shownBefore = m_chunks.size();
         std::size_t chosen = 0;
         auto choice = choices.begin();
+        // The place of the last chunk that an entry of the gap took as the one it names.
+        std::optional<std::uint64_t> ownReached;
+        // Takes a chunk at or ahead of `choice`, which stays where it is for the entries before.
+        const auto takeAhead = [&](std::vector<std::size_t>::iterator chunk, bool isShown) {
+            m_held.Take(*chunk);
+            if (isShown) m_chunks.push_back(m_held[*chunk]);
+            chosen += isShown;
+            m_wasMended |= isShown;
+        };
         // A chunk left over once the entries have theirs is taken only where no entry names it.
         const auto takeChoice = [&](const IndexEntry* entry, bool isLeftOver = false, bool isShown = true) {
             // An entry whose size alone is damaged names the start of its chunk: it takes that one,
@@ -1032,10 +1048,21 @@ private:
                            m_held[chunk].position == entry->position;
                 });
                 if (own != choices.end()) {
-                    m_held.Take(*own);
-                    if (isShown) m_chunks.push_back(m_held[*own]);
-                    chosen += isShown;
-                    m_wasMended |= isShown;
+                    ownReached = std::max(ownReached.value_or(0), m_held[*own].position);
+                    takeAhead(own, isShown);
+                    return true;
+                }
+            }
+            // So a zeroed entry behind it stands for a chunk behind that place, as a stream's order
+            // in the file is its order in time: a dropped frame before it holds the place of one
+            // before, and a frame of the run taken there would move every frame after it.
+            if (isHole && entry && !isLeftOver && entry->size == 0 && ownReached) {
+                const auto behind = std::find_if(choice, choices.end(), [&](std::size_t chunk) {
+                    return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) &&
+                           m_held[chunk].position > *ownReached;
+                });
+                if (behind != choices.end()) {
+                    takeAhead(behind, isShown);
                     return true;
                 }
             }
@@ -1252,17 +1279,28 @@ private:
                 continue;
             // Frames whose headers were lost fill the stretch with chunks of the frames' size: bytes
             // that they can't fill are another stream's as well, whose zeroed entries were counted.
-            // One frame that can't be read holds the place of one such chunk: a stretch of more of
-            // them would take as many, frames that neither an entry nor a whole chunk gives.
-            if (const std::uint64_t frame = FrameChunkBytesBefore(shownBefore);
-                frame != 0 && range.end - range.begin != frame)
+            // Each such chunk is one frame that can't be read, so that the pictures behind the
+            // stretch keep their places; a stretch of more of them than the run has entries left
+            // for holds frames that no entry gives.
+            const std::uint64_t frame = FrameChunkBytesBefore(shownBefore);
+            const std::uint64_t bytes = range.end - range.begin;
+            if (frame == 0) {
+                if (bytes - kChunkHeaderBytes > UINT32_MAX) continue;
+                KeepUnreadFrame(range.begin, bytes, lost);
                 continue;
-            const std::uint64_t bytes = range.end - range.begin - kChunkHeaderBytes;
-            if (bytes > UINT32_MAX) continue;
-            m_chunks.push_back({range.begin, static_cast<std::uint32_t>(bytes)});
-            m_wasMended = true;
-            --lost;
+            }
+            if (bytes % frame != 0 || bytes / frame > lost) continue;
+            for (std::uint64_t at = range.begin; at < range.end; at += frame)
+                KeepUnreadFrame(at, frame, lost);
         }
+    }
+
+    /// Shows the `bytes` from `begin`, header and pad byte included, as one frame that can't be
+    /// read, which holds the place of one of the `lost` frames.
+    void KeepUnreadFrame(std::uint64_t begin, std::uint64_t bytes, std::size_t& lost) {
+        m_chunks.push_back({begin, static_cast<std::uint32_t>(bytes - kChunkHeaderBytes)});
+        m_wasMended = true;
+        --lost;
     }
 
     /// Whether a chunk that is surely the stream's, and that no frame shows yet, starts from `begin`

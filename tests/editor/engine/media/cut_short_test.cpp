@@ -3659,6 +3659,16 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 0), "x0dc"); }},
         {"the last frame's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 304), "x0dc"); }},
+        // A header whose id, now of neither stream, and size were both damaged: the entry's size
+        // leads right to the next chunk, so the chunk is what the entry says, and that is told.
+        {"a frame given the sound's number and a third of its size in a file of two sound streams",
+         &two,
+         [&](Bytes& file) {
+             Rename(file, FrameHeader(two, 30), "01dc");
+             Resize(FrameHeader(two, 30), 40'000)(file);
+         },
+         {},
+         true},
         {"the first sound chunk's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, 0), "0xwb"); }},
         {"the last sound chunk's id changed", &ffmpeg,
@@ -5456,6 +5466,18 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
                        file.begin() + Idx1EntryOf(file, 'd', 112), 0);
          },
          repeat(101), true},
+        // So in a standard index, where the entry before the cut one is a dropped frame: the chunk
+        // that it leaves before the cut entry's is no frame of the run, which would move the rest.
+        {"the 101st frame's entry sized 0, the 102nd's size cut to its low bytes, nine entries zeroed "
+         "behind",
+         &ours,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+             entries.Resize(file, 100, 0);
+             entries.Resize(file, 101, 120'000 & 0xFFFF);
+             clear(102, 9)(file);
+         },
+         repeat(100), true},
         // With most pictures a frame off their sound, from an entry moved far ahead up to its own
         // place, the chunks that a run of zeroed entries stood for still stand between the run's
         // neighbours: the sound moves none of them to where the moved entry left a picture missing.

@@ -119,6 +119,7 @@ protected:
         ExpectFramesInPlace(engine, plain, faults);
         ExpectFramesThatAnyIndexNames(engine, plain, faults);
         ExpectFramesOfZeroedRuns(engine, plain, faults);
+        ExpectPlacesBehindUnreadRecords(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
         const bool saysCutShort = std::ranges::any_of(
             told, [](const std::string& text) { return text.find("cut short") != std::string::npos; });
@@ -216,9 +217,11 @@ protected:
     static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain,
                                     std::vector<std::string>& faults) {
         const std::ptrdiff_t frames = engine.GetFrameCount();
-        // A zeroed run's frame whose header zeros took is no whole chunk, but holds its place as much
-        // as the whole ones that no entry names.
-        std::ptrdiff_t unnamed = plain.UnnamedFrameChunks();
+        // A record kept for bytes that can't be read between whole chunks, and a zeroed run's frame
+        // whose header zeros took, are no whole chunks, but hold their places as much as the whole
+        // ones that no entry names.
+        std::ptrdiff_t unnamed =
+            static_cast<std::ptrdiff_t>(plain.UnnamedFrameChunks() + plain.unreadRecordsBetweenChunks);
         const std::set<std::uint64_t> whole(plain.frameChunks.begin(), plain.frameChunks.end());
         for (const ZeroedRun& run : plain.zeroedRuns) {
             unnamed += std::ranges::count_if(run.overwritten,
@@ -379,6 +382,35 @@ protected:
                        "and %s",
                        Position(missing).c_str(), where(before, "the start").c_str(),
                        where(after, "the end").c_str()));
+            return;
+        }
+    }
+
+    /// (i) Where bytes that can't be read between two whole records hold records exactly, and zeroed
+    /// entries stood for them, a frame holds the place of each: the record behind them is read as
+    /// many frames behind the one in front of them, so that every picture keeps its sound.
+    static void ExpectPlacesBehindUnreadRecords(const CAVIThread& engine, const PlainAvi& plain,
+                                                std::vector<std::string>& faults) {
+        // The frame that gives a place of the data file, where one alone gives it.
+        const auto frameOf = [&](std::uint64_t place) -> std::optional<int> {
+            std::optional<int> found;
+            for (int i = 0; i < engine.GetFrameCount(); ++i) {
+                if (engine.GetFramePosition(i) != place) continue;
+                if (found) return std::nullopt;
+                found = i;
+            }
+            return found;
+        };
+        for (const PlainAvi::UnreadRecords& stretch : plain.unreadRecordStretches) {
+            const auto before = frameOf(stretch.before);
+            const auto after = frameOf(stretch.after);
+            if (!before || !after) continue;
+            const auto expected = *before + 1 + static_cast<int>(stretch.records);
+            if (*after == expected) continue;
+            faults.push_back(
+                Format("(i) the frame at %s, behind %zu records that can't be read, is frame %d, "
+                       "not %d",
+                       Position(stretch.after).c_str(), stretch.records, *after, expected));
             return;
         }
     }
@@ -783,7 +815,9 @@ TEST_F(DamageCampaign, AnEntryOfTheSecondSoundThatNamesNothingMayBeTold) {
 // inside the sound chunk in front of it: the run of zeroed entries stands for that frame too, which a
 // reader keeps in its place, unreadable, so that the frames behind the run stay where their entries
 // name them. A frame of the run whose header's size alone is damaged is whole, and the run goes on
-// behind its bytes; so it does behind a sound chunk of the run whose id alone is damaged.
+// behind its bytes; so it does behind a sound chunk of the run whose id alone is damaged. Where the
+// entry of a frame in front of the run is missing as well, that frame's whole chunk and the
+// overwritten one are both frames that the file holds.
 TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEntries) {
     const struct {
         const char* what;
@@ -801,6 +835,8 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         std::optional<std::size_t> sizeLost;
         /// A frame of the run behind whose bytes a sound chunk's id loses its last letter, if any.
         std::optional<std::size_t> soundIdLostBehind = std::nullopt;
+        /// A frame in front of the run whose entry is taken out, the entries behind it moving up.
+        std::optional<std::size_t> entryMissing = std::nullopt;
     } cases[] = {
         {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
          600, 2'600, std::nullopt},
@@ -808,9 +844,11 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
          30, 3'376, 337, 4},
         {"two sounds, entries of frames 11 to 41, a sound's id damaged behind frame 28",
          [this] { return DescribeTwoSoundClip(); }, 45, 11, 42, 12, 600, 2'600, std::nullopt, 28},
+        {"ffmpeg's, entries of frames 29 to 42, frame 23's entry missing",
+         [this] { return DescribeFfmpegsClip(); }, 45, 29, 43, 32, 803, 972, std::nullopt, std::nullopt, 23},
     };
     for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
-                      sizeLost, soundIdLostBehind] : cases) {
+                      sizeLost, soundIdLostBehind, entryMissing] : cases) {
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
@@ -835,6 +873,14 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
             const std::size_t sound = frames[*soundIdLostBehind] + 8 + subject.kind.frameBytes;
             ASSERT_EQ(AsText(file).substr(sound + 2, 2), "wb");
             file[sound + 3] = 'f';
+        }
+        if (entryMissing) {
+            const std::size_t end = index + 8 + LoadLe<std::uint32_t>(&file[index + 4]);
+            const auto at = [&](std::size_t place) {
+                return file.begin() + static_cast<std::ptrdiff_t>(place);
+            };
+            std::copy(at(frameEntries[*entryMissing] + 16), at(end), at(frameEntries[*entryMissing]));
+            zero(end - 16, end);
         }
         EXPECT_THAT(Judge(subject, file, "run-over-a-frame-header"), testing::IsEmpty());
     }
@@ -1124,6 +1170,34 @@ TEST_F(DamageCampaign, AZeroedRunStandsForItsRecordsThoughSwappedEntriesNameOthe
         EXPECT_EQ(plain.zeroedRuns[0].namedBeside, 0u);
         EXPECT_THAT(Judge(subject, file, "reference-swapped-zeroed"), testing::IsEmpty());
     }
+}
+
+// Zeros over two records and the header of the sound chunk behind them leave a hole that the walk
+// can't read, and garbled entries around it leave fewer entries than the records beside the hole:
+// a reader may take those records as ones whose entries were deleted. Zeros over a run of entries
+// later on still stand for the records between the run's neighbours, each read there in its order:
+// the zeroed entries count their records, and a guess at deleted entries takes none of them first.
+TEST_F(DamageCampaign, AZeroedRunKeepsItsRecordsBeforeEntriesDeletedFromAnUnreadHole) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    std::vector<std::size_t> records;
+    for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(subject.bytes, index + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
+    }
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    // Its entries count from the file's start; the first sound chunk stands behind record 29.
+    const std::size_t sound = FindCode(file, "01wb", U32(file, records[29] + 8));
+    std::fill(at(U32(file, records[28] + 8)), at(sound + 1'076), std::uint8_t{0});
+    // From the place in record 27's entry to the id in record 31's, the sound's entry among them.
+    std::fill(at(records[27] + 8), at(records[31] + 4), std::uint8_t{0xA5});
+    // From the size in record 34's entry to the id in record 37's.
+    std::fill(at(records[34] + 12), at(records[37] + 4), std::uint8_t{0});
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+    EXPECT_EQ(plain.zeroedRuns[0].frames.size(), 4u);
+    EXPECT_THAT(Judge(subject, file, "reference-zeroed-beside-a-hole"), testing::IsEmpty());
 }
 
 // A filler put at the start of the movie list after the index was written, the lists grown to hold
@@ -2043,6 +2117,51 @@ TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesThatNoPicturesFill) 
         c.damage(file);
         EXPECT_THAT(Judge(subject, file, "reference-unread-behind"), testing::IsEmpty());
     }
+}
+
+// Random bytes over the first sound chunk's end and the three records behind it, with idx1 zeroed
+// from the 9th entry, leave unread bytes that three records fill exactly. Each holds its frame's
+// place, which the data file gives beside the frames of the records around it, so that every
+// picture behind them shows its own record, with its sound.
+TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    ASSERT_NE(index, subject.pieces.end());
+    std::vector<const Piece*> records;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == "00db") records.push_back(&piece);
+    }
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    constexpr int kFirstUnread = 30;
+    constexpr int kUnread = 3;
+    Bytes file = subject.bytes;
+    const std::uint64_t entries = index->position + 8;
+    std::fill(file.begin() + static_cast<std::ptrdiff_t>(entries + 8 * 16 + 3),
+              file.begin() + static_cast<std::ptrdiff_t>(entries + 33 * 16 + 5), std::uint8_t{0});
+    std::mt19937 random(28999);
+    std::generate(
+        file.begin() + static_cast<std::ptrdiff_t>(records[kFirstUnread]->position - 1787),
+        file.begin() + static_cast<std::ptrdiff_t>(records[kFirstUnread + kUnread - 1]->position + 27),
+        [&] { return static_cast<std::uint8_t>(random()); });
+    EXPECT_THAT(Judge(subject, file, "reference-three-unread"), testing::IsEmpty());
+
+    CAVIThread whole;
+    ASSERT_TRUE(whole.Open(m_folder / "reference.avi"));
+    const fs::path damaged = m_folder / "reference-three-records-unread.avi";
+    WriteBytes(damaged, file);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(damaged));
+    ASSERT_EQ(engine.GetFrameCount(), whole.GetFrameCount());
+    Bytes frame(subject.kind.frameBytes);
+    Bytes wholeFrame(subject.kind.frameBytes);
+    for (int i = 0; i < whole.GetFrameCount(); ++i) {
+        ASSERT_TRUE(engine.ReadFrameDirect(i, frame)) << i;
+        ASSERT_TRUE(whole.ReadFrameDirect(i, wholeFrame)) << i;
+        EXPECT_EQ(engine.GetFramePosition(i), whole.GetFramePosition(i)) << i;
+        EXPECT_TRUE(frame == wholeFrame) << i;
+    }
+    EXPECT_FALSE(ui.Messages().empty());
 }
 
 // Two sound entries swapped, the second of them then cut to its size's low byte, with zeros over the
