@@ -1066,6 +1066,20 @@ private:
                     return true;
                 }
             }
+            // Its chunk may lie away from its neighbours', beyond either, where entries out of order
+            // put it: it takes that one rather than one between them, which the entries after it may mean.
+            if (entry && !isLeftOver && entry->size != 0) {
+                const std::size_t own = m_held.StartingAt(entry->position);
+                if (own != kNone && m_held.IsFree(own) && !m_held.IsUnclaimed(own) &&
+                    !m_held.IsNamedElsewhere(own) &&
+                    (own < std::min(from, after) || own >= std::max(from, after))) {
+                    // Its place says which it is: it is not one of the chosen that take the file's order.
+                    m_held.Take(own);
+                    if (isShown) m_chunks.push_back(m_held[own]);
+                    m_wasMended |= isShown;
+                    return true;
+                }
+            }
             for (; choice != choices.end(); ++choice) {
                 if (!m_held.IsFree(*choice) || (isLeftOver && m_held.IsNamedElsewhere(*choice))) continue;
                 const bool isOfItsSize = entry && !isLeftOver && entry->size == m_held[*choice].size;

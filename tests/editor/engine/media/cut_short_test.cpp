@@ -614,6 +614,17 @@ EntryDamage MovedBy8(std::function<std::size_t(std::size_t count)> which) {
     };
 }
 
+/// The entry that `which` picks names its chunk's place with a size of random bytes, and the two
+/// entries after it are random bytes whole.
+EntryDamage SizeGarbledAndTheNextTwo(std::function<std::size_t(std::size_t count)> which) {
+    return [=](Bytes& file, const StreamEntries& own, const StreamEntries&) {
+        const std::size_t entry = which(own.Count());
+        own.Resize(file, entry, 0x00D3'7A91);
+        own.Name(file, entry + 1, {0x9E41'23C7, 0x5B0C'E2F6});
+        own.Name(file, entry + 2, {0xC8A3'7051, 0x1D6F'94BE});
+    };
+}
+
 /// The entry that `which` picks names a place inside the stream's first chunk, which another entry
 /// names: neither its offset nor the chunk under it tells what it meant.
 EntryDamage IntoTheFirstChunk(std::function<std::size_t(std::size_t count)> which) {
@@ -677,6 +688,12 @@ TEST_F(CutShort, EntriesInAnotherOrderStandAndDamagedOnesAreMended) {
          MovedBy8([](std::size_t count) { return count / 8 + 1; }), 8},
         {"far entries swapped, the entry before the second damaged", swapFar,
          MovedBy8([](std::size_t count) { return 5 * count / 8 - 1; }), 8},
+        // The damaged entry's place is right, and the entries after it name nothing: its place,
+        // not the gap between its neighbours, says what it meant, and the gap is theirs.
+        {"far entries swapped, the first's size garbled and the two after it", swapFar,
+         SizeGarbledAndTheNextTwo([](std::size_t count) { return count / 8; }), 8},
+        {"far entries swapped, the second's size garbled and the two after it", swapFar,
+         SizeGarbledAndTheNextTwo([](std::size_t count) { return 5 * count / 8; }), 8},
         // The same, where only the neighbours tell which chunk the damaged entry meant.
         {"far entries swapped, the entry after the first pointing into another chunk", swapFar,
          IntoTheFirstChunk([](std::size_t count) { return count / 8 + 1; }), 8},
