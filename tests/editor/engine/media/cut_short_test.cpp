@@ -4716,7 +4716,8 @@ TEST_F(DamagedCopies, ASuperIndexWhoseSizeIsDamagedStillGivesItsStandardIndexes)
 
 // A video super index whose entries zeros took names no standard index: the file reads as a reader
 // that knows no super index reads it, by idx1, whose entries stand in their own order, and the RIFF
-// chunks behind it give their frames as their movie lists hold them.
+// chunks behind it give their frames as their movie lists hold them. Zeros that took its count and
+// chunk id as well leave no sign that only the count was damaged.
 TEST_F(DamagedCopies, ASuperIndexThatNamesNoPlaceLeavesTheFirstRiffChunkToIdx1) {
     const WholeFile riffs = Ours("ours-riffs", 20'000'000);
     const auto swappedWithZerosFrom = [](std::size_t from) {
@@ -4733,6 +4734,18 @@ TEST_F(DamagedCopies, ASuperIndexThatNamesNoPlaceLeavesTheFirstRiffChunkToIdx1) 
          swappedWithZerosFrom(32), reordered, true},
         {"neighbours swapped in idx1, zeros over the video super index from its chunk id on", &riffs,
          swappedWithZerosFrom(17), reordered, true},
+        {"neighbours swapped in idx1, zeros over the video super index from its count on", &riffs,
+         swappedWithZerosFrom(12), reordered, true},
+        {"an idx1 frame entry copied over the next, zeros over the video super index from its count on",
+         &riffs,
+         [](Bytes& file) {
+             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
+             frames.Name(file, 18, frames.Names(file, 17));
+             const std::size_t index = FindCode(file, "indx");
+             std::fill(file.begin() + index + 12, file.begin() + index + 32 + 16 * U32At(file, index + 12),
+                       0);
+         },
+         [](std::vector<std::size_t>& order) { order[18] = 17; }, true},
     };
     ExpectReads(copies);
 }
