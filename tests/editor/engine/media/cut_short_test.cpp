@@ -4974,6 +4974,46 @@ TEST_F(DamagedCopies, ACopyOfAFramesEntryOverASoundsLeavesAZeroedRunItsFrames) {
     ExpectReads(copies);
 }
 
+// Where the walk reads a hole of deleted entries whole, its chunks are its frames: frame 2's entry,
+// which names the first frame whole, stands as a repeat, and the chunk that it left takes none of
+// the hole's room, which would show a frame of the hole frame 2's picture and lose its own chunk.
+TEST_F(DamagedCopies, AHoleThatTheWalkReadsWholeIsNoRoomForAChunkElsewhere) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const WholeFile odml = Ours("odml");
+    const auto deleted = [](std::vector<int> frames) {
+        return [=](Bytes& file) {
+            const StreamEntries entries = StreamEntries::Idx1(file, 'd');
+            entries.Name(file, 2, entries.Names(file, 0));
+            std::vector<std::size_t> gone;
+            for (const int frame : frames) gone.push_back(Idx1EntryOf(file, 'd', frame));
+            for (auto entry = gone.rbegin(); entry != gone.rend(); ++entry) DropIdx1Entry(file, *entry);
+        };
+    };
+    // The same in our OpenDML capture's standard index, its count 2 less.
+    const auto deletedFromTheStandardIndex = [](Bytes& file) {
+        const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+        entries.Name(file, 2, entries.Names(file, 0));
+        const std::size_t index = FindCode(file, "ix00");
+        const std::size_t count = U32At(file, index + 12);
+        const auto entry = [&](std::size_t number) { return file.begin() + index + 32 + 8 * number; };
+        std::copy(entry(18), entry(count), entry(16));
+        std::fill(entry(count - 2), entry(count), 0);
+        SetU32(file, index + 12, count - 2);
+    };
+    const auto frame2ShowsFrame0 = [](std::vector<std::size_t>& order) { order[2] = 0; };
+    const DamagedCopy copies[] = {
+        {"frame 2's entry naming frame 0, frames 16 and 17's deleted", &ffmpeg, deleted({16, 17}),
+         frame2ShowsFrame0, true},
+        {"frame 2's entry naming frame 0, frames 16, 17 and 100's deleted", &ffmpeg, deleted({16, 17, 100}),
+         frame2ShowsFrame0, true},
+        {"frame 2's entry naming frame 0, frame 100's deleted", &ffmpeg, deleted({100}), frame2ShowsFrame0,
+         true},
+        {"frame 2's entry naming frame 0, frames 16 and 17's deleted", &odml, deletedFromTheStandardIndex,
+         frame2ShowsFrame0, true},
+    };
+    ExpectReads(copies);
+}
+
 // Where the walk can't read a hole whole and a damaged entry of the stream lies in it, its entries
 // take none of its chunks but the one under the place that each names; nor are the rest room for a
 // chunk that no entry names elsewhere. Taken beside an entry left naming an earlier frame, one
