@@ -290,6 +290,7 @@ public:
     // an entry of this stream names is this stream's: its id is what was damaged. One of a size that
     // can't hold what this stream holds stays the other's: a stretch lost from inside the index glued
     // an entry's id to the place and size of a chunk of the other stream whose own entry was lost.
+    // So does one of a stream that is not read.
     HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named,
                const NamedPlaces& namedElsewhere, bool isOtherWhole)
         : m_listed(listed), m_dvFrameBytes(kind.dvFrameBytes) {
@@ -311,8 +312,9 @@ public:
             const Chunk& chunk = listed.chunks[i];
             if (chunk.size == 0 && kind.isOwn(chunk.id)) m_empty.push_back(chunk.position);
             const bool isOthers =
-                kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk) ||
-                                           kind.isOthersBySize(chunk) || !kind.fits(chunk.size));
+                (kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk) ||
+                                            kind.isOthersBySize(chunk) || !kind.fits(chunk.size))) ||
+                (kind.isUnread(chunk.id) && !kind.fits(chunk.size));
             std::optional<std::uint32_t> size;
             bool isUnclaimed = false;
             if (!isOthers && !IsOfNoStream(chunk.id) && named.Has(chunk)) {

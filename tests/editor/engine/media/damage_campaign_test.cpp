@@ -1027,28 +1027,32 @@ TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
 
 // A stretch lost from inside idx1's entries glues one entry's id to the place and size of an entry
 // behind it: a frame's id to a sound chunk, whose own entry was lost with the stretch, as was the
-// frame's. The chunk is still sound, and the frames of the hole are found in the movie list: a
-// reader that keeps a frame for the glued entry beside them adds a frame.
+// frame's. The chunk is still sound, of the stream read or of a second one that is not, and the
+// frames of the hole are found in the movie list: a reader that keeps a frame for the glued entry
+// beside them adds a frame.
 TEST_F(DamageCampaign, AFrameEntryGluedToALostSoundEntrysPlaceNamesNoFrame) {
+    const auto ffmpeg = [this] { return DescribeFfmpegsClip(); };
+    const auto pal = [this] { return DescribePalClip(); };
+    const auto twoSounds = [this] { return DescribeTwoSoundClip(); };
     const struct {
         const char* what;
-        Standard standard;
-        int frames;
+        std::function<Subject()> describe;
         /// Of the frame entries, the one whose id is kept, and the bytes lost from inside it on.
         int entry;
         std::size_t from;
         std::size_t bytes;
+        /// The id of the entry `bytes` behind it, whose place and size the glued entry takes.
+        const char* gluedTo;
     } cases[] = {
-        {"NTSC, its flags and the next sound entry's id lost", Standard::Ntsc, 45, 20, 8, 16},
-        {"PAL, from the last byte of its flags to three entries on", Standard::Pal, 36, 28, 7, 48},
-        {"NTSC, from its first byte of flags to five entries on", Standard::Ntsc, 45, 3, 4, 80},
+        {"NTSC, its flags and the next sound entry's id lost", ffmpeg, 20, 8, 16, "01wb"},
+        {"PAL, from the last byte of its flags to three entries on", pal, 28, 7, 48, "01wb"},
+        {"NTSC, from its first byte of flags to five entries on", ffmpeg, 3, 4, 80, "01wb"},
+        {"two sounds, from its id's last byte to the second sound's entry 98 entries on", twoSounds, 1, 3,
+         1568, "02wb"},
     };
-    for (const auto& [what, standard, frames, entry, from, bytes] : cases) {
+    for (const auto& [what, describe, entry, from, bytes, gluedTo] : cases) {
         SCOPED_TRACE(what);
-        UseStandard(standard);
-        const fs::path clip =
-            MakeClip(m_folder / "glued.avi", {.standard = standard, .frames = frames, .sound = kStereoSound});
-        const Subject subject = Describe("glued", clip, standard);
+        const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
         std::size_t at = index + 8;
         for (int nth = entry; AsText(subject.bytes).substr(at, 4) != "00dc" || nth-- > 0;) at += 16;
@@ -1056,7 +1060,7 @@ TEST_F(DamageCampaign, AFrameEntryGluedToALostSoundEntrysPlaceNamesNoFrame) {
         const auto first = file.begin() + static_cast<std::ptrdiff_t>(at + from);
         file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
         // The glued entry names the sound chunk of the entry `bytes` behind it.
-        ASSERT_EQ(AsText(subject.bytes).substr(at + bytes, 4), "01wb");
+        ASSERT_EQ(AsText(subject.bytes).substr(at + bytes, 4), gluedTo);
         ASSERT_EQ(U32(file, at + 8), U32(subject.bytes, at + bytes + 8));
         ASSERT_EQ(U32(file, at + 12), U32(subject.bytes, at + bytes + 12));
         EXPECT_THAT(Judge(subject, file, "glued-lost"), testing::IsEmpty());
