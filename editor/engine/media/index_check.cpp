@@ -335,7 +335,8 @@ public:
                         !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk) && StandsInPlace(i));
                 }
             } else if (kind.isOwn(chunk.id)) {
-                const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
+                std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
+                if (!namedSize) namedSize = SizeAcrossALoss(i, kind, named);
                 // A header one byte short of the entry's even size ends where the entry's chunk
                 // does, its pad byte the chunk's last: the two meet the next chunk alike, and the
                 // entry's size, which reads every byte, is the one that names the chunk.
@@ -368,6 +369,24 @@ public:
     static bool IsOfNeitherStream(const StreamKind& kind, const Chunk& chunk) {
         return !kind.isOwn(chunk.id) && !kind.isOther(chunk.id) && !IsOfNoStream(chunk.id) &&
                !kind.isUnread(chunk.id);
+    }
+
+    /// The size that an entry gives the listed chunk of the stream where it names its place, though
+    /// other chunks start inside the bytes that it gives: where the header's size can't hold what the
+    /// stream holds and the entry's can, and every chunk that starts there is another stream's, bytes
+    /// lost from inside the chunk pulled the chunks behind it in, and the entry reads what is left of
+    /// it, as the index does. A chunk there that may be this stream's is one that the entry runs into.
+    std::optional<std::uint32_t> SizeAcrossALoss(std::size_t chunk, const StreamKind& kind,
+                                                 const NamedPlaces& named) const {
+        const std::vector<Chunk>& chunks = m_listed.chunks;
+        const std::optional<std::uint32_t> size = named.ShortestAt(chunks[chunk].position);
+        if (kind.fits(chunks[chunk].size) || !size || !kind.fits(*size)) return {};
+        const std::uint64_t end = EndOfChunk({chunks[chunk].position, *size});
+        for (std::size_t next = chunk + 1; next < chunks.size() && chunks[next].position < end; ++next) {
+            const bool isStray = m_next[next - 1] != chunks[next].position;
+            if (!isStray && !kind.isOther(chunks[next].id) && !kind.isUnread(chunks[next].id)) return {};
+        }
+        return size;
     }
 
     /// Whether the listed chunk starts where the one before it ends, and ends where the next starts.

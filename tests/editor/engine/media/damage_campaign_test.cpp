@@ -580,33 +580,43 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
 // is whole, and the next frame starts inside it: a plain reading counts both, so that a reader that
 // keeps the damaged frame's place adds none, and one that adds a frame is still caught.
 TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) {
+    const Subject pal = DescribePalClip();
     UseStandard(Standard::Ntsc);
     const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    const Subject subject =
+    const Subject ours =
         Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
-    std::vector<Piece> frameChunks;
-    std::ranges::copy_if(subject.pieces, std::back_inserter(frameChunks),
-                         [](const Piece& piece) { return piece.id == "00db"; });
-    ASSERT_EQ(frameChunks.size(), frames.size());
     const struct {
         const char* what;
+        const Subject& subject;
         std::size_t frame;
         /// From the chunk's header.
         std::size_t from;
         std::size_t bytes;
+        /// Whether the chunk header's size was halved before: it then leads into the frame's bytes,
+        /// and the entry's size past the next chunk's start.
+        bool isSizeHalved = false;
     } cases[] = {
-        {"a block of 4 KB from the middle", 18, 94'704, 4096},
-        {"an odd number of bytes from near the start", 1, 8956, 2493},
-        {"two bytes behind the header", 30, 8, 2},
+        {"a block of 4 KB from the middle", ours, 18, 94'704, 4096},
+        {"an odd number of bytes from near the start", ours, 1, 8956, 2493},
+        {"two bytes behind the header", ours, 30, 8, 2},
+        {"PAL, an odd number of bytes from the second half, the header's size halved", pal, 18, 133'132, 3468,
+         true},
     };
-    for (const auto& [what, frame, from, bytes] : cases) {
+    for (const auto& [what, subject, frame, from, bytes, isSizeHalved] : cases) {
         SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        std::vector<Piece> frameChunks;
+        std::ranges::copy_if(subject.pieces, std::back_inserter(frameChunks),
+                             [](const Piece& piece) { return piece.id.starts_with("00d"); });
         Bytes file = subject.bytes;
+        const std::size_t size = frameChunks[frame].position + 4;
+        if (isSizeHalved) StoreLe<std::uint32_t>(&file[size], U32(file, size) / 2);
         const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameChunks[frame].position + from);
         file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
-        EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), frames.size());
-        EXPECT_THAT(Judge(subject, file, "ours-lost"), testing::IsEmpty());
+        EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), frameChunks.size());
+        EXPECT_THAT(Judge(subject, file, "lost-inside-a-frame"), testing::IsEmpty());
     }
+    UseStandard(Standard::Ntsc);
 }
 
 // Bytes lost from inside a movie list leave every size above them claiming more than the file
