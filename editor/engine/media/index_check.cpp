@@ -485,6 +485,14 @@ public:
     bool IsInItsSizesPlace(std::size_t chunk) const { return m_isInItsSizesPlace[chunk]; }
     void Take(std::size_t chunk) { m_isTaken[chunk] = true; }
 
+    /// Whether every chunk from `first` up to, but not including, `last` is unclaimed: none of them
+    /// is left for an entry that repeats the frame before, which takes none such.
+    bool AllUnclaimed(std::size_t first, std::size_t last) const {
+        for (std::size_t chunk = first; chunk < last; ++chunk) {
+            if (!m_isUnclaimed[chunk]) return false;
+        }
+        return true;
+    }
     /// Whether no entry names any chunk from `first` up to, but not including, `last`.
     bool NoneNamed(std::size_t first, std::size_t last) const {
         const auto begin = std::ranges::lower_bound(m_unnamed, first);
@@ -717,13 +725,14 @@ private:
 
     /// How many entries that repeat the frame before lie where no chunk is left for them: between two
     /// entries that name chunks that follow each other in the list, or before its first chunk or
-    /// behind its last. The same walk as the mend's: entries that name no chunk make a gap.
+    /// behind its last, but for unclaimed chunks, which no repeat takes. The same walk as the mend's:
+    /// entries that name no chunk make a gap.
     std::size_t RepeatsWithoutAChunk() const {
         std::size_t count = 0;
         ForEachGap([](std::size_t) {},
                    [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
                        std::size_t copies) {
-                       if (after != (before == kNone ? 0 : before + 1)) return;
+                       if (!m_held.AllUnclaimed(before == kNone ? 0 : before + 1, after)) return;
                        count += copies;
                        for (std::size_t entry = first; entry < last; ++entry)
                            count += Repeats(entry) && !HasItsEmptyChunk(entry);
@@ -746,7 +755,8 @@ private:
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             const std::size_t chunk = m_named[entry];
             if (chunk == kNone) continue;
-            count += isNamed[chunk] && before != kNone && before != chunk && next[entry] == before + 1;
+            count += isNamed[chunk] && before != kNone && before != chunk && next[entry] != kNone &&
+                     next[entry] > before && m_held.AllUnclaimed(before + 1, next[entry]);
             isNamed[chunk] = true;
             before = chunk;
         }

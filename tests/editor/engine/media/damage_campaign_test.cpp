@@ -1214,6 +1214,42 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsRecordsBeforeEntriesDeletedFromAnUnread
     EXPECT_THAT(Judge(subject, file, "reference-zeroed-beside-a-hole"), testing::IsEmpty());
 }
 
+// An entry copied over the next repeats the frame before, and holds the place of the chunk that
+// its next entry named. Where that chunk's id is damaged too, it is a chunk that no repeat takes,
+// so the repeat takes none that the list holds for the entries: the records behind the last whole
+// entry, whose entries zeros took, are still theirs.
+TEST_F(DamageCampaign, ACopyOverARecordWhoseIdIsDamagedLeavesTheZeroedEntriesTheirRecords) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    std::vector<std::size_t> records;
+    for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(subject.bytes, index + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
+    }
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const struct {
+        const char* what;
+        /// The record whose id is damaged, and over whose entry the one before is copied.
+        std::size_t copiedOver;
+        /// The entries zeroed, from the last.
+        std::size_t zeroed;
+    } cases[] = {
+        {"record 30, the last entry zeroed", 30, 1},
+        {"record 12, the last two entries zeroed", 12, 2},
+    };
+    for (const auto& [what, copiedOver, zeroed] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        // Its entries count from the file's start.
+        file[U32(file, records[copiedOver] + 8)] = '1';
+        std::copy_n(at(records[copiedOver - 1]), 16, at(records[copiedOver]));
+        std::fill(at(records[kReferenceFrames - zeroed]), at(records.back() + 16), std::uint8_t{0});
+        EXPECT_THAT(Judge(subject, file, "reference-copied-zeroed"), testing::IsEmpty());
+    }
+}
+
 // A filler put at the start of the movie list after the index was written, the lists grown to hold
 // it, leaves every offset stale; a reader takes the records from the filler's end. Where the filler
 // is as long as the offset of the "movi" code and a whole number of records, a stale entry counted
