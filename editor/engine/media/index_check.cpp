@@ -756,7 +756,7 @@ private:
         ForEachGap(
             [](std::size_t) {},
             [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after, std::size_t) {
-                if (after != (before == kNone ? 0 : before + 1)) return;
+                if (!m_held.AllUnclaimed(before == kNone ? 0 : before + 1, after)) return;
                 for (std::size_t entry = first; entry < last; ++entry) {
                     if (!HasItsEmptyChunk(entry) && NamesNoPlace(entry)) placeless.push_back(entry);
                 }
