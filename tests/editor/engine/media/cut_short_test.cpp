@@ -5614,6 +5614,8 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesBesideBytesThatCantBeReadKeepEve
         std::optional<std::size_t> soundHeader = std::nullopt;
         /// Whether the first RIFF chunk's entries are zeroed, and `frame` counts from its start.
         bool isTheFirstRiff = false;
+        /// How many frames from `frame` on the zeros take so.
+        std::size_t framesTaken = 1;
     } cases[] = {
         {"a frame's header and first block", 20, 0, 88},
         {"the end of the frame before and the start of the frame", 20, 1449, 637},
@@ -5625,8 +5627,12 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesBesideBytesThatCantBeReadKeepEve
          std::nullopt, true},
         {"the first RIFF chunk's entries zeroed, a frame's header and first block", 30, 0, 88, std::nullopt,
          true},
+        {"the first RIFF chunk's entries zeroed, the headers and first blocks of its first two frames", 0, 0,
+         88, std::nullopt, true, 2},
+        {"the headers and first blocks of three frames side by side", 40, 0, 88, std::nullopt, false, 3},
     };
-    for (const auto& [what, inRiff, zerosInFront, zerosInto, soundHeaderToo, isTheFirstRiff] : cases) {
+    for (const auto& [what, inRiff, zerosInFront, zerosInto, soundHeaderToo, isTheFirstRiff, framesTaken] :
+         cases) {
         SCOPED_TRACE(what);
         const std::size_t frame = (isTheFirstRiff ? 0 : secondRiff) + inRiff;
         Bytes bytes = riffs.bytes;
@@ -5634,25 +5640,29 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesBesideBytesThatCantBeReadKeepEve
         for (std::size_t entry = isTheFirstRiff ? 0 : secondRiff;
              entry < (isTheFirstRiff ? secondRiff : entries.Count()); ++entry)
             entries.Clear(bytes, entry);
-        const std::size_t header = FrameHeader(riffs, frame);
-        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(header - zerosInFront),
-                  bytes.begin() + static_cast<std::ptrdiff_t>(header + zerosInto), 0);
+        for (std::size_t taken = frame; taken < frame + framesTaken; ++taken) {
+            const std::size_t header = FrameHeader(riffs, taken);
+            std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(header - zerosInFront),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(header + zerosInto), 0);
+        }
         if (soundHeaderToo) std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(*soundHeaderToo), 8, 0);
         WriteBytes(DamagedFile(), bytes);
         const RecordingUi ui;
         CAVIThread engine;
         ASSERT_TRUE(engine.Open(DamagedFile()));
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(riffs.frames));
-        EXPECT_EQ(engine.GetFramePosition(static_cast<int>(frame)), header);
+        for (std::size_t taken = frame; taken < frame + framesTaken; ++taken)
+            EXPECT_EQ(engine.GetFramePosition(static_cast<int>(taken)), FrameHeader(riffs, taken));
         const Frames frames = FramesOf(engine);
         // The frames that the zeros took bytes of are not whole; every other one is its own.
         std::vector<std::size_t> notTheirOwn;
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            const bool isWhole = i != frame && !(zerosInFront > 0 && i + 1 == frame);
+            const bool isWhole =
+                (i < frame || i >= frame + framesTaken) && !(zerosInFront > 0 && i + 1 == frame);
             if (isWhole && frames[i] != riffs.frames[i]) notTheirOwn.push_back(i);
         }
         EXPECT_THAT(notTheirOwn, testing::IsEmpty());
-        EXPECT_EQ(ui.Messages(), Telling(Told::Index, riffs.frames.size() - 1, DamagedFile()));
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, riffs.frames.size() - framesTaken, DamagedFile()));
         const Samples sound = SoundOf(engine);
         EXPECT_TRUE(sound.size() >= wholeSound.size() &&
                     std::equal(wholeSound.begin(), wholeSound.end(), sound.begin()));
