@@ -1047,8 +1047,8 @@ private:
         const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
         const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
         const bool isRead = isHole ? m_held.WasRead(begin, end) : m_held.WasReadWhole();
-        if (isHole && !isRead && IsRunThatNamesNoPlace(first, last)) {
-            TakeTheHoleOfTheRun(first, last, choices, begin, end);
+        if (isHole && !isRead && IsRunThatNamesNoPlace(first, last, from, after)) {
+            TakeTheHoleOfTheRun(first, last, from, after, choices, begin, end);
             return;
         }
         // Bytes that the walk could not read hide which chunk a damaged entry meant; but chunks that
@@ -1218,41 +1218,76 @@ private:
         }
     }
 
-    /// Whether the entries from `first` up to `last` are all zero-sized ones that zeroed bytes left
-    /// of a standard index: they name no place, and hold that of no empty chunk.
-    bool IsRunThatNamesNoPlace(std::size_t first, std::size_t last) const {
+    /// Whether the entries from `first` up to `last` are zero-sized ones that zeroed bytes left of a
+    /// standard index, which name no place and hold that of no empty chunk, but for those that name
+    /// the start of a free chunk from `from` up to `after`: zeros that begin inside an entry leave it
+    /// its place and a wrong size.
+    bool IsRunThatNamesNoPlace(std::size_t first, std::size_t last, std::size_t from,
+                               std::size_t after) const {
         if (first == last || last >= m_lostInUnreadHole.size() || ZeroedIn(first, last) > 0) return false;
+        bool isZeroed = false;
         for (std::size_t entry = first; entry < last; ++entry) {
-            if (!Repeats(entry) || !m_isZeroed[entry] || HasItsEmptyChunk(entry)) return false;
+            if (Repeats(entry)) {
+                if (!m_isZeroed[entry] || HasItsEmptyChunk(entry)) return false;
+                isZeroed = true;
+            } else if (OwnChunkIn(entry, from, after) == kNone) {
+                return false;
+            }
         }
-        return true;
+        return isZeroed;
+    }
+
+    /// The free chunk from `from` up to `after` that starts at the place that the entry names; none
+    /// where there is none.
+    std::size_t OwnChunkIn(std::size_t entry, std::size_t from, std::size_t after) const {
+        const std::size_t chunk = m_held.StartingAt(m_entries[entry].chunk.position);
+        const bool isOwn = chunk != kNone && from <= chunk && chunk < after && m_held.IsFree(chunk) &&
+                           !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk);
+        return isOwn ? chunk : kNone;
     }
 
     // A run of zeroed entries names no place, so bytes of its hole that the walk could not read hide
     // no chunk that one of them meant rather than another: the run stands for the hole's chunks in
-    // the file's order, as it does where the walk read the hole whole. Where the run has more entries
-    // than the hole has chunks, a stretch that the walk could not read holds frames whose headers the
-    // damage took, each in its place, so that the pictures behind it keep their sound; only what
-    // neither gives repeats the frame before, as the format has a zero-sized entry.
-    void TakeTheHoleOfTheRun(std::size_t first, std::size_t last, std::span<const std::size_t> choices,
-                             std::uint64_t begin, std::uint64_t end) {
+    // the file's order, as it does where the walk read the hole whole, each entry that kept its place
+    // taking the chunk there and those behind it the chunks behind that one. Where the run has more
+    // entries than the hole has chunks, a stretch that the walk could not read holds frames whose
+    // headers the damage took, each in its place, so that the pictures behind it keep their sound;
+    // only what neither gives repeats the frame before, as the format has a zero-sized entry.
+    void TakeTheHoleOfTheRun(std::size_t first, std::size_t last, std::size_t from, std::size_t after,
+                             std::span<const std::size_t> choices, std::uint64_t begin, std::uint64_t end) {
         const std::size_t shownBefore = m_chunks.size();
-        std::size_t left = last - first;
-        for (const std::size_t chunk : choices) {
-            if (left == 0) break;
-            if (!m_held.IsFree(chunk) || m_held.IsUnclaimed(chunk) || m_held.IsNamedElsewhere(chunk))
+        auto choice = choices.begin();
+        std::size_t left = 0;
+        for (std::size_t entry = first; entry < last; ++entry) {
+            std::size_t chunk = kNone;
+            if (!Repeats(entry)) {
+                chunk = OwnChunkIn(entry, from, after);
+                choice = std::ranges::find(choices, chunk);
+                if (choice != choices.end()) ++choice;
+            } else {
+                for (; choice != choices.end() && chunk == kNone; ++choice) {
+                    if (m_held.IsFree(*choice) && !m_held.IsUnclaimed(*choice) &&
+                        !m_held.IsNamedElsewhere(*choice))
+                        chunk = *choice;
+                }
+            }
+            if (chunk == kNone) {
+                ++left;
                 continue;
+            }
             m_held.Take(chunk);
             m_chunks.push_back(m_held[chunk]);
-            --left;
         }
         m_wasMended = true;
         m_lostInUnreadHole[last] = left;
         KeepPlacesOfUnreadFrames(last, begin, end, shownBefore, true);
         std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore), m_chunks.end(),
                                  {}, &IndexEntry::position);
-        for (std::size_t entry = last - std::exchange(m_lostInUnreadHole[last], 0); entry < last; ++entry)
-            m_chunks.push_back(m_entries[entry].chunk);
+        const auto zeroed =
+            std::ranges::find_if(std::span(m_entries).subspan(first, last - first),
+                                 [](const NamedChunk& entry) { return entry.chunk.size == 0; });
+        for (std::size_t repeat = std::exchange(m_lostInUnreadHole[last], 0); repeat > 0; --repeat)
+            m_chunks.push_back(zeroed->chunk);
     }
 
     // Bytes written into a movie list after its index move every chunk behind them by their length,

@@ -5616,6 +5616,9 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesBesideBytesThatCantBeReadKeepEve
         bool isTheFirstRiff = false;
         /// How many frames from `frame` on the zeros take so.
         std::size_t framesTaken = 1;
+        /// Whether the zeros over the entries begin inside the first one's size, which then names its
+        /// chunk's place with a wrong size.
+        bool keepsTheFirstPlace = false;
     } cases[] = {
         {"a frame's header and first block", 20, 0, 88},
         {"the end of the frame before and the start of the frame", 20, 1449, 637},
@@ -5630,9 +5633,14 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesBesideBytesThatCantBeReadKeepEve
         {"the first RIFF chunk's entries zeroed, the headers and first blocks of its first two frames", 0, 0,
          88, std::nullopt, true, 2},
         {"the headers and first blocks of three frames side by side", 40, 0, 88, std::nullopt, false, 3},
+        {"the first entry's place kept, a frame's header and first block", 20, 0, 88, std::nullopt, false, 1,
+         true},
+        {"the first RIFF chunk's entries zeroed but the first one's place, its last frame's header and first "
+         "block",
+         secondRiff - 1, 0, 88, std::nullopt, true, 1, true},
     };
-    for (const auto& [what, inRiff, zerosInFront, zerosInto, soundHeaderToo, isTheFirstRiff, framesTaken] :
-         cases) {
+    for (const auto& [what, inRiff, zerosInFront, zerosInto, soundHeaderToo, isTheFirstRiff, framesTaken,
+                      keepsTheFirstPlace] : cases) {
         SCOPED_TRACE(what);
         const std::size_t frame = (isTheFirstRiff ? 0 : secondRiff) + inRiff;
         Bytes bytes = riffs.bytes;
@@ -5640,6 +5648,10 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesBesideBytesThatCantBeReadKeepEve
         for (std::size_t entry = isTheFirstRiff ? 0 : secondRiff;
              entry < (isTheFirstRiff ? secondRiff : entries.Count()); ++entry)
             entries.Clear(bytes, entry);
+        if (keepsTheFirstPlace) {
+            const std::size_t firstZeroed = isTheFirstRiff ? 0 : secondRiff;
+            entries.Name(bytes, firstZeroed, {FrameHeader(riffs, firstZeroed), 192});
+        }
         for (std::size_t taken = frame; taken < frame + framesTaken; ++taken) {
             const std::size_t header = FrameHeader(riffs, taken);
             std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(header - zerosInFront),
