@@ -298,6 +298,27 @@ bool IsKnownByItsType(const Chunk& chunk) {
 /// Whether the chunk has a type that an AVI file's RIFF chunks have.
 bool HasRiffType(const Chunk& chunk) { return chunk.type == "AVI " || chunk.type == "AVIX"; }
 
+/// Whether one of the `idx1` entries that start at `from` names a chunk of the movie list by its id,
+/// place and size, its offset counted from the "movi" code or from the file's start.
+bool EntriesNameChunksOf(const CNoBufferingFile& file, const Chunk& movie, std::uint64_t from) {
+    Bytes entries(kEntriesThatTellAnIndex * avi::kIdx1EntryBytes);
+    entries.resize(file.ReadAt(from, entries));
+    for (FieldReader fields(entries); fields.Remaining() >= avi::kIdx1EntryBytes;) {
+        const ChunkId id = fields.Code();
+        fields.Skip(4);  // The flags.
+        const std::uint64_t offset = fields.U32();
+        const std::uint32_t size = fields.U32();
+        for (const std::uint64_t base : {movie.body(), std::uint64_t{0}}) {
+            const std::optional<Chunk> named = ReadChunk(file, base + offset);
+            if (named && named->position >= movie.firstChild() && named->position < movie.end() &&
+                (named->id == id || named->isList(id)) && named->size == size) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // A movie list known by its type alone, its id damaged, starts as one does: with a whole stream's
 // chunk, index of one, or filler. The type's letters inside a chunk, such as in the file name that
 // a reference record holds, start no list.
@@ -438,25 +459,8 @@ private:
         return std::nullopt;
     }
 
-    /// Whether one of the entries that start at `from` names a chunk of the movie list by its id, place
-    /// and size, its offset counted from the "movi" code or from the file's start.
     bool NamesChunksOf(const Chunk& movie, std::uint64_t from) const {
-        Bytes entries(kEntriesThatTellAnIndex * avi::kIdx1EntryBytes);
-        entries.resize(m_file.ReadAt(from, entries));
-        for (FieldReader fields(entries); fields.Remaining() >= avi::kIdx1EntryBytes;) {
-            const ChunkId id = fields.Code();
-            fields.Skip(4);  // The flags.
-            const std::uint64_t offset = fields.U32();
-            const std::uint32_t size = fields.U32();
-            for (const std::uint64_t base : {movie.body(), std::uint64_t{0}}) {
-                const std::optional<Chunk> named = ReadChunk(m_file, base + offset);
-                if (named && named->position >= movie.firstChild() && named->position < movie.end() &&
-                    (named->id == id || named->isList(id)) && named->size == size) {
-                    return true;
-                }
-            }
-        }
-        return false;
+        return EntriesNameChunksOf(m_file, movie, from);
     }
 
     /// Whether the chunk starts where the first movie list ends, and stream's chunks lead from there
@@ -966,7 +970,7 @@ std::optional<std::uint64_t> FindIdx1Ending(const CNoBufferingFile& file, std::u
     return std::nullopt;
 }
 
-bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from) {
+bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from, const Chunk& movie) {
     const std::uint64_t end = file.GetLength();
     const auto startsNoChunk = [&](std::uint64_t at) {
         std::array<std::uint8_t, 4> id{};
@@ -984,8 +988,14 @@ bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from) {
         block.resize(kSearchBlockBytes + kChunkHeaderBytes);
         block.resize(file.ReadAt(at, block));
         for (std::size_t i = 0; i < kSearchBlockBytes && i + kChunkHeaderBytes <= block.size(); ++i) {
-            if (LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
-                isWhole(at + i, LoadLe<std::uint32_t>(&block[i + 4])))
+            const std::uint32_t size = LoadLe<std::uint32_t>(&block[i + 4]);
+            if (LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value && isWhole(at + i, size))
+                return true;
+            // Its id damaged, the index is still the chunk that ends the file with entries that
+            // name the movie list's chunks.
+            const bool endsTheFile = at + i + kChunkHeaderBytes + size == end;
+            if (endsTheFile && size > 0 && isWhole(at + i, size) &&
+                EntriesNameChunksOf(file, movie, at + i + kChunkHeaderBytes))
                 return true;
         }
     }

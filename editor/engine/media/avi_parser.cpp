@@ -1650,7 +1650,7 @@ bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, 
     if (outline.movieLists.size() == 1 && (outline.idx1 || outline.idx1WasDamaged)) return true;
     // No writer that stopped ends with an index of its chunks, in whichever RIFF chunk it wrote them.
     const std::uint64_t behindTheChunks = std::max(outline.movieLists.front().firstChild(), chunksEnd);
-    if (EndsWithAWholeIdx1(file, behindTheChunks)) return true;
+    if (EndsWithAWholeIdx1(file, behindTheChunks, outline.movieLists.front())) return true;
     const std::optional<Chunk>& superIndex = headers.video->superIndex;
     if (superIndex && CountOfSuperIndex(file, *superIndex) >= outline.movieLists.size()) return true;
     return HoldsStandardIndex(file, outline.movieLists.back(), StreamsOf(headers, frameSizes));

@@ -1142,6 +1142,16 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              file.insert(file.begin() + NthChunk(file, "00dc", 304), chunk.begin(), chunk.end());
          },
          Told::HeadersAndIndex},
+        // The last chunks then run past the sizes, as a writer that stopped leaves them; but the file
+        // ends with its index, known by its entries where its id is damaged: nothing was cut.
+        {"a filler of a frame's size inserted before the 150th frame, the sizes kept, and idx1's id "
+         "changed",
+         [](Bytes& file) {
+             file[FindCode(file, "idx1") + 1] = '8';
+             const Bytes chunk = ChunkOf("JUNK", Bytes(U32At(file, NthChunk(file, "00dc", 150) + 4)));
+             file.insert(file.begin() + NthChunk(file, "00dc", 150), chunk.begin(), chunk.end());
+         },
+         Told::HeadersAndIndex},
         // A stream's chunk in a stream list, whose sizes no longer reach past it, is a stray one: the
         // format and the stream lists behind it are still the file's.
         {"a copy of a frame chunk inserted behind the video stream header, the lists not grown",
