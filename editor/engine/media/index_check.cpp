@@ -192,6 +192,21 @@ public:
         }
         return chain;
     }
+    /// The stretches from `begin` up to `end` that lie outside every chunk that an entry names
+    /// wholly inside them, in order.
+    std::vector<ByteRange> Outside(std::uint64_t begin, std::uint64_t end) const {
+        std::vector<ByteRange> outside;
+        std::uint64_t at = begin;
+        for (auto place = std::ranges::lower_bound(m_places, std::pair(begin, std::uint32_t{0}));
+             place != m_places.end() && place->first < end; ++place) {
+            const std::uint64_t placeEnd = EndOfChunk({place->first, place->second});
+            if (placeEnd > end || placeEnd <= at) continue;
+            if (place->first > at) outside.push_back({at, place->first});
+            at = std::max(at, placeEnd);
+        }
+        if (at < end) outside.push_back({at, end});
+        return outside;
+    }
     /// Whether an entry names a chunk of that size.
     bool NamesASizeOf(std::uint32_t size) const { return std::ranges::binary_search(m_sizes, size); }
     /// The size of the shortest chunk that an entry names at `position`, if an entry names one there.
@@ -299,7 +314,11 @@ public:
         // stream's entries and the others' fill them together, the stream's chunks are there too.
         for (const ByteRange& range : listed.unreadable) {
             if (namedElsewhere.Fill(range.begin, range.end)) continue;
-            if (HidesAChunk(range, kind)) m_hiding.push_back(range);
+            if (HidesAChunk(range, kind)) {
+                m_hiding.push_back(range);
+                for (const ByteRange& apart : namedElsewhere.Outside(range.begin, range.end))
+                    m_hidingApart.push_back(apart);
+            }
             if (const auto chain = named.Chain(range.begin, range.end, &namedElsewhere)) {
                 for (std::size_t link = 1; link < chain->size(); ++link)
                     m_filling.emplace_back((*chain)[link - 1], (*chain)[link]);
@@ -536,6 +555,14 @@ public:
         }
         return within;
     }
+    /// The same bytes apart from the chunks that entries of the other streams name inside them.
+    std::vector<ByteRange> HidingApartIn(std::uint64_t begin, std::uint64_t end) const {
+        std::vector<ByteRange> within;
+        for (const ByteRange& range : m_hidingApart) {
+            if (begin <= range.begin && range.end <= end) within.push_back(range);
+        }
+        return within;
+    }
     /// Whether the walk read every byte from `begin` up to `end` that could hide a chunk of the stream.
     bool WasRead(std::uint64_t begin, std::uint64_t end) const {
         return std::ranges::none_of(
@@ -550,6 +577,7 @@ private:
     const std::uint32_t m_dvFrameBytes;
     /// The bytes that the walk could not read that may hide a chunk of the stream.
     std::vector<ByteRange> m_hiding;
+    std::vector<ByteRange> m_hidingApart;
     /// Where the chunks start and end that entries name side by side across bytes that the walk
     /// could not read, in order.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_filling;
@@ -619,6 +647,7 @@ public:
             if (m_named.back() != kNone) held.Name(m_named.back());
         }
         NameChunksOfLostSizes();
+        MendSizesLostWithTheirHeaders();
         held.FindUnnamed();
         // The list holds its chunks that the walk found, and those that entries name in bytes that it
         // could not read, their headers damaged. The chunks of lists behind the last that the
@@ -700,6 +729,31 @@ private:
                 }
             }
             if (named.chunk.size != 0) before = named.chunk.position;
+        }
+    }
+
+    // A frame's entry whose size was damaged, where the chunk header at its place was lost too, names
+    // bytes that the walk could not read. Where those bytes run from the end of a chunk that it found,
+    // or the lists' start, to the start of the next, or the lists' end, and a DV frame's chunk fills
+    // them exactly, that chunk is the entry's: its frame is read in its place as its bytes stand, and
+    // holds that place, so that the pictures behind it keep their sound.
+    void MendSizesLostWithTheirHeaders() {
+        const std::uint32_t frameBytes = m_held.DvFrameBytes();
+        if (!m_isFrames || frameBytes == 0) return;
+        const std::uint64_t chunkBytes = kChunkHeaderBytes + std::uint64_t{frameBytes} + frameBytes % 2;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            IndexEntry& place = m_entries[entry].chunk;
+            if (m_named[entry] != kNone || place.size == 0 || place.size == frameBytes) continue;
+            const std::uint64_t end = place.position + chunkBytes;
+            const std::vector<ByteRange> hiding = m_held.HidingIn(place.position, end);
+            const bool isOneFrameChunk =
+                hiding.size() == 1 && hiding[0].begin == place.position && hiding[0].end == end;
+            const bool liesBetweenFoundChunks =
+                (place.position == m_lists.begin || m_held.EndsAt(place.position)) &&
+                (end == m_lists.end || m_held.StartsAt(end));
+            if (!isOneFrameChunk || !liesBetweenFoundChunks) continue;
+            place.size = frameBytes;
+            m_wasMended = true;
         }
     }
 
@@ -1087,6 +1141,10 @@ private:
         const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
         const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
         const bool isRead = isHole ? m_held.WasRead(begin, end) : m_held.WasReadWhole();
+        if (isHole && !isRead && IsRunThatNamesNoPlace(first, last, from, after)) {
+            TakeTheHoleOfTheRun(first, last, from, after, choices, begin, end);
+            return;
+        }
         // Bytes that the walk could not read hide which chunk a damaged entry meant; but chunks that
         // lie between two entries that name theirs, with no entry between, were dropped from the
         // index wherever the list is damaged.
@@ -1256,6 +1314,78 @@ private:
         }
     }
 
+    /// Whether the entries from `first` up to `last` are zero-sized ones that zeroed bytes left of a
+    /// standard index, which name no place and hold that of no empty chunk, but for those that name
+    /// the start of a free chunk from `from` up to `after`: zeros that begin inside an entry leave it
+    /// its place and a wrong size.
+    bool IsRunThatNamesNoPlace(std::size_t first, std::size_t last, std::size_t from,
+                               std::size_t after) const {
+        if (first == last || last >= m_lostInUnreadHole.size() || ZeroedIn(first, last) > 0) return false;
+        bool isZeroed = false;
+        for (std::size_t entry = first; entry < last; ++entry) {
+            if (Repeats(entry)) {
+                if (!m_isZeroed[entry] || HasItsEmptyChunk(entry)) return false;
+                isZeroed = true;
+            } else if (OwnChunkIn(entry, from, after) == kNone) {
+                return false;
+            }
+        }
+        return isZeroed;
+    }
+
+    /// The free chunk from `from` up to `after` that starts at the place that the entry names; none
+    /// where there is none.
+    std::size_t OwnChunkIn(std::size_t entry, std::size_t from, std::size_t after) const {
+        const std::size_t chunk = m_held.StartingAt(m_entries[entry].chunk.position);
+        const bool isOwn = chunk != kNone && from <= chunk && chunk < after && m_held.IsFree(chunk) &&
+                           !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk);
+        return isOwn ? chunk : kNone;
+    }
+
+    // A run of zeroed entries names no place, so bytes of its hole that the walk could not read hide
+    // no chunk that one of them meant rather than another: the run stands for the hole's chunks in
+    // the file's order, as it does where the walk read the hole whole, each entry that kept its place
+    // taking the chunk there and those behind it the chunks behind that one. Where the run has more
+    // entries than the hole has chunks, a stretch that the walk could not read holds frames whose
+    // headers the damage took, each in its place, so that the pictures behind it keep their sound;
+    // only what neither gives repeats the frame before, as the format has a zero-sized entry.
+    void TakeTheHoleOfTheRun(std::size_t first, std::size_t last, std::size_t from, std::size_t after,
+                             std::span<const std::size_t> choices, std::uint64_t begin, std::uint64_t end) {
+        const std::size_t shownBefore = m_chunks.size();
+        auto choice = choices.begin();
+        std::size_t left = 0;
+        for (std::size_t entry = first; entry < last; ++entry) {
+            std::size_t chunk = kNone;
+            if (!Repeats(entry)) {
+                chunk = OwnChunkIn(entry, from, after);
+                choice = std::ranges::find(choices, chunk);
+                if (choice != choices.end()) ++choice;
+            } else {
+                for (; choice != choices.end() && chunk == kNone; ++choice) {
+                    if (m_held.IsFree(*choice) && !m_held.IsUnclaimed(*choice) &&
+                        !m_held.IsNamedElsewhere(*choice))
+                        chunk = *choice;
+                }
+            }
+            if (chunk == kNone) {
+                ++left;
+                continue;
+            }
+            m_held.Take(chunk);
+            m_chunks.push_back(m_held[chunk]);
+        }
+        m_wasMended = true;
+        m_lostInUnreadHole[last] = left;
+        KeepPlacesOfUnreadFrames(last, begin, end, shownBefore, true);
+        std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore), m_chunks.end(),
+                                 {}, &IndexEntry::position);
+        const auto zeroed =
+            std::ranges::find_if(std::span(m_entries).subspan(first, last - first),
+                                 [](const NamedChunk& entry) { return entry.chunk.size == 0; });
+        for (std::size_t repeat = std::exchange(m_lostInUnreadHole[last], 0); repeat > 0; --repeat)
+            m_chunks.push_back(zeroed->chunk);
+    }
+
     // Bytes written into a movie list after its index move every chunk behind them by their length,
     // so that the entries from there on name places that far in front of their chunks. Where the
     // bytes are a copy of chunks before them, they hold whole chunks of the stream too, which the
@@ -1331,11 +1461,15 @@ private:
     // whole, stand for frames whose bytes lie where it could not read them: each such stretch that
     // no frame of the gap covers is one frame, which can't be read but holds its place, so that the
     // pictures after it keep their sound. `shownBefore`: the frames before the gap's own.
+    // `isCountExact`: the run's entries are all the stream's own, so that a frame behind the last
+    // picture holds a place too, and the chunks that the other streams' entries name in the bytes
+    // hold none.
     void KeepPlacesOfUnreadFrames(std::size_t last, std::uint64_t begin, std::uint64_t end,
-                                  std::size_t shownBefore) {
+                                  std::size_t shownBefore, bool isCountExact = false) {
         std::size_t& lost = m_lostInUnreadHole[last];
         const std::size_t shownBeforeThese = m_chunks.size();
-        for (const ByteRange& range : m_held.HidingIn(begin, end)) {
+        for (const ByteRange& range :
+             isCountExact ? m_held.HidingApartIn(begin, end) : m_held.HidingIn(begin, end)) {
             if (lost == 0) break;
             const auto covers = [&](const IndexEntry& frame) {
                 return frame.position < range.end && range.begin < EndOfChunk(frame);
@@ -1345,14 +1479,17 @@ private:
             // Behind the stream's last picture, a frame that can't be read holds no picture's place;
             // in front of a chunk that the run takes behind it, it does.
             const auto isBehind = [&](const IndexEntry& frame) { return range.end <= frame.position; };
-            if (end == m_lists.end && std::ranges::none_of(gaps, isBehind) && !HasFreeChunkIn(range.end, end))
+            if (!isCountExact && end == m_lists.end && std::ranges::none_of(gaps, isBehind) &&
+                !HasFreeChunkIn(range.end, end))
                 continue;
             // Frames whose headers were lost fill the stretch with chunks of the frames' size: bytes
             // that they can't fill are another stream's as well, whose zeroed entries were counted.
             // Each such chunk is one frame that can't be read, so that the pictures behind the
             // stretch keep their places; a stretch of more of them than the run has entries left
             // for holds frames that no entry gives.
-            const std::uint64_t frame = FrameChunkBytesBefore(shownBefore);
+            std::uint64_t frame = FrameChunkBytesBefore(shownBefore);
+            if (frame == 0 && isCountExact && m_held.DvFrameBytes() != 0)
+                frame = kChunkHeaderBytes + std::uint64_t{m_held.DvFrameBytes()} + m_held.DvFrameBytes() % 2;
             const std::uint64_t bytes = range.end - range.begin;
             if (frame == 0) {
                 if (bytes - kChunkHeaderBytes > UINT32_MAX) continue;
@@ -2015,14 +2152,15 @@ private:
     }
 
     // A chunk whose header is overwritten still shows itself where the walk's chunks end at its
-    // place and start at its end, or the lists end there. Where the header there is another chunk's,
-    // the entry names none.
+    // place and start at its end, or the lists start or end there. Where the header there is another
+    // chunk's, the entry names none.
     bool ShowsItself(const NamedChunk& entry) const {
         const std::optional<Chunk> header = ReadChunk(m_file, entry.chunk.position);
         if (header && (header->id == entry.id || header->size == entry.chunk.size)) return true;
         if (header && (IsStreamId(header->id) || IsOfNoStream(header->id))) return false;
         const std::uint64_t end = EndOfChunk(entry.chunk);
-        return m_held.EndsAt(entry.chunk.position) && (m_held.StartsAt(end) || end == m_lists.end);
+        return (entry.chunk.position == m_lists.begin || m_held.EndsAt(entry.chunk.position)) &&
+               (m_held.StartsAt(end) || end == m_lists.end);
     }
 
     // An entry whose place shows no chunk, such as one inside another frame's bytes, gives no frame
