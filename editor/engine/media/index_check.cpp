@@ -10,6 +10,7 @@
 #include "dv/dif.h"
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/reference_format.h"
+#include "platform/bytes.h"
 
 namespace vindral {
 namespace {
@@ -431,6 +432,7 @@ public:
     }
 
     std::size_t Count() const { return m_chunks.size(); }
+    const ListedChunks& Listed() const { return m_listed; }
     const IndexEntry& operator[](std::size_t chunk) const { return m_chunks[chunk]; }
 
     /// The chunk that fills more than half of its own bytes with the place that an entry names, if
@@ -1380,7 +1382,9 @@ private:
                 const bool mayBeCopied = other != chunk && (m_held.IsNamed(other) || other < chunk) &&
                                          !m_held.IsUnclaimed(other) &&
                                          m_held[other].size == m_held[chunk].size;
-                if (!mayBeCopied || !mine.IsSameAs(m_file, m_held[other])) continue;
+                if (!mayBeCopied || !mine.IsSameAs(m_file, m_held[other]) ||
+                    IsNamedByAStandardIndex(m_held[chunk].position))
+                    continue;
                 m_held.Take(chunk);
                 m_wasMended = true;
                 ++copies;
@@ -1389,6 +1393,27 @@ private:
         }
         return copies;
     }
+
+    // A copy whose place an entry of a standard index in the lists names, one that the reading did
+    // not take such as an index behind a run that the copy moved, stands where that entry puts it,
+    // as the format has it.
+    bool IsNamedByAStandardIndex(std::uint64_t place) const {
+        constexpr std::size_t kBase = 12;
+        for (const Chunk& index : m_held.Listed().chunks) {
+            if (index.id[0] != 'i' || index.id[1] != 'x' || index.size < avi::kIndexHeaderBytes) continue;
+            Bytes body(std::min<std::uint64_t>(index.size, kIndexBytesLookedAt));
+            if (m_file.ReadAt(index.body(), body) != body.size()) continue;
+            const auto base = LoadLe<std::uint64_t>(&body[kBase]);
+            for (std::size_t at = avi::kIndexHeaderBytes; at + avi::kStandardEntryBytes <= body.size();
+                 at += avi::kStandardEntryBytes) {
+                if (base + LoadLe<std::uint32_t>(&body[at]) == place + kChunkHeaderBytes) return true;
+            }
+        }
+        return false;
+    }
+
+    /// Beyond the entries of the longest standard index that a writer makes.
+    static constexpr std::uint64_t kIndexBytesLookedAt = 4 << 20;
 
     /// A chunk's bytes, read as far as they are compared.
     class ChunkBytes {
