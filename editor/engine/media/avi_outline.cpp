@@ -277,8 +277,6 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
     return contents;
 }
 
-/// Where the chunks of a movie list end, found by their headers: at the first that can't stand
-/// in a movie list.
 // Zeros where a chunk's header stands, as a failing disk or a program that cleared bytes leaves
 // them, end no list where a stream's chunk follows them: the list's chunks go on behind the zeros.
 // An entry of `idx1` reads as a chunk of its id whose size is its flags, none of a stream's sizes.
@@ -293,6 +291,8 @@ std::optional<Chunk> ChunkBehindZeros(const CNoBufferingFile& file, std::uint64_
     return behind;
 }
 
+/// Where the chunks of a movie list end, found by their headers: at the first that can't stand
+/// in a movie list.
 std::uint64_t EndOfMovieChunks(const CNoBufferingFile& file, std::uint64_t from) {
     std::uint64_t position = from;
     for (std::size_t walked = 0; walked < kMaxMovieChunks; ++walked) {

@@ -1378,18 +1378,17 @@ private:
         std::size_t copies = 0;
         for (const std::size_t chunk : unnamed) {
             ChunkBytes mine(m_file, m_held[chunk]);
-            for (std::size_t other = 0; other < m_held.Count(); ++other) {
+            bool isCopy = false;
+            for (std::size_t other = 0; other < m_held.Count() && !isCopy; ++other) {
                 const bool mayBeCopied = other != chunk && (m_held.IsNamed(other) || other < chunk) &&
                                          !m_held.IsUnclaimed(other) &&
                                          m_held[other].size == m_held[chunk].size;
-                if (!mayBeCopied || !mine.IsSameAs(m_file, m_held[other]) ||
-                    IsNamedByAStandardIndex(m_held[chunk].position))
-                    continue;
-                m_held.Take(chunk);
-                m_wasMended = true;
-                ++copies;
-                break;
+                isCopy = mayBeCopied && mine.IsSameAs(m_file, m_held[other]);
             }
+            if (!isCopy || IsNamedByAStandardIndex(m_held[chunk].position)) continue;
+            m_held.Take(chunk);
+            m_wasMended = true;
+            ++copies;
         }
         return copies;
     }
