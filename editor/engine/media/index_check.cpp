@@ -1361,13 +1361,14 @@ private:
         return taken;
     }
 
-    // A frame chunk that no entry names whose bytes are those of another frame chunk, one that an
+    // A DV frame chunk that no entry names whose bytes are those of another frame chunk, one that an
     // entry names or, where none does, one before it in the file, is a copy of that frame, such as a
     // program that copied bytes within the file leaves: it shows no moment of its own, so it takes no
     // frame's place and makes no room for a dropped one. Frames differ in their first DIF blocks,
     // which hold the time code and the first of the sound, so those are compared first.
     std::size_t SetCopiesAside() {
-        if (!m_isFrames) return 0;
+        // A record names a frame of its data file, and a copy of one names the same frame again.
+        if (!m_isFrames || m_held.DvFrameBytes() == 0) return 0;
         std::vector<std::size_t> unnamed;
         for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
             if (m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk) &&
