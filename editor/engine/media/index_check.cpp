@@ -650,6 +650,7 @@ public:
             if (m_named.back() != kNone) held.Name(m_named.back());
         }
         NameChunksOfLostSizes();
+        MendSizesLostWithTheirHeaders();
         held.FindUnnamed();
         // The list holds its chunks that the walk found, and those that entries name in bytes that it
         // could not read, their headers damaged. The chunks of lists behind the last that the
@@ -732,6 +733,31 @@ private:
                 }
             }
             if (named.chunk.size != 0) before = named.chunk.position;
+        }
+    }
+
+    // A frame's entry whose size was damaged, where the chunk header at its place was lost too, names
+    // bytes that the walk could not read. Where those bytes run from the end of a chunk that it found,
+    // or the lists' start, to the start of the next, or the lists' end, and a DV frame's chunk fills
+    // them exactly, that chunk is the entry's: its frame is read in its place as its bytes stand, and
+    // holds that place, so that the pictures behind it keep their sound.
+    void MendSizesLostWithTheirHeaders() {
+        const std::uint32_t frameBytes = m_held.DvFrameBytes();
+        if (!m_isFrames || frameBytes == 0) return;
+        const std::uint64_t chunkBytes = kChunkHeaderBytes + std::uint64_t{frameBytes} + frameBytes % 2;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            IndexEntry& place = m_entries[entry].chunk;
+            if (m_named[entry] != kNone || place.size == 0 || place.size == frameBytes) continue;
+            const std::uint64_t end = place.position + chunkBytes;
+            const std::vector<ByteRange> hiding = m_held.HidingIn(place.position, end);
+            const bool isOneFrameChunk =
+                hiding.size() == 1 && hiding[0].begin == place.position && hiding[0].end == end;
+            const bool liesBetweenFoundChunks =
+                (place.position == m_lists.begin || m_held.EndsAt(place.position)) &&
+                (end == m_lists.end || m_held.StartsAt(end));
+            if (!isOneFrameChunk || !liesBetweenFoundChunks) continue;
+            place.size = frameBytes;
+            m_wasMended = true;
         }
     }
 
@@ -2239,14 +2265,15 @@ private:
     }
 
     // A chunk whose header is overwritten still shows itself where the walk's chunks end at its
-    // place and start at its end, or the lists end there. Where the header there is another chunk's,
-    // the entry names none.
+    // place and start at its end, or the lists start or end there. Where the header there is another
+    // chunk's, the entry names none.
     bool ShowsItself(const NamedChunk& entry) const {
         const std::optional<Chunk> header = ReadChunk(m_file, entry.chunk.position);
         if (header && (header->id == entry.id || header->size == entry.chunk.size)) return true;
         if (header && (IsStreamId(header->id) || IsOfNoStream(header->id))) return false;
         const std::uint64_t end = EndOfChunk(entry.chunk);
-        return m_held.EndsAt(entry.chunk.position) && (m_held.StartsAt(end) || end == m_lists.end);
+        return (entry.chunk.position == m_lists.begin || m_held.EndsAt(entry.chunk.position)) &&
+               (m_held.StartsAt(end) || end == m_lists.end);
     }
 
     // An entry whose place shows no chunk, such as one inside another frame's bytes, gives no frame

@@ -4576,6 +4576,52 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     }
 }
 
+// Zeros from inside a frame's idx1 entry's size over the entries behind it, and over the frame's
+// chunk header, leave an entry that names the frame's place with a size that no chunk has, and
+// bytes that the walk can't read where a frame's chunk fits exactly between the chunks it found:
+// that is the entry's frame, read in its place. Where zeros took the start of its bytes too, it
+// still holds its place, so that every picture behind it keeps its sound.
+TEST_F(DamagedCopies, AFrameWhoseEntrysSizeAndChunkHeaderAreBothLostKeepsItsPlace) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    // Zeros from byte `from` of the frame's entry, counted from its size, up to byte `to` of the
+    // entries behind it, and over the frame's first `frameBytes` bytes, its header among them.
+    const auto zeros = [&](int frame, std::size_t from, std::size_t to, std::size_t frameBytes) {
+        return [=, &ffmpeg](Bytes& file) {
+            const std::size_t size = Idx1EntryOf(file, 'd', frame) + 12;
+            std::fill(file.begin() + size + from, file.begin() + size + to, 0);
+            std::fill_n(file.begin() + FrameHeader(ffmpeg, frame), frameBytes, 0);
+        };
+    };
+    const DamagedCopy copies[] = {
+        {"the size's high bytes", &ffmpeg, zeros(100, 1, 4, 8), {}, true},
+        {"the size's low byte", &ffmpeg, zeros(100, 0, 1, 8), {}, true},
+        {"the size's high bytes, and the entries behind it up to frame 102's",
+         &ffmpeg,
+         zeros(100, 1, 52, 8),
+         {},
+         true},
+        {"the size's high bytes, and all entries behind", &ffmpeg, zeros(100, 2, 3200, 8), {}, true},
+        {"the first frame's", &ffmpeg, zeros(0, 1, 52, 8), {}, true},
+        {"the last frame's", &ffmpeg, zeros(304, 1, 4, 8), {}, true},
+    };
+    ExpectReads(copies);
+
+    // With its first bytes lost too, the frame is no whole frame, and is read as its bytes stand.
+    Bytes bytes = ffmpeg.bytes;
+    zeros(100, 1, 52, 100)(bytes);
+    WriteBytes(DamagedFile(), bytes);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 304, DamagedFile()));
+    ASSERT_EQ(engine.GetFrameCount(), 305);
+    Bytes frame(ffmpeg.frames[0].size());
+    for (int at = 0; at < 305; ++at) {
+        const auto whole = std::span(bytes).subspan(FrameHeader(ffmpeg, at) + 8, frame.size());
+        EXPECT_TRUE(engine.ReadFrameDirect(at, frame) && std::ranges::equal(frame, whole)) << at;
+    }
+}
+
 // Where no chunk of the sound is left in the movie list and its entries name none, every frame is
 // read with its own sound, and the damage is told.
 TEST_F(CutShort, SoundEntriesWithNoSoundChunkLeftCostNoFrame) {

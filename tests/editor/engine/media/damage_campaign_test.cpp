@@ -82,6 +82,23 @@ protected:
         return Describe(name, reference, Standard::Ntsc, m_folder / (name + ".000"));
     }
 
+    /// Where the entries of a reference capture's records stand in its idx1, in their order.
+    static std::vector<std::size_t> RecordEntriesOf(const Subject& subject) {
+        const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+        std::vector<std::size_t> records;
+        for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(subject.bytes, index + 4); at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
+        }
+        return records;
+    }
+
+    /// Our capture of NTSC frames with their sound, in two RIFF chunks.
+    Subject DescribeOurCaptureInTwoRiffs(const std::string& name = "ours") {
+        UseStandard(Standard::Ntsc);
+        const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+        return Describe(name, WriteAvi(name + ".avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    }
+
     /// What went wrong with the file: nothing when every invariant holds. Each damaged file has a
     /// name of its own, since the user is told once for a file as it is.
     std::vector<std::string> Judge(const Subject& subject, const Bytes& bytes, const std::string& name) {
@@ -147,6 +164,31 @@ protected:
                                                       (told.empty() ? std::string() : told.front()));
         }
         return faults;
+    }
+
+    /// A damaged file written under a name of its own, and the engine that opened it, with what its
+    /// user was told; and, where asked for, the whole file that it was made of. Each engine goes
+    /// before the user it tells.
+    struct OpenedDamage {
+        CAVIThread whole;
+        RecordingUi ui;
+        CAVIThread engine;
+    };
+
+    /// Writes the damaged bytes as `name` in the folder and opens them, and the `whole` file where
+    /// one is given. Null, the refusal recorded with what the user was told, where either is refused.
+    std::unique_ptr<OpenedDamage> OpenDamaged(const Bytes& bytes, const std::string& name,
+                                              const fs::path& whole = {}) {
+        auto opened = std::make_unique<OpenedDamage>();
+        if (!whole.empty() && !opened->whole.Open(whole)) {
+            ADD_FAILURE() << whole << " was refused";
+            return nullptr;
+        }
+        const fs::path path = m_folder / (name + ".avi");
+        WriteBytes(path, bytes);
+        if (opened->engine.Open(path)) return opened;
+        ADD_FAILURE() << name << " was refused: " << testing::PrintToString(opened->ui.Messages());
+        return nullptr;
     }
 
     /// Where the movie list's type is lost and the first frame entry that gives a place, counted
@@ -1138,11 +1180,9 @@ TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
         std::copy_n(entryId, 4, file.begin() + static_cast<std::ptrdiff_t>(entry));
         file[chunkOf(entry)] = static_cast<std::uint8_t>(chunkId[0]);
         EXPECT_THAT(Judge(subject, file, "ffmpeg-frame-entry-as-sound"), testing::IsEmpty());
-        const fs::path damaged = m_folder / "ffmpeg-given-the-sounds-id.avi";
-        WriteBytes(damaged, file);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(damaged));
+        const auto damaged = OpenDamaged(file, "ffmpeg-given-the-sounds-id");
+        ASSERT_TRUE(damaged);
+        CAVIThread& engine = damaged->engine;
         EXPECT_EQ(engine.GetFrameCount(), 45);
         EXPECT_EQ(engine.GetFramePosition(20), chunkOf(entryOf("00dc", 20)));
         EXPECT_EQ(engine.GetSourceInfo().audioSamples, wholeSamples);
@@ -1263,11 +1303,7 @@ TEST_F(DamageCampaign, ARunBesideAnEntryWhosePlaceWasDamagedStandsForNoChunkThat
 // among them. Each is read there in its order, and no other gap takes it first.
 TEST_F(DamageCampaign, AZeroedRunStandsForItsRecordsThoughSwappedEntriesNameOthersAmongThem) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
-    std::vector<std::size_t> records;
-    for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(subject.bytes, index + 4); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
-    }
+    const std::vector<std::size_t> records = RecordEntriesOf(subject);
     ASSERT_EQ(records.size(), kReferenceFrames);
     const struct {
         const char* what;
@@ -1307,11 +1343,7 @@ TEST_F(DamageCampaign, AZeroedRunStandsForItsRecordsThoughSwappedEntriesNameOthe
 // the zeroed entries count their records, and a guess at deleted entries takes none of them first.
 TEST_F(DamageCampaign, AZeroedRunKeepsItsRecordsBeforeEntriesDeletedFromAnUnreadHole) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
-    std::vector<std::size_t> records;
-    for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(subject.bytes, index + 4); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
-    }
+    const std::vector<std::size_t> records = RecordEntriesOf(subject);
     ASSERT_EQ(records.size(), kReferenceFrames);
     Bytes file = subject.bytes;
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
@@ -1690,14 +1722,12 @@ TEST_F(DamageCampaign, TheWordsOfTheDamageCountOnlyTheWholeFrames) {
             std::fill(file.begin() + static_cast<std::ptrdiff_t>(range.first),
                       file.begin() + static_cast<std::ptrdiff_t>(range.end), std::uint8_t{0});
         }
-        const fs::path path = m_folder / Format("%s-zeroed-%d.avi", subject.name.c_str(), ++round);
-        WriteBytes(path, file);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(path));
+        const auto damaged = OpenDamaged(file, Format("%s-zeroed-%d", subject.name.c_str(), ++round));
+        ASSERT_TRUE(damaged);
+        CAVIThread& engine = damaged->engine;
         EXPECT_EQ(engine.GetFrameCount(), 45);
         EXPECT_THAT(
-            ui.Messages(),
+            damaged->ui.Messages(),
             testing::Contains(testing::HasSubstr(Format("%d whole frames were found in it.", wholeFrames))));
     }
 }
@@ -1748,12 +1778,10 @@ TEST_F(DamageCampaign, AGarbledFrameHeaderInAListThatTheIndexFillsIsToldAsTheFra
             }
             EXPECT_THAT(Judge(subject, file, subject.name + "-garbled"), testing::IsEmpty());
 
-            const fs::path path = m_folder / (subject.name + "-garbled-again.avi");
-            WriteBytes(path, file);
-            const RecordingUi ui;
-            CAVIThread engine;
-            ASSERT_TRUE(engine.Open(path));
-            EXPECT_THAT(ui.Messages(), testing::IsEmpty()) << "opened without reading every header";
+            const auto damaged = OpenDamaged(file, subject.name + "-garbled-again");
+            ASSERT_TRUE(damaged);
+            CAVIThread& engine = damaged->engine;
+            EXPECT_THAT(damaged->ui.Messages(), testing::IsEmpty()) << "opened without reading every header";
             Bytes frame(subject.kind.frameBytes);
             for (int pass = 0; pass < 2; ++pass) {
                 for (const Damage& damage : damages) {
@@ -1762,7 +1790,7 @@ TEST_F(DamageCampaign, AGarbledFrameHeaderInAListThatTheIndexFillsIsToldAsTheFra
                         frame, ConstByteSpan(file).subspan(chunks[damage.frame] + 8, frame.size())));
                 }
             }
-            EXPECT_THAT(ui.Messages(),
+            EXPECT_THAT(damaged->ui.Messages(),
                         testing::ElementsAre(testing::StartsWith(
                             "The file's index is damaged. 45 whole frames were found in it.")));
         }
@@ -1821,11 +1849,9 @@ TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
         Bytes file = subject.bytes;
         damage(file);
         EXPECT_THAT(Judge(subject, file, "reference-damaged-id"), testing::IsEmpty());
-        const fs::path damaged = m_folder / "reference-whose-id-is-damaged.avi";
-        WriteBytes(damaged, file);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(damaged));
+        const auto damaged = OpenDamaged(file, "reference-whose-id-is-damaged");
+        ASSERT_TRUE(damaged);
+        CAVIThread& engine = damaged->engine;
         EXPECT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
     }
 }
@@ -1887,13 +1913,10 @@ TEST_F(DamageCampaign, AMovieListHeaderWrittenTwiceInsideTheListKeepsTheRecordsB
     file.insert(file.begin() + to, subject.bytes.begin() + from, subject.bytes.begin() + to);
     EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
 
-    CAVIThread whole;
-    ASSERT_TRUE(whole.Open(m_folder / "reference.avi"));
-    const fs::path damaged = m_folder / "reference-header-written-twice.avi";
-    WriteBytes(damaged, file);
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(damaged));
+    const auto damaged = OpenDamaged(file, "reference-header-written-twice", m_folder / "reference.avi");
+    ASSERT_TRUE(damaged);
+    const CAVIThread& whole = damaged->whole;
+    CAVIThread& engine = damaged->engine;
     std::set<std::uint64_t> read;
     for (int i = 0; i < engine.GetFrameCount(); ++i) read.insert(engine.GetFramePosition(i));
     for (int i = 1; i < whole.GetFrameCount(); ++i)
@@ -1992,10 +2015,7 @@ TEST_F(DamageCampaign, BytesLostFromTheHeadersLeaveTheFramesWhereTheMovieListSta
 }
 
 TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStandsIn) {
-    UseStandard(Standard::Ntsc);
-    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    const Subject subject =
-        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
     const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
     ASSERT_EQ(frameIndexes.size(), 2u);
     const Piece& first = frameIndexes[0];
@@ -2197,10 +2217,7 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
 // behind the first movie list, which moved the second RIFF chunk away from where the super index
 // names its index.
 TEST_F(DamageCampaign, AFrameKeptPastTheFilesEndLeavesTheFramesOfTheNextRiffChunkToTheWalk) {
-    UseStandard(Standard::Ntsc);
-    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    const Subject subject =
-        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
     const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
     ASSERT_EQ(frameIndexes.size(), 2u);
     const Piece& first = frameIndexes[0];
@@ -2428,13 +2445,10 @@ TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
         [&] { return static_cast<std::uint8_t>(random()); });
     EXPECT_THAT(Judge(subject, file, "reference-three-unread"), testing::IsEmpty());
 
-    CAVIThread whole;
-    ASSERT_TRUE(whole.Open(m_folder / "reference.avi"));
-    const fs::path damaged = m_folder / "reference-three-records-unread.avi";
-    WriteBytes(damaged, file);
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(damaged));
+    const auto damaged = OpenDamaged(file, "reference-three-records-unread", m_folder / "reference.avi");
+    ASSERT_TRUE(damaged);
+    const CAVIThread& whole = damaged->whole;
+    CAVIThread& engine = damaged->engine;
     ASSERT_EQ(engine.GetFrameCount(), whole.GetFrameCount());
     Bytes frame(subject.kind.frameBytes);
     Bytes wholeFrame(subject.kind.frameBytes);
@@ -2444,7 +2458,7 @@ TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
         EXPECT_EQ(engine.GetFramePosition(i), whole.GetFramePosition(i)) << i;
         EXPECT_TRUE(frame == wholeFrame) << i;
     }
-    EXPECT_FALSE(ui.Messages().empty());
+    EXPECT_FALSE(damaged->ui.Messages().empty());
 }
 
 // Two sound entries swapped, the second of them then cut to its size's low byte, with zeros over the
@@ -2452,10 +2466,7 @@ TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
 // order, which keeps each picture with its sound and reads the stream no worse than the entries'
 // order. The sound is judged in either order, and in each row it is compared over the damage.
 TEST_F(DamageCampaign, SwappedSoundEntriesBesideDamageMayBeReadInTheFilesOrder) {
-    UseStandard(Standard::Ntsc);
-    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    const Subject ours =
-        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    const Subject ours = DescribeOurCaptureInTwoRiffs();
     const Subject ffmpeg = Describe(
         "ffmpeg", MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound}), Standard::Ntsc);
     const auto lastIndex = [](const Subject& subject, std::string_view id) {
