@@ -5,10 +5,12 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <ranges>
 
 #include "dv/dif.h"
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/reference_format.h"
+#include "platform/bytes.h"
 
 namespace vindral {
 namespace {
@@ -470,6 +472,7 @@ public:
     }
 
     std::size_t Count() const { return m_chunks.size(); }
+    const ListedChunks& Listed() const { return m_listed; }
     const IndexEntry& operator[](std::size_t chunk) const { return m_chunks[chunk]; }
 
     /// The chunk that fills more than half of its own bytes with the place that an entry names, if
@@ -658,9 +661,10 @@ public:
         for (std::size_t chunk = 0; chunk < held.Count(); ++chunk)
             heldBefore += held[chunk].position < roomEnd && !held.IsUnclaimed(chunk);
         const HiddenCount hidden = HiddenChunks();
-        const std::size_t shown = heldBefore + hidden.shown;
         std::size_t takers = 0;
         for (std::size_t entry = 0; entry < entries.size(); ++entry) takers += !HasItsEmptyChunk(entry);
+        if (heldBefore + hidden.shown > takers) heldBefore -= SetCopiesAside();
+        const std::size_t shown = heldBefore + hidden.shown;
         m_room = shown > takers ? shown - takers : 0;
         const std::size_t all = shown + hidden.filling;
         m_roomForZeroed = m_isFrames && all > takers + m_room ? all - takers - m_room : 0;
@@ -1553,7 +1557,8 @@ private:
         std::optional<StreamPlaces> places;
         for (const std::size_t chunk : inOrder) {
             if (m_room == 0) break;
-            if (!m_held.IsFree(chunk) || m_held.IsNamedElsewhere(chunk) || m_held.IsUnclaimed(chunk))
+            if (!m_held.IsFree(chunk) || m_held.IsNamedElsewhere(chunk) || m_held.IsUnclaimed(chunk) ||
+                IsPlaceOfAPendingEntry(chunk, last))
                 continue;
             if (!places) places.emplace(*this, last);
             const bool isBesideAfter = afterStandsInOrder && chunk < after && m_held.NoneNamed(chunk, after);
@@ -1567,6 +1572,114 @@ private:
             ++taken;
         }
         return taken;
+    }
+
+    // A DV frame chunk that no entry names whose bytes are those of another frame chunk, one that an
+    // entry names or, where none does, one before it in the file, is a copy of that frame, such as a
+    // program that copied bytes within the file leaves: it shows no moment of its own, so it takes no
+    // frame's place and makes no room for a dropped one. Frames differ in their first DIF blocks,
+    // which hold the time code and the first of the sound, so those are compared first.
+    std::size_t SetCopiesAside() {
+        // A record names a frame of its data file, and a copy of one names the same frame again.
+        if (!m_isFrames || m_held.DvFrameBytes() == 0) return 0;
+        std::vector<std::size_t> unnamed;
+        for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
+            if (m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk) &&
+                m_held[chunk].position < m_roomEnd)
+                unnamed.push_back(chunk);
+        }
+        if (unnamed.empty() || unnamed.size() > kCopiesLookedFor) return 0;
+        std::size_t copies = 0;
+        for (const std::size_t chunk : unnamed) {
+            ChunkBytes mine(m_file, m_held[chunk]);
+            bool isCopy = false;
+            for (std::size_t other = 0; other < m_held.Count() && !isCopy; ++other) {
+                const bool mayBeCopied = other != chunk && (m_held.IsNamed(other) || other < chunk) &&
+                                         !m_held.IsUnclaimed(other) &&
+                                         m_held[other].size == m_held[chunk].size;
+                isCopy = mayBeCopied && mine.IsSameAs(m_file, m_held[other]);
+            }
+            if (!isCopy || IsNamedByAStandardIndex(m_held[chunk].position)) continue;
+            m_held.Take(chunk);
+            m_wasMended = true;
+            ++copies;
+        }
+        return copies;
+    }
+
+    // A copy whose place an entry of a standard index in the lists names, one that the reading did
+    // not take such as an index behind a run that the copy moved, stands where that entry puts it,
+    // as the format has it.
+    bool IsNamedByAStandardIndex(std::uint64_t place) const {
+        constexpr std::size_t kBase = 12;
+        for (const Chunk& index : m_held.Listed().chunks) {
+            if (index.id[0] != 'i' || index.id[1] != 'x' || index.size < avi::kIndexHeaderBytes) continue;
+            Bytes body(std::min<std::uint64_t>(index.size, kIndexBytesLookedAt));
+            if (m_file.ReadAt(index.body(), body) != body.size()) continue;
+            const auto base = LoadLe<std::uint64_t>(&body[kBase]);
+            for (std::size_t at = avi::kIndexHeaderBytes; at + avi::kStandardEntryBytes <= body.size();
+                 at += avi::kStandardEntryBytes) {
+                if (base + LoadLe<std::uint32_t>(&body[at]) == place + kChunkHeaderBytes) return true;
+            }
+        }
+        return false;
+    }
+
+    /// Beyond the entries of the longest standard index that a writer makes.
+    static constexpr std::uint64_t kIndexBytesLookedAt = 4 << 20;
+
+    /// A chunk's bytes, read as far as they are compared.
+    class ChunkBytes {
+    public:
+        ChunkBytes(const CNoBufferingFile& file, const IndexEntry& chunk) : m_chunk(chunk) {
+            m_start.resize(std::min<std::uint64_t>(chunk.size, kBytesComparedFirst));
+            m_isRead = file.ReadAt(chunk.position + kChunkHeaderBytes, m_start) == m_start.size();
+        }
+
+        bool IsSameAs(const CNoBufferingFile& file, const IndexEntry& other) {
+            Bytes start(m_start.size());
+            if (!m_isRead || file.ReadAt(other.position + kChunkHeaderBytes, start) != start.size() ||
+                start != m_start)
+                return false;
+            const std::uint64_t rest = m_chunk.size - m_start.size();
+            if (m_rest.empty() && rest > 0) {
+                m_rest.resize(rest);
+                m_isRead = file.ReadAt(m_chunk.position + kChunkHeaderBytes + m_start.size(), m_rest) == rest;
+            }
+            Bytes theirs(rest);
+            return m_isRead &&
+                   file.ReadAt(other.position + kChunkHeaderBytes + m_start.size(), theirs) == rest &&
+                   theirs == m_rest;
+        }
+
+    private:
+        IndexEntry m_chunk;
+        Bytes m_start;
+        Bytes m_rest;
+        bool m_isRead = false;
+    };
+
+    /// More chunks that no entry names than this are no copies but a list whose index is lost.
+    static constexpr std::size_t kCopiesLookedFor = 8;
+    /// The header, subcode, auxiliary and first sound blocks of a DV frame, and a little more.
+    static constexpr std::uint64_t kBytesComparedFirst = 1200;
+
+    /// Whether an entry from `pending` on that names no chunk, its size damaged, gives the chunk's
+    /// place: that entry takes it, out of order, as its own, and no dropped frame is left there.
+    bool IsPlaceOfAPendingEntry(std::size_t chunk, std::size_t pending) {
+        if (!m_placesOfDamagedEntries) {
+            m_placesOfDamagedEntries.emplace();
+            for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+                const IndexEntry& place = m_entries[entry].chunk;
+                if (m_named[entry] == kNone && place.size != 0)
+                    m_placesOfDamagedEntries->emplace_back(place.position, entry);
+            }
+            std::ranges::sort(*m_placesOfDamagedEntries);
+        }
+        const auto [first, last] =
+            std::ranges::equal_range(*m_placesOfDamagedEntries, m_held[chunk].position, {},
+                                     &std::pair<std::uint64_t, std::size_t>::first);
+        return std::any_of(first, last, [&](const auto& place) { return place.second >= pending; });
     }
 
     /// How far into the stream in chunks the mend has reached. A dropped frame holds a picture's
@@ -2285,6 +2398,8 @@ private:
     /// could not read, and the room that their runs fill.
     std::vector<std::pair<std::size_t, std::size_t>> m_unreadHoles;
     std::size_t m_roomOfUnreadHoles = 0;
+    /// The places that entries naming no chunk give, by place, with their entries.
+    std::optional<std::vector<std::pair<std::uint64_t, std::size_t>>> m_placesOfDamagedEntries;
     /// Of each such hole, by the entry after it, how many of its zeroed entries find no chunk whole.
     std::vector<std::size_t> m_lostInUnreadHole;
     /// Of each such hole, by the entry after it, how many of its zero-sized entries are of its run.

@@ -1142,6 +1142,16 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              file.insert(file.begin() + NthChunk(file, "00dc", 304), chunk.begin(), chunk.end());
          },
          Told::HeadersAndIndex},
+        // The last chunks then run past the sizes, as a writer that stopped leaves them; but the file
+        // ends with its index, known by its entries where its id is damaged: nothing was cut.
+        {"a filler of a frame's size inserted before the 150th frame, the sizes kept, and idx1's id "
+         "changed",
+         [](Bytes& file) {
+             file[FindCode(file, "idx1") + 1] = '8';
+             const Bytes chunk = ChunkOf("JUNK", Bytes(U32At(file, NthChunk(file, "00dc", 150) + 4)));
+             file.insert(file.begin() + NthChunk(file, "00dc", 150), chunk.begin(), chunk.end());
+         },
+         Told::HeadersAndIndex},
         // A stream's chunk in a stream list, whose sizes no longer reach past it, is a stray one: the
         // format and the stream lists behind it are still the file's.
         {"a copy of a frame chunk inserted behind the video stream header, the lists not grown",
@@ -4762,36 +4772,50 @@ TEST_F(DamagedCopies, ASuperIndexWhoseSizeIsDamagedStillGivesItsStandardIndexes)
 
 // A video super index whose entries zeros took names no standard index: the file reads as a reader
 // that knows no super index reads it, by idx1, whose entries stand in their own order, and the RIFF
-// chunks behind it give their frames as their movie lists hold them. Zeros that took its count and
-// chunk id as well leave no sign that only the count was damaged.
-TEST_F(DamagedCopies, ASuperIndexThatNamesNoPlaceLeavesTheFirstRiffChunkToIdx1) {
+// chunks behind it give their frames as their movie lists hold them; unless idx1 lost a frame that
+// the standard indexes in the movie lists name. Zeros that took its count and chunk id as well leave
+// no sign that only the count was damaged.
+TEST_F(DamagedCopies, ASuperIndexThatNamesNoPlaceLeavesTheFirstRiffChunkToIdx1WhereItLostNoFrame) {
     const WholeFile riffs = Ours("ours-riffs", 20'000'000);
-    const auto swappedWithZerosFrom = [](std::size_t from) {
+    const auto withZerosFrom = [](std::size_t from, std::function<void(Bytes&)> idx1Damage) {
         return [=](Bytes& file) {
-            SwapEntries(file, StreamEntries::Idx1(file, 'd'), 1, 2);
+            idx1Damage(file);
             const std::size_t index = FindCode(file, "indx");
             std::fill(file.begin() + index + from, file.begin() + index + 32 + 16 * U32At(file, index + 12),
                       0);
         };
     };
+    const auto swapped = [](Bytes& file) { SwapEntries(file, StreamEntries::Idx1(file, 'd'), 1, 2); };
+    // idx1 then names the 7th frame twice and the 8th not at all.
+    const auto copiedOverTheNext = [](Bytes& file) {
+        const StreamEntries entries = StreamEntries::Idx1(file, 'd');
+        entries.Name(file, 7, entries.Names(file, 6));
+    };
     const auto reordered = [](std::vector<std::size_t>& order) { std::swap(order[1], order[2]); };
     const DamagedCopy copies[] = {
         {"neighbours swapped in idx1, the video super index's entries zeroed", &riffs,
-         swappedWithZerosFrom(32), reordered, true},
+         withZerosFrom(32, swapped), reordered, true},
         {"neighbours swapped in idx1, zeros over the video super index from its chunk id on", &riffs,
-         swappedWithZerosFrom(17), reordered, true},
-        {"neighbours swapped in idx1, zeros over the video super index from its count on", &riffs,
-         swappedWithZerosFrom(12), reordered, true},
-        {"an idx1 frame entry copied over the next, zeros over the video super index from its count on",
+         withZerosFrom(17, swapped), reordered, true},
+        // A frame that idx1 lost is one that the movie list's own standard index still names: that
+        // index, and those of the RIFF chunks behind it, give the frames.
+        {"an entry copied over the next in idx1, the video super index's entries zeroed",
          &riffs,
-         [](Bytes& file) {
-             const StreamEntries frames = StreamEntries::Idx1(file, 'd');
-             frames.Name(file, 18, frames.Names(file, 17));
-             const std::size_t index = FindCode(file, "indx");
-             std::fill(file.begin() + index + 12, file.begin() + index + 32 + 16 * U32At(file, index + 12),
-                       0);
-         },
-         [](std::vector<std::size_t>& order) { order[18] = 17; }, true},
+         withZerosFrom(32, copiedOverTheNext),
+         {},
+         true},
+        {"an entry copied over the next in idx1, zeros over the video super index from its chunk id on",
+         &riffs,
+         withZerosFrom(17, copiedOverTheNext),
+         {},
+         true},
+        {"neighbours swapped in idx1, zeros over the video super index from its count on", &riffs,
+         withZerosFrom(12, swapped), reordered, true},
+        {"an entry copied over the next in idx1, zeros over the video super index from its count on",
+         &riffs,
+         withZerosFrom(12, copiedOverTheNext),
+         {},
+         true},
     };
     ExpectReads(copies);
 }

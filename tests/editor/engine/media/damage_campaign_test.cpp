@@ -138,6 +138,8 @@ protected:
         ExpectFramesOfZeroedRuns(engine, plain, faults);
         ExpectPlacesBehindUnreadRecords(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
+        if (!subject.isReference() && DamagePicturesFromEnvironment())
+            ExpectPicturesWithTheirSound(engine, subject, plain, faults);
         const bool saysCutShort = std::ranges::any_of(
             told, [](const std::string& text) { return text.find("cut short") != std::string::npos; });
         expect(!saysCutShort || plain.endsBeforeRiffSizes,
@@ -454,6 +456,58 @@ protected:
                 Format("(i) the frame at %s, behind %zu records that can't be read, is frame %d, "
                        "not %d",
                        Position(stretch.after).c_str(), stretch.records, *after, expected));
+            return;
+        }
+    }
+
+    /// (j) A DV frame carries its own sound, so each picture read shows where in the whole file's
+    /// stream it stands. Where both a picture's own sound and the sound that the engine gives with
+    /// it are found in the whole stream, they stand at one place, unless the entries as they stand
+    /// put that picture there, or it repeats the frame before, as a dropped frame does. Rounds that
+    /// it fails are still to be sorted into the reader's and the judge's, so it runs only where
+    /// VINDRAL_DAMAGE_PICTURES is set.
+    static void ExpectPicturesWithTheirSound(CAVIThread& engine, const Subject& subject,
+                                             const PlainAvi& plain, std::vector<std::string>& faults) {
+        const Samples whole = StreamSoundOf(ReadPlainly(subject.bytes, subject.kind), subject.bytes).samples;
+        // Enough stereo samples to tell one place of the test sound from every other.
+        constexpr std::size_t kKeyValues = 32;
+        const auto keyOf = [](std::span<const std::int16_t> values) {
+            return std::string(reinterpret_cast<const char*>(values.data()),
+                               kKeyValues * sizeof(std::int16_t));
+        };
+        std::map<std::string, std::ptrdiff_t> placeOf;
+        for (std::size_t at = 0; at + kKeyValues <= whole.size(); at += 2)
+            placeOf.emplace(keyOf(std::span(whole).subspan(at, kKeyValues)),
+                            static_cast<std::ptrdiff_t>(at / 2));
+        const auto find = [&](std::span<const std::int16_t> values) -> std::optional<std::ptrdiff_t> {
+            if (values.size() < kKeyValues) return std::nullopt;
+            const auto found = placeOf.find(keyOf(values));
+            return found == placeOf.end() ? std::nullopt : std::optional(found->second);
+        };
+        const Samples sound = SoundOf(engine);
+        Bytes frame(subject.kind.frameBytes);
+        std::size_t start = 0;
+        // Within the samples by which a frame's count varies.
+        constexpr std::ptrdiff_t kSlack = 8;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) {
+            const std::size_t values = 2 * static_cast<std::size_t>(engine.GetSamplesPerFrame(i));
+            const std::size_t from = std::min(start, sound.size());
+            const auto given = std::span(sound).subspan(from, std::min(values, sound.size() - from));
+            start += values;
+            if (!engine.ReadFrameDirect(i, frame)) continue;
+            FrameAudioBuffer own;
+            SampleHold hold;
+            const int count = ExtractDvAudioOf(frame, subject.standard, own, hold).samples;
+            const auto picture = find(std::span(own).first(2 * static_cast<std::size_t>(count)));
+            const auto heard = find(given);
+            if (!picture || !heard || std::abs(*picture - *heard) <= kSlack) continue;
+            const std::uint64_t position = engine.GetFramePosition(i);
+            if (i < std::ssize(plain.frameEntries) && plain.frameEntries[i].position == position) continue;
+            if (i > 0 && engine.GetFramePosition(i - 1) == position) continue;
+            faults.push_back(
+                Format("(j) frame %d, at %s, shows the picture of sample %td with the sound of "
+                       "sample %td",
+                       i, Position(position).c_str(), *picture, *heard));
             return;
         }
     }
@@ -1464,6 +1518,105 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
                       file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
             if (isCut) file.resize(FindCode(file, "idx1"));
             EXPECT_THAT(Judge(subject, file, name + "-zeroed"), testing::IsEmpty());
+        }
+    }
+}
+
+// Zeros over the movie list's size and type and the first frame's header, and from the middle of
+// the 9th frame to the middle of the 11th, leave the list's end and three frames' headers lost. The
+// chunks go on behind the zeros, and each entry names its frame's place still: every frame keeps its
+// place, those that zeros took as frames that can't be read, so that each picture stays with its sound.
+TEST_F(DamageCampaign, FramesWhoseHeadersZerosTookKeepTheirPlaces) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::size_t movi = FindCode(subject.bytes, "movi");
+    std::vector<std::size_t> frames{FindCode(subject.bytes, "00dc", movi)};
+    while (frames.size() < 11) frames.push_back(FindCode(subject.bytes, "00dc", frames.back() + 8));
+    const std::size_t frame = 8 + U32(subject.bytes, frames[0] + 4);
+    Bytes file = subject.bytes;
+    const auto zero = [&](std::size_t from, std::size_t to) {
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                  file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
+    };
+    zero(movi - 4, frames[0] + 8);
+    zero(frames[8] + frame / 2, frames[10] + frame / 2);
+    EXPECT_THAT(Judge(subject, file, "ffmpeg-zeroed"), testing::IsEmpty());
+
+    const fs::path whole = m_folder / "whole.avi";
+    const fs::path zeroed = m_folder / "zeroed.avi";
+    WriteBytes(whole, subject.bytes);
+    WriteBytes(zeroed, file);
+    CAVIThread wholeEngine;
+    CAVIThread engine;
+    ASSERT_TRUE(wholeEngine.Open(whole));
+    ASSERT_TRUE(engine.Open(zeroed));
+    ASSERT_EQ(engine.GetFrameCount(), wholeEngine.GetFrameCount());
+    for (int i = 0; i < engine.GetFrameCount(); ++i)
+        EXPECT_EQ(engine.GetFramePosition(i), wholeEngine.GetFramePosition(i)) << i;
+}
+
+// In our capture, the first standard index's entries of frames 7 and 20 swapped, and the size of
+// the one that now names frame 7 and the two entries behind it garbled. That entry takes the frame
+// at its place, out of order, which no room that the list leaves gives to the gap in front of it as
+// a frame that the index dropped: neither a copy of a frame put behind the index in the first movie
+// list, which shows no moment of its own and takes no frame's place, nor the chunk of an entry that
+// was deleted, which goes back to its own place. Every picture then stands where the entries put
+// it, with its sound.
+TEST_F(DamageCampaign, AnEntryWhoseSizeIsGarbledTakesItsFrameOutOfOrderAndACopyTakesNoFramesPlace) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const Subject subject =
+        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    constexpr std::size_t kEntries = 32;
+    constexpr std::size_t kEntryBytes = 8;
+    constexpr std::size_t kCount = 12;
+    constexpr std::size_t kBase = 20;
+    const std::size_t index = FindCode(subject.bytes, "ix00");
+    const auto entry = [&](std::size_t i) { return index + kEntries + kEntryBytes * i; };
+    const std::uint64_t base =
+        U32(subject.bytes, index + kBase) + (std::uint64_t{U32(subject.bytes, index + kBase + 4)} << 32);
+    const auto at = [](std::size_t place) { return static_cast<std::ptrdiff_t>(place); };
+    Bytes swapped = subject.bytes;
+    std::swap_ranges(swapped.begin() + at(entry(7)), swapped.begin() + at(entry(7) + kEntryBytes),
+                     swapped.begin() + at(entry(20)));
+    std::uint32_t noise = 0x2545f491;
+    for (std::size_t place = entry(20) + 5; place <= entry(20) + 22; ++place) {
+        noise = noise * 1664525 + 1013904223;
+        swapped[place] = static_cast<std::uint8_t>(noise >> 24);
+    }
+    const std::uint32_t indexBytes = U32(swapped, index + 4);
+    const auto copyBehindTheIndex = [&](Bytes& file) {
+        const std::uint64_t copied = base + U32(subject.bytes, entry(21)) - 8;
+        ASSERT_EQ(AsText(file).substr(copied, 4), "00db");
+        const Bytes copy(file.begin() + at(copied), file.begin() + at(copied + 8 + frames[21].size()));
+        file.insert(file.begin() + at(index + 8 + indexBytes), copy.begin(), copy.end());
+    };
+    const auto deleteEntry16 = [&](Bytes& file) {
+        std::copy(file.begin() + at(entry(17)), file.begin() + at(index + 8 + indexBytes),
+                  file.begin() + at(entry(16)));
+        std::fill_n(file.begin() + at(index + 8 + indexBytes - kEntryBytes), kEntryBytes, std::uint8_t{0});
+        StoreLe<std::uint32_t>(&file[index + kCount], U32(file, index + kCount) - 1);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"a copy of frame 21 behind the index", copyBehindTheIndex},
+        {"entry 16 deleted", deleteEntry16},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = swapped;
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, "ours-swapped"), testing::IsEmpty());
+        const fs::path damaged = m_folder / "ours-swapped.avi";
+        WriteBytes(damaged, file);
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
+        const Frames read = FramesOf(engine);
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            const std::size_t shown = i == 7 ? 20 : i == 20 ? 7 : i;
+            EXPECT_TRUE(read[i] == frames[shown]) << i;
         }
     }
 }
