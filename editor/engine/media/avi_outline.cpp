@@ -125,13 +125,25 @@ bool IsOnlyHeldBy(const CNoBufferingFile& file, ChunkId type, const Chunk& chunk
     return type == "strl" && isOfAStream;
 }
 
+/// Whether the id is that of a chunk of the file's information, such as "ISFT": an "I" and three
+/// capitals.
+bool IsInformationChunkId(ChunkId id) {
+    const auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return id[0] == 'I' && isCapital(id[1]) && isCapital(id[2]) && isCapital(id[3]);
+}
+
 // A stream's chunk that a writer or another program put into a header list or a stream list,
 // leaving the lists' sizes as they were, is followed by what only such a list holds: the list goes
 // on behind it. A stream's chunk followed by anything else is where the movie data starts.
 bool IsStrayStreamChunk(const CNoBufferingFile& file, ChunkId type, const Chunk& chunk, std::uint64_t limit) {
     if (!IsStreamChunkId(chunk.id) || chunk.end() > limit) return false;
     const std::optional<Chunk> next = ReadChunk(file, chunk.end());
-    return next && next->end() <= limit && IsOnlyHeldBy(file, type, *next);
+    if (!next || next->end() > limit) return false;
+    if (IsOnlyHeldBy(file, type, *next)) return true;
+    // The file's information list, its type damaged or not, goes on with an information chunk, which
+    // no movie list holds.
+    const bool isInformationList = type != "hdrl" && type != "strl" && type != "movi" && type != "rec ";
+    return isInformationList && IsInformationChunkId(next->id);
 }
 
 /// The sizes that a stream header's fields take: without a frame rectangle, with one of shorts,
@@ -1032,6 +1044,12 @@ ChunkId ListTypeOf(const CNoBufferingFile& file, const Chunk& list) {
         if (chunk->id == "avih") return "hdrl";
         if (chunk->id == "strh") return "strl";
         if (chunk->id == "dmlh") return "odml";
+        // A stream's chunk that a program put into the information list is followed by the list's
+        // own chunks, which no movie list holds.
+        if (IsMovieChunkId(chunk->id)) {
+            const std::optional<Chunk> next = ReadWholeChunk(file, chunk->end());
+            if (next && IsInformationChunkId(next->id)) return "INFO";
+        }
         if (IsHeldByAMovieList(*chunk)) return "movi";
         break;
     }

@@ -952,6 +952,15 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
             if (riffEndInTheCopy) SetU32(file, 4, at + *riffEndInTheCopy - 8);
         };
     };
+    const auto strayInTheInformationList = [](char typesFirstCharacter) {
+        return [=](Bytes& file) {
+            const std::size_t info = ListSizeOf(file, "INFO");
+            const std::size_t frame = NthChunk(file, "00dc", 100);
+            const Bytes copy(file.begin() + frame, file.begin() + frame + 8 + U32At(file, frame + 4));
+            file[info + 4] = typesFirstCharacter;
+            file.insert(file.begin() + info + 8, copy.begin(), copy.end());
+        };
+    };
     const auto strayBeforeALongFiller = [=](Bytes& file) {
         copyBehindTheHeaders('o')(file);
         file[ListSizeOf(file, "movi") - 4] = 'x';
@@ -1176,6 +1185,14 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              file.insert(file.begin() + junk + 8 + U32At(file, junk + 4), copy.begin(), copy.end());
          },
          Told::Headers, false},
+        // A frame chunk at the start of the information list, whose sizes no longer reach past it, is
+        // followed by that list's own chunks: it is a stray, and the movie list behind is the file's,
+        // whether the information list's type tells it or not.
+        {"a copy of a frame chunk inserted into the information list, the sizes kept",
+         strayInTheInformationList('I'), Told::Headers, false},
+        {"a copy of a frame chunk inserted into the information list, the sizes kept, and its type "
+         "changed",
+         strayInTheInformationList('K'), Told::Headers, false},
         // A frame chunk behind the header list, at the RIFF chunk's top level, is a stray in front of a
         // movie list known by its first chunk where its type is damaged, with bytes that an id holds
         // or not.
