@@ -732,17 +732,23 @@ private:
                 unnamed.push_back(chunk);
         }
         if (unnamed.empty() || !m_isFrames) return {};
-        // Of each unnamed chunk, the nearest named chunk before it that holds the same bytes.
+        // The first chunk of each run of unnamed ones is compared with the named chunks in front of
+        // it, nearest first; where one holds the same bytes, the run's other chunks are compared
+        // with the chunks at the same distance in front of them alone.
         std::map<std::uint64_t, std::vector<std::size_t>> copiesAt;
-        for (const std::size_t chunk : unnamed) {
-            for (std::size_t before = chunk, tried = 0; before > 0 && tried < kCopiesTried; --before) {
-                const std::size_t original = before - 1;
-                if (!m_held.IsNamed(original) || m_held.IsUnclaimed(original)) continue;
-                ++tried;
-                if (!HoldTheSameBytes(m_held[original], m_held[chunk])) continue;
-                copiesAt[m_held[chunk].position - m_held[original].position].push_back(chunk);
-                break;
+        for (auto run = unnamed.begin(); run != unnamed.end();) {
+            auto runEnd = std::next(run);
+            while (runEnd != unnamed.end() && *runEnd == *std::prev(runEnd) + 1) ++runEnd;
+            if (const auto length = DistanceToTheOriginal(*run)) {
+                std::vector<std::size_t>& copies = copiesAt[*length];
+                for (auto chunk = run; chunk != runEnd; ++chunk) {
+                    const std::size_t original = m_held.StartingAt(m_held[*chunk].position - *length);
+                    if (original != kNone && m_held.IsNamed(original) &&
+                        HoldTheSameBytes(m_held[original], m_held[*chunk]))
+                        copies.push_back(*chunk);
+                }
             }
+            run = runEnd;
         }
         const auto stretch =
             std::ranges::max_element(copiesAt, {}, [](const auto& copies) { return copies.second.size(); });
@@ -755,6 +761,19 @@ private:
         m_wasMended = true;
         NameChunksBehindTheCopy(length);
         return copies;
+    }
+
+    /// How far in front of the chunk the nearest named chunk that holds the same bytes stands, among
+    /// the few nearest.
+    std::optional<std::uint64_t> DistanceToTheOriginal(std::size_t chunk) const {
+        for (std::size_t before = chunk, tried = 0; before > 0 && tried < kCopiesTried; --before) {
+            const std::size_t original = before - 1;
+            if (!m_held.IsNamed(original) || m_held.IsUnclaimed(original)) continue;
+            ++tried;
+            if (HoldTheSameBytes(m_held[original], m_held[chunk]))
+                return m_held[chunk].position - m_held[original].position;
+        }
+        return std::nullopt;
     }
 
     /// Gives an entry that names no chunk the free chunk `length` behind its place that starts with
@@ -790,8 +809,9 @@ private:
         return true;
     }
 
-    /// How many named chunks in front of an unnamed one are compared with it.
-    static constexpr std::size_t kCopiesTried = 64;
+    /// How many named chunks in front of an unnamed one are compared with it: a stretch written
+    /// twice that holds more chunks than these is not known for one.
+    static constexpr std::size_t kCopiesTried = 16;
 
     /// A writer's dropped frame names an empty chunk, or the chunk of the frame that it repeats, which
     /// another entry names, and its entry stands in the file's order. A zero-sized frame entry out of
