@@ -290,6 +290,7 @@ public:
     // an entry of this stream names is this stream's: its id is what was damaged. One of a size that
     // can't hold what this stream holds stays the other's: a stretch lost from inside the index glued
     // an entry's id to the place and size of a chunk of the other stream whose own entry was lost.
+    // So does one of a stream that is not read.
     HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named,
                const NamedPlaces& namedElsewhere, bool isOtherWhole)
         : m_listed(listed), m_dvFrameBytes(kind.dvFrameBytes) {
@@ -311,8 +312,9 @@ public:
             const Chunk& chunk = listed.chunks[i];
             if (chunk.size == 0 && kind.isOwn(chunk.id)) m_empty.push_back(chunk.position);
             const bool isOthers =
-                kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk) ||
-                                           kind.isOthersBySize(chunk) || !kind.fits(chunk.size));
+                (kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk) ||
+                                            kind.isOthersBySize(chunk) || !kind.fits(chunk.size))) ||
+                (kind.isUnread(chunk.id) && !kind.fits(chunk.size));
             std::optional<std::uint32_t> size;
             bool isUnclaimed = false;
             if (!isOthers && !IsOfNoStream(chunk.id) && named.Has(chunk)) {
@@ -333,7 +335,8 @@ public:
                         !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk) && StandsInPlace(i));
                 }
             } else if (kind.isOwn(chunk.id)) {
-                const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
+                std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
+                if (!namedSize) namedSize = SizeAcrossALoss(i, kind, named);
                 // A header one byte short of the entry's even size ends where the entry's chunk
                 // does, its pad byte the chunk's last: the two meet the next chunk alike, and the
                 // entry's size, which reads every byte, is the one that names the chunk.
@@ -366,6 +369,24 @@ public:
     static bool IsOfNeitherStream(const StreamKind& kind, const Chunk& chunk) {
         return !kind.isOwn(chunk.id) && !kind.isOther(chunk.id) && !IsOfNoStream(chunk.id) &&
                !kind.isUnread(chunk.id);
+    }
+
+    /// The size that an entry gives the listed chunk of the stream where it names its place, though
+    /// other chunks start inside the bytes that it gives: where the header's size can't hold what the
+    /// stream holds and the entry's can, and every chunk that starts there is another stream's, bytes
+    /// lost from inside the chunk pulled the chunks behind it in, and the entry reads what is left of
+    /// it, as the index does. A chunk there that may be this stream's is one that the entry runs into.
+    std::optional<std::uint32_t> SizeAcrossALoss(std::size_t chunk, const StreamKind& kind,
+                                                 const NamedPlaces& named) const {
+        const std::vector<Chunk>& chunks = m_listed.chunks;
+        const std::optional<std::uint32_t> size = named.ShortestAt(chunks[chunk].position);
+        if (kind.fits(chunks[chunk].size) || !size || !kind.fits(*size)) return {};
+        const std::uint64_t end = EndOfChunk({chunks[chunk].position, *size});
+        for (std::size_t next = chunk + 1; next < chunks.size() && chunks[next].position < end; ++next) {
+            const bool isStray = m_next[next - 1] != chunks[next].position;
+            if (!isStray && !kind.isOther(chunks[next].id) && !kind.isUnread(chunks[next].id)) return {};
+        }
+        return size;
     }
 
     /// Whether the listed chunk starts where the one before it ends, and ends where the next starts.
@@ -464,6 +485,14 @@ public:
     bool IsInItsSizesPlace(std::size_t chunk) const { return m_isInItsSizesPlace[chunk]; }
     void Take(std::size_t chunk) { m_isTaken[chunk] = true; }
 
+    /// Whether every chunk from `first` up to, but not including, `last` is unclaimed: none of them
+    /// is left for an entry that repeats the frame before, which takes none such.
+    bool AllUnclaimed(std::size_t first, std::size_t last) const {
+        for (std::size_t chunk = first; chunk < last; ++chunk) {
+            if (!m_isUnclaimed[chunk]) return false;
+        }
+        return true;
+    }
     /// Whether no entry names any chunk from `first` up to, but not including, `last`.
     bool NoneNamed(std::size_t first, std::size_t last) const {
         const auto begin = std::ranges::lower_bound(m_unnamed, first);
@@ -696,13 +725,14 @@ private:
 
     /// How many entries that repeat the frame before lie where no chunk is left for them: between two
     /// entries that name chunks that follow each other in the list, or before its first chunk or
-    /// behind its last. The same walk as the mend's: entries that name no chunk make a gap.
+    /// behind its last, but for unclaimed chunks, which no repeat takes. The same walk as the mend's:
+    /// entries that name no chunk make a gap.
     std::size_t RepeatsWithoutAChunk() const {
         std::size_t count = 0;
         ForEachGap([](std::size_t) {},
                    [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
                        std::size_t copies) {
-                       if (after != (before == kNone ? 0 : before + 1)) return;
+                       if (!m_held.AllUnclaimed(before == kNone ? 0 : before + 1, after)) return;
                        count += copies;
                        for (std::size_t entry = first; entry < last; ++entry)
                            count += Repeats(entry) && !HasItsEmptyChunk(entry);
@@ -725,7 +755,8 @@ private:
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             const std::size_t chunk = m_named[entry];
             if (chunk == kNone) continue;
-            count += isNamed[chunk] && before != kNone && before != chunk && next[entry] == before + 1;
+            count += isNamed[chunk] && before != kNone && before != chunk && next[entry] != kNone &&
+                     next[entry] > before && m_held.AllUnclaimed(before + 1, next[entry]);
             isNamed[chunk] = true;
             before = chunk;
         }

@@ -580,33 +580,43 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
 // is whole, and the next frame starts inside it: a plain reading counts both, so that a reader that
 // keeps the damaged frame's place adds none, and one that adds a frame is still caught.
 TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) {
+    const Subject pal = DescribePalClip();
     UseStandard(Standard::Ntsc);
     const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    const Subject subject =
+    const Subject ours =
         Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
-    std::vector<Piece> frameChunks;
-    std::ranges::copy_if(subject.pieces, std::back_inserter(frameChunks),
-                         [](const Piece& piece) { return piece.id == "00db"; });
-    ASSERT_EQ(frameChunks.size(), frames.size());
     const struct {
         const char* what;
+        const Subject& subject;
         std::size_t frame;
         /// From the chunk's header.
         std::size_t from;
         std::size_t bytes;
+        /// Whether the chunk header's size was halved before: it then leads into the frame's bytes,
+        /// and the entry's size past the next chunk's start.
+        bool isSizeHalved = false;
     } cases[] = {
-        {"a block of 4 KB from the middle", 18, 94'704, 4096},
-        {"an odd number of bytes from near the start", 1, 8956, 2493},
-        {"two bytes behind the header", 30, 8, 2},
+        {"a block of 4 KB from the middle", ours, 18, 94'704, 4096},
+        {"an odd number of bytes from near the start", ours, 1, 8956, 2493},
+        {"two bytes behind the header", ours, 30, 8, 2},
+        {"PAL, an odd number of bytes from the second half, the header's size halved", pal, 18, 133'132, 3468,
+         true},
     };
-    for (const auto& [what, frame, from, bytes] : cases) {
+    for (const auto& [what, subject, frame, from, bytes, isSizeHalved] : cases) {
         SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        std::vector<Piece> frameChunks;
+        std::ranges::copy_if(subject.pieces, std::back_inserter(frameChunks),
+                             [](const Piece& piece) { return piece.id.starts_with("00d"); });
         Bytes file = subject.bytes;
+        const std::size_t size = frameChunks[frame].position + 4;
+        if (isSizeHalved) StoreLe<std::uint32_t>(&file[size], U32(file, size) / 2);
         const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameChunks[frame].position + from);
         file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
-        EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), frames.size());
-        EXPECT_THAT(Judge(subject, file, "ours-lost"), testing::IsEmpty());
+        EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), frameChunks.size());
+        EXPECT_THAT(Judge(subject, file, "lost-inside-a-frame"), testing::IsEmpty());
     }
+    UseStandard(Standard::Ntsc);
 }
 
 // Bytes lost from inside a movie list leave every size above them claiming more than the file
@@ -1027,28 +1037,32 @@ TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
 
 // A stretch lost from inside idx1's entries glues one entry's id to the place and size of an entry
 // behind it: a frame's id to a sound chunk, whose own entry was lost with the stretch, as was the
-// frame's. The chunk is still sound, and the frames of the hole are found in the movie list: a
-// reader that keeps a frame for the glued entry beside them adds a frame.
+// frame's. The chunk is still sound, of the stream read or of a second one that is not, and the
+// frames of the hole are found in the movie list: a reader that keeps a frame for the glued entry
+// beside them adds a frame.
 TEST_F(DamageCampaign, AFrameEntryGluedToALostSoundEntrysPlaceNamesNoFrame) {
+    const auto ffmpeg = [this] { return DescribeFfmpegsClip(); };
+    const auto pal = [this] { return DescribePalClip(); };
+    const auto twoSounds = [this] { return DescribeTwoSoundClip(); };
     const struct {
         const char* what;
-        Standard standard;
-        int frames;
+        std::function<Subject()> describe;
         /// Of the frame entries, the one whose id is kept, and the bytes lost from inside it on.
         int entry;
         std::size_t from;
         std::size_t bytes;
+        /// The id of the entry `bytes` behind it, whose place and size the glued entry takes.
+        const char* gluedTo;
     } cases[] = {
-        {"NTSC, its flags and the next sound entry's id lost", Standard::Ntsc, 45, 20, 8, 16},
-        {"PAL, from the last byte of its flags to three entries on", Standard::Pal, 36, 28, 7, 48},
-        {"NTSC, from its first byte of flags to five entries on", Standard::Ntsc, 45, 3, 4, 80},
+        {"NTSC, its flags and the next sound entry's id lost", ffmpeg, 20, 8, 16, "01wb"},
+        {"PAL, from the last byte of its flags to three entries on", pal, 28, 7, 48, "01wb"},
+        {"NTSC, from its first byte of flags to five entries on", ffmpeg, 3, 4, 80, "01wb"},
+        {"two sounds, from its id's last byte to the second sound's entry 98 entries on", twoSounds, 1, 3,
+         1568, "02wb"},
     };
-    for (const auto& [what, standard, frames, entry, from, bytes] : cases) {
+    for (const auto& [what, describe, entry, from, bytes, gluedTo] : cases) {
         SCOPED_TRACE(what);
-        UseStandard(standard);
-        const fs::path clip =
-            MakeClip(m_folder / "glued.avi", {.standard = standard, .frames = frames, .sound = kStereoSound});
-        const Subject subject = Describe("glued", clip, standard);
+        const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
         std::size_t at = index + 8;
         for (int nth = entry; AsText(subject.bytes).substr(at, 4) != "00dc" || nth-- > 0;) at += 16;
@@ -1056,7 +1070,7 @@ TEST_F(DamageCampaign, AFrameEntryGluedToALostSoundEntrysPlaceNamesNoFrame) {
         const auto first = file.begin() + static_cast<std::ptrdiff_t>(at + from);
         file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
         // The glued entry names the sound chunk of the entry `bytes` behind it.
-        ASSERT_EQ(AsText(subject.bytes).substr(at + bytes, 4), "01wb");
+        ASSERT_EQ(AsText(subject.bytes).substr(at + bytes, 4), gluedTo);
         ASSERT_EQ(U32(file, at + 8), U32(subject.bytes, at + bytes + 8));
         ASSERT_EQ(U32(file, at + 12), U32(subject.bytes, at + bytes + 12));
         EXPECT_THAT(Judge(subject, file, "glued-lost"), testing::IsEmpty());
@@ -1198,6 +1212,42 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsRecordsBeforeEntriesDeletedFromAnUnread
     ASSERT_EQ(plain.zeroedRuns.size(), 1u);
     EXPECT_EQ(plain.zeroedRuns[0].frames.size(), 4u);
     EXPECT_THAT(Judge(subject, file, "reference-zeroed-beside-a-hole"), testing::IsEmpty());
+}
+
+// An entry copied over the next repeats the frame before, and holds the place of the chunk that
+// its next entry named. Where that chunk's id is damaged too, it is a chunk that no repeat takes,
+// so the repeat takes none that the list holds for the entries: the records behind the last whole
+// entry, whose entries zeros took, are still theirs.
+TEST_F(DamageCampaign, ACopyOverARecordWhoseIdIsDamagedLeavesTheZeroedEntriesTheirRecords) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    std::vector<std::size_t> records;
+    for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(subject.bytes, index + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
+    }
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const struct {
+        const char* what;
+        /// The record whose id is damaged, and over whose entry the one before is copied.
+        std::size_t copiedOver;
+        /// The entries zeroed, from the last.
+        std::size_t zeroed;
+    } cases[] = {
+        {"record 30, the last entry zeroed", 30, 1},
+        {"record 12, the last two entries zeroed", 12, 2},
+    };
+    for (const auto& [what, copiedOver, zeroed] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        // Its entries count from the file's start.
+        file[U32(file, records[copiedOver] + 8)] = '1';
+        std::copy_n(at(records[copiedOver - 1]), 16, at(records[copiedOver]));
+        std::fill(at(records[kReferenceFrames - zeroed]), at(records.back() + 16), std::uint8_t{0});
+        EXPECT_THAT(Judge(subject, file, "reference-copied-zeroed"), testing::IsEmpty());
+    }
 }
 
 // A filler put at the start of the movie list after the index was written, the lists grown to hold
