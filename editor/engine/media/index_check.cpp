@@ -641,6 +641,8 @@ public:
         if (m_isFrames) {
             const std::size_t takersOfChunks = takers - RepeatsWithoutAChunk();
             m_roomOfRepeats = (shown > takersOfChunks ? shown - takersOfChunks : 0) - m_room;
+            m_roomOfRepeatsGiven = m_roomOfRepeats;
+            m_placelessRepeats = PlacelessRepeatsWithoutAChunk();
             KeepRoomForZeroedRuns();
             m_roomForZeroed += EntriesBeyondTheChunksOfUnreadHoles();
         }
@@ -662,6 +664,7 @@ public:
                        MendGap(first, last, before, after, copies);
                        if (last < m_entries.size()) m_chunks.push_back(m_entries[last].chunk);
                    });
+        GiveUpThePlacesOfRepeatsThatZeroedRunsTook();
         TakeDroppedLeftOver();
         PlaceAddedBySound();
         wasMended |= m_wasMended || m_held.WasAHeaderDamaged();
@@ -738,6 +741,40 @@ private:
                            count += Repeats(entry) && !HasItsEmptyChunk(entry);
                    });
         return count + CopiesWithoutAChunk();
+    }
+
+    /// Whether the zero-sized entry names the place of no chunk of the stream, not even an empty one:
+    /// no writer's dropped frame does, so zeros took its size, and its place with it or not.
+    bool NamesNoPlace(std::size_t entry) const {
+        const std::uint64_t place = m_entries[entry].chunk.position;
+        return Repeats(entry) && m_held.StartingAt(place) == kNone && !m_held.IsEmptyAt(place);
+    }
+
+    /// The entries that `RepeatsWithoutAChunk` counts that name no place, in the index's order.
+    std::vector<std::size_t> PlacelessRepeatsWithoutAChunk() const {
+        std::vector<std::size_t> placeless;
+        ForEachGap(
+            [](std::size_t) {},
+            [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after, std::size_t) {
+                if (!m_held.AllUnclaimed(before == kNone ? 0 : before + 1, after)) return;
+                for (std::size_t entry = first; entry < last; ++entry) {
+                    if (!HasItsEmptyChunk(entry) && NamesNoPlace(entry)) placeless.push_back(entry);
+                }
+            });
+        return placeless;
+    }
+
+    // A zero-sized entry that names no place, where no chunk is left for it, leaves the room of a
+    // frame that takes none, which a run of zeroed entries that stands for every chunk of its hole
+    // takes. But such an entry is no writer's dropped frame: it lost its size, and the chunk that it
+    // stood for is one of those that the run took. Kept as well, it would add a frame to the file
+    // and put every picture behind it a frame after its sound, so it gives up its place, one for
+    // each chunk that the runs took of that room, before a writer's dropped frame gives up any.
+    void GiveUpThePlacesOfRepeatsThatZeroedRunsTook() {
+        const std::size_t taken = std::min(m_roomOfRepeatsGiven - m_roomOfRepeats, m_shownPlaceless.size());
+        for (std::size_t given = taken; given-- > 0;)
+            m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(m_shownPlaceless[given]));
+        m_wasMended |= taken > 0;
     }
 
     /// How many entries name a chunk again that an entry before them names, away from it, between
@@ -1156,6 +1193,8 @@ private:
                     continue;
                 }
                 if (!m_isZeroed[entry] || !takeChoice(&m_entries[entry].chunk)) {
+                    if (std::ranges::binary_search(m_placelessRepeats, entry))
+                        m_shownPlaceless.push_back(m_chunks.size());
                     m_chunks.push_back(m_entries[entry].chunk);
                     repeats += !HasItsEmptyChunk(entry);
                 }
@@ -2089,8 +2128,13 @@ private:
     // for no chunk at all.
     std::size_t m_roomForZeroed = 0;
     /// The room that dropped frames with no chunk beside them leave, for zeroed entries that stand
-    /// for every chunk of their hole.
+    /// for every chunk of their hole: what is left of it, and what they left at first.
     std::size_t m_roomOfRepeats = 0;
+    std::size_t m_roomOfRepeatsGiven = 0;
+    /// Of the entries that leave that room, those that name no place, in the index's order, and where
+    /// each stands among the chunks, once shown.
+    std::vector<std::size_t> m_placelessRepeats;
+    std::vector<std::size_t> m_shownPlaceless;
     /// Of the room, what each hole's zeroed entries fill, by the entry after the hole.
     std::vector<std::size_t> m_keptForZeroed;
     /// The chunks, from the first up to the second, of each hole of zeroed entries that the walk

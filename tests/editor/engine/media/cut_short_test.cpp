@@ -5454,9 +5454,10 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          },
          {},
          true},
-        // Where the zeros leave the entry no place either, it stays a dropped frame, which repeats the
-        // 100th between two frames side by side and takes no chunk there: the run of zeroed entries
-        // behind still stands for every frame up to the next entry, the 101st's chunk among them.
+        // Where the zeros leave the entry no place either, it names no chunk, as no writer's dropped
+        // frame does. The run of zeroed entries behind stands for every frame up to the next entry,
+        // the 101st's chunk among them: the entry was that frame's, and gives up its place, so that
+        // no frame is added and every picture stays with its sound.
         {"the 102nd frame's entry zeroed but for its id and swapped with the 101st, nine frames' entries "
          "zeroed behind",
          &ffmpeg,
@@ -5467,7 +5468,21 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              std::fill(file.begin() + Idx1EntryOf(file, 'd', 102), file.begin() + Idx1EntryOf(file, 'd', 111),
                        0);
          },
-         [](std::vector<std::size_t>& order) { order.insert(order.begin() + 100, 99); }, true},
+         {},
+         true},
+        // So where its place lies inside the chunk that the entry before it names, at the file's start.
+        {"the second frame's entry sized 0 and named inside the first frame's chunk, swapped with the "
+         "first, seventeen frames' entries zeroed behind",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Idx1(file, 'd');
+             entries.Name(file, 1, {FrameHeader(ffmpeg, 0) + 224, 0});
+             SwapEntries(file, entries, 0, 1);
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 2), file.begin() + Idx1EntryOf(file, 'd', 19),
+                       0);
+         },
+         {},
+         true},
         // Nine frames' entries zeroed without their sound's stand for nine of the ten chunks in their
         // hole, the 101st frame's among them: the chunk that none of them stands for is no frame,
         // whatever room the dropped frame leaves.
@@ -5484,7 +5499,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          },
          true},
         // With one sound entry zeroed among them, the run's entries are as many as the hole's chunks:
-        // they stand for every one of them.
+        // they stand for every one of them, and the entry that names no place gives up its own.
         {"the 102nd frame's entry zeroed but for its id and swapped with the 101st, nine frames' entries "
          "and one sound entry zeroed behind",
          &ffmpeg,
@@ -5493,7 +5508,8 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              zeroedFrameEntries(file, 102, 111);
              std::fill_n(file.begin() + Idx1EntryOf(file, 'w', 105), 16, 0);
          },
-         [](std::vector<std::size_t>& order) { order.insert(order.begin() + 100, 99); }, true},
+         {},
+         true},
         // A copy of the entry before, between two frames side by side, takes no chunk either.
         {"the 101st frame's entry copied behind it, nine frames' entries zeroed behind", &ffmpeg,
          [&](Bytes& file) {

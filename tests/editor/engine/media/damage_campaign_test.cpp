@@ -231,9 +231,10 @@ protected:
         std::ptrdiff_t last = -1;
         for (std::ptrdiff_t i = 0; i < std::ssize(plain.frameEntries); ++i) {
             const PlainEntry& entry = plain.frameEntries[i];
-            // A record that can't be read may have been mended or dropped as much as an entry that
-            // names nothing.
-            if (entry.named == Named::Nothing || entry.named == Named::NotRead) ++namesNothing;
+            // A record that can't be read, and a zero-sized entry that names no place, may have been
+            // mended or dropped as much as an entry that names nothing.
+            if (entry.named == Named::Nothing || entry.named == Named::NotRead || entry.namesNoPlace)
+                ++namesNothing;
             if (!entry.NamesAChunk()) continue;
             const std::ptrdiff_t from = std::max(last + 1, i - namesNothing);
             const std::ptrdiff_t to = std::min(frames - 1, i + unnamed);
@@ -894,6 +895,65 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         }
         EXPECT_THAT(Judge(subject, file, "run-over-a-frame-header"), testing::IsEmpty());
     }
+}
+
+// Zeros over most of idx1 beside damage elsewhere, and readings that give every frame of the file in
+// its place, which the judge lets by.
+class DamageBesideZeroedEntries : public DamageCampaign {
+protected:
+    /// The frame entries of ffmpeg's clip and its frames' places, and a copy to damage.
+    void SetUp() override {
+        DamageCampaign::SetUp();
+        m_subject = DescribeFfmpegsClip();
+        const std::size_t index = FindCode(m_subject.bytes, "idx1", FindCode(m_subject.bytes, "movi"));
+        for (std::size_t at = index + 8; at + 16 <= m_subject.bytes.size(); at += 16) {
+            if (AsText(m_subject.bytes).substr(at, 4) == "00dc") m_frameEntries.push_back(at);
+        }
+        for (const Piece& piece : m_subject.pieces) {
+            if (piece.id == "00dc") m_frames.push_back(piece.position);
+        }
+        m_file = m_subject.bytes;
+    }
+
+    /// Zeros over the entries from frame `first`'s up to frame `end`'s.
+    void ZeroEntries(std::size_t first, std::size_t end) {
+        std::fill(At(m_frameEntries[first]), At(m_frameEntries[end]), 0);
+    }
+    Bytes::iterator At(std::size_t place) { return m_file.begin() + static_cast<std::ptrdiff_t>(place); }
+
+    Subject m_subject;
+    std::vector<std::size_t> m_frameEntries;
+    std::vector<std::uint64_t> m_frames;
+    Bytes m_file;
+};
+
+// A frame's entry of size 0 whose place lies inside the chunk that the entry beside it names holds
+// no frame chunk's header, as no writer's dropped frame does: it lost its size, and a reader may drop
+// it where the run of zeroed entries behind took the frame that it stood for, so that no frame is
+// added and every picture keeps its sound.
+TEST_F(DamageBesideZeroedEntries, AnEntryOfSizeZeroThatNamesNoPlaceMayGiveUpItsPlace) {
+    const std::size_t movie = FindCode(m_file, "movi");
+    StoreLe<std::uint32_t>(&m_file[m_frameEntries[1] + 8],
+                           static_cast<std::uint32_t>(m_frames[0] + 224 - movie));
+    StoreLe<std::uint32_t>(&m_file[m_frameEntries[1] + 12], 0);
+    std::swap_ranges(At(m_frameEntries[0]), At(m_frameEntries[0] + 16), At(m_frameEntries[1]));
+    ZeroEntries(2, 19);
+    const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
+    ASSERT_EQ(plain.frameEntries.front().named, Named::Dropped);
+    EXPECT_TRUE(plain.frameEntries.front().namesNoPlace);
+    EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-placeless-drop"), testing::IsEmpty());
+}
+
+// A frame whose header was given another stream's number and a third of its size, its entry among
+// zeroed ones, is a DV frame from where the chunk before it ends to where the next one starts: one of
+// the frames that the file holds whole, which a reader that finds it by its bytes gives.
+TEST_F(DamageBesideZeroedEntries, AFrameWhoseHeaderLostItsIdAndSizeIsOneOfTheFilesFrames) {
+    ZeroEntries(25, 42);
+    m_file[m_frames[39]] = '2';
+    StoreLe<std::uint32_t>(&m_file[m_frames[39] + 4], 40'000);
+    const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
+    EXPECT_EQ(plain.frameChunks, m_frames);
+    EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-header-lost"), testing::IsEmpty());
 }
 
 // A frame entry of size 0 swapped with the next stands out of order at a whole chunk that no entry
