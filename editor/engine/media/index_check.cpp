@@ -6,10 +6,12 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <ranges>
 
 #include "dv/dif.h"
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/reference_format.h"
+#include "platform/bytes.h"
 
 namespace vindral {
 namespace {
@@ -471,6 +473,7 @@ public:
     }
 
     std::size_t Count() const { return m_chunks.size(); }
+    const ListedChunks& Listed() const { return m_listed; }
     const IndexEntry& operator[](std::size_t chunk) const { return m_chunks[chunk]; }
 
     /// The chunk that fills more than half of its own bytes with the place that an entry names, if
@@ -659,6 +662,7 @@ public:
             if (m_named.back() != kNone) held.Name(m_named.back());
         }
         NameChunksOfLostSizes();
+        MendSizesLostWithTheirHeaders();
         const std::vector<std::size_t> copies = CopiesOfAStretchWrittenTwice();
         held.FindUnnamed();
         for (const std::size_t copy : copies) held.Take(copy);
@@ -671,9 +675,11 @@ public:
         for (std::size_t chunk = 0; chunk < held.Count(); ++chunk)
             heldBefore += held[chunk].position < roomEnd && !held.IsUnclaimed(chunk);
         const HiddenCount hidden = HiddenChunks();
-        const std::size_t shown = heldBefore + hidden.shown - std::min(heldBefore, copies.size());
+        heldBefore -= std::min(heldBefore, copies.size());
         std::size_t takers = 0;
         for (std::size_t entry = 0; entry < entries.size(); ++entry) takers += !HasItsEmptyChunk(entry);
+        if (heldBefore + hidden.shown > takers) heldBefore -= SetCopiesAside();
+        const std::size_t shown = heldBefore + hidden.shown;
         m_room = shown > takers ? shown - takers : 0;
         const std::size_t all = shown + hidden.filling;
         m_roomForZeroed = m_isFrames && all > takers + m_room ? all - takers - m_room : 0;
@@ -842,6 +848,31 @@ private:
         }
     }
 
+    // A frame's entry whose size was damaged, where the chunk header at its place was lost too, names
+    // bytes that the walk could not read. Where those bytes run from the end of a chunk that it found,
+    // or the lists' start, to the start of the next, or the lists' end, and a DV frame's chunk fills
+    // them exactly, that chunk is the entry's: its frame is read in its place as its bytes stand, and
+    // holds that place, so that the pictures behind it keep their sound.
+    void MendSizesLostWithTheirHeaders() {
+        const std::uint32_t frameBytes = m_held.DvFrameBytes();
+        if (!m_isFrames || frameBytes == 0) return;
+        const std::uint64_t chunkBytes = kChunkHeaderBytes + std::uint64_t{frameBytes} + frameBytes % 2;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            IndexEntry& place = m_entries[entry].chunk;
+            if (m_named[entry] != kNone || place.size == 0 || place.size == frameBytes) continue;
+            const std::uint64_t end = place.position + chunkBytes;
+            const std::vector<ByteRange> hiding = m_held.HidingIn(place.position, end);
+            const bool isOneFrameChunk =
+                hiding.size() == 1 && hiding[0].begin == place.position && hiding[0].end == end;
+            const bool liesBetweenFoundChunks =
+                (place.position == m_lists.begin || m_held.EndsAt(place.position)) &&
+                (end == m_lists.end || m_held.StartsAt(end));
+            if (!isOneFrameChunk || !liesBetweenFoundChunks) continue;
+            place.size = frameBytes;
+            m_wasMended = true;
+        }
+    }
+
     /// Whether `place` does not lie between the places that the entries of nonzero size on either
     /// side name, where these stand in order: where they don't, it is not known which was moved.
     static bool StandsOutOfOrder(std::uint64_t place, std::optional<std::uint64_t> before,
@@ -973,10 +1004,11 @@ private:
     // entries of the stream lie in it, these take none of its chunks but those under the places
     // that they name: the room that the run fills is kept for the rest, which go beside the chunks
     // next to them in the file, if anywhere, once the index is read. Entries deleted from a hole
-    // that the walk could not read are only guessed at from the chunks that it holds, while zeroed
-    // entries count their own: the zeroed runs take the room first.
+    // between two named chunks keep the room of the chunks that it holds beyond its entries too; they
+    // are only guessed at from those chunks, while zeroed entries count their own: the zeroed runs
+    // take the room first.
     void KeepRoomForZeroedRuns() {
-        m_keptForZeroed.assign(m_entries.size() + 1, 0);
+        m_keptForHoles.assign(m_entries.size() + 1, 0);
         m_lostInUnreadHole.assign(m_entries.size() + 1, 0);
         m_joiningRun.assign(m_entries.size() + 1, 0);
         for (const bool isOfDeletedEntries : {false, true}) KeepRoomForRuns(isOfDeletedEntries);
@@ -1010,17 +1042,20 @@ private:
                 const std::size_t taken = isRead ? takers : ChunksUnder(first, last, from, after);
                 const std::size_t zeroed = ZeroedIn(first, last);
                 if ((zeroed == 0) != isOfDeletedEntries) return;
-                // Where the walk could not read a hole between two chunks that entries name, and
-                // holds more chunks there than the gap has entries, entries were deleted from the
-                // index: the chunks that the gap's entries don't take are the hole's own, as a
-                // zeroed run's would be.
+                // Where a hole between two chunks that entries name holds more chunks than the gap
+                // has entries, entries were deleted from the index: the chunks that the gap's
+                // entries don't take are the hole's own, as a zeroed run's would be. So they are
+                // where the walk read the hole whole and its neighbours stand in order with theirs,
+                // which entries swapped far apart don't: a chunk that an entry out of order left
+                // elsewhere is only a guess beside them, and takes no room that they fill.
                 const bool isBetweenNamed = before != kNone && after != m_held.Count();
-                const bool wereDeleted = !isRead && isBetweenNamed && free > takers;
+                const bool wereDeleted =
+                    isBetweenNamed && free > takers && (!isRead || StandsInOrderAround(first, last));
                 const std::size_t run = zeroed > 0 ? zeroed : wereDeleted ? free : 0;
                 if (run == 0) return;
                 std::size_t kept = std::min({run, free - std::min(free, taken), m_room});
                 if (isRead) {
-                    m_keptForZeroed[last] = kept;
+                    m_keptForHoles[last] = kept;
                 } else {
                     const std::size_t runFrom =
                         zeroed > 0 ? FirstChunkOfTheRun(first, last, from, after, begin, end) : from;
@@ -1362,20 +1397,22 @@ private:
         // hole: that chunk is no further frame. One whose empty chunk stands at its place holds its
         // own, and the chunks behind it are the frames that follow.
         while (isHole && repeats > 0 && takeChoice(nullptr, true, false)) --repeats;
+        // The room kept for the chunks of deleted entries is theirs, here.
+        const std::size_t zeroedHere = ZeroedIn(first, last);
+        if (zeroedHere == 0 && last < m_keptForHoles.size()) m_room += std::exchange(m_keptForHoles[last], 0);
         while (isHole && m_room > 0 && takeChoice(nullptr, true)) {
             m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
             --m_room;
         }
         // The room that dropped frames leave goes only to zeroed entries that, with the gap's own,
         // stand for every chunk of their hole.
-        const std::size_t zeroedHere = ZeroedIn(first, last);
         const bool standsForAll = choices.size() <= zeroedHere + (last - first);
         // Where no entry names a chunk of the run's hole and its neighbours stand in order with
         // theirs, the chunks that the run stood for are its frames between them, as its entries
         // were: the sound, which entries out of order elsewhere may show off by a frame, moves none.
         const bool standsBetweenItsNeighbours =
             isHole && isRead && m_held.NoneNamed(from, after) && StandsInOrderAround(first, last);
-        std::size_t kept = last < m_keptForZeroed.size() ? std::exchange(m_keptForZeroed[last], 0) : 0;
+        std::size_t kept = last < m_keptForHoles.size() ? std::exchange(m_keptForHoles[last], 0) : 0;
         for (std::size_t zeroed = zeroedHere; isHole && zeroed > 0; --zeroed) {
             std::size_t* room = kept > 0                              ? &kept
                                 : m_roomForZeroed > 0                 ? &m_roomForZeroed
@@ -1646,7 +1683,8 @@ private:
         std::optional<StreamPlaces> places;
         for (const std::size_t chunk : inOrder) {
             if (m_room == 0) break;
-            if (!m_held.IsFree(chunk) || m_held.IsNamedElsewhere(chunk) || m_held.IsUnclaimed(chunk))
+            if (!m_held.IsFree(chunk) || m_held.IsNamedElsewhere(chunk) || m_held.IsUnclaimed(chunk) ||
+                IsPlaceOfAPendingEntry(chunk, last))
                 continue;
             if (!places) places.emplace(*this, last);
             const bool isBesideAfter = afterStandsInOrder && chunk < after && m_held.NoneNamed(chunk, after);
@@ -1660,6 +1698,114 @@ private:
             ++taken;
         }
         return taken;
+    }
+
+    // A DV frame chunk that no entry names whose bytes are those of another frame chunk, one that an
+    // entry names or, where none does, one before it in the file, is a copy of that frame, such as a
+    // program that copied bytes within the file leaves: it shows no moment of its own, so it takes no
+    // frame's place and makes no room for a dropped one. Frames differ in their first DIF blocks,
+    // which hold the time code and the first of the sound, so those are compared first.
+    std::size_t SetCopiesAside() {
+        // A record names a frame of its data file, and a copy of one names the same frame again.
+        if (!m_isFrames || m_held.DvFrameBytes() == 0) return 0;
+        std::vector<std::size_t> unnamed;
+        for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
+            if (m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk) &&
+                m_held[chunk].position < m_roomEnd)
+                unnamed.push_back(chunk);
+        }
+        if (unnamed.empty() || unnamed.size() > kCopiesLookedFor) return 0;
+        std::size_t copies = 0;
+        for (const std::size_t chunk : unnamed) {
+            ChunkBytes mine(m_file, m_held[chunk]);
+            bool isCopy = false;
+            for (std::size_t other = 0; other < m_held.Count() && !isCopy; ++other) {
+                const bool mayBeCopied = other != chunk && (m_held.IsNamed(other) || other < chunk) &&
+                                         !m_held.IsUnclaimed(other) &&
+                                         m_held[other].size == m_held[chunk].size;
+                isCopy = mayBeCopied && mine.IsSameAs(m_file, m_held[other]);
+            }
+            if (!isCopy || IsNamedByAStandardIndex(m_held[chunk].position)) continue;
+            m_held.Take(chunk);
+            m_wasMended = true;
+            ++copies;
+        }
+        return copies;
+    }
+
+    // A copy whose place an entry of a standard index in the lists names, one that the reading did
+    // not take such as an index behind a run that the copy moved, stands where that entry puts it,
+    // as the format has it.
+    bool IsNamedByAStandardIndex(std::uint64_t place) const {
+        constexpr std::size_t kBase = 12;
+        for (const Chunk& index : m_held.Listed().chunks) {
+            if (index.id[0] != 'i' || index.id[1] != 'x' || index.size < avi::kIndexHeaderBytes) continue;
+            Bytes body(std::min<std::uint64_t>(index.size, kIndexBytesLookedAt));
+            if (m_file.ReadAt(index.body(), body) != body.size()) continue;
+            const auto base = LoadLe<std::uint64_t>(&body[kBase]);
+            for (std::size_t at = avi::kIndexHeaderBytes; at + avi::kStandardEntryBytes <= body.size();
+                 at += avi::kStandardEntryBytes) {
+                if (base + LoadLe<std::uint32_t>(&body[at]) == place + kChunkHeaderBytes) return true;
+            }
+        }
+        return false;
+    }
+
+    /// Beyond the entries of the longest standard index that a writer makes.
+    static constexpr std::uint64_t kIndexBytesLookedAt = 4 << 20;
+
+    /// A chunk's bytes, read as far as they are compared.
+    class ChunkBytes {
+    public:
+        ChunkBytes(const CNoBufferingFile& file, const IndexEntry& chunk) : m_chunk(chunk) {
+            m_start.resize(std::min<std::uint64_t>(chunk.size, kBytesComparedFirst));
+            m_isRead = file.ReadAt(chunk.position + kChunkHeaderBytes, m_start) == m_start.size();
+        }
+
+        bool IsSameAs(const CNoBufferingFile& file, const IndexEntry& other) {
+            Bytes start(m_start.size());
+            if (!m_isRead || file.ReadAt(other.position + kChunkHeaderBytes, start) != start.size() ||
+                start != m_start)
+                return false;
+            const std::uint64_t rest = m_chunk.size - m_start.size();
+            if (m_rest.empty() && rest > 0) {
+                m_rest.resize(rest);
+                m_isRead = file.ReadAt(m_chunk.position + kChunkHeaderBytes + m_start.size(), m_rest) == rest;
+            }
+            Bytes theirs(rest);
+            return m_isRead &&
+                   file.ReadAt(other.position + kChunkHeaderBytes + m_start.size(), theirs) == rest &&
+                   theirs == m_rest;
+        }
+
+    private:
+        IndexEntry m_chunk;
+        Bytes m_start;
+        Bytes m_rest;
+        bool m_isRead = false;
+    };
+
+    /// More chunks that no entry names than this are no copies but a list whose index is lost.
+    static constexpr std::size_t kCopiesLookedFor = 8;
+    /// The header, subcode, auxiliary and first sound blocks of a DV frame, and a little more.
+    static constexpr std::uint64_t kBytesComparedFirst = 1200;
+
+    /// Whether an entry from `pending` on that names no chunk, its size damaged, gives the chunk's
+    /// place: that entry takes it, out of order, as its own, and no dropped frame is left there.
+    bool IsPlaceOfAPendingEntry(std::size_t chunk, std::size_t pending) {
+        if (!m_placesOfDamagedEntries) {
+            m_placesOfDamagedEntries.emplace();
+            for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+                const IndexEntry& place = m_entries[entry].chunk;
+                if (m_named[entry] == kNone && place.size != 0)
+                    m_placesOfDamagedEntries->emplace_back(place.position, entry);
+            }
+            std::ranges::sort(*m_placesOfDamagedEntries);
+        }
+        const auto [first, last] =
+            std::ranges::equal_range(*m_placesOfDamagedEntries, m_held[chunk].position, {},
+                                     &std::pair<std::uint64_t, std::size_t>::first);
+        return std::any_of(first, last, [&](const auto& place) { return place.second >= pending; });
     }
 
     /// How far into the stream in chunks the mend has reached. A dropped frame holds a picture's
@@ -2251,14 +2397,15 @@ private:
     }
 
     // A chunk whose header is overwritten still shows itself where the walk's chunks end at its
-    // place and start at its end, or the lists end there. Where the header there is another chunk's,
-    // the entry names none.
+    // place and start at its end, or the lists start or end there. Where the header there is another
+    // chunk's, the entry names none.
     bool ShowsItself(const NamedChunk& entry) const {
         const std::optional<Chunk> header = ReadChunk(m_file, entry.chunk.position);
         if (header && (header->id == entry.id || header->size == entry.chunk.size)) return true;
         if (header && (IsStreamId(header->id) || IsOfNoStream(header->id))) return false;
         const std::uint64_t end = EndOfChunk(entry.chunk);
-        return m_held.EndsAt(entry.chunk.position) && (m_held.StartsAt(end) || end == m_lists.end);
+        return (entry.chunk.position == m_lists.begin || m_held.EndsAt(entry.chunk.position)) &&
+               (m_held.StartsAt(end) || end == m_lists.end);
     }
 
     // Bytes lost from inside a frame pull the chunks behind it into the bytes that its entry gives,
@@ -2395,12 +2542,14 @@ private:
     /// each stands among the chunks, once shown.
     std::vector<std::size_t> m_placelessRepeats;
     std::vector<std::size_t> m_shownPlaceless;
-    /// Of the room, what each hole's zeroed entries fill, by the entry after the hole.
-    std::vector<std::size_t> m_keptForZeroed;
+    /// Of the room, what each hole's zeroed or deleted entries fill, by the entry after the hole.
+    std::vector<std::size_t> m_keptForHoles;
     /// The chunks, from the first up to the second, of each hole of zeroed entries that the walk
     /// could not read, and the room that their runs fill.
     std::vector<std::pair<std::size_t, std::size_t>> m_unreadHoles;
     std::size_t m_roomOfUnreadHoles = 0;
+    /// The places that entries naming no chunk give, by place, with their entries.
+    std::optional<std::vector<std::pair<std::uint64_t, std::size_t>>> m_placesOfDamagedEntries;
     /// Of each such hole, by the entry after it, how many of its zeroed entries find no chunk whole.
     std::vector<std::size_t> m_lostInUnreadHole;
     /// Of each such hole, by the entry after it, how many of its zero-sized entries are of its run.
