@@ -239,6 +239,9 @@ struct StreamKind {
     /// of this stream names it: a DV frame's size, which no sound chunk of the file has, is a frame's
     /// chunk whose entry was given the sound's id, and never sound.
     std::function<bool(const Chunk&)> isOthersBySize = [](const Chunk&) { return false; };
+    /// Whether a chunk of the other stream of that size can hold what the other stream holds. One
+    /// that can't, with the other's id, is no chunk that the other stream lost an entry of.
+    std::function<bool(std::uint32_t)> othersFit = [](std::uint32_t) { return true; };
     /// The fewest bytes that a chunk of the stream holds past its header.
     std::uint32_t leastBytes = 0;
     /// Of a stream of DV frames, a frame's bytes: the frame that bytes the walk could not read hold
@@ -287,7 +290,9 @@ public:
     // A chunk that an entry of another stream names by its place and size is that entry's, though
     // a damaged header gives it this stream's id: no entry of this stream dropped it. And where each
     // entry of the other stream read has a chunk of its own, a chunk with that stream's id that only
-    // an entry of this stream names is this stream's: its id is what was damaged. One of a size that
+    // an entry of this stream names is this stream's: its id is what was damaged. So is one that the
+    // other stream can't hold, such as a sound chunk of a frame's id beside zeroed entries: no
+    // entry of the other stream was lost for it. One of a size that
     // can't hold what this stream holds stays the other's: a stretch lost from inside the index glued
     // an entry's id to the place and size of a chunk of the other stream whose own entry was lost.
     // So does one of a stream that is not read.
@@ -312,8 +317,9 @@ public:
             const Chunk& chunk = listed.chunks[i];
             if (chunk.size == 0 && kind.isOwn(chunk.id)) m_empty.push_back(chunk.position);
             const bool isOthers =
-                (kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk) ||
-                                            kind.isOthersBySize(chunk) || !kind.fits(chunk.size))) ||
+                (kind.isOther(chunk.id) &&
+                 ((!isOtherWhole && kind.othersFit(chunk.size)) || namedElsewhere.Has(chunk) ||
+                  kind.isOthersBySize(chunk) || !kind.fits(chunk.size))) ||
                 (kind.isUnread(chunk.id) && !kind.fits(chunk.size));
             std::optional<std::uint32_t> size;
             bool isUnclaimed = false;
@@ -2426,7 +2432,8 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
                                        return !frameSizes.holdsReferences &&
                                               chunk.size == frameSizes.frameBytes &&
                                               !std::ranges::binary_search(soundSizes, chunk.size);
-                                   }};
+                                   },
+                               .othersFit = canBeFrame};
     const bool givesSound = GivesSound(index);
     const auto roomEnd = [&](EntryRange IndexedList::*range) {
         const auto last = std::ranges::find_if(

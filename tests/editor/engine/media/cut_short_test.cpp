@@ -3872,6 +3872,26 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          true},
         {"a frame's id changed to the sound's", &ffmpeg,
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 150), "01wb"); }},
+        // A sound chunk given the video stream's number is no frame by its size: where zeroed entries
+        // elsewhere leave frames without an entry, its own entry still names it, and it stays the
+        // sound's, so the sound behind it keeps its place.
+        {"a sound chunk given the video stream's number, zeroed bytes over later entries",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 90), "00sb");
+             const std::size_t from = Idx1EntryOf(file, 'd', 200) + 13;
+             std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(from), 80, 0);
+         },
+         {},
+         true},
+        {"a sound chunk given the video stream's number, a frame entry's size damaged",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 90), "00sb");
+             SetU32(file, Idx1EntryOf(file, 'd', 200) + 12, 128);
+         },
+         {},
+         true},
         {"a frame's id changed in the second RIFF chunk", &riffs,
          [&](Bytes& file) {
              Rename(file, FrameHeader(riffs, firstInSecondRiff(riffs.frameEnds) + 20), "x0db");
