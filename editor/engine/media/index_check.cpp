@@ -291,11 +291,11 @@ public:
     // a damaged header gives it this stream's id: no entry of this stream dropped it. And where each
     // entry of the other stream read has a chunk of its own, a chunk with that stream's id that only
     // an entry of this stream names is this stream's: its id is what was damaged. So is one that the
-    // other stream can't hold, such as a sound chunk of a frame's id beside zeroed entries: no
-    // entry of the other stream was lost for it. One of a size that
-    // can't hold what this stream holds stays the other's: a stretch lost from inside the index glued
-    // an entry's id to the place and size of a chunk of the other stream whose own entry was lost.
-    // So does one of a stream that is not read.
+    // other stream can't hold, such as a sound chunk given a frame's id, or a frame given the
+    // sound's, beside damaged entries of the other stream: no entry of the other was lost for it.
+    // One of a size that can't hold what this stream holds stays the other's: a stretch lost from
+    // inside the index glued an entry's id to the place and size of a chunk of the other stream
+    // whose own entry was lost. So does one of a stream that is not read.
     HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named,
                const NamedPlaces& namedElsewhere, bool isOtherWhole)
         : m_listed(listed), m_dvFrameBytes(kind.dvFrameBytes) {
@@ -2397,11 +2397,18 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const std::vector<bool> zeroed = ZeroedEntries(index.frames);
     const FrameSizes& frameSizes = streams.frameSizes;
     const bool areFramesZeroed = std::ranges::find(zeroed, true) != zeroed.end();
+    const NamedPlaces soundEntries(index.sound);
     const StreamKind frameKind{.isOwn = isFrame,
                                .isOther = isSound,
                                .isUnread = isUnread,
                                .fits = canBeFrame,
                                .takesChunksInPlace = [&](const Chunk&) { return areFramesZeroed; },
+                               // A DV frame's size that no sound entry names is no sound chunk's.
+                               .othersFit =
+                                   [&](std::uint32_t size) {
+                                       return frameSizes.holdsReferences || size != frameSizes.frameBytes ||
+                                              soundEntries.NamesASizeOf(size);
+                                   },
                                .leastBytes = frameSizes.holdsReferences
                                                  ? std::min(kMinReferenceBytes, frameSizes.frameBytes)
                                                  : frameSizes.frameBytes,
@@ -2409,7 +2416,6 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const bool isSoundZeroed = IsBesideZeroedEntries(index.sound);
     const std::vector<ByteRange> crowded =
         isSoundZeroed ? CrowdedRuns(listed, index, span) : std::vector<ByteRange>{};
-    const NamedPlaces soundEntries(index.sound);
     const std::vector<std::uint32_t> unreadSizes = SizesOfUnreadStreams(listed, index.others, isUnread);
     std::vector<std::uint32_t> soundSizes;
     for (const Chunk& chunk : listed.chunks) {

@@ -3892,6 +3892,16 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          },
          {},
          true},
+        // So is a frame given the sound's id, of a DV frame's size that no sound entry names, though
+        // a sound entry is damaged.
+        {"a frame's id changed to the sound's, a sound entry's size damaged",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, FrameHeader(ffmpeg, 150), "01wb");
+             SetU32(file, Idx1EntryOf(file, 'w', 200) + 12, 128);
+         },
+         {},
+         true},
         {"a frame's id changed in the second RIFF chunk", &riffs,
          [&](Bytes& file) {
              Rename(file, FrameHeader(riffs, firstInSecondRiff(riffs.frameEnds) + 20), "x0db");
