@@ -277,12 +277,29 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
     return contents;
 }
 
+// Zeros where a chunk's header stands behind the list's first chunks, as a failing disk or a
+// program that cleared bytes leaves them, end no list where a stream's chunk follows them: the
+// list's chunks go on behind the zeros. Zeros no longer than a list's header, right before a chunk,
+// were the header of the next list. An entry of `idx1` reads as a chunk of its id whose size is
+// its flags, none of a stream's sizes.
+std::optional<Chunk> ChunkBehindZeros(const CNoBufferingFile& file, std::uint64_t position) {
+    std::array<std::uint8_t, kListHeaderBytes + kChunkHeaderBytes> header{};
+    if (file.ReadAt(position, header) != header.size() ||
+        std::ranges::any_of(header, [](std::uint8_t byte) { return byte != 0; }))
+        return std::nullopt;
+    const std::optional<Chunk> behind =
+        FindFollowedChunk(file, position, file.GetLength(), position, IsMovieChunkId, kMaxIndexSearchBytes);
+    if (!behind || behind->size <= avi::kIdx1EntryBytes) return std::nullopt;
+    return behind;
+}
+
 /// Where the chunks of a movie list end, found by their headers: at the first that can't stand
 /// in a movie list.
 std::uint64_t EndOfMovieChunks(const CNoBufferingFile& file, std::uint64_t from) {
     std::uint64_t position = from;
     for (std::size_t walked = 0; walked < kMaxMovieChunks; ++walked) {
-        const std::optional<Chunk> chunk = ReadWholeChunk(file, position);
+        std::optional<Chunk> chunk = ReadWholeChunk(file, position);
+        if (!chunk && walked > 0) chunk = ChunkBehindZeros(file, position);
         if (!chunk || chunk->id == "idx1" || chunk->id == "RIFF" || IsMovieList(file, *chunk)) break;
         position = chunk->isList("rec ") ? chunk->firstChild() : chunk->end();
     }
@@ -297,6 +314,27 @@ bool IsKnownByItsType(const Chunk& chunk) {
 
 /// Whether the chunk has a type that an AVI file's RIFF chunks have.
 bool HasRiffType(const Chunk& chunk) { return chunk.type == "AVI " || chunk.type == "AVIX"; }
+
+/// Whether one of the `idx1` entries that start at `from` names a chunk of the movie list by its id,
+/// place and size, its offset counted from the "movi" code or from the file's start.
+bool EntriesNameChunksOf(const CNoBufferingFile& file, const Chunk& movie, std::uint64_t from) {
+    Bytes entries(kEntriesThatTellAnIndex * avi::kIdx1EntryBytes);
+    entries.resize(file.ReadAt(from, entries));
+    for (FieldReader fields(entries); fields.Remaining() >= avi::kIdx1EntryBytes;) {
+        const ChunkId id = fields.Code();
+        fields.Skip(4);  // The flags.
+        const std::uint64_t offset = fields.U32();
+        const std::uint32_t size = fields.U32();
+        for (const std::uint64_t base : {movie.body(), std::uint64_t{0}}) {
+            const std::optional<Chunk> named = ReadChunk(file, base + offset);
+            if (named && named->position >= movie.firstChild() && named->position < movie.end() &&
+                (named->id == id || named->isList(id)) && named->size == size) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 // A movie list known by its type alone, its id damaged, starts as one does: with a whole stream's
 // chunk, index of one, or filler. The type's letters inside a chunk, such as in the file name that
@@ -438,25 +476,8 @@ private:
         return std::nullopt;
     }
 
-    /// Whether one of the entries that start at `from` names a chunk of the movie list by its id, place
-    /// and size, its offset counted from the "movi" code or from the file's start.
     bool NamesChunksOf(const Chunk& movie, std::uint64_t from) const {
-        Bytes entries(kEntriesThatTellAnIndex * avi::kIdx1EntryBytes);
-        entries.resize(m_file.ReadAt(from, entries));
-        for (FieldReader fields(entries); fields.Remaining() >= avi::kIdx1EntryBytes;) {
-            const ChunkId id = fields.Code();
-            fields.Skip(4);  // The flags.
-            const std::uint64_t offset = fields.U32();
-            const std::uint32_t size = fields.U32();
-            for (const std::uint64_t base : {movie.body(), std::uint64_t{0}}) {
-                const std::optional<Chunk> named = ReadChunk(m_file, base + offset);
-                if (named && named->position >= movie.firstChild() && named->position < movie.end() &&
-                    (named->id == id || named->isList(id)) && named->size == size) {
-                    return true;
-                }
-            }
-        }
-        return false;
+        return EntriesNameChunksOf(m_file, movie, from);
     }
 
     /// Whether the chunk starts where the first movie list ends, and stream's chunks lead from there
@@ -966,7 +987,7 @@ std::optional<std::uint64_t> FindIdx1Ending(const CNoBufferingFile& file, std::u
     return std::nullopt;
 }
 
-bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from) {
+bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from, const Chunk& movie) {
     const std::uint64_t end = file.GetLength();
     const auto startsNoChunk = [&](std::uint64_t at) {
         std::array<std::uint8_t, 4> id{};
@@ -984,8 +1005,14 @@ bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from) {
         block.resize(kSearchBlockBytes + kChunkHeaderBytes);
         block.resize(file.ReadAt(at, block));
         for (std::size_t i = 0; i < kSearchBlockBytes && i + kChunkHeaderBytes <= block.size(); ++i) {
-            if (LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
-                isWhole(at + i, LoadLe<std::uint32_t>(&block[i + 4])))
+            const std::uint32_t size = LoadLe<std::uint32_t>(&block[i + 4]);
+            if (LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value && isWhole(at + i, size))
+                return true;
+            // Its id damaged, the index is still the chunk that ends the file with entries that
+            // name the movie list's chunks.
+            const bool endsTheFile = at + i + kChunkHeaderBytes + size == end;
+            if (endsTheFile && size > 0 && isWhole(at + i, size) &&
+                EntriesNameChunksOf(file, movie, at + i + kChunkHeaderBytes))
                 return true;
         }
     }
