@@ -749,8 +749,10 @@ struct ListedIndexes {
     std::vector<Chunk> chunks;
     /// Some entry names a place in the movie lists, whether or not a standard index stands there.
     bool namesAPlace = false;
-    /// It counts no entry: damage, since a writer gives the frames' index a place as soon as it
-    /// writes one, and the movie lists and their standard indexes still give the frames.
+    /// It counts no entry, though it still gives the id of the chunks that it indexes: damage to
+    /// its count, since a writer gives the frames' index a place as soon as it writes one, and the
+    /// movie lists and their standard indexes still give the frames. Where its chunk id is lost as
+    /// well, zeros took the super index itself, which then says nothing of the frames.
     bool countsNone = false;
     /// By each index's place, the most entries that the super index gives it: by its size, or by
     /// its duration, whichever allows more.
@@ -778,7 +780,8 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
         return std::nullopt;
     }
     fields.Skip(12);  // Reserved.
-    ListedIndexes listed{.chunkId = header->chunkId, .countsNone = header->count == 0};
+    ListedIndexes listed{.chunkId = header->chunkId,
+                         .countsNone = header->count == 0 && IsFrameOrSoundId(header->chunkId)};
     wasDamaged |= listed.countsNone;
     std::set<std::uint64_t> named;
     for (std::uint32_t i = 0; i < header->count; ++i) {
