@@ -1296,6 +1296,7 @@ private:
                                   std::size_t shownBefore) {
         std::size_t& lost = m_lostInUnreadHole[last];
         const std::size_t shownBeforeThese = m_chunks.size();
+        std::vector<IndexEntry> kept;
         for (const ByteRange& range : m_held.HidingIn(begin, end)) {
             if (lost == 0) break;
             const auto covers = [&](const IndexEntry& frame) {
@@ -1317,21 +1318,36 @@ private:
             const std::uint64_t bytes = range.end - range.begin;
             if (frame == 0) {
                 if (bytes - kChunkHeaderBytes > UINT32_MAX) continue;
-                KeepUnreadFrame(range.begin, bytes, lost);
+                KeepUnreadFrame(range.begin, bytes, lost, kept);
                 continue;
             }
             if (bytes % frame != 0 || bytes / frame > lost) continue;
             for (std::uint64_t at = range.begin; at < range.end; at += frame)
-                KeepUnreadFrame(at, frame, lost);
+                KeepUnreadFrame(at, frame, lost, kept);
         }
+        PutAmongTheGapsFrames(kept, shownBefore);
     }
 
-    /// Shows the `bytes` from `begin`, header and pad byte included, as one frame that can't be
-    /// read, which holds the place of one of the `lost` frames.
-    void KeepUnreadFrame(std::uint64_t begin, std::uint64_t bytes, std::size_t& lost) {
-        m_chunks.push_back({begin, static_cast<std::uint32_t>(bytes - kChunkHeaderBytes)});
+    /// Adds to `kept` the `bytes` from `begin`, header and pad byte included, as one frame that
+    /// can't be read, which holds the place of one of the `lost` frames.
+    void KeepUnreadFrame(std::uint64_t begin, std::uint64_t bytes, std::size_t& lost,
+                         std::vector<IndexEntry>& kept) {
+        kept.push_back({begin, static_cast<std::uint32_t>(bytes - kChunkHeaderBytes)});
         m_wasMended = true;
         --lost;
+    }
+
+    // A frame kept for unread bytes lies in time where it lies in the file: right before the first
+    // of the gap's frames behind it, never behind them all, which would move each of those a frame
+    // early against its sound. `shownBefore`: the frames before the gap's own.
+    void PutAmongTheGapsFrames(std::span<const IndexEntry> kept, std::size_t shownBefore) {
+        for (const IndexEntry& frame : kept) {
+            const auto gaps = m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore);
+            const auto behind = std::find_if(gaps, m_chunks.end(), [&](const IndexEntry& shown) {
+                return shown.size != 0 && frame.position < shown.position;
+            });
+            m_chunks.insert(behind, frame);
+        }
     }
 
     /// Whether a chunk that is surely the stream's, and that no frame shows yet, starts from `begin`

@@ -221,7 +221,7 @@ protected:
         // whose header zeros took, are no whole chunks, but hold their places as much as the whole
         // ones that no entry names.
         std::ptrdiff_t unnamed =
-            static_cast<std::ptrdiff_t>(plain.UnnamedFrameChunks() + plain.unreadRecordsBetweenChunks);
+            static_cast<std::ptrdiff_t>(plain.UnnamedFrameChunks() + plain.unreadFramesBetweenChunks);
         const std::set<std::uint64_t> whole(plain.frameChunks.begin(), plain.frameChunks.end());
         for (const ZeroedRun& run : plain.zeroedRuns) {
             unnamed += std::ranges::count_if(run.overwritten,
@@ -2333,6 +2333,50 @@ TEST_F(DamageCampaign, ASoundEntryThatZerosTookEndsTheSoundThatIsKnown) {
         const PlainAvi plain = ReadPlainly(file, subject.kind);
         EXPECT_FALSE(StreamSoundOf(plain, file).isWhole);
         EXPECT_THAT(Judge(subject, file, "two-sounds-lost-sound-entry"), testing::IsEmpty());
+    }
+}
+
+// A frame whose header and first bytes random bytes took, in a hole of zeroed entries that the walk
+// can't read whole, is kept as a frame that can't be read. It lies in time where it lies in the file,
+// between the frames around it, though the entries behind the zeros name their chunks only a chunk's
+// length off, since a copy of a sound chunk was put in front of them: kept behind those, it would move
+// each of them a frame early against its sound.
+TEST_F(DamageCampaign, AFrameKeptForUnreadBytesStandsBetweenTheFramesAroundIt) {
+    const Subject subject = DescribeTwoSoundClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    ASSERT_EQ(whole.frameChunks.size(), 45u);
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    std::vector<std::uint64_t> frameEntries;
+    for (std::uint64_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+    }
+    ASSERT_EQ(frameEntries.size(), 45u);
+    constexpr std::size_t kCopiedBefore = 27;
+    constexpr std::size_t kGarbled = 31;
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    // The zeros run from the flags of frame 28's entry to those of the sound entry three before
+    // frame 41's: the frames in between keep no entry.
+    std::fill(at(frameEntries[28] + 7), at(frameEntries[41] - 41), std::uint8_t{0});
+    // Random bytes from the sound chunk in front of the frame over its header and first blocks.
+    std::mt19937 random(62284);
+    const std::uint64_t garbled = whole.frameChunks[kGarbled];
+    std::generate(at(garbled - 2697), at(garbled + 378), [&] { return static_cast<std::uint8_t>(random()); });
+    const std::uint64_t sound = FindCode(subject.bytes, "02wb", whole.frameChunks[40]);
+    const Bytes copy(at(sound), at(sound + 8 + U32(subject.bytes, sound + 4)));
+    const std::uint64_t copiedAt = whole.frameChunks[kCopiedBefore];
+    file.insert(at(copiedAt), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "two-sounds-kept-between"), testing::IsEmpty());
+
+    const fs::path damaged = m_folder / "two-sounds-kept-between.avi";
+    WriteBytes(damaged, file);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(damaged));
+    ASSERT_EQ(engine.GetFrameCount(), 45);
+    for (std::size_t frame = kCopiedBefore; frame < whole.frameChunks.size(); ++frame) {
+        EXPECT_EQ(engine.GetFramePosition(static_cast<int>(frame)), whole.frameChunks[frame] + copy.size())
+            << "frame " << frame;
     }
 }
 
