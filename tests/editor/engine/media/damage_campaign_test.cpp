@@ -2380,5 +2380,42 @@ TEST_F(DamageCampaign, AFrameKeptForUnreadBytesStandsBetweenTheFramesAroundIt) {
     }
 }
 
+// Where the filler in front of the movie list lost its id, a header list whose size so leads to no
+// chunk reads on past it as far as chunks go. A cut that leaves the movie list short of its size
+// hides that list from the search for the next chunk, which then finds the first frame behind the
+// list's header, its own id damaged: that frame is the movie list's, and the headers end before it.
+TEST_F(DamageCampaign, TheHeadersEndBeforeAMovieListThatACutLeftShort) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe(
+        "ours",
+        WriteAvi("ours.avi", MakeFrames({.frames = 40, .sound = kStereoSound}), {.riffLimit = 3'000'000}),
+        Standard::Ntsc);
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    const std::uint64_t filler = FindCode(subject.bytes, "JUNK");
+    const std::uint64_t first = whole.frameChunks.front();
+    ASSERT_LT(filler, first);
+    const struct {
+        const char* what;
+        std::uint64_t cut;
+    } cuts[] = {
+        {"behind frame 11", whole.frameChunks[12]},
+        {"inside frame 5", whole.frameChunks[5] + 60'000},
+    };
+    for (const auto& [what, cut] : cuts) {
+        SCOPED_TRACE(what);
+        Bytes file(subject.bytes.begin(), subject.bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        file[filler + 2] = '^';
+        file[first + 1] = 'p';
+        EXPECT_THAT(Judge(subject, file, "ours-short-movie-list"), testing::IsEmpty());
+        const fs::path damaged = m_folder / "ours-short-movie-list.avi";
+        WriteBytes(damaged, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        ASSERT_GT(engine.GetFrameCount(), 0);
+        EXPECT_EQ(engine.GetFramePosition(0), first);
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
