@@ -469,6 +469,8 @@ const char* DamageRoundFromEnvironment() { return std::getenv("VINDRAL_DAMAGE_RO
 
 bool DamageHeldApartFromEnvironment() { return std::getenv("VINDRAL_DAMAGE_HELD") != nullptr; }
 
+bool DamagePicturesFromEnvironment() { return std::getenv("VINDRAL_DAMAGE_PICTURES") != nullptr; }
+
 std::string ReplayLine(std::uint64_t seed, const DamagedRound& round) {
     return std::string(round.isHeldApart ? "VINDRAL_DAMAGE_HELD=1 " : "") +
            "VINDRAL_DAMAGE_SEED=" + std::to_string(seed) + " VINDRAL_DAMAGE_ROUND=" + round.name + ", " +

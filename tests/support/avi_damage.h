@@ -78,6 +78,8 @@ std::uint64_t DamageSeedFromEnvironment();
 const char* DamageRoundFromEnvironment();
 /// Whether `VINDRAL_DAMAGE_HELD` asks for the rounds that are held apart too.
 bool DamageHeldApartFromEnvironment();
+/// Whether `VINDRAL_DAMAGE_PICTURES` asks for each picture to be judged against its own sound.
+bool DamagePicturesFromEnvironment();
 /// The line that replays a round.
 std::string ReplayLine(std::uint64_t seed, const DamagedRound& round);
 

@@ -297,6 +297,7 @@ private:
         PlainEntry entry{.position = chunk, .chunk = chunk, .size = size};
         if (size == 0) {
             entry.named = Named::Dropped;
+            entry.namesNoPlace = !m_file.Holds(chunk, kChunkHeader) || !IsFrameCode(m_file.Code(chunk));
         } else if (FitsAFrame(chunk, size)) {
             entry.named = Judge(chunk, size, IsFrameCode);
         }
@@ -567,15 +568,35 @@ private:
             if (!IsStreamCode(code)) return false;
             return !IsListedStream(code) || (code.substr(0, 2) == "00") != IsOfKind(code, 'd');
         };
+        std::vector<std::uint64_t> frames;
         for (const std::uint64_t at : m_ends) {
             if (at % 2 != 0 || !MayHoldAStreamsChunk(at, movie) || !m_file.Holds(at, kChunkHeader) ||
                 !isDamagedId(m_file.Code(at)))
                 continue;
             const std::uint32_t size = m_file.U32(at + 4);
             if (m_file.Holds(at + kChunkHeader, size) &&
-                m_starts.contains(at + kChunkHeader + size + size % 2))
+                m_starts.contains(at + kChunkHeader + size + size % 2)) {
                 m_avi.damagedChunks.push_back(at);
+            } else if (IsFrameWithAWholeHeaderLost(at)) {
+                frames.push_back(at);
+            }
         }
+        for (const std::uint64_t at : frames) {
+            m_avi.frameChunks.insert(std::ranges::upper_bound(m_avi.frameChunks, at), at);
+            m_starts.insert(at);
+            m_ends.insert(at + kChunkHeader + m_kind.frameBytes);
+            m_chunkEnds.insert_or_assign(at, at + kChunkHeader + m_kind.frameBytes);
+        }
+    }
+
+    /// Whether a DV frame whose header lost both its id and its size fills the place from `at`, where a
+    /// whole chunk ends, up to where one starts or the file ends: as whole as its bytes are, as a frame
+    /// whose header's size alone is damaged is.
+    bool IsFrameWithAWholeHeaderLost(std::uint64_t at) const {
+        const std::uint64_t end = at + kChunkHeader + m_kind.frameBytes;
+        return !m_kind.dataFileBytes && m_file.U32(at + 4) != m_kind.frameBytes &&
+               !std::ranges::binary_search(m_avi.frameChunks, at) && HoldsAFrame(at, m_kind.frameBytes) &&
+               (m_starts.contains(end) || end == m_file.Size());
     }
 
     /// Whether the file ends inside a stream's chunk or an index, wherever its header stands, or

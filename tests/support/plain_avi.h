@@ -60,6 +60,10 @@ struct PlainEntry {
     /// sound left out, but an entry whose size the zeros took, and its place with it or not, which a
     /// reader may mend with a chunk that no entry names, such as the one that its place still names.
     bool lostToZeros = false;
+    /// A frame entry of size 0 whose place holds no frame chunk's header, not even an empty one's: no
+    /// writer's dropped frame names such a place, so damage took its size, and its place with it or
+    /// not. A reader may mend it, or drop it, as much as an entry that names nothing.
+    bool namesNoPlace = false;
 
     bool NamesAChunk() const { return named == Named::WholeChunk || named == Named::DamagedHeader; }
 };

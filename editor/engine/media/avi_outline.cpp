@@ -295,12 +295,29 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
     return contents;
 }
 
+// Zeros where a chunk's header stands behind the list's first chunks, as a failing disk or a
+// program that cleared bytes leaves them, end no list where a stream's chunk follows them: the
+// list's chunks go on behind the zeros. Zeros no longer than a list's header, right before a chunk,
+// were the header of the next list. An entry of `idx1` reads as a chunk of its id whose size is
+// its flags, none of a stream's sizes.
+std::optional<Chunk> ChunkBehindZeros(const CNoBufferingFile& file, std::uint64_t position) {
+    std::array<std::uint8_t, kListHeaderBytes + kChunkHeaderBytes> header{};
+    if (file.ReadAt(position, header) != header.size() ||
+        std::ranges::any_of(header, [](std::uint8_t byte) { return byte != 0; }))
+        return std::nullopt;
+    const std::optional<Chunk> behind =
+        FindFollowedChunk(file, position, file.GetLength(), position, IsMovieChunkId, kMaxIndexSearchBytes);
+    if (!behind || behind->size <= avi::kIdx1EntryBytes) return std::nullopt;
+    return behind;
+}
+
 /// Where the chunks of a movie list end, found by their headers: at the first that can't stand
 /// in a movie list.
 std::uint64_t EndOfMovieChunks(const CNoBufferingFile& file, std::uint64_t from) {
     std::uint64_t position = from;
     for (std::size_t walked = 0; walked < kMaxMovieChunks; ++walked) {
-        const std::optional<Chunk> chunk = ReadWholeChunk(file, position);
+        std::optional<Chunk> chunk = ReadWholeChunk(file, position);
+        if (!chunk && walked > 0) chunk = ChunkBehindZeros(file, position);
         if (!chunk || chunk->id == "idx1" || chunk->id == "RIFF" || IsMovieList(file, *chunk)) break;
         position = chunk->isList("rec ") ? chunk->firstChild() : chunk->end();
     }

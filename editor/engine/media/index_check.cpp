@@ -5,10 +5,12 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <ranges>
 
 #include "dv/dif.h"
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/reference_format.h"
+#include "platform/bytes.h"
 
 namespace vindral {
 namespace {
@@ -192,6 +194,21 @@ public:
         }
         return chain;
     }
+    /// The stretches from `begin` up to `end` that lie outside every chunk that an entry names
+    /// wholly inside them, in order.
+    std::vector<ByteRange> Outside(std::uint64_t begin, std::uint64_t end) const {
+        std::vector<ByteRange> outside;
+        std::uint64_t at = begin;
+        for (auto place = std::ranges::lower_bound(m_places, std::pair(begin, std::uint32_t{0}));
+             place != m_places.end() && place->first < end; ++place) {
+            const std::uint64_t placeEnd = EndOfChunk({place->first, place->second});
+            if (placeEnd > end || placeEnd <= at) continue;
+            if (place->first > at) outside.push_back({at, place->first});
+            at = std::max(at, placeEnd);
+        }
+        if (at < end) outside.push_back({at, end});
+        return outside;
+    }
     /// Whether an entry names a chunk of that size.
     bool NamesASizeOf(std::uint32_t size) const { return std::ranges::binary_search(m_sizes, size); }
     /// The size of the shortest chunk that an entry names at `position`, if an entry names one there.
@@ -299,7 +316,11 @@ public:
         // stream's entries and the others' fill them together, the stream's chunks are there too.
         for (const ByteRange& range : listed.unreadable) {
             if (namedElsewhere.Fill(range.begin, range.end)) continue;
-            if (HidesAChunk(range, kind)) m_hiding.push_back(range);
+            if (HidesAChunk(range, kind)) {
+                m_hiding.push_back(range);
+                for (const ByteRange& apart : namedElsewhere.Outside(range.begin, range.end))
+                    m_hidingApart.push_back(apart);
+            }
             if (const auto chain = named.Chain(range.begin, range.end, &namedElsewhere)) {
                 for (std::size_t link = 1; link < chain->size(); ++link)
                     m_filling.emplace_back((*chain)[link - 1], (*chain)[link]);
@@ -451,6 +472,7 @@ public:
     }
 
     std::size_t Count() const { return m_chunks.size(); }
+    const ListedChunks& Listed() const { return m_listed; }
     const IndexEntry& operator[](std::size_t chunk) const { return m_chunks[chunk]; }
 
     /// The chunk that fills more than half of its own bytes with the place that an entry names, if
@@ -536,6 +558,14 @@ public:
         }
         return within;
     }
+    /// The same bytes apart from the chunks that entries of the other streams name inside them.
+    std::vector<ByteRange> HidingApartIn(std::uint64_t begin, std::uint64_t end) const {
+        std::vector<ByteRange> within;
+        for (const ByteRange& range : m_hidingApart) {
+            if (begin <= range.begin && range.end <= end) within.push_back(range);
+        }
+        return within;
+    }
     /// Whether the walk read every byte from `begin` up to `end` that could hide a chunk of the stream.
     bool WasRead(std::uint64_t begin, std::uint64_t end) const {
         return std::ranges::none_of(
@@ -550,6 +580,7 @@ private:
     const std::uint32_t m_dvFrameBytes;
     /// The bytes that the walk could not read that may hide a chunk of the stream.
     std::vector<ByteRange> m_hiding;
+    std::vector<ByteRange> m_hidingApart;
     /// Where the chunks start and end that entries name side by side across bytes that the walk
     /// could not read, in order.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_filling;
@@ -619,6 +650,7 @@ public:
             if (m_named.back() != kNone) held.Name(m_named.back());
         }
         NameChunksOfLostSizes();
+        MendSizesLostWithTheirHeaders();
         held.FindUnnamed();
         // The list holds its chunks that the walk found, and those that entries name in bytes that it
         // could not read, their headers damaged. The chunks of lists behind the last that the
@@ -629,9 +661,10 @@ public:
         for (std::size_t chunk = 0; chunk < held.Count(); ++chunk)
             heldBefore += held[chunk].position < roomEnd && !held.IsUnclaimed(chunk);
         const HiddenCount hidden = HiddenChunks();
-        const std::size_t shown = heldBefore + hidden.shown;
         std::size_t takers = 0;
         for (std::size_t entry = 0; entry < entries.size(); ++entry) takers += !HasItsEmptyChunk(entry);
+        if (heldBefore + hidden.shown > takers) heldBefore -= SetCopiesAside();
+        const std::size_t shown = heldBefore + hidden.shown;
         m_room = shown > takers ? shown - takers : 0;
         const std::size_t all = shown + hidden.filling;
         m_roomForZeroed = m_isFrames && all > takers + m_room ? all - takers - m_room : 0;
@@ -641,6 +674,8 @@ public:
         if (m_isFrames) {
             const std::size_t takersOfChunks = takers - RepeatsWithoutAChunk();
             m_roomOfRepeats = (shown > takersOfChunks ? shown - takersOfChunks : 0) - m_room;
+            m_roomOfRepeatsGiven = m_roomOfRepeats;
+            m_placelessRepeats = PlacelessRepeatsWithoutAChunk();
             KeepRoomForZeroedRuns();
             m_roomForZeroed += EntriesBeyondTheChunksOfUnreadHoles();
         }
@@ -662,6 +697,7 @@ public:
                        MendGap(first, last, before, after, copies);
                        if (last < m_entries.size()) m_chunks.push_back(m_entries[last].chunk);
                    });
+        GiveUpThePlacesOfRepeatsThatZeroedRunsTook();
         TakeDroppedLeftOver();
         PlaceAddedBySound();
         wasMended |= m_wasMended || m_held.WasAHeaderDamaged();
@@ -697,6 +733,31 @@ private:
                 }
             }
             if (named.chunk.size != 0) before = named.chunk.position;
+        }
+    }
+
+    // A frame's entry whose size was damaged, where the chunk header at its place was lost too, names
+    // bytes that the walk could not read. Where those bytes run from the end of a chunk that it found,
+    // or the lists' start, to the start of the next, or the lists' end, and a DV frame's chunk fills
+    // them exactly, that chunk is the entry's: its frame is read in its place as its bytes stand, and
+    // holds that place, so that the pictures behind it keep their sound.
+    void MendSizesLostWithTheirHeaders() {
+        const std::uint32_t frameBytes = m_held.DvFrameBytes();
+        if (!m_isFrames || frameBytes == 0) return;
+        const std::uint64_t chunkBytes = kChunkHeaderBytes + std::uint64_t{frameBytes} + frameBytes % 2;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            IndexEntry& place = m_entries[entry].chunk;
+            if (m_named[entry] != kNone || place.size == 0 || place.size == frameBytes) continue;
+            const std::uint64_t end = place.position + chunkBytes;
+            const std::vector<ByteRange> hiding = m_held.HidingIn(place.position, end);
+            const bool isOneFrameChunk =
+                hiding.size() == 1 && hiding[0].begin == place.position && hiding[0].end == end;
+            const bool liesBetweenFoundChunks =
+                (place.position == m_lists.begin || m_held.EndsAt(place.position)) &&
+                (end == m_lists.end || m_held.StartsAt(end));
+            if (!isOneFrameChunk || !liesBetweenFoundChunks) continue;
+            place.size = frameBytes;
+            m_wasMended = true;
         }
     }
 
@@ -738,6 +799,40 @@ private:
                            count += Repeats(entry) && !HasItsEmptyChunk(entry);
                    });
         return count + CopiesWithoutAChunk();
+    }
+
+    /// Whether the zero-sized entry names the place of no chunk of the stream, not even an empty one:
+    /// no writer's dropped frame does, so zeros took its size, and its place with it or not.
+    bool NamesNoPlace(std::size_t entry) const {
+        const std::uint64_t place = m_entries[entry].chunk.position;
+        return Repeats(entry) && m_held.StartingAt(place) == kNone && !m_held.IsEmptyAt(place);
+    }
+
+    /// The entries that `RepeatsWithoutAChunk` counts that name no place, in the index's order.
+    std::vector<std::size_t> PlacelessRepeatsWithoutAChunk() const {
+        std::vector<std::size_t> placeless;
+        ForEachGap(
+            [](std::size_t) {},
+            [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after, std::size_t) {
+                if (!m_held.AllUnclaimed(before == kNone ? 0 : before + 1, after)) return;
+                for (std::size_t entry = first; entry < last; ++entry) {
+                    if (!HasItsEmptyChunk(entry) && NamesNoPlace(entry)) placeless.push_back(entry);
+                }
+            });
+        return placeless;
+    }
+
+    // A zero-sized entry that names no place, where no chunk is left for it, leaves the room of a
+    // frame that takes none, which a run of zeroed entries that stands for every chunk of its hole
+    // takes. But such an entry is no writer's dropped frame: it lost its size, and the chunk that it
+    // stood for is one of those that the run took. Kept as well, it would add a frame to the file
+    // and put every picture behind it a frame after its sound, so it gives up its place, one for
+    // each chunk that the runs took of that room, before a writer's dropped frame gives up any.
+    void GiveUpThePlacesOfRepeatsThatZeroedRunsTook() {
+        const std::size_t taken = std::min(m_roomOfRepeatsGiven - m_roomOfRepeats, m_shownPlaceless.size());
+        for (std::size_t given = taken; given-- > 0;)
+            m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(m_shownPlaceless[given]));
+        m_wasMended |= taken > 0;
     }
 
     /// How many entries name a chunk again that an entry before them names, away from it, between
@@ -1050,6 +1145,10 @@ private:
         const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
         const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
         const bool isRead = isHole ? m_held.WasRead(begin, end) : m_held.WasReadWhole();
+        if (isHole && !isRead && IsRunThatNamesNoPlace(first, last, from, after)) {
+            TakeTheHoleOfTheRun(first, last, from, after, choices, begin, end);
+            return;
+        }
         // Bytes that the walk could not read hide which chunk a damaged entry meant; but chunks that
         // lie between two entries that name theirs, with no entry between, were dropped from the
         // index wherever the list is damaged.
@@ -1156,6 +1255,8 @@ private:
                     continue;
                 }
                 if (!m_isZeroed[entry] || !takeChoice(&m_entries[entry].chunk)) {
+                    if (std::ranges::binary_search(m_placelessRepeats, entry))
+                        m_shownPlaceless.push_back(m_chunks.size());
                     m_chunks.push_back(m_entries[entry].chunk);
                     repeats += !HasItsEmptyChunk(entry);
                 }
@@ -1215,6 +1316,78 @@ private:
             std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore),
                                      m_chunks.end(), {}, &IndexEntry::position);
         }
+    }
+
+    /// Whether the entries from `first` up to `last` are zero-sized ones that zeroed bytes left of a
+    /// standard index, which name no place and hold that of no empty chunk, but for those that name
+    /// the start of a free chunk from `from` up to `after`: zeros that begin inside an entry leave it
+    /// its place and a wrong size.
+    bool IsRunThatNamesNoPlace(std::size_t first, std::size_t last, std::size_t from,
+                               std::size_t after) const {
+        if (first == last || last >= m_lostInUnreadHole.size() || ZeroedIn(first, last) > 0) return false;
+        bool isZeroed = false;
+        for (std::size_t entry = first; entry < last; ++entry) {
+            if (Repeats(entry)) {
+                if (!m_isZeroed[entry] || HasItsEmptyChunk(entry)) return false;
+                isZeroed = true;
+            } else if (OwnChunkIn(entry, from, after) == kNone) {
+                return false;
+            }
+        }
+        return isZeroed;
+    }
+
+    /// The free chunk from `from` up to `after` that starts at the place that the entry names; none
+    /// where there is none.
+    std::size_t OwnChunkIn(std::size_t entry, std::size_t from, std::size_t after) const {
+        const std::size_t chunk = m_held.StartingAt(m_entries[entry].chunk.position);
+        const bool isOwn = chunk != kNone && from <= chunk && chunk < after && m_held.IsFree(chunk) &&
+                           !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk);
+        return isOwn ? chunk : kNone;
+    }
+
+    // A run of zeroed entries names no place, so bytes of its hole that the walk could not read hide
+    // no chunk that one of them meant rather than another: the run stands for the hole's chunks in
+    // the file's order, as it does where the walk read the hole whole, each entry that kept its place
+    // taking the chunk there and those behind it the chunks behind that one. Where the run has more
+    // entries than the hole has chunks, a stretch that the walk could not read holds frames whose
+    // headers the damage took, each in its place, so that the pictures behind it keep their sound;
+    // only what neither gives repeats the frame before, as the format has a zero-sized entry.
+    void TakeTheHoleOfTheRun(std::size_t first, std::size_t last, std::size_t from, std::size_t after,
+                             std::span<const std::size_t> choices, std::uint64_t begin, std::uint64_t end) {
+        const std::size_t shownBefore = m_chunks.size();
+        auto choice = choices.begin();
+        std::size_t left = 0;
+        for (std::size_t entry = first; entry < last; ++entry) {
+            std::size_t chunk = kNone;
+            if (!Repeats(entry)) {
+                chunk = OwnChunkIn(entry, from, after);
+                choice = std::ranges::find(choices, chunk);
+                if (choice != choices.end()) ++choice;
+            } else {
+                for (; choice != choices.end() && chunk == kNone; ++choice) {
+                    if (m_held.IsFree(*choice) && !m_held.IsUnclaimed(*choice) &&
+                        !m_held.IsNamedElsewhere(*choice))
+                        chunk = *choice;
+                }
+            }
+            if (chunk == kNone) {
+                ++left;
+                continue;
+            }
+            m_held.Take(chunk);
+            m_chunks.push_back(m_held[chunk]);
+        }
+        m_wasMended = true;
+        m_lostInUnreadHole[last] = left;
+        KeepPlacesOfUnreadFrames(last, begin, end, shownBefore, true);
+        std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore), m_chunks.end(),
+                                 {}, &IndexEntry::position);
+        const auto zeroed =
+            std::ranges::find_if(std::span(m_entries).subspan(first, last - first),
+                                 [](const NamedChunk& entry) { return entry.chunk.size == 0; });
+        for (std::size_t repeat = std::exchange(m_lostInUnreadHole[last], 0); repeat > 0; --repeat)
+            m_chunks.push_back(zeroed->chunk);
     }
 
     // Bytes written into a movie list after its index move every chunk behind them by their length,
@@ -1292,12 +1465,16 @@ private:
     // whole, stand for frames whose bytes lie where it could not read them: each such stretch that
     // no frame of the gap covers is one frame, which can't be read but holds its place, so that the
     // pictures after it keep their sound. `shownBefore`: the frames before the gap's own.
+    // `isCountExact`: the run's entries are all the stream's own, so that a frame behind the last
+    // picture holds a place too, and the chunks that the other streams' entries name in the bytes
+    // hold none.
     void KeepPlacesOfUnreadFrames(std::size_t last, std::uint64_t begin, std::uint64_t end,
-                                  std::size_t shownBefore) {
+                                  std::size_t shownBefore, bool isCountExact = false) {
         std::size_t& lost = m_lostInUnreadHole[last];
         const std::size_t shownBeforeThese = m_chunks.size();
         std::vector<IndexEntry> kept;
-        for (const ByteRange& range : m_held.HidingIn(begin, end)) {
+        for (const ByteRange& range :
+             isCountExact ? m_held.HidingApartIn(begin, end) : m_held.HidingIn(begin, end)) {
             if (lost == 0) break;
             const auto covers = [&](const IndexEntry& frame) {
                 return frame.position < range.end && range.begin < EndOfChunk(frame);
@@ -1307,14 +1484,17 @@ private:
             // Behind the stream's last picture, a frame that can't be read holds no picture's place;
             // in front of a chunk that the run takes behind it, it does.
             const auto isBehind = [&](const IndexEntry& frame) { return range.end <= frame.position; };
-            if (end == m_lists.end && std::ranges::none_of(gaps, isBehind) && !HasFreeChunkIn(range.end, end))
+            if (!isCountExact && end == m_lists.end && std::ranges::none_of(gaps, isBehind) &&
+                !HasFreeChunkIn(range.end, end))
                 continue;
             // Frames whose headers were lost fill the stretch with chunks of the frames' size: bytes
             // that they can't fill are another stream's as well, whose zeroed entries were counted.
             // Each such chunk is one frame that can't be read, so that the pictures behind the
             // stretch keep their places; a stretch of more of them than the run has entries left
             // for holds frames that no entry gives.
-            const std::uint64_t frame = FrameChunkBytesBefore(shownBefore);
+            std::uint64_t frame = FrameChunkBytesBefore(shownBefore);
+            if (frame == 0 && isCountExact && m_held.DvFrameBytes() != 0)
+                frame = kChunkHeaderBytes + std::uint64_t{m_held.DvFrameBytes()} + m_held.DvFrameBytes() % 2;
             const std::uint64_t bytes = range.end - range.begin;
             if (frame == 0) {
                 if (bytes - kChunkHeaderBytes > UINT32_MAX) continue;
@@ -1387,7 +1567,8 @@ private:
         std::optional<StreamPlaces> places;
         for (const std::size_t chunk : inOrder) {
             if (m_room == 0) break;
-            if (!m_held.IsFree(chunk) || m_held.IsNamedElsewhere(chunk) || m_held.IsUnclaimed(chunk))
+            if (!m_held.IsFree(chunk) || m_held.IsNamedElsewhere(chunk) || m_held.IsUnclaimed(chunk) ||
+                IsPlaceOfAPendingEntry(chunk, last))
                 continue;
             if (!places) places.emplace(*this, last);
             const bool isBesideAfter = afterStandsInOrder && chunk < after && m_held.NoneNamed(chunk, after);
@@ -1401,6 +1582,114 @@ private:
             ++taken;
         }
         return taken;
+    }
+
+    // A DV frame chunk that no entry names whose bytes are those of another frame chunk, one that an
+    // entry names or, where none does, one before it in the file, is a copy of that frame, such as a
+    // program that copied bytes within the file leaves: it shows no moment of its own, so it takes no
+    // frame's place and makes no room for a dropped one. Frames differ in their first DIF blocks,
+    // which hold the time code and the first of the sound, so those are compared first.
+    std::size_t SetCopiesAside() {
+        // A record names a frame of its data file, and a copy of one names the same frame again.
+        if (!m_isFrames || m_held.DvFrameBytes() == 0) return 0;
+        std::vector<std::size_t> unnamed;
+        for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
+            if (m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk) &&
+                m_held[chunk].position < m_roomEnd)
+                unnamed.push_back(chunk);
+        }
+        if (unnamed.empty() || unnamed.size() > kCopiesLookedFor) return 0;
+        std::size_t copies = 0;
+        for (const std::size_t chunk : unnamed) {
+            ChunkBytes mine(m_file, m_held[chunk]);
+            bool isCopy = false;
+            for (std::size_t other = 0; other < m_held.Count() && !isCopy; ++other) {
+                const bool mayBeCopied = other != chunk && (m_held.IsNamed(other) || other < chunk) &&
+                                         !m_held.IsUnclaimed(other) &&
+                                         m_held[other].size == m_held[chunk].size;
+                isCopy = mayBeCopied && mine.IsSameAs(m_file, m_held[other]);
+            }
+            if (!isCopy || IsNamedByAStandardIndex(m_held[chunk].position)) continue;
+            m_held.Take(chunk);
+            m_wasMended = true;
+            ++copies;
+        }
+        return copies;
+    }
+
+    // A copy whose place an entry of a standard index in the lists names, one that the reading did
+    // not take such as an index behind a run that the copy moved, stands where that entry puts it,
+    // as the format has it.
+    bool IsNamedByAStandardIndex(std::uint64_t place) const {
+        constexpr std::size_t kBase = 12;
+        for (const Chunk& index : m_held.Listed().chunks) {
+            if (index.id[0] != 'i' || index.id[1] != 'x' || index.size < avi::kIndexHeaderBytes) continue;
+            Bytes body(std::min<std::uint64_t>(index.size, kIndexBytesLookedAt));
+            if (m_file.ReadAt(index.body(), body) != body.size()) continue;
+            const auto base = LoadLe<std::uint64_t>(&body[kBase]);
+            for (std::size_t at = avi::kIndexHeaderBytes; at + avi::kStandardEntryBytes <= body.size();
+                 at += avi::kStandardEntryBytes) {
+                if (base + LoadLe<std::uint32_t>(&body[at]) == place + kChunkHeaderBytes) return true;
+            }
+        }
+        return false;
+    }
+
+    /// Beyond the entries of the longest standard index that a writer makes.
+    static constexpr std::uint64_t kIndexBytesLookedAt = 4 << 20;
+
+    /// A chunk's bytes, read as far as they are compared.
+    class ChunkBytes {
+    public:
+        ChunkBytes(const CNoBufferingFile& file, const IndexEntry& chunk) : m_chunk(chunk) {
+            m_start.resize(std::min<std::uint64_t>(chunk.size, kBytesComparedFirst));
+            m_isRead = file.ReadAt(chunk.position + kChunkHeaderBytes, m_start) == m_start.size();
+        }
+
+        bool IsSameAs(const CNoBufferingFile& file, const IndexEntry& other) {
+            Bytes start(m_start.size());
+            if (!m_isRead || file.ReadAt(other.position + kChunkHeaderBytes, start) != start.size() ||
+                start != m_start)
+                return false;
+            const std::uint64_t rest = m_chunk.size - m_start.size();
+            if (m_rest.empty() && rest > 0) {
+                m_rest.resize(rest);
+                m_isRead = file.ReadAt(m_chunk.position + kChunkHeaderBytes + m_start.size(), m_rest) == rest;
+            }
+            Bytes theirs(rest);
+            return m_isRead &&
+                   file.ReadAt(other.position + kChunkHeaderBytes + m_start.size(), theirs) == rest &&
+                   theirs == m_rest;
+        }
+
+    private:
+        IndexEntry m_chunk;
+        Bytes m_start;
+        Bytes m_rest;
+        bool m_isRead = false;
+    };
+
+    /// More chunks that no entry names than this are no copies but a list whose index is lost.
+    static constexpr std::size_t kCopiesLookedFor = 8;
+    /// The header, subcode, auxiliary and first sound blocks of a DV frame, and a little more.
+    static constexpr std::uint64_t kBytesComparedFirst = 1200;
+
+    /// Whether an entry from `pending` on that names no chunk, its size damaged, gives the chunk's
+    /// place: that entry takes it, out of order, as its own, and no dropped frame is left there.
+    bool IsPlaceOfAPendingEntry(std::size_t chunk, std::size_t pending) {
+        if (!m_placesOfDamagedEntries) {
+            m_placesOfDamagedEntries.emplace();
+            for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+                const IndexEntry& place = m_entries[entry].chunk;
+                if (m_named[entry] == kNone && place.size != 0)
+                    m_placesOfDamagedEntries->emplace_back(place.position, entry);
+            }
+            std::ranges::sort(*m_placesOfDamagedEntries);
+        }
+        const auto [first, last] =
+            std::ranges::equal_range(*m_placesOfDamagedEntries, m_held[chunk].position, {},
+                                     &std::pair<std::uint64_t, std::size_t>::first);
+        return std::any_of(first, last, [&](const auto& place) { return place.second >= pending; });
     }
 
     /// How far into the stream in chunks the mend has reached. A dropped frame holds a picture's
@@ -1992,14 +2281,15 @@ private:
     }
 
     // A chunk whose header is overwritten still shows itself where the walk's chunks end at its
-    // place and start at its end, or the lists end there. Where the header there is another chunk's,
-    // the entry names none.
+    // place and start at its end, or the lists start or end there. Where the header there is another
+    // chunk's, the entry names none.
     bool ShowsItself(const NamedChunk& entry) const {
         const std::optional<Chunk> header = ReadChunk(m_file, entry.chunk.position);
         if (header && (header->id == entry.id || header->size == entry.chunk.size)) return true;
         if (header && (IsStreamId(header->id) || IsOfNoStream(header->id))) return false;
         const std::uint64_t end = EndOfChunk(entry.chunk);
-        return m_held.EndsAt(entry.chunk.position) && (m_held.StartsAt(end) || end == m_lists.end);
+        return (entry.chunk.position == m_lists.begin || m_held.EndsAt(entry.chunk.position)) &&
+               (m_held.StartsAt(end) || end == m_lists.end);
     }
 
     // An entry whose place shows no chunk, such as one inside another frame's bytes, gives no frame
@@ -2105,14 +2395,21 @@ private:
     // for no chunk at all.
     std::size_t m_roomForZeroed = 0;
     /// The room that dropped frames with no chunk beside them leave, for zeroed entries that stand
-    /// for every chunk of their hole.
+    /// for every chunk of their hole: what is left of it, and what they left at first.
     std::size_t m_roomOfRepeats = 0;
+    std::size_t m_roomOfRepeatsGiven = 0;
+    /// Of the entries that leave that room, those that name no place, in the index's order, and where
+    /// each stands among the chunks, once shown.
+    std::vector<std::size_t> m_placelessRepeats;
+    std::vector<std::size_t> m_shownPlaceless;
     /// Of the room, what each hole's zeroed entries fill, by the entry after the hole.
     std::vector<std::size_t> m_keptForZeroed;
     /// The chunks, from the first up to the second, of each hole of zeroed entries that the walk
     /// could not read, and the room that their runs fill.
     std::vector<std::pair<std::size_t, std::size_t>> m_unreadHoles;
     std::size_t m_roomOfUnreadHoles = 0;
+    /// The places that entries naming no chunk give, by place, with their entries.
+    std::optional<std::vector<std::pair<std::uint64_t, std::size_t>>> m_placesOfDamagedEntries;
     /// Of each such hole, by the entry after it, how many of its zeroed entries find no chunk whole.
     std::vector<std::size_t> m_lostInUnreadHole;
     /// Of each such hole, by the entry after it, how many of its zero-sized entries are of its run.

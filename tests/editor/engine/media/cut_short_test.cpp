@@ -4576,6 +4576,52 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     }
 }
 
+// Zeros from inside a frame's idx1 entry's size over the entries behind it, and over the frame's
+// chunk header, leave an entry that names the frame's place with a size that no chunk has, and
+// bytes that the walk can't read where a frame's chunk fits exactly between the chunks it found:
+// that is the entry's frame, read in its place. Where zeros took the start of its bytes too, it
+// still holds its place, so that every picture behind it keeps its sound.
+TEST_F(DamagedCopies, AFrameWhoseEntrysSizeAndChunkHeaderAreBothLostKeepsItsPlace) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    // Zeros from byte `from` of the frame's entry, counted from its size, up to byte `to` of the
+    // entries behind it, and over the frame's first `frameBytes` bytes, its header among them.
+    const auto zeros = [&](int frame, std::size_t from, std::size_t to, std::size_t frameBytes) {
+        return [=, &ffmpeg](Bytes& file) {
+            const std::size_t size = Idx1EntryOf(file, 'd', frame) + 12;
+            std::fill(file.begin() + size + from, file.begin() + size + to, 0);
+            std::fill_n(file.begin() + FrameHeader(ffmpeg, frame), frameBytes, 0);
+        };
+    };
+    const DamagedCopy copies[] = {
+        {"the size's high bytes", &ffmpeg, zeros(100, 1, 4, 8), {}, true},
+        {"the size's low byte", &ffmpeg, zeros(100, 0, 1, 8), {}, true},
+        {"the size's high bytes, and the entries behind it up to frame 102's",
+         &ffmpeg,
+         zeros(100, 1, 52, 8),
+         {},
+         true},
+        {"the size's high bytes, and all entries behind", &ffmpeg, zeros(100, 2, 3200, 8), {}, true},
+        {"the first frame's", &ffmpeg, zeros(0, 1, 52, 8), {}, true},
+        {"the last frame's", &ffmpeg, zeros(304, 1, 4, 8), {}, true},
+    };
+    ExpectReads(copies);
+
+    // With its first bytes lost too, the frame is no whole frame, and is read as its bytes stand.
+    Bytes bytes = ffmpeg.bytes;
+    zeros(100, 1, 52, 100)(bytes);
+    WriteBytes(DamagedFile(), bytes);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(DamagedFile()));
+    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 304, DamagedFile()));
+    ASSERT_EQ(engine.GetFrameCount(), 305);
+    Bytes frame(ffmpeg.frames[0].size());
+    for (int at = 0; at < 305; ++at) {
+        const auto whole = std::span(bytes).subspan(FrameHeader(ffmpeg, at) + 8, frame.size());
+        EXPECT_TRUE(engine.ReadFrameDirect(at, frame) && std::ranges::equal(frame, whole)) << at;
+    }
+}
+
 // Where no chunk of the sound is left in the movie list and its entries name none, every frame is
 // read with its own sound, and the damage is told.
 TEST_F(CutShort, SoundEntriesWithNoSoundChunkLeftCostNoFrame) {
@@ -5405,9 +5451,10 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          },
          {},
          true},
-        // Where the zeros leave the entry no place either, it stays a dropped frame, which repeats the
-        // 100th between two frames side by side and takes no chunk there: the run of zeroed entries
-        // behind still stands for every frame up to the next entry, the 101st's chunk among them.
+        // Where the zeros leave the entry no place either, it names no chunk, as no writer's dropped
+        // frame does. The run of zeroed entries behind stands for every frame up to the next entry,
+        // the 101st's chunk among them: the entry was that frame's, and gives up its place, so that
+        // no frame is added and every picture stays with its sound.
         {"the 102nd frame's entry zeroed but for its id and swapped with the 101st, nine frames' entries "
          "zeroed behind",
          &ffmpeg,
@@ -5418,7 +5465,21 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              std::fill(file.begin() + Idx1EntryOf(file, 'd', 102), file.begin() + Idx1EntryOf(file, 'd', 111),
                        0);
          },
-         [](std::vector<std::size_t>& order) { order.insert(order.begin() + 100, 99); }, true},
+         {},
+         true},
+        // So where its place lies inside the chunk that the entry before it names, at the file's start.
+        {"the second frame's entry sized 0 and named inside the first frame's chunk, swapped with the "
+         "first, seventeen frames' entries zeroed behind",
+         &ffmpeg,
+         [&](Bytes& file) {
+             const StreamEntries entries = StreamEntries::Idx1(file, 'd');
+             entries.Name(file, 1, {FrameHeader(ffmpeg, 0) + 224, 0});
+             SwapEntries(file, entries, 0, 1);
+             std::fill(file.begin() + Idx1EntryOf(file, 'd', 2), file.begin() + Idx1EntryOf(file, 'd', 19),
+                       0);
+         },
+         {},
+         true},
         // Nine frames' entries zeroed without their sound's stand for nine of the ten chunks in their
         // hole, the 101st frame's among them: the chunk that none of them stands for is no frame,
         // whatever room the dropped frame leaves.
@@ -5435,7 +5496,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          },
          true},
         // With one sound entry zeroed among them, the run's entries are as many as the hole's chunks:
-        // they stand for every one of them.
+        // they stand for every one of them, and the entry that names no place gives up its own.
         {"the 102nd frame's entry zeroed but for its id and swapped with the 101st, nine frames' entries "
          "and one sound entry zeroed behind",
          &ffmpeg,
@@ -5444,7 +5505,8 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              zeroedFrameEntries(file, 102, 111);
              std::fill_n(file.begin() + Idx1EntryOf(file, 'w', 105), 16, 0);
          },
-         [](std::vector<std::size_t>& order) { order.insert(order.begin() + 100, 99); }, true},
+         {},
+         true},
         // A copy of the entry before, between two frames side by side, takes no chunk either.
         {"the 101st frame's entry copied behind it, nine frames' entries zeroed behind", &ffmpeg,
          [&](Bytes& file) {
@@ -5578,6 +5640,107 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          repeat(120), true},
     };
     ExpectReads(copies);
+}
+
+// Zeroed entries name no place, so bytes that the walk can't read beside them hide no chunk that
+// one of them meant: where a RIFF chunk's frame entries are zeroed and zeros took a frame's header
+// there, the chunks of that movie list are still its frames, and the frame that lost its header
+// holds its place, so that no picture repeats another and every one keeps its sound.
+TEST_F(DamagedCopies, ZeroedStandardIndexEntriesBesideBytesThatCantBeReadKeepEveryFrameInItsPlace) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const std::size_t secondRiff = LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix00") + 12]);
+    Samples wholeSound;
+    {
+        CAVIThread whole;
+        ASSERT_TRUE(whole.Open(m_folder / (riffs.name + ".avi")));
+        wholeSound = SoundOf(whole);
+    }
+    // The first frame of the second RIFF chunk, from its 20th on, whose chunk follows a sound chunk.
+    std::size_t behindSound = secondRiff + 20;
+    std::optional<std::size_t> soundHeader;
+    for (; !soundHeader; ++behindSound) {
+        for (std::size_t chunk = 0; chunk < riffs.audioEnds.size(); ++chunk) {
+            const std::size_t end = riffs.audioEnds[chunk].first;
+            if (end + end % 2 == FrameHeader(riffs, behindSound)) soundHeader = SoundHeader(riffs, chunk);
+        }
+    }
+    --behindSound;
+    const struct {
+        const char* what;
+        /// Of the frames of the RIFF chunk whose entries are zeroed, the one whose header zeros take.
+        std::size_t frame;
+        /// Zeros from this far in front of its header up to this far into it.
+        std::size_t zerosInFront;
+        std::size_t zerosInto;
+        /// Where zeros take the header of the sound chunk in front of it too, if they do.
+        std::optional<std::size_t> soundHeader = std::nullopt;
+        /// Whether the first RIFF chunk's entries are zeroed, and `frame` counts from its start.
+        bool isTheFirstRiff = false;
+        /// How many frames from `frame` on the zeros take so.
+        std::size_t framesTaken = 1;
+        /// Whether the zeros over the entries begin inside the first one's size, which then names its
+        /// chunk's place with a wrong size.
+        bool keepsTheFirstPlace = false;
+    } cases[] = {
+        {"a frame's header and first block", 20, 0, 88},
+        {"the end of the frame before and the start of the frame", 20, 1449, 637},
+        {"the first frame's header and first block", 0, 0, 88},
+        {"the last frame's header and first block", 300 - secondRiff - 1, 0, 88},
+        {"a frame's header and first block, and the header of the sound chunk in front of it",
+         behindSound - secondRiff, 0, 88, soundHeader},
+        {"the first RIFF chunk's entries zeroed, its first frame's header and first block", 0, 0, 88,
+         std::nullopt, true},
+        {"the first RIFF chunk's entries zeroed, a frame's header and first block", 30, 0, 88, std::nullopt,
+         true},
+        {"the first RIFF chunk's entries zeroed, the headers and first blocks of its first two frames", 0, 0,
+         88, std::nullopt, true, 2},
+        {"the headers and first blocks of three frames side by side", 40, 0, 88, std::nullopt, false, 3},
+        {"the first entry's place kept, a frame's header and first block", 20, 0, 88, std::nullopt, false, 1,
+         true},
+        {"the first RIFF chunk's entries zeroed but the first one's place, its last frame's header and first "
+         "block",
+         secondRiff - 1, 0, 88, std::nullopt, true, 1, true},
+    };
+    for (const auto& [what, inRiff, zerosInFront, zerosInto, soundHeaderToo, isTheFirstRiff, framesTaken,
+                      keepsTheFirstPlace] : cases) {
+        SCOPED_TRACE(what);
+        const std::size_t frame = (isTheFirstRiff ? 0 : secondRiff) + inRiff;
+        Bytes bytes = riffs.bytes;
+        const StreamEntries entries = StreamEntries::Standard(bytes, "ix00");
+        for (std::size_t entry = isTheFirstRiff ? 0 : secondRiff;
+             entry < (isTheFirstRiff ? secondRiff : entries.Count()); ++entry)
+            entries.Clear(bytes, entry);
+        if (keepsTheFirstPlace) {
+            const std::size_t firstZeroed = isTheFirstRiff ? 0 : secondRiff;
+            entries.Name(bytes, firstZeroed, {FrameHeader(riffs, firstZeroed), 192});
+        }
+        for (std::size_t taken = frame; taken < frame + framesTaken; ++taken) {
+            const std::size_t header = FrameHeader(riffs, taken);
+            std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(header - zerosInFront),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(header + zerosInto), 0);
+        }
+        if (soundHeaderToo) std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(*soundHeaderToo), 8, 0);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(riffs.frames));
+        for (std::size_t taken = frame; taken < frame + framesTaken; ++taken)
+            EXPECT_EQ(engine.GetFramePosition(static_cast<int>(taken)), FrameHeader(riffs, taken));
+        const Frames frames = FramesOf(engine);
+        // The frames that the zeros took bytes of are not whole; every other one is its own.
+        std::vector<std::size_t> notTheirOwn;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const bool isWhole =
+                (i < frame || i >= frame + framesTaken) && !(zerosInFront > 0 && i + 1 == frame);
+            if (isWhole && frames[i] != riffs.frames[i]) notTheirOwn.push_back(i);
+        }
+        EXPECT_THAT(notTheirOwn, testing::IsEmpty());
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, riffs.frames.size() - framesTaken, DamagedFile()));
+        const Samples sound = SoundOf(engine);
+        EXPECT_TRUE(sound.size() >= wholeSound.size() &&
+                    std::equal(wholeSound.begin(), wholeSound.end(), sound.begin()));
+    }
 }
 
 // A dropped frame's entry holds the place of no chunk: where a cut ends idx1 behind such entries, every

@@ -82,6 +82,23 @@ protected:
         return Describe(name, reference, Standard::Ntsc, m_folder / (name + ".000"));
     }
 
+    /// Where the entries of a reference capture's records stand in its idx1, in their order.
+    static std::vector<std::size_t> RecordEntriesOf(const Subject& subject) {
+        const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+        std::vector<std::size_t> records;
+        for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(subject.bytes, index + 4); at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
+        }
+        return records;
+    }
+
+    /// Our capture of NTSC frames with their sound, in two RIFF chunks.
+    Subject DescribeOurCaptureInTwoRiffs(const std::string& name = "ours") {
+        UseStandard(Standard::Ntsc);
+        const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+        return Describe(name, WriteAvi(name + ".avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    }
+
     /// What went wrong with the file: nothing when every invariant holds. Each damaged file has a
     /// name of its own, since the user is told once for a file as it is.
     std::vector<std::string> Judge(const Subject& subject, const Bytes& bytes, const std::string& name) {
@@ -121,6 +138,8 @@ protected:
         ExpectFramesOfZeroedRuns(engine, plain, faults);
         ExpectPlacesBehindUnreadRecords(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
+        if (!subject.isReference() && DamagePicturesFromEnvironment())
+            ExpectPicturesWithTheirSound(engine, subject, plain, faults);
         const bool saysCutShort = std::ranges::any_of(
             told, [](const std::string& text) { return text.find("cut short") != std::string::npos; });
         expect(!saysCutShort || plain.endsBeforeRiffSizes,
@@ -145,6 +164,31 @@ protected:
                                                       (told.empty() ? std::string() : told.front()));
         }
         return faults;
+    }
+
+    /// A damaged file written under a name of its own, and the engine that opened it, with what its
+    /// user was told; and, where asked for, the whole file that it was made of. Each engine goes
+    /// before the user it tells.
+    struct OpenedDamage {
+        CAVIThread whole;
+        RecordingUi ui;
+        CAVIThread engine;
+    };
+
+    /// Writes the damaged bytes as `name` in the folder and opens them, and the `whole` file where
+    /// one is given. Null, the refusal recorded with what the user was told, where either is refused.
+    std::unique_ptr<OpenedDamage> OpenDamaged(const Bytes& bytes, const std::string& name,
+                                              const fs::path& whole = {}) {
+        auto opened = std::make_unique<OpenedDamage>();
+        if (!whole.empty() && !opened->whole.Open(whole)) {
+            ADD_FAILURE() << whole << " was refused";
+            return nullptr;
+        }
+        const fs::path path = m_folder / (name + ".avi");
+        WriteBytes(path, bytes);
+        if (opened->engine.Open(path)) return opened;
+        ADD_FAILURE() << name << " was refused: " << testing::PrintToString(opened->ui.Messages());
+        return nullptr;
     }
 
     /// Where the movie list's type is lost and the first frame entry that gives a place, counted
@@ -231,9 +275,10 @@ protected:
         std::ptrdiff_t last = -1;
         for (std::ptrdiff_t i = 0; i < std::ssize(plain.frameEntries); ++i) {
             const PlainEntry& entry = plain.frameEntries[i];
-            // A record that can't be read may have been mended or dropped as much as an entry that
-            // names nothing.
-            if (entry.named == Named::Nothing || entry.named == Named::NotRead) ++namesNothing;
+            // A record that can't be read, and a zero-sized entry that names no place, may have been
+            // mended or dropped as much as an entry that names nothing.
+            if (entry.named == Named::Nothing || entry.named == Named::NotRead || entry.namesNoPlace)
+                ++namesNothing;
             if (!entry.NamesAChunk()) continue;
             const std::ptrdiff_t from = std::max(last + 1, i - namesNothing);
             const std::ptrdiff_t to = std::min(frames - 1, i + unnamed);
@@ -411,6 +456,58 @@ protected:
                 Format("(i) the frame at %s, behind %zu records that can't be read, is frame %d, "
                        "not %d",
                        Position(stretch.after).c_str(), stretch.records, *after, expected));
+            return;
+        }
+    }
+
+    /// (j) A DV frame carries its own sound, so each picture read shows where in the whole file's
+    /// stream it stands. Where both a picture's own sound and the sound that the engine gives with
+    /// it are found in the whole stream, they stand at one place, unless the entries as they stand
+    /// put that picture there, or it repeats the frame before, as a dropped frame does. Rounds that
+    /// it fails are still to be sorted into the reader's and the judge's, so it runs only where
+    /// VINDRAL_DAMAGE_PICTURES is set.
+    static void ExpectPicturesWithTheirSound(CAVIThread& engine, const Subject& subject,
+                                             const PlainAvi& plain, std::vector<std::string>& faults) {
+        const Samples whole = StreamSoundOf(ReadPlainly(subject.bytes, subject.kind), subject.bytes).samples;
+        // Enough stereo samples to tell one place of the test sound from every other.
+        constexpr std::size_t kKeyValues = 32;
+        const auto keyOf = [](std::span<const std::int16_t> values) {
+            return std::string(reinterpret_cast<const char*>(values.data()),
+                               kKeyValues * sizeof(std::int16_t));
+        };
+        std::map<std::string, std::ptrdiff_t> placeOf;
+        for (std::size_t at = 0; at + kKeyValues <= whole.size(); at += 2)
+            placeOf.emplace(keyOf(std::span(whole).subspan(at, kKeyValues)),
+                            static_cast<std::ptrdiff_t>(at / 2));
+        const auto find = [&](std::span<const std::int16_t> values) -> std::optional<std::ptrdiff_t> {
+            if (values.size() < kKeyValues) return std::nullopt;
+            const auto found = placeOf.find(keyOf(values));
+            return found == placeOf.end() ? std::nullopt : std::optional(found->second);
+        };
+        const Samples sound = SoundOf(engine);
+        Bytes frame(subject.kind.frameBytes);
+        std::size_t start = 0;
+        // Within the samples by which a frame's count varies.
+        constexpr std::ptrdiff_t kSlack = 8;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) {
+            const std::size_t values = 2 * static_cast<std::size_t>(engine.GetSamplesPerFrame(i));
+            const std::size_t from = std::min(start, sound.size());
+            const auto given = std::span(sound).subspan(from, std::min(values, sound.size() - from));
+            start += values;
+            if (!engine.ReadFrameDirect(i, frame)) continue;
+            FrameAudioBuffer own;
+            SampleHold hold;
+            const int count = ExtractDvAudioOf(frame, subject.standard, own, hold).samples;
+            const auto picture = find(std::span(own).first(2 * static_cast<std::size_t>(count)));
+            const auto heard = find(given);
+            if (!picture || !heard || std::abs(*picture - *heard) <= kSlack) continue;
+            const std::uint64_t position = engine.GetFramePosition(i);
+            if (i < std::ssize(plain.frameEntries) && plain.frameEntries[i].position == position) continue;
+            if (i > 0 && engine.GetFramePosition(i - 1) == position) continue;
+            faults.push_back(
+                Format("(j) frame %d, at %s, shows the picture of sample %td with the sound of "
+                       "sample %td",
+                       i, Position(position).c_str(), *picture, *heard));
             return;
         }
     }
@@ -896,6 +993,65 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
     }
 }
 
+// Zeros over most of idx1 beside damage elsewhere, and readings that give every frame of the file in
+// its place, which the judge lets by.
+class DamageBesideZeroedEntries : public DamageCampaign {
+protected:
+    /// The frame entries of ffmpeg's clip and its frames' places, and a copy to damage.
+    void SetUp() override {
+        DamageCampaign::SetUp();
+        m_subject = DescribeFfmpegsClip();
+        const std::size_t index = FindCode(m_subject.bytes, "idx1", FindCode(m_subject.bytes, "movi"));
+        for (std::size_t at = index + 8; at + 16 <= m_subject.bytes.size(); at += 16) {
+            if (AsText(m_subject.bytes).substr(at, 4) == "00dc") m_frameEntries.push_back(at);
+        }
+        for (const Piece& piece : m_subject.pieces) {
+            if (piece.id == "00dc") m_frames.push_back(piece.position);
+        }
+        m_file = m_subject.bytes;
+    }
+
+    /// Zeros over the entries from frame `first`'s up to frame `end`'s.
+    void ZeroEntries(std::size_t first, std::size_t end) {
+        std::fill(At(m_frameEntries[first]), At(m_frameEntries[end]), 0);
+    }
+    Bytes::iterator At(std::size_t place) { return m_file.begin() + static_cast<std::ptrdiff_t>(place); }
+
+    Subject m_subject;
+    std::vector<std::size_t> m_frameEntries;
+    std::vector<std::uint64_t> m_frames;
+    Bytes m_file;
+};
+
+// A frame's entry of size 0 whose place lies inside the chunk that the entry beside it names holds
+// no frame chunk's header, as no writer's dropped frame does: it lost its size, and a reader may drop
+// it where the run of zeroed entries behind took the frame that it stood for, so that no frame is
+// added and every picture keeps its sound.
+TEST_F(DamageBesideZeroedEntries, AnEntryOfSizeZeroThatNamesNoPlaceMayGiveUpItsPlace) {
+    const std::size_t movie = FindCode(m_file, "movi");
+    StoreLe<std::uint32_t>(&m_file[m_frameEntries[1] + 8],
+                           static_cast<std::uint32_t>(m_frames[0] + 224 - movie));
+    StoreLe<std::uint32_t>(&m_file[m_frameEntries[1] + 12], 0);
+    std::swap_ranges(At(m_frameEntries[0]), At(m_frameEntries[0] + 16), At(m_frameEntries[1]));
+    ZeroEntries(2, 19);
+    const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
+    ASSERT_EQ(plain.frameEntries.front().named, Named::Dropped);
+    EXPECT_TRUE(plain.frameEntries.front().namesNoPlace);
+    EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-placeless-drop"), testing::IsEmpty());
+}
+
+// A frame whose header was given another stream's number and a third of its size, its entry among
+// zeroed ones, is a DV frame from where the chunk before it ends to where the next one starts: one of
+// the frames that the file holds whole, which a reader that finds it by its bytes gives.
+TEST_F(DamageBesideZeroedEntries, AFrameWhoseHeaderLostItsIdAndSizeIsOneOfTheFilesFrames) {
+    ZeroEntries(25, 42);
+    m_file[m_frames[39]] = '2';
+    StoreLe<std::uint32_t>(&m_file[m_frames[39] + 4], 40'000);
+    const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
+    EXPECT_EQ(plain.frameChunks, m_frames);
+    EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-header-lost"), testing::IsEmpty());
+}
+
 // A frame entry of size 0 swapped with the next stands out of order at a whole chunk that no entry
 // names: it lost its size, and names that chunk. That is damage, which a reader may tell of.
 TEST_F(DamageCampaign, AnEntryThatLostItsSizeMayBeTold) {
@@ -1024,11 +1180,9 @@ TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
         std::copy_n(entryId, 4, file.begin() + static_cast<std::ptrdiff_t>(entry));
         file[chunkOf(entry)] = static_cast<std::uint8_t>(chunkId[0]);
         EXPECT_THAT(Judge(subject, file, "ffmpeg-frame-entry-as-sound"), testing::IsEmpty());
-        const fs::path damaged = m_folder / "ffmpeg-given-the-sounds-id.avi";
-        WriteBytes(damaged, file);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(damaged));
+        const auto damaged = OpenDamaged(file, "ffmpeg-given-the-sounds-id");
+        ASSERT_TRUE(damaged);
+        CAVIThread& engine = damaged->engine;
         EXPECT_EQ(engine.GetFrameCount(), 45);
         EXPECT_EQ(engine.GetFramePosition(20), chunkOf(entryOf("00dc", 20)));
         EXPECT_EQ(engine.GetSourceInfo().audioSamples, wholeSamples);
@@ -1149,11 +1303,7 @@ TEST_F(DamageCampaign, ARunBesideAnEntryWhosePlaceWasDamagedStandsForNoChunkThat
 // among them. Each is read there in its order, and no other gap takes it first.
 TEST_F(DamageCampaign, AZeroedRunStandsForItsRecordsThoughSwappedEntriesNameOthersAmongThem) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
-    std::vector<std::size_t> records;
-    for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(subject.bytes, index + 4); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
-    }
+    const std::vector<std::size_t> records = RecordEntriesOf(subject);
     ASSERT_EQ(records.size(), kReferenceFrames);
     const struct {
         const char* what;
@@ -1193,11 +1343,7 @@ TEST_F(DamageCampaign, AZeroedRunStandsForItsRecordsThoughSwappedEntriesNameOthe
 // the zeroed entries count their records, and a guess at deleted entries takes none of them first.
 TEST_F(DamageCampaign, AZeroedRunKeepsItsRecordsBeforeEntriesDeletedFromAnUnreadHole) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
-    std::vector<std::size_t> records;
-    for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(subject.bytes, index + 4); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
-    }
+    const std::vector<std::size_t> records = RecordEntriesOf(subject);
     ASSERT_EQ(records.size(), kReferenceFrames);
     Bytes file = subject.bytes;
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
@@ -1376,6 +1522,105 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
     }
 }
 
+// Zeros over the movie list's size and type and the first frame's header, and from the middle of
+// the 9th frame to the middle of the 11th, leave the list's end and three frames' headers lost. The
+// chunks go on behind the zeros, and each entry names its frame's place still: every frame keeps its
+// place, those that zeros took as frames that can't be read, so that each picture stays with its sound.
+TEST_F(DamageCampaign, FramesWhoseHeadersZerosTookKeepTheirPlaces) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::size_t movi = FindCode(subject.bytes, "movi");
+    std::vector<std::size_t> frames{FindCode(subject.bytes, "00dc", movi)};
+    while (frames.size() < 11) frames.push_back(FindCode(subject.bytes, "00dc", frames.back() + 8));
+    const std::size_t frame = 8 + U32(subject.bytes, frames[0] + 4);
+    Bytes file = subject.bytes;
+    const auto zero = [&](std::size_t from, std::size_t to) {
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                  file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
+    };
+    zero(movi - 4, frames[0] + 8);
+    zero(frames[8] + frame / 2, frames[10] + frame / 2);
+    EXPECT_THAT(Judge(subject, file, "ffmpeg-zeroed"), testing::IsEmpty());
+
+    const fs::path whole = m_folder / "whole.avi";
+    const fs::path zeroed = m_folder / "zeroed.avi";
+    WriteBytes(whole, subject.bytes);
+    WriteBytes(zeroed, file);
+    CAVIThread wholeEngine;
+    CAVIThread engine;
+    ASSERT_TRUE(wholeEngine.Open(whole));
+    ASSERT_TRUE(engine.Open(zeroed));
+    ASSERT_EQ(engine.GetFrameCount(), wholeEngine.GetFrameCount());
+    for (int i = 0; i < engine.GetFrameCount(); ++i)
+        EXPECT_EQ(engine.GetFramePosition(i), wholeEngine.GetFramePosition(i)) << i;
+}
+
+// In our capture, the first standard index's entries of frames 7 and 20 swapped, and the size of
+// the one that now names frame 7 and the two entries behind it garbled. That entry takes the frame
+// at its place, out of order, which no room that the list leaves gives to the gap in front of it as
+// a frame that the index dropped: neither a copy of a frame put behind the index in the first movie
+// list, which shows no moment of its own and takes no frame's place, nor the chunk of an entry that
+// was deleted, which goes back to its own place. Every picture then stands where the entries put
+// it, with its sound.
+TEST_F(DamageCampaign, AnEntryWhoseSizeIsGarbledTakesItsFrameOutOfOrderAndACopyTakesNoFramesPlace) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const Subject subject =
+        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    constexpr std::size_t kEntries = 32;
+    constexpr std::size_t kEntryBytes = 8;
+    constexpr std::size_t kCount = 12;
+    constexpr std::size_t kBase = 20;
+    const std::size_t index = FindCode(subject.bytes, "ix00");
+    const auto entry = [&](std::size_t i) { return index + kEntries + kEntryBytes * i; };
+    const std::uint64_t base =
+        U32(subject.bytes, index + kBase) + (std::uint64_t{U32(subject.bytes, index + kBase + 4)} << 32);
+    const auto at = [](std::size_t place) { return static_cast<std::ptrdiff_t>(place); };
+    Bytes swapped = subject.bytes;
+    std::swap_ranges(swapped.begin() + at(entry(7)), swapped.begin() + at(entry(7) + kEntryBytes),
+                     swapped.begin() + at(entry(20)));
+    std::uint32_t noise = 0x2545f491;
+    for (std::size_t place = entry(20) + 5; place <= entry(20) + 22; ++place) {
+        noise = noise * 1664525 + 1013904223;
+        swapped[place] = static_cast<std::uint8_t>(noise >> 24);
+    }
+    const std::uint32_t indexBytes = U32(swapped, index + 4);
+    const auto copyBehindTheIndex = [&](Bytes& file) {
+        const std::uint64_t copied = base + U32(subject.bytes, entry(21)) - 8;
+        ASSERT_EQ(AsText(file).substr(copied, 4), "00db");
+        const Bytes copy(file.begin() + at(copied), file.begin() + at(copied + 8 + frames[21].size()));
+        file.insert(file.begin() + at(index + 8 + indexBytes), copy.begin(), copy.end());
+    };
+    const auto deleteEntry16 = [&](Bytes& file) {
+        std::copy(file.begin() + at(entry(17)), file.begin() + at(index + 8 + indexBytes),
+                  file.begin() + at(entry(16)));
+        std::fill_n(file.begin() + at(index + 8 + indexBytes - kEntryBytes), kEntryBytes, std::uint8_t{0});
+        StoreLe<std::uint32_t>(&file[index + kCount], U32(file, index + kCount) - 1);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"a copy of frame 21 behind the index", copyBehindTheIndex},
+        {"entry 16 deleted", deleteEntry16},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = swapped;
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, "ours-swapped"), testing::IsEmpty());
+        const fs::path damaged = m_folder / "ours-swapped.avi";
+        WriteBytes(damaged, file);
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
+        const Frames read = FramesOf(engine);
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            const std::size_t shown = i == 7 ? 20 : i == 20 ? 7 : i;
+            EXPECT_TRUE(read[i] == frames[shown]) << i;
+        }
+    }
+}
+
 // Zeros from the movie list's header over more than a megabyte of its chunks leave the first whole
 // chunk further behind the damage than a few frames. The entries still name every chunk behind the
 // zeros: the file opens with those frames in their places, and the zeroed ones are told.
@@ -1477,14 +1722,12 @@ TEST_F(DamageCampaign, TheWordsOfTheDamageCountOnlyTheWholeFrames) {
             std::fill(file.begin() + static_cast<std::ptrdiff_t>(range.first),
                       file.begin() + static_cast<std::ptrdiff_t>(range.end), std::uint8_t{0});
         }
-        const fs::path path = m_folder / Format("%s-zeroed-%d.avi", subject.name.c_str(), ++round);
-        WriteBytes(path, file);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(path));
+        const auto damaged = OpenDamaged(file, Format("%s-zeroed-%d", subject.name.c_str(), ++round));
+        ASSERT_TRUE(damaged);
+        CAVIThread& engine = damaged->engine;
         EXPECT_EQ(engine.GetFrameCount(), 45);
         EXPECT_THAT(
-            ui.Messages(),
+            damaged->ui.Messages(),
             testing::Contains(testing::HasSubstr(Format("%d whole frames were found in it.", wholeFrames))));
     }
 }
@@ -1535,12 +1778,10 @@ TEST_F(DamageCampaign, AGarbledFrameHeaderInAListThatTheIndexFillsIsToldAsTheFra
             }
             EXPECT_THAT(Judge(subject, file, subject.name + "-garbled"), testing::IsEmpty());
 
-            const fs::path path = m_folder / (subject.name + "-garbled-again.avi");
-            WriteBytes(path, file);
-            const RecordingUi ui;
-            CAVIThread engine;
-            ASSERT_TRUE(engine.Open(path));
-            EXPECT_THAT(ui.Messages(), testing::IsEmpty()) << "opened without reading every header";
+            const auto damaged = OpenDamaged(file, subject.name + "-garbled-again");
+            ASSERT_TRUE(damaged);
+            CAVIThread& engine = damaged->engine;
+            EXPECT_THAT(damaged->ui.Messages(), testing::IsEmpty()) << "opened without reading every header";
             Bytes frame(subject.kind.frameBytes);
             for (int pass = 0; pass < 2; ++pass) {
                 for (const Damage& damage : damages) {
@@ -1549,7 +1790,7 @@ TEST_F(DamageCampaign, AGarbledFrameHeaderInAListThatTheIndexFillsIsToldAsTheFra
                         frame, ConstByteSpan(file).subspan(chunks[damage.frame] + 8, frame.size())));
                 }
             }
-            EXPECT_THAT(ui.Messages(),
+            EXPECT_THAT(damaged->ui.Messages(),
                         testing::ElementsAre(testing::StartsWith(
                             "The file's index is damaged. 45 whole frames were found in it.")));
         }
@@ -1608,11 +1849,9 @@ TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
         Bytes file = subject.bytes;
         damage(file);
         EXPECT_THAT(Judge(subject, file, "reference-damaged-id"), testing::IsEmpty());
-        const fs::path damaged = m_folder / "reference-whose-id-is-damaged.avi";
-        WriteBytes(damaged, file);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(damaged));
+        const auto damaged = OpenDamaged(file, "reference-whose-id-is-damaged");
+        ASSERT_TRUE(damaged);
+        CAVIThread& engine = damaged->engine;
         EXPECT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
     }
 }
@@ -1674,13 +1913,10 @@ TEST_F(DamageCampaign, AMovieListHeaderWrittenTwiceInsideTheListKeepsTheRecordsB
     file.insert(file.begin() + to, subject.bytes.begin() + from, subject.bytes.begin() + to);
     EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
 
-    CAVIThread whole;
-    ASSERT_TRUE(whole.Open(m_folder / "reference.avi"));
-    const fs::path damaged = m_folder / "reference-header-written-twice.avi";
-    WriteBytes(damaged, file);
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(damaged));
+    const auto damaged = OpenDamaged(file, "reference-header-written-twice", m_folder / "reference.avi");
+    ASSERT_TRUE(damaged);
+    const CAVIThread& whole = damaged->whole;
+    CAVIThread& engine = damaged->engine;
     std::set<std::uint64_t> read;
     for (int i = 0; i < engine.GetFrameCount(); ++i) read.insert(engine.GetFramePosition(i));
     for (int i = 1; i < whole.GetFrameCount(); ++i)
@@ -1779,10 +2015,7 @@ TEST_F(DamageCampaign, BytesLostFromTheHeadersLeaveTheFramesWhereTheMovieListSta
 }
 
 TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStandsIn) {
-    UseStandard(Standard::Ntsc);
-    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    const Subject subject =
-        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
     const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
     ASSERT_EQ(frameIndexes.size(), 2u);
     const Piece& first = frameIndexes[0];
@@ -1984,10 +2217,7 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
 // behind the first movie list, which moved the second RIFF chunk away from where the super index
 // names its index.
 TEST_F(DamageCampaign, AFrameKeptPastTheFilesEndLeavesTheFramesOfTheNextRiffChunkToTheWalk) {
-    UseStandard(Standard::Ntsc);
-    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    const Subject subject =
-        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
     const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
     ASSERT_EQ(frameIndexes.size(), 2u);
     const Piece& first = frameIndexes[0];
@@ -2215,13 +2445,10 @@ TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
         [&] { return static_cast<std::uint8_t>(random()); });
     EXPECT_THAT(Judge(subject, file, "reference-three-unread"), testing::IsEmpty());
 
-    CAVIThread whole;
-    ASSERT_TRUE(whole.Open(m_folder / "reference.avi"));
-    const fs::path damaged = m_folder / "reference-three-records-unread.avi";
-    WriteBytes(damaged, file);
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(damaged));
+    const auto damaged = OpenDamaged(file, "reference-three-records-unread", m_folder / "reference.avi");
+    ASSERT_TRUE(damaged);
+    const CAVIThread& whole = damaged->whole;
+    CAVIThread& engine = damaged->engine;
     ASSERT_EQ(engine.GetFrameCount(), whole.GetFrameCount());
     Bytes frame(subject.kind.frameBytes);
     Bytes wholeFrame(subject.kind.frameBytes);
@@ -2231,7 +2458,7 @@ TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
         EXPECT_EQ(engine.GetFramePosition(i), whole.GetFramePosition(i)) << i;
         EXPECT_TRUE(frame == wholeFrame) << i;
     }
-    EXPECT_FALSE(ui.Messages().empty());
+    EXPECT_FALSE(damaged->ui.Messages().empty());
 }
 
 // Two sound entries swapped, the second of them then cut to its size's low byte, with zeros over the
@@ -2239,10 +2466,7 @@ TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
 // order, which keeps each picture with its sound and reads the stream no worse than the entries'
 // order. The sound is judged in either order, and in each row it is compared over the damage.
 TEST_F(DamageCampaign, SwappedSoundEntriesBesideDamageMayBeReadInTheFilesOrder) {
-    UseStandard(Standard::Ntsc);
-    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-    const Subject ours =
-        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    const Subject ours = DescribeOurCaptureInTwoRiffs();
     const Subject ffmpeg = Describe(
         "ffmpeg", MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound}), Standard::Ntsc);
     const auto lastIndex = [](const Subject& subject, std::string_view id) {
