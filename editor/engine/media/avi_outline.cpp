@@ -312,12 +312,18 @@ std::optional<Chunk> ChunkBehindZeros(const CNoBufferingFile& file, std::uint64_
 }
 
 /// Where the chunks of a movie list end, found by their headers: at the first that can't stand
-/// in a movie list.
-std::uint64_t EndOfMovieChunks(const CNoBufferingFile& file, std::uint64_t from) {
+/// in a movie list. With `pastDamage`, a header whose size leads to no chunk ends them only where no
+/// stream's chunk or `idx1` follows it within a frame or two: its size, not the list, is damaged.
+std::uint64_t EndOfMovieChunks(const CNoBufferingFile& file, std::uint64_t from, bool pastDamage = false) {
+    const auto isNext = [](ChunkId id) { return IsMovieChunkId(id) || id == "idx1"; };
     std::uint64_t position = from;
     for (std::size_t walked = 0; walked < kMaxMovieChunks; ++walked) {
         std::optional<Chunk> chunk = ReadWholeChunk(file, position);
         if (!chunk && walked > 0) chunk = ChunkBehindZeros(file, position);
+        if (!chunk && pastDamage && position != from) {
+            chunk = FindFollowedChunk(file, position + kChunkHeaderBytes, file.GetLength(), position, isNext);
+            if (chunk && chunk->id == "idx1") return chunk->position;
+        }
         if (!chunk || chunk->id == "idx1" || chunk->id == "RIFF" || IsMovieList(file, *chunk)) break;
         position = chunk->isList("rec ") ? chunk->firstChild() : chunk->end();
     }
@@ -332,6 +338,27 @@ bool IsKnownByItsType(const Chunk& chunk) {
 
 /// Whether the chunk has a type that an AVI file's RIFF chunks have.
 bool HasRiffType(const Chunk& chunk) { return chunk.type == "AVI " || chunk.type == "AVIX"; }
+
+/// Whether one of the `idx1` entries that start at `from` names a chunk of the movie list by its id,
+/// place and size, its offset counted from the "movi" code or from the file's start.
+bool EntriesNameChunksOf(const CNoBufferingFile& file, const Chunk& movie, std::uint64_t from) {
+    Bytes entries(kEntriesThatTellAnIndex * avi::kIdx1EntryBytes);
+    entries.resize(file.ReadAt(from, entries));
+    for (FieldReader fields(entries); fields.Remaining() >= avi::kIdx1EntryBytes;) {
+        const ChunkId id = fields.Code();
+        fields.Skip(4);  // The flags.
+        const std::uint64_t offset = fields.U32();
+        const std::uint32_t size = fields.U32();
+        for (const std::uint64_t base : {movie.body(), std::uint64_t{0}}) {
+            const std::optional<Chunk> named = ReadChunk(file, base + offset);
+            if (named && named->position >= movie.firstChild() && named->position < movie.end() &&
+                (named->id == id || named->isList(id)) && named->size == size) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 // A movie list known by its type alone, its id damaged, starts as one does: with a whole stream's
 // chunk, index of one, or filler. The type's letters inside a chunk, such as in the file name that
@@ -399,7 +426,8 @@ public:
                 if (!chunk) chunk = FindListHeader(position, "RIFF", "AVIX");
                 if (chunk || !isPadding) TellDamageAt(position, previous);
                 if (!chunk) break;
-            } else if (IsMovieChunkId(chunk->id) && FollowsTheMovieList(*chunk)) {
+            } else if (FollowsTheMovieList(*chunk) &&
+                       (IsMovieChunkId(chunk->id) || IsDamagedMovieChunk(*chunk))) {
                 previous = m_outline.movieLists.back();
                 position = GrowTheMovieList(position);
                 continue;
@@ -473,25 +501,8 @@ private:
         return std::nullopt;
     }
 
-    /// Whether one of the entries that start at `from` names a chunk of the movie list by its id, place
-    /// and size, its offset counted from the "movi" code or from the file's start.
     bool NamesChunksOf(const Chunk& movie, std::uint64_t from) const {
-        Bytes entries(kEntriesThatTellAnIndex * avi::kIdx1EntryBytes);
-        entries.resize(m_file.ReadAt(from, entries));
-        for (FieldReader fields(entries); fields.Remaining() >= avi::kIdx1EntryBytes;) {
-            const ChunkId id = fields.Code();
-            fields.Skip(4);  // The flags.
-            const std::uint64_t offset = fields.U32();
-            const std::uint32_t size = fields.U32();
-            for (const std::uint64_t base : {movie.body(), std::uint64_t{0}}) {
-                const std::optional<Chunk> named = ReadChunk(m_file, base + offset);
-                if (named && named->position >= movie.firstChild() && named->position < movie.end() &&
-                    (named->id == id || named->isList(id)) && named->size == size) {
-                    return true;
-                }
-            }
-        }
-        return false;
+        return EntriesNameChunksOf(m_file, movie, from);
     }
 
     /// Whether the chunk starts where the first movie list ends, and stream's chunks lead from there
@@ -501,15 +512,24 @@ private:
             m_outline.movieLists.back().end() != chunk.position) {
             return false;
         }
-        const std::optional<Chunk> next = ReadWholeChunk(m_file, EndOfMovieChunks(m_file, chunk.position));
+        const std::optional<Chunk> next =
+            ReadWholeChunk(m_file, EndOfMovieChunks(m_file, chunk.position, /*pastDamage=*/true));
         return next && next->id == "idx1";
+    }
+
+    // A chunk of no list, filler or index, right behind the movie list, that a stream's chunk
+    // follows is one of the list's chunks with its id damaged: it does not end the list's chunks.
+    bool IsDamagedMovieChunk(const Chunk& chunk) const {
+        if (IsList(chunk) || IsShapingChunk(m_file, chunk) || chunk.id == "JUNK") return false;
+        const std::optional<Chunk> next = ReadWholeChunk(m_file, chunk.end());
+        return next && IsHeldByAMovieList(*next);
     }
 
     // Stream's chunks between the movie list and its index are its own, and its size is short:
     // another program added bytes to it and grew no size. Returns where they end.
     std::uint64_t GrowTheMovieList(std::uint64_t from) {
         Chunk& movie = m_outline.movieLists.back();
-        const std::uint64_t end = EndOfMovieChunks(m_file, from);
+        const std::uint64_t end = EndOfMovieChunks(m_file, from, /*pastDamage=*/true);
         movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
         m_outline.headersWereDamaged = true;
         m_riffContentEnd = end;
@@ -1001,7 +1021,7 @@ std::optional<std::uint64_t> FindIdx1Ending(const CNoBufferingFile& file, std::u
     return std::nullopt;
 }
 
-bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from) {
+bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from, const Chunk& movie) {
     const std::uint64_t end = file.GetLength();
     const auto startsNoChunk = [&](std::uint64_t at) {
         std::array<std::uint8_t, 4> id{};
@@ -1019,8 +1039,14 @@ bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from) {
         block.resize(kSearchBlockBytes + kChunkHeaderBytes);
         block.resize(file.ReadAt(at, block));
         for (std::size_t i = 0; i < kSearchBlockBytes && i + kChunkHeaderBytes <= block.size(); ++i) {
-            if (LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
-                isWhole(at + i, LoadLe<std::uint32_t>(&block[i + 4])))
+            const std::uint32_t size = LoadLe<std::uint32_t>(&block[i + 4]);
+            if (LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value && isWhole(at + i, size))
+                return true;
+            // Its id damaged, the index is still the chunk that ends the file with entries that
+            // name the movie list's chunks.
+            const bool endsTheFile = at + i + kChunkHeaderBytes + size == end;
+            if (endsTheFile && size > 0 && isWhole(at + i, size) &&
+                EntriesNameChunksOf(file, movie, at + i + kChunkHeaderBytes))
                 return true;
         }
     }

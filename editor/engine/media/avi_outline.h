@@ -59,8 +59,9 @@ std::optional<std::uint64_t> FindIdx1Ending(const CNoBufferingFile& file, std::u
 
 /// Whether the file ends with an `idx1` that starts at `from` or later and that it holds whole,
 /// followed by nothing, or by bytes that start no chunk: those that damage added inside the index,
-/// which pushed its last entries past its size.
-bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from);
+/// which pushed its last entries past its size. Where its id is damaged, it is known by entries that
+/// name chunks of `movie`, the first movie list, and it ends the file.
+bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from, const Chunk& movie);
 
 /// The type of a list. Where the type is damaged, the list is known by the chunk that it starts
 /// with: a header list by its main header, a stream list by its stream header, a movie list by a

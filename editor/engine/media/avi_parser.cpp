@@ -749,8 +749,10 @@ struct ListedIndexes {
     std::vector<Chunk> chunks;
     /// Some entry names a place in the movie lists, whether or not a standard index stands there.
     bool namesAPlace = false;
-    /// It counts no entry: damage, since a writer gives the frames' index a place as soon as it
-    /// writes one, and the movie lists and their standard indexes still give the frames.
+    /// It counts no entry, though it still gives the id of the chunks that it indexes: damage to
+    /// its count, since a writer gives the frames' index a place as soon as it writes one, and the
+    /// movie lists and their standard indexes still give the frames. Where its chunk id is lost as
+    /// well, zeros took the super index itself, which then says nothing of the frames.
     bool countsNone = false;
     /// By each index's place, the most entries that the super index gives it: by its size, or by
     /// its duration, whichever allows more.
@@ -778,7 +780,8 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
         return std::nullopt;
     }
     fields.Skip(12);  // Reserved.
-    ListedIndexes listed{.chunkId = header->chunkId, .countsNone = header->count == 0};
+    ListedIndexes listed{.chunkId = header->chunkId,
+                         .countsNone = header->count == 0 && IsFrameOrSoundId(header->chunkId)};
     wasDamaged |= listed.countsNone;
     std::set<std::uint64_t> named;
     for (std::uint32_t i = 0; i < header->count; ++i) {
@@ -804,6 +807,39 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
     }
     std::ranges::sort(listed.chunks, {}, &Chunk::position);
     return listed;
+}
+
+/// The id of the chunks that the index's header says that it indexes.
+ChunkId IndexedChunkId(const CNoBufferingFile& file, const Chunk& index) {
+    const auto start = ReadBody(file, index, avi::kIndexHeaderBytes);
+    if (!start || start->size() < avi::kIndexHeaderBytes) return {};
+    FieldReader fields(*start);
+    fields.Skip(8);  // Longs per entry, sub type, type and count.
+    return fields.Code();
+}
+
+/// Where entries that zeros or garbage took leave a super index naming no place, the standard
+/// indexes of the video stream that the movie lists hold still index their RIFF chunks, as a writer
+/// left them: each is taken as the super index would have listed it, as long as its own size says.
+/// Where the super index's chunk id was lost too, each index's own tells the chunks it indexes.
+void ListStandardIndexesOfTheMovieLists(const CNoBufferingFile& file, std::span<const Chunk> movieLists,
+                                        const MovieStreams& streams, ListedIndexes& listed,
+                                        bool& wasDamaged) {
+    std::set<std::uint64_t> named;
+    for (const Chunk& movie : movieLists) {
+        for (const Chunk& chunk : ListMovieChunks(file, movie, {}, streams).chunks) {
+            if (chunk.id[0] != 'i' || chunk.id[1] != 'x') continue;
+            const ChunkId id =
+                IsFrameChunk(listed.chunkId, streams) ? listed.chunkId : IndexedChunkId(file, chunk);
+            if (!IsFrameChunk(id, streams) || !StartsStandardIndex(file, chunk, id)) continue;
+            listed.chunkId = id;
+            const Chunk index = WithItsEntries(file, chunk, movie, wasDamaged);
+            if (!named.insert(index.position).second) continue;
+            listed.namesAPlace = true;
+            listed.chunks.push_back(index);
+            listed.listedEntries.emplace(index.position, ListedEntries(kChunkHeaderBytes + index.size, 0));
+        }
+    }
 }
 
 /// The entries of one stream's standard indexes, appended to `entries`, and the indexes that gave
@@ -836,6 +872,25 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
         namedBefore.Add(own);
         indexes.push_back(*index);
     }
+}
+
+/// Whether the standard indexes give a frame of the first RIFF chunk, a whole chunk that they name,
+/// that no entry of `idx1Frames` names: one that a copy over the next entry, or a lost entry, took.
+bool NamesAFrameThatIdx1Lost(const CNoBufferingFile& file, const ListedIndexes& listed,
+                             std::span<const Chunk> movieLists, std::span<const IndexEntry> idx1Frames) {
+    std::vector<StandardIndex> indexes;
+    std::vector<NamedChunk> entries;
+    bool ignored = false;
+    ReadOpenDmlIndexes(file, listed, movieLists, {}, indexes, entries, ignored);
+    std::set<std::uint64_t> named;
+    for (const IndexEntry& frame : idx1Frames) named.insert(frame.position);
+    return std::ranges::any_of(entries, [&](const NamedChunk& entry) {
+        if (entry.chunk.size == 0 || !LiesInRiffOf(movieLists, 0, entry.chunk.position) ||
+            named.contains(entry.chunk.position))
+            return false;
+        const std::optional<Chunk> chunk = ReadWholeChunk(file, entry.chunk.position);
+        return chunk && chunk->id == entry.id && chunk->size == entry.chunk.size;
+    });
 }
 
 bool IsOfStream(ChunkId id, const Stream& stream) { return vindral::IsOfStream(id, stream.number); }
@@ -1468,20 +1523,29 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     const bool hasSoundIndex = headers.audio && headers.audio->superIndex;
     bool wasDamaged =
         headers.video->superIndexWasDamaged || (headers.audio && headers.audio->superIndexWasDamaged);
-    const auto videoIndexes =
-        ListStandardIndexes(file, *headers.video->superIndex, outline.movieLists, wasDamaged);
+    auto videoIndexes = ListStandardIndexes(file, *headers.video->superIndex, outline.movieLists, wasDamaged);
     const bool isRead = videoIndexes.has_value();
     // A super index that can't be read, or whose entries name no place in the movie lists, such as
     // one that zeros took, leaves the file as a reader that knows no super index reads it: by idx1,
     // whose entries stand as they are, and the chunks of the RIFF chunks behind it are walked. One
     // that counts no entry is walked whole, so that no standard index loses the frames it names to
-    // idx1, which indexes the first RIFF chunk alone.
+    // idx1, which indexes the first RIFF chunk alone; and so is one whose movie lists' own standard
+    // indexes name a frame that idx1 lost, which those indexes then give.
     if (!videoIndexes || (!videoIndexes->namesAPlace && !videoIndexes->countsNone)) {
-        if (auto idx1 = ReadIdx1(file, outline, headers, frameSizes); idx1 && !idx1->frames.empty()) {
+        std::optional<ListedIndexes> listsOwn;
+        if (videoIndexes) {
+            listsOwn = ListedIndexes{.chunkId = videoIndexes->chunkId};
+            ListStandardIndexesOfTheMovieLists(file, outline.movieLists, index.streams, *listsOwn,
+                                               wasDamaged);
+        }
+        if (auto idx1 = ReadIdx1(file, outline, headers, frameSizes);
+            idx1 && !idx1->frames.empty() &&
+            (!listsOwn || !NamesAFrameThatIdx1Lost(file, *listsOwn, outline.movieLists, idx1->frames))) {
             TakeIdx1(std::move(*idx1), contents, checkedTo);
             contents.indexWasDamaged = true;
             return true;
         }
+        if (listsOwn && listsOwn->namesAPlace) videoIndexes = std::move(listsOwn);
     }
     const auto soundIndexes = isRead && hasSoundIndex ? ListStandardIndexes(file, *headers.audio->superIndex,
                                                                             outline.movieLists, wasDamaged)
@@ -1650,7 +1714,7 @@ bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, 
     if (outline.movieLists.size() == 1 && (outline.idx1 || outline.idx1WasDamaged)) return true;
     // No writer that stopped ends with an index of its chunks, in whichever RIFF chunk it wrote them.
     const std::uint64_t behindTheChunks = std::max(outline.movieLists.front().firstChild(), chunksEnd);
-    if (EndsWithAWholeIdx1(file, behindTheChunks)) return true;
+    if (EndsWithAWholeIdx1(file, behindTheChunks, outline.movieLists.front())) return true;
     const std::optional<Chunk>& superIndex = headers.video->superIndex;
     if (superIndex && CountOfSuperIndex(file, *superIndex) >= outline.movieLists.size()) return true;
     return HoldsStandardIndex(file, outline.movieLists.back(), StreamsOf(headers, frameSizes));

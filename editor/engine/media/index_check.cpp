@@ -892,10 +892,11 @@ private:
     // entries of the stream lie in it, these take none of its chunks but those under the places
     // that they name: the room that the run fills is kept for the rest, which go beside the chunks
     // next to them in the file, if anywhere, once the index is read. Entries deleted from a hole
-    // that the walk could not read are only guessed at from the chunks that it holds, while zeroed
-    // entries count their own: the zeroed runs take the room first.
+    // between two named chunks keep the room of the chunks that it holds beyond its entries too; they
+    // are only guessed at from those chunks, while zeroed entries count their own: the zeroed runs
+    // take the room first.
     void KeepRoomForZeroedRuns() {
-        m_keptForZeroed.assign(m_entries.size() + 1, 0);
+        m_keptForHoles.assign(m_entries.size() + 1, 0);
         m_lostInUnreadHole.assign(m_entries.size() + 1, 0);
         m_joiningRun.assign(m_entries.size() + 1, 0);
         for (const bool isOfDeletedEntries : {false, true}) KeepRoomForRuns(isOfDeletedEntries);
@@ -929,17 +930,20 @@ private:
                 const std::size_t taken = isRead ? takers : ChunksUnder(first, last, from, after);
                 const std::size_t zeroed = ZeroedIn(first, last);
                 if ((zeroed == 0) != isOfDeletedEntries) return;
-                // Where the walk could not read a hole between two chunks that entries name, and
-                // holds more chunks there than the gap has entries, entries were deleted from the
-                // index: the chunks that the gap's entries don't take are the hole's own, as a
-                // zeroed run's would be.
+                // Where a hole between two chunks that entries name holds more chunks than the gap
+                // has entries, entries were deleted from the index: the chunks that the gap's
+                // entries don't take are the hole's own, as a zeroed run's would be. So they are
+                // where the walk read the hole whole and its neighbours stand in order with theirs,
+                // which entries swapped far apart don't: a chunk that an entry out of order left
+                // elsewhere is only a guess beside them, and takes no room that they fill.
                 const bool isBetweenNamed = before != kNone && after != m_held.Count();
-                const bool wereDeleted = !isRead && isBetweenNamed && free > takers;
+                const bool wereDeleted =
+                    isBetweenNamed && free > takers && (!isRead || StandsInOrderAround(first, last));
                 const std::size_t run = zeroed > 0 ? zeroed : wereDeleted ? free : 0;
                 if (run == 0) return;
                 std::size_t kept = std::min({run, free - std::min(free, taken), m_room});
                 if (isRead) {
-                    m_keptForZeroed[last] = kept;
+                    m_keptForHoles[last] = kept;
                 } else {
                     const std::size_t runFrom =
                         zeroed > 0 ? FirstChunkOfTheRun(first, last, from, after, begin, end) : from;
@@ -1281,20 +1285,22 @@ private:
         // hole: that chunk is no further frame. One whose empty chunk stands at its place holds its
         // own, and the chunks behind it are the frames that follow.
         while (isHole && repeats > 0 && takeChoice(nullptr, true, false)) --repeats;
+        // The room kept for the chunks of deleted entries is theirs, here.
+        const std::size_t zeroedHere = ZeroedIn(first, last);
+        if (zeroedHere == 0 && last < m_keptForHoles.size()) m_room += std::exchange(m_keptForHoles[last], 0);
         while (isHole && m_room > 0 && takeChoice(nullptr, true)) {
             m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
             --m_room;
         }
         // The room that dropped frames leave goes only to zeroed entries that, with the gap's own,
         // stand for every chunk of their hole.
-        const std::size_t zeroedHere = ZeroedIn(first, last);
         const bool standsForAll = choices.size() <= zeroedHere + (last - first);
         // Where no entry names a chunk of the run's hole and its neighbours stand in order with
         // theirs, the chunks that the run stood for are its frames between them, as its entries
         // were: the sound, which entries out of order elsewhere may show off by a frame, moves none.
         const bool standsBetweenItsNeighbours =
             isHole && isRead && m_held.NoneNamed(from, after) && StandsInOrderAround(first, last);
-        std::size_t kept = last < m_keptForZeroed.size() ? std::exchange(m_keptForZeroed[last], 0) : 0;
+        std::size_t kept = last < m_keptForHoles.size() ? std::exchange(m_keptForHoles[last], 0) : 0;
         for (std::size_t zeroed = zeroedHere; isHole && zeroed > 0; --zeroed) {
             std::size_t* room = kept > 0                              ? &kept
                                 : m_roomForZeroed > 0                 ? &m_roomForZeroed
@@ -2402,8 +2408,8 @@ private:
     /// each stands among the chunks, once shown.
     std::vector<std::size_t> m_placelessRepeats;
     std::vector<std::size_t> m_shownPlaceless;
-    /// Of the room, what each hole's zeroed entries fill, by the entry after the hole.
-    std::vector<std::size_t> m_keptForZeroed;
+    /// Of the room, what each hole's zeroed or deleted entries fill, by the entry after the hole.
+    std::vector<std::size_t> m_keptForHoles;
     /// The chunks, from the first up to the second, of each hole of zeroed entries that the walk
     /// could not read, and the room that their runs fill.
     std::vector<std::pair<std::size_t, std::size_t>> m_unreadHoles;

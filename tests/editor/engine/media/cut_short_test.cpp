@@ -1142,6 +1142,16 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              file.insert(file.begin() + NthChunk(file, "00dc", 304), chunk.begin(), chunk.end());
          },
          Told::HeadersAndIndex},
+        // The last chunks then run past the sizes, as a writer that stopped leaves them; but the file
+        // ends with its index, known by its entries where its id is damaged: nothing was cut.
+        {"a filler of a frame's size inserted before the 150th frame, the sizes kept, and idx1's id "
+         "changed",
+         [](Bytes& file) {
+             file[FindCode(file, "idx1") + 1] = '8';
+             const Bytes chunk = ChunkOf("JUNK", Bytes(U32At(file, NthChunk(file, "00dc", 150) + 4)));
+             file.insert(file.begin() + NthChunk(file, "00dc", 150), chunk.begin(), chunk.end());
+         },
+         Told::HeadersAndIndex},
         // A stream's chunk in a stream list, whose sizes no longer reach past it, is a stray one: the
         // format and the stream lists behind it are still the file's.
         {"a copy of a frame chunk inserted behind the video stream header, the lists not grown",
@@ -4474,6 +4484,55 @@ TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
     ExpectReads(copies);
 }
 
+// A writer that stopped behind the 200th frame leaves the RIFF and movie list sizes ending there, and
+// a program that wrote on without growing them leaves the rest of the frames and idx1 behind them. A
+// damaged header among those chunks, of the first frame behind the list or of a sound chunk further
+// on, is one of the list's chunks all the same: it ends neither the list nor its stream.
+TEST_F(DamagedCopies, ChunksBehindSizesThatAWriterLeftShortStandPastADamagedHeader) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const std::size_t stoppedAt = ffmpeg.frameEnds[199];
+    const auto stoppedAnd = [=](std::function<void(Bytes & file)> damage) {
+        return [=](Bytes& file) {
+            SetU32(file, 4, stoppedAt - 8);
+            const std::size_t movie = ListSizeOf(file, "movi");
+            SetU32(file, movie, stoppedAt - movie - 4);
+            damage(file);
+        };
+    };
+    const std::size_t next = FrameHeader(ffmpeg, 200);
+    ASSERT_EQ(next, stoppedAt);
+    const std::size_t soundBehind = next + 8 + ffmpeg.frames[200].size();
+    ASSERT_EQ(AsText(ffmpeg.bytes).substr(soundBehind, 4), "01wb");
+    const DamagedCopy copies[] = {
+        {"the first frame behind them given another id",
+         &ffmpeg,
+         stoppedAnd([=](Bytes& file) { file[next + 1] = 'x'; }),
+         {},
+         Told::Headers},
+        {"the first frame behind them given an id of no stream",
+         &ffmpeg,
+         stoppedAnd([=](Bytes& file) { Rename(file, next, "JJJJ"); }),
+         {},
+         Told::Headers},
+        {"the first frame behind them with its header garbled",
+         &ffmpeg,
+         stoppedAnd([=](Bytes& file) { Garble(file, next); }),
+         {},
+         Told::Headers},
+        {"the sound chunk behind the first frame behind them 4 GB long",
+         &ffmpeg,
+         stoppedAnd(Resize(soundBehind, 0xFFFF'FFF0)),
+         {},
+         Told::Headers},
+        {"a sound chunk further on 4 GB long",
+         &ffmpeg,
+         stoppedAnd(Resize(SoundHeader(ffmpeg, 250), 0xFFFF'FFF0)),
+         {},
+         Told::Headers},
+    };
+    ExpectReads(copies);
+}
+
 // Bytes put into the movie list may move the records behind them onto the places that the entries
 // give counted from the "movi" code; the entries still name the list's first record from the file's
 // start, and a record whose header's size was damaged stands where its entry names it.
@@ -4762,23 +4821,50 @@ TEST_F(DamagedCopies, ASuperIndexWhoseSizeIsDamagedStillGivesItsStandardIndexes)
 
 // A video super index whose entries zeros took names no standard index: the file reads as a reader
 // that knows no super index reads it, by idx1, whose entries stand in their own order, and the RIFF
-// chunks behind it give their frames as their movie lists hold them.
-TEST_F(DamagedCopies, ASuperIndexThatNamesNoPlaceLeavesTheFirstRiffChunkToIdx1) {
+// chunks behind it give their frames as their movie lists hold them; unless idx1 lost a frame that
+// the standard indexes in the movie lists name. Zeros that took its count and chunk id as well leave
+// no sign that only the count was damaged.
+TEST_F(DamagedCopies, ASuperIndexThatNamesNoPlaceLeavesTheFirstRiffChunkToIdx1WhereItLostNoFrame) {
     const WholeFile riffs = Ours("ours-riffs", 20'000'000);
-    const auto swappedWithZerosFrom = [](std::size_t from) {
+    const auto withZerosFrom = [](std::size_t from, std::function<void(Bytes&)> idx1Damage) {
         return [=](Bytes& file) {
-            SwapEntries(file, StreamEntries::Idx1(file, 'd'), 1, 2);
+            idx1Damage(file);
             const std::size_t index = FindCode(file, "indx");
             std::fill(file.begin() + index + from, file.begin() + index + 32 + 16 * U32At(file, index + 12),
                       0);
         };
     };
+    const auto swapped = [](Bytes& file) { SwapEntries(file, StreamEntries::Idx1(file, 'd'), 1, 2); };
+    // idx1 then names the 7th frame twice and the 8th not at all.
+    const auto copiedOverTheNext = [](Bytes& file) {
+        const StreamEntries entries = StreamEntries::Idx1(file, 'd');
+        entries.Name(file, 7, entries.Names(file, 6));
+    };
     const auto reordered = [](std::vector<std::size_t>& order) { std::swap(order[1], order[2]); };
     const DamagedCopy copies[] = {
         {"neighbours swapped in idx1, the video super index's entries zeroed", &riffs,
-         swappedWithZerosFrom(32), reordered, true},
+         withZerosFrom(32, swapped), reordered, true},
         {"neighbours swapped in idx1, zeros over the video super index from its chunk id on", &riffs,
-         swappedWithZerosFrom(17), reordered, true},
+         withZerosFrom(17, swapped), reordered, true},
+        // A frame that idx1 lost is one that the movie list's own standard index still names: that
+        // index, and those of the RIFF chunks behind it, give the frames.
+        {"an entry copied over the next in idx1, the video super index's entries zeroed",
+         &riffs,
+         withZerosFrom(32, copiedOverTheNext),
+         {},
+         true},
+        {"an entry copied over the next in idx1, zeros over the video super index from its chunk id on",
+         &riffs,
+         withZerosFrom(17, copiedOverTheNext),
+         {},
+         true},
+        {"neighbours swapped in idx1, zeros over the video super index from its count on", &riffs,
+         withZerosFrom(12, swapped), reordered, true},
+        {"an entry copied over the next in idx1, zeros over the video super index from its count on",
+         &riffs,
+         withZerosFrom(12, copiedOverTheNext),
+         {},
+         true},
     };
     ExpectReads(copies);
 }
@@ -5003,6 +5089,46 @@ TEST_F(DamagedCopies, ACopyOfAFramesEntryOverASoundsLeavesAZeroedRunItsFrames) {
     const DamagedCopy copies[] = {
         {"frame 25's entry copied behind frame 26's", &two, zeroedAndCopied(25), repeated(25), true},
         {"frame 5's entry copied behind frame 6's", &two, zeroedAndCopied(5), repeated(5), true},
+    };
+    ExpectReads(copies);
+}
+
+// Where the walk reads a hole of deleted entries whole, its chunks are its frames: frame 2's entry,
+// which names the first frame whole, stands as a repeat, and the chunk that it left takes none of
+// the hole's room, which would show a frame of the hole frame 2's picture and lose its own chunk.
+TEST_F(DamagedCopies, AHoleThatTheWalkReadsWholeIsNoRoomForAChunkElsewhere) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const WholeFile odml = Ours("odml");
+    const auto deleted = [](std::vector<int> frames) {
+        return [=](Bytes& file) {
+            const StreamEntries entries = StreamEntries::Idx1(file, 'd');
+            entries.Name(file, 2, entries.Names(file, 0));
+            std::vector<std::size_t> gone;
+            for (const int frame : frames) gone.push_back(Idx1EntryOf(file, 'd', frame));
+            for (auto entry = gone.rbegin(); entry != gone.rend(); ++entry) DropIdx1Entry(file, *entry);
+        };
+    };
+    // The same in our OpenDML capture's standard index, its count 2 less.
+    const auto deletedFromTheStandardIndex = [](Bytes& file) {
+        const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+        entries.Name(file, 2, entries.Names(file, 0));
+        const std::size_t index = FindCode(file, "ix00");
+        const std::size_t count = U32At(file, index + 12);
+        const auto entry = [&](std::size_t number) { return file.begin() + index + 32 + 8 * number; };
+        std::copy(entry(18), entry(count), entry(16));
+        std::fill(entry(count - 2), entry(count), 0);
+        SetU32(file, index + 12, count - 2);
+    };
+    const auto frame2ShowsFrame0 = [](std::vector<std::size_t>& order) { order[2] = 0; };
+    const DamagedCopy copies[] = {
+        {"frame 2's entry naming frame 0, frames 16 and 17's deleted", &ffmpeg, deleted({16, 17}),
+         frame2ShowsFrame0, true},
+        {"frame 2's entry naming frame 0, frames 16, 17 and 100's deleted", &ffmpeg, deleted({16, 17, 100}),
+         frame2ShowsFrame0, true},
+        {"frame 2's entry naming frame 0, frame 100's deleted", &ffmpeg, deleted({100}), frame2ShowsFrame0,
+         true},
+        {"frame 2's entry naming frame 0, frames 16 and 17's deleted", &odml, deletedFromTheStandardIndex,
+         frame2ShowsFrame0, true},
     };
     ExpectReads(copies);
 }
