@@ -139,10 +139,10 @@ struct PlainAvi {
     /// (`Named::NotRead`), and that no whole chunk gives: frames that the file holds beside its whole
     /// chunks, which entries that name nothing may have left unnamed.
     std::size_t unreadRecordsBesideTheChunks = 0;
-    /// Records that bytes which can't be read between whole chunks hold, as many as those bytes
-    /// fill exactly, where zeroed entries of no id stood for them beyond the whole chunks that no
-    /// entry names.
-    std::size_t unreadRecordsBetweenChunks = 0;
+    /// Frames, records or DV frames whose headers were lost, that bytes which can't be read between
+    /// whole chunks hold, as many as those bytes fill exactly, where zeroed entries of no id stood
+    /// for them beyond the whole chunks that no entry names.
+    std::size_t unreadFramesBetweenChunks = 0;
     /// Of those, each stretch behind a whole record, where the zeroed entries stood for every record
     /// that the stretches hold: the frames of the data file that the whole records on either side
     /// give, and how many records the stretch holds between them.

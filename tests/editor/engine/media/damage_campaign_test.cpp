@@ -265,7 +265,7 @@ protected:
         // whose header zeros took, are no whole chunks, but hold their places as much as the whole
         // ones that no entry names.
         std::ptrdiff_t unnamed =
-            static_cast<std::ptrdiff_t>(plain.UnnamedFrameChunks() + plain.unreadRecordsBetweenChunks);
+            static_cast<std::ptrdiff_t>(plain.UnnamedFrameChunks() + plain.unreadFramesBetweenChunks);
         const std::set<std::uint64_t> whole(plain.frameChunks.begin(), plain.frameChunks.end());
         for (const ZeroedRun& run : plain.zeroedRuns) {
             unnamed += std::ranges::count_if(run.overwritten,
@@ -944,6 +944,9 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         std::optional<std::size_t> soundIdLostBehind = std::nullopt;
         /// A frame in front of the run whose entry is taken out, the entries behind it moving up.
         std::optional<std::size_t> entryMissing = std::nullopt;
+        /// A frame of the run in front of which a 16-byte frame chunk is put, the lists grown: the
+        /// entries behind it, the last one among them, name places inside the chunks before theirs.
+        std::optional<std::size_t> chunkPutInFront = std::nullopt;
     } cases[] = {
         {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
          600, 2'600, std::nullopt},
@@ -953,9 +956,14 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
          [this] { return DescribeTwoSoundClip(); }, 45, 11, 42, 12, 600, 2'600, std::nullopt, 28},
         {"ffmpeg's, entries of frames 29 to 42, frame 23's entry missing",
          [this] { return DescribeFfmpegsClip(); }, 45, 29, 43, 32, 803, 972, std::nullopt, std::nullopt, 23},
+        // The last entry, naming nothing, is one of the run: the overwritten frame holds its place in
+        // front of the chunks behind it, though a reader takes the last chunk under that entry.
+        {"two sounds, entries of frames 4 to 43, a chunk put in front of frame 34",
+         [this] { return DescribeTwoSoundClip(); }, 45, 4, 44, 28, 343, 625, std::nullopt, std::nullopt,
+         std::nullopt, 34},
     };
     for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
-                      sizeLost, soundIdLostBehind, entryMissing] : cases) {
+                      sizeLost, soundIdLostBehind, entryMissing, chunkPutInFront] : cases) {
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
@@ -988,6 +996,16 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
             };
             std::copy(at(frameEntries[*entryMissing] + 16), at(end), at(frameEntries[*entryMissing]));
             zero(end - 16, end);
+        }
+        if (chunkPutInFront) {
+            Bytes chunk(24, 0);
+            std::ranges::copy(std::string_view("00dc"), chunk.begin());
+            StoreLe<std::uint32_t>(&chunk[4], 16);
+            file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[*chunkPutInFront]), chunk.begin(),
+                        chunk.end());
+            const std::size_t movieList = FindCode(file, "movi") - 8;
+            for (const std::size_t size : {std::size_t{4}, movieList + 4})
+                StoreLe<std::uint32_t>(&file[size], U32(file, size) + 24);
         }
         EXPECT_THAT(Judge(subject, file, "run-over-a-frame-header"), testing::IsEmpty());
     }
@@ -2210,6 +2228,66 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
     }
 }
 
+// A stretch of a reference capture written twice, from inside a sound chunk to the last byte but
+// one of the last record's header, leaves a copy of the records behind the sound and the last
+// record whole at the copy's end: its header's first bytes from the copy, the rest behind it. The
+// copies are no records that the index dropped, and the last entry, whose place now holds a header
+// that the copy cut, names the record at the copy's end: no frame is read twice.
+TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
+    const Subject subject = DescribeAReferenceCapture();
+    std::vector<std::uint64_t> records;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == "00db") records.push_back(piece.position);
+    }
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const std::uint64_t from = records[30] - 2571;
+    const std::uint64_t to = records.back() + 7;
+    Bytes file = subject.bytes;
+    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
+                     file.begin() + static_cast<std::ptrdiff_t>(to));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
+    CAVIThread engine;
+    WriteBytes(m_folder / "reference-written-twice.avi", file);
+    ASSERT_TRUE(engine.Open(m_folder / "reference-written-twice.avi"));
+    EXPECT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+}
+
+// A frame chunk's header size one more than a frame, then bytes lost from inside that frame: the
+// chunks behind it are pulled into the bytes that its entry gives, and every entry behind it names a
+// place the loss's length behind its chunk. The frame's start stands whole at its entry's place,
+// right behind the chunk in front of it, and the frame is read there, so that the chunk behind the
+// loss is the next frame's, not this one's.
+TEST_F(DamageCampaign, AFrameCutInsideStandsAtItsEntrysPlace) {
+    const Subject subject = DescribePalClip();
+    std::vector<std::uint64_t> frames;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == "00dc") frames.push_back(piece.position);
+    }
+    ASSERT_EQ(frames.size(), 36u);
+    const struct {
+        const char* what;
+        std::size_t frame;
+        std::uint32_t headerSize;
+        /// From the chunk's header.
+        std::uint64_t lostFrom;
+        std::uint64_t lostBytes;
+    } cases[] = {
+        {"32 KB from the middle, the size one more", 23, 144'001, 101'374, 32'768},
+        {"16 KB from near the end, the size one less", 9, 143'999, 130'000, 16'384},
+        {"the size one more, 12 KB from the second frame", 1, 144'001, 60'000, 12'288},
+    };
+    for (const auto& [what, frame, headerSize, lostFrom, lostBytes] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        StoreLe<std::uint32_t>(&file[frames[frame] + 4], headerSize);
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(frames[frame] + lostFrom);
+        file.erase(first, first + static_cast<std::ptrdiff_t>(lostBytes));
+        EXPECT_THAT(Judge(subject, file, Format("pal-cut-inside-%zu", frame)), testing::IsEmpty());
+    }
+    UseStandard(Standard::Ntsc);
+}
+
 // A frame kept for an entry whose place lies far past the file's end ends no chunk that the index
 // gives: the frames of the RIFF chunk behind it, whose standard index the super index no longer
 // names, are still walked for. Here the first frame index's entries 7 and 20 were swapped and random
@@ -2557,6 +2635,87 @@ TEST_F(DamageCampaign, ASoundEntryThatZerosTookEndsTheSoundThatIsKnown) {
         const PlainAvi plain = ReadPlainly(file, subject.kind);
         EXPECT_FALSE(StreamSoundOf(plain, file).isWhole);
         EXPECT_THAT(Judge(subject, file, "two-sounds-lost-sound-entry"), testing::IsEmpty());
+    }
+}
+
+// A frame whose header and first bytes random bytes took, in a hole of zeroed entries that the walk
+// can't read whole, is kept as a frame that can't be read. It lies in time where it lies in the file,
+// between the frames around it, though the entries behind the zeros name their chunks only a chunk's
+// length off, since a copy of a sound chunk was put in front of them: kept behind those, it would move
+// each of them a frame early against its sound.
+TEST_F(DamageCampaign, AFrameKeptForUnreadBytesStandsBetweenTheFramesAroundIt) {
+    const Subject subject = DescribeTwoSoundClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    ASSERT_EQ(whole.frameChunks.size(), 45u);
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    std::vector<std::uint64_t> frameEntries;
+    for (std::uint64_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+    }
+    ASSERT_EQ(frameEntries.size(), 45u);
+    constexpr std::size_t kCopiedBefore = 27;
+    constexpr std::size_t kGarbled = 31;
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    // The zeros run from the flags of frame 28's entry to those of the sound entry three before
+    // frame 41's: the frames in between keep no entry.
+    std::fill(at(frameEntries[28] + 7), at(frameEntries[41] - 41), std::uint8_t{0});
+    // Random bytes from the sound chunk in front of the frame over its header and first blocks.
+    std::mt19937 random(62284);
+    const std::uint64_t garbled = whole.frameChunks[kGarbled];
+    std::generate(at(garbled - 2697), at(garbled + 378), [&] { return static_cast<std::uint8_t>(random()); });
+    const std::uint64_t sound = FindCode(subject.bytes, "02wb", whole.frameChunks[40]);
+    const Bytes copy(at(sound), at(sound + 8 + U32(subject.bytes, sound + 4)));
+    const std::uint64_t copiedAt = whole.frameChunks[kCopiedBefore];
+    file.insert(at(copiedAt), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "two-sounds-kept-between"), testing::IsEmpty());
+
+    const fs::path damaged = m_folder / "two-sounds-kept-between.avi";
+    WriteBytes(damaged, file);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(damaged));
+    ASSERT_EQ(engine.GetFrameCount(), 45);
+    for (std::size_t frame = kCopiedBefore; frame < whole.frameChunks.size(); ++frame) {
+        EXPECT_EQ(engine.GetFramePosition(static_cast<int>(frame)), whole.frameChunks[frame] + copy.size())
+            << "frame " << frame;
+    }
+}
+
+// Where the filler in front of the movie list lost its id, a header list whose size so leads to no
+// chunk reads on past it as far as chunks go. A cut that leaves the movie list short of its size
+// hides that list from the search for the next chunk, which then finds the first frame behind the
+// list's header, its own id damaged: that frame is the movie list's, and the headers end before it.
+TEST_F(DamageCampaign, TheHeadersEndBeforeAMovieListThatACutLeftShort) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe(
+        "ours",
+        WriteAvi("ours.avi", MakeFrames({.frames = 40, .sound = kStereoSound}), {.riffLimit = 3'000'000}),
+        Standard::Ntsc);
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    const std::uint64_t filler = FindCode(subject.bytes, "JUNK");
+    const std::uint64_t first = whole.frameChunks.front();
+    ASSERT_LT(filler, first);
+    const struct {
+        const char* what;
+        std::uint64_t cut;
+    } cuts[] = {
+        {"behind frame 11", whole.frameChunks[12]},
+        {"inside frame 5", whole.frameChunks[5] + 60'000},
+    };
+    for (const auto& [what, cut] : cuts) {
+        SCOPED_TRACE(what);
+        Bytes file(subject.bytes.begin(), subject.bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        file[filler + 2] = '^';
+        file[first + 1] = 'p';
+        EXPECT_THAT(Judge(subject, file, "ours-short-movie-list"), testing::IsEmpty());
+        const fs::path damaged = m_folder / "ours-short-movie-list.avi";
+        WriteBytes(damaged, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        ASSERT_GT(engine.GetFrameCount(), 0);
+        EXPECT_EQ(engine.GetFramePosition(0), first);
     }
 }
 
