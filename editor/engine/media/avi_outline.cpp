@@ -294,12 +294,18 @@ std::optional<Chunk> ChunkBehindZeros(const CNoBufferingFile& file, std::uint64_
 }
 
 /// Where the chunks of a movie list end, found by their headers: at the first that can't stand
-/// in a movie list.
-std::uint64_t EndOfMovieChunks(const CNoBufferingFile& file, std::uint64_t from) {
+/// in a movie list. With `pastDamage`, a header whose size leads to no chunk ends them only where no
+/// stream's chunk or `idx1` follows it within a frame or two: its size, not the list, is damaged.
+std::uint64_t EndOfMovieChunks(const CNoBufferingFile& file, std::uint64_t from, bool pastDamage = false) {
+    const auto isNext = [](ChunkId id) { return IsMovieChunkId(id) || id == "idx1"; };
     std::uint64_t position = from;
     for (std::size_t walked = 0; walked < kMaxMovieChunks; ++walked) {
         std::optional<Chunk> chunk = ReadWholeChunk(file, position);
         if (!chunk && walked > 0) chunk = ChunkBehindZeros(file, position);
+        if (!chunk && pastDamage && position != from) {
+            chunk = FindFollowedChunk(file, position + kChunkHeaderBytes, file.GetLength(), position, isNext);
+            if (chunk && chunk->id == "idx1") return chunk->position;
+        }
         if (!chunk || chunk->id == "idx1" || chunk->id == "RIFF" || IsMovieList(file, *chunk)) break;
         position = chunk->isList("rec ") ? chunk->firstChild() : chunk->end();
     }
@@ -402,7 +408,8 @@ public:
                 if (!chunk) chunk = FindListHeader(position, "RIFF", "AVIX");
                 if (chunk || !isPadding) TellDamageAt(position, previous);
                 if (!chunk) break;
-            } else if (IsMovieChunkId(chunk->id) && FollowsTheMovieList(*chunk)) {
+            } else if (FollowsTheMovieList(*chunk) &&
+                       (IsMovieChunkId(chunk->id) || IsDamagedMovieChunk(*chunk))) {
                 previous = m_outline.movieLists.back();
                 position = GrowTheMovieList(position);
                 continue;
@@ -487,15 +494,24 @@ private:
             m_outline.movieLists.back().end() != chunk.position) {
             return false;
         }
-        const std::optional<Chunk> next = ReadWholeChunk(m_file, EndOfMovieChunks(m_file, chunk.position));
+        const std::optional<Chunk> next =
+            ReadWholeChunk(m_file, EndOfMovieChunks(m_file, chunk.position, /*pastDamage=*/true));
         return next && next->id == "idx1";
+    }
+
+    // A chunk of no list, filler or index, right behind the movie list, that a stream's chunk
+    // follows is one of the list's chunks with its id damaged: it does not end the list's chunks.
+    bool IsDamagedMovieChunk(const Chunk& chunk) const {
+        if (IsList(chunk) || IsShapingChunk(m_file, chunk) || chunk.id == "JUNK") return false;
+        const std::optional<Chunk> next = ReadWholeChunk(m_file, chunk.end());
+        return next && IsHeldByAMovieList(*next);
     }
 
     // Stream's chunks between the movie list and its index are its own, and its size is short:
     // another program added bytes to it and grew no size. Returns where they end.
     std::uint64_t GrowTheMovieList(std::uint64_t from) {
         Chunk& movie = m_outline.movieLists.back();
-        const std::uint64_t end = EndOfMovieChunks(m_file, from);
+        const std::uint64_t end = EndOfMovieChunks(m_file, from, /*pastDamage=*/true);
         movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - movie.body(), UINT32_MAX));
         m_outline.headersWereDamaged = true;
         m_riffContentEnd = end;

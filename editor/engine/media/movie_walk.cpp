@@ -120,7 +120,7 @@ bool IsHeaderThatACutLeft(const CNoBufferingFile& file, std::uint64_t position) 
 }
 
 Chunk WithItsFrameHeaderMended(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
-                               const MovieStreams& streams, std::uint32_t recordBytes);
+                               const MovieStreams& streams, std::uint32_t recordBytes, bool isIndexed);
 
 /// The DV frame at the chunk's place whose header's id or size is damaged, as a walk that reaches it
 /// takes it: of the video stream's id, at a frame's size.
@@ -133,7 +133,7 @@ std::optional<Chunk> FrameBehindADamagedHeader(const CNoBufferingFile& file, con
     if (!isIdDamaged && !(isSizeDamaged && StartsAsAFrameAt(file, chunk))) return std::nullopt;
     std::optional<Chunk> frame = ReadChunk(file, chunk.position);
     if (!frame) return std::nullopt;
-    frame = WithItsFrameHeaderMended(file, *frame, end, streams, 0);
+    frame = WithItsFrameHeaderMended(file, *frame, end, streams, 0, /*isIndexed=*/true);
     if (!IsFrameChunk(frame->id, streams) || frame->size != sizes.frameBytes) return std::nullopt;
     return frame;
 }
@@ -276,11 +276,15 @@ Chunk WithItsOwnRecordsSize(const CNoBufferingFile& file, const Chunk& chunk, st
 /// A record whose header's size is shorter than any record's, such as 0, and leads into its own bytes,
 /// which are no chunk, at the size of the stream's record before, `recordBytes`, where its name gives
 /// it that size and the chunks behind it stand there, or a cut left the next one unfinished. A
-/// dropped frame's empty chunk has the next chunk right behind it, and no record of its own. Else
-/// the chunk as it stands.
+/// dropped frame's empty chunk has the next chunk right behind it, and no record of its own. So is a
+/// record whose size is longer than any record's, such as 4 GB, where no index names the places of
+/// the walk's chunks: nothing but its own bytes then gives its frame. Where an index does, its
+/// entries speak for the bytes that such a size leaves unread. Else the chunk as it stands.
 Chunk WithTheSizeOfTheRecordBefore(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end,
-                                   std::uint32_t recordBytes) {
-    if (chunk.size >= kMinReferenceBytes || GoesOnAt(file, chunk.end(), end) ||
+                                   std::uint32_t recordBytes, bool isIndexed) {
+    const bool isMendable =
+        chunk.size < kMinReferenceBytes || (chunk.size > kMaxReferenceBytes && !isIndexed);
+    if (!isMendable || GoesOnAt(file, chunk.end(), end) ||
         SizeOfItsOwnRecord(file, chunk, end) != recordBytes)
         return chunk;
     const Chunk asRecord{.id = chunk.id, .size = recordBytes, .position = chunk.position};
@@ -294,9 +298,10 @@ Chunk WithTheSizeOfTheRecordBefore(const CNoBufferingFile& file, const Chunk& ch
 // holds no frame of that size, and its records may differ in size: a record whose size is one that
 // a record may have, but leads nowhere, is taken at the size of the stream's record before,
 // `recordBytes`. A size that no record has is no record's, and adds none, unless it heads the first
-// record, which its own name sizes.
+// record, which its own name sizes, or is longer than any record's where no index names the walk's
+// places (`isIndexed`).
 Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
-                      const MovieStreams& streams, std::uint32_t recordBytes) {
+                      const MovieStreams& streams, std::uint32_t recordBytes, bool isIndexed) {
     const FrameSizes& sizes = streams.frameSizes;
     const bool isMendable =
         sizes.holdsReferences ? CanBeFrame(chunk.size, streams) : !CanBeFrame(chunk.size, streams);
@@ -305,7 +310,7 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
     if (sizes.holdsReferences && recordBytes == 0 && !isMendable)
         return WithItsOwnRecordsSize(file, chunk, end);
     if (sizes.holdsReferences && !isMendable)
-        return WithTheSizeOfTheRecordBefore(file, chunk, end, recordBytes);
+        return WithTheSizeOfTheRecordBefore(file, chunk, end, recordBytes, isIndexed);
     if (!isMendable || chunk.size == frameBytes) return chunk;
     // A record's own bytes are mostly text: a header of printable bytes there is no chunk unless its
     // id looks like one.
@@ -351,16 +356,16 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
 /// still holds a frame where its bytes start as one and a frame's size leads on to the next chunk,
 /// while its own leads into bytes that are no chunk: it is taken as that frame, and else as it stands.
 Chunk WithItsFrameHeaderMended(const CNoBufferingFile& file, Chunk chunk, std::uint64_t end,
-                               const MovieStreams& streams, std::uint32_t recordBytes) {
+                               const MovieStreams& streams, std::uint32_t recordBytes, bool isIndexed) {
     if (IsFrameWhoseIdIsDamaged(file, chunk, end, streams)) chunk.id = FrameId(streams);
     if (!IsPrintable(chunk.id)) return chunk;
     if (!IsFrameChunk(chunk.id, streams) && HoldsAFrameUnderAnotherId(file, chunk, streams)) {
         Chunk asFrame = chunk;
         asFrame.id = FrameId(streams);
-        asFrame = WithAFramesSize(file, asFrame, end, streams, recordBytes);
+        asFrame = WithAFramesSize(file, asFrame, end, streams, recordBytes, isIndexed);
         return asFrame.size == streams.frameSizes.frameBytes ? asFrame : chunk;
     }
-    return WithAFramesSize(file, chunk, end, streams, recordBytes);
+    return WithAFramesSize(file, chunk, end, streams, recordBytes, isIndexed);
 }
 
 // A chunk's size a few bytes too large leads past the chunks behind it, into bytes that are no chunk
@@ -583,7 +588,7 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             continue;
         }
         const std::uint32_t recordBytes = found.frames.empty() ? 0 : found.frames.back().size;
-        chunk = WithItsFrameHeaderMended(file, *chunk, end, streams, recordBytes);
+        chunk = WithItsFrameHeaderMended(file, *chunk, end, streams, recordBytes, /*isIndexed=*/false);
         // A header whose id lost a printable byte keeps its size where that leads to a stream's
         // chunk: it is stepped over as a chunk of no stream, which may be the sound's.
         const bool isIdDamaged = !IsPrintable(chunk->id) &&
@@ -672,7 +677,8 @@ private:
     std::optional<Chunk> ChunkHere() const {
         std::optional<Chunk> chunk = ReadChunk(m_file, m_position);
         if (chunk && m_streams)
-            chunk = WithItsFrameHeaderMended(m_file, *chunk, m_end, *m_streams, m_recordBytes);
+            chunk = WithItsFrameHeaderMended(m_file, *chunk, m_end, *m_streams, m_recordBytes,
+                                             !m_landings.empty());
         if (chunk && (!IsPrintable(chunk->id) || chunk->body() + chunk->size > m_end)) chunk.reset();
         if (!chunk && std::ranges::binary_search(m_landings, m_position)) {
             chunk = ChunkWhoseIdIsDamaged(m_file, m_position, m_end);
@@ -727,7 +733,8 @@ private:
              landing != m_landings.end() && *landing < m_position; ++landing) {
             std::optional<Chunk> chunk = ReadChunk(m_file, *landing);
             if (!chunk) continue;
-            chunk = WithItsFrameHeaderMended(m_file, *chunk, m_end, *m_streams, m_recordBytes);
+            chunk = WithItsFrameHeaderMended(m_file, *chunk, m_end, *m_streams, m_recordBytes,
+                                             !m_landings.empty());
             if (IsFrameChunk(chunk->id, *m_streams) && CanBeFrame(chunk->size, *m_streams) &&
                 chunk->body() + chunk->size <= m_end && LeadsOn(m_file, *chunk, m_landings, m_end))
                 return chunk;

@@ -4484,6 +4484,55 @@ TEST_F(DamagedCopies, ASmallChunkThatNoEntryNamesIsNoFrame) {
     ExpectReads(copies);
 }
 
+// A writer that stopped behind the 200th frame leaves the RIFF and movie list sizes ending there, and
+// a program that wrote on without growing them leaves the rest of the frames and idx1 behind them. A
+// damaged header among those chunks, of the first frame behind the list or of a sound chunk further
+// on, is one of the list's chunks all the same: it ends neither the list nor its stream.
+TEST_F(DamagedCopies, ChunksBehindSizesThatAWriterLeftShortStandPastADamagedHeader) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const std::size_t stoppedAt = ffmpeg.frameEnds[199];
+    const auto stoppedAnd = [=](std::function<void(Bytes & file)> damage) {
+        return [=](Bytes& file) {
+            SetU32(file, 4, stoppedAt - 8);
+            const std::size_t movie = ListSizeOf(file, "movi");
+            SetU32(file, movie, stoppedAt - movie - 4);
+            damage(file);
+        };
+    };
+    const std::size_t next = FrameHeader(ffmpeg, 200);
+    ASSERT_EQ(next, stoppedAt);
+    const std::size_t soundBehind = next + 8 + ffmpeg.frames[200].size();
+    ASSERT_EQ(AsText(ffmpeg.bytes).substr(soundBehind, 4), "01wb");
+    const DamagedCopy copies[] = {
+        {"the first frame behind them given another id",
+         &ffmpeg,
+         stoppedAnd([=](Bytes& file) { file[next + 1] = 'x'; }),
+         {},
+         Told::Headers},
+        {"the first frame behind them given an id of no stream",
+         &ffmpeg,
+         stoppedAnd([=](Bytes& file) { Rename(file, next, "JJJJ"); }),
+         {},
+         Told::Headers},
+        {"the first frame behind them with its header garbled",
+         &ffmpeg,
+         stoppedAnd([=](Bytes& file) { Garble(file, next); }),
+         {},
+         Told::Headers},
+        {"the sound chunk behind the first frame behind them 4 GB long",
+         &ffmpeg,
+         stoppedAnd(Resize(soundBehind, 0xFFFF'FFF0)),
+         {},
+         Told::Headers},
+        {"a sound chunk further on 4 GB long",
+         &ffmpeg,
+         stoppedAnd(Resize(SoundHeader(ffmpeg, 250), 0xFFFF'FFF0)),
+         {},
+         Told::Headers},
+    };
+    ExpectReads(copies);
+}
+
 // Bytes put into the movie list may move the records behind them onto the places that the entries
 // give counted from the "movi" code; the entries still name the list's first record from the file's
 // start, and a record whose header's size was damaged stands where its entry names it.

@@ -761,6 +761,7 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         // size of the record before leads on. Unread, it would stand for no frame, and where the
         // filler moves its entry, a frame of the zeroed run would be left for it.
         {"size 0, no index", {recordSize(21, 0), noIdx1}, damagedIndex},
+        {"size 4 GB, no index", {recordSize(21, 0xFFFFFFF0), noIdx1}, damagedIndex},
         {"size 0 behind a filler before the last records, later entries zeroed",
          {recordSize(68, 0), laterEntriesZeroed, fillerBeforeTheLastRecords},
          damagedIndex},
