@@ -878,10 +878,18 @@ private:
             return it.named == Named::WholeChunk ||
                    (it.named == Named::Nothing && !m_kind.dataFileBytes && frames.contains(it.chunk));
         };
-        // The entries that the runs lie between.
+        // The entries that the runs lie between. One that names nothing inside a chunk that the file
+        // holds whole, where zeros took the entries around it, is damage of the run's own: it stood
+        // for one of the run's frames as much as the zeroed ones.
+        const auto isOfTheRun = [&](std::size_t entry) {
+            const PlainEntry& it = entries[entry];
+            return it.named == Named::Dropped ||
+                   (it.named == Named::Nothing && !m_kind.dataFileBytes && it.zeroedBefore > 0 &&
+                    IsDamagedPlace(it.chunk, *movie + 4));
+        };
         std::vector<std::size_t> standing;
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i].named != Named::Dropped) standing.push_back(i);
+            if (!isOfTheRun(i)) standing.push_back(i);
         }
         const auto at = [&](std::size_t k) {
             return k < standing.size() ? std::optional(standing[k]) : std::nullopt;

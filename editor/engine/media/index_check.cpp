@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <ranges>
@@ -537,6 +538,17 @@ public:
     bool StartsAt(std::uint64_t at) const {
         return std::ranges::binary_search(m_listed.chunks, at, {}, &Chunk::position);
     }
+    /// Whether the walk could not read the bytes from `at` on, however few of them there are.
+    bool IsUnreadableFrom(std::uint64_t at) const {
+        return std::ranges::any_of(m_listed.unreadable,
+                                   [&](const ByteRange& range) { return range.begin == at; });
+    }
+    /// Whether a listed chunk starts inside the bytes that the place gives.
+    bool StartsInside(const IndexEntry& place) const {
+        const std::vector<Chunk>& chunks = m_listed.chunks;
+        const auto after = std::ranges::upper_bound(chunks, place.position, {}, &Chunk::position);
+        return after != chunks.end() && after->position < EndOfChunk(place);
+    }
 
     /// Whether the place is one of those that entries name side by side across bytes that the walk
     /// could not read, filling them from where it found a chunk end, or the list's start, up to where
@@ -651,7 +663,9 @@ public:
         }
         NameChunksOfLostSizes();
         MendSizesLostWithTheirHeaders();
+        const std::vector<std::size_t> copies = CopiesOfAStretchWrittenTwice();
         held.FindUnnamed();
+        for (const std::size_t copy : copies) held.Take(copy);
         // The list holds its chunks that the walk found, and those that entries name in bytes that it
         // could not read, their headers damaged. The chunks of lists behind the last that the
         // stream's entries are in are left to the walk for chunks that no index gives: they make no
@@ -661,6 +675,7 @@ public:
         for (std::size_t chunk = 0; chunk < held.Count(); ++chunk)
             heldBefore += held[chunk].position < roomEnd && !held.IsUnclaimed(chunk);
         const HiddenCount hidden = HiddenChunks();
+        heldBefore -= std::min(heldBefore, copies.size());
         std::size_t takers = 0;
         for (std::size_t entry = 0; entry < entries.size(); ++entry) takers += !HasItsEmptyChunk(entry);
         if (heldBefore + hidden.shown > takers) heldBefore -= SetCopiesAside();
@@ -706,6 +721,103 @@ public:
 
 private:
     bool Repeats(std::size_t entry) const { return m_isFrames && m_entries[entry].chunk.size == 0; }
+
+    // A stretch of the list written twice leaves a copy of its chunks right behind it: chunks that no
+    // entry names, each the same bytes as one that an entry names, all at one distance behind theirs.
+    // They are no chunks that the index dropped, and hold no frame's place. Where the stretch ends
+    // inside a chunk's header, that chunk stands whole at the same distance behind its own place,
+    // where its entry still points: the entry names it there.
+    //
+    //   file      3  4  5  6|3' 4' 5' 6      ->   3  4  5  6
+    //                     ^ the stretch ends in 6's header
+    // Returns the copies.
+    std::vector<std::size_t> CopiesOfAStretchWrittenTwice() {
+        std::vector<std::size_t> unnamed;
+        for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
+            if (!m_held.IsNamed(chunk) && !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk))
+                unnamed.push_back(chunk);
+        }
+        if (unnamed.empty() || !m_isFrames) return {};
+        // The first chunk of each run of unnamed ones is compared with the named chunks in front of
+        // it, nearest first; where one holds the same bytes, the run's other chunks are compared
+        // with the chunks at the same distance in front of them alone.
+        std::map<std::uint64_t, std::vector<std::size_t>> copiesAt;
+        for (auto run = unnamed.begin(); run != unnamed.end();) {
+            auto runEnd = std::next(run);
+            while (runEnd != unnamed.end() && *runEnd == *std::prev(runEnd) + 1) ++runEnd;
+            if (const auto length = DistanceToTheOriginal(*run)) {
+                std::vector<std::size_t>& copies = copiesAt[*length];
+                for (auto chunk = run; chunk != runEnd; ++chunk) {
+                    const std::size_t original = m_held.StartingAt(m_held[*chunk].position - *length);
+                    if (original != kNone && m_held.IsNamed(original) &&
+                        HoldTheSameBytes(m_held[original], m_held[*chunk]))
+                        copies.push_back(*chunk);
+                }
+            }
+            run = runEnd;
+        }
+        const auto stretch =
+            std::ranges::max_element(copiesAt, {}, [](const auto& copies) { return copies.second.size(); });
+        if (stretch == copiesAt.end() || stretch->second.size() < kEntriesThatShowAMove) return {};
+        // The copy is as long as the stretch, which it follows: chunks of a still picture or of
+        // silence, each the same bytes as the one before, are no copy, as two of them never fit in
+        // the distance from one to the next.
+        const auto& [length, copies] = *stretch;
+        if (EndOfChunk(m_held[copies.back()]) - m_held[copies.front()].position > length) return {};
+        m_wasMended = true;
+        NameChunksBehindTheCopy(length);
+        return copies;
+    }
+
+    /// How far in front of the chunk the nearest named chunk that holds the same bytes stands, among
+    /// the few nearest.
+    std::optional<std::uint64_t> DistanceToTheOriginal(std::size_t chunk) const {
+        for (std::size_t before = chunk, tried = 0; before > 0 && tried < kCopiesTried; --before) {
+            const std::size_t original = before - 1;
+            if (!m_held.IsNamed(original) || m_held.IsUnclaimed(original)) continue;
+            ++tried;
+            if (HoldTheSameBytes(m_held[original], m_held[chunk]))
+                return m_held[chunk].position - m_held[original].position;
+        }
+        return std::nullopt;
+    }
+
+    /// Gives an entry that names no chunk the free chunk `length` behind its place that starts with
+    /// the header that the entry's place holds.
+    void NameChunksBehindTheCopy(std::uint64_t length) {
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            if (m_named[entry] != kNone || Repeats(entry)) continue;
+            IndexEntry& place = m_entries[entry].chunk;
+            const std::size_t chunk = m_held.StartingAt(place.position + length);
+            if (chunk == kNone || m_held.IsNamed(chunk) || m_held.IsUnclaimed(chunk)) continue;
+            const std::optional<Chunk> header = ReadChunk(m_file, place.position);
+            if (!header || header->id != m_entries[entry].id || m_held[chunk].size != place.size) continue;
+            place = m_held[chunk];
+            m_named[entry] = chunk;
+            m_held.Name(chunk);
+        }
+    }
+
+    /// Whether the two chunks hold the same bytes, their headers too.
+    bool HoldTheSameBytes(const IndexEntry& a, const IndexEntry& b) const {
+        if (a.size != b.size) return false;
+        // A frame's first blocks differ from every other frame's in its time code: most chunks that
+        // are no copies are told apart by them, before the whole is read.
+        constexpr std::uint64_t kFirstBytes = 512;
+        const std::uint64_t bytes = kChunkHeaderBytes + std::uint64_t{a.size};
+        for (const std::uint64_t length : {std::min(bytes, kFirstBytes), bytes}) {
+            std::vector<std::uint8_t> first(length);
+            std::vector<std::uint8_t> second(length);
+            if (m_file.ReadAt(a.position, first) != length || m_file.ReadAt(b.position, second) != length ||
+                first != second)
+                return false;
+        }
+        return true;
+    }
+
+    /// How many named chunks in front of an unnamed one are compared with it: a stretch written
+    /// twice that holds more chunks than these is not known for one.
+    static constexpr std::size_t kCopiesTried = 16;
 
     /// A writer's dropped frame names an empty chunk, or the chunk of the frame that it repeats, which
     /// another entry names, and its entry stands in the file's order. A zero-sized frame entry out of
@@ -1266,7 +1378,7 @@ private:
                 }
                 continue;
             }
-            if (takeChoice(&m_entries[entry].chunk) || TakeUnder(entry)) {
+            if (TakeFrameCutInside(entry) || takeChoice(&m_entries[entry].chunk) || TakeUnder(entry)) {
                 continue;
             } else if (mayDrop && !MayHideItsChunk(m_entries[entry].chunk) &&
                        !WasLostInFront(m_entries[entry].chunk)) {
@@ -1510,6 +1622,20 @@ private:
             for (std::uint64_t at = range.begin; at < range.end; at += frame)
                 KeepUnreadFrame(at, frame, lost);
         }
+        PutKeptAmongTheGapsFrames(shownBefore, shownBeforeThese);
+    }
+
+    // A frame kept for bytes that can't be read lies in time where it lies in the file among the
+    // gap's frames, where those stand in the file's order: in front of a chunk that a damaged entry
+    // took under its own place behind it, it holds the place of the picture before that one.
+    //
+    //   gap's frames   5  9      kept  7     ->   5  7  9
+    void PutKeptAmongTheGapsFrames(std::size_t shownBefore, std::size_t shownBeforeThese) {
+        const auto gaps = m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore);
+        const auto kept = m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBeforeThese);
+        if (kept == m_chunks.end() || !std::ranges::is_sorted(gaps, kept, {}, &IndexEntry::position)) return;
+        std::stable_sort(gaps, m_chunks.end(),
+                         [](const IndexEntry& a, const IndexEntry& b) { return a.position < b.position; });
     }
 
     /// Shows the `bytes` from `begin`, header and pad byte included, as one frame that can't be
@@ -2280,6 +2406,30 @@ private:
         const std::uint64_t end = EndOfChunk(entry.chunk);
         return (entry.chunk.position == m_lists.begin || m_held.EndsAt(entry.chunk.position)) &&
                (m_held.StartsAt(end) || end == m_lists.end);
+    }
+
+    // Bytes lost from inside a frame pull the chunks behind it into the bytes that its entry gives,
+    // so the walk reads no chunk at its place; what is left is too short to hide a frame, and the
+    // chunk behind the loss would be taken for it, every later picture a frame early. Where the
+    // entry's place still starts the frame whole, right where the chunk before it ends, with the
+    // entry's id and its size or one a byte off, the frame stands there as the index gives it.
+    bool TakeFrameCutInside(std::size_t entry) {
+        const NamedChunk& named = m_entries[entry];
+        const std::uint32_t frameBytes = m_held.DvFrameBytes();
+        if (!m_isFrames || frameBytes == 0 || named.chunk.size != frameBytes) return false;
+        const std::uint64_t place = named.chunk.position;
+        if (m_held.StartsAt(place) || !m_held.EndsAt(place) || !m_held.IsUnreadableFrom(place) ||
+            !m_held.StartsInside(named.chunk))
+            return false;
+        const std::optional<Chunk> header = ReadChunk(m_file, place);
+        const auto apart = [](std::uint32_t a, std::uint32_t b) { return a > b ? a - b : b - a; };
+        if (!header || header->id != named.id || apart(header->size, frameBytes) > 1) return false;
+        std::array<std::uint8_t, kDifBlockIdBytes> start{};
+        if (m_file.ReadAt(place + kChunkHeaderBytes, start) != start.size() || !StartsAsAFrame(start))
+            return false;
+        m_chunks.push_back(named.chunk);
+        m_wasMended = true;
+        return true;
     }
 
     // An entry whose place shows no chunk, such as one inside another frame's bytes, gives no frame

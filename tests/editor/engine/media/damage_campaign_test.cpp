@@ -952,6 +952,9 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         std::optional<std::size_t> soundIdLostBehind = std::nullopt;
         /// A frame in front of the run whose entry is taken out, the entries behind it moving up.
         std::optional<std::size_t> entryMissing = std::nullopt;
+        /// A frame of the run in front of which a 16-byte frame chunk is put, the lists grown: the
+        /// entries behind it, the last one among them, name places inside the chunks before theirs.
+        std::optional<std::size_t> chunkPutInFront = std::nullopt;
     } cases[] = {
         {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
          600, 2'600, std::nullopt},
@@ -961,9 +964,14 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
          [this] { return DescribeTwoSoundClip(); }, 45, 11, 42, 12, 600, 2'600, std::nullopt, 28},
         {"ffmpeg's, entries of frames 29 to 42, frame 23's entry missing",
          [this] { return DescribeFfmpegsClip(); }, 45, 29, 43, 32, 803, 972, std::nullopt, std::nullopt, 23},
+        // The last entry, naming nothing, is one of the run: the overwritten frame holds its place in
+        // front of the chunks behind it, though a reader takes the last chunk under that entry.
+        {"two sounds, entries of frames 4 to 43, a chunk put in front of frame 34",
+         [this] { return DescribeTwoSoundClip(); }, 45, 4, 44, 28, 343, 625, std::nullopt, std::nullopt,
+         std::nullopt, 34},
     };
     for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
-                      sizeLost, soundIdLostBehind, entryMissing] : cases) {
+                      sizeLost, soundIdLostBehind, entryMissing, chunkPutInFront] : cases) {
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
@@ -996,6 +1004,16 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
             };
             std::copy(at(frameEntries[*entryMissing] + 16), at(end), at(frameEntries[*entryMissing]));
             zero(end - 16, end);
+        }
+        if (chunkPutInFront) {
+            Bytes chunk(24, 0);
+            std::ranges::copy(std::string_view("00dc"), chunk.begin());
+            StoreLe<std::uint32_t>(&chunk[4], 16);
+            file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[*chunkPutInFront]), chunk.begin(),
+                        chunk.end());
+            const std::size_t movieList = FindCode(file, "movi") - 8;
+            for (const std::size_t size : {std::size_t{4}, movieList + 4})
+                StoreLe<std::uint32_t>(&file[size], U32(file, size) + 24);
         }
         EXPECT_THAT(Judge(subject, file, "run-over-a-frame-header"), testing::IsEmpty());
     }
@@ -2242,6 +2260,66 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
         EXPECT_THAT(Judge(subject, file, Format("ours-copy-%zu-%zu", damage.entry, damage.at)),
                     testing::IsEmpty());
     }
+}
+
+// A stretch of a reference capture written twice, from inside a sound chunk to the last byte but
+// one of the last record's header, leaves a copy of the records behind the sound and the last
+// record whole at the copy's end: its header's first bytes from the copy, the rest behind it. The
+// copies are no records that the index dropped, and the last entry, whose place now holds a header
+// that the copy cut, names the record at the copy's end: no frame is read twice.
+TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
+    const Subject subject = DescribeAReferenceCapture();
+    std::vector<std::uint64_t> records;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == "00db") records.push_back(piece.position);
+    }
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const std::uint64_t from = records[30] - 2571;
+    const std::uint64_t to = records.back() + 7;
+    Bytes file = subject.bytes;
+    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
+                     file.begin() + static_cast<std::ptrdiff_t>(to));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
+    CAVIThread engine;
+    WriteBytes(m_folder / "reference-written-twice.avi", file);
+    ASSERT_TRUE(engine.Open(m_folder / "reference-written-twice.avi"));
+    EXPECT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+}
+
+// A frame chunk's header size one more than a frame, then bytes lost from inside that frame: the
+// chunks behind it are pulled into the bytes that its entry gives, and every entry behind it names a
+// place the loss's length behind its chunk. The frame's start stands whole at its entry's place,
+// right behind the chunk in front of it, and the frame is read there, so that the chunk behind the
+// loss is the next frame's, not this one's.
+TEST_F(DamageCampaign, AFrameCutInsideStandsAtItsEntrysPlace) {
+    const Subject subject = DescribePalClip();
+    std::vector<std::uint64_t> frames;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == "00dc") frames.push_back(piece.position);
+    }
+    ASSERT_EQ(frames.size(), 36u);
+    const struct {
+        const char* what;
+        std::size_t frame;
+        std::uint32_t headerSize;
+        /// From the chunk's header.
+        std::uint64_t lostFrom;
+        std::uint64_t lostBytes;
+    } cases[] = {
+        {"32 KB from the middle, the size one more", 23, 144'001, 101'374, 32'768},
+        {"16 KB from near the end, the size one less", 9, 143'999, 130'000, 16'384},
+        {"the size one more, 12 KB from the second frame", 1, 144'001, 60'000, 12'288},
+    };
+    for (const auto& [what, frame, headerSize, lostFrom, lostBytes] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        StoreLe<std::uint32_t>(&file[frames[frame] + 4], headerSize);
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(frames[frame] + lostFrom);
+        file.erase(first, first + static_cast<std::ptrdiff_t>(lostBytes));
+        EXPECT_THAT(Judge(subject, file, Format("pal-cut-inside-%zu", frame)), testing::IsEmpty());
+    }
+    UseStandard(Standard::Ntsc);
 }
 
 // A frame kept for an entry whose place lies far past the file's end ends no chunk that the index
