@@ -839,9 +839,12 @@ private:
                 const std::uint64_t at = index + kIndexEntriesAt + i * kStandardEntryBytes;
                 const std::uint64_t chunk = base + m_file.U32(at) - kChunkHeader;
                 const std::uint32_t size = m_file.U32(at + 4) & ~kNotKeyFrame;
-                if (size != 0 && frames.contains(chunk) &&
-                    m_file.Code(chunk) == m_file.Code(index + kIndexChunkIdAt) &&
-                    m_file.U32(chunk + 4) == size)
+                const bool namesAWholeFrame = size != 0 && frames.contains(chunk) &&
+                                              m_file.Code(chunk) == m_file.Code(index + kIndexChunkIdAt) &&
+                                              m_file.U32(chunk + 4) == size;
+                m_avi.framesInTheStandardIndexesOrder.push_back(namesAWholeFrame ? std::optional(chunk)
+                                                                                 : std::nullopt);
+                if (namesAWholeFrame)
                     named.insert(chunk);
                 else if (!frames.contains(chunk) && HoldsAFrame(chunk, size))
                     behindDamagedHeaders.insert(chunk);

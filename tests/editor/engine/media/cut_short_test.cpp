@@ -4870,6 +4870,9 @@ TEST_F(DamagedCopies, ASuperIndexThatNamesNoPlaceLeavesTheFirstRiffChunkToIdx1Wh
         const StreamEntries entries = StreamEntries::Idx1(file, 'd');
         entries.Name(file, 7, entries.Names(file, 6));
     };
+    // A zero-sized entry is a dropped frame as idx1 stands, which names no chunk at the place it
+    // gives; the standard index names the 8th frame's whole chunk there.
+    const auto madeZeroSized = [](Bytes& file) { StreamEntries::Idx1(file, 'd').Resize(file, 7, 0); };
     const auto reordered = [](std::vector<std::size_t>& order) { std::swap(order[1], order[2]); };
     const DamagedCopy copies[] = {
         {"neighbours swapped in idx1, the video super index's entries zeroed", &riffs,
@@ -4886,6 +4889,11 @@ TEST_F(DamagedCopies, ASuperIndexThatNamesNoPlaceLeavesTheFirstRiffChunkToIdx1Wh
         {"an entry copied over the next in idx1, zeros over the video super index from its chunk id on",
          &riffs,
          withZerosFrom(17, copiedOverTheNext),
+         {},
+         true},
+        {"an entry made zero-sized in idx1, the video super index's entries zeroed",
+         &riffs,
+         withZerosFrom(32, madeZeroSized),
          {},
          true},
         {"neighbours swapped in idx1, zeros over the video super index from its count on", &riffs,

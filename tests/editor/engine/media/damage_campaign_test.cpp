@@ -257,7 +257,9 @@ protected:
 
     /// (c) Each entry that names a chunk gives that chunk, in the entries' order, and no further from
     /// its own place than the entries that name nothing before it and the chunks that no entry
-    /// names allow.
+    /// names allow. Where a standard index of the movie lists names another whole frame for that
+    /// place, as where an `idx1` entry was copied over the next, the file holds both indexes, and a
+    /// reader that gives the standard index's frame there reads the file as it stands.
     static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain,
                                     std::vector<std::string>& faults) {
         const std::ptrdiff_t frames = engine.GetFrameCount();
@@ -284,6 +286,12 @@ protected:
             const std::ptrdiff_t to = std::min(frames - 1, i + unnamed);
             std::ptrdiff_t found = from;
             while (found <= to && engine.GetFramePosition(found) != entry.position) ++found;
+            const auto& byStandardIndexes = plain.framesInTheStandardIndexesOrder;
+            if (found > to && i > last && i < frames && i < std::ssize(byStandardIndexes) &&
+                byStandardIndexes[i] == engine.GetFramePosition(i)) {
+                last = i;
+                continue;
+            }
             if (found > to) {
                 faults.push_back(
                     Format("(c) entry %td names the chunk at %s, which is not among frames %td to %td", i,
@@ -2183,6 +2191,32 @@ TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledHoldsNoMoreEntriesThanTheS
     ASSERT_EQ(AsText(file).substr(behind, 4), "01wb");
     StoreLe<std::uint32_t>(&file[behind + 4], 4'294'967'280);
     EXPECT_THAT(Judge(subject, file, "ours-behind-huge"), testing::IsEmpty());
+}
+
+// Zeros over the headers take the video super index, so a plain reading takes `idx1`, in which the
+// entry of frame 17 was copied over frame 18's. The standard index behind the first run still names
+// frame 18's own chunk: a reader that gives it there, as that index stands, shows the frame that the
+// file holds rather than a repeat, and keeps every picture with its sound.
+TEST_F(DamageCampaign, AFrameThatAStandardIndexNamesWhereIdx1RepeatsTheOneBeforeIsInPlace) {
+    const Subject subject = DescribeOursBehind();
+    Bytes file = subject.bytes;
+    // As a round of the campaign left them: from the headers over the video super index's header
+    // and first entries.
+    const auto videoSuperIndex = std::ranges::find_if(
+        subject.pieces, [](const Piece& piece) { return piece.id == "indx" && piece.parent == "strl"; });
+    ASSERT_NE(videoSuperIndex, subject.pieces.end());
+    ASSERT_LT(videoSuperIndex->position, 1926u);
+    std::fill(file.begin() + 229, file.begin() + 1926, std::uint8_t{0});
+    constexpr std::uint64_t kEntryBytes = 16;
+    std::vector<std::uint64_t> frameEntries;
+    const std::uint64_t index = FindCode(file, "idx1");
+    for (std::uint64_t at = index + 8; at + kEntryBytes <= index + 8 + U32(file, index + 4);
+         at += kEntryBytes)
+        if (AsText(file).substr(at, 4) == "00db") frameEntries.push_back(at);
+    ASSERT_GT(frameEntries.size(), 18u);
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[17]), kEntryBytes,
+                file.begin() + static_cast<std::ptrdiff_t>(frameEntries[18]));
+    EXPECT_THAT(Judge(subject, file, "ours-behind-copied-entry"), testing::IsEmpty());
 }
 
 // Where each standard index stands behind its run, a copy of the second RIFF chunk's first index,
