@@ -148,10 +148,8 @@ public:
             FindFramesNamedByAnyIndex();
         }
         FindZeroedRuns(movie);
-        if (m_kind.dataFileBytes) {
-            CountUnreadRecordsBesideTheChunks();
-            CountUnreadRecordsBetweenChunks(movie);
-        }
+        if (m_kind.dataFileBytes) CountUnreadRecordsBesideTheChunks();
+        CountUnreadFramesBetweenChunks(movie);
         CountFramesOfRiffsThatNoEntryNames();
         m_avi.readableFrameChunks =
             static_cast<std::size_t>(std::ranges::count_if(m_avi.frameChunks, [&](std::uint64_t chunk) {
@@ -423,17 +421,21 @@ private:
         return static_cast<std::uint32_t>(kRecordFields + nameBytes / 4 * 4);
     }
 
-    /// Bytes that can't be read between whole chunks of the movie list, in front of a whole record,
-    /// which records fill exactly, hold those records where zeroed entries stood for them: entries
-    /// of no id beyond the whole records that no entry names. Each is a frame of the file, which a
-    /// reader keeps in its place so that the pictures behind it keep theirs.
-    void CountUnreadRecordsBetweenChunks(std::optional<std::uint64_t> movie) {
+    /// Bytes that can't be read between whole chunks of the movie list, which frame chunks fill
+    /// exactly, hold those frames where zeroed entries stood for them: entries of no id beyond the
+    /// whole frame chunks that no entry names. A record's stretch stands in front of a whole record;
+    /// a DV frame's, whose header and first bytes were lost, in front of any chunk, since the sound
+    /// lies between the pictures. Each is a frame of the file, which a reader keeps in its place so
+    /// that the pictures behind it keep theirs.
+    void CountUnreadFramesBetweenChunks(std::optional<std::uint64_t> movie) {
         if (!movie) return;
         std::size_t zeroed = m_zeroedAtEnd;
         for (const PlainEntry& entry : m_avi.frameEntries) zeroed += entry.zeroedBefore;
         const std::size_t unnamed = m_avi.UnnamedFrameChunks();
         if (zeroed <= unnamed) return;
-        const std::uint64_t record = kChunkHeader + RecordSize();
+        const bool holdsRecords = m_kind.dataFileBytes.has_value();
+        const std::uint64_t record = kChunkHeader + (holdsRecords ? RecordSize() : m_kind.frameBytes);
+        if (record == kChunkHeader) return;
         const std::uint64_t listEnd = m_file.Find("idx1", *movie, m_file.Size()).value_or(m_file.Size());
         const std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
         // An entry that names a place among the unread bytes is judged for itself.
@@ -447,19 +449,20 @@ private:
         std::optional<std::uint64_t> lastRecord;
         for (const auto& [start, end] : m_chunkEnds) {
             if (start < *movie + 4 || start >= listEnd) continue;
-            if (start > reach && (start - reach) % record == 0 && frames.contains(start) &&
+            if (start > reach && (start - reach) % record == 0 && (!holdsRecords || frames.contains(start)) &&
                 !isNamed(reach, start)) {
                 const std::size_t records = (start - reach) / record;
                 unread += records;
-                if (const auto after = RecordedFrame(start); after && lastRecord) {
+                if (const auto after = holdsRecords ? RecordedFrame(start) : std::nullopt;
+                    after && lastRecord) {
                     m_avi.unreadRecordStretches.push_back(
                         {.before = *lastRecord, .after = *after, .records = records});
                 }
             }
-            if (frames.contains(start)) lastRecord = RecordedFrame(start);
+            if (holdsRecords && frames.contains(start)) lastRecord = RecordedFrame(start);
             reach = std::max(reach, end);
         }
-        m_avi.unreadRecordsBetweenChunks = std::min(unread, zeroed - unnamed);
+        m_avi.unreadFramesBetweenChunks = std::min(unread, zeroed - unnamed);
         // Where the zeroed entries stood for fewer records than the stretches hold, which of them
         // a reader keeps is not known.
         if (unread > zeroed - unnamed) m_avi.unreadRecordStretches.clear();
@@ -836,9 +839,12 @@ private:
                 const std::uint64_t at = index + kIndexEntriesAt + i * kStandardEntryBytes;
                 const std::uint64_t chunk = base + m_file.U32(at) - kChunkHeader;
                 const std::uint32_t size = m_file.U32(at + 4) & ~kNotKeyFrame;
-                if (size != 0 && frames.contains(chunk) &&
-                    m_file.Code(chunk) == m_file.Code(index + kIndexChunkIdAt) &&
-                    m_file.U32(chunk + 4) == size)
+                const bool namesAWholeFrame = size != 0 && frames.contains(chunk) &&
+                                              m_file.Code(chunk) == m_file.Code(index + kIndexChunkIdAt) &&
+                                              m_file.U32(chunk + 4) == size;
+                m_avi.framesInTheStandardIndexesOrder.push_back(namesAWholeFrame ? std::optional(chunk)
+                                                                                 : std::nullopt);
+                if (namesAWholeFrame)
                     named.insert(chunk);
                 else if (!frames.contains(chunk) && HoldsAFrame(chunk, size))
                     behindDamagedHeaders.insert(chunk);
@@ -1264,7 +1270,7 @@ std::size_t PlainAvi::MostFrames() const {
         entries += standsFor - std::min(standsFor, end - first);
     }
     return std::max({entries + framesOfRiffsThatNoEntryNames,
-                     chunks.size() + unreadRecordsBesideTheChunks + unreadRecordsBetweenChunks,
+                     chunks.size() + unreadRecordsBesideTheChunks + unreadFramesBetweenChunks,
                      idx1FrameEntriesBesideTheIndexRead});
 }
 

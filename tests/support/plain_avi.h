@@ -129,6 +129,11 @@ struct PlainAvi {
     /// place, by their id and size, wherever in the file that index stands and whether or not a super
     /// index names it: each is one of the file's frames, whichever index a reader takes.
     std::vector<std::uint64_t> framesNamedByAnyIndex;
+    /// For each entry of the video stream's standard indexes, in the file's order of the indexes and
+    /// of their entries, the whole DV frame chunk that it names as `framesNamedByAnyIndex` counts
+    /// them, if any: the frame of that number as those indexes stand, which a reader that takes them
+    /// where `idx1` disagrees gives as the file holds it.
+    std::vector<std::optional<std::uint64_t>> framesInTheStandardIndexesOrder;
     /// DV frames that such an entry names at their place by their size, whose headers' id and size
     /// are both damaged, so that no walk knows them for chunks: a reader that takes that index gives
     /// them, the header being no part of the frame.
@@ -139,10 +144,10 @@ struct PlainAvi {
     /// (`Named::NotRead`), and that no whole chunk gives: frames that the file holds beside its whole
     /// chunks, which entries that name nothing may have left unnamed.
     std::size_t unreadRecordsBesideTheChunks = 0;
-    /// Records that bytes which can't be read between whole chunks hold, as many as those bytes
-    /// fill exactly, where zeroed entries of no id stood for them beyond the whole chunks that no
-    /// entry names.
-    std::size_t unreadRecordsBetweenChunks = 0;
+    /// Frames, records or DV frames whose headers were lost, that bytes which can't be read between
+    /// whole chunks hold, as many as those bytes fill exactly, where zeroed entries of no id stood
+    /// for them beyond the whole chunks that no entry names.
+    std::size_t unreadFramesBetweenChunks = 0;
     /// Of those, each stretch behind a whole record, where the zeroed entries stood for every record
     /// that the stretches hold: the frames of the data file that the whole records on either side
     /// give, and how many records the stretch holds between them.

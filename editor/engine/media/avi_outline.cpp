@@ -233,6 +233,21 @@ bool EndBeforeTheNextStreamList(const CNoBufferingFile& file, Chunk& chunk, std:
     return true;
 }
 
+/// Whether a movie list's header, its id and type whole, starts from `begin` up to `end`.
+/// Bounded by how far a search for a nearby chunk looks.
+bool HoldsAMovieListHeader(const CNoBufferingFile& file, std::uint64_t begin, std::uint64_t end) {
+    constexpr std::uint64_t kMostBytes = 4096;
+    if (end <= begin || end - begin > kMostBytes) return false;
+    Bytes bytes(end - begin + kListHeaderBytes);
+    bytes.resize(file.ReadAt(begin, bytes));
+    for (std::size_t at = 0; at + kListHeaderBytes <= bytes.size() && begin + at < end; ++at) {
+        if (LoadLe<std::uint32_t>(&bytes[at]) == ChunkId("LIST").value &&
+            LoadLe<std::uint32_t>(&bytes[at + kChunkHeaderBytes]) == ChunkId("movi").value)
+            return true;
+    }
+    return false;
+}
+
 ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, std::uint64_t limit,
                               int depth) {
     ListContents contents{.list = list};
@@ -255,6 +270,9 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
                 contents.chunks.empty() ? list.firstChild() : contents.chunks.back().position + 1;
             chunk = FindNearbyChunk(file, position, floor, end);
             if (!chunk) break;
+            // A chunk found past the movie list's header, which the search passes by where a cut
+            // left that list short of its size, is the movie list's: the headers end before it.
+            if (!sizeHolds && type != "movi" && HoldsAMovieListHeader(file, position, chunk->position)) break;
             contents.wasMended = true;
         }
         // Within a size that holds, a chunk that does not belong there is passed over; beyond it, the

@@ -876,6 +876,8 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
 
 /// Whether the standard indexes give a frame of the first RIFF chunk, a whole chunk that they name,
 /// that no entry of `idx1Frames` names: one that a copy over the next entry, or a lost entry, took.
+/// A zero-sized entry of `idx1` names no chunk, whatever place it gives: where the standard index
+/// names a whole chunk for it, the two disagree, and that index holds the frame.
 bool NamesAFrameThatIdx1Lost(const CNoBufferingFile& file, const ListedIndexes& listed,
                              std::span<const Chunk> movieLists, std::span<const IndexEntry> idx1Frames) {
     std::vector<StandardIndex> indexes;
@@ -883,7 +885,8 @@ bool NamesAFrameThatIdx1Lost(const CNoBufferingFile& file, const ListedIndexes& 
     bool ignored = false;
     ReadOpenDmlIndexes(file, listed, movieLists, {}, indexes, entries, ignored);
     std::set<std::uint64_t> named;
-    for (const IndexEntry& frame : idx1Frames) named.insert(frame.position);
+    for (const IndexEntry& frame : idx1Frames)
+        if (frame.size != 0) named.insert(frame.position);
     return std::ranges::any_of(entries, [&](const NamedChunk& entry) {
         if (entry.chunk.size == 0 || !LiesInRiffOf(movieLists, 0, entry.chunk.position) ||
             named.contains(entry.chunk.position))

@@ -257,6 +257,9 @@ struct StreamKind {
     /// of this stream names it: a DV frame's size, which no sound chunk of the file has, is a frame's
     /// chunk whose entry was given the sound's id, and never sound.
     std::function<bool(const Chunk&)> isOthersBySize = [](const Chunk&) { return false; };
+    /// Whether a chunk of the other stream of that size can hold what the other stream holds. One
+    /// that can't, with the other's id, is no chunk that the other stream lost an entry of.
+    std::function<bool(std::uint32_t)> othersFit = [](std::uint32_t) { return true; };
     /// The fewest bytes that a chunk of the stream holds past its header.
     std::uint32_t leastBytes = 0;
     /// Of a stream of DV frames, a frame's bytes: the frame that bytes the walk could not read hold
@@ -305,10 +308,12 @@ public:
     // A chunk that an entry of another stream names by its place and size is that entry's, though
     // a damaged header gives it this stream's id: no entry of this stream dropped it. And where each
     // entry of the other stream read has a chunk of its own, a chunk with that stream's id that only
-    // an entry of this stream names is this stream's: its id is what was damaged. One of a size that
-    // can't hold what this stream holds stays the other's: a stretch lost from inside the index glued
-    // an entry's id to the place and size of a chunk of the other stream whose own entry was lost.
-    // So does one of a stream that is not read.
+    // an entry of this stream names is this stream's: its id is what was damaged. So is one that the
+    // other stream can't hold, such as a sound chunk given a frame's id, or a frame given the
+    // sound's, beside damaged entries of the other stream: no entry of the other was lost for it.
+    // One of a size that can't hold what this stream holds stays the other's: a stretch lost from
+    // inside the index glued an entry's id to the place and size of a chunk of the other stream
+    // whose own entry was lost. So does one of a stream that is not read.
     HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named,
                const NamedPlaces& namedElsewhere, bool isOtherWhole)
         : m_listed(listed), m_dvFrameBytes(kind.dvFrameBytes) {
@@ -334,8 +339,9 @@ public:
             const Chunk& chunk = listed.chunks[i];
             if (chunk.size == 0 && kind.isOwn(chunk.id)) m_empty.push_back(chunk.position);
             const bool isOthers =
-                (kind.isOther(chunk.id) && (!isOtherWhole || namedElsewhere.Has(chunk) ||
-                                            kind.isOthersBySize(chunk) || !kind.fits(chunk.size))) ||
+                (kind.isOther(chunk.id) &&
+                 ((!isOtherWhole && kind.othersFit(chunk.size)) || namedElsewhere.Has(chunk) ||
+                  kind.isOthersBySize(chunk) || !kind.fits(chunk.size))) ||
                 (kind.isUnread(chunk.id) && !kind.fits(chunk.size));
             std::optional<std::uint32_t> size;
             bool isUnclaimed = false;
@@ -1590,6 +1596,7 @@ private:
                                   std::size_t shownBefore, bool isCountExact = false) {
         std::size_t& lost = m_lostInUnreadHole[last];
         const std::size_t shownBeforeThese = m_chunks.size();
+        std::vector<IndexEntry> kept;
         for (const ByteRange& range :
              isCountExact ? m_held.HidingApartIn(begin, end) : m_held.HidingIn(begin, end)) {
             if (lost == 0) break;
@@ -1615,35 +1622,36 @@ private:
             const std::uint64_t bytes = range.end - range.begin;
             if (frame == 0) {
                 if (bytes - kChunkHeaderBytes > UINT32_MAX) continue;
-                KeepUnreadFrame(range.begin, bytes, lost);
+                KeepUnreadFrame(range.begin, bytes, lost, kept);
                 continue;
             }
             if (bytes % frame != 0 || bytes / frame > lost) continue;
             for (std::uint64_t at = range.begin; at < range.end; at += frame)
-                KeepUnreadFrame(at, frame, lost);
+                KeepUnreadFrame(at, frame, lost, kept);
         }
-        PutKeptAmongTheGapsFrames(shownBefore, shownBeforeThese);
+        PutAmongTheGapsFrames(kept, shownBefore);
     }
 
-    // A frame kept for bytes that can't be read lies in time where it lies in the file among the
-    // gap's frames, where those stand in the file's order: in front of a chunk that a damaged entry
-    // took under its own place behind it, it holds the place of the picture before that one.
-    //
-    //   gap's frames   5  9      kept  7     ->   5  7  9
-    void PutKeptAmongTheGapsFrames(std::size_t shownBefore, std::size_t shownBeforeThese) {
-        const auto gaps = m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore);
-        const auto kept = m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBeforeThese);
-        if (kept == m_chunks.end() || !std::ranges::is_sorted(gaps, kept, {}, &IndexEntry::position)) return;
-        std::stable_sort(gaps, m_chunks.end(),
-                         [](const IndexEntry& a, const IndexEntry& b) { return a.position < b.position; });
-    }
-
-    /// Shows the `bytes` from `begin`, header and pad byte included, as one frame that can't be
-    /// read, which holds the place of one of the `lost` frames.
-    void KeepUnreadFrame(std::uint64_t begin, std::uint64_t bytes, std::size_t& lost) {
-        m_chunks.push_back({begin, static_cast<std::uint32_t>(bytes - kChunkHeaderBytes)});
+    /// Adds to `kept` the `bytes` from `begin`, header and pad byte included, as one frame that
+    /// can't be read, which holds the place of one of the `lost` frames.
+    void KeepUnreadFrame(std::uint64_t begin, std::uint64_t bytes, std::size_t& lost,
+                         std::vector<IndexEntry>& kept) {
+        kept.push_back({begin, static_cast<std::uint32_t>(bytes - kChunkHeaderBytes)});
         m_wasMended = true;
         --lost;
+    }
+
+    // A frame kept for unread bytes lies in time where it lies in the file: right before the first
+    // of the gap's frames behind it, never behind them all, which would move each of those a frame
+    // early against its sound. `shownBefore`: the frames before the gap's own.
+    void PutAmongTheGapsFrames(std::span<const IndexEntry> kept, std::size_t shownBefore) {
+        for (const IndexEntry& frame : kept) {
+            const auto gaps = m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore);
+            const auto behind = std::find_if(gaps, m_chunks.end(), [&](const IndexEntry& shown) {
+                return shown.size != 0 && frame.position < shown.position;
+            });
+            m_chunks.insert(behind, frame);
+        }
     }
 
     /// Whether a chunk that is surely the stream's, and that no frame shows yet, starts from `begin`
@@ -2800,11 +2808,18 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const std::vector<bool> zeroed = ZeroedEntries(index.frames);
     const FrameSizes& frameSizes = streams.frameSizes;
     const bool areFramesZeroed = std::ranges::find(zeroed, true) != zeroed.end();
+    const NamedPlaces soundEntries(index.sound);
     const StreamKind frameKind{.isOwn = isFrame,
                                .isOther = isSound,
                                .isUnread = isUnread,
                                .fits = canBeFrame,
                                .takesChunksInPlace = [&](const Chunk&) { return areFramesZeroed; },
+                               // A DV frame's size that no sound entry names is no sound chunk's.
+                               .othersFit =
+                                   [&](std::uint32_t size) {
+                                       return frameSizes.holdsReferences || size != frameSizes.frameBytes ||
+                                              soundEntries.NamesASizeOf(size);
+                                   },
                                .leastBytes = frameSizes.holdsReferences
                                                  ? std::min(kMinReferenceBytes, frameSizes.frameBytes)
                                                  : frameSizes.frameBytes,
@@ -2812,7 +2827,6 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     const bool isSoundZeroed = IsBesideZeroedEntries(index.sound);
     const std::vector<ByteRange> crowded =
         isSoundZeroed ? CrowdedRuns(listed, index, span) : std::vector<ByteRange>{};
-    const NamedPlaces soundEntries(index.sound);
     const std::vector<std::uint32_t> unreadSizes = SizesOfUnreadStreams(listed, index.others, isUnread);
     std::vector<std::uint32_t> soundSizes;
     for (const Chunk& chunk : listed.chunks) {
@@ -2835,7 +2849,8 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
                                        return !frameSizes.holdsReferences &&
                                               chunk.size == frameSizes.frameBytes &&
                                               !std::ranges::binary_search(soundSizes, chunk.size);
-                                   }};
+                                   },
+                               .othersFit = canBeFrame};
     const bool givesSound = GivesSound(index);
     const auto roomEnd = [&](EntryRange IndexedList::*range) {
         const auto last = std::ranges::find_if(

@@ -3899,6 +3899,36 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          true},
         {"a frame's id changed to the sound's", &ffmpeg,
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 150), "01wb"); }},
+        // A sound chunk given the video stream's number is no frame by its size: where zeroed entries
+        // elsewhere leave frames without an entry, its own entry still names it, and it stays the
+        // sound's, so the sound behind it keeps its place.
+        {"a sound chunk given the video stream's number, zeroed bytes over later entries",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 90), "00sb");
+             const std::size_t from = Idx1EntryOf(file, 'd', 200) + 13;
+             std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(from), 80, 0);
+         },
+         {},
+         true},
+        {"a sound chunk given the video stream's number, a frame entry's size damaged",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, SoundHeader(ffmpeg, 90), "00sb");
+             SetU32(file, Idx1EntryOf(file, 'd', 200) + 12, 128);
+         },
+         {},
+         true},
+        // So is a frame given the sound's id, of a DV frame's size that no sound entry names, though
+        // a sound entry is damaged.
+        {"a frame's id changed to the sound's, a sound entry's size damaged",
+         &ffmpeg,
+         [&](Bytes& file) {
+             Rename(file, FrameHeader(ffmpeg, 150), "01wb");
+             SetU32(file, Idx1EntryOf(file, 'w', 200) + 12, 128);
+         },
+         {},
+         true},
         {"a frame's id changed in the second RIFF chunk", &riffs,
          [&](Bytes& file) {
              Rename(file, FrameHeader(riffs, firstInSecondRiff(riffs.frameEnds) + 20), "x0db");
@@ -4857,6 +4887,9 @@ TEST_F(DamagedCopies, ASuperIndexThatNamesNoPlaceLeavesTheFirstRiffChunkToIdx1Wh
         const StreamEntries entries = StreamEntries::Idx1(file, 'd');
         entries.Name(file, 7, entries.Names(file, 6));
     };
+    // A zero-sized entry is a dropped frame as idx1 stands, which names no chunk at the place it
+    // gives; the standard index names the 8th frame's whole chunk there.
+    const auto madeZeroSized = [](Bytes& file) { StreamEntries::Idx1(file, 'd').Resize(file, 7, 0); };
     const auto reordered = [](std::vector<std::size_t>& order) { std::swap(order[1], order[2]); };
     const DamagedCopy copies[] = {
         {"neighbours swapped in idx1, the video super index's entries zeroed", &riffs,
@@ -4873,6 +4906,11 @@ TEST_F(DamagedCopies, ASuperIndexThatNamesNoPlaceLeavesTheFirstRiffChunkToIdx1Wh
         {"an entry copied over the next in idx1, zeros over the video super index from its chunk id on",
          &riffs,
          withZerosFrom(17, copiedOverTheNext),
+         {},
+         true},
+        {"an entry made zero-sized in idx1, the video super index's entries zeroed",
+         &riffs,
+         withZerosFrom(32, madeZeroSized),
          {},
          true},
         {"neighbours swapped in idx1, zeros over the video super index from its count on", &riffs,

@@ -257,7 +257,9 @@ protected:
 
     /// (c) Each entry that names a chunk gives that chunk, in the entries' order, and no further from
     /// its own place than the entries that name nothing before it and the chunks that no entry
-    /// names allow.
+    /// names allow. Where a standard index of the movie lists names another whole frame for that
+    /// place, as where an `idx1` entry was copied over the next, the file holds both indexes, and a
+    /// reader that gives the standard index's frame there reads the file as it stands.
     static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain,
                                     std::vector<std::string>& faults) {
         const std::ptrdiff_t frames = engine.GetFrameCount();
@@ -265,7 +267,7 @@ protected:
         // whose header zeros took, are no whole chunks, but hold their places as much as the whole
         // ones that no entry names.
         std::ptrdiff_t unnamed =
-            static_cast<std::ptrdiff_t>(plain.UnnamedFrameChunks() + plain.unreadRecordsBetweenChunks);
+            static_cast<std::ptrdiff_t>(plain.UnnamedFrameChunks() + plain.unreadFramesBetweenChunks);
         const std::set<std::uint64_t> whole(plain.frameChunks.begin(), plain.frameChunks.end());
         for (const ZeroedRun& run : plain.zeroedRuns) {
             unnamed += std::ranges::count_if(run.overwritten,
@@ -284,6 +286,12 @@ protected:
             const std::ptrdiff_t to = std::min(frames - 1, i + unnamed);
             std::ptrdiff_t found = from;
             while (found <= to && engine.GetFramePosition(found) != entry.position) ++found;
+            const auto& byStandardIndexes = plain.framesInTheStandardIndexesOrder;
+            if (found > to && i > last && i < frames && i < std::ssize(byStandardIndexes) &&
+                byStandardIndexes[i] == engine.GetFramePosition(i)) {
+                last = i;
+                continue;
+            }
             if (found > to) {
                 faults.push_back(
                     Format("(c) entry %td names the chunk at %s, which is not among frames %td to %td", i,
@@ -2185,6 +2193,32 @@ TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledHoldsNoMoreEntriesThanTheS
     EXPECT_THAT(Judge(subject, file, "ours-behind-huge"), testing::IsEmpty());
 }
 
+// Zeros over the headers take the video super index, so a plain reading takes `idx1`, in which the
+// entry of frame 17 was copied over frame 18's. The standard index behind the first run still names
+// frame 18's own chunk: a reader that gives it there, as that index stands, shows the frame that the
+// file holds rather than a repeat, and keeps every picture with its sound.
+TEST_F(DamageCampaign, AFrameThatAStandardIndexNamesWhereIdx1RepeatsTheOneBeforeIsInPlace) {
+    const Subject subject = DescribeOursBehind();
+    Bytes file = subject.bytes;
+    // As a round of the campaign left them: from the headers over the video super index's header
+    // and first entries.
+    const auto videoSuperIndex = std::ranges::find_if(
+        subject.pieces, [](const Piece& piece) { return piece.id == "indx" && piece.parent == "strl"; });
+    ASSERT_NE(videoSuperIndex, subject.pieces.end());
+    ASSERT_LT(videoSuperIndex->position, 1926u);
+    std::fill(file.begin() + 229, file.begin() + 1926, std::uint8_t{0});
+    constexpr std::uint64_t kEntryBytes = 16;
+    std::vector<std::uint64_t> frameEntries;
+    const std::uint64_t index = FindCode(file, "idx1");
+    for (std::uint64_t at = index + 8; at + kEntryBytes <= index + 8 + U32(file, index + 4);
+         at += kEntryBytes)
+        if (AsText(file).substr(at, 4) == "00db") frameEntries.push_back(at);
+    ASSERT_GT(frameEntries.size(), 18u);
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[17]), kEntryBytes,
+                file.begin() + static_cast<std::ptrdiff_t>(frameEntries[18]));
+    EXPECT_THAT(Judge(subject, file, "ours-behind-copied-entry"), testing::IsEmpty());
+}
+
 // Where each standard index stands behind its run, a copy of the second RIFF chunk's first index,
 // made before an entry of it was damaged, stands where that chunk's next index stood, which the super
 // index names. The copy is read as the index that it stands for, and its run is read again behind
@@ -2635,6 +2669,87 @@ TEST_F(DamageCampaign, ASoundEntryThatZerosTookEndsTheSoundThatIsKnown) {
         const PlainAvi plain = ReadPlainly(file, subject.kind);
         EXPECT_FALSE(StreamSoundOf(plain, file).isWhole);
         EXPECT_THAT(Judge(subject, file, "two-sounds-lost-sound-entry"), testing::IsEmpty());
+    }
+}
+
+// A frame whose header and first bytes random bytes took, in a hole of zeroed entries that the walk
+// can't read whole, is kept as a frame that can't be read. It lies in time where it lies in the file,
+// between the frames around it, though the entries behind the zeros name their chunks only a chunk's
+// length off, since a copy of a sound chunk was put in front of them: kept behind those, it would move
+// each of them a frame early against its sound.
+TEST_F(DamageCampaign, AFrameKeptForUnreadBytesStandsBetweenTheFramesAroundIt) {
+    const Subject subject = DescribeTwoSoundClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    ASSERT_EQ(whole.frameChunks.size(), 45u);
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    std::vector<std::uint64_t> frameEntries;
+    for (std::uint64_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+    }
+    ASSERT_EQ(frameEntries.size(), 45u);
+    constexpr std::size_t kCopiedBefore = 27;
+    constexpr std::size_t kGarbled = 31;
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    // The zeros run from the flags of frame 28's entry to those of the sound entry three before
+    // frame 41's: the frames in between keep no entry.
+    std::fill(at(frameEntries[28] + 7), at(frameEntries[41] - 41), std::uint8_t{0});
+    // Random bytes from the sound chunk in front of the frame over its header and first blocks.
+    std::mt19937 random(62284);
+    const std::uint64_t garbled = whole.frameChunks[kGarbled];
+    std::generate(at(garbled - 2697), at(garbled + 378), [&] { return static_cast<std::uint8_t>(random()); });
+    const std::uint64_t sound = FindCode(subject.bytes, "02wb", whole.frameChunks[40]);
+    const Bytes copy(at(sound), at(sound + 8 + U32(subject.bytes, sound + 4)));
+    const std::uint64_t copiedAt = whole.frameChunks[kCopiedBefore];
+    file.insert(at(copiedAt), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "two-sounds-kept-between"), testing::IsEmpty());
+
+    const fs::path damaged = m_folder / "two-sounds-kept-between.avi";
+    WriteBytes(damaged, file);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(damaged));
+    ASSERT_EQ(engine.GetFrameCount(), 45);
+    for (std::size_t frame = kCopiedBefore; frame < whole.frameChunks.size(); ++frame) {
+        EXPECT_EQ(engine.GetFramePosition(static_cast<int>(frame)), whole.frameChunks[frame] + copy.size())
+            << "frame " << frame;
+    }
+}
+
+// Where the filler in front of the movie list lost its id, a header list whose size so leads to no
+// chunk reads on past it as far as chunks go. A cut that leaves the movie list short of its size
+// hides that list from the search for the next chunk, which then finds the first frame behind the
+// list's header, its own id damaged: that frame is the movie list's, and the headers end before it.
+TEST_F(DamageCampaign, TheHeadersEndBeforeAMovieListThatACutLeftShort) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe(
+        "ours",
+        WriteAvi("ours.avi", MakeFrames({.frames = 40, .sound = kStereoSound}), {.riffLimit = 3'000'000}),
+        Standard::Ntsc);
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    const std::uint64_t filler = FindCode(subject.bytes, "JUNK");
+    const std::uint64_t first = whole.frameChunks.front();
+    ASSERT_LT(filler, first);
+    const struct {
+        const char* what;
+        std::uint64_t cut;
+    } cuts[] = {
+        {"behind frame 11", whole.frameChunks[12]},
+        {"inside frame 5", whole.frameChunks[5] + 60'000},
+    };
+    for (const auto& [what, cut] : cuts) {
+        SCOPED_TRACE(what);
+        Bytes file(subject.bytes.begin(), subject.bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        file[filler + 2] = '^';
+        file[first + 1] = 'p';
+        EXPECT_THAT(Judge(subject, file, "ours-short-movie-list"), testing::IsEmpty());
+        const fs::path damaged = m_folder / "ours-short-movie-list.avi";
+        WriteBytes(damaged, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        ASSERT_GT(engine.GetFrameCount(), 0);
+        EXPECT_EQ(engine.GetFramePosition(0), first);
     }
 }
 
