@@ -829,6 +829,7 @@ private:
     /// another entry names, and its entry stands in the file's order. A zero-sized frame entry out of
     /// that order, at the start of a chunk of the stream that holds bytes and that no other entry
     /// names, is that chunk's entry, its size lost and its place in the index moved: it names the chunk.
+    /// So it does where the chunk's id is damaged too: the entry names the chunk's very place.
     void NameChunksOfLostSizes() {
         if (!m_isFrames) return;
         // Of each entry, the place that the next entry of nonzero size names.
@@ -842,8 +843,7 @@ private:
             NamedChunk& named = m_entries[entry];
             if (Repeats(entry) && StandsOutOfOrder(named.chunk.position, before, after[entry])) {
                 const std::size_t chunk = m_held.StartingAt(named.chunk.position);
-                if (chunk != kNone && m_held[chunk].size != 0 && !m_held.IsNamed(chunk) &&
-                    !m_held.IsUnclaimed(chunk)) {
+                if (chunk != kNone && m_held[chunk].size != 0 && !m_held.IsNamed(chunk)) {
                     named.chunk.size = m_held[chunk].size;
                     m_named[entry] = chunk;
                     m_held.Name(chunk);

@@ -292,6 +292,19 @@ Chunk WithTheSizeOfTheRecordBefore(const CNoBufferingFile& file, const Chunk& ch
                                                                                             : chunk;
 }
 
+// A record is written as long as its name makes it. A header's size longer than that, which leads
+// on all the same, may hide whole chunks behind the record's own end: the records that follow it,
+// whose chunks the walk would skip. Where a chunk starts right at that end, the record is taken at
+// its own size, and the walk goes on with that chunk.
+template <typename IsChunkAt>
+std::optional<Chunk> HiddenBehindItsOwnRecord(const CNoBufferingFile& file, const Chunk& chunk,
+                                              std::uint64_t end, const IsChunkAt& isChunkAt) {
+    const std::uint32_t size = SizeOfItsOwnRecord(file, chunk, end);
+    if (size == 0 || size >= chunk.size) return std::nullopt;
+    const Chunk asRecord{.id = chunk.id, .size = size, .position = chunk.position};
+    return isChunkAt(asRecord.end()) ? std::optional(asRecord) : std::nullopt;
+}
+
 // A frame chunk whose size leads into bytes that are no chunk, or past the list, while a frame's
 // size leads to the next chunk, is a frame whose header's size was damaged: it is taken at the
 // frame's size, so that the walk goes on with the chunks behind it. A file of reference records
@@ -311,13 +324,16 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
         return WithItsOwnRecordsSize(file, chunk, end);
     if (sizes.holdsReferences && !isMendable)
         return WithTheSizeOfTheRecordBefore(file, chunk, end, recordBytes, isIndexed);
-    if (!isMendable || chunk.size == frameBytes) return chunk;
     // A record's own bytes are mostly text: a header of printable bytes there is no chunk unless its
     // id looks like one.
     const auto isChunkAt = [&](std::uint64_t position) {
         const std::optional<Chunk> next = WholeChunkAt(file, position, end);
         return position == end || (next && (LooksLikeChunkId(next->id) || IsStreamChunkId(next->id)));
     };
+    if (sizes.holdsReferences) {
+        if (const auto own = HiddenBehindItsOwnRecord(file, chunk, end, isChunkAt)) return *own;
+    }
+    if (!isMendable || chunk.size == frameBytes) return chunk;
     const bool leadsOn = isChunkAt(chunk.end());
     // The first record has none before it, but the records of a file are of one size: the one behind
     // it gives the size that leads to it. Where none stands behind it, as where the file was cut

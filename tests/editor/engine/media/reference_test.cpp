@@ -352,6 +352,23 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         const Bytes stray{'0', '0', 'd', 'c', 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         avi.insert(avi.begin() + (RecordOf(avi, 35).data() - avi.data()) - 8, stray.begin(), stray.end());
     };
+    // Frame 2's entry zero-sized and swapped with frame 3's, and record 2's id made one of no
+    // stream: the zero-sized entry, out of order, stands at the start of a record that no other
+    // entry names, and is that record's entry, its size lost.
+    const auto zeroSizedAndSwappedWithItsRecordsIdDamaged = [&](Bytes& avi) {
+        const auto entry = frameEntryOf(avi);
+        StoreLe<std::uint32_t>(&*entry(2) + 12, 0);
+        std::swap_ranges(entry(2), entry(2) + 16, entry(3));
+        *(RecordOf(avi, 2).data() - 8) = ' ';
+    };
+    // Record 7's header size grown to end where record 8's chunk does, and frame 7's entry copied
+    // over frame 8's: record 7 is as long as its name makes it, and both entries name it there.
+    const auto sizeOverTheNextRecordAndCopiedOverTheNext = [&](Bytes& avi) {
+        std::uint8_t* const size = RecordOf(avi, 7).data() - 4;
+        StoreLe<std::uint32_t>(size, 2 * LoadLe<std::uint32_t>(size) + 8);
+        const auto entry = frameEntryOf(avi);
+        std::copy(entry(7), entry(7) + 16, entry(8));
+    };
     const struct {
         const char* what;
         std::function<void(Bytes&)> damage;
@@ -370,6 +387,10 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
          copiedOverTheNextWithTheRecordBehindDamaged, inOrder({0, 1, 2, 3, 4, 5, 5}, 7, 70)},
         {"a stray copy of a later record in front of a damaged one", strayCopyInFrontOfADamagedRecord,
          inOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 40}, 10, 70)},
+        {"an entry zero-sized and swapped with the next, its record's id damaged",
+         zeroSizedAndSwappedWithItsRecordsIdDamaged, inOrder({0, 1, 3, 2}, 4, 70)},
+        {"a record's size over the next record, its entry copied over the next",
+         sizeOverTheNextRecordAndCopiedOverTheNext, inOrder({0, 1, 2, 3, 4, 5, 6, 7, 7}, 9, 70)},
         {"a record zeroed, the one behind it damaged", zeroedWithTheRecordBehindDamaged, inOrder({}, 0, 70)},
         {"a record zeroed, the one behind it damaged, entries swapped far away",
          [&](Bytes& avi) {
@@ -453,6 +474,12 @@ TEST_F(Reference, ARecordBehindADamagedChunkHeaderStillGivesItsFrame) {
 TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamagedToo) {
     const auto recordSize = [](int record, std::uint32_t size) {
         return [=](Bytes& avi) { StoreLe<std::uint32_t>(RecordOf(avi, record).data() - 4, size); };
+    };
+    const auto sizeOverTheNextRecord = [](int record) {
+        return [=](Bytes& avi) {
+            std::uint8_t* const size = RecordOf(avi, record).data() - 4;
+            StoreLe<std::uint32_t>(size, 2 * LoadLe<std::uint32_t>(size) + 8);
+        };
     };
     const auto idx1 = [](Bytes& avi) { return FindCode(avi, "idx1", FindCode(avi, "movi")); };
     const auto idx1Size = [&](std::int64_t change) {
@@ -688,6 +715,8 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
     } cases[] = {
         {"a short size in the middle, no index", {recordSize(21, 40), noIdx1}, damagedIndex},
         {"a size 8 too large, no index", {recordSize(3, 88), noIdx1}, damagedIndex},
+        // A size that ends where the record behind it does leads on, but hides that record.
+        {"a size over the record behind it, no index", {sizeOverTheNextRecord(21), noIdx1}, damagedIndex},
         // A record's size that leads into its own bytes: the size of the record before leads on.
         {"a short size that a record may have, no index", {recordSize(34, 26), noIdx1}, damagedIndex},
         {"a short size that a record may have, the first offset zeroed",
