@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -584,10 +585,13 @@ public:
         }
         return within;
     }
-    /// Whether the walk read every byte from `begin` up to `end` that could hide a chunk of the stream.
-    bool WasRead(std::uint64_t begin, std::uint64_t end) const {
-        return std::ranges::none_of(
-            m_hiding, [&](const ByteRange& range) { return range.begin < end && begin < range.end; });
+    /// Whether the walk read every byte from `begin` up to `end` that could hide a chunk of the stream,
+    /// or one of `leastBytes` past its header.
+    bool WasRead(std::uint64_t begin, std::uint64_t end, std::uint32_t leastBytes = 0) const {
+        return std::ranges::none_of(m_hiding, [&](const ByteRange& range) {
+            return range.begin < end && begin < range.end &&
+                   range.end - range.begin >= kChunkHeaderBytes + std::uint64_t{leastBytes};
+        });
     }
 
     /// Of a stream of DV frames, a frame's bytes; 0 for any other.
@@ -1239,6 +1243,16 @@ private:
         return namesAPlace && holdsAChunk;
     }
 
+    /// The smallest size of a sound chunk that the entries from `first` up to `last` give: 0 for
+    /// frames, whose entries' sizes may be what is damaged, and where an entry gives none.
+    std::uint32_t LeastSizeIn(std::size_t first, std::size_t last) const {
+        if (m_isFrames) return 0;
+        std::uint32_t least = std::numeric_limits<std::uint32_t>::max();
+        for (std::size_t entry = first; entry < last; ++entry)
+            least = std::min(least, m_entries[entry].chunk.size);
+        return first == last ? 0 : least;
+    }
+
     /// Settles the entries from `first` up to `last`, none of which names a chunk, that lie between
     /// the entries that name chunk `before` and chunk `after` (kNone: the list's start; the count of
     /// chunks: its end).
@@ -1266,7 +1280,9 @@ private:
         }
         const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
         const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
-        const bool isRead = isHole ? m_held.WasRead(begin, end) : m_held.WasReadWhole();
+        // Unread bytes too few to hold the chunk of any of the gap's entries hide none of them.
+        const bool isRead =
+            isHole ? m_held.WasRead(begin, end, LeastSizeIn(first, last)) : m_held.WasReadWhole();
         if (isHole && !isRead && IsRunThatNamesNoPlace(first, last, from, after)) {
             TakeTheHoleOfTheRun(first, last, from, after, choices, begin, end);
             return;

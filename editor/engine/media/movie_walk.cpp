@@ -406,6 +406,25 @@ std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64
     return std::nullopt;
 }
 
+bool IsOfAReadStreamWithADamagedType(ChunkId id, const MovieStreams& streams);
+
+/// The first record inside a chunk of the video stream whose size is no record's, or of no stream,
+/// or of a stream read with a type that none of its chunks has, and whose size leads into bytes that
+/// are no chunk: a header made of damaged bytes, such as those that a stretch written twice puts in
+/// front of its copy, which would hide every chunk up to where its size leads.
+std::optional<Chunk> RecordHiddenByADamagedHeader(const CNoBufferingFile& file, const Chunk& chunk,
+                                                  std::uint64_t end, const MovieStreams& streams) {
+    const bool isDamaged =
+        IsFrameChunk(chunk.id, streams)
+            ? !CanBeFrame(chunk.size, streams)
+            : !HasItsOwnMeaning(chunk.id, streams) || IsOfAReadStreamWithADamagedType(chunk.id, streams);
+    if (!isDamaged || GoesOnAt(file, chunk.end(), end)) return std::nullopt;
+    const std::optional<Chunk> hidden =
+        FindNextStreamChunk(file, chunk.position, end, {}, chunk.end() - chunk.position, &streams);
+    const bool isARecord = hidden && IsFrameChunk(hidden->id, streams) && CanBeFrame(hidden->size, streams);
+    return isARecord ? hidden : std::nullopt;
+}
+
 /// The first stream's chunk inside a DV frame's chunk whose size is no frame's and leads into bytes
 /// that are no chunk, where one stands there that the walk can go on from. A header of no stream
 /// that the headers list, whose size leads into such bytes, is damaged bytes in front of a frame
@@ -414,7 +433,7 @@ std::optional<Chunk> ChunkHiddenByAFramesSize(const CNoBufferingFile& file, cons
                                               std::uint64_t end, const MovieStreams& streams) {
     // The ids and sizes are asked first: reading what stands behind the chunk is the costly part,
     // and the walk asks this of every chunk it meets.
-    if (streams.frameSizes.holdsReferences) return std::nullopt;
+    if (streams.frameSizes.holdsReferences) return RecordHiddenByADamagedHeader(file, chunk, end, streams);
     const bool isFrames = IsFrameChunk(chunk.id, streams);
     if (isFrames ? CanBeFrame(chunk.size, streams) : HasItsOwnMeaning(chunk.id, streams)) return std::nullopt;
     if (GoesOnAt(file, chunk.end(), end)) return std::nullopt;

@@ -705,6 +705,17 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         const Bytes copy(avi.begin() + from, avi.begin() + to);
         avi.insert(avi.begin() + to, copy.begin(), copy.end());
     };
+    // The bytes from `from` past the start of record 60's chunk up to `to` past the start of record
+    // 69's chunk written twice, the lists' sizes kept: the copy moves the last sound chunk, behind
+    // record 69, past the list's end and the place that its entry names.
+    const auto lastRecordsWrittenTwice = [](std::ptrdiff_t from, std::ptrdiff_t to) {
+        return [=](Bytes& avi) {
+            const auto begin = RecordOf(avi, 60).data() - 8 + from - avi.data();
+            const auto end = RecordOf(avi, 69).data() - 8 + to - avi.data();
+            const Bytes copy(avi.begin() + begin, avi.begin() + end);
+            avi.insert(avi.begin() + end, copy.begin(), copy.end());
+        };
+    };
     const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
     const struct {
         const char* what;
@@ -783,6 +794,16 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"a size 4 KB too large", {recordSize(64, 4176)}, ""},
         // The entries from the copy's end on name their records at its length from their places.
         {"bytes written twice over the first records", {recordsWrittenTwice}, damagedIndex},
+        // Behind record 69's first byte, the copy's first bytes make a header of the video stream's
+        // number whose size no record has and leads to no chunk: the records inside it stand.
+        {"bytes written twice from a record's header into another's",
+         {lastRecordsWrittenTwice(0, 1)},
+         damagedIndex},
+        // The walk can't read the few bytes in front of the copy, too few to hold the sound chunk
+        // whose entry names a place among them: it names no chunk there, but the moved one.
+        {"bytes written twice from inside a record's id into another's header",
+         {lastRecordsWrittenTwice(2, 3)},
+         damagedIndex},
         {"the first record's size leading to its name's last characters", {sizeToTheNamesEnd}, ""},
         {"the first record's size leading into its name, over the records behind it", {sizeIntoTheName}, ""},
         {"size 0, idx1 claiming past the file", {recordSize(37, 0), idx1Size(4)}, damagedIndex},
