@@ -1406,10 +1406,6 @@ private:
         // The room kept for the chunks of deleted entries is theirs, here.
         const std::size_t zeroedHere = ZeroedIn(first, last);
         if (zeroedHere == 0 && last < m_keptForHoles.size()) m_room += std::exchange(m_keptForHoles[last], 0);
-        while (isHole && m_room > 0 && takeChoice(nullptr, true)) {
-            m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
-            --m_room;
-        }
         // The room that dropped frames leave goes only to zeroed entries that, with the gap's own,
         // stand for every chunk of their hole.
         const bool standsForAll = choices.size() <= zeroedHere + (last - first);
@@ -1418,16 +1414,32 @@ private:
         // were: the sound, which entries out of order elsewhere may show off by a frame, moves none.
         const bool standsBetweenItsNeighbours =
             isHole && isRead && m_held.NoneNamed(from, after) && StandsInOrderAround(first, last);
-        std::size_t kept = last < m_keptForHoles.size() ? std::exchange(m_keptForHoles[last], 0) : 0;
-        for (std::size_t zeroed = zeroedHere; isHole && zeroed > 0; --zeroed) {
-            std::size_t* room = kept > 0                              ? &kept
-                                : m_roomForZeroed > 0                 ? &m_roomForZeroed
-                                : standsForAll && m_roomOfRepeats > 0 ? &m_roomOfRepeats
-                                                                      : nullptr;
-            if (!room || !takeChoice(nullptr, true)) break;
+        std::size_t zeroed = isHole ? zeroedHere : 0;
+        const auto takeForTheRun = [&](std::size_t& room) {
+            if (!takeChoice(nullptr, true)) return false;
             if (!standsBetweenItsNeighbours)
                 m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
-            --*room;
+            --room;
+            --zeroed;
+            return true;
+        };
+        // The room kept for a run's hole is the run's own: it takes the hole's first chunks, in the
+        // file's order, as the run's frames. Only chunks beyond those take the room that other gaps
+        // left, which another run met later in the index may need as much: such chunks are added
+        // ones that the sound may move, the run's own are not. Once its own room is filled, the run
+        // takes the room that zeroed entries share.
+        std::size_t kept = last < m_keptForHoles.size() ? std::exchange(m_keptForHoles[last], 0) : 0;
+        while (zeroed > 0 && kept > 0 && takeForTheRun(kept)) {
+        }
+        while (isHole && m_room > 0 && takeChoice(nullptr, true)) {
+            m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
+            --m_room;
+        }
+        while (zeroed > 0 && kept == 0) {
+            std::size_t* room = m_roomForZeroed > 0                   ? &m_roomForZeroed
+                                : standsForAll && m_roomOfRepeats > 0 ? &m_roomOfRepeats
+                                                                      : nullptr;
+            if (!room || !takeForTheRun(*room)) break;
         }
         // What the run did not fill is room for the gaps that follow.
         m_room += kept;
