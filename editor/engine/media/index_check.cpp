@@ -1706,18 +1706,19 @@ private:
     // Of the two, the later is the copy, whether or not an entry names the earlier: an entry that
     // names the later one may be one whose chunk the copy, put in front of it, moved away. Where
     // either is alike with the frames beside it, as a still picture's frames and a writer's repeat
-    // of a dropped frame are, equal bytes mark no copy, and the chunk is a frame whose entry was
-    // lost. The chunks are told apart by a hash of their starts, read once each.
+    // of a dropped frame are, or where the chunk stands in the place of an entry that the index lost,
+    // equal bytes mark no copy, and the chunk is a frame whose entry was lost. The chunks are told
+    // apart by a hash of their starts, read once each.
     std::size_t SetCopiesAside() {
         // A record names a frame of its data file, and a copy of one names the same frame again.
         if (!m_isFrames || m_held.DvFrameBytes() == 0) return 0;
+        const std::vector<bool> slotsOfLostEntries = SlotsOfLostEntries();
         const auto isLookedAt = [&](std::size_t chunk) {
             return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk) &&
-                   m_held[chunk].position < m_roomEnd;
+                   m_held[chunk].position < m_roomEnd && !slotsOfLostEntries[chunk];
         };
         const auto chunks = std::views::iota(std::size_t{0}, m_held.Count());
         if (std::ranges::none_of(chunks, isLookedAt)) return 0;
-        const std::vector<bool> slotsOfLostEntries = SlotsOfLostEntries();
         std::vector<std::optional<std::size_t>> hashes(m_held.Count());
         std::unordered_multimap<std::size_t, std::size_t> starts;
         for (const std::size_t chunk : chunks) {
@@ -1727,7 +1728,7 @@ private:
         }
         std::size_t copies = 0;
         for (const std::size_t chunk : chunks) {
-            if (!isLookedAt(chunk) || !hashes[chunk] || slotsOfLostEntries[chunk]) continue;
+            if (!isLookedAt(chunk) || !hashes[chunk]) continue;
             const auto [first, last] = starts.equal_range(*hashes[chunk]);
             const bool isCopy = std::any_of(first, last, [&](const auto& start) {
                 const std::size_t other = start.second;
