@@ -2761,7 +2761,8 @@ TEST_F(DamageCampaign, TheHeadersEndBeforeAMovieListThatACutLeftShort) {
 // A copy of a frame chunk that no entry names shows no moment of its own and takes no frame's place:
 // where an index names one frame twice, which evens out the counts of entries and chunks, and where
 // it stands between two RIFF chunks, whose movie list a lost index leaves to the walk, each copy
-// counted once more before, and every picture behind it played a frame late.
+// counted once more before, and every picture behind it played a frame late. Of a frame and its
+// copy, the later is the copy, whichever an entry names.
 TEST_F(DamageCampaign, ACopyOfAFrameChunkTakesNoFramesPlace) {
     const struct {
         std::uint64_t seed;
@@ -2776,6 +2777,10 @@ TEST_F(DamageCampaign, ACopyOfAFrameChunkTakesNoFramesPlace) {
              return Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal-riffs.avi"), Standard::Pal);
          },
          "a copy between RIFF chunks whose super index entry it moved"},
+        // The entry that named the chunk where the copy was put names the copy: the frame that it
+        // copies, which zeroed entries stand for, stays a frame, the earlier of the two.
+        {80, 58, [this] { return DescribeFfmpegsClip(); },
+         "entries zeroed, a copy of a frame they stand for inserted behind it, the lists grown"},
     };
     for (const auto& [seed, round, describe, shape] : cases) {
         SCOPED_TRACE(shape);
