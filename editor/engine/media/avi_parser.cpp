@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "editor/engine/media/avi_outline.h"
+#include "editor/engine/media/frame_copies.h"
 #include "editor/engine/media/index_check.h"
 #include "editor/engine/media/movie_walk.h"
 #include "editor/engine/media/no_buffering_file.h"
@@ -1643,6 +1644,36 @@ bool IsCutChunk(const CNoBufferingFile& file, std::uint64_t position) {
     return chunk && LooksLikeChunkId(chunk->id) && chunk->body() + chunk->size > fileBytes;
 }
 
+/// The walked frames but for copies that stand between two movie lists: a writer puts every frame
+/// into a movie list, and a DV frame chunk outside them, in front of a RIFF chunk that follows, whose
+/// bytes are those of a frame that the index gives or that the walk found before it, is a copy that a
+/// program that copied bytes within the file left there: it shows no moment of its own. The walk
+/// trusts no list's size, and the lists' ends are where their chunks end, so a frame of a writer
+/// that stopped before it set a list's size stands inside its list.
+std::vector<IndexEntry> WithoutCopiesBetweenLists(const CNoBufferingFile& file, const AviContents& contents,
+                                                  std::span<const Chunk> movieLists,
+                                                  std::span<const IndexEntry> walked) {
+    const auto isBetweenLists = [&](const IndexEntry& frame) {
+        const auto isInside = [&](const Chunk& list) {
+            return list.position < EndOf(frame) && frame.position < list.end();
+        };
+        return std::ranges::none_of(movieLists, isInside) &&
+               std::ranges::any_of(movieLists,
+                                   [&](const Chunk& list) { return list.position >= EndOf(frame); });
+    };
+    std::vector<IndexEntry> frames;
+    for (const IndexEntry& frame : walked) {
+        const auto isItsCopy = [&](const IndexEntry& original) {
+            return original.position != frame.position && HoldTheSameBytes(file, original, frame);
+        };
+        const bool isCopy =
+            !contents.holdsReferences && isBetweenLists(frame) &&
+            (std::ranges::any_of(contents.frames, isItsCopy) || std::ranges::any_of(frames, isItsCopy));
+        if (!isCopy) frames.push_back(frame);
+    }
+    return frames;
+}
+
 /// Adds the chunks that follow the last ones indexed, when an index ends before the file does.
 /// A chunk in a list that the index was checked against is not added: where no entry kept it, the
 /// index gave another in its place. Nor is one behind `idx1`, which ends the movie data of a file
@@ -1678,7 +1709,8 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
     // has ended: a chunk there is no frame, whichever RIFF chunk holds it.
     if (isLastListIndexed) limits.end = std::min(limits.end, lastList.end());
     const WalkedChunks walked = WalkMovieChunks(file, from, streams, limits);
-    AppendFrom(framesFrom, walked.frames, contents.frames, checkedTo.framesToAdd);
+    AppendFrom(framesFrom, WithoutCopiesBetweenLists(file, contents, outline.movieLists, walked.frames),
+               contents.frames, checkedTo.framesToAdd);
     AppendFrom(soundFrom, walked.audioChunks, contents.audioChunks);
     const auto found = std::span(contents.frames).subspan(indexedFrames);
     return {.foundFrames = !found.empty(),

@@ -8,8 +8,10 @@
 #include <numeric>
 #include <optional>
 #include <ranges>
+#include <unordered_map>
 
 #include "dv/dif.h"
+#include "editor/engine/media/frame_copies.h"
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/reference_format.h"
 #include "platform/bytes.h"
@@ -688,7 +690,10 @@ public:
         heldBefore -= std::min(heldBefore, copies.size());
         std::size_t takers = 0;
         for (std::size_t entry = 0; entry < entries.size(); ++entry) takers += !HasItsEmptyChunk(entry);
-        if (heldBefore + hidden.shown > takers) heldBefore -= SetCopiesAside();
+        // An entry that names a chunk another entry names too repeats that frame, and takes no chunk
+        // of its own: the counts of entries and chunks then even out though a copy stands among them.
+        if (heldBefore + hidden.shown > takers - std::min(takers, EntriesThatNameAChunkAgain()))
+            heldBefore -= SetCopiesAside();
         const std::size_t shown = heldBefore + hidden.shown;
         m_room = shown > takers ? shown - takers : 0;
         const std::size_t all = shown + hidden.filling;
@@ -759,8 +764,7 @@ private:
                 std::vector<std::size_t>& copies = copiesAt[*length];
                 for (auto chunk = run; chunk != runEnd; ++chunk) {
                     const std::size_t original = m_held.StartingAt(m_held[*chunk].position - *length);
-                    if (original != kNone && m_held.IsNamed(original) &&
-                        HoldTheSameBytes(m_held[original], m_held[*chunk]))
+                    if (original != kNone && m_held.IsNamed(original) && IsCopy(*chunk, original))
                         copies.push_back(*chunk);
                 }
             }
@@ -786,8 +790,7 @@ private:
             const std::size_t original = before - 1;
             if (!m_held.IsNamed(original) || m_held.IsUnclaimed(original)) continue;
             ++tried;
-            if (HoldTheSameBytes(m_held[original], m_held[chunk]))
-                return m_held[chunk].position - m_held[original].position;
+            if (IsCopy(chunk, original)) return m_held[chunk].position - m_held[original].position;
         }
         return std::nullopt;
     }
@@ -808,21 +811,10 @@ private:
         }
     }
 
-    /// Whether the two chunks hold the same bytes, their headers too.
-    bool HoldTheSameBytes(const IndexEntry& a, const IndexEntry& b) const {
-        if (a.size != b.size) return false;
-        // A frame's first blocks differ from every other frame's in its time code: most chunks that
-        // are no copies are told apart by them, before the whole is read.
-        constexpr std::uint64_t kFirstBytes = 512;
-        const std::uint64_t bytes = kChunkHeaderBytes + std::uint64_t{a.size};
-        for (const std::uint64_t length : {std::min(bytes, kFirstBytes), bytes}) {
-            std::vector<std::uint8_t> first(length);
-            std::vector<std::uint8_t> second(length);
-            if (m_file.ReadAt(a.position, first) != length || m_file.ReadAt(b.position, second) != length ||
-                first != second)
-                return false;
-        }
-        return true;
+    /// Whether the held chunk `copy` is a copy of the held chunk `original`: one test for a stretch
+    /// written twice and for a lone copy.
+    bool IsCopy(std::size_t copy, std::size_t original) const {
+        return IsCopyOf(m_file, Beside(copy), Beside(original));
     }
 
     /// How many named chunks in front of an unnamed one are compared with it: a stretch written
@@ -1756,37 +1748,82 @@ private:
         return taken;
     }
 
-    // A DV frame chunk that no entry names whose bytes are those of another frame chunk, one that an
-    // entry names or, where none does, one before it in the file, is a copy of that frame, such as a
-    // program that copied bytes within the file leaves: it shows no moment of its own, so it takes no
-    // frame's place and makes no room for a dropped one. Frames differ in their first DIF blocks,
-    // which hold the time code and the first of the sound, so those are compared first.
+    // A DV frame chunk that no entry names whose bytes are those of a frame chunk before it in the
+    // file is a copy of that frame, such as a program that copied bytes within the file leaves: it
+    // shows no moment of its own, so it takes no frame's place and makes no room for a dropped one.
+    // Of the two, the later is the copy, whether or not an entry names the earlier: an entry that
+    // names the later one may be one whose chunk the copy, put in front of it, moved away. Where
+    // either is alike with the frames beside it, as a still picture's frames and a writer's repeat
+    // of a dropped frame are, or where the chunk stands in the place of an entry that the index lost,
+    // equal bytes mark no copy, and the chunk is a frame whose entry was lost. The chunks are told
+    // apart by a hash of their starts, read once each.
     std::size_t SetCopiesAside() {
         // A record names a frame of its data file, and a copy of one names the same frame again.
         if (!m_isFrames || m_held.DvFrameBytes() == 0) return 0;
-        std::vector<std::size_t> unnamed;
-        for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
-            if (m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk) &&
-                m_held[chunk].position < m_roomEnd)
-                unnamed.push_back(chunk);
+        const std::vector<bool> slotsOfLostEntries = SlotsOfLostEntries();
+        const auto isLookedAt = [&](std::size_t chunk) {
+            return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk) &&
+                   m_held[chunk].position < m_roomEnd && !slotsOfLostEntries[chunk];
+        };
+        const auto chunks = std::views::iota(std::size_t{0}, m_held.Count());
+        if (std::ranges::none_of(chunks, isLookedAt)) return 0;
+        std::vector<std::optional<std::size_t>> hashes(m_held.Count());
+        std::unordered_multimap<std::size_t, std::size_t> starts;
+        for (const std::size_t chunk : chunks) {
+            if (m_held.IsUnclaimed(chunk)) continue;
+            hashes[chunk] = StartHash(m_file, m_held[chunk]);
+            if (hashes[chunk]) starts.emplace(*hashes[chunk], chunk);
         }
-        if (unnamed.empty() || unnamed.size() > kCopiesLookedFor) return 0;
         std::size_t copies = 0;
-        for (const std::size_t chunk : unnamed) {
-            ChunkBytes mine(m_file, m_held[chunk]);
-            bool isCopy = false;
-            for (std::size_t other = 0; other < m_held.Count() && !isCopy; ++other) {
-                const bool mayBeCopied = other != chunk && (m_held.IsNamed(other) || other < chunk) &&
-                                         !m_held.IsUnclaimed(other) &&
-                                         m_held[other].size == m_held[chunk].size;
-                isCopy = mayBeCopied && mine.IsSameAs(m_file, m_held[other]);
-            }
+        for (const std::size_t chunk : chunks) {
+            if (!isLookedAt(chunk) || !hashes[chunk]) continue;
+            const auto [first, last] = starts.equal_range(*hashes[chunk]);
+            const bool isCopy = std::any_of(first, last, [&](const auto& start) {
+                const std::size_t other = start.second;
+                return other < chunk && IsCopy(chunk, other);
+            });
             if (!isCopy || IsNamedByAStandardIndex(m_held[chunk].position)) continue;
             m_held.Take(chunk);
             m_wasMended = true;
             ++copies;
         }
         return copies;
+    }
+
+    /// Of each held chunk, whether it stands alone between the chunks that two entries side by side
+    /// in the index name, in the file's order: there the index lost the entry of a frame of its own,
+    /// whatever its bytes are. A copy put into the list moves the chunks behind it away from their
+    /// entries, and one written over other bytes takes the place of what its entry named.
+    std::vector<bool> SlotsOfLostEntries() const {
+        std::vector<bool> slots(m_held.Count(), false);
+        for (std::size_t entry = 0; entry + 1 < m_entries.size(); ++entry) {
+            const std::size_t before = m_named[entry];
+            const std::size_t after = m_named[entry + 1];
+            if (before != kNone && after == before + 2) slots[before + 1] = true;
+        }
+        return slots;
+    }
+
+    /// The held chunk, with the chunks of the stream beside it in the file.
+    FrameBeside Beside(std::size_t chunk) const {
+        FrameBeside beside{.frame = m_held[chunk]};
+        for (std::size_t at = chunk; at-- > 0 && !beside.before;) {
+            if (!m_held.IsUnclaimed(at)) beside.before = m_held[at];
+        }
+        for (std::size_t at = chunk + 1; at < m_held.Count() && !beside.after; ++at) {
+            if (!m_held.IsUnclaimed(at)) beside.after = m_held[at];
+        }
+        return beside;
+    }
+
+    /// How many entries name a chunk that another entry before them names.
+    std::size_t EntriesThatNameAChunkAgain() const {
+        std::vector<std::size_t> named;
+        for (const std::size_t chunk : m_named) {
+            if (chunk != kNone) named.push_back(chunk);
+        }
+        std::ranges::sort(named);
+        return std::ranges::size(std::ranges::unique(named));
     }
 
     // A copy whose place an entry of a standard index in the lists names, one that the reading did
@@ -1809,42 +1846,6 @@ private:
 
     /// Beyond the entries of the longest standard index that a writer makes.
     static constexpr std::uint64_t kIndexBytesLookedAt = 4 << 20;
-
-    /// A chunk's bytes, read as far as they are compared.
-    class ChunkBytes {
-    public:
-        ChunkBytes(const CNoBufferingFile& file, const IndexEntry& chunk) : m_chunk(chunk) {
-            m_start.resize(std::min<std::uint64_t>(chunk.size, kBytesComparedFirst));
-            m_isRead = file.ReadAt(chunk.position + kChunkHeaderBytes, m_start) == m_start.size();
-        }
-
-        bool IsSameAs(const CNoBufferingFile& file, const IndexEntry& other) {
-            Bytes start(m_start.size());
-            if (!m_isRead || file.ReadAt(other.position + kChunkHeaderBytes, start) != start.size() ||
-                start != m_start)
-                return false;
-            const std::uint64_t rest = m_chunk.size - m_start.size();
-            if (m_rest.empty() && rest > 0) {
-                m_rest.resize(rest);
-                m_isRead = file.ReadAt(m_chunk.position + kChunkHeaderBytes + m_start.size(), m_rest) == rest;
-            }
-            Bytes theirs(rest);
-            return m_isRead &&
-                   file.ReadAt(other.position + kChunkHeaderBytes + m_start.size(), theirs) == rest &&
-                   theirs == m_rest;
-        }
-
-    private:
-        IndexEntry m_chunk;
-        Bytes m_start;
-        Bytes m_rest;
-        bool m_isRead = false;
-    };
-
-    /// More chunks that no entry names than this are no copies but a list whose index is lost.
-    static constexpr std::size_t kCopiesLookedFor = 8;
-    /// The header, subcode, auxiliary and first sound blocks of a DV frame, and a little more.
-    static constexpr std::uint64_t kBytesComparedFirst = 1200;
 
     /// Whether an entry from `pending` on that names no chunk, its size damaged, gives the chunk's
     /// place: that entry takes it, out of order, as its own, and no dropped frame is left there.

@@ -2795,5 +2795,107 @@ TEST_F(DamageCampaign, TheHeadersEndBeforeAMovieListThatACutLeftShort) {
     }
 }
 
+// A copy of a frame chunk that no entry names shows no moment of its own and takes no frame's place:
+// where an index names one frame twice, which evens out the counts of entries and chunks, and where
+// it stands between two RIFF chunks, whose movie list a lost index leaves to the walk, each copy
+// counted once more before, and every picture behind it played a frame late. Of a frame and its
+// copy, the later is the copy, whichever an entry names.
+TEST_F(DamageCampaign, ACopyOfAFrameChunkTakesNoFramesPlace) {
+    const struct {
+        std::uint64_t seed;
+        int round;
+        std::function<Subject()> describe;
+        const char* shape;
+    } cases[] = {
+        {62344, 92, [this] { return DescribeFfmpegsClip(); },
+         "an index that names one frame twice, a sound entry lost, a copy inserted, the lists grown"},
+        {34263, 69,
+         [this] {
+             return Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal-riffs.avi"), Standard::Pal);
+         },
+         "a copy between RIFF chunks whose super index entry it moved"},
+        // The entry that named the chunk where the copy was put names the copy: the frame that it
+        // copies, which zeroed entries stand for, stays a frame, the earlier of the two.
+        {80, 58, [this] { return DescribeFfmpegsClip(); },
+         "entries zeroed, a copy of a frame they stand for inserted behind it, the lists grown"},
+    };
+    for (const auto& [seed, round, describe, shape] : cases) {
+        SCOPED_TRACE(shape);
+        const Subject subject = describe();
+        UseStandard(subject.standard);
+        const DamagedRound damaged = DamageRound(subject, seed, round);
+        EXPECT_THAT(Judge(subject, damaged.bytes, "copy-" + subject.name), testing::IsEmpty())
+            << ReplayLine(seed, damaged);
+    }
+    UseStandard(Standard::Ntsc);
+}
+
+// A writer of a still picture with silent sound writes frames that are byte for byte alike, side by
+// side, and a clip played in a loop holds each frame again at every turn. Where a frame's entry is
+// lost, its chunk is that frame though other frames hold its bytes: every frame is read in its own
+// place, and none is set aside as a copy.
+TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes) {
+    UseStandard(Standard::Ntsc);
+    constexpr int kFrames = 12;
+    const auto writeClip = [&](const std::string& name, const std::string& picture, int frames) {
+        const fs::path clip = m_folder / (name + ".avi");
+        Ffmpeg("-f lavfi -i " + picture +
+               ":size=720x480:rate=30000/1001 -f lavfi -i anullsrc=r=48000:cl=stereo -frames:v " +
+               std::to_string(frames) + " -shortest -c:v dvvideo -pix_fmt yuv411p -c:a pcm_s16le " +
+               Quoted(clip));
+        return clip;
+    };
+    const auto writeLoop = [&] {
+        const fs::path loop = m_folder / "loop.avi";
+        Ffmpeg("-stream_loop 2 -i " + Quoted(writeClip("turn", "testsrc=decimals=0", kFrames / 3)) +
+               " -c copy " + Quoted(loop));
+        return loop;
+    };
+    // A clip's last frame, whose entry is lost, stands where a copy put behind the last frame would:
+    // in a loop it is told from one only by the headers' count.
+    const struct {
+        const char* name;
+        fs::path file;
+        int alikeFrom;
+        std::vector<int> lost;
+    } files[] = {
+        {"still", writeClip("still", "color=c=gray", kFrames), 1, {0, 5, kFrames - 1}},
+        {"loop", writeLoop(), kFrames / 3, {0, 5}},
+    };
+    for (const auto& [name, path, alikeFrom, lostEntries] : files) {
+        const Subject subject = Describe(name, path, Standard::Ntsc);
+        const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+        ASSERT_EQ(whole.frameChunks.size(), std::size_t{kFrames}) << name;
+        const auto chunkAt = [&](std::uint64_t place) {
+            const auto begin = subject.bytes.begin() + static_cast<std::ptrdiff_t>(place);
+            return Bytes(begin, begin + 8 + U32(subject.bytes, place + 4));
+        };
+        ASSERT_TRUE(chunkAt(whole.frameChunks[0]) == chunkAt(whole.frameChunks[alikeFrom])) << name;
+        const std::size_t idx1 = FindCode(subject.bytes, "idx1");
+        std::vector<std::size_t> frameEntries;
+        for (std::size_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+        }
+        ASSERT_EQ(frameEntries.size(), std::size_t{kFrames}) << name;
+        for (const int lost : lostEntries) {
+            SCOPED_TRACE(Format("%s, the entry of frame %d lost", name, lost));
+            Bytes file = subject.bytes;
+            const auto entry = file.begin() + static_cast<std::ptrdiff_t>(frameEntries[lost]);
+            file.erase(entry, entry + 16);
+            StoreLe<std::uint32_t>(&file[idx1 + 4], U32(file, idx1 + 4) - 16);
+            StoreLe<std::uint32_t>(&file[4], U32(file, 4) - 16);
+            const std::string damagedName = Format("%s-lost-%d", name, lost);
+            EXPECT_THAT(Judge(subject, file, damagedName), testing::IsEmpty());
+            const fs::path damaged = m_folder / (damagedName + ".avi");
+            WriteBytes(damaged, file);
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(damaged));
+            ASSERT_EQ(engine.GetFrameCount(), kFrames);
+            for (int frame = 0; frame < kFrames; ++frame)
+                EXPECT_EQ(engine.GetFramePosition(frame), whole.frameChunks[frame]) << "frame " << frame;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
