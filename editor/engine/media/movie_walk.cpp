@@ -769,6 +769,25 @@ private:
         }
         m_listed.chunks.push_back(chunk);
         m_position = chunk.end();
+        if (const std::optional<Chunk> inside = ChunkThatALossInsidePulledIn(chunk))
+            m_position = inside->position;
+    }
+
+    // Bytes lost from inside a DV frame that an index names pull the chunks behind it into the
+    // bytes that its size gives, and that size then leads into one of them, where no chunk starts,
+    // though the index's stale entries may name that place. The frame stands at its place as the
+    // index gives it; the walk goes on at the first stream's chunk that stands whole inside those
+    // bytes and runs on past them, rather than lose it behind the frame's size.
+    std::optional<Chunk> ChunkThatALossInsidePulledIn(const Chunk& chunk) const {
+        if (!m_streams || m_streams->frameSizes.holdsReferences || !IsFrameChunk(chunk.id, *m_streams) ||
+            chunk.size != m_streams->frameSizes.frameBytes ||
+            !std::ranges::binary_search(m_landings, chunk.position) || GoesOnAt(m_file, chunk.end(), m_end))
+            return std::nullopt;
+        const std::optional<Chunk> inside =
+            FindNextStreamChunk(m_file, chunk.position + kChunkHeaderBytes, m_end, m_landings,
+                                chunk.end() - chunk.position - kChunkHeaderBytes, &*m_streams);
+        if (!inside || inside->position >= chunk.end() || inside->end() <= chunk.end()) return std::nullopt;
+        return inside;
     }
 
     const CNoBufferingFile& m_file;

@@ -130,7 +130,7 @@ protected:
             return faults;
         }
         const int frames = engine.GetFrameCount();
-        expect(static_cast<std::size_t>(frames) <= plain.MostFrames(),
+        expect(static_cast<std::size_t>(frames) <= plain.MostFramesGiven(),
                Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
                       plain.frameChunks.size()));
         ExpectFramesInPlace(engine, plain, faults);
