@@ -911,7 +911,14 @@ void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Ch
             return index.position < chunk.end() && chunk.position < index.end();
         });
     };
+    // A sound index whose header zeros took says nothing of its kind but its id: "ix", then the
+    // number of its stream.
+    const auto isOfAnotherStream = [&](const Chunk& index) {
+        const int number = streams.video;
+        return index.id[2] != '0' + number / 10 || index.id[3] != '0' + number % 10;
+    };
     std::erase_if(own.chunks, isListed);
+    std::erase_if(own.chunks, isOfAnotherStream);
     // Bytes lost or gained in front of a movie list move its chunks away from every place that its
     // indexes give: where none of them names a whole chunk, the list is walked.
     std::vector<Chunk> added;

@@ -786,8 +786,20 @@ private:
         const std::optional<Chunk> inside =
             FindNextStreamChunk(m_file, chunk.position + kChunkHeaderBytes, m_end, m_landings,
                                 chunk.end() - chunk.position - kChunkHeaderBytes, &*m_streams);
-        if (!inside || inside->position >= chunk.end() || inside->end() <= chunk.end()) return std::nullopt;
+        if (!inside || inside->position >= chunk.end() || inside->end() <= chunk.end() ||
+            IsWrittenTwice(chunk, *inside))
+            return std::nullopt;
         return inside;
+    }
+
+    // Bytes written twice inside a frame, its header among them, leave a copy of the frame's start
+    // inside it, which the bytes behind the copy complete: that is no chunk that a loss pulled in.
+    bool IsWrittenTwice(const Chunk& frame, const Chunk& inside) const {
+        constexpr std::size_t kComparedBytes = kChunkHeaderBytes + 6 * kDifBlockBytes;
+        std::array<std::uint8_t, kComparedBytes> own{};
+        std::array<std::uint8_t, kComparedBytes> copy{};
+        return m_file.ReadAt(frame.position, own) == own.size() &&
+               m_file.ReadAt(inside.position, copy) == copy.size() && own == copy;
     }
 
     const CNoBufferingFile& m_file;
