@@ -151,6 +151,7 @@ public:
         if (m_kind.dataFileBytes) CountUnreadRecordsBesideTheChunks();
         CountUnreadFramesBetweenChunks(movie);
         CountFramesOfRiffsThatNoEntryNames();
+        CountFramesOfIndexesThatNoSuperIndexNames();
         m_avi.readableFrameChunks =
             static_cast<std::size_t>(std::ranges::count_if(m_avi.frameChunks, [&](std::uint64_t chunk) {
                 return !m_kind.dataFileBytes || RecordedFrame(chunk);
@@ -755,6 +756,28 @@ private:
             }));
     }
 
+    void CountFramesOfIndexesThatNoSuperIndexNames() {
+        if (m_avi.lostIndexes == 0 || !m_avi.isOpenDml) return;
+        std::vector<PlainEntry> read = m_avi.frameEntries;
+        for (const std::uint64_t index : m_starts) {
+            if (!IsFrameIndex(index) || m_readIndexes.contains(index)) continue;
+            // The entries that its size and count give, as a reader that finds it in the list reads it.
+            const std::uint64_t held =
+                (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
+            const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), held);
+            const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
+            std::vector<PlainEntry> own;
+            for (std::uint64_t i = 0; i < count; ++i) {
+                const std::uint64_t at = index + kIndexEntriesAt + i * kStandardEntryBytes;
+                own.push_back(
+                    FrameEntry(base + m_file.U32(at) - kChunkHeader, m_file.U32(at + 4) & ~kNotKeyFrame));
+            }
+            if (IsCopyOf(read, own) || NamesOnlyOtherRiffsChunks(index, own)) continue;
+            m_avi.framesOfIndexesThatNoSuperIndexNames += own.size();
+            read.insert(read.end(), own.begin(), own.end());
+        }
+    }
+
     /// The RIFF chunk that holds the place, or none for a place in the headers.
     std::optional<std::size_t> RiffOf(std::uint64_t at) const {
         const auto after = std::ranges::upper_bound(m_riffStarts, at);
@@ -1272,6 +1295,10 @@ std::size_t PlainAvi::MostFrames() const {
     return std::max({entries + framesOfRiffsThatNoEntryNames,
                      chunks.size() + unreadRecordsBesideTheChunks + unreadFramesBetweenChunks,
                      idx1FrameEntriesBesideTheIndexRead});
+}
+
+std::size_t PlainAvi::MostFramesGiven() const {
+    return std::max(MostFrames(), frameEntries.size() + framesOfIndexesThatNoSuperIndexNames);
 }
 
 std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {

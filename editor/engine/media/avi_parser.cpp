@@ -758,6 +758,9 @@ struct ListedIndexes {
     /// By each index's place, the most entries that the super index gives it: by its size, or by
     /// its duration, whichever allows more.
     std::map<std::uint64_t, std::uint32_t> listedEntries;
+    /// Some entry names no standard index of the stream: a place outside the movie lists, one named
+    /// before, or one that holds none.
+    bool lostAnIndex = false;
 };
 
 /// The most entries that a super index entry of `size` and `duration` gives its standard index.
@@ -794,12 +797,14 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
         const auto list = chunk ? ListOfIndex(movieLists, chunk->position) : std::nullopt;
         if (!list) {
             wasDamaged = true;
+            listed.lostAnIndex = true;
             continue;
         }
         listed.namesAPlace = true;
         const Chunk index = WithItsEntries(file, *chunk, movieLists[*list], wasDamaged);
         if (!StartsStandardIndex(file, index, header->chunkId)) {
             wasDamaged = true;
+            listed.lostAnIndex = true;
             continue;
         }
         named.insert(index.position);
@@ -875,6 +880,65 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
     }
 }
 
+/// Whether the entry of nonzero size names a whole chunk of its id and size at its place.
+bool NamesItsWholeChunk(const CNoBufferingFile& file, const NamedChunk& entry) {
+    if (entry.chunk.size == 0) return false;
+    const std::optional<Chunk> chunk = ReadWholeChunk(file, entry.chunk.position);
+    return chunk && chunk->id == entry.id && chunk->size == entry.chunk.size;
+}
+
+/// Whether some entry of the listed standard indexes names a whole chunk of its id and size.
+bool NamesAWholeChunk(const CNoBufferingFile& file, const ListedIndexes& listed,
+                      std::span<const Chunk> movieLists) {
+    std::vector<StandardIndex> indexes;
+    std::vector<NamedChunk> entries;
+    bool ignored = false;
+    ReadOpenDmlIndexes(file, listed, movieLists, {}, indexes, entries, ignored);
+    return std::ranges::any_of(entries,
+                               [&](const NamedChunk& entry) { return NamesItsWholeChunk(file, entry); });
+}
+
+/// Where a super index entry lost the place of its standard index, moved by bytes lost or gained
+/// before it or with its header damaged, the standard indexes that the movie lists hold and that no
+/// entry names still index their RIFF chunks as the writer left them: each is taken beside those
+/// that the super index names, so that a frame that only it names is read at its place.
+void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Chunk> movieLists,
+                                const MovieStreams& streams, ListedIndexes& listed, bool& wasDamaged) {
+    ListedIndexes own{.chunkId = listed.chunkId};
+    bool ignored = false;
+    ListStandardIndexesOfTheMovieLists(file, movieLists, streams, own, ignored);
+    const auto isListed = [&](const Chunk& index) {
+        return std::ranges::any_of(listed.chunks, [&](const Chunk& chunk) {
+            return index.position < chunk.end() && chunk.position < index.end();
+        });
+    };
+    // A sound index whose header zeros took says nothing of its kind but its id: "ix", then the
+    // number of its stream.
+    const auto isOfAnotherStream = [&](const Chunk& index) {
+        const int number = streams.video;
+        return index.id[2] != '0' + number / 10 || index.id[3] != '0' + number % 10;
+    };
+    std::erase_if(own.chunks, isListed);
+    std::erase_if(own.chunks, isOfAnotherStream);
+    // Bytes lost or gained in front of a movie list move its chunks away from every place that its
+    // indexes give: where none of them names a whole chunk, the list is walked.
+    std::vector<Chunk> added;
+    for (std::size_t list = 0; list < movieLists.size(); ++list) {
+        ListedIndexes ofTheList{.chunkId = own.chunkId, .listedEntries = own.listedEntries};
+        std::ranges::copy_if(own.chunks, std::back_inserter(ofTheList.chunks), [&](const Chunk& index) {
+            return ListOfIndex(movieLists, index.position) == list;
+        });
+        if (ofTheList.chunks.empty() || !NamesAWholeChunk(file, ofTheList, movieLists)) continue;
+        added.insert(added.end(), ofTheList.chunks.begin(), ofTheList.chunks.end());
+    }
+    for (const Chunk& index : added) {
+        listed.chunks.push_back(index);
+        listed.listedEntries.emplace(index.position, own.listedEntries.at(index.position));
+        wasDamaged = true;
+    }
+    std::ranges::sort(listed.chunks, {}, &Chunk::position);
+}
+
 /// Whether the standard indexes give a frame of the first RIFF chunk, a whole chunk that they name,
 /// that no entry of `idx1Frames` names: one that a copy over the next entry, or a lost entry, took.
 /// A zero-sized entry of `idx1` names no chunk, whatever place it gives: where the standard index
@@ -889,11 +953,8 @@ bool NamesAFrameThatIdx1Lost(const CNoBufferingFile& file, const ListedIndexes& 
     for (const IndexEntry& frame : idx1Frames)
         if (frame.size != 0) named.insert(frame.position);
     return std::ranges::any_of(entries, [&](const NamedChunk& entry) {
-        if (entry.chunk.size == 0 || !LiesInRiffOf(movieLists, 0, entry.chunk.position) ||
-            named.contains(entry.chunk.position))
-            return false;
-        const std::optional<Chunk> chunk = ReadWholeChunk(file, entry.chunk.position);
-        return chunk && chunk->id == entry.id && chunk->size == entry.chunk.size;
+        return LiesInRiffOf(movieLists, 0, entry.chunk.position) && !named.contains(entry.chunk.position) &&
+               NamesItsWholeChunk(file, entry);
     });
 }
 
@@ -1550,6 +1611,8 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
             return true;
         }
         if (listsOwn && listsOwn->namesAPlace) videoIndexes = std::move(listsOwn);
+    } else if (videoIndexes->lostAnIndex) {
+        AddTheMovieListsOwnIndexes(file, outline.movieLists, index.streams, *videoIndexes, wasDamaged);
     }
     const auto soundIndexes = isRead && hasSoundIndex ? ListStandardIndexes(file, *headers.audio->superIndex,
                                                                             outline.movieLists, wasDamaged)

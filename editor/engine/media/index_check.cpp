@@ -2570,7 +2570,14 @@ private:
         const std::size_t chunk = at != kNone ? at : m_held.Under(place);
         if (chunk == kNone || !m_held.IsFree(chunk) || m_held.IsUnclaimed(chunk)) return kNone;
         const std::uint64_t end = std::max(EndOfChunk(m_held[chunk]), EndOfChunk(place));
-        return m_held.WasRead(std::min(place.position, m_held[chunk].position), end) ? chunk : kNone;
+        if (m_held.WasRead(std::min(place.position, m_held[chunk].position), end)) return chunk;
+        // Bytes put in front of a frame's chunk move it behind its entry's place. Where that place
+        // lies in unread bytes, those of a frame before whose header is damaged, and the chunk that
+        // the walk found behind them covers most of what the entry names, the chunk is the entry's:
+        // too few of those bytes are left in front of it to hide the entry's frame.
+        const bool isPushedBack = m_isFrames && place.position < m_held[chunk].position &&
+                                  m_held.WasRead(m_held[chunk].position, end);
+        return isPushedBack ? chunk : kNone;
     }
 
     const CNoBufferingFile& m_file;

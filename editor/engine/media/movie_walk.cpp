@@ -804,6 +804,37 @@ private:
         }
         m_listed.chunks.push_back(chunk);
         m_position = chunk.end();
+        if (const std::optional<Chunk> inside = ChunkThatALossInsidePulledIn(chunk))
+            m_position = inside->position;
+    }
+
+    // Bytes lost from inside a DV frame that an index names pull the chunks behind it into the
+    // bytes that its size gives, and that size then leads into one of them, where no chunk starts,
+    // though the index's stale entries may name that place. The frame stands at its place as the
+    // index gives it; the walk goes on at the first stream's chunk that stands whole inside those
+    // bytes and runs on past them, rather than lose it behind the frame's size.
+    std::optional<Chunk> ChunkThatALossInsidePulledIn(const Chunk& chunk) const {
+        if (!m_streams || m_streams->frameSizes.holdsReferences || !IsFrameChunk(chunk.id, *m_streams) ||
+            chunk.size != m_streams->frameSizes.frameBytes ||
+            !std::ranges::binary_search(m_landings, chunk.position) || GoesOnAt(m_file, chunk.end(), m_end))
+            return std::nullopt;
+        const std::optional<Chunk> inside =
+            FindNextStreamChunk(m_file, chunk.position + kChunkHeaderBytes, m_end, m_landings,
+                                chunk.end() - chunk.position - kChunkHeaderBytes, &*m_streams);
+        if (!inside || inside->position >= chunk.end() || inside->end() <= chunk.end() ||
+            IsWrittenTwice(chunk, *inside))
+            return std::nullopt;
+        return inside;
+    }
+
+    // Bytes written twice inside a frame, its header among them, leave a copy of the frame's start
+    // inside it, which the bytes behind the copy complete: that is no chunk that a loss pulled in.
+    bool IsWrittenTwice(const Chunk& frame, const Chunk& inside) const {
+        constexpr std::size_t kComparedBytes = kChunkHeaderBytes + 6 * kDifBlockBytes;
+        std::array<std::uint8_t, kComparedBytes> own{};
+        std::array<std::uint8_t, kComparedBytes> copy{};
+        return m_file.ReadAt(frame.position, own) == own.size() &&
+               m_file.ReadAt(inside.position, copy) == copy.size() && own == copy;
     }
 
     const CNoBufferingFile& m_file;

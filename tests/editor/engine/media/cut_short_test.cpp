@@ -6026,5 +6026,92 @@ TEST_F(CutShort, WavGivesEverySampleBeforeTheCutAndTellsOnce) {
     EXPECT_THAT(m_ui.Messages(), testing::IsEmpty());
 }
 
+// Bytes lost or written twice inside a frame move every chunk behind them, and with them the
+// standard indexes away from the places that the super index gives. Those indexes still stand in
+// their movie lists, each behind its run of frames: an entry whose place and size match a whole
+// frame there gives it. So the frame before the loss, whose header zeros took, the frame that the
+// loss cut inside, and a whole frame in front of bytes written twice, behind an index whose header
+// zeros took, each stand in their places; every other frame is the file's own.
+TEST_F(DamagedCopies, FramesThatAMovedStandardIndexNamesStandInTheirPlaces) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    Bytes laidOut = ReadBytes(WriteAvi("riffs.avi", frames, {.riffLimit = 3'000'000}));
+    SplitStandardIndex(laidOut, FindCode(laidOut, "ix00", FindCode(laidOut, "ix00") + 4), 3);
+    SplitStandardIndex(laidOut, FindCode(laidOut, "ix00"), 2);
+    PutEachIndexBehindItsRun(laidOut);
+    WriteBytes(m_folder / "behind.avi", laidOut);
+    const WholeFile whole = Describe("behind", m_folder / "behind.avi", Standard::Ntsc, frames);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(m_folder / "behind.avi"));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    const auto header = [&](std::size_t frame) { return FrameHeader(whole, frame); };
+    const auto nthFrameIndex = [](const Bytes& file, int nth) {
+        std::size_t index = FindCode(file, "ix00");
+        for (int i = 0; i < nth; ++i) index = FindCode(file, "ix00", index + 4);
+        return index;
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+        /// The frames whose bytes the damage changed, which stand where their headers are.
+        std::set<std::size_t> changed;
+        /// Frames whose bytes the damage changed, wherever they are read.
+        std::set<std::size_t> lost = {};
+    } rows[] = {
+        {"frame 1's header and first bytes zeroed, 36,864 bytes lost inside frame 2",
+         [&](Bytes& file) {
+             std::fill_n(file.begin() + header(1), 8 + 100, 0);
+             const auto lost = file.begin() + header(2) + 8 + 40'000;
+             file.erase(lost, lost + 36'864);
+         },
+         {1, 2}},
+        {"the fourth frame index's header zeroed, 1,266 bytes inside the frame behind it written twice",
+         [&](Bytes& file) {
+             const std::size_t index = nthFrameIndex(file, 3);
+             ASSERT_EQ(index + 72, header(35));
+             std::fill(file.begin() + index + 2, file.begin() + index + 24, 0);
+             const std::size_t from = header(35) + 2'751;
+             const Bytes twice(file.begin() + from, file.begin() + from + 1'266);
+             file.insert(file.begin() + from + 1'266, twice.begin(), twice.end());
+         },
+         {35}},
+        // The chunks behind the stray sit 24 bytes behind their entries' places: frame 14's lies
+        // behind the bytes that the walk could not read, frame 13's, and is still its entry's.
+        {"a 16-byte chunk put in between frames 8 and 9, the lists grown, frame 13's header zeroed",
+         [&](Bytes& file) {
+             const Bytes stray = ChunkOf("00dc", Bytes(16, 0x11));
+             file.insert(file.begin() + header(9), stray.begin(), stray.end());
+             const std::size_t movie = FindCode(file, "movi") - 4;
+             SetU32(file, 4, U32At(file, 4) + 24);
+             SetU32(file, movie, U32At(file, movie) + 24);
+             std::fill_n(file.begin() + header(13) + 24, 8, 0);
+         },
+         {},
+         {13}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Bytes bytes = whole.bytes;
+        ASSERT_NO_FATAL_FAILURE(row.damage(bytes));
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(engine.GetFrameCount(), std::ssize(frames));
+        if (engine.GetFrameCount() != std::ssize(frames)) continue;
+        const Frames read = FramesOf(engine);
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            if (row.changed.contains(frame)) {
+                EXPECT_EQ(engine.GetFramePosition(static_cast<int>(frame)), header(frame))
+                    << "frame " << frame;
+            } else if (!row.lost.contains(frame)) {
+                EXPECT_TRUE(read[frame] == frames[frame]) << "frame " << frame;
+            }
+        }
+        EXPECT_TRUE(SoundOf(engine) == wholeSound);
+        EXPECT_TRUE(ui.Showed("The file's index is damaged."));
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test

@@ -130,7 +130,7 @@ protected:
             return faults;
         }
         const int frames = engine.GetFrameCount();
-        expect(static_cast<std::size_t>(frames) <= plain.MostFrames(),
+        expect(static_cast<std::size_t>(frames) <= plain.MostFramesGiven(),
                Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
                       plain.frameChunks.size()));
         ExpectFramesInPlace(engine, plain, faults);
@@ -2217,6 +2217,25 @@ TEST_F(DamageCampaign, AFrameThatAStandardIndexNamesWhereIdx1RepeatsTheOneBefore
     std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[17]), kEntryBytes,
                 file.begin() + static_cast<std::ptrdiff_t>(frameEntries[18]));
     EXPECT_THAT(Judge(subject, file, "ours-behind-copied-entry"), testing::IsEmpty());
+}
+
+// Bytes lost inside frame 2 move every index behind it away from the places that the super index
+// gives, so a plain reading takes no index; the first standard index still names frames 0 to 2 at
+// their places. A reader that takes it keeps frame 1, whose header and first bytes zeros took, at
+// its place, so that every picture behind it stays with its sound: one frame more than the whole
+// chunks, which the entries of the indexes that the movie lists hold allow.
+TEST_F(DamageCampaign, AFrameThatAMovedStandardIndexKeepsInPlaceIsNoFrameAdded) {
+    const Subject subject = DescribeOursBehind();
+    Bytes file = subject.bytes;
+    constexpr std::uint64_t kHeader = 8;
+    const std::uint64_t first = FindCode(file, "00db", FindCode(file, "movi"));
+    const std::uint64_t second = first + kHeader + U32(file, first + 4);
+    const std::uint64_t third = second + kHeader + U32(file, second + 4);
+    ASSERT_EQ(AsText(file).substr(third, 4), "00db");
+    std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(second), kHeader + 100, std::uint8_t{0});
+    const auto lost = file.begin() + static_cast<std::ptrdiff_t>(third + kHeader + 40'000);
+    file.erase(lost, lost + 36'864);
+    EXPECT_THAT(Judge(subject, file, "ours-behind-lost"), testing::IsEmpty());
 }
 
 // Where each standard index stands behind its run, a copy of the second RIFF chunk's first index,
