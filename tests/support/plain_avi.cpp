@@ -1365,6 +1365,24 @@ std::optional<std::uint32_t> HeadersSoundBytes(std::uint64_t chunk, ConstByteSpa
     return size;
 }
 
+/// Whether the entry names a copy of another of the stream's chunks right in front of `unnamed`, the
+/// first sound chunk that no entry names, of the copy's size. Bytes written in at a chunk's place move
+/// that chunk behind them and leave its entry naming what was written there: the entry may have meant
+/// either, so the sound is known no further than in front of it.
+bool NamesACopyInFrontOfTheUnnamed(const PlainAvi& plain, const PlainEntry& entry, std::uint64_t unnamed,
+                                   ConstByteSpan file) {
+    const File bytes(file);
+    const std::uint64_t length = kChunkHeader + entry.size + entry.size % 2;
+    if (entry.named != Named::WholeChunk || entry.chunk + length != unnamed ||
+        !bytes.Holds(unnamed, length) || bytes.U32(unnamed + 4) != entry.size)
+        return false;
+    const auto chunkBytes = [&](std::uint64_t chunk) { return file.subspan(chunk, length); };
+    return std::ranges::any_of(plain.soundChunks, [&](std::uint64_t other) {
+        return other != entry.chunk && bytes.Holds(other, length) &&
+               std::ranges::equal(chunkBytes(other), chunkBytes(entry.chunk));
+    });
+}
+
 void AppendSamples(ConstByteSpan file, std::uint64_t chunk, std::uint32_t bytes,
                    std::vector<std::int16_t>& samples) {
     for (std::uint64_t at = chunk + kChunkHeader; at + 2 <= chunk + kChunkHeader + bytes; at += 2)
@@ -1387,7 +1405,7 @@ PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file) {
         if (entry.named == Named::Dropped) continue;
         // A chunk whose header gives another size may be either.
         const std::optional<std::uint32_t> bytes = EntrysSoundBytes(entry, file);
-        if (!bytes || entry.chunk > unnamed) {
+        if (!bytes || entry.chunk > unnamed || NamesACopyInFrontOfTheUnnamed(plain, entry, unnamed, file)) {
             sound.isWhole = false;
             break;
         }
@@ -1413,7 +1431,7 @@ PlainSound StreamSoundInFileOrder(const PlainAvi& plain, ConstByteSpan file) {
     for (const PlainEntry* entry : entries) {
         std::optional<std::uint32_t> bytes = EntrysSoundBytes(*entry, file);
         if (!bytes) bytes = HeadersSoundBytes(entry->chunk, file);
-        if (!bytes || entry->chunk > unnamed) {
+        if (!bytes || entry->chunk > unnamed || NamesACopyInFrontOfTheUnnamed(plain, *entry, unnamed, file)) {
             sound.isWhole = false;
             break;
         }
