@@ -712,12 +712,20 @@ public:
             wasMended = true;
             return std::move(m_chunks);
         }
-        ForEachGap([&](std::size_t copy) { m_chunks.push_back(m_entries[copy].chunk); },
-                   [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
-                       std::size_t copies) {
-                       MendGap(first, last, before, after, copies);
-                       if (last < m_entries.size()) m_chunks.push_back(m_entries[last].chunk);
-                   });
+        // A writer never gives a stretch of sound twice: a sound entry that names the chunk of the
+        // entry before again is one copied over another entry, and is not heard twice.
+        ForEachGap(
+            [&](std::size_t copy) {
+                if (m_isFrames)
+                    m_chunks.push_back(m_entries[copy].chunk);
+                else
+                    m_wasMended = true;
+            },
+            [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
+                std::size_t copies) {
+                MendGap(first, last, before, after, copies);
+                if (last < m_entries.size()) m_chunks.push_back(m_entries[last].chunk);
+            });
         GiveUpThePlacesOfRepeatsThatZeroedRunsTook();
         TakeDroppedLeftOver();
         PlaceAddedBySound();
@@ -1401,8 +1409,9 @@ private:
             KeepPlacesOfUnreadFrames(last, begin, end, shownBefore);
         // A dropped frame that repeats the one before holds the place of a chunk left over in its
         // hole: that chunk is no further frame. One whose empty chunk stands at its place holds its
-        // own, and the chunks behind it are the frames that follow.
-        while (isHole && repeats > 0 && takeChoice(nullptr, true, false)) --repeats;
+        // own, and the chunks behind it are the frames that follow. A sound entry copied over the
+        // entry of a chunk left over in its hole meant that chunk, which is heard in its place.
+        while (isHole && repeats > 0 && takeChoice(nullptr, true, !m_isFrames)) --repeats;
         // The room kept for the chunks of deleted entries is theirs, here.
         const std::size_t zeroedHere = ZeroedIn(first, last);
         if (zeroedHere == 0 && last < m_keptForHoles.size()) m_room += std::exchange(m_keptForHoles[last], 0);

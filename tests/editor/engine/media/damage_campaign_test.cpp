@@ -755,6 +755,55 @@ TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNo
     }
 }
 
+// A writer gives each stretch of sound once. A sound entry copied over the next entry names its
+// chunk twice: where the entry that it took the place of was the next sound chunk's, that chunk is
+// heard in its place; where it was a frame's, the frame is read and the copy is no sound of its own.
+TEST_F(DamageCampaign, ASoundEntryCopiedOverAnotherIsNotHeardTwice) {
+    const Subject pal = DescribePalClip();
+    const Subject ntsc = DescribeFfmpegsClip();
+    const struct {
+        const char* what;
+        const Subject& subject;
+        int copied;
+        bool overTheNextSounds;
+    } cases[] = {
+        {"over the next sound entry", pal, 10, true},
+        {"over the next entry, a frame's", pal, 10, false},
+        {"over the next sound entry, of another size", ntsc, 10, true},
+        {"over the next entry, a sound entry of another size", ntsc, 10, false},
+        {"over the next entry, a frame's", ntsc, 11, false},
+        {"the first, over the next entry", ntsc, 0, false},
+    };
+    for (const auto& [what, subject, copied, overTheNextSounds] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        Bytes file = subject.bytes;
+        const std::size_t index = FindCode(file, "idx1");
+        std::vector<std::size_t> soundEntries;
+        for (std::size_t entry = index + 8; entry < index + 8 + U32(file, index + 4); entry += 16) {
+            if (AsText(file).substr(entry, 4) == "01wb") soundEntries.push_back(entry);
+        }
+        const std::size_t from = soundEntries[static_cast<std::size_t>(copied)];
+        const std::size_t over =
+            overTheNextSounds ? soundEntries[static_cast<std::size_t>(copied) + 1] : from + 16;
+        std::copy_n(subject.bytes.begin() + static_cast<std::ptrdiff_t>(from), 16,
+                    file.begin() + static_cast<std::ptrdiff_t>(over));
+        const auto read = [&](const Bytes& bytes, const std::string& name) {
+            const fs::path path = m_folder / (name + ".avi");
+            WriteBytes(path, bytes);
+            CAVIThread engine;
+            EXPECT_TRUE(engine.Open(path));
+            return std::pair(FramesOf(engine), SoundOf(engine));
+        };
+        const auto [frames, sound] = read(subject.bytes, "whole");
+        const auto [framesRead, soundHeard] = read(file, "entry-copied");
+        EXPECT_EQ(framesRead.size(), frames.size());
+        EXPECT_TRUE(framesRead == frames);
+        EXPECT_TRUE(soundHeard == sound);
+        EXPECT_THAT(Judge(subject, file, "entry-copied"), testing::IsEmpty());
+    }
+}
+
 // Bytes lost inside a frame chunk of our capture move every chunk behind it back into the frame's
 // bytes, and the standard indexes out of the places that the super indexes give. The frame's header
 // is whole, and the next frame starts inside it: a plain reading counts both, so that a reader that
