@@ -712,20 +712,12 @@ public:
             wasMended = true;
             return std::move(m_chunks);
         }
-        // A writer never gives a stretch of sound twice: a sound entry that names the chunk of the
-        // entry before again is one copied over another entry, and is not heard twice.
-        ForEachGap(
-            [&](std::size_t copy) {
-                if (m_isFrames)
-                    m_chunks.push_back(m_entries[copy].chunk);
-                else
-                    m_wasMended = true;
-            },
-            [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
-                std::size_t copies) {
-                MendGap(first, last, before, after, copies);
-                if (last < m_entries.size()) m_chunks.push_back(m_entries[last].chunk);
-            });
+        ForEachGap([&](std::size_t copy) { m_chunks.push_back(m_entries[copy].chunk); },
+                   [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
+                       std::size_t copies) {
+                       MendGap(first, last, before, after, copies);
+                       if (last < m_entries.size()) m_chunks.push_back(m_entries[last].chunk);
+                   });
         GiveUpThePlacesOfRepeatsThatZeroedRunsTook();
         TakeDroppedLeftOver();
         PlaceAddedBySound();
@@ -1409,9 +1401,12 @@ private:
             KeepPlacesOfUnreadFrames(last, begin, end, shownBefore);
         // A dropped frame that repeats the one before holds the place of a chunk left over in its
         // hole: that chunk is no further frame. One whose empty chunk stands at its place holds its
-        // own, and the chunks behind it are the frames that follow. A sound entry copied over the
-        // entry of a chunk left over in its hole meant that chunk, which is heard in its place.
-        while (isHole && repeats > 0 && takeChoice(nullptr, true, !m_isFrames)) --repeats;
+        // own, and the chunks behind it are the frames that follow.
+        while (isHole && repeats > 0 && takeChoice(nullptr, true, false)) --repeats;
+        // A sound entry copied over the next sound entry is heard in that one's place, as the index
+        // has it. One copied over another stream's entry holds the place of no chunk of the sound:
+        // heard, it would play every later stretch of sound a chunk late, off its pictures.
+        if (!m_isFrames && isHole && repeats > 0) DropRepeatedSound(std::min(repeats, copies), shownBefore);
         // The room kept for the chunks of deleted entries is theirs, here.
         const std::size_t zeroedHere = ZeroedIn(first, last);
         if (zeroedHere == 0 && last < m_keptForHoles.size()) m_room += std::exchange(m_keptForHoles[last], 0);
@@ -1449,6 +1444,14 @@ private:
             std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore),
                                      m_chunks.end(), {}, &IndexEntry::position);
         }
+    }
+
+    /// Drops the last `count` of the sound chunks that entries repeated in front of the gap's own, which
+    /// start at `shownBefore`: a writer gives each stretch of sound once.
+    void DropRepeatedSound(std::size_t count, std::size_t shownBefore) {
+        const auto end = m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore);
+        m_chunks.erase(end - static_cast<std::ptrdiff_t>(count), end);
+        m_wasMended = true;
     }
 
     /// Whether the entries from `first` up to `last` are zero-sized ones that zeroed bytes left of a
@@ -1532,7 +1535,8 @@ private:
     // the first of them are the copy's, no chunks of the stream.
     bool TakeMovedChunks(std::size_t first, std::size_t last, std::size_t from, std::size_t after) {
         // Entries of no stream that zeros left behind the stream's last entry stand for chunks behind
-        // its last chunk, where there are any: those among the gap's entries stand for chunks among theirs.
+        // its last chunk: where the moved entries leave none free there, they stand for none, and the
+        // gap's entries are read at their distance.
         const std::size_t zeroedBehind = last == m_entries.size() ? m_zeroedBehind : 0;
         if (last - first < kEntriesThatShowAMove || ZeroedIn(first, last) > zeroedBehind) return false;
         for (std::size_t entry = first; entry < last; ++entry) {

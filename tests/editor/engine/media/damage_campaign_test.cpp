@@ -755,9 +755,9 @@ TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNo
     }
 }
 
-// A writer gives each stretch of sound once. A sound entry copied over the next entry names its
-// chunk twice: where the entry that it took the place of was the next sound chunk's, that chunk is
-// heard in its place; where it was a frame's, the frame is read and the copy is no sound of its own.
+// A writer gives each stretch of sound once. A sound entry copied over the next entry, where that
+// was a frame's, names its chunk twice and holds the place of no chunk of the sound: heard twice, it
+// would play every later stretch of sound a chunk late, off its pictures. The frame is still read.
 TEST_F(DamageCampaign, ASoundEntryCopiedOverAnotherIsNotHeardTwice) {
     const Subject pal = DescribePalClip();
     const Subject ntsc = DescribeFfmpegsClip();
@@ -765,16 +765,12 @@ TEST_F(DamageCampaign, ASoundEntryCopiedOverAnotherIsNotHeardTwice) {
         const char* what;
         const Subject& subject;
         int copied;
-        bool overTheNextSounds;
     } cases[] = {
-        {"over the next sound entry", pal, 10, true},
-        {"over the next entry, a frame's", pal, 10, false},
-        {"over the next sound entry, of another size", ntsc, 10, true},
-        {"over the next entry, a sound entry of another size", ntsc, 10, false},
-        {"over the next entry, a frame's", ntsc, 11, false},
-        {"the first, over the next entry", ntsc, 0, false},
+        {"the first", pal, 0},
+        {"in the middle", pal, 10},
+        {"in the middle, beside sound chunks of two sizes", ntsc, 11},
     };
-    for (const auto& [what, subject, copied, overTheNextSounds] : cases) {
+    for (const auto& [what, subject, copied] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         Bytes file = subject.bytes;
@@ -784,8 +780,8 @@ TEST_F(DamageCampaign, ASoundEntryCopiedOverAnotherIsNotHeardTwice) {
             if (AsText(file).substr(entry, 4) == "01wb") soundEntries.push_back(entry);
         }
         const std::size_t from = soundEntries[static_cast<std::size_t>(copied)];
-        const std::size_t over =
-            overTheNextSounds ? soundEntries[static_cast<std::size_t>(copied) + 1] : from + 16;
+        const std::size_t over = from + 16;
+        ASSERT_EQ(AsText(file).substr(over, 4), "00dc");
         std::copy_n(subject.bytes.begin() + static_cast<std::ptrdiff_t>(from), 16,
                     file.begin() + static_cast<std::ptrdiff_t>(over));
         const auto read = [&](const Bytes& bytes, const std::string& name) {
