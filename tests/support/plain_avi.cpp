@@ -1392,6 +1392,29 @@ std::optional<std::uint32_t> HeadersSoundBytes(std::uint64_t chunk, ConstByteSpa
     return size;
 }
 
+/// Whether the entry names a copy of another of the stream's chunks right in front of a sound chunk
+/// of the copy's size that no entry names whole. Bytes written in at a chunk's place move that chunk
+/// behind them and leave its entry naming what was written there: the entry may have meant either,
+/// so the sound is known no further than in front of it.
+bool NamesACopyInFrontOfAnUnnamedChunk(const PlainAvi& plain, const PlainEntry& entry, ConstByteSpan file) {
+    if (entry.named != Named::WholeChunk) return false;
+    const File bytes(file);
+    const std::uint64_t length = kChunkHeader + entry.size + entry.size % 2;
+    const std::uint64_t behind = entry.chunk + length;
+    if (!bytes.Holds(behind, length) || bytes.U32(behind + 4) != entry.size ||
+        !std::ranges::binary_search(plain.soundChunks, behind))
+        return false;
+    const auto namesItWhole = [&](const PlainEntry& other) {
+        return other.named == Named::WholeChunk && other.chunk == behind;
+    };
+    if (std::ranges::any_of(plain.soundEntries, namesItWhole)) return false;
+    const auto chunkBytes = [&](std::uint64_t chunk) { return file.subspan(chunk, length); };
+    return std::ranges::any_of(plain.soundChunks, [&](std::uint64_t other) {
+        return other != entry.chunk && bytes.Holds(other, length) &&
+               std::ranges::equal(chunkBytes(other), chunkBytes(entry.chunk));
+    });
+}
+
 void AppendSamples(ConstByteSpan file, std::uint64_t chunk, std::uint32_t bytes,
                    std::vector<std::int16_t>& samples) {
     for (std::uint64_t at = chunk + kChunkHeader; at + 2 <= chunk + kChunkHeader + bytes; at += 2)
@@ -1414,7 +1437,7 @@ PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file) {
         if (entry.named == Named::Dropped) continue;
         // A chunk whose header gives another size may be either.
         const std::optional<std::uint32_t> bytes = EntrysSoundBytes(entry, file);
-        if (!bytes || entry.chunk > unnamed) {
+        if (!bytes || entry.chunk > unnamed || NamesACopyInFrontOfAnUnnamedChunk(plain, entry, file)) {
             sound.isWhole = false;
             break;
         }
@@ -1440,7 +1463,7 @@ PlainSound StreamSoundInFileOrder(const PlainAvi& plain, ConstByteSpan file) {
     for (const PlainEntry* entry : entries) {
         std::optional<std::uint32_t> bytes = EntrysSoundBytes(*entry, file);
         if (!bytes) bytes = HeadersSoundBytes(entry->chunk, file);
-        if (!bytes || entry->chunk > unnamed) {
+        if (!bytes || entry->chunk > unnamed || NamesACopyInFrontOfAnUnnamedChunk(plain, *entry, file)) {
             sound.isWhole = false;
             break;
         }

@@ -1411,6 +1411,10 @@ private:
         // hole: that chunk is no further frame. One whose empty chunk stands at its place holds its
         // own, and the chunks behind it are the frames that follow.
         while (isHole && repeats > 0 && takeChoice(nullptr, true, false)) --repeats;
+        // A sound entry copied over the next sound entry is heard in that one's place, as the index
+        // has it. One copied over another stream's entry holds the place of no chunk of the sound:
+        // heard, it would play every later stretch of sound a chunk late, off its pictures.
+        if (!m_isFrames && isHole && repeats > 0) DropRepeatedSound(std::min(repeats, copies), shownBefore);
         // The room kept for the chunks of deleted entries is theirs, here.
         const std::size_t zeroedHere = ZeroedIn(first, last);
         if (zeroedHere == 0 && last < m_keptForHoles.size()) m_room += std::exchange(m_keptForHoles[last], 0);
@@ -1460,6 +1464,14 @@ private:
             std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore),
                                      m_chunks.end(), {}, &IndexEntry::position);
         }
+    }
+
+    /// Drops the last `count` of the sound chunks that entries repeated in front of the gap's own, which
+    /// start at `shownBefore`: a writer gives each stretch of sound once.
+    void DropRepeatedSound(std::size_t count, std::size_t shownBefore) {
+        const auto end = m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore);
+        m_chunks.erase(end - static_cast<std::ptrdiff_t>(count), end);
+        m_wasMended = true;
     }
 
     /// Whether the entries from `first` up to `last` are zero-sized ones that zeroed bytes left of a
@@ -1562,7 +1574,11 @@ private:
     // those are its chunks, and the chunks that lie in the bytes that the distance spans in front of
     // the first of them are the copy's, no chunks of the stream.
     bool TakeMovedChunks(std::size_t first, std::size_t last, std::size_t from, std::size_t after) {
-        if (last - first < kEntriesThatShowAMove || ZeroedIn(first, last) > 0) return false;
+        // Entries of no stream that zeros left behind the stream's last entry stand for chunks behind
+        // its last chunk: where the moved entries leave none free there, they stand for none, and the
+        // gap's entries are read at their distance.
+        const std::size_t zeroedBehind = last == m_entries.size() ? m_zeroedBehind : 0;
+        if (last - first < kEntriesThatShowAMove || ZeroedIn(first, last) > zeroedBehind) return false;
         for (std::size_t entry = first; entry < last; ++entry) {
             if (Repeats(entry)) return false;
         }
@@ -1599,12 +1615,25 @@ private:
             tryChunk(chunk, tried);
         for (std::size_t chunk = next, tried = 0; chunk > from && tried < kMovesTried; --chunk)
             tryChunk(chunk - 1, tried);
-        if (moved.empty()) return false;
+        if (moved.empty() ||
+            (zeroedBehind > 0 && HasFreeChunkIn(EndOfChunk(m_held[moved.back()]), m_lists.end)))
+            return false;
         const IndexEntry& firstMoved = m_held[moved.front()];
+        // How far bytes written in moved the chunks; none where bytes lost moved them back.
+        const std::uint64_t distance =
+            firstMoved.position > lead.position ? firstMoved.position - lead.position : 0;
+        // A frame chunk that an entry names is read where it stands: a writer's frames of a still
+        // picture hold the same bytes, so equal bytes alone don't mark a frame as a copy.
+        if (distance > 0 && !m_isFrames) TakeWhatTheEntryBeforeMeant(first, from, distance, moved.front());
         std::size_t copied = 0;
         for (std::size_t chunk = from; chunk < moved.front(); ++chunk) {
-            const bool isInTheCopy =
-                m_held[chunk].position >= lead.position && EndOfChunk(m_held[chunk]) <= firstMoved.position;
+            const IndexEntry& held = m_held[chunk];
+            // The bytes may have been written in at another stream's chunk in front of the first
+            // entry's place: a chunk there that the distance holds is theirs where it is a copy.
+            const bool isInTheCopy = EndOfChunk(held) <= firstMoved.position &&
+                                     (held.position >= lead.position ||
+                                      (!m_isFrames && EndOfChunk(held) - held.position <= distance &&
+                                       m_held.IsFree(chunk) && IsACopy(chunk)));
             if (isInTheCopy && m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk)) {
                 m_held.Take(chunk);
                 ++copied;
@@ -1617,6 +1646,49 @@ private:
         m_room -= std::min(m_room, copied);
         m_wasMended = true;
         return true;
+    }
+
+    // Bytes written in at a sound chunk's place move that chunk by their length, and the entry that
+    // names the place names what was written there instead. Where that is a copy of a sound chunk of
+    // the same size, the entry names a whole chunk and stands, in front of the gap of entries that the
+    // bytes moved: the copy would be heard, and every sound chunk behind it a frame late.
+    // Where the gap moved by `distance` and the entry in front of it, moved as far, names a free chunk
+    // of its size in front of the gap's first, while the chunk that it names where it stands holds the
+    // same bytes as another of the stream's, the entry is one that the bytes moved, and that chunk is
+    // the copy. A chunk that is no copy stays the entry's, though bytes written in behind it may give
+    // a free chunk at that distance.
+    //
+    //   entries   3   4   5   6             entries   3   4   5   6
+    //   file      3   x'  4   5   6    ->   read      3   4   5   6
+    void TakeWhatTheEntryBeforeMeant(std::size_t first, std::size_t from, std::uint64_t distance,
+                                     std::size_t firstMoved) {
+        if (first == 0 || from == 0 || m_named[first - 1] != from - 1 || m_chunks.empty()) return;
+        const IndexEntry& named = m_held[from - 1];
+        if (m_chunks.back().position != named.position) return;
+        const std::size_t meant = m_held.At({named.position + distance, named.size});
+        if (meant == kNone || meant < from || meant >= firstMoved || !m_held.IsFree(meant) ||
+            m_held.IsUnclaimed(meant) || !IsACopy(from - 1))
+            return;
+        m_held.Take(meant);
+        m_chunks.back() = m_held[meant];
+    }
+
+    /// Whether one of the chunks around the chunk, among the few nearest of its size on either side,
+    /// holds the same bytes.
+    bool IsACopy(std::size_t chunk) const {
+        const auto isOriginal = [&](std::size_t other, std::size_t& tried) {
+            if (m_held[other].size != m_held[chunk].size || m_held.IsUnclaimed(other)) return false;
+            ++tried;
+            return HoldTheSameBytes(m_held[other], m_held[chunk]);
+        };
+        for (std::size_t other = chunk, tried = 0; other > 0 && tried < kMovesTried; --other) {
+            if (isOriginal(other - 1, tried)) return true;
+        }
+        for (std::size_t other = chunk + 1, tried = 0; other < m_held.Count() && tried < kMovesTried;
+             ++other) {
+            if (isOriginal(other, tried)) return true;
+        }
+        return false;
     }
 
     /// One entry's place names a free chunk at some distance by chance; two at the same distance

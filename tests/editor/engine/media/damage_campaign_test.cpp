@@ -680,6 +680,126 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
     EXPECT_THAT(failedByFamily, testing::IsEmpty());
 }
 
+// A copy of a sound chunk written in at a chunk's place moves every chunk behind it, and the entries
+// from there on name places that far in front of their chunks: the entry of the chunk at that place
+// names the copy where the copy has that chunk's size. Neither copy is heard nor costs or adds a
+// frame: the file reads as it does without it, every picture with its own sound. Frame 21's header
+// zeroed and its entry lost leave a zeroed entry behind the index's last: it stands for no frame
+// of the entries that the copy moved.
+TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNorAFrame) {
+    const Subject pal = DescribePalClip();
+    const Subject ntsc = DescribeFfmpegsClip();
+    const struct {
+        const char* what;
+        const Subject& subject;
+        int copied;
+        const char* atId;
+        int at;
+        bool grows;
+        bool losesFrame21;
+    } cases[] = {
+        {"at a sound chunk's place", pal, 30, "01wb", 25, false, false},
+        {"at a sound chunk's place, the lists grown", pal, 3, "01wb", 20, true, false},
+        {"at a frame's place", pal, 5, "00dc", 12, false, false},
+        {"at a frame's place, the lists grown", pal, 33, "00dc", 29, true, false},
+        {"at a frame's place, in front of a frame whose header and entry are lost", ntsc, 30, "00dc", 10,
+         true, true},
+    };
+    for (const auto& [what, subject, copied, atId, at, grows, losesFrame21] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        const auto chunksOf = [&](const char* id) {
+            std::vector<Piece> chunks;
+            for (const Piece& piece : subject.pieces) {
+                if (piece.parent == "movi" && piece.id == id) chunks.push_back(piece);
+            }
+            return chunks;
+        };
+        Bytes without = subject.bytes;
+        if (losesFrame21) {
+            const Piece frame = chunksOf("00dc")[21];
+            std::fill_n(without.begin() + static_cast<std::ptrdiff_t>(frame.position), 1579, std::uint8_t{0});
+            // Its entry taken out of the index, which keeps its length.
+            const std::size_t index = FindCode(without, "idx1");
+            const std::size_t end = index + 8 + U32(without, index + 4);
+            std::size_t entry = index + 8;
+            for (int frames = 0; entry < end; entry += 16)
+                if (AsText(without).substr(entry, 4) == "00dc" && frames++ == 21) break;
+            without.erase(without.begin() + static_cast<std::ptrdiff_t>(entry),
+                          without.begin() + static_cast<std::ptrdiff_t>(entry + 16));
+            without.insert(without.begin() + static_cast<std::ptrdiff_t>(end - 16), 16, std::uint8_t{0});
+        }
+        const Piece copy = chunksOf("01wb")[copied];
+        const std::uint64_t place = chunksOf(atId)[at].position;
+        Bytes with = without;
+        with.insert(with.begin() + static_cast<std::ptrdiff_t>(place),
+                    subject.bytes.begin() + static_cast<std::ptrdiff_t>(copy.position),
+                    subject.bytes.begin() + static_cast<std::ptrdiff_t>(copy.end()));
+        if (grows) {
+            for (const std::uint64_t list : {std::uint64_t{0}, FindCode(with, "movi") - 8})
+                StoreLe<std::uint32_t>(&with[list + 4], U32(with, list + 4) + 8 + copy.size);
+        }
+        const auto read = [&](const Bytes& bytes, const std::string& name) {
+            const fs::path file = m_folder / (name + ".avi");
+            WriteBytes(file, bytes);
+            CAVIThread engine;
+            EXPECT_TRUE(engine.Open(file));
+            return std::pair(FramesOf(engine), SoundOf(engine));
+        };
+        const auto [frames, sound] = read(without, "without-the-copy");
+        const auto [framesWith, soundWith] = read(with, "with-the-copy");
+        EXPECT_EQ(framesWith.size(), frames.size());
+        EXPECT_TRUE(framesWith == frames);
+        EXPECT_TRUE(soundWith == sound);
+        EXPECT_THAT(Judge(subject, with, "sound-copy"), testing::IsEmpty());
+    }
+}
+
+// A writer gives each stretch of sound once. A sound entry copied over the next entry, where that
+// was a frame's, names its chunk twice and holds the place of no chunk of the sound: heard twice, it
+// would play every later stretch of sound a chunk late, off its pictures. The frame is still read.
+TEST_F(DamageCampaign, ASoundEntryCopiedOverAnotherIsNotHeardTwice) {
+    const Subject pal = DescribePalClip();
+    const Subject ntsc = DescribeFfmpegsClip();
+    const struct {
+        const char* what;
+        const Subject& subject;
+        int copied;
+    } cases[] = {
+        {"the first", pal, 0},
+        {"in the middle", pal, 10},
+        {"in the middle, beside sound chunks of two sizes", ntsc, 11},
+    };
+    for (const auto& [what, subject, copied] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        Bytes file = subject.bytes;
+        const std::size_t index = FindCode(file, "idx1");
+        std::vector<std::size_t> soundEntries;
+        for (std::size_t entry = index + 8; entry < index + 8 + U32(file, index + 4); entry += 16) {
+            if (AsText(file).substr(entry, 4) == "01wb") soundEntries.push_back(entry);
+        }
+        const std::size_t from = soundEntries[static_cast<std::size_t>(copied)];
+        const std::size_t over = from + 16;
+        ASSERT_EQ(AsText(file).substr(over, 4), "00dc");
+        std::copy_n(subject.bytes.begin() + static_cast<std::ptrdiff_t>(from), 16,
+                    file.begin() + static_cast<std::ptrdiff_t>(over));
+        const auto read = [&](const Bytes& bytes, const std::string& name) {
+            const fs::path path = m_folder / (name + ".avi");
+            WriteBytes(path, bytes);
+            CAVIThread engine;
+            EXPECT_TRUE(engine.Open(path));
+            return std::pair(FramesOf(engine), SoundOf(engine));
+        };
+        const auto [frames, sound] = read(subject.bytes, "whole");
+        const auto [framesRead, soundHeard] = read(file, "entry-copied");
+        EXPECT_EQ(framesRead.size(), frames.size());
+        EXPECT_TRUE(framesRead == frames);
+        EXPECT_TRUE(soundHeard == sound);
+        EXPECT_THAT(Judge(subject, file, "entry-copied"), testing::IsEmpty());
+    }
+}
+
 // Bytes lost inside a frame chunk of our capture move every chunk behind it back into the frame's
 // bytes, and the standard indexes out of the places that the super indexes give. The frame's header
 // is whole, and the next frame starts inside it: a plain reading counts both, so that a reader that
