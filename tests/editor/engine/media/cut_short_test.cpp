@@ -2975,6 +2975,25 @@ protected:
                     std::equal(wholeSound.begin(), wholeSound.end(), sound.begin()));
     }
 
+    /// Opens `bytes`, a damaged copy of `whole` in which every chunk stands at the whole file's
+    /// place, and expects the index's damage told with `wholeFrames` whole frames, and every frame
+    /// read as its bytes stand there.
+    void ExpectReadsAsTheBytesStand(const WholeFile& whole, const Bytes& bytes, std::size_t wholeFrames) {
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, wholeFrames, DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(whole.frames));
+        Bytes frame(whole.frames[0].size());
+        for (std::size_t at = 0; at < whole.frames.size(); ++at) {
+            const auto stands = std::span(bytes).subspan(FrameHeader(whole, at) + 8, frame.size());
+            EXPECT_TRUE(engine.ReadFrameDirect(static_cast<int>(at), frame) &&
+                        std::ranges::equal(frame, stands))
+                << at;
+        }
+    }
+
     /// An ffmpeg file with its own interleaved sound chunks, one for each frame.
     WholeFile Ffmpeg305() {
         const fs::path file = MakeClip(m_folder / "ffmpeg.avi", {.frames = 305, .sound = kStereoSound});
@@ -4603,17 +4622,8 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     // Of a header with no id, the walk can't tell a chunk whose size was damaged.
     Resize(FrameHeader(ffmpeg, 100), 0)(bytes);
     StoreLe<std::uint32_t>(&bytes[FrameHeader(ffmpeg, 100)], 0);
-    WriteBytes(DamagedFile(), bytes);
-
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(DamagedFile()));
-    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 305, DamagedFile()));
-    ASSERT_EQ(engine.GetFrameCount(), 305);
-    Bytes frame(ffmpeg.frames[0].size());
-    for (int at = 0; at < 305; ++at) {
-        EXPECT_TRUE(engine.ReadFrameDirect(at, frame) && frame == ffmpeg.frames[at]) << at;
-    }
+    // The damage leaves every frame's own bytes whole.
+    ExpectReadsAsTheBytesStand(ffmpeg, bytes, 305);
 }
 
 // Zeros from inside a frame's idx1 entry's size over the entries behind it, and over the frame's
@@ -4649,17 +4659,7 @@ TEST_F(DamagedCopies, AFrameWhoseEntrysSizeAndChunkHeaderAreBothLostKeepsItsPlac
     // With its first bytes lost too, the frame is no whole frame, and is read as its bytes stand.
     Bytes bytes = ffmpeg.bytes;
     zeros(100, 1, 52, 100)(bytes);
-    WriteBytes(DamagedFile(), bytes);
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(DamagedFile()));
-    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 304, DamagedFile()));
-    ASSERT_EQ(engine.GetFrameCount(), 305);
-    Bytes frame(ffmpeg.frames[0].size());
-    for (int at = 0; at < 305; ++at) {
-        const auto whole = std::span(bytes).subspan(FrameHeader(ffmpeg, at) + 8, frame.size());
-        EXPECT_TRUE(engine.ReadFrameDirect(at, frame) && std::ranges::equal(frame, whole)) << at;
-    }
+    ExpectReadsAsTheBytesStand(ffmpeg, bytes, 304);
 }
 
 // Where no chunk of the sound is left in the movie list and its entries name none, every frame is
