@@ -5434,6 +5434,11 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         for (int frame = first; frame < last; ++frame) at.push_back(Idx1EntryOf(file, 'd', frame));
         for (const std::size_t entry : at) std::fill_n(file.begin() + entry, 16, 0);
     };
+    // The idx1 entries from the frame `first`'s up to the frame `last`'s zeroed, the sound's among them.
+    const auto zeroedEntries = [](Bytes& file, int first, int last) {
+        std::fill(file.begin() + Idx1EntryOf(file, 'd', first), file.begin() + Idx1EntryOf(file, 'd', last),
+                  0);
+    };
     // A copy of the `frame`th frame's idx1 entry inserted right behind it, as a writer leaves a
     // frame that it repeated.
     const auto copiedBehind = [](Bytes& file, int frame) {
@@ -5525,8 +5530,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         {"ten frames' entries zeroed in idx1, a later frame's header overwritten",
          &ffmpeg,
          [&](Bytes& file) {
-             std::fill(file.begin() + Idx1EntryOf(file, 'd', 100), file.begin() + Idx1EntryOf(file, 'd', 110),
-                       0);
+             zeroedEntries(file, 100, 110);
              std::mt19937 random(5);
              const std::size_t header = FrameHeader(ffmpeg, 304);
              for (std::size_t at = header; at < header + 8; ++at)
@@ -5542,8 +5546,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          &ffmpeg,
          [&](Bytes& file) {
              droppedAndSwapped(file, StreamEntries::Idx1(file, 'd'));
-             std::fill(file.begin() + Idx1EntryOf(file, 'd', 102), file.begin() + Idx1EntryOf(file, 'd', 111),
-                       0);
+             zeroedEntries(file, 102, 111);
          },
          swappedBack, true},
         {"the 102nd frame's entry sized 0 and swapped with the 101st, nine entries zeroed behind", &ours,
@@ -5577,8 +5580,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              const StreamEntries entries = StreamEntries::Idx1(file, 'd');
              entries.Clear(file, 101);
              SwapEntries(file, entries, 100, 101);
-             std::fill(file.begin() + Idx1EntryOf(file, 'd', 102), file.begin() + Idx1EntryOf(file, 'd', 111),
-                       0);
+             zeroedEntries(file, 102, 111);
          },
          {},
          true},
@@ -5590,8 +5592,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              const StreamEntries entries = StreamEntries::Idx1(file, 'd');
              entries.Name(file, 1, {FrameHeader(ffmpeg, 0) + 224, 0});
              SwapEntries(file, entries, 0, 1);
-             std::fill(file.begin() + Idx1EntryOf(file, 'd', 2), file.begin() + Idx1EntryOf(file, 'd', 19),
-                       0);
+             zeroedEntries(file, 2, 19);
          },
          {},
          true},
@@ -5626,8 +5627,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         {"the 101st frame's entry copied behind it, nine frames' entries zeroed behind", &ffmpeg,
          [&](Bytes& file) {
              copiedBehind(file, 100);
-             std::fill(file.begin() + Idx1EntryOf(file, 'd', 103), file.begin() + Idx1EntryOf(file, 'd', 112),
-                       0);
+             zeroedEntries(file, 103, 112);
          },
          [](std::vector<std::size_t>& order) { order.insert(order.begin() + 101, 100); }, true},
         // A copy over the next entry holds the place of the chunk that the next named. The entry after
