@@ -69,6 +69,15 @@ HeaderPlaces PlacesInTheHeaders(const Bytes& bytes) {
             .firstRecord = FindCode(bytes, "00db", movi)};
 }
 
+/// Where the chunks of one id start in the subject's file, in the file's order.
+std::vector<std::uint64_t> PlacesOf(const Subject& subject, std::string_view id) {
+    std::vector<std::uint64_t> places;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == id) places.push_back(piece.position);
+    }
+    return places;
+}
+
 class DamageCampaign : public MediaTest {
 protected:
     static constexpr std::size_t kReferenceFrames = 40;
@@ -979,10 +988,7 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
             if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
         }
-        std::vector<std::uint64_t> frames;
-        for (const Piece& piece : subject.pieces) {
-            if (piece.id == "00dc") frames.push_back(piece.position);
-        }
+        const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
         ASSERT_EQ(frames.size(), count);
         Bytes file = subject.bytes;
         const auto zero = [&](std::uint64_t from, std::uint64_t to) {
@@ -1031,9 +1037,7 @@ protected:
         for (std::size_t at = index + 8; at + 16 <= m_subject.bytes.size(); at += 16) {
             if (AsText(m_subject.bytes).substr(at, 4) == "00dc") m_frameEntries.push_back(at);
         }
-        for (const Piece& piece : m_subject.pieces) {
-            if (piece.id == "00dc") m_frames.push_back(piece.position);
-        }
+        m_frames = PlacesOf(m_subject, "00dc");
         m_file = m_subject.bytes;
     }
 
@@ -1833,10 +1837,7 @@ TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
     const Subject subject = DescribeAReferenceCapture();
     const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
     ASSERT_NE(index, subject.pieces.end());
-    std::vector<std::uint64_t> records;
-    for (const Piece& piece : subject.pieces) {
-        if (piece.id == "00db") records.push_back(piece.position);
-    }
+    const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
     ASSERT_EQ(records.size(), kReferenceFrames);
     const std::uint64_t entries = index->position + 8;
     ASSERT_EQ(U32(subject.bytes, entries + 11 * 16 + 8), records[11]);
@@ -2269,10 +2270,7 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
 // that the copy cut, names the record at the copy's end: no frame is read twice.
 TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     const Subject subject = DescribeAReferenceCapture();
-    std::vector<std::uint64_t> records;
-    for (const Piece& piece : subject.pieces) {
-        if (piece.id == "00db") records.push_back(piece.position);
-    }
+    const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
     ASSERT_EQ(records.size(), kReferenceFrames);
     const std::uint64_t from = records[30] - 2571;
     const std::uint64_t to = records.back() + 7;
@@ -2294,10 +2292,7 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
 // loss is the next frame's, not this one's.
 TEST_F(DamageCampaign, AFrameCutInsideStandsAtItsEntrysPlace) {
     const Subject subject = DescribePalClip();
-    std::vector<std::uint64_t> frames;
-    for (const Piece& piece : subject.pieces) {
-        if (piece.id == "00dc") frames.push_back(piece.position);
-    }
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
     ASSERT_EQ(frames.size(), 36u);
     const struct {
         const char* what;
