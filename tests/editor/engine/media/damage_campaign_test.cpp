@@ -1638,10 +1638,9 @@ TEST_F(DamageCampaign, AnEntryWhoseSizeIsGarbledTakesItsFrameOutOfOrderAndACopyT
         Bytes file = swapped;
         damage(file);
         EXPECT_THAT(Judge(subject, file, "ours-swapped"), testing::IsEmpty());
-        const fs::path damaged = m_folder / "ours-swapped.avi";
-        WriteBytes(damaged, file);
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(damaged));
+        const auto damaged = OpenDamaged(file, "ours-swapped");
+        ASSERT_TRUE(damaged);
+        CAVIThread& engine = damaged->engine;
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
         const Frames read = FramesOf(engine);
         for (std::size_t i = 0; i < read.size(); ++i) {
@@ -2279,10 +2278,9 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
                      file.begin() + static_cast<std::ptrdiff_t>(to));
     file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
     EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
-    CAVIThread engine;
-    WriteBytes(m_folder / "reference-written-twice.avi", file);
-    ASSERT_TRUE(engine.Open(m_folder / "reference-written-twice.avi"));
-    EXPECT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+    const auto damaged = OpenDamaged(file, "reference-written-twice");
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
 }
 
 // A frame chunk's header size one more or less than a frame, or smaller by far, then bytes lost from
@@ -2704,11 +2702,9 @@ TEST_F(DamageCampaign, AFrameKeptForUnreadBytesStandsBetweenTheFramesAroundIt) {
     file.insert(at(copiedAt), copy.begin(), copy.end());
     EXPECT_THAT(Judge(subject, file, "two-sounds-kept-between"), testing::IsEmpty());
 
-    const fs::path damaged = m_folder / "two-sounds-kept-between.avi";
-    WriteBytes(damaged, file);
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(damaged));
+    const auto damaged = OpenDamaged(file, "two-sounds-kept-between");
+    ASSERT_TRUE(damaged);
+    CAVIThread& engine = damaged->engine;
     ASSERT_EQ(engine.GetFrameCount(), 45);
     for (std::size_t frame = kCopiedBefore; frame < whole.frameChunks.size(); ++frame) {
         EXPECT_EQ(engine.GetFramePosition(static_cast<int>(frame)), whole.frameChunks[frame] + copy.size())
@@ -2743,13 +2739,10 @@ TEST_F(DamageCampaign, TheHeadersEndBeforeAMovieListThatACutLeftShort) {
         file[filler + 2] = '^';
         file[first + 1] = 'p';
         EXPECT_THAT(Judge(subject, file, "ours-short-movie-list"), testing::IsEmpty());
-        const fs::path damaged = m_folder / "ours-short-movie-list.avi";
-        WriteBytes(damaged, file);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(damaged));
-        ASSERT_GT(engine.GetFrameCount(), 0);
-        EXPECT_EQ(engine.GetFramePosition(0), first);
+        const auto damaged = OpenDamaged(file, "ours-short-movie-list");
+        ASSERT_TRUE(damaged);
+        ASSERT_GT(damaged->engine.GetFrameCount(), 0);
+        EXPECT_EQ(damaged->engine.GetFramePosition(0), first);
     }
 }
 
