@@ -1302,7 +1302,8 @@ private:
         gap.begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
         gap.end = after == m_held.Count() ? m_lists.end : m_held[after].position;
         const bool isRead = gap.isHole ? m_held.WasRead(gap.begin, gap.end) : m_held.WasReadWhole();
-        if (gap.isHole && !isRead && IsRunThatNamesNoPlace(first, last, gap.from, after)) {
+        if (gap.isHole && !isRead &&
+            IsRunThatNamesNoPlace(first, last, gap.from, after, gap.begin, gap.end)) {
             TakeTheHoleOfTheRun(first, last, gap.from, after, gap.choices, gap.begin, gap.end);
             return;
         }
@@ -1315,9 +1316,7 @@ private:
         if (gap.isHole && !isRead && last < m_lostInUnreadHole.size())
             KeepPlacesOfUnreadFrames(last, gap.begin, gap.end, shownBefore);
         GiveTheRepeatsTheirPlaces(gap, repeats);
-        const std::size_t zeroedHere = ZeroedIn(first, last);
-        FillTheRoomOfDroppedFrames(gap, zeroedHere);
-        FillTheZeroedRun(gap, zeroedHere, isRead);
+        FillTheHole(gap, isRead);
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
         if (!gap.isHole) gap.chosen += TakeDroppedBeside(gap.choices, last, after);
@@ -1399,41 +1398,74 @@ private:
         while (gap.isHole && repeats > 0 && TakeChoice(gap, nullptr, true, false)) --repeats;
     }
 
-    /// The room that dropped frames left goes to the chunks left over in the hole; the room kept for
-    /// the chunks of deleted entries is theirs, here.
-    void FillTheRoomOfDroppedFrames(Gap& gap, std::size_t zeroedHere) {
+    /// A run of zeroed entries in a gap, as it takes the chunks of its hole.
+    struct ZeroedRun {
+        /// The run's entries that have no chunk yet.
+        std::size_t zeroed = 0;
+        /// The run and the gap's own entries stand for every chunk of their hole.
+        bool standsForAll = false;
+        /// The chunks that the run takes are its frames between its neighbours, none of them added.
+        bool standsBetweenItsNeighbours = false;
+    };
+
+    /// Gives the hole's chunks left over to its zeroed run and to the room that dropped frames left;
+    /// what the run does not fill of the room kept for it is room for the gaps that follow.
+    void FillTheHole(Gap& gap, bool isRead) {
+        // The room kept for the chunks of deleted entries is theirs, here.
+        const std::size_t zeroedHere = ZeroedIn(gap.first, gap.last);
         if (zeroedHere == 0 && gap.last < m_keptForHoles.size())
             m_room += std::exchange(m_keptForHoles[gap.last], 0);
+        ZeroedRun run{.zeroed = gap.isHole ? zeroedHere : 0,
+                      // The room that dropped frames leave goes only to zeroed entries that, with
+                      // the gap's own, stand for every chunk of their hole.
+                      .standsForAll = gap.choices.size() <= zeroedHere + (gap.last - gap.first),
+                      // Where no entry names a chunk of the run's hole and its neighbours stand in
+                      // order with theirs, the chunks that the run stood for are its frames between
+                      // them, as its entries were: the sound, which entries out of order elsewhere
+                      // may show off by a frame, moves none.
+                      .standsBetweenItsNeighbours = gap.isHole && isRead &&
+                                                    m_held.NoneNamed(gap.from, gap.after) &&
+                                                    StandsInOrderAround(gap.first, gap.last)};
+        // The room kept for a run's hole is the run's own: it takes the hole's first chunks, in the
+        // file's order, as the run's frames. Only chunks beyond those take the room that other gaps
+        // left, which another run met later in the index may need as much: such chunks are added
+        // ones that the sound may move, the run's own are not. Once its own room is filled, the run
+        // takes the room that zeroed entries share.
+        std::size_t kept = gap.last < m_keptForHoles.size() ? std::exchange(m_keptForHoles[gap.last], 0) : 0;
+        while (run.zeroed > 0 && kept > 0 && TakeForTheRun(gap, run, kept)) {
+        }
+        TakeTheRoomOfDroppedFrames(gap);
+        if (kept == 0) TakeTheSharedRoomForTheRun(gap, run);
+        m_room += kept;
+    }
+
+    /// Takes a chunk of the hole for one of the run's entries, out of `room`; says whether it did.
+    bool TakeForTheRun(Gap& gap, ZeroedRun& run, std::size_t& room) {
+        if (!TakeChoice(gap, nullptr, true)) return false;
+        if (!run.standsBetweenItsNeighbours)
+            m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
+        --room;
+        --run.zeroed;
+        return true;
+    }
+
+    /// The room that dropped frames left goes to the chunks left over in the hole.
+    void TakeTheRoomOfDroppedFrames(Gap& gap) {
         while (gap.isHole && m_room > 0 && TakeChoice(gap, nullptr, true)) {
             m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
             --m_room;
         }
     }
 
-    /// Gives the gap's zeroed entries the chunks of their hole from the room kept for them; what the
-    /// run does not fill is room for the gaps that follow.
-    void FillTheZeroedRun(Gap& gap, std::size_t zeroedHere, bool isRead) {
-        // The room that dropped frames leave goes only to zeroed entries that, with the gap's own,
-        // stand for every chunk of their hole.
-        const bool standsForAll = gap.choices.size() <= zeroedHere + (gap.last - gap.first);
-        // Where no entry names a chunk of the run's hole and its neighbours stand in order with
-        // theirs, the chunks that the run stood for are its frames between them, as its entries
-        // were: the sound, which entries out of order elsewhere may show off by a frame, moves none.
-        const bool standsBetweenItsNeighbours = gap.isHole && isRead &&
-                                                m_held.NoneNamed(gap.from, gap.after) &&
-                                                StandsInOrderAround(gap.first, gap.last);
-        std::size_t kept = gap.last < m_keptForHoles.size() ? std::exchange(m_keptForHoles[gap.last], 0) : 0;
-        for (std::size_t zeroed = zeroedHere; gap.isHole && zeroed > 0; --zeroed) {
-            std::size_t* room = kept > 0                              ? &kept
-                                : m_roomForZeroed > 0                 ? &m_roomForZeroed
-                                : standsForAll && m_roomOfRepeats > 0 ? &m_roomOfRepeats
-                                                                      : nullptr;
-            if (!room || !TakeChoice(gap, nullptr, true)) break;
-            if (!standsBetweenItsNeighbours)
-                m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
-            --*room;
+    /// The run takes the room that zeroed entries share, then that of dropped frames where it stands
+    /// for every chunk of its hole.
+    void TakeTheSharedRoomForTheRun(Gap& gap, ZeroedRun& run) {
+        while (run.zeroed > 0) {
+            std::size_t* room = m_roomForZeroed > 0                       ? &m_roomForZeroed
+                                : run.standsForAll && m_roomOfRepeats > 0 ? &m_roomOfRepeats
+                                                                          : nullptr;
+            if (!room || !TakeForTheRun(gap, run, *room)) break;
         }
-        m_room += kept;
     }
 
     /// Takes a chunk of the gap for `entry`, or, with none or where `isLeftOver`, a chunk left over
@@ -1542,21 +1574,32 @@ private:
 
     /// Whether the entries from `first` up to `last` are zero-sized ones that zeroed bytes left of a
     /// standard index, which name no place and hold that of no empty chunk, but for those that name
-    /// the start of a free chunk from `from` up to `after`: zeros that begin inside an entry leave it
-    /// its place and a wrong size.
-    bool IsRunThatNamesNoPlace(std::size_t first, std::size_t last, std::size_t from,
-                               std::size_t after) const {
+    /// the start of a free chunk from `from` up to `after`, or a frame whose header was lost in the
+    /// hole's bytes from `begin` up to `end`: zeros that begin inside an entry leave it its place and
+    /// a wrong size.
+    bool IsRunThatNamesNoPlace(std::size_t first, std::size_t last, std::size_t from, std::size_t after,
+                               std::uint64_t begin, std::uint64_t end) const {
         if (first == last || last >= m_lostInUnreadHole.size() || ZeroedIn(first, last) > 0) return false;
         bool isZeroed = false;
         for (std::size_t entry = first; entry < last; ++entry) {
             if (Repeats(entry)) {
                 if (!m_isZeroed[entry] || HasItsEmptyChunk(entry)) return false;
                 isZeroed = true;
-            } else if (OwnChunkIn(entry, from, after) == kNone) {
+            } else if (OwnChunkIn(entry, from, after) == kNone && !NamesAFrameHiddenIn(entry, begin, end)) {
                 return false;
             }
         }
         return isZeroed;
+    }
+
+    /// Whether the entry names bytes from `begin` up to `end` that the walk could not read, and that
+    /// its chunk fills exactly: a frame whose header was lost, read in its place.
+    bool NamesAFrameHiddenIn(std::size_t entry, std::uint64_t begin, std::uint64_t end) const {
+        const IndexEntry& place = m_entries[entry].chunk;
+        const std::uint64_t chunkEnd = EndOfChunk(place);
+        if (place.size != m_held.DvFrameBytes() || place.position < begin || chunkEnd > end) return false;
+        const std::vector<ByteRange> hiding = m_held.HidingIn(place.position, chunkEnd);
+        return hiding.size() == 1 && hiding[0].begin == place.position && hiding[0].end == chunkEnd;
     }
 
     /// The free chunk from `from` up to `after` that starts at the place that the entry names; none
@@ -1582,6 +1625,15 @@ private:
         std::size_t left = 0;
         for (std::size_t entry = first; entry < last; ++entry) {
             std::size_t chunk = kNone;
+            if (!Repeats(entry) && OwnChunkIn(entry, from, after) == kNone) {
+                // A frame whose header was lost stands at its place; the run behind it stands for the
+                // chunks behind that.
+                const std::uint64_t place = m_entries[entry].chunk.position;
+                m_chunks.push_back(m_entries[entry].chunk);
+                choice = std::ranges::find_if(
+                    choices, [&](std::size_t free) { return m_held[free].position > place; });
+                continue;
+            }
             if (!Repeats(entry)) {
                 chunk = OwnChunkIn(entry, from, after);
                 choice = std::ranges::find(choices, chunk);
