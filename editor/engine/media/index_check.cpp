@@ -999,6 +999,29 @@ private:
         }
     }
 
+    /// A gap of entries that name no chunk, as `MendGap` settles it: its entries from `first` up to
+    /// `last`, the chunks `before` and `after` that the entries around it name, and the chunks that
+    /// its entries may choose from.
+    struct Gap {
+        std::size_t first = 0;
+        std::size_t last = 0;
+        std::size_t before = kNone;
+        std::size_t after = 0;
+        /// The first chunk behind `before`.
+        std::size_t from = 0;
+        bool isHole = false;
+        /// The list's bytes between `before` and `after`.
+        std::uint64_t begin = 0;
+        std::uint64_t end = 0;
+        std::vector<std::size_t> choices;
+        /// The first of `choices` that the entries have not passed over.
+        std::size_t next = 0;
+        /// How many of the frames that the gap's entries give are chunks chosen for them.
+        std::size_t chosen = 0;
+        /// The place of the last chunk that an entry of the gap took as the one it names.
+        std::optional<std::uint64_t> ownReached;
+    };
+
     // The chunks that no entry names in a hole where entries whose ids were zeroed stand are their
     // frames before any other gap's: the room that they fill is kept for their hole, in the index's
     // order while it lasts, so that a chunk dropped beside an entry out of order elsewhere does not
@@ -1017,69 +1040,92 @@ private:
     }
 
     void KeepRoomForRuns(bool isOfDeletedEntries) {
-        ForEachGap(
-            [](std::size_t) {},
-            [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
-                std::size_t copies) {
-                const std::size_t from = before == kNone ? 0 : before + 1;
-                if (!IsHole(first, last, before, after)) return;
-                const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
-                const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
-                const std::size_t free = FreeIn(from, after);
-                // A run with no entry of its own in the gap takes the chunks that the walk found in
-                // its hole. Where it found none between two named chunks, and each stretch that it
-                // could not read there is a chunk of the size of the one before, the run stands for
-                // those stretches.
-                // So it does beside the chunks found there, behind the last named chunk too, where each
-                // such stretch lost its header, so that the frame there holds its place.
-                const bool standsForUnreadChunks =
-                    first == last && before != kNone && (after != m_held.Count() || free > 0) &&
-                    AreUnreadChunksOfSize(begin, end, m_held[before].size) &&
-                    (free == 0 || HaveUnreadChunksLostTheirHeaders(begin, end));
-                const bool isRead = !standsForUnreadChunks && (first == last || m_held.WasRead(begin, end));
-                // The gap's own entries take theirs first, and a dropped frame that repeats
-                // the one before holds the place of one; where the hole can't be read, an entry
-                // takes only the chunk under its place.
-                const std::size_t takers = TakersOfTheHole(first, last, copies);
-                const std::size_t taken = isRead ? takers : ChunksUnder(first, last, from, after);
-                const std::size_t zeroed = ZeroedIn(first, last);
-                if ((zeroed == 0) != isOfDeletedEntries) return;
-                // Where a hole between two chunks that entries name holds more chunks than the gap
-                // has entries, entries were deleted from the index: the chunks that the gap's
-                // entries don't take are the hole's own, as a zeroed run's would be. So they are
-                // where the walk read the hole whole and its neighbours stand in order with theirs,
-                // which entries swapped far apart don't: a chunk that an entry out of order left
-                // elsewhere is only a guess beside them, and takes no room that they fill.
-                const bool isBetweenNamed = before != kNone && after != m_held.Count();
-                const bool wereDeleted =
-                    isBetweenNamed && free > takers && (!isRead || StandsInOrderAround(first, last));
-                const std::size_t run = zeroed > 0 ? zeroed : wereDeleted ? free : 0;
-                if (run == 0) return;
-                std::size_t kept = std::min({run, free - std::min(free, taken), m_room});
-                if (isRead) {
-                    m_keptForHoles[last] = kept;
-                } else {
-                    const std::size_t runFrom =
-                        zeroed > 0 ? FirstChunkOfTheRun(first, last, from, after, begin, end) : from;
-                    kept = std::min(kept, FreeIn(runFrom, after));
-                    // A zero-sized entry that the zeros left beside the run is one of it, no dropped
-                    // frame: where the run's chunks have room for it, it takes one of theirs rather
-                    // than repeating the frame before, and gives up the place it held.
-                    const std::size_t hasFree = free - std::min(free, taken);
-                    const std::size_t joining =
-                        zeroed > 0 ? std::min(ZeroedRepeatsIn(first, last),
-                                              std::min(hasFree, FreeIn(runFrom, after)) - kept)
-                                   : 0;
-                    m_joiningRun[last] = joining;
-                    m_room += joining;
-                    kept += joining;
-                    m_lostInUnreadHole[last] = zeroed + joining - std::min(zeroed + joining, hasFree);
-                    m_unreadHoles.emplace_back(runFrom, after);
-                    m_roomOfUnreadHoles += kept;
-                    m_wasMended |= kept > 0;
-                }
-                m_room -= kept;
-            });
+        ForEachGap([](std::size_t) {},
+                   [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
+                       std::size_t copies) {
+                       if (!IsHole(first, last, before, after)) return;
+                       const Gap hole{.first = first,
+                                      .last = last,
+                                      .before = before,
+                                      .after = after,
+                                      .from = before == kNone ? 0 : before + 1,
+                                      .isHole = true,
+                                      .begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]),
+                                      .end = after == m_held.Count() ? m_lists.end : m_held[after].position};
+                       KeepRoomForTheRunIn(hole, copies, isOfDeletedEntries);
+                   });
+    }
+
+    /// Keeps the room that the hole's run of zeroed entries, or of entries deleted from it, fills.
+    void KeepRoomForTheRunIn(const Gap& hole, std::size_t copies, bool isOfDeletedEntries) {
+        const std::size_t free = FreeIn(hole.from, hole.after);
+        const bool isRead = !StandsForUnreadChunks(hole, free) &&
+                            (hole.first == hole.last || m_held.WasRead(hole.begin, hole.end));
+        // The gap's own entries take theirs first, and a dropped frame that repeats the one before
+        // holds the place of one; where the hole can't be read, an entry takes only the chunk under
+        // its place.
+        const std::size_t takers = TakersOfTheHole(hole.first, hole.last, copies);
+        const std::size_t taken = isRead ? takers : ChunksUnder(hole.first, hole.last, hole.from, hole.after);
+        const std::size_t zeroed = ZeroedIn(hole.first, hole.last);
+        if ((zeroed == 0) != isOfDeletedEntries) return;
+        const std::size_t run = zeroed > 0 ? zeroed : WereDeletedFrom(hole, free, takers, isRead) ? free : 0;
+        if (run == 0) return;
+        const std::size_t hasFree = free - std::min(free, taken);
+        std::size_t kept = std::min({run, hasFree, m_room});
+        if (isRead) {
+            m_keptForHoles[hole.last] = kept;
+        } else {
+            kept = KeepRoomInTheUnreadHole(hole, hasFree, zeroed, kept);
+        }
+        m_room -= kept;
+    }
+
+    // A run with no entry of its own in the gap takes the chunks that the walk found in its hole.
+    // Where it found none between two named chunks, and each stretch that it could not read there is
+    // a chunk of the size of the one before, the run stands for those stretches. So it does beside
+    // the chunks found there, behind the last named chunk too, where each such stretch lost its
+    // header, so that the frame there holds its place. `free`: the hole's chunks that are surely the
+    // stream's.
+    bool StandsForUnreadChunks(const Gap& hole, std::size_t free) const {
+        return hole.first == hole.last && hole.before != kNone &&
+               (hole.after != m_held.Count() || free > 0) &&
+               AreUnreadChunksOfSize(hole.begin, hole.end, m_held[hole.before].size) &&
+               (free == 0 || HaveUnreadChunksLostTheirHeaders(hole.begin, hole.end));
+    }
+
+    // Where a hole between two chunks that entries name holds more chunks than the gap has entries,
+    // entries were deleted from the index: the chunks that the gap's entries don't take are the
+    // hole's own, as a zeroed run's would be. So they are where the walk read the hole whole and its
+    // neighbours stand in order with theirs, which entries swapped far apart don't: a chunk that an
+    // entry out of order left elsewhere is only a guess beside them, and takes no room that they fill.
+    bool WereDeletedFrom(const Gap& hole, std::size_t free, std::size_t takers, bool isRead) const {
+        const bool isBetweenNamed = hole.before != kNone && hole.after != m_held.Count();
+        return isBetweenNamed && free > takers && (!isRead || StandsInOrderAround(hole.first, hole.last));
+    }
+
+    /// Keeps the room of a run in a hole that the walk could not read, up to `kept` chunks of the
+    /// `hasFree` that the hole's entries leave, and says how many it kept.
+    std::size_t KeepRoomInTheUnreadHole(const Gap& hole, std::size_t hasFree, std::size_t zeroed,
+                                        std::size_t kept) {
+        const std::size_t runFrom = zeroed > 0 ? FirstChunkOfTheRun(hole.first, hole.last, hole.from,
+                                                                    hole.after, hole.begin, hole.end)
+                                               : hole.from;
+        kept = std::min(kept, FreeIn(runFrom, hole.after));
+        // A zero-sized entry that the zeros left beside the run is one of it, no dropped frame: where
+        // the run's chunks have room for it, it takes one of theirs rather than repeating the frame
+        // before, and gives up the place it held.
+        const std::size_t joining = zeroed > 0
+                                        ? std::min(ZeroedRepeatsIn(hole.first, hole.last),
+                                                   std::min(hasFree, FreeIn(runFrom, hole.after)) - kept)
+                                        : 0;
+        m_joiningRun[hole.last] = joining;
+        m_room += joining;
+        kept += joining;
+        m_lostInUnreadHole[hole.last] = zeroed + joining - std::min(zeroed + joining, hasFree);
+        m_unreadHoles.emplace_back(runFrom, hole.after);
+        m_roomOfUnreadHoles += kept;
+        m_wasMended |= kept > 0;
+        return kept;
     }
 
     /// How many entries of holes that the walk could not read find no chunk there, the hole holding
@@ -1251,129 +1297,74 @@ private:
     /// `copies`: entries right behind the one that names `before` that name it again.
     void MendGap(std::size_t first, std::size_t last, std::size_t before, std::size_t after,
                  std::size_t copies) {
-        const std::size_t from = before == kNone ? 0 : before + 1;
-        const bool isHole = IsHole(first, last, before, after);
-        if (isHole && TakeMovedChunks(first, last, from, after)) return;
-        std::vector<std::size_t> choices;
-        if (isHole) {
-            for (std::size_t chunk : m_held.Unnamed(from, after)) choices.push_back(chunk);
-        } else {
-            for (std::size_t chunk = from; chunk < m_held.Count() && m_held.IsFree(chunk); ++chunk)
-                choices.push_back(chunk);
-            const std::size_t forward = choices.size();
-            for (std::size_t chunk = after; chunk > 0 && m_held.IsFree(chunk - 1); --chunk)
-                choices.push_back(chunk - 1);
-            // The entries that the chunks behind the one before them leave over meant those right
-            // before the chunk after them, in the file's order.
-            const std::size_t takers = TakersIn(first, last);
-            const std::size_t backward =
-                std::min(choices.size() - forward, takers - std::min(takers, forward));
-            std::reverse(choices.begin() + forward, choices.begin() + forward + backward);
-        }
-        const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
-        const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
+        Gap gap{.first = first,
+                .last = last,
+                .before = before,
+                .after = after,
+                .from = before == kNone ? 0 : before + 1,
+                .isHole = IsHole(first, last, before, after)};
+        if (gap.isHole && TakeMovedChunks(first, last, gap.from, after)) return;
+        gap.choices = ChoicesFor(gap);
+        gap.begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
+        gap.end = after == m_held.Count() ? m_lists.end : m_held[after].position;
         // Unread bytes too few to hold the chunk of any of the gap's entries hide none of them.
         const bool isRead =
-            isHole ? m_held.WasRead(begin, end, LeastSizeIn(first, last)) : m_held.WasReadWhole();
-        if (isHole && !isRead && IsRunThatNamesNoPlace(first, last, from, after, begin, end)) {
-            TakeTheHoleOfTheRun(first, last, from, after, choices, begin, end);
+            gap.isHole ? m_held.WasRead(gap.begin, gap.end, LeastSizeIn(first, last)) : m_held.WasReadWhole();
+        if (gap.isHole && !isRead &&
+            IsRunThatNamesNoPlace(first, last, gap.from, after, gap.begin, gap.end)) {
+            TakeTheHoleOfTheRun(first, last, gap.from, after, gap.choices, gap.begin, gap.end);
             return;
         }
         // Bytes that the walk could not read hide which chunk a damaged entry meant; but chunks that
         // lie between two entries that name theirs, with no entry between, were dropped from the
         // index wherever the list is damaged.
-        if (!isRead && first != last) choices.clear();
-        const bool mayDrop = isHole && isRead;
-        // The frames that the gap's entries give from here on, and how many of them are chunks
-        // that it chose for them from the list.
+        if (!isRead && first != last) gap.choices.clear();
         const std::size_t shownBefore = m_chunks.size();
-        std::size_t chosen = 0;
-        auto choice = choices.begin();
-        // The place of the last chunk that an entry of the gap took as the one it names.
-        std::optional<std::uint64_t> ownReached;
-        // Takes a chunk at or ahead of `choice`, which stays where it is for the entries before.
-        const auto takeAhead = [&](std::vector<std::size_t>::iterator chunk, bool isShown) {
-            m_held.Take(*chunk);
-            if (isShown) m_chunks.push_back(m_held[*chunk]);
-            chosen += isShown;
-            m_wasMended |= isShown;
-        };
-        // A chunk left over once the entries have theirs is taken only where no entry names it.
-        const auto takeChoice = [&](const IndexEntry* entry, bool isLeftOver = false, bool isShown = true) {
-            // An entry whose size alone is damaged names the start of its chunk: it takes that one,
-            // and the chunks before it stay for the entries and the copies that stand before it.
-            if (isHole && entry && !isLeftOver && entry->size != 0) {
-                const auto own = std::find_if(choice, choices.end(), [&](std::size_t chunk) {
-                    return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) &&
-                           m_held[chunk].position == entry->position;
-                });
-                if (own != choices.end()) {
-                    ownReached = std::max(ownReached.value_or(0), m_held[*own].position);
-                    takeAhead(own, isShown);
-                    return true;
-                }
-            }
-            // So a zeroed entry behind it stands for a chunk behind that place, as a stream's order
-            // in the file is its order in time: a dropped frame before it holds the place of one
-            // before, and a frame of the run taken there would move every frame after it.
-            if (isHole && entry && !isLeftOver && entry->size == 0 && ownReached) {
-                const auto behind = std::find_if(choice, choices.end(), [&](std::size_t chunk) {
-                    return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) &&
-                           m_held[chunk].position > *ownReached;
-                });
-                if (behind != choices.end()) {
-                    takeAhead(behind, isShown);
-                    return true;
-                }
-            }
-            // Its chunk may lie away from its neighbours', beyond either, where entries out of order
-            // put it: it takes that one rather than one between them, which the entries after it may mean.
-            if (entry && !isLeftOver && entry->size != 0) {
-                const std::size_t own = m_held.StartingAt(entry->position);
-                if (own != kNone && m_held.IsFree(own) && !m_held.IsUnclaimed(own) &&
-                    !m_held.IsNamedElsewhere(own) &&
-                    (own < std::min(from, after) || own >= std::max(from, after))) {
-                    // Its place says which it is: it is not one of the chosen that take the file's order.
-                    m_held.Take(own);
-                    if (isShown) m_chunks.push_back(m_held[own]);
-                    m_wasMended |= isShown;
-                    return true;
-                }
-            }
-            for (; choice != choices.end(); ++choice) {
-                if (!m_held.IsFree(*choice) || (isLeftOver && m_held.IsNamedElsewhere(*choice))) continue;
-                const bool isOfItsSize = entry && !isLeftOver && entry->size == m_held[*choice].size;
-                if (m_held.IsUnclaimed(*choice) && !isOfItsSize) continue;
-                m_held.Take(*choice);
-                if (isShown) m_chunks.push_back(m_held[*choice]);
-                chosen += isShown;
-                m_wasMended |= isShown;
-                ++choice;
-                return true;
-            }
-            // Where no chunk of the stream is left for it, a damaged entry between two chunks that
-            // entries name meant one that stands in the stream's place there, whose id is damaged.
-            // So does one at the stream's first or last place, before the first chunk that an entry
-            // names or behind the last: there only a chunk both of the stream's size and side by
-            // side with the chunks around it stands where the stream's would.
-            const bool isBeforeNamed = before == kNone && after != m_held.Count();
-            const bool isBehindNamed = before != kNone && after == m_held.Count();
-            const bool isBetweenNamed = isHole && before != kNone && after != m_held.Count();
-            const bool isAtAnEnd = isHole && (isBeforeNamed || isBehindNamed);
-            if (!entry || isLeftOver || !(isBetweenNamed || isAtAnEnd)) return false;
-            const auto inPlace = std::ranges::find_if(choices, [&](std::size_t chunk) {
-                return m_held.IsFree(chunk) &&
-                       (isBetweenNamed ? m_held.IsInPlace(chunk) : m_held.IsInItsSizesPlace(chunk));
-            });
-            if (inPlace == choices.end()) return false;
-            m_held.Take(*inPlace);
-            m_chunks.push_back(m_held[*inPlace]);
-            m_wasMended = true;
-            return true;
-        };
+        const std::size_t repeats = SettleTheGapsEntries(gap, copies, gap.isHole && isRead);
+        if (gap.isHole && !isRead && last < m_lostInUnreadHole.size())
+            KeepPlacesOfUnreadFrames(last, gap.begin, gap.end, shownBefore);
+        GiveTheRepeatsTheirPlaces(gap, repeats, copies, shownBefore);
+        FillTheHole(gap, isRead);
+        // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
+        // whether entries lie between them or not: those that a dropped frame leaves free too.
+        if (!gap.isHole) gap.chosen += TakeDroppedBeside(gap.choices, last, after);
+        // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
+        // not known: they keep the file's order, which is their order in time.
+        if (gap.chosen == m_chunks.size() - shownBefore) {
+            std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore),
+                                     m_chunks.end(), {}, &IndexEntry::position);
+        }
+    }
+
+    /// The chunks that the gap's entries may take, in the order that they take them: in a hole, the
+    /// chunks in it that no entry names; elsewhere the free chunks behind `before`, then those
+    /// before `after`.
+    std::vector<std::size_t> ChoicesFor(const Gap& gap) const {
+        std::vector<std::size_t> choices;
+        if (gap.isHole) {
+            for (std::size_t chunk : m_held.Unnamed(gap.from, gap.after)) choices.push_back(chunk);
+            return choices;
+        }
+        for (std::size_t chunk = gap.from; chunk < m_held.Count() && m_held.IsFree(chunk); ++chunk)
+            choices.push_back(chunk);
+        const std::size_t forward = choices.size();
+        for (std::size_t chunk = gap.after; chunk > 0 && m_held.IsFree(chunk - 1); --chunk)
+            choices.push_back(chunk - 1);
+        // The entries that the chunks behind the one before them leave over meant those right
+        // before the chunk after them, in the file's order.
+        const std::size_t takers = TakersIn(gap.first, gap.last);
+        const std::size_t backward = std::min(choices.size() - forward, takers - std::min(takers, forward));
+        std::reverse(choices.begin() + forward, choices.begin() + forward + backward);
+        return choices;
+    }
+
+    /// Gives each of the gap's entries its frame, and says how many of them are dropped frames that
+    /// repeat the one before and hold the place of a chunk left over in the hole. `mayDrop`: an
+    /// entry that finds no chunk names none, and leaves room for one.
+    std::size_t SettleTheGapsEntries(Gap& gap, std::size_t copies, bool mayDrop) {
         std::size_t repeats = copies;
-        std::size_t joining = last < m_joiningRun.size() ? m_joiningRun[last] : 0;
-        for (std::size_t entry = first; entry < last; ++entry) {
+        std::size_t joining = gap.last < m_joiningRun.size() ? m_joiningRun[gap.last] : 0;
+        for (std::size_t entry = gap.first; entry < gap.last; ++entry) {
             // A dropped frame leaves no chunk of its own in the list. So the chunks that no entry
             // names, between the neighbours of zeroed entries, are their frames; without one, a
             // zeroed entry repeats the frame before as the format has it.
@@ -1384,7 +1375,7 @@ private:
                     m_wasMended = true;
                     continue;
                 }
-                if (!m_isZeroed[entry] || !takeChoice(&m_entries[entry].chunk)) {
+                if (!m_isZeroed[entry] || !TakeChoice(gap, &m_entries[entry].chunk)) {
                     if (std::ranges::binary_search(m_placelessRepeats, entry))
                         m_shownPlaceless.push_back(m_chunks.size());
                     m_chunks.push_back(m_entries[entry].chunk);
@@ -1392,78 +1383,207 @@ private:
                 }
                 continue;
             }
-            if (TakeFrameCutInside(entry) || takeChoice(&m_entries[entry].chunk) || TakeUnder(entry)) {
+            if (TakeFrameCutInside(entry) || TakeChoice(gap, &m_entries[entry].chunk) || TakeUnder(entry)) {
                 continue;
             } else if (mayDrop && !MayHideItsChunk(m_entries[entry].chunk) &&
                        !WasLostInFront(m_entries[entry].chunk)) {
                 ++m_room;
                 m_wasMended = true;
-            } else if (TakeHiddenFrame(entry, begin, end)) {
+            } else if (TakeHiddenFrame(entry, gap.begin, gap.end)) {
                 continue;
             } else {
                 m_chunks.push_back(m_entries[entry].chunk);
                 m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk) || !IsKnownAsAChunk(m_entries[entry]);
             }
         }
-        if (isHole && !isRead && last < m_lostInUnreadHole.size())
-            KeepPlacesOfUnreadFrames(last, begin, end, shownBefore);
-        // A dropped frame that repeats the one before holds the place of a chunk left over in its
-        // hole: that chunk is no further frame. One whose empty chunk stands at its place holds its
-        // own, and the chunks behind it are the frames that follow.
-        while (isHole && repeats > 0 && takeChoice(nullptr, true, false)) --repeats;
-        // A sound entry copied over the next sound entry is heard in that one's place, as the index
-        // has it. One copied over another stream's entry holds the place of no chunk of the sound:
-        // heard, it would play every later stretch of sound a chunk late, off its pictures.
-        if (!m_isFrames && isHole && repeats > 0) DropRepeatedSound(std::min(repeats, copies), shownBefore);
+        return repeats;
+    }
+
+    // A dropped frame that repeats the one before holds the place of a chunk left over in its hole:
+    // that chunk is no further frame. One whose empty chunk stands at its place holds its own, and
+    // the chunks behind it are the frames that follow.
+    // A sound entry copied over the next sound entry is heard in that one's place, as the index has
+    // it. One copied over another stream's entry holds the place of no chunk of the sound: heard, it
+    // would play every later stretch of sound a chunk late, off its pictures.
+    void GiveTheRepeatsTheirPlaces(Gap& gap, std::size_t repeats, std::size_t copies,
+                                   std::size_t shownBefore) {
+        while (gap.isHole && repeats > 0 && TakeChoice(gap, nullptr, true, false)) --repeats;
+        if (!m_isFrames && gap.isHole && repeats > 0)
+            DropRepeatedSound(std::min(repeats, copies), shownBefore);
+    }
+
+    /// A run of zeroed entries in a gap, as it takes the chunks of its hole.
+    struct ZeroedRun {
+        /// The run's entries that have no chunk yet.
+        std::size_t zeroed = 0;
+        /// The run and the gap's own entries stand for every chunk of their hole.
+        bool standsForAll = false;
+        /// The chunks that the run takes are its frames between its neighbours, none of them added.
+        bool standsBetweenItsNeighbours = false;
+    };
+
+    /// Gives the hole's chunks left over to its zeroed run and to the room that dropped frames left;
+    /// what the run does not fill of the room kept for it is room for the gaps that follow.
+    void FillTheHole(Gap& gap, bool isRead) {
         // The room kept for the chunks of deleted entries is theirs, here.
-        const std::size_t zeroedHere = ZeroedIn(first, last);
-        if (zeroedHere == 0 && last < m_keptForHoles.size()) m_room += std::exchange(m_keptForHoles[last], 0);
-        // The room that dropped frames leave goes only to zeroed entries that, with the gap's own,
-        // stand for every chunk of their hole.
-        const bool standsForAll = choices.size() <= zeroedHere + (last - first);
-        // Where no entry names a chunk of the run's hole and its neighbours stand in order with
-        // theirs, the chunks that the run stood for are its frames between them, as its entries
-        // were: the sound, which entries out of order elsewhere may show off by a frame, moves none.
-        const bool standsBetweenItsNeighbours =
-            isHole && isRead && m_held.NoneNamed(from, after) && StandsInOrderAround(first, last);
-        std::size_t zeroed = isHole ? zeroedHere : 0;
-        const auto takeForTheRun = [&](std::size_t& room) {
-            if (!takeChoice(nullptr, true)) return false;
-            if (!standsBetweenItsNeighbours)
-                m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
-            --room;
-            --zeroed;
-            return true;
-        };
+        const std::size_t zeroedHere = ZeroedIn(gap.first, gap.last);
+        if (zeroedHere == 0 && gap.last < m_keptForHoles.size())
+            m_room += std::exchange(m_keptForHoles[gap.last], 0);
+        ZeroedRun run{.zeroed = gap.isHole ? zeroedHere : 0,
+                      // The room that dropped frames leave goes only to zeroed entries that, with
+                      // the gap's own, stand for every chunk of their hole.
+                      .standsForAll = gap.choices.size() <= zeroedHere + (gap.last - gap.first),
+                      // Where no entry names a chunk of the run's hole and its neighbours stand in
+                      // order with theirs, the chunks that the run stood for are its frames between
+                      // them, as its entries were: the sound, which entries out of order elsewhere
+                      // may show off by a frame, moves none.
+                      .standsBetweenItsNeighbours = gap.isHole && isRead &&
+                                                    m_held.NoneNamed(gap.from, gap.after) &&
+                                                    StandsInOrderAround(gap.first, gap.last)};
         // The room kept for a run's hole is the run's own: it takes the hole's first chunks, in the
         // file's order, as the run's frames. Only chunks beyond those take the room that other gaps
         // left, which another run met later in the index may need as much: such chunks are added
         // ones that the sound may move, the run's own are not. Once its own room is filled, the run
         // takes the room that zeroed entries share.
-        std::size_t kept = last < m_keptForHoles.size() ? std::exchange(m_keptForHoles[last], 0) : 0;
-        while (zeroed > 0 && kept > 0 && takeForTheRun(kept)) {
+        std::size_t kept = gap.last < m_keptForHoles.size() ? std::exchange(m_keptForHoles[gap.last], 0) : 0;
+        while (run.zeroed > 0 && kept > 0 && TakeForTheRun(gap, run, kept)) {
         }
-        while (isHole && m_room > 0 && takeChoice(nullptr, true)) {
+        TakeTheRoomOfDroppedFrames(gap);
+        if (kept == 0) TakeTheSharedRoomForTheRun(gap, run);
+        m_room += kept;
+    }
+
+    /// Takes a chunk of the hole for one of the run's entries, out of `room`; says whether it did.
+    bool TakeForTheRun(Gap& gap, ZeroedRun& run, std::size_t& room) {
+        if (!TakeChoice(gap, nullptr, true)) return false;
+        if (!run.standsBetweenItsNeighbours)
+            m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
+        --room;
+        --run.zeroed;
+        return true;
+    }
+
+    /// The room that dropped frames left goes to the chunks left over in the hole.
+    void TakeTheRoomOfDroppedFrames(Gap& gap) {
+        while (gap.isHole && m_room > 0 && TakeChoice(gap, nullptr, true)) {
             m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
             --m_room;
         }
-        while (zeroed > 0 && kept == 0) {
-            std::size_t* room = m_roomForZeroed > 0                   ? &m_roomForZeroed
-                                : standsForAll && m_roomOfRepeats > 0 ? &m_roomOfRepeats
-                                                                      : nullptr;
-            if (!room || !takeForTheRun(*room)) break;
+    }
+
+    /// The run takes the room that zeroed entries share, then that of dropped frames where it stands
+    /// for every chunk of its hole.
+    void TakeTheSharedRoomForTheRun(Gap& gap, ZeroedRun& run) {
+        while (run.zeroed > 0) {
+            std::size_t* room = m_roomForZeroed > 0                       ? &m_roomForZeroed
+                                : run.standsForAll && m_roomOfRepeats > 0 ? &m_roomOfRepeats
+                                                                          : nullptr;
+            if (!room || !TakeForTheRun(gap, run, *room)) break;
         }
-        // What the run did not fill is room for the gaps that follow.
-        m_room += kept;
-        // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
-        // whether entries lie between them or not: those that a dropped frame leaves free too.
-        if (!isHole) chosen += TakeDroppedBeside(choices, last, after);
-        // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
-        // not known: they keep the file's order, which is their order in time.
-        if (chosen == m_chunks.size() - shownBefore) {
-            std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore),
-                                     m_chunks.end(), {}, &IndexEntry::position);
+    }
+
+    /// Takes a chunk of the gap for `entry`, or, with none or where `isLeftOver`, a chunk left over
+    /// once the entries have theirs, which is taken only where no entry names it. `isShown`: the
+    /// chunk is a frame that the gap gives. Says whether it took one.
+    bool TakeChoice(Gap& gap, const IndexEntry* entry, bool isLeftOver = false, bool isShown = true) {
+        const IndexEntry* own = isLeftOver ? nullptr : entry;
+        if (own && gap.isHole && own->size != 0 && TakeOwnChunkInTheHole(gap, *own, isShown)) return true;
+        if (own && gap.isHole && own->size == 0 && TakeChunkBehindTheOwn(gap, isShown)) return true;
+        if (own && own->size != 0 && TakeOwnChunkAway(gap, *own, isShown)) return true;
+        if (TakeNextChoice(gap, own, isLeftOver, isShown)) return true;
+        return own && TakeChunkInTheStreamsPlace(gap);
+    }
+
+    /// Takes a chunk at or ahead of the gap's next choice, which stays where it is for the entries
+    /// before.
+    void TakeAhead(Gap& gap, std::size_t chunk, bool isShown) {
+        m_held.Take(chunk);
+        if (isShown) m_chunks.push_back(m_held[chunk]);
+        gap.chosen += isShown;
+        m_wasMended |= isShown;
+    }
+
+    // An entry whose size alone is damaged names the start of its chunk: it takes that one, and the
+    // chunks before it stay for the entries and the copies that stand before it.
+    bool TakeOwnChunkInTheHole(Gap& gap, const IndexEntry& entry, bool isShown) {
+        const auto own = std::find_if(gap.choices.begin() + static_cast<std::ptrdiff_t>(gap.next),
+                                      gap.choices.end(), [&](std::size_t chunk) {
+                                          return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) &&
+                                                 m_held[chunk].position == entry.position;
+                                      });
+        if (own == gap.choices.end()) return false;
+        gap.ownReached = std::max(gap.ownReached.value_or(0), m_held[*own].position);
+        TakeAhead(gap, *own, isShown);
+        return true;
+    }
+
+    // So a zeroed entry behind it stands for a chunk behind that place, as a stream's order in the
+    // file is its order in time: a dropped frame before it holds the place of one before, and a
+    // frame of the run taken there would move every frame after it.
+    bool TakeChunkBehindTheOwn(Gap& gap, bool isShown) {
+        if (!gap.ownReached) return false;
+        const auto behind = std::find_if(gap.choices.begin() + static_cast<std::ptrdiff_t>(gap.next),
+                                         gap.choices.end(), [&](std::size_t chunk) {
+                                             return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) &&
+                                                    m_held[chunk].position > *gap.ownReached;
+                                         });
+        if (behind == gap.choices.end()) return false;
+        TakeAhead(gap, *behind, isShown);
+        return true;
+    }
+
+    // Its chunk may lie away from its neighbours', beyond either, where entries out of order put it:
+    // it takes that one rather than one between them, which the entries after it may mean.
+    bool TakeOwnChunkAway(const Gap& gap, const IndexEntry& entry, bool isShown) {
+        const std::size_t own = m_held.StartingAt(entry.position);
+        if (own == kNone || !m_held.IsFree(own) || m_held.IsUnclaimed(own) || m_held.IsNamedElsewhere(own) ||
+            (own >= std::min(gap.from, gap.after) && own < std::max(gap.from, gap.after)))
+            return false;
+        // Its place says which it is: it is not one of the chosen that take the file's order.
+        m_held.Take(own);
+        if (isShown) m_chunks.push_back(m_held[own]);
+        m_wasMended |= isShown;
+        return true;
+    }
+
+    /// Takes the next free choice of the gap: for an entry, a chunk of the stream or one of its size
+    /// whose stream is not known; left over, one that no entry names elsewhere.
+    bool TakeNextChoice(Gap& gap, const IndexEntry* entry, bool isLeftOver, bool isShown) {
+        for (; gap.next < gap.choices.size(); ++gap.next) {
+            const std::size_t chunk = gap.choices[gap.next];
+            if (!m_held.IsFree(chunk) || (isLeftOver && m_held.IsNamedElsewhere(chunk))) continue;
+            const bool isOfItsSize = entry && entry->size == m_held[chunk].size;
+            if (m_held.IsUnclaimed(chunk) && !isOfItsSize) continue;
+            m_held.Take(chunk);
+            if (isShown) m_chunks.push_back(m_held[chunk]);
+            gap.chosen += isShown;
+            m_wasMended |= isShown;
+            ++gap.next;
+            return true;
         }
+        return false;
+    }
+
+    // Where no chunk of the stream is left for it, a damaged entry between two chunks that entries
+    // name meant one that stands in the stream's place there, whose id is damaged. So does one at
+    // the stream's first or last place, before the first chunk that an entry names or behind the
+    // last: there only a chunk both of the stream's size and side by side with the chunks around it
+    // stands where the stream's would.
+    bool TakeChunkInTheStreamsPlace(const Gap& gap) {
+        const bool isBeforeNamed = gap.before == kNone && gap.after != m_held.Count();
+        const bool isBehindNamed = gap.before != kNone && gap.after == m_held.Count();
+        const bool isBetweenNamed = gap.isHole && gap.before != kNone && gap.after != m_held.Count();
+        const bool isAtAnEnd = gap.isHole && (isBeforeNamed || isBehindNamed);
+        if (!(isBetweenNamed || isAtAnEnd)) return false;
+        const auto inPlace = std::ranges::find_if(gap.choices, [&](std::size_t chunk) {
+            return m_held.IsFree(chunk) &&
+                   (isBetweenNamed ? m_held.IsInPlace(chunk) : m_held.IsInItsSizesPlace(chunk));
+        });
+        if (inPlace == gap.choices.end()) return false;
+        m_held.Take(*inPlace);
+        m_chunks.push_back(m_held[*inPlace]);
+        m_wasMended = true;
+        return true;
     }
 
     /// Drops the last `count` of the sound chunks that entries repeated in front of the gap's own, which
@@ -1679,7 +1799,7 @@ private:
         const auto isOriginal = [&](std::size_t other, std::size_t& tried) {
             if (m_held[other].size != m_held[chunk].size || m_held.IsUnclaimed(other)) return false;
             ++tried;
-            return HoldTheSameBytes(m_held[other], m_held[chunk]);
+            return HoldTheSameBytes(m_file, m_held[other], m_held[chunk]);
         };
         for (std::size_t other = chunk, tried = 0; other > 0 && tried < kMovesTried; --other) {
             if (isOriginal(other - 1, tried)) return true;

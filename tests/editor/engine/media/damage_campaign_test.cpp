@@ -69,6 +69,15 @@ HeaderPlaces PlacesInTheHeaders(const Bytes& bytes) {
             .firstRecord = FindCode(bytes, "00db", movi)};
 }
 
+/// Where the chunks of one id start in the subject's file, in the file's order.
+std::vector<std::uint64_t> PlacesOf(const Subject& subject, std::string_view id) {
+    std::vector<std::uint64_t> places;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == id) places.push_back(piece.position);
+    }
+    return places;
+}
+
 class DamageCampaign : public MediaTest {
 protected:
     static constexpr std::size_t kReferenceFrames = 40;
@@ -1099,10 +1108,7 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
             if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
         }
-        std::vector<std::uint64_t> frames;
-        for (const Piece& piece : subject.pieces) {
-            if (piece.id == "00dc") frames.push_back(piece.position);
-        }
+        const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
         ASSERT_EQ(frames.size(), count);
         Bytes file = subject.bytes;
         const auto zero = [&](std::uint64_t from, std::uint64_t to) {
@@ -1151,9 +1157,7 @@ protected:
         for (std::size_t at = index + 8; at + 16 <= m_subject.bytes.size(); at += 16) {
             if (AsText(m_subject.bytes).substr(at, 4) == "00dc") m_frameEntries.push_back(at);
         }
-        for (const Piece& piece : m_subject.pieces) {
-            if (piece.id == "00dc") m_frames.push_back(piece.position);
-        }
+        m_frames = PlacesOf(m_subject, "00dc");
         m_file = m_subject.bytes;
     }
 
@@ -1754,10 +1758,9 @@ TEST_F(DamageCampaign, AnEntryWhoseSizeIsGarbledTakesItsFrameOutOfOrderAndACopyT
         Bytes file = swapped;
         damage(file);
         EXPECT_THAT(Judge(subject, file, "ours-swapped"), testing::IsEmpty());
-        const fs::path damaged = m_folder / "ours-swapped.avi";
-        WriteBytes(damaged, file);
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(damaged));
+        const auto damaged = OpenDamaged(file, "ours-swapped");
+        ASSERT_TRUE(damaged);
+        CAVIThread& engine = damaged->engine;
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
         const Frames read = FramesOf(engine);
         for (std::size_t i = 0; i < read.size(); ++i) {
@@ -1953,10 +1956,7 @@ TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
     const Subject subject = DescribeAReferenceCapture();
     const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
     ASSERT_NE(index, subject.pieces.end());
-    std::vector<std::uint64_t> records;
-    for (const Piece& piece : subject.pieces) {
-        if (piece.id == "00db") records.push_back(piece.position);
-    }
+    const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
     ASSERT_EQ(records.size(), kReferenceFrames);
     const std::uint64_t entries = index->position + 8;
     ASSERT_EQ(U32(subject.bytes, entries + 11 * 16 + 8), records[11]);
@@ -2408,10 +2408,7 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
 // that the copy cut, names the record at the copy's end: no frame is read twice.
 TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     const Subject subject = DescribeAReferenceCapture();
-    std::vector<std::uint64_t> records;
-    for (const Piece& piece : subject.pieces) {
-        if (piece.id == "00db") records.push_back(piece.position);
-    }
+    const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
     ASSERT_EQ(records.size(), kReferenceFrames);
     const std::uint64_t from = records[30] - 2571;
     const std::uint64_t to = records.back() + 7;
@@ -2420,10 +2417,9 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
                      file.begin() + static_cast<std::ptrdiff_t>(to));
     file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
     EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
-    CAVIThread engine;
-    WriteBytes(m_folder / "reference-written-twice.avi", file);
-    ASSERT_TRUE(engine.Open(m_folder / "reference-written-twice.avi"));
-    EXPECT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+    const auto damaged = OpenDamaged(file, "reference-written-twice");
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
 }
 
 // A frame chunk's header size one more or less than a frame, or smaller by far, then bytes lost from
@@ -2433,10 +2429,7 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
 // the chunk behind the loss is the next frame's, not this one's.
 TEST_F(DamageCampaign, AFrameCutInsideStandsAtItsEntrysPlace) {
     const Subject subject = DescribePalClip();
-    std::vector<std::uint64_t> frames;
-    for (const Piece& piece : subject.pieces) {
-        if (piece.id == "00dc") frames.push_back(piece.position);
-    }
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
     ASSERT_EQ(frames.size(), 36u);
     const struct {
         const char* what;
@@ -2848,11 +2841,9 @@ TEST_F(DamageCampaign, AFrameKeptForUnreadBytesStandsBetweenTheFramesAroundIt) {
     file.insert(at(copiedAt), copy.begin(), copy.end());
     EXPECT_THAT(Judge(subject, file, "two-sounds-kept-between"), testing::IsEmpty());
 
-    const fs::path damaged = m_folder / "two-sounds-kept-between.avi";
-    WriteBytes(damaged, file);
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(damaged));
+    const auto damaged = OpenDamaged(file, "two-sounds-kept-between");
+    ASSERT_TRUE(damaged);
+    CAVIThread& engine = damaged->engine;
     ASSERT_EQ(engine.GetFrameCount(), 45);
     for (std::size_t frame = kCopiedBefore; frame < whole.frameChunks.size(); ++frame) {
         EXPECT_EQ(engine.GetFramePosition(static_cast<int>(frame)), whole.frameChunks[frame] + copy.size())
@@ -2924,13 +2915,10 @@ TEST_F(DamageCampaign, TheHeadersEndBeforeAMovieListThatACutLeftShort) {
         file[filler + 2] = '^';
         file[first + 1] = 'p';
         EXPECT_THAT(Judge(subject, file, "ours-short-movie-list"), testing::IsEmpty());
-        const fs::path damaged = m_folder / "ours-short-movie-list.avi";
-        WriteBytes(damaged, file);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(damaged));
-        ASSERT_GT(engine.GetFrameCount(), 0);
-        EXPECT_EQ(engine.GetFramePosition(0), first);
+        const auto damaged = OpenDamaged(file, "ours-short-movie-list");
+        ASSERT_TRUE(damaged);
+        ASSERT_GT(damaged->engine.GetFrameCount(), 0);
+        EXPECT_EQ(damaged->engine.GetFramePosition(0), first);
     }
 }
 
