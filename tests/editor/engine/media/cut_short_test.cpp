@@ -5924,6 +5924,69 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesBesideBytesThatCantBeReadKeepEve
     }
 }
 
+// Where the damage also took the header and the entry of a sound chunk beside the frames whose headers
+// it took, the bytes that the walk can't read are no whole number of frames: the frames among them
+// still hold their places, so that no picture behind them moves and none repeats another at the end.
+TEST_F(DamagedCopies, FramesBesideASoundChunkWhoseHeaderAndEntryAreLostKeepTheirPlaces) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const std::size_t secondRiff = LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix00") + 12]);
+    // A sound chunk of the second RIFF chunk, and the frames right in front of it and behind it.
+    std::size_t behind = secondRiff + 20;
+    std::optional<std::size_t> sound;
+    for (; !sound; ++behind) {
+        for (std::size_t chunk = 0; chunk < riffs.audioEnds.size(); ++chunk) {
+            const std::size_t end = riffs.audioEnds[chunk].first;
+            if (end + end % 2 == FrameHeader(riffs, behind)) sound = chunk;
+        }
+    }
+    --behind;
+    ASSERT_EQ(FrameHeader(riffs, behind - 1) + 8 + riffs.frames[behind - 1].size(),
+              SoundHeader(riffs, *sound));
+    const struct {
+        const char* what;
+        std::size_t frame;
+        std::size_t framesTaken = 1;
+        bool isRandom = false;
+    } cases[] = {
+        {"the header and first block of the frame behind it", behind},
+        {"the headers and first blocks of the two frames behind it", behind, 2},
+        {"random bytes over the header and first block of the frame behind it", behind, 1, true},
+        {"the header and first block of the frame in front of it", behind - 1},
+    };
+    for (const auto& [what, frame, framesTaken, isRandom] : cases) {
+        SCOPED_TRACE(what);
+        Bytes bytes = riffs.bytes;
+        const StreamEntries entries = StreamEntries::Standard(bytes, "ix00");
+        for (std::size_t entry = secondRiff; entry < entries.Count(); ++entry) entries.Clear(bytes, entry);
+        StreamEntries::Standard(bytes, "ix01").Clear(bytes, *sound);
+        const auto lose = [&](std::size_t at, std::size_t count) {
+            if (isRandom) {
+                RandomBytes(bytes, at, count);
+            } else {
+                std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), count, 0);
+            }
+        };
+        lose(SoundHeader(riffs, *sound), 8);
+        for (std::size_t taken = frame; taken < frame + framesTaken; ++taken)
+            lose(FrameHeader(riffs, taken), 88);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(riffs.frames));
+        for (std::size_t taken = frame; taken < frame + framesTaken; ++taken)
+            EXPECT_EQ(engine.GetFramePosition(static_cast<int>(taken)), FrameHeader(riffs, taken));
+        const Frames frames = FramesOf(engine);
+        std::vector<std::size_t> notTheirOwn;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            if ((i < frame || i >= frame + framesTaken) && frames[i] != riffs.frames[i])
+                notTheirOwn.push_back(i);
+        }
+        EXPECT_THAT(notTheirOwn, testing::IsEmpty());
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, riffs.frames.size() - framesTaken, DamagedFile()));
+    }
+}
+
 // A dropped frame's entry holds the place of no chunk: where a cut ends idx1 behind such entries, every
 // chunk that the lost entries named still stands in the movie list, and is read from there.
 TEST_F(DamagedCopies, TheChunksBehindAnIdx1CutBehindDroppedFramesAreEachRead) {
