@@ -2662,15 +2662,24 @@ std::size_t ZeroedBehind(const IndexedStreams& index) {
 }
 
 // A writer drops a frame here and there, and one zero-sized entry is such a frame, as the format
-// has it. A run of them is what zeroed bytes leave of a standard index, whose entries have no id.
+// has it. A run of them is what zeroed bytes leave of a standard index, whose entries have no id;
+// but entries that each name the place of the chunk that the frame before them shows are a
+// writer's dropped frames side by side, which repeat that frame, as zeroed bytes leave no entry.
 std::vector<bool> ZeroedEntries(std::span<const NamedChunk> frames) {
     const auto isEmpty = [&](std::size_t entry) {
         return entry < frames.size() && frames[entry].chunk.size == 0;
     };
     std::vector<bool> zeroed(frames.size(), false);
+    std::optional<std::uint64_t> shown;
     for (std::size_t entry = 0; entry < frames.size(); ++entry) {
-        zeroed[entry] = isEmpty(entry) && ((entry > 0 && isEmpty(entry - 1)) || isEmpty(entry + 1) ||
-                                           frames[entry].isBesideZeroedEntries);
+        const NamedChunk& frame = frames[entry];
+        if (!isEmpty(entry)) {
+            shown = frame.chunk.position;
+            continue;
+        }
+        const bool repeatsTheFrameShown = shown == frame.chunk.position && !frame.isBesideZeroedEntries;
+        zeroed[entry] = !repeatsTheFrameShown && ((entry > 0 && isEmpty(entry - 1)) || isEmpty(entry + 1) ||
+                                                  frame.isBesideZeroedEntries);
     }
     return zeroed;
 }

@@ -5987,6 +5987,81 @@ TEST_F(DamagedCopies, FramesBesideASoundChunkWhoseHeaderAndEntryAreLostKeepTheir
     }
 }
 
+// A writer that drops two frames side by side writes no chunk for either, and two entries of size 0
+// that name the place of the frame before them, which they repeat. They are no run of zeroed entries,
+// and take none of the chunks of the entries behind them that damage took, wherever the bytes among
+// them can or can't be read.
+TEST_F(DamagedCopies, TwoDroppedFramesSideBySideTakeNoChunkOfTheDamagedEntriesBehindThem) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    Bytes dropped = ffmpeg.bytes;
+    // Frames 100 and 101 dropped: their chunks gone, their entries of size 0 at frame 99's place.
+    const auto removeChunk = [&](std::size_t at, std::size_t length) {
+        dropped.erase(dropped.begin() + static_cast<std::ptrdiff_t>(at),
+                      dropped.begin() + static_cast<std::ptrdiff_t>(at + length));
+        const std::size_t index = FindCode(dropped, "idx1");
+        const std::size_t movie = FindCode(dropped, "movi");
+        const std::size_t base = U32At(dropped, index + 16) < movie ? movie : 0;
+        for (std::size_t entry = index + 8; entry + 16 <= index + 8 + U32At(dropped, index + 4);
+             entry += 16) {
+            if (base + U32At(dropped, entry + 8) > at)
+                SetU32(dropped, entry + 8, U32At(dropped, entry + 8) - length);
+        }
+        SetU32(dropped, 4, U32At(dropped, 4) - length);
+        SetU32(dropped, movie - 4, U32At(dropped, movie - 4) - length);
+    };
+    for (const std::size_t frame : {101, 100})
+        removeChunk(FrameHeader(ffmpeg, frame), ffmpeg.frames[frame].size() + 8);
+    const StreamEntries frames = StreamEntries::Idx1(dropped, 'd');
+    const Named shown = frames.Names(dropped, 99);
+    for (const std::size_t frame : {100, 101}) frames.Name(dropped, frame, {shown.position, 0});
+    const std::size_t hole = shown.position + 8 + shown.size;
+    WriteBytes(DamagedFile(), dropped);
+    Frames wholeFrames;
+    Samples wholeSound;
+    {
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        wholeFrames = FramesOf(engine);
+        wholeSound = SoundOf(engine);
+    }
+    ASSERT_EQ(wholeFrames.size(), ffmpeg.frames.size());
+    ASSERT_TRUE(wholeFrames[100] == ffmpeg.frames[99] && wholeFrames[101] == ffmpeg.frames[99]);
+    const struct {
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+    } damages[] = {
+        {"the size of the entry behind them garbled",
+         [&](Bytes& file) { frames.Resize(file, 102, 0x00D3'7A91); }},
+        {"the entry behind them moved by 8", [&](Bytes& file) { frames.Move(file, 102, 8); }},
+        {"the sizes of the two entries behind them garbled",
+         [&](Bytes& file) {
+             frames.Resize(file, 102, 0x00D3'7A91);
+             frames.Resize(file, 103, 0x00D3'7A91);
+         }},
+    };
+    for (const auto& [what, damage] : damages) {
+        for (const bool isUnread : {false, true}) {
+            SCOPED_TRACE(Format("%s%s", what,
+                                isUnread ? ", the header of the sound chunk behind frame 99 garbled" : ""));
+            Bytes bytes = dropped;
+            damage(bytes);
+            if (isUnread) Garble(bytes, hole);
+            WriteBytes(DamagedFile(), bytes);
+            const RecordingUi ui;
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(DamagedFile()));
+            EXPECT_EQ(ui.Messages(), Telling(Told::Index, wholeFrames.size(), DamagedFile()));
+            EXPECT_EQ(engine.GetFrameCount(), std::ssize(wholeFrames));
+            const Frames read = FramesOf(engine);
+            const auto wrong = std::ranges::mismatch(read, wholeFrames);
+            EXPECT_TRUE(wrong.in1 == read.end()) << "from frame " << wrong.in1 - read.begin();
+            if (!isUnread) {
+                EXPECT_TRUE(SoundOf(engine) == wholeSound);
+            }
+        }
+    }
+}
+
 // A dropped frame's entry holds the place of no chunk: where a cut ends idx1 behind such entries, every
 // chunk that the lost entries named still stands in the movie list, and is read from there.
 TEST_F(DamagedCopies, TheChunksBehindAnIdx1CutBehindDroppedFramesAreEachRead) {
