@@ -5987,6 +5987,56 @@ TEST_F(DamagedCopies, FramesBesideASoundChunkWhoseHeaderAndEntryAreLostKeepTheir
     }
 }
 
+// A writer closes its last RIFF chunk with the standard indexes of its chunks. Where damage took
+// their ids, they are still known by what they hold: the file was not cut short, and where no super
+// index lists them, the frames that they name are read as they are where the ids are whole.
+TEST_F(DamagedCopies, StandardIndexesWhoseIdsAreDamagedStillCloseTheFile) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const std::size_t riff = FindCode(riffs.bytes, "AVIX");
+    const std::size_t movie = FindCode(riffs.bytes, "movi", riff);
+    const std::size_t secondRiff = LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix00") + 12]);
+    const auto superIndexLost = [](Bytes& file) { std::fill_n(file.begin() + FindCode(file, "indx"), 8, 0); };
+    const auto superIndexOfOneRiff = [](Bytes& file) { SetU32(file, FindCode(file, "indx") + 12, 1); };
+    const auto listHalved = [=](Bytes& file) { SetU32(file, movie - 4, U32At(file, movie - 4) / 2); };
+    const auto swapped = [=](Bytes& file) {
+        SwapEntries(file, StreamEntries::Standard(file, "ix00"), secondRiff + 10, secondRiff + 20);
+    };
+    const struct {
+        const char* what;
+        std::vector<std::function<void(Bytes& file)>> damages;
+    } cases[] = {
+        {"the super index's header lost", {superIndexLost}},
+        {"the super index counting one RIFF chunk", {superIndexOfOneRiff}},
+        {"the super index's header lost, the last movie list's size halved", {superIndexLost, listHalved}},
+        {"the super index counting one RIFF chunk, the last movie list's size halved",
+         {superIndexOfOneRiff, listHalved}},
+        {"the super index's header lost, two entries of the last frame index swapped",
+         {superIndexLost, swapped}},
+    };
+    for (const auto& [what, damages] : cases) {
+        SCOPED_TRACE(what);
+        Bytes bytes = riffs.bytes;
+        for (const auto& damage : damages) damage(bytes);
+        const auto read = [&](const Bytes& file) {
+            WriteBytes(DamagedFile(), file);
+            const RecordingUi ui;
+            CAVIThread engine;
+            EXPECT_TRUE(engine.Open(DamagedFile()));
+            return std::pair(FramesOf(engine), ui.Messages());
+        };
+        const auto [wholeIds, toldWithWholeIds] = read(bytes);
+        ASSERT_EQ(wholeIds.size(), riffs.frames.size());
+        ASSERT_EQ(toldWithWholeIds.size(), 1U);
+        EXPECT_THAT(toldWithWholeIds.front(), testing::Not(testing::HasSubstr(std::string(kCutShort))));
+        // Each index's id changed by a byte, so that no id of either reads as a standard index's.
+        bytes[FindCode(bytes, "ix00", riff) + 1] = 'y';
+        bytes[FindCode(bytes, "ix01", riff)] = 'y';
+        const auto [damagedIds, told] = read(bytes);
+        EXPECT_EQ(told, toldWithWholeIds);
+        EXPECT_TRUE(damagedIds == wholeIds);
+    }
+}
+
 // A writer that drops two frames side by side writes no chunk for either, and two entries of size 0
 // that name the place of the frame before them, which they repeat. They are no run of zeroed entries,
 // and take none of the chunks of the entries behind them that damage took, wherever the bytes among
