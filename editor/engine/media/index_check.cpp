@@ -2467,21 +2467,30 @@ private:
     // so the walk reads no chunk at its place; what is left is too short to hide a frame, and the
     // chunk behind the loss would be taken for it, every later picture a frame early. Where the
     // entry's place still starts the frame whole, right where the chunk before it ends, with the
-    // entry's id and its size or one a byte off, the frame stands there as the index gives it.
+    // entry's id and its size or one a byte off, the frame stands there as the index gives it. So it
+    // does where the header's size was damaged too, smaller, and the walk read a short chunk there
+    // behind which it could read no further.
     bool TakeFrameCutInside(std::size_t entry) {
         const NamedChunk& named = m_entries[entry];
         const std::uint32_t frameBytes = m_held.DvFrameBytes();
         if (!m_isFrames || frameBytes == 0 || named.chunk.size != frameBytes) return false;
         const std::uint64_t place = named.chunk.position;
-        if (m_held.StartsAt(place) || !m_held.EndsAt(place) || !m_held.IsUnreadableFrom(place) ||
-            !m_held.StartsInside(named.chunk))
-            return false;
+        if (!m_held.EndsAt(place) || !m_held.StartsInside(named.chunk)) return false;
         const std::optional<Chunk> header = ReadChunk(m_file, place);
+        if (!header || header->id != named.id) return false;
         const auto apart = [](std::uint32_t a, std::uint32_t b) { return a > b ? a - b : b - a; };
-        if (!header || header->id != named.id || apart(header->size, frameBytes) > 1) return false;
+        const bool isSizedAsAFrame = apart(header->size, frameBytes) <= 1;
+        const bool wasReadShort = !isSizedAsAFrame && header->size < frameBytes && m_held.StartsAt(place) &&
+                                  m_held.IsUnreadableFrom(header->end());
+        if (isSizedAsAFrame ? m_held.StartsAt(place) || !m_held.IsUnreadableFrom(place) : !wasReadShort)
+            return false;
         std::array<std::uint8_t, kDifBlockIdBytes> start{};
         if (m_file.ReadAt(place + kChunkHeaderBytes, start) != start.size() || !StartsAsAFrame(start))
             return false;
+        if (wasReadShort) {
+            if (const std::size_t shortChunk = m_held.Under(named.chunk); shortChunk != kNone)
+                m_held.Take(shortChunk);
+        }
         m_chunks.push_back(named.chunk);
         m_wasMended = true;
         return true;

@@ -2287,11 +2287,11 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     EXPECT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
 }
 
-// A frame chunk's header size one more than a frame, then bytes lost from inside that frame: the
-// chunks behind it are pulled into the bytes that its entry gives, and every entry behind it names a
-// place the loss's length behind its chunk. The frame's start stands whole at its entry's place,
-// right behind the chunk in front of it, and the frame is read there, so that the chunk behind the
-// loss is the next frame's, not this one's.
+// A frame chunk's header size one more or less than a frame, or smaller by far, then bytes lost from
+// inside that frame: the chunks behind it are pulled into the bytes that its entry gives, and every
+// entry behind it names a place the loss's length behind its chunk. The frame's start stands whole
+// at its entry's place, right behind the chunk in front of it, and the frame is read there, so that
+// the chunk behind the loss is the next frame's, not this one's.
 TEST_F(DamageCampaign, AFrameCutInsideStandsAtItsEntrysPlace) {
     const Subject subject = DescribePalClip();
     std::vector<std::uint64_t> frames;
@@ -2310,6 +2310,11 @@ TEST_F(DamageCampaign, AFrameCutInsideStandsAtItsEntrysPlace) {
         {"32 KB from the middle, the size one more", 23, 144'001, 101'374, 32'768},
         {"16 KB from near the end, the size one less", 9, 143'999, 130'000, 16'384},
         {"the size one more, 12 KB from the second frame", 1, 144'001, 60'000, 12'288},
+        // A header size damaged smaller too: the walk reads a short chunk at the entry's place and
+        // can read no further behind it.
+        {"the size made a third, 52 KB from near the start", 25, 48'000, 2'782, 53'248},
+        {"the size made 100,000, 20 KB from behind where it ends", 12, 100'000, 110'000, 20'480},
+        {"the size made 60,000, 40 KB from inside it", 5, 60'000, 10'000, 40'960},
     };
     for (const auto& [what, frame, headerSize, lostFrom, lostBytes] : cases) {
         SCOPED_TRACE(what);
