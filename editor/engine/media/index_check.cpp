@@ -1166,12 +1166,15 @@ private:
     }
 
     /// Whether the walk could not read some bytes from `begin` up to `end`, each stretch of them as
-    /// long as a chunk of `size`.
+    /// long as a chunk of `size`, or, for DV frames, holding such chunks beside another stream's
+    /// chunk whose header was lost with theirs.
     bool AreUnreadChunksOfSize(std::uint64_t begin, std::uint64_t end, std::uint32_t size) const {
         const std::vector<ByteRange> hiding = m_held.HidingIn(begin, end);
         const std::uint64_t bytes = kChunkHeaderBytes + std::uint64_t{size} + size % 2;
+        const bool isDvFrame = m_held.DvFrameBytes() != 0 && size == m_held.DvFrameBytes();
         return !hiding.empty() && std::ranges::all_of(hiding, [&](const ByteRange& range) {
-            return range.end - range.begin == bytes;
+            const std::uint64_t held = range.end - range.begin;
+            return held == bytes || (isDvFrame && held > bytes && held % bytes >= kChunkHeaderBytes);
         });
     }
 

@@ -5987,6 +5987,56 @@ TEST_F(DamagedCopies, FramesBesideASoundChunkWhoseHeaderAndEntryAreLostKeepTheir
     }
 }
 
+// So in idx1, where zeros took the entries of frames and sound alike, and the header of a frame with
+// that of the sound chunk behind it.
+TEST_F(DamagedCopies, FramesBesideASoundChunkWhoseHeaderIsLostKeepTheirPlacesWhereIdx1WasZeroed) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const struct {
+        const char* what;
+        std::size_t framesTaken;
+        bool isRandom = false;
+    } cases[] = {
+        {"the header and first block of a frame", 1},
+        {"the headers and first blocks of two frames", 2},
+        {"random bytes over the header and first block of a frame", 1, true},
+    };
+    constexpr std::size_t kFrame = 105;
+    for (const auto& [what, framesTaken, isRandom] : cases) {
+        SCOPED_TRACE(what);
+        Bytes bytes = ffmpeg.bytes;
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(Idx1EntryOf(bytes, 'd', 100)),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(Idx1EntryOf(bytes, 'd', 111)), 0);
+        const auto lose = [&](std::size_t at, std::size_t count) {
+            if (isRandom) {
+                RandomBytes(bytes, at, count);
+            } else {
+                std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), count, 0);
+            }
+        };
+        const std::size_t sound = FrameHeader(ffmpeg, kFrame) + 8 + ffmpeg.frames[kFrame].size();
+        ASSERT_EQ(AsText(bytes).substr(sound, 4), "01wb");
+        lose(sound, 8);
+        for (std::size_t taken = kFrame; taken < kFrame + framesTaken; ++taken)
+            lose(FrameHeader(ffmpeg, taken), 88);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(engine.GetFrameCount(), std::ssize(ffmpeg.frames));
+        for (std::size_t taken = kFrame; taken < kFrame + framesTaken; ++taken)
+            EXPECT_EQ(engine.GetFramePosition(static_cast<int>(taken)), FrameHeader(ffmpeg, taken));
+        const Frames frames = FramesOf(engine);
+        std::vector<std::size_t> notTheirOwn;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const bool isWhole = i < kFrame || i >= kFrame + framesTaken;
+            if (isWhole && (i >= ffmpeg.frames.size() || frames[i] != ffmpeg.frames[i]))
+                notTheirOwn.push_back(i);
+        }
+        EXPECT_THAT(notTheirOwn, testing::IsEmpty());
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, ffmpeg.frames.size() - framesTaken, DamagedFile()));
+    }
+}
+
 // A writer closes its last RIFF chunk with the standard indexes of its chunks. Where damage took
 // their ids, they are still known by what they hold: the file was not cut short, and where no super
 // index lists them, the frames that they name are read as they are where the ids are whole.
