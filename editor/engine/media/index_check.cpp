@@ -1270,7 +1270,7 @@ private:
         const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
         const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
         const bool isRead = isHole ? m_held.WasRead(begin, end) : m_held.WasReadWhole();
-        if (isHole && !isRead && IsRunThatNamesNoPlace(first, last, from, after)) {
+        if (isHole && !isRead && IsRunThatNamesNoPlace(first, last, from, after, begin, end)) {
             TakeTheHoleOfTheRun(first, last, from, after, choices, begin, end);
             return;
         }
@@ -1409,10 +1409,6 @@ private:
         // The room kept for the chunks of deleted entries is theirs, here.
         const std::size_t zeroedHere = ZeroedIn(first, last);
         if (zeroedHere == 0 && last < m_keptForHoles.size()) m_room += std::exchange(m_keptForHoles[last], 0);
-        while (isHole && m_room > 0 && takeChoice(nullptr, true)) {
-            m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
-            --m_room;
-        }
         // The room that dropped frames leave goes only to zeroed entries that, with the gap's own,
         // stand for every chunk of their hole.
         const bool standsForAll = choices.size() <= zeroedHere + (last - first);
@@ -1421,16 +1417,32 @@ private:
         // were: the sound, which entries out of order elsewhere may show off by a frame, moves none.
         const bool standsBetweenItsNeighbours =
             isHole && isRead && m_held.NoneNamed(from, after) && StandsInOrderAround(first, last);
-        std::size_t kept = last < m_keptForHoles.size() ? std::exchange(m_keptForHoles[last], 0) : 0;
-        for (std::size_t zeroed = zeroedHere; isHole && zeroed > 0; --zeroed) {
-            std::size_t* room = kept > 0                              ? &kept
-                                : m_roomForZeroed > 0                 ? &m_roomForZeroed
-                                : standsForAll && m_roomOfRepeats > 0 ? &m_roomOfRepeats
-                                                                      : nullptr;
-            if (!room || !takeChoice(nullptr, true)) break;
+        std::size_t zeroed = isHole ? zeroedHere : 0;
+        const auto takeForTheRun = [&](std::size_t& room) {
+            if (!takeChoice(nullptr, true)) return false;
             if (!standsBetweenItsNeighbours)
                 m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
-            --*room;
+            --room;
+            --zeroed;
+            return true;
+        };
+        // The room kept for a run's hole is the run's own: it takes the hole's first chunks, in the
+        // file's order, as the run's frames. Only chunks beyond those take the room that other gaps
+        // left, which another run met later in the index may need as much: such chunks are added
+        // ones that the sound may move, the run's own are not. Once its own room is filled, the run
+        // takes the room that zeroed entries share.
+        std::size_t kept = last < m_keptForHoles.size() ? std::exchange(m_keptForHoles[last], 0) : 0;
+        while (zeroed > 0 && kept > 0 && takeForTheRun(kept)) {
+        }
+        while (isHole && m_room > 0 && takeChoice(nullptr, true)) {
+            m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
+            --m_room;
+        }
+        while (zeroed > 0 && kept == 0) {
+            std::size_t* room = m_roomForZeroed > 0                   ? &m_roomForZeroed
+                                : standsForAll && m_roomOfRepeats > 0 ? &m_roomOfRepeats
+                                                                      : nullptr;
+            if (!room || !takeForTheRun(*room)) break;
         }
         // What the run did not fill is room for the gaps that follow.
         m_room += kept;
@@ -1447,21 +1459,32 @@ private:
 
     /// Whether the entries from `first` up to `last` are zero-sized ones that zeroed bytes left of a
     /// standard index, which name no place and hold that of no empty chunk, but for those that name
-    /// the start of a free chunk from `from` up to `after`: zeros that begin inside an entry leave it
-    /// its place and a wrong size.
-    bool IsRunThatNamesNoPlace(std::size_t first, std::size_t last, std::size_t from,
-                               std::size_t after) const {
+    /// the start of a free chunk from `from` up to `after`, or a frame whose header was lost in the
+    /// hole's bytes from `begin` up to `end`: zeros that begin inside an entry leave it its place and
+    /// a wrong size.
+    bool IsRunThatNamesNoPlace(std::size_t first, std::size_t last, std::size_t from, std::size_t after,
+                               std::uint64_t begin, std::uint64_t end) const {
         if (first == last || last >= m_lostInUnreadHole.size() || ZeroedIn(first, last) > 0) return false;
         bool isZeroed = false;
         for (std::size_t entry = first; entry < last; ++entry) {
             if (Repeats(entry)) {
                 if (!m_isZeroed[entry] || HasItsEmptyChunk(entry)) return false;
                 isZeroed = true;
-            } else if (OwnChunkIn(entry, from, after) == kNone) {
+            } else if (OwnChunkIn(entry, from, after) == kNone && !NamesAFrameHiddenIn(entry, begin, end)) {
                 return false;
             }
         }
         return isZeroed;
+    }
+
+    /// Whether the entry names bytes from `begin` up to `end` that the walk could not read, and that
+    /// its chunk fills exactly: a frame whose header was lost, read in its place.
+    bool NamesAFrameHiddenIn(std::size_t entry, std::uint64_t begin, std::uint64_t end) const {
+        const IndexEntry& place = m_entries[entry].chunk;
+        const std::uint64_t chunkEnd = EndOfChunk(place);
+        if (place.size != m_held.DvFrameBytes() || place.position < begin || chunkEnd > end) return false;
+        const std::vector<ByteRange> hiding = m_held.HidingIn(place.position, chunkEnd);
+        return hiding.size() == 1 && hiding[0].begin == place.position && hiding[0].end == chunkEnd;
     }
 
     /// The free chunk from `from` up to `after` that starts at the place that the entry names; none
@@ -1487,6 +1510,15 @@ private:
         std::size_t left = 0;
         for (std::size_t entry = first; entry < last; ++entry) {
             std::size_t chunk = kNone;
+            if (!Repeats(entry) && OwnChunkIn(entry, from, after) == kNone) {
+                // A frame whose header was lost stands at its place; the run behind it stands for the
+                // chunks behind that.
+                const std::uint64_t place = m_entries[entry].chunk.position;
+                m_chunks.push_back(m_entries[entry].chunk);
+                choice = std::ranges::find_if(
+                    choices, [&](std::size_t free) { return m_held[free].position > place; });
+                continue;
+            }
             if (!Repeats(entry)) {
                 chunk = OwnChunkIn(entry, from, after);
                 choice = std::ranges::find(choices, chunk);

@@ -4689,6 +4689,7 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
 // still holds its place, so that every picture behind it keeps its sound.
 TEST_F(DamagedCopies, AFrameWhoseEntrysSizeAndChunkHeaderAreBothLostKeepsItsPlace) {
     const WholeFile ffmpeg = Ffmpeg305();
+    const WholeFile ours = Ours("ours-riffs", 20'000'000);
     // Zeros from byte `from` of the frame's entry, counted from its size, up to byte `to` of the
     // entries behind it, and over the frame's first `frameBytes` bytes, its header among them.
     const auto zeros = [&](int frame, std::size_t from, std::size_t to, std::size_t frameBytes) {
@@ -4696,6 +4697,17 @@ TEST_F(DamagedCopies, AFrameWhoseEntrysSizeAndChunkHeaderAreBothLostKeepsItsPlac
             const std::size_t size = Idx1EntryOf(file, 'd', frame) + 12;
             std::fill(file.begin() + size + from, file.begin() + size + to, 0);
             std::fill_n(file.begin() + FrameHeader(ffmpeg, frame), frameBytes, 0);
+        };
+    };
+    // The same in a standard index: the frame's entry keeps its size's low byte, and the `zeroed`
+    // entries behind it lose their places and sizes.
+    const auto zerosInIx00 = [&](std::size_t frame, std::size_t zeroed) {
+        return [=, &ours](Bytes& file) {
+            const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+            entries.Resize(file, frame, entries.Names(file, frame).size & 0xFF);
+            for (std::size_t entry = frame + 1; entry <= frame + zeroed && entry < entries.Count(); ++entry)
+                entries.Clear(file, entry);
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(FrameHeader(ours, frame)), 8, 0);
         };
     };
     const DamagedCopy copies[] = {
@@ -4709,6 +4721,15 @@ TEST_F(DamagedCopies, AFrameWhoseEntrysSizeAndChunkHeaderAreBothLostKeepsItsPlac
         {"the size's high bytes, and all entries behind", &ffmpeg, zeros(100, 2, 3200, 8), {}, true},
         {"the first frame's", &ffmpeg, zeros(0, 1, 52, 8), {}, true},
         {"the last frame's", &ffmpeg, zeros(304, 1, 4, 8), {}, true},
+        // A standard index's zeroed entries stay the stream's, zero-sized: they stand for the chunks
+        // behind the frame, not for repeats of it.
+        {"ix00: the size's high bytes, and the entries of frames 101 to 103",
+         &ours,
+         zerosInIx00(100, 3),
+         {},
+         true},
+        {"ix00: the size's high bytes, and every entry behind", &ours, zerosInIx00(100, 1000), {}, true},
+        {"ix00: in the second RIFF chunk", &ours, zerosInIx00(250, 3), {}, true},
     };
     ExpectReads(copies);
 

@@ -2721,6 +2721,43 @@ TEST_F(DamageCampaign, AFrameKeptForUnreadBytesStandsBetweenTheFramesAroundIt) {
     }
 }
 
+// Two runs of zeroed entries whose chunks the movie list still holds: frames 18 to 29, between
+// frames 17 and 30, and frames 34 and 35 behind the index's last entry, which names frame 2 since it
+// was swapped with frame 34's zeroed entry. The room kept for the first run's hole is the run's own:
+// its chunks are its frames, in the file's order right behind frame 17. Where other gaps' room
+// filled the hole's first chunks, those were taken as chunks added beyond the entries, which the
+// sound then moved behind the index's end, frames 34 and 35 taking their places.
+TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
+    const Subject subject = DescribePalClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    ASSERT_EQ(whole.frameChunks.size(), 36u);
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
+    Bytes file = subject.bytes;
+    // Entry 2k names frame k, entry 2k + 1 its sound.
+    const auto entry = [&](std::size_t i) {
+        return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
+    };
+    std::fill(entry(36), entry(59), std::uint8_t{0});
+    std::fill(entry(67), entry(71), std::uint8_t{0});
+    std::swap_ranges(entry(4), entry(5), entry(68));
+    EXPECT_THAT(Judge(subject, file, "pal-two-zeroed-runs"), testing::IsEmpty());
+
+    const fs::path damaged = m_folder / "pal-two-zeroed-runs.avi";
+    WriteBytes(damaged, file);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(damaged));
+    std::vector<std::uint64_t> read;
+    for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
+    const auto seventeen = std::ranges::find(read, whole.frameChunks[17]);
+    ASSERT_NE(seventeen, read.end());
+    const std::vector<std::uint64_t> behind(seventeen + 1,
+                                            seventeen + std::min<std::ptrdiff_t>(13, read.end() - seventeen));
+    EXPECT_THAT(behind,
+                testing::ElementsAreArray(whole.frameChunks.begin() + 18, whole.frameChunks.begin() + 30));
+}
+
 // Where the filler in front of the movie list lost its id, a header list whose size so leads to no
 // chunk reads on past it as far as chunks go. A cut that leaves the movie list short of its size
 // hides that list from the search for the next chunk, which then finds the first frame behind the
