@@ -824,6 +824,16 @@ ChunkId IndexedChunkId(const CNoBufferingFile& file, const Chunk& index) {
     return fields.Code();
 }
 
+/// Whether the chunk is a standard index: by its id, or, where damage took the id, by a header that
+/// names a stream's chunks and entries that name that stream's chunks, as a writer left it.
+bool IsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk, const MovieStreams& streams) {
+    if (chunk.id[0] == 'i' && chunk.id[1] == 'x') return true;
+    if (chunk.id == "LIST" || IsFrameChunk(chunk.id, streams) || IsSoundChunk(chunk.id, streams))
+        return false;
+    const ChunkId id = IndexedChunkId(file, chunk);
+    return (IsFrameChunk(id, streams) || IsSoundChunk(id, streams)) && StartsStandardIndex(file, chunk, id);
+}
+
 /// Where entries that zeros or garbage took leave a super index naming no place, the standard
 /// indexes of the video stream that the movie lists hold still index their RIFF chunks, as a writer
 /// left them: each is taken as the super index would have listed it, as long as its own size says.
@@ -834,7 +844,7 @@ void ListStandardIndexesOfTheMovieLists(const CNoBufferingFile& file, std::span<
     std::set<std::uint64_t> named;
     for (const Chunk& movie : movieLists) {
         for (const Chunk& chunk : ListMovieChunks(file, movie, {}, streams).chunks) {
-            if (chunk.id[0] != 'i' || chunk.id[1] != 'x') continue;
+            if (!IsStandardIndex(file, chunk, streams)) continue;
             const ChunkId id =
                 IsFrameChunk(listed.chunkId, streams) ? listed.chunkId : IndexedChunkId(file, chunk);
             if (!IsFrameChunk(id, streams) || !StartsStandardIndex(file, chunk, id)) continue;
@@ -1797,7 +1807,7 @@ std::uint32_t CountOfSuperIndex(const CNoBufferingFile& file, const Chunk& super
 bool HoldsStandardIndex(const CNoBufferingFile& file, const Chunk& movie, const MovieStreams& streams) {
     const ListedChunks listed = ListMovieChunks(file, movie, {}, streams);
     return std::ranges::any_of(listed.chunks,
-                               [](const Chunk& chunk) { return chunk.id[0] == 'i' && chunk.id[1] == 'x'; });
+                               [&](const Chunk& chunk) { return IsStandardIndex(file, chunk, streams); });
 }
 
 // A writer ends each RIFF chunk with the index of its chunks: `idx1` behind the first movie list,

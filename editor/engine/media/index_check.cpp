@@ -1208,12 +1208,15 @@ private:
     }
 
     /// Whether the walk could not read some bytes from `begin` up to `end`, each stretch of them as
-    /// long as a chunk of `size`.
+    /// long as a chunk of `size`, or, for DV frames, holding such chunks beside another stream's
+    /// chunk whose header was lost with theirs.
     bool AreUnreadChunksOfSize(std::uint64_t begin, std::uint64_t end, std::uint32_t size) const {
         const std::vector<ByteRange> hiding = m_held.HidingIn(begin, end);
         const std::uint64_t bytes = kChunkHeaderBytes + std::uint64_t{size} + size % 2;
+        const bool isDvFrame = m_held.DvFrameBytes() != 0 && size == m_held.DvFrameBytes();
         return !hiding.empty() && std::ranges::all_of(hiding, [&](const ByteRange& range) {
-            return range.end - range.begin == bytes;
+            const std::uint64_t held = range.end - range.begin;
+            return held == bytes || (isDvFrame && held > bytes && held % bytes >= kChunkHeaderBytes);
         });
     }
 
@@ -1829,8 +1832,9 @@ private:
         std::size_t& lost = m_lostInUnreadHole[last];
         const std::size_t shownBeforeThese = m_chunks.size();
         std::vector<IndexEntry> kept;
-        for (const ByteRange& range :
-             isCountExact ? m_held.HidingApartIn(begin, end) : m_held.HidingIn(begin, end)) {
+        const std::vector<ByteRange> stretches =
+            isCountExact ? m_held.HidingApartIn(begin, end) : m_held.HidingIn(begin, end);
+        for (const ByteRange& range : stretches) {
             if (lost == 0) break;
             const auto covers = [&](const IndexEntry& frame) {
                 return frame.position < range.end && range.begin < EndOfChunk(frame);
@@ -1857,11 +1861,57 @@ private:
                 KeepUnreadFrame(range.begin, bytes, lost, kept);
                 continue;
             }
-            if (bytes % frame != 0 || bytes / frame > lost) continue;
-            for (std::uint64_t at = range.begin; at < range.end; at += frame)
-                KeepUnreadFrame(at, frame, lost, kept);
+            const std::vector<std::uint64_t> places =
+                FramesInStretch(range, frame, lost, stretches.size() == 1);
+            for (const std::uint64_t at : places) KeepUnreadFrame(at, frame, lost, kept);
         }
         PutAmongTheGapsFrames(kept, shownBefore);
+    }
+
+    // A stretch of a whole number of frames, no more than are lost, holds those frames. One of DV
+    // frames that is not also holds another stream's chunk whose header and entry the damage took,
+    // such as a sound chunk between two pictures; its frames are those whose first DV blocks stand
+    // in their places, counted from either end of the stretch. Where none shows and the stretch is
+    // the hole's only one, its frames lie up to the chunk behind it, as a picture lies in front of
+    // the next chunk. `frame`: a frame's bytes, header included. Returns the frames' places, in order.
+    std::vector<std::uint64_t> FramesInStretch(const ByteRange& range, std::uint64_t frame, std::size_t lost,
+                                               bool isAlone) const {
+        const std::uint64_t bytes = range.end - range.begin;
+        const std::uint64_t slots = bytes / frame;
+        std::vector<std::uint64_t> places;
+        if (bytes % frame == 0) {
+            if (slots > lost) return places;
+            for (std::uint64_t slot = 0; slot < slots; ++slot) places.push_back(range.begin + slot * frame);
+            return places;
+        }
+        const std::uint32_t dvFrame = m_held.DvFrameBytes();
+        const bool isDvFrame =
+            dvFrame != 0 && frame == kChunkHeaderBytes + std::uint64_t{dvFrame} + dvFrame % 2;
+        if (!isDvFrame || bytes % frame < kChunkHeaderBytes) return places;
+        const auto isApart = [&](std::uint64_t at) {
+            return std::ranges::all_of(
+                places, [&](std::uint64_t place) { return at >= place + frame || place >= at + frame; });
+        };
+        for (std::uint64_t slot = 0; slot < slots; ++slot) {
+            for (const std::uint64_t at : {range.begin + slot * frame, range.end - (slot + 1) * frame}) {
+                if (places.size() < lost && isApart(at) && ShowsAFrameAt(at)) places.push_back(at);
+            }
+        }
+        if (places.empty() && isAlone) {
+            for (std::uint64_t slot = std::min<std::uint64_t>(slots, lost); slot > 0; --slot)
+                places.push_back(range.end - slot * frame);
+        }
+        std::ranges::sort(places);
+        return places;
+    }
+
+    /// Whether a DV frame's header block, or the subcode block behind it where damage took the
+    /// header block, stands behind a chunk header at `at`.
+    bool ShowsAFrameAt(std::uint64_t at) const {
+        std::array<std::uint8_t, kDifBlockIdBytes> id{};
+        if (m_file.ReadAt(at + kChunkHeaderBytes, id) == id.size() && StartsAsAFrame(id)) return true;
+        return m_file.ReadAt(at + kChunkHeaderBytes + kDifBlockBytes, id) == id.size() &&
+               StartsAsAFramesFirstSubcode(id);
     }
 
     /// Adds to `kept` the `bytes` from `begin`, header and pad byte included, as one frame that
@@ -2872,15 +2922,24 @@ std::size_t ZeroedBehind(const IndexedStreams& index) {
 }
 
 // A writer drops a frame here and there, and one zero-sized entry is such a frame, as the format
-// has it. A run of them is what zeroed bytes leave of a standard index, whose entries have no id.
+// has it. A run of them is what zeroed bytes leave of a standard index, whose entries have no id;
+// but entries that each name the place of the chunk that the frame before them shows are a
+// writer's dropped frames side by side, which repeat that frame, as zeroed bytes leave no entry.
 std::vector<bool> ZeroedEntries(std::span<const NamedChunk> frames) {
     const auto isEmpty = [&](std::size_t entry) {
         return entry < frames.size() && frames[entry].chunk.size == 0;
     };
     std::vector<bool> zeroed(frames.size(), false);
+    std::optional<std::uint64_t> shown;
     for (std::size_t entry = 0; entry < frames.size(); ++entry) {
-        zeroed[entry] = isEmpty(entry) && ((entry > 0 && isEmpty(entry - 1)) || isEmpty(entry + 1) ||
-                                           frames[entry].isBesideZeroedEntries);
+        const NamedChunk& frame = frames[entry];
+        if (!isEmpty(entry)) {
+            shown = frame.chunk.position;
+            continue;
+        }
+        const bool repeatsTheFrameShown = shown == frame.chunk.position && !frame.isBesideZeroedEntries;
+        zeroed[entry] = !repeatsTheFrameShown && ((entry > 0 && isEmpty(entry - 1)) || isEmpty(entry + 1) ||
+                                                  frame.isBesideZeroedEntries);
     }
     return zeroed;
 }

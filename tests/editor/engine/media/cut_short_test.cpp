@@ -5879,6 +5879,244 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesBesideBytesThatCantBeReadKeepEve
     }
 }
 
+// Where the damage also took the header and the entry of a sound chunk beside the frames whose headers
+// it took, the bytes that the walk can't read are no whole number of frames: the frames among them
+// still hold their places, so that no picture behind them moves and none repeats another at the end.
+TEST_F(DamagedCopies, FramesBesideASoundChunkWhoseHeaderAndEntryAreLostKeepTheirPlaces) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const std::size_t secondRiff = LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix00") + 12]);
+    // A sound chunk of the second RIFF chunk, and the frames right in front of it and behind it.
+    std::size_t behind = secondRiff + 20;
+    std::optional<std::size_t> sound;
+    for (; !sound; ++behind) {
+        for (std::size_t chunk = 0; chunk < riffs.audioEnds.size(); ++chunk) {
+            const std::size_t end = riffs.audioEnds[chunk].first;
+            if (end + end % 2 == FrameHeader(riffs, behind)) sound = chunk;
+        }
+    }
+    --behind;
+    ASSERT_EQ(FrameHeader(riffs, behind - 1) + 8 + riffs.frames[behind - 1].size(),
+              SoundHeader(riffs, *sound));
+    const struct {
+        const char* what;
+        std::size_t frame;
+        std::size_t framesTaken = 1;
+        bool isRandom = false;
+    } cases[] = {
+        {"the header and first block of the frame behind it", behind},
+        {"the headers and first blocks of the two frames behind it", behind, 2},
+        {"random bytes over the header and first block of the frame behind it", behind, 1, true},
+        {"the header and first block of the frame in front of it", behind - 1},
+    };
+    for (const auto& [what, frame, framesTaken, isRandom] : cases) {
+        SCOPED_TRACE(what);
+        Bytes bytes = riffs.bytes;
+        const StreamEntries entries = StreamEntries::Standard(bytes, "ix00");
+        for (std::size_t entry = secondRiff; entry < entries.Count(); ++entry) entries.Clear(bytes, entry);
+        StreamEntries::Standard(bytes, "ix01").Clear(bytes, *sound);
+        const auto lose = [&](std::size_t at, std::size_t count) {
+            if (isRandom) {
+                RandomBytes(bytes, at, count);
+            } else {
+                std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), count, 0);
+            }
+        };
+        lose(SoundHeader(riffs, *sound), 8);
+        for (std::size_t taken = frame; taken < frame + framesTaken; ++taken)
+            lose(FrameHeader(riffs, taken), 88);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(riffs.frames));
+        for (std::size_t taken = frame; taken < frame + framesTaken; ++taken)
+            EXPECT_EQ(engine.GetFramePosition(static_cast<int>(taken)), FrameHeader(riffs, taken));
+        const Frames frames = FramesOf(engine);
+        std::vector<std::size_t> notTheirOwn;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            if ((i < frame || i >= frame + framesTaken) && frames[i] != riffs.frames[i])
+                notTheirOwn.push_back(i);
+        }
+        EXPECT_THAT(notTheirOwn, testing::IsEmpty());
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, riffs.frames.size() - framesTaken, DamagedFile()));
+    }
+}
+
+// So in idx1, where zeros took the entries of frames and sound alike, and the header of a frame with
+// that of the sound chunk behind it.
+TEST_F(DamagedCopies, FramesBesideASoundChunkWhoseHeaderIsLostKeepTheirPlacesWhereIdx1WasZeroed) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const struct {
+        const char* what;
+        std::size_t framesTaken;
+        bool isRandom = false;
+    } cases[] = {
+        {"the header and first block of a frame", 1},
+        {"the headers and first blocks of two frames", 2},
+        {"random bytes over the header and first block of a frame", 1, true},
+    };
+    constexpr std::size_t kFrame = 105;
+    for (const auto& [what, framesTaken, isRandom] : cases) {
+        SCOPED_TRACE(what);
+        Bytes bytes = ffmpeg.bytes;
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(Idx1EntryOf(bytes, 'd', 100)),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(Idx1EntryOf(bytes, 'd', 111)), 0);
+        const auto lose = [&](std::size_t at, std::size_t count) {
+            if (isRandom) {
+                RandomBytes(bytes, at, count);
+            } else {
+                std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), count, 0);
+            }
+        };
+        const std::size_t sound = FrameHeader(ffmpeg, kFrame) + 8 + ffmpeg.frames[kFrame].size();
+        ASSERT_EQ(AsText(bytes).substr(sound, 4), "01wb");
+        lose(sound, 8);
+        for (std::size_t taken = kFrame; taken < kFrame + framesTaken; ++taken)
+            lose(FrameHeader(ffmpeg, taken), 88);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(engine.GetFrameCount(), std::ssize(ffmpeg.frames));
+        for (std::size_t taken = kFrame; taken < kFrame + framesTaken; ++taken)
+            EXPECT_EQ(engine.GetFramePosition(static_cast<int>(taken)), FrameHeader(ffmpeg, taken));
+        const Frames frames = FramesOf(engine);
+        std::vector<std::size_t> notTheirOwn;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const bool isWhole = i < kFrame || i >= kFrame + framesTaken;
+            if (isWhole && (i >= ffmpeg.frames.size() || frames[i] != ffmpeg.frames[i]))
+                notTheirOwn.push_back(i);
+        }
+        EXPECT_THAT(notTheirOwn, testing::IsEmpty());
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, ffmpeg.frames.size() - framesTaken, DamagedFile()));
+    }
+}
+
+// A writer closes its last RIFF chunk with the standard indexes of its chunks. Where damage took
+// their ids, they are still known by what they hold: the file was not cut short, and where no super
+// index lists them, the frames that they name are read as they are where the ids are whole.
+TEST_F(DamagedCopies, StandardIndexesWhoseIdsAreDamagedStillCloseTheFile) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const std::size_t riff = FindCode(riffs.bytes, "AVIX");
+    const std::size_t movie = FindCode(riffs.bytes, "movi", riff);
+    const std::size_t secondRiff = LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix00") + 12]);
+    const auto superIndexLost = [](Bytes& file) { std::fill_n(file.begin() + FindCode(file, "indx"), 8, 0); };
+    const auto superIndexOfOneRiff = [](Bytes& file) { SetU32(file, FindCode(file, "indx") + 12, 1); };
+    const auto listHalved = [=](Bytes& file) { SetU32(file, movie - 4, U32At(file, movie - 4) / 2); };
+    const auto swapped = [=](Bytes& file) {
+        SwapEntries(file, StreamEntries::Standard(file, "ix00"), secondRiff + 10, secondRiff + 20);
+    };
+    const struct {
+        const char* what;
+        std::vector<std::function<void(Bytes& file)>> damages;
+    } cases[] = {
+        {"the super index's header lost", {superIndexLost}},
+        {"the super index counting one RIFF chunk", {superIndexOfOneRiff}},
+        {"the super index's header lost, the last movie list's size halved", {superIndexLost, listHalved}},
+        {"the super index counting one RIFF chunk, the last movie list's size halved",
+         {superIndexOfOneRiff, listHalved}},
+        {"the super index's header lost, two entries of the last frame index swapped",
+         {superIndexLost, swapped}},
+    };
+    for (const auto& [what, damages] : cases) {
+        SCOPED_TRACE(what);
+        Bytes bytes = riffs.bytes;
+        for (const auto& damage : damages) damage(bytes);
+        const auto read = [&](const Bytes& file) {
+            WriteBytes(DamagedFile(), file);
+            const RecordingUi ui;
+            CAVIThread engine;
+            EXPECT_TRUE(engine.Open(DamagedFile()));
+            return std::pair(FramesOf(engine), ui.Messages());
+        };
+        const auto [wholeIds, toldWithWholeIds] = read(bytes);
+        ASSERT_EQ(wholeIds.size(), riffs.frames.size());
+        ASSERT_EQ(toldWithWholeIds.size(), 1U);
+        EXPECT_THAT(toldWithWholeIds.front(), testing::Not(testing::HasSubstr(std::string(kCutShort))));
+        // Each index's id changed by a byte, so that no id of either reads as a standard index's.
+        bytes[FindCode(bytes, "ix00", riff) + 1] = 'y';
+        bytes[FindCode(bytes, "ix01", riff)] = 'y';
+        const auto [damagedIds, told] = read(bytes);
+        EXPECT_EQ(told, toldWithWholeIds);
+        EXPECT_TRUE(damagedIds == wholeIds);
+    }
+}
+
+// A writer that drops two frames side by side writes no chunk for either, and two entries of size 0
+// that name the place of the frame before them, which they repeat. They are no run of zeroed entries,
+// and take none of the chunks of the entries behind them that damage took, wherever the bytes among
+// them can or can't be read.
+TEST_F(DamagedCopies, TwoDroppedFramesSideBySideTakeNoChunkOfTheDamagedEntriesBehindThem) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    Bytes dropped = ffmpeg.bytes;
+    // Frames 100 and 101 dropped: their chunks gone, their entries of size 0 at frame 99's place.
+    const auto removeChunk = [&](std::size_t at, std::size_t length) {
+        dropped.erase(dropped.begin() + static_cast<std::ptrdiff_t>(at),
+                      dropped.begin() + static_cast<std::ptrdiff_t>(at + length));
+        const std::size_t index = FindCode(dropped, "idx1");
+        const std::size_t movie = FindCode(dropped, "movi");
+        const std::size_t base = U32At(dropped, index + 16) < movie ? movie : 0;
+        for (std::size_t entry = index + 8; entry + 16 <= index + 8 + U32At(dropped, index + 4);
+             entry += 16) {
+            if (base + U32At(dropped, entry + 8) > at)
+                SetU32(dropped, entry + 8, U32At(dropped, entry + 8) - length);
+        }
+        SetU32(dropped, 4, U32At(dropped, 4) - length);
+        SetU32(dropped, movie - 4, U32At(dropped, movie - 4) - length);
+    };
+    for (const std::size_t frame : {101, 100})
+        removeChunk(FrameHeader(ffmpeg, frame), ffmpeg.frames[frame].size() + 8);
+    const StreamEntries frames = StreamEntries::Idx1(dropped, 'd');
+    const Named shown = frames.Names(dropped, 99);
+    for (const std::size_t frame : {100, 101}) frames.Name(dropped, frame, {shown.position, 0});
+    const std::size_t hole = shown.position + 8 + shown.size;
+    WriteBytes(DamagedFile(), dropped);
+    Frames wholeFrames;
+    Samples wholeSound;
+    {
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        wholeFrames = FramesOf(engine);
+        wholeSound = SoundOf(engine);
+    }
+    ASSERT_EQ(wholeFrames.size(), ffmpeg.frames.size());
+    ASSERT_TRUE(wholeFrames[100] == ffmpeg.frames[99] && wholeFrames[101] == ffmpeg.frames[99]);
+    const struct {
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+    } damages[] = {
+        {"the size of the entry behind them garbled",
+         [&](Bytes& file) { frames.Resize(file, 102, 0x00D3'7A91); }},
+        {"the entry behind them moved by 8", [&](Bytes& file) { frames.Move(file, 102, 8); }},
+        {"the sizes of the two entries behind them garbled",
+         [&](Bytes& file) {
+             frames.Resize(file, 102, 0x00D3'7A91);
+             frames.Resize(file, 103, 0x00D3'7A91);
+         }},
+    };
+    for (const auto& [what, damage] : damages) {
+        for (const bool isUnread : {false, true}) {
+            SCOPED_TRACE(Format("%s%s", what,
+                                isUnread ? ", the header of the sound chunk behind frame 99 garbled" : ""));
+            Bytes bytes = dropped;
+            damage(bytes);
+            if (isUnread) Garble(bytes, hole);
+            WriteBytes(DamagedFile(), bytes);
+            const RecordingUi ui;
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(DamagedFile()));
+            EXPECT_EQ(ui.Messages(), Telling(Told::Index, wholeFrames.size(), DamagedFile()));
+            EXPECT_EQ(engine.GetFrameCount(), std::ssize(wholeFrames));
+            const Frames read = FramesOf(engine);
+            const auto wrong = std::ranges::mismatch(read, wholeFrames);
+            EXPECT_TRUE(wrong.in1 == read.end()) << "from frame " << wrong.in1 - read.begin();
+            if (!isUnread) {
+                EXPECT_TRUE(SoundOf(engine) == wholeSound);
+            }
+        }
+    }
+}
+
 // A dropped frame's entry holds the place of no chunk: where a cut ends idx1 behind such entries, every
 // chunk that the lost entries named still stands in the movie list, and is read from there.
 TEST_F(DamagedCopies, TheChunksBehindAnIdx1CutBehindDroppedFramesAreEachRead) {
