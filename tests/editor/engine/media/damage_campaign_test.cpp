@@ -2422,8 +2422,8 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     EXPECT_EQ(damaged->engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
 }
 
-// A frame chunk's header size one more or less than a frame, or smaller by far, then bytes lost from
-// inside that frame: the chunks behind it are pulled into the bytes that its entry gives, and every
+// A frame chunk's header size one more or less than a frame, or smaller or larger by far, then bytes lost
+// from inside that frame: the chunks behind it are pulled into the bytes that its entry gives, and every
 // entry behind it names a place the loss's length behind its chunk. The frame's start stands whole
 // at its entry's place, right behind the chunk in front of it, and the frame is read there, so that
 // the chunk behind the loss is the next frame's, not this one's.
@@ -2447,6 +2447,9 @@ TEST_F(DamageCampaign, AFrameCutInsideStandsAtItsEntrysPlace) {
         {"the size made a third, 52 KB from near the start", 25, 48'000, 2'782, 53'248},
         {"the size made 100,000, 20 KB from behind where it ends", 12, 100'000, 110'000, 20'480},
         {"the size made 60,000, 40 KB from inside it", 5, 60'000, 10'000, 40'960},
+        // Or larger: the walk reads nothing there.
+        {"the size made 148,096, 32 KB from inside it", 23, 148'096, 56'318, 32'768},
+        {"the size made 200,000, 16 KB from near the end", 30, 200'000, 120'000, 16'384},
     };
     for (const auto& [what, frame, headerSize, lostFrom, lostBytes] : cases) {
         SCOPED_TRACE(what);
