@@ -184,6 +184,27 @@ protected:
         CAVIThread engine;
     };
 
+    /// The frames and the sound that the engine reads of the bytes, written as `name` in the folder.
+    std::pair<Frames, Samples> FramesAndSoundOf(const Bytes& bytes, const std::string& name) {
+        const fs::path path = m_folder / (name + ".avi");
+        WriteBytes(path, bytes);
+        CAVIThread engine;
+        EXPECT_TRUE(engine.Open(path));
+        return std::pair(FramesOf(engine), SoundOf(engine));
+    }
+
+    /// Expects the damaged bytes to give the frames and the sound that `as` gives, and the judge to
+    /// find nothing wrong with them.
+    void ExpectReadAs(const Subject& subject, const Bytes& damaged, const Bytes& as,
+                      const std::string& name) {
+        const auto [frames, sound] = FramesAndSoundOf(as, name + "-as");
+        const auto [framesRead, soundHeard] = FramesAndSoundOf(damaged, name);
+        EXPECT_EQ(framesRead.size(), frames.size());
+        EXPECT_TRUE(framesRead == frames);
+        EXPECT_TRUE(soundHeard == sound);
+        EXPECT_THAT(Judge(subject, damaged, name), testing::IsEmpty());
+    }
+
     /// Writes the damaged bytes as `name` in the folder and opens them, and the `whole` file where
     /// one is given. Null, the refusal recorded with what the user was told, where either is refused.
     std::unique_ptr<OpenedDamage> OpenDamaged(const Bytes& bytes, const std::string& name,
@@ -748,19 +769,7 @@ TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNo
             for (const std::uint64_t list : {std::uint64_t{0}, FindCode(with, "movi") - 8})
                 StoreLe<std::uint32_t>(&with[list + 4], U32(with, list + 4) + 8 + copy.size);
         }
-        const auto read = [&](const Bytes& bytes, const std::string& name) {
-            const fs::path file = m_folder / (name + ".avi");
-            WriteBytes(file, bytes);
-            CAVIThread engine;
-            EXPECT_TRUE(engine.Open(file));
-            return std::pair(FramesOf(engine), SoundOf(engine));
-        };
-        const auto [frames, sound] = read(without, "without-the-copy");
-        const auto [framesWith, soundWith] = read(with, "with-the-copy");
-        EXPECT_EQ(framesWith.size(), frames.size());
-        EXPECT_TRUE(framesWith == frames);
-        EXPECT_TRUE(soundWith == sound);
-        EXPECT_THAT(Judge(subject, with, "sound-copy"), testing::IsEmpty());
+        ExpectReadAs(subject, with, without, "sound-copy");
     }
 }
 
@@ -793,19 +802,7 @@ TEST_F(DamageCampaign, ASoundEntryCopiedOverAnotherIsNotHeardTwice) {
         ASSERT_EQ(AsText(file).substr(over, 4), "00dc");
         std::copy_n(subject.bytes.begin() + static_cast<std::ptrdiff_t>(from), 16,
                     file.begin() + static_cast<std::ptrdiff_t>(over));
-        const auto read = [&](const Bytes& bytes, const std::string& name) {
-            const fs::path path = m_folder / (name + ".avi");
-            WriteBytes(path, bytes);
-            CAVIThread engine;
-            EXPECT_TRUE(engine.Open(path));
-            return std::pair(FramesOf(engine), SoundOf(engine));
-        };
-        const auto [frames, sound] = read(subject.bytes, "whole");
-        const auto [framesRead, soundHeard] = read(file, "entry-copied");
-        EXPECT_EQ(framesRead.size(), frames.size());
-        EXPECT_TRUE(framesRead == frames);
-        EXPECT_TRUE(soundHeard == sound);
-        EXPECT_THAT(Judge(subject, file, "entry-copied"), testing::IsEmpty());
+        ExpectReadAs(subject, file, subject.bytes, "entry-copied");
     }
 }
 
