@@ -1442,7 +1442,7 @@ private:
             if (!room || !takeForTheRun(*room)) break;
         }
         // What the run did not fill is room for the gaps that follow; its places stay in the index.
-        if (zeroed > 0) m_unfilledRuns.push_back({last, zeroed});
+        if (zeroed > 0) m_unfilledRuns.push_back({first, zeroed});
         m_room += kept;
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
@@ -1924,31 +1924,41 @@ private:
         std::size_t chunk;
     };
 
-    /// A run of zeroed entries that took no chunk: the entry after it, and how many it left empty.
+    /// A run of zeroed entries that took no chunk: its first entry, and how many it left empty.
     struct UnfilledRun {
-        std::size_t after;
+        std::size_t first;
         std::size_t count;
     };
 
     // A left-over chunk slotted beside its neighbours in the file, away from the empty places of a
     // zeroed run whose room it takes, moves every frame between by a place. Where each of those
-    // frames stands at its own entry's place, that moves them off their sound: the chunk takes the
-    // run's place in the index instead, which is where its entry stood.
+    // frames that an entry names stands at its own entry's place, that moves them off their sound:
+    // the chunk takes the run's place in the index instead, which is where its entry stood.
     void KeepTheFramesBetweenInPlace(std::vector<SlottedChunk>& taken) {
+        const auto isAdded = [&](std::size_t frame) {
+            return std::ranges::find(m_added, std::pair{m_chunks[frame].position, m_chunks[frame].size}) !=
+                   m_added.end();
+        };
         for (SlottedChunk& chunk : taken) {
             for (UnfilledRun& run : m_unfilledRuns) {
                 if (run.count == 0) continue;
-                const std::optional<std::size_t> place = FramePlaceOfEntry(run.after);
+                const std::optional<std::size_t> place = FramePlaceAfterEntry(run.first);
                 if (!place || *place == chunk.slot) continue;
                 const bool before = chunk.slot < *place;
                 const std::size_t from = before ? chunk.slot : *place;
                 const std::size_t to = before ? *place : chunk.slot;
-                // Frames before the run stand at their entries' places; those behind it, a run's
-                // length before theirs.
+                // Frames before the run stand at their entries' places but for the frames added
+                // before them; those behind it, a run's length before theirs too.
+                std::size_t added = 0;
+                for (std::size_t frame = 0; frame < from; ++frame) added += isAdded(frame);
                 const std::size_t shift = before ? 0 : run.count;
                 bool inPlace = true;
                 for (std::size_t frame = from; frame < to && inPlace; ++frame) {
-                    const std::size_t entry = frame + shift;
+                    if (isAdded(frame)) {
+                        ++added;
+                        continue;
+                    }
+                    const std::size_t entry = frame + shift - std::min(added, frame + shift);
                     inPlace = entry < m_entries.size() && m_entries[entry].chunk.size != 0 &&
                               m_entries[entry].chunk.position == m_chunks[frame].position;
                 }
@@ -1960,15 +1970,15 @@ private:
         }
     }
 
-    /// Where in the list the frame of an entry stands, the list's end for the index's end; none where
-    /// no frame shows its chunk.
-    std::optional<std::size_t> FramePlaceOfEntry(std::size_t entry) const {
-        if (entry >= m_entries.size()) return m_chunks.size();
-        const IndexEntry& named = m_entries[entry].chunk;
+    /// Where in the list the frame after that of the entry before `entry` stands; none where no
+    /// frame shows that entry's chunk.
+    std::optional<std::size_t> FramePlaceAfterEntry(std::size_t entry) const {
+        if (entry == 0) return 0;
+        const IndexEntry& named = m_entries[entry - 1].chunk;
         if (named.size == 0) return std::nullopt;
         for (std::size_t frame = 0; frame < m_chunks.size(); ++frame) {
             if (m_chunks[frame].position == named.position && m_chunks[frame].size == named.size)
-                return frame;
+                return frame + 1;
         }
         return std::nullopt;
     }
