@@ -1330,7 +1330,7 @@ private:
         FillTheHole(gap, isRead);
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
-        if (!gap.isHole) gap.chosen += TakeDroppedBeside(gap.choices, last, after);
+        if (!gap.isHole) gap.chosen += TakeDroppedBeside(gap.choices, before, last, after);
         // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
         // not known: they keep the file's order, which is their order in time.
         if (gap.chosen == m_chunks.size() - shownBefore) {
@@ -1453,6 +1453,8 @@ private:
         }
         TakeTheRoomOfDroppedFrames(gap);
         if (kept == 0) TakeTheSharedRoomForTheRun(gap, run);
+        // Its places that the run did not fill stay in the index.
+        if (run.zeroed > 0) m_unfilledRuns.push_back({gap.first, run.zeroed});
         m_room += kept;
     }
 
@@ -1963,7 +1965,8 @@ private:
     // from the one after the gap on name chunks in the file's order, the chunks right before its
     // chunk lie in time right before it, however far a later entry out of order took a chunk
     // before them. `last`: the entry after the gap, which names chunk `after`.
-    std::size_t TakeDroppedBeside(std::span<const std::size_t> beside, std::size_t last, std::size_t after) {
+    std::size_t TakeDroppedBeside(std::span<const std::size_t> beside, std::size_t before, std::size_t last,
+                                  std::size_t after) {
         std::size_t taken = 0;
         std::vector<std::size_t> inOrder(beside.begin(), beside.end());
         std::ranges::sort(inOrder);
@@ -1976,6 +1979,15 @@ private:
             if (!m_held.IsFree(chunk) || m_held.IsNamedElsewhere(chunk) || m_held.IsUnclaimed(chunk) ||
                 IsPlaceOfAPendingEntry(chunk, last))
                 continue;
+            // Where the entry after the gap is out of order and those after it name chunks between
+            // this one and its chunk, this one is no nearer in time to the gap than to them: taken
+            // here it would move each of their frames a place off its sound. It is left over.
+            if (!afterStandsInOrder && last + 1 < m_entries.size() && m_named[last + 1] != kNone &&
+                chunk < m_named[last + 1] && m_named[last + 1] < after)
+                continue;
+            // So too where the entry before the gap is the one out of order, far behind the chunk
+            // after it: the frames from the gap on would move.
+            if (before != kNone && before > after && chunk < after) continue;
             if (!places) places.emplace(*this, last);
             const bool isBesideAfter = afterStandsInOrder && chunk < after && m_held.NoneNamed(chunk, after);
             if (places->PlaceOf(chunk, isBesideAfter) != PlacesReached()) continue;
@@ -2161,7 +2173,74 @@ private:
         SlotTheRunThatEndsTheList(shown, slot);
         SlotBeforeTheChunkAfter(shown, slot);
         SlotAfterTheChunkBefore(shown, slot);
-        PutBeforeTheirSlots(TakeSlotted(slot));
+        std::vector<SlottedChunk> taken = TakeSlotted(slot);
+        KeepTheFramesBetweenInPlace(taken);
+        PutBeforeTheirSlots(std::move(taken));
+    }
+
+    /// A left-over chunk and the frame before which it goes.
+    struct SlottedChunk {
+        std::size_t slot;
+        std::size_t chunk;
+    };
+
+    /// A run of zeroed entries that took no chunk: its first entry, and how many it left empty.
+    struct UnfilledRun {
+        std::size_t first;
+        std::size_t count;
+    };
+
+    // A left-over chunk slotted beside its neighbours in the file, away from the empty places of a
+    // zeroed run whose room it takes, moves every frame between by a place. Where each of those
+    // frames that an entry names stands at its own entry's place, that moves them off their sound:
+    // the chunk takes the run's place in the index instead, which is where its entry stood.
+    void KeepTheFramesBetweenInPlace(std::vector<SlottedChunk>& taken) {
+        const auto isAdded = [&](std::size_t frame) {
+            return std::ranges::find(m_added, std::pair{m_chunks[frame].position, m_chunks[frame].size}) !=
+                   m_added.end();
+        };
+        for (SlottedChunk& chunk : taken) {
+            for (UnfilledRun& run : m_unfilledRuns) {
+                if (run.count == 0) continue;
+                const std::optional<std::size_t> place = FramePlaceAfterEntry(run.first);
+                if (!place || *place == chunk.slot) continue;
+                const bool before = chunk.slot < *place;
+                const std::size_t from = before ? chunk.slot : *place;
+                const std::size_t to = before ? *place : chunk.slot;
+                // Frames before the run stand at their entries' places but for the frames added
+                // before them; those behind it, a run's length before theirs too.
+                std::size_t added = 0;
+                for (std::size_t frame = 0; frame < from; ++frame) added += isAdded(frame);
+                const std::size_t shift = before ? 0 : run.count;
+                bool inPlace = true;
+                for (std::size_t frame = from; frame < to && inPlace; ++frame) {
+                    if (isAdded(frame)) {
+                        ++added;
+                        continue;
+                    }
+                    const std::size_t entry = frame + shift - std::min(added, frame + shift);
+                    inPlace = entry < m_entries.size() && m_entries[entry].chunk.size != 0 &&
+                              m_entries[entry].chunk.position == m_chunks[frame].position;
+                }
+                if (!inPlace) continue;
+                chunk.slot = *place;
+                --run.count;
+                break;
+            }
+        }
+    }
+
+    /// Where in the list the frame after that of the entry before `entry` stands; none where no
+    /// frame shows that entry's chunk.
+    std::optional<std::size_t> FramePlaceAfterEntry(std::size_t entry) const {
+        if (entry == 0) return 0;
+        const IndexEntry& named = m_entries[entry - 1].chunk;
+        if (named.size == 0) return std::nullopt;
+        for (std::size_t frame = 0; frame < m_chunks.size(); ++frame) {
+            if (m_chunks[frame].position == named.position && m_chunks[frame].size == named.size)
+                return frame + 1;
+        }
+        return std::nullopt;
     }
 
     /// The held chunk that each frame shows, and the first frame that shows each held chunk.
@@ -2246,11 +2325,6 @@ private:
             }
         }
     }
-
-    struct SlottedChunk {
-        std::size_t slot;
-        std::size_t chunk;
-    };
 
     /// Takes the left-over chunks that have a slot, in the file's order, while the list has room;
     /// those of a hole that the walk could not read first take the room kept for them.
@@ -2857,6 +2931,8 @@ private:
     std::vector<std::size_t> m_shownPlaceless;
     /// Of the room, what each hole's zeroed or deleted entries fill, by the entry after the hole.
     std::vector<std::size_t> m_keptForHoles;
+    /// The runs of zeroed entries that took no chunk, in the index's order.
+    std::vector<UnfilledRun> m_unfilledRuns;
     /// The chunks, from the first up to the second, of each hole of zeroed entries that the walk
     /// could not read, and the room that their runs fill.
     std::vector<std::pair<std::size_t, std::size_t>> m_unreadHoles;

@@ -5734,7 +5734,8 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          },
          true},
         // Behind the last entry that stands, the list's chunks that no entry names are the stream's
-        // last frames, though an entry out of order names one of the chunks among them.
+        // last frames, though an entry out of order names one of the chunks among them. The chunk
+        // that the entry out of order left goes to the run's place, so the frames between keep theirs.
         {"idx1 zeroed from the 241st frame's entry on, the 201st and 251st frames' entries swapped", &ffmpeg,
          [&](Bytes& file) {
              SwapEntries(file, StreamEntries::Idx1(file, 'd'), 200, 250);
@@ -5743,8 +5744,9 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
                        file.begin() + index + 8 + U32At(file, index + 4), 0);
          },
          [](std::vector<std::size_t>& order) {
+             order[200] = 250;
              order.erase(order.begin() + 250);
-             order.insert(order.begin() + 201, 250);
+             order.insert(order.begin() + 240, 200);
          },
          true},
         // A sound entry that the zeros left between them and a zero-sized frame entry keeps it in
@@ -5762,8 +5764,8 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          {},
          true},
         // Between neighbours whose chunks lie apart, with a chunk that an entry out of order names
-        // among them, the chunks that the run's one frame entry left and those it takes keep the
-        // file's order.
+        // among them, the chunk that the run's one frame entry named takes that entry's place: the
+        // frames between keep theirs.
         {"idx1 zeroed from behind the 131st frame entry's id up to the 139th, the 111th and 131st swapped",
          &ffmpeg,
          [&](Bytes& file) {
@@ -5771,11 +5773,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              std::fill(file.begin() + Idx1EntryOf(file, 'd', 130) + 4,
                        file.begin() + Idx1EntryOf(file, 'd', 138), 0);
          },
-         [](std::vector<std::size_t>& order) {
-             order.erase(order.begin() + 130);
-             order.insert(order.begin() + 111, 130);
-         },
-         true},
+         [](std::vector<std::size_t>& order) { std::swap(order[110], order[130]); }, true},
         // Among the run's chunks lies one that an entry behind the run names out of order: the chunks
         // beyond it are the run's frames all the same, in the file's order right behind those before
         // it, and the chunk that the zeros took the entry of is the frame beside its neighbours.

@@ -2888,6 +2888,41 @@ TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
                 testing::ElementsAreArray(whole.frameChunks.begin() + 18, whole.frameChunks.begin() + 30));
 }
 
+// A chunk that no entry names, whose room a run of zeroed entries far behind it in the index gives,
+// goes to the run's place, not beside its neighbours in the file: there it would move every frame
+// between, each named at its own place, off its sound. Here the first entry names the chunk of the
+// run's place, and the first chunk is left over; the entry after the run may keep its id or lose it.
+TEST_F(DamageCampaign, ALeftOverChunkTakesTheRunsPlaceWhereItsNeighboursWouldMoveTheFramesBetween) {
+    const Subject subject = DescribePalClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    ASSERT_EQ(whole.frameChunks.size(), 36u);
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
+    std::vector<std::uint64_t> expected = whole.frameChunks;
+    std::swap(expected[0], expected[34]);
+    for (const bool losesTheNextId : {false, true}) {
+        SCOPED_TRACE(losesTheNextId ? "the next entry's id lost" : "the next entry whole");
+        Bytes file = subject.bytes;
+        // Entry 2k names frame k, entry 2k + 1 its sound.
+        const auto entry = [&](std::size_t i) {
+            return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
+        };
+        std::swap_ranges(entry(0), entry(1), entry(68));
+        std::fill(entry(68), entry(70), std::uint8_t{0});
+        if (losesTheNextId) std::fill(entry(70), entry(70) + 4, std::uint8_t{0});
+        EXPECT_THAT(Judge(subject, file, "pal-left-over-far-from-its-room"), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / "pal-left-over-far-from-its-room.avi";
+        WriteBytes(damaged, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        std::vector<std::uint64_t> read;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
+        EXPECT_THAT(read, testing::ElementsAreArray(expected));
+    }
+}
+
 // Where the filler in front of the movie list lost its id, a header list whose size so leads to no
 // chunk reads on past it as far as chunks go. A cut that leaves the movie list short of its size
 // hides that list from the search for the next chunk, which then finds the first frame behind the
