@@ -3005,15 +3005,25 @@ std::vector<bool> ZeroedEntries(std::span<const NamedChunk> frames) {
     };
     std::vector<bool> zeroed(frames.size(), false);
     std::optional<std::uint64_t> shown;
-    for (std::size_t entry = 0; entry < frames.size(); ++entry) {
-        const NamedChunk& frame = frames[entry];
+    for (std::size_t entry = 0; entry < frames.size();) {
         if (!isEmpty(entry)) {
-            shown = frame.chunk.position;
+            shown = frames[entry++].chunk.position;
             continue;
         }
-        const bool repeatsTheFrameShown = shown == frame.chunk.position && !frame.isBesideZeroedEntries;
-        zeroed[entry] = !repeatsTheFrameShown && ((entry > 0 && isEmpty(entry - 1)) || isEmpty(entry + 1) ||
-                                                  frame.isBesideZeroedEntries);
+        std::size_t end = entry;
+        while (isEmpty(end)) ++end;
+        // Zeros that begin inside an entry leave it its place: a run is the writer's only where every
+        // entry of it names the frame shown.
+        const bool repeatsTheFrameShown =
+            std::all_of(frames.begin() + static_cast<std::ptrdiff_t>(entry),
+                        frames.begin() + static_cast<std::ptrdiff_t>(end), [&](const NamedChunk& frame) {
+                            return shown == frame.chunk.position && !frame.isBesideZeroedEntries;
+                        });
+        for (; entry < end; ++entry) {
+            zeroed[entry] =
+                !repeatsTheFrameShown && ((entry > 0 && isEmpty(entry - 1)) || isEmpty(entry + 1) ||
+                                          frames[entry].isBesideZeroedEntries);
+        }
     }
     return zeroed;
 }

@@ -3059,5 +3059,36 @@ TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes
     }
 }
 
+// Zeros that begin inside a standard index entry that a copy of the entry before it took leave it
+// naming the frame before with no size, as a writer's dropped frame would, and zero the entries
+// behind it whole. The run is the damage's: its entries stand for the frames whose entries they
+// lost, and none of them repeats the frame before.
+TEST_F(DamageCampaign, AnEntryCopiedOverTheNextAndCutByZerosIsNoDroppedFrame) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 2u);
+    const struct {
+        const char* what;
+        std::size_t index;
+        std::size_t copied;
+        std::size_t zeroedTo;
+    } cases[] = {
+        {"entry 0 over 1, zeros into entry 8", 1, 1, 8},
+        {"entry 2 over 3, zeros into entry 5", 0, 3, 5},
+    };
+    for (const auto& [what, index, copied, zeroedTo] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        const std::uint64_t entries = frameIndexes[index].position + 32;
+        std::copy_n(at(entries + 8 * (copied - 1)), 8, at(entries + 8 * copied));
+        std::fill(at(entries + 8 * copied + 3), at(entries + 8 * zeroedTo + 7), std::uint8_t{0});
+        EXPECT_THAT(Judge(subject, file, Format("ours-behind-copied-and-zeroed-%zu", copied)),
+                    testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
