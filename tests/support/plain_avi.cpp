@@ -931,6 +931,7 @@ private:
             if (!run) continue;
             run->namedBeside = std::min<std::size_t>(
                 run->frames.size(), int{hasADamagedPlace(beforeThat)} + int{hasADamagedPlace(at(k + 1))});
+            if (!m_kind.dataFileBytes) run->copies = CopiesOfNamedFrames(run->frames, named);
             if (!after) {
                 run->movedUpOver = std::min<std::size_t>(
                     {run->frames.size(), m_zeroedAtEnd,
@@ -938,6 +939,21 @@ private:
             }
             m_avi.zeroedRuns.push_back(std::move(*run));
         }
+    }
+
+    /// The chunks among `frames` whose bytes, header and all, are those of a chunk that an entry
+    /// names.
+    std::vector<std::uint64_t> CopiesOfNamedFrames(const std::vector<std::uint64_t>& frames,
+                                                   const NamedFrames& named) const {
+        const auto bytesOf = [&](std::uint64_t chunk) {
+            return m_file.Text(chunk, kChunkHeader + std::uint64_t{m_file.U32(chunk + 4)});
+        };
+        std::vector<std::uint64_t> copies;
+        std::ranges::copy_if(frames, std::back_inserter(copies), [&](std::uint64_t frame) {
+            return std::ranges::any_of(named.chunks,
+                                       [&](std::uint64_t chunk) { return bytesOf(chunk) == bytesOf(frame); });
+        });
+        return copies;
     }
 
     /// The whole chunks of either stream in front of `end` that no entry names, and that no zeroed

@@ -88,6 +88,10 @@ struct ZeroedRun {
     /// slot stands for a chunk before the run that no entry names as much as for one of the run's.
     /// Which of the run's frames are of the file is then not known.
     std::size_t movedUpOver = 0;
+    /// Of those, the chunks whose bytes are those of a frame that an entry names: a copy inserted
+    /// among the run's frames, which the run may not have stood for, and which a reader may take
+    /// or set aside.
+    std::vector<std::uint64_t> copies;
     /// Of those, the DV frames whose header and first bytes zeros took, though each holds its place
     /// in the run.
     std::vector<std::uint64_t> overwritten;

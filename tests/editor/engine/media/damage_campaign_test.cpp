@@ -418,7 +418,9 @@ protected:
             // The neighbours and the run's frames, in their order among the frames read.
             std::vector<std::uint64_t> order;
             if (before) order.push_back(*before);
-            order.insert(order.end(), run.frames.begin(), run.frames.end());
+            std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
+                return std::ranges::find(run.copies, frame) == run.copies.end();
+            });
             if (after) order.push_back(*after);
             auto next = order.begin();
             for (std::size_t i = 0; i < read.size() && next != order.end(); ++i) {
@@ -1370,6 +1372,52 @@ TEST_F(DamageCampaign, ALastSlotZeroedByADeletedEntryStandsForTheDeletedChunkNot
         EXPECT_THAT(read, testing::ElementsAreArray(frames | std::views::transform(&Piece::position)));
         EXPECT_THAT(ui.Messages(), testing::Not(testing::IsEmpty()));
     }
+}
+
+// Zeros over the entries of frames 38 to 43 and their sound, and a copy of frame 11 inserted where
+// frame 40 stood: the entries behind the copy name places inside chunks, so the run reaches to the
+// end, and its stretch holds the copy among the frames that the run stood for. A reader gives the
+// file's own frames in order, and the judge asks for no copy among them.
+TEST_F(DamageCampaign, ACopyInsertedAmongTheFramesOfAZeroedRunIsNotAskedFor) {
+    const Subject subject = DescribeFfmpegsClip();
+    std::vector<Piece> frames;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(frames),
+                         [](const Piece& piece) { return piece.id == "00dc"; });
+    ASSERT_EQ(frames.size(), 45u);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+    const auto slotOfFrame = [&](std::size_t frame) {
+        const std::uint32_t place = static_cast<std::uint32_t>(frames[frame].position - movie->position - 8);
+        std::size_t at = index + 8;
+        while (AsText(subject.bytes).substr(at, 4) != "00dc" || U32(subject.bytes, at + 8) != place) at += 16;
+        return at;
+    };
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::fill(at(slotOfFrame(37) + 16), at(slotOfFrame(44)), std::uint8_t{0});
+    const Bytes copy(at(frames[11].position), at(frames[11].end()));
+    file.insert(at(frames[40].position), copy.begin(), copy.end());
+    for (const std::uint64_t size : {movie->position + 4, riff->position + 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(copy.size()));
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+    EXPECT_THAT(plain.zeroedRuns[0].copies, testing::ElementsAre(frames[40].position));
+    EXPECT_THAT(Judge(subject, file, "copy-in-a-run"), testing::IsEmpty());
+
+    const fs::path damaged = m_folder / "copy-in-a-run.avi";
+    WriteBytes(damaged, file);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(damaged));
+    std::vector<std::uint64_t> expected;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        expected.push_back(frames[i].position + (i >= 40 ? copy.size() : 0));
+    std::vector<std::uint64_t> read;
+    for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
+    EXPECT_THAT(read, testing::ElementsAreArray(expected));
 }
 
 // Entries of the 28th and 29th records swapped, the first of them then given a place inside an
