@@ -138,6 +138,13 @@ constexpr bool StartsAsAFrame(ConstByteSpan start) {
     return start.size() >= kDifBlockIdBytes && start[0] == 0x1F && start[1] == 0x07 && start[2] == 0x00;
 }
 
+/// Whether the bytes start as a frame's first subcode block does, the block behind its header
+/// block: with the ID of a subcode block of the first sequence, numbered 0.
+constexpr bool StartsAsAFramesFirstSubcode(ConstByteSpan start) {
+    return start.size() >= kDifBlockIdBytes && (start[0] & 0xE0) == 0x20 && (start[1] & 0xF0) == 0 &&
+           start[2] == 0x00;
+}
+
 /// Whether the sequence belongs to the half of the frame that carries the first sound channel.
 constexpr bool InFirstHalf(int sequence, Standard standard) { return sequence < DifSequences(standard) / 2; }
 

@@ -151,6 +151,7 @@ public:
         if (m_kind.dataFileBytes) CountUnreadRecordsBesideTheChunks();
         CountUnreadFramesBetweenChunks(movie);
         CountFramesOfRiffsThatNoEntryNames();
+        CountFramesOfIndexesThatNoSuperIndexNames();
         m_avi.readableFrameChunks =
             static_cast<std::size_t>(std::ranges::count_if(m_avi.frameChunks, [&](std::uint64_t chunk) {
                 return !m_kind.dataFileBytes || RecordedFrame(chunk);
@@ -755,6 +756,28 @@ private:
             }));
     }
 
+    void CountFramesOfIndexesThatNoSuperIndexNames() {
+        if (m_avi.lostIndexes == 0 || !m_avi.isOpenDml) return;
+        std::vector<PlainEntry> read = m_avi.frameEntries;
+        for (const std::uint64_t index : m_starts) {
+            if (!IsFrameIndex(index) || m_readIndexes.contains(index)) continue;
+            // The entries that its size and count give, as a reader that finds it in the list reads it.
+            const std::uint64_t held =
+                (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
+            const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), held);
+            const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
+            std::vector<PlainEntry> own;
+            for (std::uint64_t i = 0; i < count; ++i) {
+                const std::uint64_t at = index + kIndexEntriesAt + i * kStandardEntryBytes;
+                own.push_back(
+                    FrameEntry(base + m_file.U32(at) - kChunkHeader, m_file.U32(at + 4) & ~kNotKeyFrame));
+            }
+            if (IsCopyOf(read, own) || NamesOnlyOtherRiffsChunks(index, own)) continue;
+            m_avi.framesOfIndexesThatNoSuperIndexNames += own.size();
+            read.insert(read.end(), own.begin(), own.end());
+        }
+    }
+
     /// The RIFF chunk that holds the place, or none for a place in the headers.
     std::optional<std::size_t> RiffOf(std::uint64_t at) const {
         const auto after = std::ranges::upper_bound(m_riffStarts, at);
@@ -1313,6 +1336,10 @@ std::size_t PlainAvi::MostFrames() const {
                      idx1FrameEntriesBesideTheIndexRead});
 }
 
+std::size_t PlainAvi::MostFramesGiven() const {
+    return std::max(MostFrames(), frameEntries.size() + framesOfIndexesThatNoSuperIndexNames);
+}
+
 std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {
     std::set<std::uint64_t> named;
     for (const PlainEntry& entry : soundEntries) {
@@ -1404,6 +1431,29 @@ std::optional<std::uint32_t> HeadersSoundBytes(std::uint64_t chunk, ConstByteSpa
     return size;
 }
 
+/// Whether the entry names a copy of another of the stream's chunks right in front of a sound chunk
+/// of the copy's size that no entry names whole. Bytes written in at a chunk's place move that chunk
+/// behind them and leave its entry naming what was written there: the entry may have meant either,
+/// so the sound is known no further than in front of it.
+bool NamesACopyInFrontOfAnUnnamedChunk(const PlainAvi& plain, const PlainEntry& entry, ConstByteSpan file) {
+    if (entry.named != Named::WholeChunk) return false;
+    const File bytes(file);
+    const std::uint64_t length = kChunkHeader + entry.size + entry.size % 2;
+    const std::uint64_t behind = entry.chunk + length;
+    if (!bytes.Holds(behind, length) || bytes.U32(behind + 4) != entry.size ||
+        !std::ranges::binary_search(plain.soundChunks, behind))
+        return false;
+    const auto namesItWhole = [&](const PlainEntry& other) {
+        return other.named == Named::WholeChunk && other.chunk == behind;
+    };
+    if (std::ranges::any_of(plain.soundEntries, namesItWhole)) return false;
+    const auto chunkBytes = [&](std::uint64_t chunk) { return file.subspan(chunk, length); };
+    return std::ranges::any_of(plain.soundChunks, [&](std::uint64_t other) {
+        return other != entry.chunk && bytes.Holds(other, length) &&
+               std::ranges::equal(chunkBytes(other), chunkBytes(entry.chunk));
+    });
+}
+
 void AppendSamples(ConstByteSpan file, std::uint64_t chunk, std::uint32_t bytes,
                    std::vector<std::int16_t>& samples) {
     for (std::uint64_t at = chunk + kChunkHeader; at + 2 <= chunk + kChunkHeader + bytes; at += 2)
@@ -1426,7 +1476,7 @@ PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file) {
         if (entry.named == Named::Dropped) continue;
         // A chunk whose header gives another size may be either.
         const std::optional<std::uint32_t> bytes = EntrysSoundBytes(entry, file);
-        if (!bytes || entry.chunk > unnamed) {
+        if (!bytes || entry.chunk > unnamed || NamesACopyInFrontOfAnUnnamedChunk(plain, entry, file)) {
             sound.isWhole = false;
             break;
         }
@@ -1452,7 +1502,7 @@ PlainSound StreamSoundInFileOrder(const PlainAvi& plain, ConstByteSpan file) {
     for (const PlainEntry* entry : entries) {
         std::optional<std::uint32_t> bytes = EntrysSoundBytes(*entry, file);
         if (!bytes) bytes = HeadersSoundBytes(entry->chunk, file);
-        if (!bytes || entry->chunk > unnamed) {
+        if (!bytes || entry->chunk > unnamed || NamesACopyInFrontOfAnUnnamedChunk(plain, *entry, file)) {
             sound.isWhole = false;
             break;
         }

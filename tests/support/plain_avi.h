@@ -170,6 +170,11 @@ struct PlainAvi {
     /// into which no frame entry points: a reader takes them from those chunks' movie lists beside
     /// the frames of the entries that it reads.
     std::size_t framesOfRiffsThatNoEntryNames = 0;
+    /// Where super index entries lost standard indexes, the entries of the video stream's standard
+    /// indexes that the movie lists hold and that no super index entry names, apart from copies of
+    /// those read before: a reader that takes them for the lost ones keeps a frame's place for each,
+    /// as it does for each entry of the indexes that it reads.
+    std::size_t framesOfIndexesThatNoSuperIndexNames = 0;
     /// The last RIFF chunk claims more bytes than the file holds; or the file holds more than its
     /// RIFF chunks, and ends inside a chunk, as a writer that stopped leaves it.
     bool endsBeforeRiffSizes = false;
@@ -181,6 +186,11 @@ struct PlainAvi {
     /// place, with those that entries name whose headers are damaged and the frames that entries of
     /// unread records stand for.
     std::size_t MostFrames() const;
+    /// The most frames that a reader may give: as many as `MostFrames`, or where the super index
+    /// lost standard indexes, one for each entry of those that it names and of those that the movie
+    /// lists hold beside them. A reader that takes those indexes need not, so no frame is asked for
+    /// by them.
+    std::size_t MostFramesGiven() const;
     std::size_t UnnamedSoundChunks() const;
     /// Where the first whole sound chunk that no entry names stands, or the first chunk whose id is
     /// damaged that no entry names and that holds no frame, which may be the sound's; the file's end

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <utility>
 
 #include "editor/engine/media/avi_format.h"
@@ -351,25 +352,42 @@ bool IsKnownByItsType(const Chunk& chunk) {
 /// Whether the chunk has a type that an AVI file's RIFF chunks have.
 bool HasRiffType(const Chunk& chunk) { return chunk.type == "AVI " || chunk.type == "AVIX"; }
 
+/// A place that an `idx1` entry can name, with the id and size that it gives the chunk there.
+struct NamedPlace {
+    ChunkId id;
+    std::uint64_t at = 0;
+    std::uint32_t size = 0;
+};
+
+/// Calls `visit` with each place that the `idx1` entries can name, in their order, until it returns
+/// true, and says whether it did. Writers count an entry's offset from the movie list's "movi" code
+/// or from the file's start, and a damaged file can't say which, so each entry names both places.
+template <std::predicate<const NamedPlace&> Visit>
+bool AnyPlaceNamed(ConstByteSpan entries, const Chunk& movie, Visit visit) {
+    for (FieldReader fields(entries); fields.Remaining() >= avi::kIdx1EntryBytes;) {
+        NamedPlace place;
+        place.id = fields.Code();
+        fields.Skip(4);  // The flags.
+        const std::uint64_t offset = fields.U32();
+        place.size = fields.U32();
+        for (const std::uint64_t base : {movie.body(), std::uint64_t{0}}) {
+            place.at = base + offset;
+            if (visit(place)) return true;
+        }
+    }
+    return false;
+}
+
 /// Whether one of the `idx1` entries that start at `from` names a chunk of the movie list by its id,
 /// place and size, its offset counted from the "movi" code or from the file's start.
 bool EntriesNameChunksOf(const CNoBufferingFile& file, const Chunk& movie, std::uint64_t from) {
     Bytes entries(kEntriesThatTellAnIndex * avi::kIdx1EntryBytes);
     entries.resize(file.ReadAt(from, entries));
-    for (FieldReader fields(entries); fields.Remaining() >= avi::kIdx1EntryBytes;) {
-        const ChunkId id = fields.Code();
-        fields.Skip(4);  // The flags.
-        const std::uint64_t offset = fields.U32();
-        const std::uint32_t size = fields.U32();
-        for (const std::uint64_t base : {movie.body(), std::uint64_t{0}}) {
-            const std::optional<Chunk> named = ReadChunk(file, base + offset);
-            if (named && named->position >= movie.firstChild() && named->position < movie.end() &&
-                (named->id == id || named->isList(id)) && named->size == size) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return AnyPlaceNamed(entries, movie, [&](const NamedPlace& place) {
+        const std::optional<Chunk> named = ReadChunk(file, place.at);
+        return named && named->position >= movie.firstChild() && named->position < movie.end() &&
+               (named->id == place.id || named->isList(place.id)) && named->size == place.size;
+    });
 }
 
 // A movie list known by its type alone, its id damaged, starts as one does: with a whole stream's
@@ -827,21 +845,16 @@ private:
     std::optional<Chunk> ChunkOverTheIndex(const Chunk& movie, std::uint64_t index,
                                            ConstByteSpan entries) const {
         std::optional<Chunk> furthest;
-        for (FieldReader fields(entries); fields.Remaining() >= avi::kIdx1EntryBytes;) {
-            const ChunkId id = fields.Code();
-            fields.Skip(4);  // The flags.
-            const std::uint64_t offset = fields.U32();
-            const std::uint32_t size = fields.U32();
-            for (const std::uint64_t base : {movie.body(), std::uint64_t{0}}) {
-                const std::uint64_t at = base + offset;
-                if (at < movie.firstChild() || at >= index || at + kChunkHeaderBytes + size <= index)
-                    continue;
-                const std::optional<Chunk> named = ReadWholeChunk(m_file, at);
-                if (named && named->id == id && named->size == size &&
-                    (!furthest || named->end() > furthest->end()))
-                    furthest = named;
-            }
-        }
+        AnyPlaceNamed(entries, movie, [&](const NamedPlace& place) {
+            const std::uint64_t at = place.at;
+            if (at < movie.firstChild() || at >= index || at + kChunkHeaderBytes + place.size <= index)
+                return false;
+            const std::optional<Chunk> named = ReadWholeChunk(m_file, at);
+            if (named && named->id == place.id && named->size == place.size &&
+                (!furthest || named->end() > furthest->end()))
+                furthest = named;
+            return false;  // Every entry is looked at.
+        });
         return furthest;
     }
 

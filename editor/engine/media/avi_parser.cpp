@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "editor/engine/media/avi_outline.h"
+#include "editor/engine/media/frame_copies.h"
 #include "editor/engine/media/index_check.h"
 #include "editor/engine/media/movie_walk.h"
 #include "editor/engine/media/no_buffering_file.h"
@@ -757,6 +758,9 @@ struct ListedIndexes {
     /// By each index's place, the most entries that the super index gives it: by its size, or by
     /// its duration, whichever allows more.
     std::map<std::uint64_t, std::uint32_t> listedEntries;
+    /// Some entry names no standard index of the stream: a place outside the movie lists, one named
+    /// before, or one that holds none.
+    bool lostAnIndex = false;
 };
 
 /// The most entries that a super index entry of `size` and `duration` gives its standard index.
@@ -793,12 +797,14 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
         const auto list = chunk ? ListOfIndex(movieLists, chunk->position) : std::nullopt;
         if (!list) {
             wasDamaged = true;
+            listed.lostAnIndex = true;
             continue;
         }
         listed.namesAPlace = true;
         const Chunk index = WithItsEntries(file, *chunk, movieLists[*list], wasDamaged);
         if (!StartsStandardIndex(file, index, header->chunkId)) {
             wasDamaged = true;
+            listed.lostAnIndex = true;
             continue;
         }
         named.insert(index.position);
@@ -818,6 +824,16 @@ ChunkId IndexedChunkId(const CNoBufferingFile& file, const Chunk& index) {
     return fields.Code();
 }
 
+/// Whether the chunk is a standard index: by its id, or, where damage took the id, by a header that
+/// names a stream's chunks and entries that name that stream's chunks, as a writer left it.
+bool IsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk, const MovieStreams& streams) {
+    if (chunk.id[0] == 'i' && chunk.id[1] == 'x') return true;
+    if (chunk.id == "LIST" || IsFrameChunk(chunk.id, streams) || IsSoundChunk(chunk.id, streams))
+        return false;
+    const ChunkId id = IndexedChunkId(file, chunk);
+    return (IsFrameChunk(id, streams) || IsSoundChunk(id, streams)) && StartsStandardIndex(file, chunk, id);
+}
+
 /// Where entries that zeros or garbage took leave a super index naming no place, the standard
 /// indexes of the video stream that the movie lists hold still index their RIFF chunks, as a writer
 /// left them: each is taken as the super index would have listed it, as long as its own size says.
@@ -828,7 +844,7 @@ void ListStandardIndexesOfTheMovieLists(const CNoBufferingFile& file, std::span<
     std::set<std::uint64_t> named;
     for (const Chunk& movie : movieLists) {
         for (const Chunk& chunk : ListMovieChunks(file, movie, {}, streams).chunks) {
-            if (chunk.id[0] != 'i' || chunk.id[1] != 'x') continue;
+            if (!IsStandardIndex(file, chunk, streams)) continue;
             const ChunkId id =
                 IsFrameChunk(listed.chunkId, streams) ? listed.chunkId : IndexedChunkId(file, chunk);
             if (!IsFrameChunk(id, streams) || !StartsStandardIndex(file, chunk, id)) continue;
@@ -874,6 +890,65 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
     }
 }
 
+/// Whether the entry of nonzero size names a whole chunk of its id and size at its place.
+bool NamesItsWholeChunk(const CNoBufferingFile& file, const NamedChunk& entry) {
+    if (entry.chunk.size == 0) return false;
+    const std::optional<Chunk> chunk = ReadWholeChunk(file, entry.chunk.position);
+    return chunk && chunk->id == entry.id && chunk->size == entry.chunk.size;
+}
+
+/// Whether some entry of the listed standard indexes names a whole chunk of its id and size.
+bool NamesAWholeChunk(const CNoBufferingFile& file, const ListedIndexes& listed,
+                      std::span<const Chunk> movieLists) {
+    std::vector<StandardIndex> indexes;
+    std::vector<NamedChunk> entries;
+    bool ignored = false;
+    ReadOpenDmlIndexes(file, listed, movieLists, {}, indexes, entries, ignored);
+    return std::ranges::any_of(entries,
+                               [&](const NamedChunk& entry) { return NamesItsWholeChunk(file, entry); });
+}
+
+/// Where a super index entry lost the place of its standard index, moved by bytes lost or gained
+/// before it or with its header damaged, the standard indexes that the movie lists hold and that no
+/// entry names still index their RIFF chunks as the writer left them: each is taken beside those
+/// that the super index names, so that a frame that only it names is read at its place.
+void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Chunk> movieLists,
+                                const MovieStreams& streams, ListedIndexes& listed, bool& wasDamaged) {
+    ListedIndexes own{.chunkId = listed.chunkId};
+    bool ignored = false;
+    ListStandardIndexesOfTheMovieLists(file, movieLists, streams, own, ignored);
+    const auto isListed = [&](const Chunk& index) {
+        return std::ranges::any_of(listed.chunks, [&](const Chunk& chunk) {
+            return index.position < chunk.end() && chunk.position < index.end();
+        });
+    };
+    // A sound index whose header zeros took says nothing of its kind but its id: "ix", then the
+    // number of its stream.
+    const auto isOfAnotherStream = [&](const Chunk& index) {
+        const int number = streams.video;
+        return index.id[2] != '0' + number / 10 || index.id[3] != '0' + number % 10;
+    };
+    std::erase_if(own.chunks, isListed);
+    std::erase_if(own.chunks, isOfAnotherStream);
+    // Bytes lost or gained in front of a movie list move its chunks away from every place that its
+    // indexes give: where none of them names a whole chunk, the list is walked.
+    std::vector<Chunk> added;
+    for (std::size_t list = 0; list < movieLists.size(); ++list) {
+        ListedIndexes ofTheList{.chunkId = own.chunkId, .listedEntries = own.listedEntries};
+        std::ranges::copy_if(own.chunks, std::back_inserter(ofTheList.chunks), [&](const Chunk& index) {
+            return ListOfIndex(movieLists, index.position) == list;
+        });
+        if (ofTheList.chunks.empty() || !NamesAWholeChunk(file, ofTheList, movieLists)) continue;
+        added.insert(added.end(), ofTheList.chunks.begin(), ofTheList.chunks.end());
+    }
+    for (const Chunk& index : added) {
+        listed.chunks.push_back(index);
+        listed.listedEntries.emplace(index.position, own.listedEntries.at(index.position));
+        wasDamaged = true;
+    }
+    std::ranges::sort(listed.chunks, {}, &Chunk::position);
+}
+
 /// Whether the standard indexes give a frame of the first RIFF chunk, a whole chunk that they name,
 /// that no entry of `idx1Frames` names: one that a copy over the next entry, or a lost entry, took.
 /// A zero-sized entry of `idx1` names no chunk, whatever place it gives: where the standard index
@@ -888,11 +963,8 @@ bool NamesAFrameThatIdx1Lost(const CNoBufferingFile& file, const ListedIndexes& 
     for (const IndexEntry& frame : idx1Frames)
         if (frame.size != 0) named.insert(frame.position);
     return std::ranges::any_of(entries, [&](const NamedChunk& entry) {
-        if (entry.chunk.size == 0 || !LiesInRiffOf(movieLists, 0, entry.chunk.position) ||
-            named.contains(entry.chunk.position))
-            return false;
-        const std::optional<Chunk> chunk = ReadWholeChunk(file, entry.chunk.position);
-        return chunk && chunk->id == entry.id && chunk->size == entry.chunk.size;
+        return LiesInRiffOf(movieLists, 0, entry.chunk.position) && !named.contains(entry.chunk.position) &&
+               NamesItsWholeChunk(file, entry);
     });
 }
 
@@ -1549,6 +1621,8 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
             return true;
         }
         if (listsOwn && listsOwn->namesAPlace) videoIndexes = std::move(listsOwn);
+    } else if (videoIndexes->lostAnIndex) {
+        AddTheMovieListsOwnIndexes(file, outline.movieLists, index.streams, *videoIndexes, wasDamaged);
     }
     const auto soundIndexes = isRead && hasSoundIndex ? ListStandardIndexes(file, *headers.audio->superIndex,
                                                                             outline.movieLists, wasDamaged)
@@ -1643,6 +1717,36 @@ bool IsCutChunk(const CNoBufferingFile& file, std::uint64_t position) {
     return chunk && LooksLikeChunkId(chunk->id) && chunk->body() + chunk->size > fileBytes;
 }
 
+/// The walked frames but for copies that stand between two movie lists: a writer puts every frame
+/// into a movie list, and a DV frame chunk outside them, in front of a RIFF chunk that follows, whose
+/// bytes are those of a frame that the index gives or that the walk found before it, is a copy that a
+/// program that copied bytes within the file left there: it shows no moment of its own. The walk
+/// trusts no list's size, and the lists' ends are where their chunks end, so a frame of a writer
+/// that stopped before it set a list's size stands inside its list.
+std::vector<IndexEntry> WithoutCopiesBetweenLists(const CNoBufferingFile& file, const AviContents& contents,
+                                                  std::span<const Chunk> movieLists,
+                                                  std::span<const IndexEntry> walked) {
+    const auto isBetweenLists = [&](const IndexEntry& frame) {
+        const auto isInside = [&](const Chunk& list) {
+            return list.position < EndOf(frame) && frame.position < list.end();
+        };
+        return std::ranges::none_of(movieLists, isInside) &&
+               std::ranges::any_of(movieLists,
+                                   [&](const Chunk& list) { return list.position >= EndOf(frame); });
+    };
+    std::vector<IndexEntry> frames;
+    for (const IndexEntry& frame : walked) {
+        const auto isItsCopy = [&](const IndexEntry& original) {
+            return original.position != frame.position && HoldTheSameBytes(file, original, frame);
+        };
+        const bool isCopy =
+            !contents.holdsReferences && isBetweenLists(frame) &&
+            (std::ranges::any_of(contents.frames, isItsCopy) || std::ranges::any_of(frames, isItsCopy));
+        if (!isCopy) frames.push_back(frame);
+    }
+    return frames;
+}
+
 /// Adds the chunks that follow the last ones indexed, when an index ends before the file does.
 /// A chunk in a list that the index was checked against is not added: where no entry kept it, the
 /// index gave another in its place. Nor is one behind `idx1`, which ends the movie data of a file
@@ -1678,7 +1782,8 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
     // has ended: a chunk there is no frame, whichever RIFF chunk holds it.
     if (isLastListIndexed) limits.end = std::min(limits.end, lastList.end());
     const WalkedChunks walked = WalkMovieChunks(file, from, streams, limits);
-    AppendFrom(framesFrom, walked.frames, contents.frames, checkedTo.framesToAdd);
+    AppendFrom(framesFrom, WithoutCopiesBetweenLists(file, contents, outline.movieLists, walked.frames),
+               contents.frames, checkedTo.framesToAdd);
     AppendFrom(soundFrom, walked.audioChunks, contents.audioChunks);
     const auto found = std::span(contents.frames).subspan(indexedFrames);
     return {.foundFrames = !found.empty(),
@@ -1702,7 +1807,7 @@ std::uint32_t CountOfSuperIndex(const CNoBufferingFile& file, const Chunk& super
 bool HoldsStandardIndex(const CNoBufferingFile& file, const Chunk& movie, const MovieStreams& streams) {
     const ListedChunks listed = ListMovieChunks(file, movie, {}, streams);
     return std::ranges::any_of(listed.chunks,
-                               [](const Chunk& chunk) { return chunk.id[0] == 'i' && chunk.id[1] == 'x'; });
+                               [&](const Chunk& chunk) { return IsStandardIndex(file, chunk, streams); });
 }
 
 // A writer ends each RIFF chunk with the index of its chunks: `idx1` behind the first movie list,

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
 #include <ranges>
+#include <unordered_map>
 
 #include "dv/dif.h"
+#include "editor/engine/media/frame_copies.h"
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/reference_format.h"
 #include "platform/bytes.h"
@@ -584,10 +587,13 @@ public:
         }
         return within;
     }
-    /// Whether the walk read every byte from `begin` up to `end` that could hide a chunk of the stream.
-    bool WasRead(std::uint64_t begin, std::uint64_t end) const {
-        return std::ranges::none_of(
-            m_hiding, [&](const ByteRange& range) { return range.begin < end && begin < range.end; });
+    /// Whether the walk read every byte from `begin` up to `end` that could hide a chunk of the stream,
+    /// or one of `leastBytes` past its header.
+    bool WasRead(std::uint64_t begin, std::uint64_t end, std::uint32_t leastBytes = 0) const {
+        return std::ranges::none_of(m_hiding, [&](const ByteRange& range) {
+            return range.begin < end && begin < range.end &&
+                   range.end - range.begin >= kChunkHeaderBytes + std::uint64_t{leastBytes};
+        });
     }
 
     /// Of a stream of DV frames, a frame's bytes; 0 for any other.
@@ -684,7 +690,10 @@ public:
         heldBefore -= std::min(heldBefore, copies.size());
         std::size_t takers = 0;
         for (std::size_t entry = 0; entry < entries.size(); ++entry) takers += !HasItsEmptyChunk(entry);
-        if (heldBefore + hidden.shown > takers) heldBefore -= SetCopiesAside();
+        // An entry that names a chunk another entry names too repeats that frame, and takes no chunk
+        // of its own: the counts of entries and chunks then even out though a copy stands among them.
+        if (heldBefore + hidden.shown > takers - std::min(takers, EntriesThatNameAChunkAgain()))
+            heldBefore -= SetCopiesAside();
         const std::size_t shown = heldBefore + hidden.shown;
         m_room = shown > takers ? shown - takers : 0;
         const std::size_t all = shown + hidden.filling;
@@ -755,8 +764,7 @@ private:
                 std::vector<std::size_t>& copies = copiesAt[*length];
                 for (auto chunk = run; chunk != runEnd; ++chunk) {
                     const std::size_t original = m_held.StartingAt(m_held[*chunk].position - *length);
-                    if (original != kNone && m_held.IsNamed(original) &&
-                        HoldTheSameBytes(m_held[original], m_held[*chunk]))
+                    if (original != kNone && m_held.IsNamed(original) && IsCopy(*chunk, original))
                         copies.push_back(*chunk);
                 }
             }
@@ -782,8 +790,7 @@ private:
             const std::size_t original = before - 1;
             if (!m_held.IsNamed(original) || m_held.IsUnclaimed(original)) continue;
             ++tried;
-            if (HoldTheSameBytes(m_held[original], m_held[chunk]))
-                return m_held[chunk].position - m_held[original].position;
+            if (IsCopy(chunk, original)) return m_held[chunk].position - m_held[original].position;
         }
         return std::nullopt;
     }
@@ -804,21 +811,10 @@ private:
         }
     }
 
-    /// Whether the two chunks hold the same bytes, their headers too.
-    bool HoldTheSameBytes(const IndexEntry& a, const IndexEntry& b) const {
-        if (a.size != b.size) return false;
-        // A frame's first blocks differ from every other frame's in its time code: most chunks that
-        // are no copies are told apart by them, before the whole is read.
-        constexpr std::uint64_t kFirstBytes = 512;
-        const std::uint64_t bytes = kChunkHeaderBytes + std::uint64_t{a.size};
-        for (const std::uint64_t length : {std::min(bytes, kFirstBytes), bytes}) {
-            std::vector<std::uint8_t> first(length);
-            std::vector<std::uint8_t> second(length);
-            if (m_file.ReadAt(a.position, first) != length || m_file.ReadAt(b.position, second) != length ||
-                first != second)
-                return false;
-        }
-        return true;
+    /// Whether the held chunk `copy` is a copy of the held chunk `original`: one test for a stretch
+    /// written twice and for a lone copy.
+    bool IsCopy(std::size_t copy, std::size_t original) const {
+        return IsCopyOf(m_file, Beside(copy), Beside(original));
     }
 
     /// How many named chunks in front of an unnamed one are compared with it: a stretch written
@@ -829,6 +825,7 @@ private:
     /// another entry names, and its entry stands in the file's order. A zero-sized frame entry out of
     /// that order, at the start of a chunk of the stream that holds bytes and that no other entry
     /// names, is that chunk's entry, its size lost and its place in the index moved: it names the chunk.
+    /// So it does where the chunk's id is damaged too: the entry names the chunk's very place.
     void NameChunksOfLostSizes() {
         if (!m_isFrames) return;
         // Of each entry, the place that the next entry of nonzero size names.
@@ -842,8 +839,7 @@ private:
             NamedChunk& named = m_entries[entry];
             if (Repeats(entry) && StandsOutOfOrder(named.chunk.position, before, after[entry])) {
                 const std::size_t chunk = m_held.StartingAt(named.chunk.position);
-                if (chunk != kNone && m_held[chunk].size != 0 && !m_held.IsNamed(chunk) &&
-                    !m_held.IsUnclaimed(chunk)) {
+                if (chunk != kNone && m_held[chunk].size != 0 && !m_held.IsNamed(chunk)) {
                     named.chunk.size = m_held[chunk].size;
                     m_named[entry] = chunk;
                     m_held.Name(chunk);
@@ -1003,6 +999,29 @@ private:
         }
     }
 
+    /// A gap of entries that name no chunk, as `MendGap` settles it: its entries from `first` up to
+    /// `last`, the chunks `before` and `after` that the entries around it name, and the chunks that
+    /// its entries may choose from.
+    struct Gap {
+        std::size_t first = 0;
+        std::size_t last = 0;
+        std::size_t before = kNone;
+        std::size_t after = 0;
+        /// The first chunk behind `before`.
+        std::size_t from = 0;
+        bool isHole = false;
+        /// The list's bytes between `before` and `after`.
+        std::uint64_t begin = 0;
+        std::uint64_t end = 0;
+        std::vector<std::size_t> choices;
+        /// The first of `choices` that the entries have not passed over.
+        std::size_t next = 0;
+        /// How many of the frames that the gap's entries give are chunks chosen for them.
+        std::size_t chosen = 0;
+        /// The place of the last chunk that an entry of the gap took as the one it names.
+        std::optional<std::uint64_t> ownReached;
+    };
+
     // The chunks that no entry names in a hole where entries whose ids were zeroed stand are their
     // frames before any other gap's: the room that they fill is kept for their hole, in the index's
     // order while it lasts, so that a chunk dropped beside an entry out of order elsewhere does not
@@ -1021,69 +1040,92 @@ private:
     }
 
     void KeepRoomForRuns(bool isOfDeletedEntries) {
-        ForEachGap(
-            [](std::size_t) {},
-            [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
-                std::size_t copies) {
-                const std::size_t from = before == kNone ? 0 : before + 1;
-                if (!IsHole(first, last, before, after)) return;
-                const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
-                const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
-                const std::size_t free = FreeIn(from, after);
-                // A run with no entry of its own in the gap takes the chunks that the walk found in
-                // its hole. Where it found none between two named chunks, and each stretch that it
-                // could not read there is a chunk of the size of the one before, the run stands for
-                // those stretches.
-                // So it does beside the chunks found there, behind the last named chunk too, where each
-                // such stretch lost its header, so that the frame there holds its place.
-                const bool standsForUnreadChunks =
-                    first == last && before != kNone && (after != m_held.Count() || free > 0) &&
-                    AreUnreadChunksOfSize(begin, end, m_held[before].size) &&
-                    (free == 0 || HaveUnreadChunksLostTheirHeaders(begin, end));
-                const bool isRead = !standsForUnreadChunks && (first == last || m_held.WasRead(begin, end));
-                // The gap's own entries take theirs first, and a dropped frame that repeats
-                // the one before holds the place of one; where the hole can't be read, an entry
-                // takes only the chunk under its place.
-                const std::size_t takers = TakersOfTheHole(first, last, copies);
-                const std::size_t taken = isRead ? takers : ChunksUnder(first, last, from, after);
-                const std::size_t zeroed = ZeroedIn(first, last);
-                if ((zeroed == 0) != isOfDeletedEntries) return;
-                // Where a hole between two chunks that entries name holds more chunks than the gap
-                // has entries, entries were deleted from the index: the chunks that the gap's
-                // entries don't take are the hole's own, as a zeroed run's would be. So they are
-                // where the walk read the hole whole and its neighbours stand in order with theirs,
-                // which entries swapped far apart don't: a chunk that an entry out of order left
-                // elsewhere is only a guess beside them, and takes no room that they fill.
-                const bool isBetweenNamed = before != kNone && after != m_held.Count();
-                const bool wereDeleted =
-                    isBetweenNamed && free > takers && (!isRead || StandsInOrderAround(first, last));
-                const std::size_t run = zeroed > 0 ? zeroed : wereDeleted ? free : 0;
-                if (run == 0) return;
-                std::size_t kept = std::min({run, free - std::min(free, taken), m_room});
-                if (isRead) {
-                    m_keptForHoles[last] = kept;
-                } else {
-                    const std::size_t runFrom =
-                        zeroed > 0 ? FirstChunkOfTheRun(first, last, from, after, begin, end) : from;
-                    kept = std::min(kept, FreeIn(runFrom, after));
-                    // A zero-sized entry that the zeros left beside the run is one of it, no dropped
-                    // frame: where the run's chunks have room for it, it takes one of theirs rather
-                    // than repeating the frame before, and gives up the place it held.
-                    const std::size_t hasFree = free - std::min(free, taken);
-                    const std::size_t joining =
-                        zeroed > 0 ? std::min(ZeroedRepeatsIn(first, last),
-                                              std::min(hasFree, FreeIn(runFrom, after)) - kept)
-                                   : 0;
-                    m_joiningRun[last] = joining;
-                    m_room += joining;
-                    kept += joining;
-                    m_lostInUnreadHole[last] = zeroed + joining - std::min(zeroed + joining, hasFree);
-                    m_unreadHoles.emplace_back(runFrom, after);
-                    m_roomOfUnreadHoles += kept;
-                    m_wasMended |= kept > 0;
-                }
-                m_room -= kept;
-            });
+        ForEachGap([](std::size_t) {},
+                   [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
+                       std::size_t copies) {
+                       if (!IsHole(first, last, before, after)) return;
+                       const Gap hole{.first = first,
+                                      .last = last,
+                                      .before = before,
+                                      .after = after,
+                                      .from = before == kNone ? 0 : before + 1,
+                                      .isHole = true,
+                                      .begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]),
+                                      .end = after == m_held.Count() ? m_lists.end : m_held[after].position};
+                       KeepRoomForTheRunIn(hole, copies, isOfDeletedEntries);
+                   });
+    }
+
+    /// Keeps the room that the hole's run of zeroed entries, or of entries deleted from it, fills.
+    void KeepRoomForTheRunIn(const Gap& hole, std::size_t copies, bool isOfDeletedEntries) {
+        const std::size_t free = FreeIn(hole.from, hole.after);
+        const bool isRead = !StandsForUnreadChunks(hole, free) &&
+                            (hole.first == hole.last || m_held.WasRead(hole.begin, hole.end));
+        // The gap's own entries take theirs first, and a dropped frame that repeats the one before
+        // holds the place of one; where the hole can't be read, an entry takes only the chunk under
+        // its place.
+        const std::size_t takers = TakersOfTheHole(hole.first, hole.last, copies);
+        const std::size_t taken = isRead ? takers : ChunksUnder(hole.first, hole.last, hole.from, hole.after);
+        const std::size_t zeroed = ZeroedIn(hole.first, hole.last);
+        if ((zeroed == 0) != isOfDeletedEntries) return;
+        const std::size_t run = zeroed > 0 ? zeroed : WereDeletedFrom(hole, free, takers, isRead) ? free : 0;
+        if (run == 0) return;
+        const std::size_t hasFree = free - std::min(free, taken);
+        std::size_t kept = std::min({run, hasFree, m_room});
+        if (isRead) {
+            m_keptForHoles[hole.last] = kept;
+        } else {
+            kept = KeepRoomInTheUnreadHole(hole, hasFree, zeroed, kept);
+        }
+        m_room -= kept;
+    }
+
+    // A run with no entry of its own in the gap takes the chunks that the walk found in its hole.
+    // Where it found none between two named chunks, and each stretch that it could not read there is
+    // a chunk of the size of the one before, the run stands for those stretches. So it does beside
+    // the chunks found there, behind the last named chunk too, where each such stretch lost its
+    // header, so that the frame there holds its place. `free`: the hole's chunks that are surely the
+    // stream's.
+    bool StandsForUnreadChunks(const Gap& hole, std::size_t free) const {
+        return hole.first == hole.last && hole.before != kNone &&
+               (hole.after != m_held.Count() || free > 0) &&
+               AreUnreadChunksOfSize(hole.begin, hole.end, m_held[hole.before].size) &&
+               (free == 0 || HaveUnreadChunksLostTheirHeaders(hole.begin, hole.end));
+    }
+
+    // Where a hole between two chunks that entries name holds more chunks than the gap has entries,
+    // entries were deleted from the index: the chunks that the gap's entries don't take are the
+    // hole's own, as a zeroed run's would be. So they are where the walk read the hole whole and its
+    // neighbours stand in order with theirs, which entries swapped far apart don't: a chunk that an
+    // entry out of order left elsewhere is only a guess beside them, and takes no room that they fill.
+    bool WereDeletedFrom(const Gap& hole, std::size_t free, std::size_t takers, bool isRead) const {
+        const bool isBetweenNamed = hole.before != kNone && hole.after != m_held.Count();
+        return isBetweenNamed && free > takers && (!isRead || StandsInOrderAround(hole.first, hole.last));
+    }
+
+    /// Keeps the room of a run in a hole that the walk could not read, up to `kept` chunks of the
+    /// `hasFree` that the hole's entries leave, and says how many it kept.
+    std::size_t KeepRoomInTheUnreadHole(const Gap& hole, std::size_t hasFree, std::size_t zeroed,
+                                        std::size_t kept) {
+        const std::size_t runFrom = zeroed > 0 ? FirstChunkOfTheRun(hole.first, hole.last, hole.from,
+                                                                    hole.after, hole.begin, hole.end)
+                                               : hole.from;
+        kept = std::min(kept, FreeIn(runFrom, hole.after));
+        // A zero-sized entry that the zeros left beside the run is one of it, no dropped frame: where
+        // the run's chunks have room for it, it takes one of theirs rather than repeating the frame
+        // before, and gives up the place it held.
+        const std::size_t joining = zeroed > 0
+                                        ? std::min(ZeroedRepeatsIn(hole.first, hole.last),
+                                                   std::min(hasFree, FreeIn(runFrom, hole.after)) - kept)
+                                        : 0;
+        m_joiningRun[hole.last] = joining;
+        m_room += joining;
+        kept += joining;
+        m_lostInUnreadHole[hole.last] = zeroed + joining - std::min(zeroed + joining, hasFree);
+        m_unreadHoles.emplace_back(runFrom, hole.after);
+        m_roomOfUnreadHoles += kept;
+        m_wasMended |= kept > 0;
+        return kept;
     }
 
     /// How many entries of holes that the walk could not read find no chunk there, the hole holding
@@ -1166,12 +1208,15 @@ private:
     }
 
     /// Whether the walk could not read some bytes from `begin` up to `end`, each stretch of them as
-    /// long as a chunk of `size`.
+    /// long as a chunk of `size`, or, for DV frames, holding such chunks beside another stream's
+    /// chunk whose header was lost with theirs.
     bool AreUnreadChunksOfSize(std::uint64_t begin, std::uint64_t end, std::uint32_t size) const {
         const std::vector<ByteRange> hiding = m_held.HidingIn(begin, end);
         const std::uint64_t bytes = kChunkHeaderBytes + std::uint64_t{size} + size % 2;
+        const bool isDvFrame = m_held.DvFrameBytes() != 0 && size == m_held.DvFrameBytes();
         return !hiding.empty() && std::ranges::all_of(hiding, [&](const ByteRange& range) {
-            return range.end - range.begin == bytes;
+            const std::uint64_t held = range.end - range.begin;
+            return held == bytes || (isDvFrame && held > bytes && held % bytes >= kChunkHeaderBytes);
         });
     }
 
@@ -1239,133 +1284,90 @@ private:
         return namesAPlace && holdsAChunk;
     }
 
+    /// The smallest size of a sound chunk that the entries from `first` up to `last` give: 0 for
+    /// frames, whose entries' sizes may be what is damaged, and where an entry gives none.
+    std::uint32_t LeastSizeIn(std::size_t first, std::size_t last) const {
+        if (m_isFrames) return 0;
+        std::uint32_t least = std::numeric_limits<std::uint32_t>::max();
+        for (std::size_t entry = first; entry < last; ++entry)
+            least = std::min(least, m_entries[entry].chunk.size);
+        return first == last ? 0 : least;
+    }
+
     /// Settles the entries from `first` up to `last`, none of which names a chunk, that lie between
     /// the entries that name chunk `before` and chunk `after` (kNone: the list's start; the count of
     /// chunks: its end).
     /// `copies`: entries right behind the one that names `before` that name it again.
     void MendGap(std::size_t first, std::size_t last, std::size_t before, std::size_t after,
                  std::size_t copies) {
-        const std::size_t from = before == kNone ? 0 : before + 1;
-        const bool isHole = IsHole(first, last, before, after);
-        if (isHole && TakeMovedChunks(first, last, from, after)) return;
-        std::vector<std::size_t> choices;
-        if (isHole) {
-            for (std::size_t chunk : m_held.Unnamed(from, after)) choices.push_back(chunk);
-        } else {
-            for (std::size_t chunk = from; chunk < m_held.Count() && m_held.IsFree(chunk); ++chunk)
-                choices.push_back(chunk);
-            const std::size_t forward = choices.size();
-            for (std::size_t chunk = after; chunk > 0 && m_held.IsFree(chunk - 1); --chunk)
-                choices.push_back(chunk - 1);
-            // The entries that the chunks behind the one before them leave over meant those right
-            // before the chunk after them, in the file's order.
-            const std::size_t takers = TakersIn(first, last);
-            const std::size_t backward =
-                std::min(choices.size() - forward, takers - std::min(takers, forward));
-            std::reverse(choices.begin() + forward, choices.begin() + forward + backward);
-        }
-        const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
-        const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
-        const bool isRead = isHole ? m_held.WasRead(begin, end) : m_held.WasReadWhole();
-        if (isHole && !isRead && IsRunThatNamesNoPlace(first, last, from, after, begin, end)) {
-            TakeTheHoleOfTheRun(first, last, from, after, choices, begin, end);
+        Gap gap{.first = first,
+                .last = last,
+                .before = before,
+                .after = after,
+                .from = before == kNone ? 0 : before + 1,
+                .isHole = IsHole(first, last, before, after)};
+        if (gap.isHole && TakeMovedChunks(first, last, gap.from, after)) return;
+        gap.choices = ChoicesFor(gap);
+        gap.begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
+        gap.end = after == m_held.Count() ? m_lists.end : m_held[after].position;
+        // Unread bytes too few to hold the chunk of any of the gap's entries hide none of them.
+        const bool isRead =
+            gap.isHole ? m_held.WasRead(gap.begin, gap.end, LeastSizeIn(first, last)) : m_held.WasReadWhole();
+        if (gap.isHole && !isRead &&
+            IsRunThatNamesNoPlace(first, last, gap.from, after, gap.begin, gap.end)) {
+            TakeTheHoleOfTheRun(first, last, gap.from, after, gap.choices, gap.begin, gap.end);
             return;
         }
         // Bytes that the walk could not read hide which chunk a damaged entry meant; but chunks that
         // lie between two entries that name theirs, with no entry between, were dropped from the
         // index wherever the list is damaged.
-        if (!isRead && first != last) choices.clear();
-        const bool mayDrop = isHole && isRead;
-        // The frames that the gap's entries give from here on, and how many of them are chunks
-        // that it chose for them from the list.
+        if (!isRead && first != last) gap.choices.clear();
         const std::size_t shownBefore = m_chunks.size();
-        std::size_t chosen = 0;
-        auto choice = choices.begin();
-        // The place of the last chunk that an entry of the gap took as the one it names.
-        std::optional<std::uint64_t> ownReached;
-        // Takes a chunk at or ahead of `choice`, which stays where it is for the entries before.
-        const auto takeAhead = [&](std::vector<std::size_t>::iterator chunk, bool isShown) {
-            m_held.Take(*chunk);
-            if (isShown) m_chunks.push_back(m_held[*chunk]);
-            chosen += isShown;
-            m_wasMended |= isShown;
-        };
-        // A chunk left over once the entries have theirs is taken only where no entry names it.
-        const auto takeChoice = [&](const IndexEntry* entry, bool isLeftOver = false, bool isShown = true) {
-            // An entry whose size alone is damaged names the start of its chunk: it takes that one,
-            // and the chunks before it stay for the entries and the copies that stand before it.
-            if (isHole && entry && !isLeftOver && entry->size != 0) {
-                const auto own = std::find_if(choice, choices.end(), [&](std::size_t chunk) {
-                    return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) &&
-                           m_held[chunk].position == entry->position;
-                });
-                if (own != choices.end()) {
-                    ownReached = std::max(ownReached.value_or(0), m_held[*own].position);
-                    takeAhead(own, isShown);
-                    return true;
-                }
-            }
-            // So a zeroed entry behind it stands for a chunk behind that place, as a stream's order
-            // in the file is its order in time: a dropped frame before it holds the place of one
-            // before, and a frame of the run taken there would move every frame after it.
-            if (isHole && entry && !isLeftOver && entry->size == 0 && ownReached) {
-                const auto behind = std::find_if(choice, choices.end(), [&](std::size_t chunk) {
-                    return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) &&
-                           m_held[chunk].position > *ownReached;
-                });
-                if (behind != choices.end()) {
-                    takeAhead(behind, isShown);
-                    return true;
-                }
-            }
-            // Its chunk may lie away from its neighbours', beyond either, where entries out of order
-            // put it: it takes that one rather than one between them, which the entries after it may mean.
-            if (entry && !isLeftOver && entry->size != 0) {
-                const std::size_t own = m_held.StartingAt(entry->position);
-                if (own != kNone && m_held.IsFree(own) && !m_held.IsUnclaimed(own) &&
-                    !m_held.IsNamedElsewhere(own) &&
-                    (own < std::min(from, after) || own >= std::max(from, after))) {
-                    // Its place says which it is: it is not one of the chosen that take the file's order.
-                    m_held.Take(own);
-                    if (isShown) m_chunks.push_back(m_held[own]);
-                    m_wasMended |= isShown;
-                    return true;
-                }
-            }
-            for (; choice != choices.end(); ++choice) {
-                if (!m_held.IsFree(*choice) || (isLeftOver && m_held.IsNamedElsewhere(*choice))) continue;
-                const bool isOfItsSize = entry && !isLeftOver && entry->size == m_held[*choice].size;
-                if (m_held.IsUnclaimed(*choice) && !isOfItsSize) continue;
-                m_held.Take(*choice);
-                if (isShown) m_chunks.push_back(m_held[*choice]);
-                chosen += isShown;
-                m_wasMended |= isShown;
-                ++choice;
-                return true;
-            }
-            // Where no chunk of the stream is left for it, a damaged entry between two chunks that
-            // entries name meant one that stands in the stream's place there, whose id is damaged.
-            // So does one at the stream's first or last place, before the first chunk that an entry
-            // names or behind the last: there only a chunk both of the stream's size and side by
-            // side with the chunks around it stands where the stream's would.
-            const bool isBeforeNamed = before == kNone && after != m_held.Count();
-            const bool isBehindNamed = before != kNone && after == m_held.Count();
-            const bool isBetweenNamed = isHole && before != kNone && after != m_held.Count();
-            const bool isAtAnEnd = isHole && (isBeforeNamed || isBehindNamed);
-            if (!entry || isLeftOver || !(isBetweenNamed || isAtAnEnd)) return false;
-            const auto inPlace = std::ranges::find_if(choices, [&](std::size_t chunk) {
-                return m_held.IsFree(chunk) &&
-                       (isBetweenNamed ? m_held.IsInPlace(chunk) : m_held.IsInItsSizesPlace(chunk));
-            });
-            if (inPlace == choices.end()) return false;
-            m_held.Take(*inPlace);
-            m_chunks.push_back(m_held[*inPlace]);
-            m_wasMended = true;
-            return true;
-        };
+        const std::size_t repeats = SettleTheGapsEntries(gap, copies, gap.isHole && isRead);
+        if (gap.isHole && !isRead && last < m_lostInUnreadHole.size())
+            KeepPlacesOfUnreadFrames(last, gap.begin, gap.end, shownBefore);
+        GiveTheRepeatsTheirPlaces(gap, repeats, copies, shownBefore);
+        FillTheHole(gap, isRead);
+        // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
+        // whether entries lie between them or not: those that a dropped frame leaves free too.
+        if (!gap.isHole) gap.chosen += TakeDroppedBeside(gap.choices, last, after);
+        // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
+        // not known: they keep the file's order, which is their order in time.
+        if (gap.chosen == m_chunks.size() - shownBefore) {
+            std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore),
+                                     m_chunks.end(), {}, &IndexEntry::position);
+        }
+    }
+
+    /// The chunks that the gap's entries may take, in the order that they take them: in a hole, the
+    /// chunks in it that no entry names; elsewhere the free chunks behind `before`, then those
+    /// before `after`.
+    std::vector<std::size_t> ChoicesFor(const Gap& gap) const {
+        std::vector<std::size_t> choices;
+        if (gap.isHole) {
+            for (std::size_t chunk : m_held.Unnamed(gap.from, gap.after)) choices.push_back(chunk);
+            return choices;
+        }
+        for (std::size_t chunk = gap.from; chunk < m_held.Count() && m_held.IsFree(chunk); ++chunk)
+            choices.push_back(chunk);
+        const std::size_t forward = choices.size();
+        for (std::size_t chunk = gap.after; chunk > 0 && m_held.IsFree(chunk - 1); --chunk)
+            choices.push_back(chunk - 1);
+        // The entries that the chunks behind the one before them leave over meant those right
+        // before the chunk after them, in the file's order.
+        const std::size_t takers = TakersIn(gap.first, gap.last);
+        const std::size_t backward = std::min(choices.size() - forward, takers - std::min(takers, forward));
+        std::reverse(choices.begin() + forward, choices.begin() + forward + backward);
+        return choices;
+    }
+
+    /// Gives each of the gap's entries its frame, and says how many of them are dropped frames that
+    /// repeat the one before and hold the place of a chunk left over in the hole. `mayDrop`: an
+    /// entry that finds no chunk names none, and leaves room for one.
+    std::size_t SettleTheGapsEntries(Gap& gap, std::size_t copies, bool mayDrop) {
         std::size_t repeats = copies;
-        std::size_t joining = last < m_joiningRun.size() ? m_joiningRun[last] : 0;
-        for (std::size_t entry = first; entry < last; ++entry) {
+        std::size_t joining = gap.last < m_joiningRun.size() ? m_joiningRun[gap.last] : 0;
+        for (std::size_t entry = gap.first; entry < gap.last; ++entry) {
             // A dropped frame leaves no chunk of its own in the list. So the chunks that no entry
             // names, between the neighbours of zeroed entries, are their frames; without one, a
             // zeroed entry repeats the frame before as the format has it.
@@ -1376,7 +1378,7 @@ private:
                     m_wasMended = true;
                     continue;
                 }
-                if (!m_isZeroed[entry] || !takeChoice(&m_entries[entry].chunk)) {
+                if (!m_isZeroed[entry] || !TakeChoice(gap, &m_entries[entry].chunk)) {
                     if (std::ranges::binary_search(m_placelessRepeats, entry))
                         m_shownPlaceless.push_back(m_chunks.size());
                     m_chunks.push_back(m_entries[entry].chunk);
@@ -1384,74 +1386,215 @@ private:
                 }
                 continue;
             }
-            if (TakeFrameCutInside(entry) || takeChoice(&m_entries[entry].chunk) || TakeUnder(entry)) {
+            if (TakeFrameCutInside(entry) || TakeChoice(gap, &m_entries[entry].chunk) || TakeUnder(entry)) {
                 continue;
             } else if (mayDrop && !MayHideItsChunk(m_entries[entry].chunk) &&
                        !WasLostInFront(m_entries[entry].chunk)) {
                 ++m_room;
                 m_wasMended = true;
-            } else if (TakeHiddenFrame(entry, begin, end)) {
+            } else if (TakeHiddenFrame(entry, gap.begin, gap.end)) {
                 continue;
             } else {
                 m_chunks.push_back(m_entries[entry].chunk);
                 m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk) || !IsKnownAsAChunk(m_entries[entry]);
             }
         }
-        if (isHole && !isRead && last < m_lostInUnreadHole.size())
-            KeepPlacesOfUnreadFrames(last, begin, end, shownBefore);
-        // A dropped frame that repeats the one before holds the place of a chunk left over in its
-        // hole: that chunk is no further frame. One whose empty chunk stands at its place holds its
-        // own, and the chunks behind it are the frames that follow.
-        while (isHole && repeats > 0 && takeChoice(nullptr, true, false)) --repeats;
+        return repeats;
+    }
+
+    // A dropped frame that repeats the one before holds the place of a chunk left over in its hole:
+    // that chunk is no further frame. One whose empty chunk stands at its place holds its own, and
+    // the chunks behind it are the frames that follow.
+    // A sound entry copied over the next sound entry is heard in that one's place, as the index has
+    // it. One copied over another stream's entry holds the place of no chunk of the sound: heard, it
+    // would play every later stretch of sound a chunk late, off its pictures.
+    void GiveTheRepeatsTheirPlaces(Gap& gap, std::size_t repeats, std::size_t copies,
+                                   std::size_t shownBefore) {
+        while (gap.isHole && repeats > 0 && TakeChoice(gap, nullptr, true, false)) --repeats;
+        if (!m_isFrames && gap.isHole && repeats > 0)
+            DropRepeatedSound(std::min(repeats, copies), shownBefore);
+    }
+
+    /// A run of zeroed entries in a gap, as it takes the chunks of its hole.
+    struct ZeroedRun {
+        /// The run's entries that have no chunk yet.
+        std::size_t zeroed = 0;
+        /// The run and the gap's own entries stand for every chunk of their hole.
+        bool standsForAll = false;
+        /// The chunks that the run takes are its frames between its neighbours, none of them added.
+        bool standsBetweenItsNeighbours = false;
+    };
+
+    /// Gives the hole's chunks left over to its zeroed run and to the room that dropped frames left;
+    /// what the run does not fill of the room kept for it is room for the gaps that follow.
+    void FillTheHole(Gap& gap, bool isRead) {
         // The room kept for the chunks of deleted entries is theirs, here.
-        const std::size_t zeroedHere = ZeroedIn(first, last);
-        if (zeroedHere == 0 && last < m_keptForHoles.size()) m_room += std::exchange(m_keptForHoles[last], 0);
-        // The room that dropped frames leave goes only to zeroed entries that, with the gap's own,
-        // stand for every chunk of their hole.
-        const bool standsForAll = choices.size() <= zeroedHere + (last - first);
-        // Where no entry names a chunk of the run's hole and its neighbours stand in order with
-        // theirs, the chunks that the run stood for are its frames between them, as its entries
-        // were: the sound, which entries out of order elsewhere may show off by a frame, moves none.
-        const bool standsBetweenItsNeighbours =
-            isHole && isRead && m_held.NoneNamed(from, after) && StandsInOrderAround(first, last);
-        std::size_t zeroed = isHole ? zeroedHere : 0;
-        const auto takeForTheRun = [&](std::size_t& room) {
-            if (!takeChoice(nullptr, true)) return false;
-            if (!standsBetweenItsNeighbours)
-                m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
-            --room;
-            --zeroed;
-            return true;
-        };
+        const std::size_t zeroedHere = ZeroedIn(gap.first, gap.last);
+        if (zeroedHere == 0 && gap.last < m_keptForHoles.size())
+            m_room += std::exchange(m_keptForHoles[gap.last], 0);
+        ZeroedRun run{.zeroed = gap.isHole ? zeroedHere : 0,
+                      // The room that dropped frames leave goes only to zeroed entries that, with
+                      // the gap's own, stand for every chunk of their hole.
+                      .standsForAll = gap.choices.size() <= zeroedHere + (gap.last - gap.first),
+                      // Where no entry names a chunk of the run's hole and its neighbours stand in
+                      // order with theirs, the chunks that the run stood for are its frames between
+                      // them, as its entries were: the sound, which entries out of order elsewhere
+                      // may show off by a frame, moves none.
+                      .standsBetweenItsNeighbours = gap.isHole && isRead &&
+                                                    m_held.NoneNamed(gap.from, gap.after) &&
+                                                    StandsInOrderAround(gap.first, gap.last)};
         // The room kept for a run's hole is the run's own: it takes the hole's first chunks, in the
         // file's order, as the run's frames. Only chunks beyond those take the room that other gaps
         // left, which another run met later in the index may need as much: such chunks are added
         // ones that the sound may move, the run's own are not. Once its own room is filled, the run
         // takes the room that zeroed entries share.
-        std::size_t kept = last < m_keptForHoles.size() ? std::exchange(m_keptForHoles[last], 0) : 0;
-        while (zeroed > 0 && kept > 0 && takeForTheRun(kept)) {
+        std::size_t kept = gap.last < m_keptForHoles.size() ? std::exchange(m_keptForHoles[gap.last], 0) : 0;
+        while (run.zeroed > 0 && kept > 0 && TakeForTheRun(gap, run, kept)) {
         }
-        while (isHole && m_room > 0 && takeChoice(nullptr, true)) {
+        TakeTheRoomOfDroppedFrames(gap);
+        if (kept == 0) TakeTheSharedRoomForTheRun(gap, run);
+        m_room += kept;
+    }
+
+    /// Takes a chunk of the hole for one of the run's entries, out of `room`; says whether it did.
+    bool TakeForTheRun(Gap& gap, ZeroedRun& run, std::size_t& room) {
+        if (!TakeChoice(gap, nullptr, true)) return false;
+        if (!run.standsBetweenItsNeighbours)
+            m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
+        --room;
+        --run.zeroed;
+        return true;
+    }
+
+    /// The room that dropped frames left goes to the chunks left over in the hole.
+    void TakeTheRoomOfDroppedFrames(Gap& gap) {
+        while (gap.isHole && m_room > 0 && TakeChoice(gap, nullptr, true)) {
             m_added.emplace_back(m_chunks.back().position, m_chunks.back().size);
             --m_room;
         }
-        while (zeroed > 0 && kept == 0) {
-            std::size_t* room = m_roomForZeroed > 0                   ? &m_roomForZeroed
-                                : standsForAll && m_roomOfRepeats > 0 ? &m_roomOfRepeats
-                                                                      : nullptr;
-            if (!room || !takeForTheRun(*room)) break;
+    }
+
+    /// The run takes the room that zeroed entries share, then that of dropped frames where it stands
+    /// for every chunk of its hole.
+    void TakeTheSharedRoomForTheRun(Gap& gap, ZeroedRun& run) {
+        while (run.zeroed > 0) {
+            std::size_t* room = m_roomForZeroed > 0                       ? &m_roomForZeroed
+                                : run.standsForAll && m_roomOfRepeats > 0 ? &m_roomOfRepeats
+                                                                          : nullptr;
+            if (!room || !TakeForTheRun(gap, run, *room)) break;
         }
-        // What the run did not fill is room for the gaps that follow.
-        m_room += kept;
-        // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
-        // whether entries lie between them or not: those that a dropped frame leaves free too.
-        if (!isHole) chosen += TakeDroppedBeside(choices, last, after);
-        // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
-        // not known: they keep the file's order, which is their order in time.
-        if (chosen == m_chunks.size() - shownBefore) {
-            std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore),
-                                     m_chunks.end(), {}, &IndexEntry::position);
+    }
+
+    /// Takes a chunk of the gap for `entry`, or, with none or where `isLeftOver`, a chunk left over
+    /// once the entries have theirs, which is taken only where no entry names it. `isShown`: the
+    /// chunk is a frame that the gap gives. Says whether it took one.
+    bool TakeChoice(Gap& gap, const IndexEntry* entry, bool isLeftOver = false, bool isShown = true) {
+        const IndexEntry* own = isLeftOver ? nullptr : entry;
+        if (own && gap.isHole && own->size != 0 && TakeOwnChunkInTheHole(gap, *own, isShown)) return true;
+        if (own && gap.isHole && own->size == 0 && TakeChunkBehindTheOwn(gap, isShown)) return true;
+        if (own && own->size != 0 && TakeOwnChunkAway(gap, *own, isShown)) return true;
+        if (TakeNextChoice(gap, own, isLeftOver, isShown)) return true;
+        return own && TakeChunkInTheStreamsPlace(gap);
+    }
+
+    /// Takes a chunk at or ahead of the gap's next choice, which stays where it is for the entries
+    /// before.
+    void TakeAhead(Gap& gap, std::size_t chunk, bool isShown) {
+        m_held.Take(chunk);
+        if (isShown) m_chunks.push_back(m_held[chunk]);
+        gap.chosen += isShown;
+        m_wasMended |= isShown;
+    }
+
+    // An entry whose size alone is damaged names the start of its chunk: it takes that one, and the
+    // chunks before it stay for the entries and the copies that stand before it.
+    bool TakeOwnChunkInTheHole(Gap& gap, const IndexEntry& entry, bool isShown) {
+        const auto own = std::find_if(gap.choices.begin() + static_cast<std::ptrdiff_t>(gap.next),
+                                      gap.choices.end(), [&](std::size_t chunk) {
+                                          return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) &&
+                                                 m_held[chunk].position == entry.position;
+                                      });
+        if (own == gap.choices.end()) return false;
+        gap.ownReached = std::max(gap.ownReached.value_or(0), m_held[*own].position);
+        TakeAhead(gap, *own, isShown);
+        return true;
+    }
+
+    // So a zeroed entry behind it stands for a chunk behind that place, as a stream's order in the
+    // file is its order in time: a dropped frame before it holds the place of one before, and a
+    // frame of the run taken there would move every frame after it.
+    bool TakeChunkBehindTheOwn(Gap& gap, bool isShown) {
+        if (!gap.ownReached) return false;
+        const auto behind = std::find_if(gap.choices.begin() + static_cast<std::ptrdiff_t>(gap.next),
+                                         gap.choices.end(), [&](std::size_t chunk) {
+                                             return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) &&
+                                                    m_held[chunk].position > *gap.ownReached;
+                                         });
+        if (behind == gap.choices.end()) return false;
+        TakeAhead(gap, *behind, isShown);
+        return true;
+    }
+
+    // Its chunk may lie away from its neighbours', beyond either, where entries out of order put it:
+    // it takes that one rather than one between them, which the entries after it may mean.
+    bool TakeOwnChunkAway(const Gap& gap, const IndexEntry& entry, bool isShown) {
+        const std::size_t own = m_held.StartingAt(entry.position);
+        if (own == kNone || !m_held.IsFree(own) || m_held.IsUnclaimed(own) || m_held.IsNamedElsewhere(own) ||
+            (own >= std::min(gap.from, gap.after) && own < std::max(gap.from, gap.after)))
+            return false;
+        // Its place says which it is: it is not one of the chosen that take the file's order.
+        m_held.Take(own);
+        if (isShown) m_chunks.push_back(m_held[own]);
+        m_wasMended |= isShown;
+        return true;
+    }
+
+    /// Takes the next free choice of the gap: for an entry, a chunk of the stream or one of its size
+    /// whose stream is not known; left over, one that no entry names elsewhere.
+    bool TakeNextChoice(Gap& gap, const IndexEntry* entry, bool isLeftOver, bool isShown) {
+        for (; gap.next < gap.choices.size(); ++gap.next) {
+            const std::size_t chunk = gap.choices[gap.next];
+            if (!m_held.IsFree(chunk) || (isLeftOver && m_held.IsNamedElsewhere(chunk))) continue;
+            const bool isOfItsSize = entry && entry->size == m_held[chunk].size;
+            if (m_held.IsUnclaimed(chunk) && !isOfItsSize) continue;
+            m_held.Take(chunk);
+            if (isShown) m_chunks.push_back(m_held[chunk]);
+            gap.chosen += isShown;
+            m_wasMended |= isShown;
+            ++gap.next;
+            return true;
         }
+        return false;
+    }
+
+    // Where no chunk of the stream is left for it, a damaged entry between two chunks that entries
+    // name meant one that stands in the stream's place there, whose id is damaged. So does one at
+    // the stream's first or last place, before the first chunk that an entry names or behind the
+    // last: there only a chunk both of the stream's size and side by side with the chunks around it
+    // stands where the stream's would.
+    bool TakeChunkInTheStreamsPlace(const Gap& gap) {
+        const bool isBeforeNamed = gap.before == kNone && gap.after != m_held.Count();
+        const bool isBehindNamed = gap.before != kNone && gap.after == m_held.Count();
+        const bool isBetweenNamed = gap.isHole && gap.before != kNone && gap.after != m_held.Count();
+        const bool isAtAnEnd = gap.isHole && (isBeforeNamed || isBehindNamed);
+        if (!(isBetweenNamed || isAtAnEnd)) return false;
+        const auto inPlace = std::ranges::find_if(gap.choices, [&](std::size_t chunk) {
+            return m_held.IsFree(chunk) &&
+                   (isBetweenNamed ? m_held.IsInPlace(chunk) : m_held.IsInItsSizesPlace(chunk));
+        });
+        if (inPlace == gap.choices.end()) return false;
+        m_held.Take(*inPlace);
+        m_chunks.push_back(m_held[*inPlace]);
+        m_wasMended = true;
+        return true;
+    }
+
+    /// Drops the last `count` of the sound chunks that entries repeated in front of the gap's own, which
+    /// start at `shownBefore`: a writer gives each stretch of sound once.
+    void DropRepeatedSound(std::size_t count, std::size_t shownBefore) {
+        const auto end = m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore);
+        m_chunks.erase(end - static_cast<std::ptrdiff_t>(count), end);
+        m_wasMended = true;
     }
 
     /// Whether the entries from `first` up to `last` are zero-sized ones that zeroed bytes left of a
@@ -1554,7 +1697,11 @@ private:
     // those are its chunks, and the chunks that lie in the bytes that the distance spans in front of
     // the first of them are the copy's, no chunks of the stream.
     bool TakeMovedChunks(std::size_t first, std::size_t last, std::size_t from, std::size_t after) {
-        if (last - first < kEntriesThatShowAMove || ZeroedIn(first, last) > 0) return false;
+        // Entries of no stream that zeros left behind the stream's last entry stand for chunks behind
+        // its last chunk: where the moved entries leave none free there, they stand for none, and the
+        // gap's entries are read at their distance.
+        const std::size_t zeroedBehind = last == m_entries.size() ? m_zeroedBehind : 0;
+        if (last - first < kEntriesThatShowAMove || ZeroedIn(first, last) > zeroedBehind) return false;
         for (std::size_t entry = first; entry < last; ++entry) {
             if (Repeats(entry)) return false;
         }
@@ -1591,12 +1738,25 @@ private:
             tryChunk(chunk, tried);
         for (std::size_t chunk = next, tried = 0; chunk > from && tried < kMovesTried; --chunk)
             tryChunk(chunk - 1, tried);
-        if (moved.empty()) return false;
+        if (moved.empty() ||
+            (zeroedBehind > 0 && HasFreeChunkIn(EndOfChunk(m_held[moved.back()]), m_lists.end)))
+            return false;
         const IndexEntry& firstMoved = m_held[moved.front()];
+        // How far bytes written in moved the chunks; none where bytes lost moved them back.
+        const std::uint64_t distance =
+            firstMoved.position > lead.position ? firstMoved.position - lead.position : 0;
+        // A frame chunk that an entry names is read where it stands: a writer's frames of a still
+        // picture hold the same bytes, so equal bytes alone don't mark a frame as a copy.
+        if (distance > 0 && !m_isFrames) TakeWhatTheEntryBeforeMeant(first, from, distance, moved.front());
         std::size_t copied = 0;
         for (std::size_t chunk = from; chunk < moved.front(); ++chunk) {
-            const bool isInTheCopy =
-                m_held[chunk].position >= lead.position && EndOfChunk(m_held[chunk]) <= firstMoved.position;
+            const IndexEntry& held = m_held[chunk];
+            // The bytes may have been written in at another stream's chunk in front of the first
+            // entry's place: a chunk there that the distance holds is theirs where it is a copy.
+            const bool isInTheCopy = EndOfChunk(held) <= firstMoved.position &&
+                                     (held.position >= lead.position ||
+                                      (!m_isFrames && EndOfChunk(held) - held.position <= distance &&
+                                       m_held.IsFree(chunk) && IsACopy(chunk)));
             if (isInTheCopy && m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk)) {
                 m_held.Take(chunk);
                 ++copied;
@@ -1609,6 +1769,49 @@ private:
         m_room -= std::min(m_room, copied);
         m_wasMended = true;
         return true;
+    }
+
+    // Bytes written in at a sound chunk's place move that chunk by their length, and the entry that
+    // names the place names what was written there instead. Where that is a copy of a sound chunk of
+    // the same size, the entry names a whole chunk and stands, in front of the gap of entries that the
+    // bytes moved: the copy would be heard, and every sound chunk behind it a frame late.
+    // Where the gap moved by `distance` and the entry in front of it, moved as far, names a free chunk
+    // of its size in front of the gap's first, while the chunk that it names where it stands holds the
+    // same bytes as another of the stream's, the entry is one that the bytes moved, and that chunk is
+    // the copy. A chunk that is no copy stays the entry's, though bytes written in behind it may give
+    // a free chunk at that distance.
+    //
+    //   entries   3   4   5   6             entries   3   4   5   6
+    //   file      3   x'  4   5   6    ->   read      3   4   5   6
+    void TakeWhatTheEntryBeforeMeant(std::size_t first, std::size_t from, std::uint64_t distance,
+                                     std::size_t firstMoved) {
+        if (first == 0 || from == 0 || m_named[first - 1] != from - 1 || m_chunks.empty()) return;
+        const IndexEntry& named = m_held[from - 1];
+        if (m_chunks.back().position != named.position) return;
+        const std::size_t meant = m_held.At({named.position + distance, named.size});
+        if (meant == kNone || meant < from || meant >= firstMoved || !m_held.IsFree(meant) ||
+            m_held.IsUnclaimed(meant) || !IsACopy(from - 1))
+            return;
+        m_held.Take(meant);
+        m_chunks.back() = m_held[meant];
+    }
+
+    /// Whether one of the chunks around the chunk, among the few nearest of its size on either side,
+    /// holds the same bytes.
+    bool IsACopy(std::size_t chunk) const {
+        const auto isOriginal = [&](std::size_t other, std::size_t& tried) {
+            if (m_held[other].size != m_held[chunk].size || m_held.IsUnclaimed(other)) return false;
+            ++tried;
+            return HoldTheSameBytes(m_file, m_held[other], m_held[chunk]);
+        };
+        for (std::size_t other = chunk, tried = 0; other > 0 && tried < kMovesTried; --other) {
+            if (isOriginal(other - 1, tried)) return true;
+        }
+        for (std::size_t other = chunk + 1, tried = 0; other < m_held.Count() && tried < kMovesTried;
+             ++other) {
+            if (isOriginal(other, tried)) return true;
+        }
+        return false;
     }
 
     /// One entry's place names a free chunk at some distance by chance; two at the same distance
@@ -1629,8 +1832,9 @@ private:
         std::size_t& lost = m_lostInUnreadHole[last];
         const std::size_t shownBeforeThese = m_chunks.size();
         std::vector<IndexEntry> kept;
-        for (const ByteRange& range :
-             isCountExact ? m_held.HidingApartIn(begin, end) : m_held.HidingIn(begin, end)) {
+        const std::vector<ByteRange> stretches =
+            isCountExact ? m_held.HidingApartIn(begin, end) : m_held.HidingIn(begin, end);
+        for (const ByteRange& range : stretches) {
             if (lost == 0) break;
             const auto covers = [&](const IndexEntry& frame) {
                 return frame.position < range.end && range.begin < EndOfChunk(frame);
@@ -1657,11 +1861,57 @@ private:
                 KeepUnreadFrame(range.begin, bytes, lost, kept);
                 continue;
             }
-            if (bytes % frame != 0 || bytes / frame > lost) continue;
-            for (std::uint64_t at = range.begin; at < range.end; at += frame)
-                KeepUnreadFrame(at, frame, lost, kept);
+            const std::vector<std::uint64_t> places =
+                FramesInStretch(range, frame, lost, stretches.size() == 1);
+            for (const std::uint64_t at : places) KeepUnreadFrame(at, frame, lost, kept);
         }
         PutAmongTheGapsFrames(kept, shownBefore);
+    }
+
+    // A stretch of a whole number of frames, no more than are lost, holds those frames. One of DV
+    // frames that is not also holds another stream's chunk whose header and entry the damage took,
+    // such as a sound chunk between two pictures; its frames are those whose first DV blocks stand
+    // in their places, counted from either end of the stretch. Where none shows and the stretch is
+    // the hole's only one, its frames lie up to the chunk behind it, as a picture lies in front of
+    // the next chunk. `frame`: a frame's bytes, header included. Returns the frames' places, in order.
+    std::vector<std::uint64_t> FramesInStretch(const ByteRange& range, std::uint64_t frame, std::size_t lost,
+                                               bool isAlone) const {
+        const std::uint64_t bytes = range.end - range.begin;
+        const std::uint64_t slots = bytes / frame;
+        std::vector<std::uint64_t> places;
+        if (bytes % frame == 0) {
+            if (slots > lost) return places;
+            for (std::uint64_t slot = 0; slot < slots; ++slot) places.push_back(range.begin + slot * frame);
+            return places;
+        }
+        const std::uint32_t dvFrame = m_held.DvFrameBytes();
+        const bool isDvFrame =
+            dvFrame != 0 && frame == kChunkHeaderBytes + std::uint64_t{dvFrame} + dvFrame % 2;
+        if (!isDvFrame || bytes % frame < kChunkHeaderBytes) return places;
+        const auto isApart = [&](std::uint64_t at) {
+            return std::ranges::all_of(
+                places, [&](std::uint64_t place) { return at >= place + frame || place >= at + frame; });
+        };
+        for (std::uint64_t slot = 0; slot < slots; ++slot) {
+            for (const std::uint64_t at : {range.begin + slot * frame, range.end - (slot + 1) * frame}) {
+                if (places.size() < lost && isApart(at) && ShowsAFrameAt(at)) places.push_back(at);
+            }
+        }
+        if (places.empty() && isAlone) {
+            for (std::uint64_t slot = std::min<std::uint64_t>(slots, lost); slot > 0; --slot)
+                places.push_back(range.end - slot * frame);
+        }
+        std::ranges::sort(places);
+        return places;
+    }
+
+    /// Whether a DV frame's header block, or the subcode block behind it where damage took the
+    /// header block, stands behind a chunk header at `at`.
+    bool ShowsAFrameAt(std::uint64_t at) const {
+        std::array<std::uint8_t, kDifBlockIdBytes> id{};
+        if (m_file.ReadAt(at + kChunkHeaderBytes, id) == id.size() && StartsAsAFrame(id)) return true;
+        return m_file.ReadAt(at + kChunkHeaderBytes + kDifBlockBytes, id) == id.size() &&
+               StartsAsAFramesFirstSubcode(id);
     }
 
     /// Adds to `kept` the `bytes` from `begin`, header and pad byte included, as one frame that
@@ -1740,37 +1990,82 @@ private:
         return taken;
     }
 
-    // A DV frame chunk that no entry names whose bytes are those of another frame chunk, one that an
-    // entry names or, where none does, one before it in the file, is a copy of that frame, such as a
-    // program that copied bytes within the file leaves: it shows no moment of its own, so it takes no
-    // frame's place and makes no room for a dropped one. Frames differ in their first DIF blocks,
-    // which hold the time code and the first of the sound, so those are compared first.
+    // A DV frame chunk that no entry names whose bytes are those of a frame chunk before it in the
+    // file is a copy of that frame, such as a program that copied bytes within the file leaves: it
+    // shows no moment of its own, so it takes no frame's place and makes no room for a dropped one.
+    // Of the two, the later is the copy, whether or not an entry names the earlier: an entry that
+    // names the later one may be one whose chunk the copy, put in front of it, moved away. Where
+    // either is alike with the frames beside it, as a still picture's frames and a writer's repeat
+    // of a dropped frame are, or where the chunk stands in the place of an entry that the index lost,
+    // equal bytes mark no copy, and the chunk is a frame whose entry was lost. The chunks are told
+    // apart by a hash of their starts, read once each.
     std::size_t SetCopiesAside() {
         // A record names a frame of its data file, and a copy of one names the same frame again.
         if (!m_isFrames || m_held.DvFrameBytes() == 0) return 0;
-        std::vector<std::size_t> unnamed;
-        for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
-            if (m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk) &&
-                m_held[chunk].position < m_roomEnd)
-                unnamed.push_back(chunk);
+        const std::vector<bool> slotsOfLostEntries = SlotsOfLostEntries();
+        const auto isLookedAt = [&](std::size_t chunk) {
+            return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk) &&
+                   m_held[chunk].position < m_roomEnd && !slotsOfLostEntries[chunk];
+        };
+        const auto chunks = std::views::iota(std::size_t{0}, m_held.Count());
+        if (std::ranges::none_of(chunks, isLookedAt)) return 0;
+        std::vector<std::optional<std::size_t>> hashes(m_held.Count());
+        std::unordered_multimap<std::size_t, std::size_t> starts;
+        for (const std::size_t chunk : chunks) {
+            if (m_held.IsUnclaimed(chunk)) continue;
+            hashes[chunk] = StartHash(m_file, m_held[chunk]);
+            if (hashes[chunk]) starts.emplace(*hashes[chunk], chunk);
         }
-        if (unnamed.empty() || unnamed.size() > kCopiesLookedFor) return 0;
         std::size_t copies = 0;
-        for (const std::size_t chunk : unnamed) {
-            ChunkBytes mine(m_file, m_held[chunk]);
-            bool isCopy = false;
-            for (std::size_t other = 0; other < m_held.Count() && !isCopy; ++other) {
-                const bool mayBeCopied = other != chunk && (m_held.IsNamed(other) || other < chunk) &&
-                                         !m_held.IsUnclaimed(other) &&
-                                         m_held[other].size == m_held[chunk].size;
-                isCopy = mayBeCopied && mine.IsSameAs(m_file, m_held[other]);
-            }
+        for (const std::size_t chunk : chunks) {
+            if (!isLookedAt(chunk) || !hashes[chunk]) continue;
+            const auto [first, last] = starts.equal_range(*hashes[chunk]);
+            const bool isCopy = std::any_of(first, last, [&](const auto& start) {
+                const std::size_t other = start.second;
+                return other < chunk && IsCopy(chunk, other);
+            });
             if (!isCopy || IsNamedByAStandardIndex(m_held[chunk].position)) continue;
             m_held.Take(chunk);
             m_wasMended = true;
             ++copies;
         }
         return copies;
+    }
+
+    /// Of each held chunk, whether it stands alone between the chunks that two entries side by side
+    /// in the index name, in the file's order: there the index lost the entry of a frame of its own,
+    /// whatever its bytes are. A copy put into the list moves the chunks behind it away from their
+    /// entries, and one written over other bytes takes the place of what its entry named.
+    std::vector<bool> SlotsOfLostEntries() const {
+        std::vector<bool> slots(m_held.Count(), false);
+        for (std::size_t entry = 0; entry + 1 < m_entries.size(); ++entry) {
+            const std::size_t before = m_named[entry];
+            const std::size_t after = m_named[entry + 1];
+            if (before != kNone && after == before + 2) slots[before + 1] = true;
+        }
+        return slots;
+    }
+
+    /// The held chunk, with the chunks of the stream beside it in the file.
+    FrameBeside Beside(std::size_t chunk) const {
+        FrameBeside beside{.frame = m_held[chunk]};
+        for (std::size_t at = chunk; at-- > 0 && !beside.before;) {
+            if (!m_held.IsUnclaimed(at)) beside.before = m_held[at];
+        }
+        for (std::size_t at = chunk + 1; at < m_held.Count() && !beside.after; ++at) {
+            if (!m_held.IsUnclaimed(at)) beside.after = m_held[at];
+        }
+        return beside;
+    }
+
+    /// How many entries name a chunk that another entry before them names.
+    std::size_t EntriesThatNameAChunkAgain() const {
+        std::vector<std::size_t> named;
+        for (const std::size_t chunk : m_named) {
+            if (chunk != kNone) named.push_back(chunk);
+        }
+        std::ranges::sort(named);
+        return std::ranges::size(std::ranges::unique(named));
     }
 
     // A copy whose place an entry of a standard index in the lists names, one that the reading did
@@ -1793,42 +2088,6 @@ private:
 
     /// Beyond the entries of the longest standard index that a writer makes.
     static constexpr std::uint64_t kIndexBytesLookedAt = 4 << 20;
-
-    /// A chunk's bytes, read as far as they are compared.
-    class ChunkBytes {
-    public:
-        ChunkBytes(const CNoBufferingFile& file, const IndexEntry& chunk) : m_chunk(chunk) {
-            m_start.resize(std::min<std::uint64_t>(chunk.size, kBytesComparedFirst));
-            m_isRead = file.ReadAt(chunk.position + kChunkHeaderBytes, m_start) == m_start.size();
-        }
-
-        bool IsSameAs(const CNoBufferingFile& file, const IndexEntry& other) {
-            Bytes start(m_start.size());
-            if (!m_isRead || file.ReadAt(other.position + kChunkHeaderBytes, start) != start.size() ||
-                start != m_start)
-                return false;
-            const std::uint64_t rest = m_chunk.size - m_start.size();
-            if (m_rest.empty() && rest > 0) {
-                m_rest.resize(rest);
-                m_isRead = file.ReadAt(m_chunk.position + kChunkHeaderBytes + m_start.size(), m_rest) == rest;
-            }
-            Bytes theirs(rest);
-            return m_isRead &&
-                   file.ReadAt(other.position + kChunkHeaderBytes + m_start.size(), theirs) == rest &&
-                   theirs == m_rest;
-        }
-
-    private:
-        IndexEntry m_chunk;
-        Bytes m_start;
-        Bytes m_rest;
-        bool m_isRead = false;
-    };
-
-    /// More chunks that no entry names than this are no copies but a list whose index is lost.
-    static constexpr std::size_t kCopiesLookedFor = 8;
-    /// The header, subcode, auxiliary and first sound blocks of a DV frame, and a little more.
-    static constexpr std::uint64_t kBytesComparedFirst = 1200;
 
     /// Whether an entry from `pending` on that names no chunk, its size damaged, gives the chunk's
     /// place: that entry takes it, out of order, as its own, and no dropped frame is left there.
@@ -2553,7 +2812,14 @@ private:
         const std::size_t chunk = at != kNone ? at : m_held.Under(place);
         if (chunk == kNone || !m_held.IsFree(chunk) || m_held.IsUnclaimed(chunk)) return kNone;
         const std::uint64_t end = std::max(EndOfChunk(m_held[chunk]), EndOfChunk(place));
-        return m_held.WasRead(std::min(place.position, m_held[chunk].position), end) ? chunk : kNone;
+        if (m_held.WasRead(std::min(place.position, m_held[chunk].position), end)) return chunk;
+        // Bytes put in front of a frame's chunk move it behind its entry's place. Where that place
+        // lies in unread bytes, those of a frame before whose header is damaged, and the chunk that
+        // the walk found behind them covers most of what the entry names, the chunk is the entry's:
+        // too few of those bytes are left in front of it to hide the entry's frame.
+        const bool isPushedBack = m_isFrames && place.position < m_held[chunk].position &&
+                                  m_held.WasRead(m_held[chunk].position, end);
+        return isPushedBack ? chunk : kNone;
     }
 
     const CNoBufferingFile& m_file;
@@ -2656,15 +2922,24 @@ std::size_t ZeroedBehind(const IndexedStreams& index) {
 }
 
 // A writer drops a frame here and there, and one zero-sized entry is such a frame, as the format
-// has it. A run of them is what zeroed bytes leave of a standard index, whose entries have no id.
+// has it. A run of them is what zeroed bytes leave of a standard index, whose entries have no id;
+// but entries that each name the place of the chunk that the frame before them shows are a
+// writer's dropped frames side by side, which repeat that frame, as zeroed bytes leave no entry.
 std::vector<bool> ZeroedEntries(std::span<const NamedChunk> frames) {
     const auto isEmpty = [&](std::size_t entry) {
         return entry < frames.size() && frames[entry].chunk.size == 0;
     };
     std::vector<bool> zeroed(frames.size(), false);
+    std::optional<std::uint64_t> shown;
     for (std::size_t entry = 0; entry < frames.size(); ++entry) {
-        zeroed[entry] = isEmpty(entry) && ((entry > 0 && isEmpty(entry - 1)) || isEmpty(entry + 1) ||
-                                           frames[entry].isBesideZeroedEntries);
+        const NamedChunk& frame = frames[entry];
+        if (!isEmpty(entry)) {
+            shown = frame.chunk.position;
+            continue;
+        }
+        const bool repeatsTheFrameShown = shown == frame.chunk.position && !frame.isBesideZeroedEntries;
+        zeroed[entry] = !repeatsTheFrameShown && ((entry > 0 && isEmpty(entry - 1)) || isEmpty(entry + 1) ||
+                                                  frame.isBesideZeroedEntries);
     }
     return zeroed;
 }

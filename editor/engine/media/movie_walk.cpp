@@ -292,6 +292,19 @@ Chunk WithTheSizeOfTheRecordBefore(const CNoBufferingFile& file, const Chunk& ch
                                                                                             : chunk;
 }
 
+// A record is written as long as its name makes it. A header's size longer than that, which leads
+// on all the same, may hide whole chunks behind the record's own end: the records that follow it,
+// whose chunks the walk would skip. Where a chunk starts right at that end, the record is taken at
+// its own size, and the walk goes on with that chunk.
+template <typename IsChunkAt>
+std::optional<Chunk> HiddenBehindItsOwnRecord(const CNoBufferingFile& file, const Chunk& chunk,
+                                              std::uint64_t end, const IsChunkAt& isChunkAt) {
+    const std::uint32_t size = SizeOfItsOwnRecord(file, chunk, end);
+    if (size == 0 || size >= chunk.size) return std::nullopt;
+    const Chunk asRecord{.id = chunk.id, .size = size, .position = chunk.position};
+    return isChunkAt(asRecord.end()) ? std::optional(asRecord) : std::nullopt;
+}
+
 // A frame chunk whose size leads into bytes that are no chunk, or past the list, while a frame's
 // size leads to the next chunk, is a frame whose header's size was damaged: it is taken at the
 // frame's size, so that the walk goes on with the chunks behind it. A file of reference records
@@ -311,13 +324,16 @@ Chunk WithAFramesSize(const CNoBufferingFile& file, Chunk chunk, std::uint64_t e
         return WithItsOwnRecordsSize(file, chunk, end);
     if (sizes.holdsReferences && !isMendable)
         return WithTheSizeOfTheRecordBefore(file, chunk, end, recordBytes, isIndexed);
-    if (!isMendable || chunk.size == frameBytes) return chunk;
     // A record's own bytes are mostly text: a header of printable bytes there is no chunk unless its
     // id looks like one.
     const auto isChunkAt = [&](std::uint64_t position) {
         const std::optional<Chunk> next = WholeChunkAt(file, position, end);
         return position == end || (next && (LooksLikeChunkId(next->id) || IsStreamChunkId(next->id)));
     };
+    if (sizes.holdsReferences) {
+        if (const auto own = HiddenBehindItsOwnRecord(file, chunk, end, isChunkAt)) return *own;
+    }
+    if (!isMendable || chunk.size == frameBytes) return chunk;
     const bool leadsOn = isChunkAt(chunk.end());
     // The first record has none before it, but the records of a file are of one size: the one behind
     // it gives the size that leads to it. Where none stands behind it, as where the file was cut
@@ -390,6 +406,25 @@ std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64
     return std::nullopt;
 }
 
+bool IsOfAReadStreamWithADamagedType(ChunkId id, const MovieStreams& streams);
+
+/// The first record inside a chunk of the video stream whose size is no record's, or of no stream,
+/// or of a stream read with a type that none of its chunks has, and whose size leads into bytes that
+/// are no chunk: a header made of damaged bytes, such as those that a stretch written twice puts in
+/// front of its copy, which would hide every chunk up to where its size leads.
+std::optional<Chunk> RecordHiddenByADamagedHeader(const CNoBufferingFile& file, const Chunk& chunk,
+                                                  std::uint64_t end, const MovieStreams& streams) {
+    const bool isDamaged =
+        IsFrameChunk(chunk.id, streams)
+            ? !CanBeFrame(chunk.size, streams)
+            : !HasItsOwnMeaning(chunk.id, streams) || IsOfAReadStreamWithADamagedType(chunk.id, streams);
+    if (!isDamaged || GoesOnAt(file, chunk.end(), end)) return std::nullopt;
+    const std::optional<Chunk> hidden =
+        FindNextStreamChunk(file, chunk.position, end, {}, chunk.end() - chunk.position, &streams);
+    const bool isARecord = hidden && IsFrameChunk(hidden->id, streams) && CanBeFrame(hidden->size, streams);
+    return isARecord ? hidden : std::nullopt;
+}
+
 /// The first stream's chunk inside a DV frame's chunk whose size is no frame's and leads into bytes
 /// that are no chunk, where one stands there that the walk can go on from. A header of no stream
 /// that the headers list, whose size leads into such bytes, is damaged bytes in front of a frame
@@ -398,7 +433,7 @@ std::optional<Chunk> ChunkHiddenByAFramesSize(const CNoBufferingFile& file, cons
                                               std::uint64_t end, const MovieStreams& streams) {
     // The ids and sizes are asked first: reading what stands behind the chunk is the costly part,
     // and the walk asks this of every chunk it meets.
-    if (streams.frameSizes.holdsReferences) return std::nullopt;
+    if (streams.frameSizes.holdsReferences) return RecordHiddenByADamagedHeader(file, chunk, end, streams);
     const bool isFrames = IsFrameChunk(chunk.id, streams);
     if (isFrames ? CanBeFrame(chunk.size, streams) : HasItsOwnMeaning(chunk.id, streams)) return std::nullopt;
     if (GoesOnAt(file, chunk.end(), end)) return std::nullopt;
@@ -769,6 +804,37 @@ private:
         }
         m_listed.chunks.push_back(chunk);
         m_position = chunk.end();
+        if (const std::optional<Chunk> inside = ChunkThatALossInsidePulledIn(chunk))
+            m_position = inside->position;
+    }
+
+    // Bytes lost from inside a DV frame that an index names pull the chunks behind it into the
+    // bytes that its size gives, and that size then leads into one of them, where no chunk starts,
+    // though the index's stale entries may name that place. The frame stands at its place as the
+    // index gives it; the walk goes on at the first stream's chunk that stands whole inside those
+    // bytes and runs on past them, rather than lose it behind the frame's size.
+    std::optional<Chunk> ChunkThatALossInsidePulledIn(const Chunk& chunk) const {
+        if (!m_streams || m_streams->frameSizes.holdsReferences || !IsFrameChunk(chunk.id, *m_streams) ||
+            chunk.size != m_streams->frameSizes.frameBytes ||
+            !std::ranges::binary_search(m_landings, chunk.position) || GoesOnAt(m_file, chunk.end(), m_end))
+            return std::nullopt;
+        const std::optional<Chunk> inside =
+            FindNextStreamChunk(m_file, chunk.position + kChunkHeaderBytes, m_end, m_landings,
+                                chunk.end() - chunk.position - kChunkHeaderBytes, &*m_streams);
+        if (!inside || inside->position >= chunk.end() || inside->end() <= chunk.end() ||
+            IsWrittenTwice(chunk, *inside))
+            return std::nullopt;
+        return inside;
+    }
+
+    // Bytes written twice inside a frame, its header among them, leave a copy of the frame's start
+    // inside it, which the bytes behind the copy complete: that is no chunk that a loss pulled in.
+    bool IsWrittenTwice(const Chunk& frame, const Chunk& inside) const {
+        constexpr std::size_t kComparedBytes = kChunkHeaderBytes + 6 * kDifBlockBytes;
+        std::array<std::uint8_t, kComparedBytes> own{};
+        std::array<std::uint8_t, kComparedBytes> copy{};
+        return m_file.ReadAt(frame.position, own) == own.size() &&
+               m_file.ReadAt(inside.position, copy) == copy.size() && own == copy;
     }
 
     const CNoBufferingFile& m_file;

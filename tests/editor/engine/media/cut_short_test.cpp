@@ -2975,6 +2975,25 @@ protected:
                     std::equal(wholeSound.begin(), wholeSound.end(), sound.begin()));
     }
 
+    /// Opens `bytes`, a damaged copy of `whole` in which every chunk stands at the whole file's
+    /// place, and expects the index's damage told with `wholeFrames` whole frames, and every frame
+    /// read as its bytes stand there.
+    void ExpectReadsAsTheBytesStand(const WholeFile& whole, const Bytes& bytes, std::size_t wholeFrames) {
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, wholeFrames, DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(whole.frames));
+        Bytes frame(whole.frames[0].size());
+        for (std::size_t at = 0; at < whole.frames.size(); ++at) {
+            const auto stands = std::span(bytes).subspan(FrameHeader(whole, at) + 8, frame.size());
+            EXPECT_TRUE(engine.ReadFrameDirect(static_cast<int>(at), frame) &&
+                        std::ranges::equal(frame, stands))
+                << at;
+        }
+    }
+
     /// An ffmpeg file with its own interleaved sound chunks, one for each frame.
     WholeFile Ffmpeg305() {
         const fs::path file = MakeClip(m_folder / "ffmpeg.avi", {.frames = 305, .sound = kStereoSound});
@@ -3673,6 +3692,30 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
         file.erase(file.begin() + index, file.begin() + index + 8 + U32At(file, index + 4));
         SetU32(file, 4, file.size() - 8);
     };
+    // Rows whose damage gives the chunk at `header` the id `id` and then does `more`; the index's
+    // damage is told unless `tells` says otherwise.
+    const auto renamedAnd = [](const char* what, const WholeFile& whole, std::size_t header,
+                               const char(&id)[5], std::function<void(Bytes&)> more,
+                               DamagedCopy::Tells tells = true) {
+        return DamagedCopy{what,
+                           &whole,
+                           [=](Bytes& file) {
+                               Rename(file, header, id);
+                               more(file);
+                           },
+                           {},
+                           tells};
+    };
+    // The same, then the sound entry that names the chunk cleared.
+    const auto entryCleared = [=](const char* what, const WholeFile& whole, std::size_t header,
+                                  const char(&id)[5]) {
+        return renamedAnd(what, whole, header, id, [=](Bytes& file) { clearSoundEntry(file, header); });
+    };
+    // The same, then `idx1` taken out: the file is one whose writer stopped before the index.
+    const auto idx1Removed = [=](const char* what, const WholeFile& whole, std::size_t header,
+                                 const char(&id)[5]) {
+        return renamedAnd(what, whole, header, id, removeIdx1, Told::CutShort);
+    };
     // A filler inserted before the 91st sound chunk, a byte of whose id then becomes `damaged`.
     const auto fillerBeforeSound = [&](std::size_t fillerBytes, std::uint8_t damaged) {
         return [=, &ffmpeg](Bytes& file) {
@@ -3688,14 +3731,11 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          [&](Bytes& file) { Rename(file, FrameHeader(ffmpeg, 304), "x0dc"); }},
         // A header whose id, now of neither stream, and size were both damaged: the entry's size
         // leads right to the next chunk, so the chunk is what the entry says, and that is told.
-        {"a frame given the sound's number and a third of its size in a file of two sound streams",
-         &two,
-         [&](Bytes& file) {
-             Rename(file, FrameHeader(two, 30), "01dc");
-             Resize(FrameHeader(two, 30), 40'000)(file);
-         },
-         {},
-         true},
+        renamedAnd("a frame given the sound's number and a third of its size in a file of two sound streams",
+                   two, FrameHeader(two, 30), "01dc",
+                   [&](Bytes& file) {
+                       Resize(FrameHeader(two, 30), 40'000)(file);
+                   }),
         {"the first sound chunk's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, 0), "0xwb"); }},
         {"the last sound chunk's id changed", &ffmpeg,
@@ -3703,58 +3743,21 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
         // Its place, between the two sound chunks that entries name and of their size, makes it the
         // sound's: it is taken, and the chunks behind it keep theirs. Where the other sound stream's
         // entry names the chunk, it stays that stream's.
-        {"a sound chunk's id changed and its entry cleared",
-         &ffmpeg,
-         [&](Bytes& file) {
-             Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
-             clearSoundEntry(file, SoundHeader(ffmpeg, 90));
-         },
-         {},
-         true},
+        entryCleared("a sound chunk's id changed and its entry cleared",
+                     ffmpeg, SoundHeader(ffmpeg, 90), "0xwb"),
         // At the stream's first or last place, its size and its place beside the chunks around it
         // make it the sound's.
-        {"the first sound chunk's id changed and its entry cleared",
-         &ffmpeg,
-         [&](Bytes& file) {
-             Rename(file, SoundHeader(ffmpeg, 0), "0xwb");
-             clearSoundEntry(file, SoundHeader(ffmpeg, 0));
-         },
-         {},
-         true},
-        {"the last sound chunk's id changed and its entry cleared",
-         &quietEnd,
-         [&](Bytes& file) {
-             Rename(file, SoundHeader(quietEnd, lastSound), "0xwb");
-             clearSoundEntry(file, SoundHeader(quietEnd, lastSound));
-         },
-         {},
-         true},
+        entryCleared("the first sound chunk's id changed and its entry cleared",
+                     ffmpeg, SoundHeader(ffmpeg, 0), "0xwb"),
+        entryCleared("the last sound chunk's id changed and its entry cleared",
+                     quietEnd, SoundHeader(quietEnd, lastSound), "0xwb"),
         // Without an index the walk finds it by the same signs. A file that ends with its movie list
         // and holds no index is one whose writer stopped before it wrote the index.
-        {"a sound chunk's id changed, idx1 removed",
-         &ffmpeg,
-         [&](Bytes& file) {
-             Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
-             removeIdx1(file);
-         },
-         {},
-         Told::CutShort},
-        {"the first sound chunk's id changed, idx1 removed",
-         &ffmpeg,
-         [&](Bytes& file) {
-             Rename(file, SoundHeader(ffmpeg, 0), "0xwb");
-             removeIdx1(file);
-         },
-         {},
-         Told::CutShort},
-        {"the last sound chunk's id changed, idx1 removed",
-         &quietEnd,
-         [&](Bytes& file) {
-             Rename(file, SoundHeader(quietEnd, lastSound), "0xwb");
-             removeIdx1(file);
-         },
-         {},
-         Told::CutShort},
+        idx1Removed("a sound chunk's id changed, idx1 removed", ffmpeg, SoundHeader(ffmpeg, 90), "0xwb"),
+        idx1Removed("the first sound chunk's id changed, idx1 removed",
+                    ffmpeg, SoundHeader(ffmpeg, 0), "0xwb"),
+        idx1Removed("the last sound chunk's id changed, idx1 removed",
+                    quietEnd, SoundHeader(quietEnd, lastSound), "0xwb"),
         // Bytes that are no sound leave the sound behind them in step with the frames, and a chunk
         // of the other sound stream may be that stream's: neither is taken.
         {"a chunk of no stream, of a sound chunk's size, inserted before a sound chunk, idx1 removed",
@@ -3782,34 +3785,17 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          },
          {},
          Told::CutShort},
-        {"the other sound stream's chunk's id changed, idx1 removed",
-         &two,
-         [&](Bytes& file) {
-             Rename(file, FindCode(file, "02wb", SoundHeader(two, 5)), "0xwb");
-             removeIdx1(file);
-         },
-         {},
-         Told::CutShort},
+        idx1Removed("the other sound stream's chunk's id changed, idx1 removed",
+                    two, FindCode(two.bytes, "02wb", SoundHeader(two, 5)), "0xwb"),
         // Where a second sound stream is listed, a sound chunk of a size that the other stream's
         // chunks don't have is still known by its size and its place.
-        {"a sound chunk given an unlisted stream's number in a file of two sound streams, idx1 removed",
-         &two,
-         [&](Bytes& file) {
-             Rename(file, SoundHeader(two, 5), "05wb");
-             removeIdx1(file);
-         },
-         {},
-         Told::CutShort},
+        idx1Removed("a sound chunk given an unlisted stream's number in a file of two sound streams, "
+                    "idx1 removed",
+                    two, SoundHeader(two, 5), "05wb"),
         // So is one whose id keeps the video stream's number, or its own with a byte of its type
         // that is no letter: a sound chunk's size and place make it the sound's.
-        {"a sound chunk given the video stream's number, idx1 removed",
-         &ffmpeg,
-         [&](Bytes& file) {
-             Rename(file, SoundHeader(ffmpeg, 90), "00wb");
-             removeIdx1(file);
-         },
-         {},
-         Told::CutShort},
+        idx1Removed("a sound chunk given the video stream's number, idx1 removed",
+                    ffmpeg, SoundHeader(ffmpeg, 90), "00wb"),
         {"a byte of a sound chunk's type made one that no id holds, idx1 removed",
          &ffmpeg,
          [&](Bytes& file) {
@@ -3818,14 +3804,8 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          },
          {},
          Told::CutShort},
-        {"the first sound chunk's id changed in a file of two sound streams, idx1 removed",
-         &two,
-         [&](Bytes& file) {
-             Rename(file, SoundHeader(two, 0), "0xwb");
-             removeIdx1(file);
-         },
-         {},
-         Told::CutShort},
+        idx1Removed("the first sound chunk's id changed in a file of two sound streams, idx1 removed",
+                    two, SoundHeader(two, 0), "0xwb"),
         // A chunk of the other stream before the first sound chunk, of a size that the sound's
         // chunks have, has no sound before it to tell that it is none.
         {"the other sound stream's first chunk's id changed where it comes first and both streams' "
@@ -3872,23 +3852,13 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
              const std::size_t size = SoundHeader(ffmpeg, 90) + 4;
              SetU32(file, size, U32At(file, size) - 1);
          }},
-        {"a sound chunk's id changed, idx1 zeroed",
-         &ffmpeg,
-         [&](Bytes& file) {
-             Rename(file, SoundHeader(ffmpeg, 90), "0xwb");
-             const std::size_t index = FindCode(file, "idx1");
-             std::fill(file.begin() + index, file.begin() + index + 8 + U32At(file, index + 4), 0);
-         },
-         {},
-         true},
-        {"a sound chunk's id changed and its entry cleared in a file of two sound streams",
-         &two,
-         [&](Bytes& file) {
-             Rename(file, SoundHeader(two, 5), "0xwb");
-             clearSoundEntry(file, SoundHeader(two, 5));
-         },
-         {},
-         true},
+        renamedAnd("a sound chunk's id changed, idx1 zeroed", ffmpeg, SoundHeader(ffmpeg, 90), "0xwb",
+                   [&](Bytes& file) {
+                       const std::size_t index = FindCode(file, "idx1");
+                       std::fill(file.begin() + index, file.begin() + index + 8 + U32At(file, index + 4), 0);
+                   }),
+        entryCleared("a sound chunk's id changed and its entry cleared in a file of two sound streams",
+                     two, SoundHeader(two, 5), "0xwb"),
         {"the other sound stream's chunk's id changed beside a sound chunk whose entry is cleared",
          &two,
          [&](Bytes& file) {
@@ -3902,33 +3872,24 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
         // A sound chunk given the video stream's number is no frame by its size: where zeroed entries
         // elsewhere leave frames without an entry, its own entry still names it, and it stays the
         // sound's, so the sound behind it keeps its place.
-        {"a sound chunk given the video stream's number, zeroed bytes over later entries",
-         &ffmpeg,
-         [&](Bytes& file) {
-             Rename(file, SoundHeader(ffmpeg, 90), "00sb");
-             const std::size_t from = Idx1EntryOf(file, 'd', 200) + 13;
-             std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(from), 80, 0);
-         },
-         {},
-         true},
-        {"a sound chunk given the video stream's number, a frame entry's size damaged",
-         &ffmpeg,
-         [&](Bytes& file) {
-             Rename(file, SoundHeader(ffmpeg, 90), "00sb");
-             SetU32(file, Idx1EntryOf(file, 'd', 200) + 12, 128);
-         },
-         {},
-         true},
+        renamedAnd("a sound chunk given the video stream's number, zeroed bytes over later entries",
+                   ffmpeg, SoundHeader(ffmpeg, 90), "00sb",
+                   [&](Bytes& file) {
+                       const std::size_t from = Idx1EntryOf(file, 'd', 200) + 13;
+                       std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(from), 80, 0);
+                   }),
+        renamedAnd("a sound chunk given the video stream's number, a frame entry's size damaged",
+                   ffmpeg, SoundHeader(ffmpeg, 90), "00sb",
+                   [&](Bytes& file) {
+                       SetU32(file, Idx1EntryOf(file, 'd', 200) + 12, 128);
+                   }),
         // So is a frame given the sound's id, of a DV frame's size that no sound entry names, though
         // a sound entry is damaged.
-        {"a frame's id changed to the sound's, a sound entry's size damaged",
-         &ffmpeg,
-         [&](Bytes& file) {
-             Rename(file, FrameHeader(ffmpeg, 150), "01wb");
-             SetU32(file, Idx1EntryOf(file, 'w', 200) + 12, 128);
-         },
-         {},
-         true},
+        renamedAnd("a frame's id changed to the sound's, a sound entry's size damaged",
+                   ffmpeg, FrameHeader(ffmpeg, 150), "01wb",
+                   [&](Bytes& file) {
+                       SetU32(file, Idx1EntryOf(file, 'w', 200) + 12, 128);
+                   }),
         {"a frame's id changed in the second RIFF chunk", &riffs,
          [&](Bytes& file) {
              Rename(file, FrameHeader(riffs, firstInSecondRiff(riffs.frameEnds) + 20), "x0db");
@@ -4027,15 +3988,12 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
              Rename(file, FrameHeader(two, 37), "10dc");
              Resize(FrameHeader(two, 37), 0)(file);
          }},
-        {"a frame's id made another stream's and its size zero, a sound entry moved",
-         &ffmpeg,
-         [&](Bytes& file) {
-             Rename(file, FrameHeader(ffmpeg, 150), "10dc");
-             Resize(FrameHeader(ffmpeg, 150), 0)(file);
-             StreamEntries::Idx1(file, 'w').Move(file, 100, 8);
-         },
-         {},
-         true},
+        renamedAnd("a frame's id made another stream's and its size zero, a sound entry moved",
+                   ffmpeg, FrameHeader(ffmpeg, 150), "10dc",
+                   [&](Bytes& file) {
+                       Resize(FrameHeader(ffmpeg, 150), 0)(file);
+                       StreamEntries::Idx1(file, 'w').Move(file, 100, 8);
+                   }),
         // Bytes inserted before a sound chunk leave the entries behind them stale, naming none by its
         // place and size: the chunk whose id is damaged is still the sound's whose entry names most
         // of it, and neither the filler nor a place inside that chunk is. Behind a longer filler no
@@ -4085,22 +4043,17 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
          true},
         // Its entry made zero-sized names its place alone: the chunk there, whose id was damaged,
         // is the sound of that place, and every picture keeps its sound.
-        {"a sound chunk's id made that of a stream the file does not have and its entry zero-sized",
-         &ffmpeg,
-         [&](Bytes& file) {
-             Rename(file, SoundHeader(ffmpeg, 41), "09wb");
-             StreamEntries::Idx1(file, 'w').Resize(file, 41, 0);
-         },
-         {},
-         true},
-        {"a sound chunk's id made the pictures' stream's with sound's letters and its entry zero-sized",
-         &ffmpeg,
-         [&](Bytes& file) {
-             Rename(file, SoundHeader(ffmpeg, 41), "00wb");
-             StreamEntries::Idx1(file, 'w').Resize(file, 41, 0);
-         },
-         {},
-         true},
+        renamedAnd("a sound chunk's id made that of a stream the file does not have and its entry zero-sized",
+                   ffmpeg, SoundHeader(ffmpeg, 41), "09wb",
+                   [&](Bytes& file) {
+                       StreamEntries::Idx1(file, 'w').Resize(file, 41, 0);
+                   }),
+        renamedAnd("a sound chunk's id made the pictures' stream's with sound's letters and its entry "
+                   "zero-sized",
+                   ffmpeg, SoundHeader(ffmpeg, 41), "00wb",
+                   [&](Bytes& file) {
+                       StreamEntries::Idx1(file, 'w').Resize(file, 41, 0);
+                   }),
     };
     ExpectReads(copies);
 }
@@ -4669,17 +4622,8 @@ TEST_F(DamagedCopies, AnEntryPastTheEndBesideADamagedChunkHeaderIsTold) {
     // Of a header with no id, the walk can't tell a chunk whose size was damaged.
     Resize(FrameHeader(ffmpeg, 100), 0)(bytes);
     StoreLe<std::uint32_t>(&bytes[FrameHeader(ffmpeg, 100)], 0);
-    WriteBytes(DamagedFile(), bytes);
-
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(DamagedFile()));
-    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 305, DamagedFile()));
-    ASSERT_EQ(engine.GetFrameCount(), 305);
-    Bytes frame(ffmpeg.frames[0].size());
-    for (int at = 0; at < 305; ++at) {
-        EXPECT_TRUE(engine.ReadFrameDirect(at, frame) && frame == ffmpeg.frames[at]) << at;
-    }
+    // The damage leaves every frame's own bytes whole.
+    ExpectReadsAsTheBytesStand(ffmpeg, bytes, 305);
 }
 
 // Zeros from inside a frame's idx1 entry's size over the entries behind it, and over the frame's
@@ -4736,17 +4680,7 @@ TEST_F(DamagedCopies, AFrameWhoseEntrysSizeAndChunkHeaderAreBothLostKeepsItsPlac
     // With its first bytes lost too, the frame is no whole frame, and is read as its bytes stand.
     Bytes bytes = ffmpeg.bytes;
     zeros(100, 1, 52, 100)(bytes);
-    WriteBytes(DamagedFile(), bytes);
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(DamagedFile()));
-    EXPECT_EQ(ui.Messages(), Telling(Told::Index, 304, DamagedFile()));
-    ASSERT_EQ(engine.GetFrameCount(), 305);
-    Bytes frame(ffmpeg.frames[0].size());
-    for (int at = 0; at < 305; ++at) {
-        const auto whole = std::span(bytes).subspan(FrameHeader(ffmpeg, at) + 8, frame.size());
-        EXPECT_TRUE(engine.ReadFrameDirect(at, frame) && std::ranges::equal(frame, whole)) << at;
-    }
+    ExpectReadsAsTheBytesStand(ffmpeg, bytes, 304);
 }
 
 // Where no chunk of the sound is left in the movie list and its entries name none, every frame is
@@ -5521,6 +5455,11 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         for (int frame = first; frame < last; ++frame) at.push_back(Idx1EntryOf(file, 'd', frame));
         for (const std::size_t entry : at) std::fill_n(file.begin() + entry, 16, 0);
     };
+    // The idx1 entries from the frame `first`'s up to the frame `last`'s zeroed, the sound's among them.
+    const auto zeroedEntries = [](Bytes& file, int first, int last) {
+        std::fill(file.begin() + Idx1EntryOf(file, 'd', first), file.begin() + Idx1EntryOf(file, 'd', last),
+                  0);
+    };
     // A copy of the `frame`th frame's idx1 entry inserted right behind it, as a writer leaves a
     // frame that it repeated.
     const auto copiedBehind = [](Bytes& file, int frame) {
@@ -5612,8 +5551,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         {"ten frames' entries zeroed in idx1, a later frame's header overwritten",
          &ffmpeg,
          [&](Bytes& file) {
-             std::fill(file.begin() + Idx1EntryOf(file, 'd', 100), file.begin() + Idx1EntryOf(file, 'd', 110),
-                       0);
+             zeroedEntries(file, 100, 110);
              std::mt19937 random(5);
              const std::size_t header = FrameHeader(ffmpeg, 304);
              for (std::size_t at = header; at < header + 8; ++at)
@@ -5629,8 +5567,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          &ffmpeg,
          [&](Bytes& file) {
              droppedAndSwapped(file, StreamEntries::Idx1(file, 'd'));
-             std::fill(file.begin() + Idx1EntryOf(file, 'd', 102), file.begin() + Idx1EntryOf(file, 'd', 111),
-                       0);
+             zeroedEntries(file, 102, 111);
          },
          swappedBack, true},
         {"the 102nd frame's entry sized 0 and swapped with the 101st, nine entries zeroed behind", &ours,
@@ -5664,8 +5601,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              const StreamEntries entries = StreamEntries::Idx1(file, 'd');
              entries.Clear(file, 101);
              SwapEntries(file, entries, 100, 101);
-             std::fill(file.begin() + Idx1EntryOf(file, 'd', 102), file.begin() + Idx1EntryOf(file, 'd', 111),
-                       0);
+             zeroedEntries(file, 102, 111);
          },
          {},
          true},
@@ -5677,8 +5613,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              const StreamEntries entries = StreamEntries::Idx1(file, 'd');
              entries.Name(file, 1, {FrameHeader(ffmpeg, 0) + 224, 0});
              SwapEntries(file, entries, 0, 1);
-             std::fill(file.begin() + Idx1EntryOf(file, 'd', 2), file.begin() + Idx1EntryOf(file, 'd', 19),
-                       0);
+             zeroedEntries(file, 2, 19);
          },
          {},
          true},
@@ -5713,8 +5648,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         {"the 101st frame's entry copied behind it, nine frames' entries zeroed behind", &ffmpeg,
          [&](Bytes& file) {
              copiedBehind(file, 100);
-             std::fill(file.begin() + Idx1EntryOf(file, 'd', 103), file.begin() + Idx1EntryOf(file, 'd', 112),
-                       0);
+             zeroedEntries(file, 103, 112);
          },
          [](std::vector<std::size_t>& order) { order.insert(order.begin() + 101, 100); }, true},
         // A copy over the next entry holds the place of the chunk that the next named. The entry after
@@ -5945,6 +5879,244 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesBesideBytesThatCantBeReadKeepEve
     }
 }
 
+// Where the damage also took the header and the entry of a sound chunk beside the frames whose headers
+// it took, the bytes that the walk can't read are no whole number of frames: the frames among them
+// still hold their places, so that no picture behind them moves and none repeats another at the end.
+TEST_F(DamagedCopies, FramesBesideASoundChunkWhoseHeaderAndEntryAreLostKeepTheirPlaces) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const std::size_t secondRiff = LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix00") + 12]);
+    // A sound chunk of the second RIFF chunk, and the frames right in front of it and behind it.
+    std::size_t behind = secondRiff + 20;
+    std::optional<std::size_t> sound;
+    for (; !sound; ++behind) {
+        for (std::size_t chunk = 0; chunk < riffs.audioEnds.size(); ++chunk) {
+            const std::size_t end = riffs.audioEnds[chunk].first;
+            if (end + end % 2 == FrameHeader(riffs, behind)) sound = chunk;
+        }
+    }
+    --behind;
+    ASSERT_EQ(FrameHeader(riffs, behind - 1) + 8 + riffs.frames[behind - 1].size(),
+              SoundHeader(riffs, *sound));
+    const struct {
+        const char* what;
+        std::size_t frame;
+        std::size_t framesTaken = 1;
+        bool isRandom = false;
+    } cases[] = {
+        {"the header and first block of the frame behind it", behind},
+        {"the headers and first blocks of the two frames behind it", behind, 2},
+        {"random bytes over the header and first block of the frame behind it", behind, 1, true},
+        {"the header and first block of the frame in front of it", behind - 1},
+    };
+    for (const auto& [what, frame, framesTaken, isRandom] : cases) {
+        SCOPED_TRACE(what);
+        Bytes bytes = riffs.bytes;
+        const StreamEntries entries = StreamEntries::Standard(bytes, "ix00");
+        for (std::size_t entry = secondRiff; entry < entries.Count(); ++entry) entries.Clear(bytes, entry);
+        StreamEntries::Standard(bytes, "ix01").Clear(bytes, *sound);
+        const auto lose = [&](std::size_t at, std::size_t count) {
+            if (isRandom) {
+                RandomBytes(bytes, at, count);
+            } else {
+                std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), count, 0);
+            }
+        };
+        lose(SoundHeader(riffs, *sound), 8);
+        for (std::size_t taken = frame; taken < frame + framesTaken; ++taken)
+            lose(FrameHeader(riffs, taken), 88);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(riffs.frames));
+        for (std::size_t taken = frame; taken < frame + framesTaken; ++taken)
+            EXPECT_EQ(engine.GetFramePosition(static_cast<int>(taken)), FrameHeader(riffs, taken));
+        const Frames frames = FramesOf(engine);
+        std::vector<std::size_t> notTheirOwn;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            if ((i < frame || i >= frame + framesTaken) && frames[i] != riffs.frames[i])
+                notTheirOwn.push_back(i);
+        }
+        EXPECT_THAT(notTheirOwn, testing::IsEmpty());
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, riffs.frames.size() - framesTaken, DamagedFile()));
+    }
+}
+
+// So in idx1, where zeros took the entries of frames and sound alike, and the header of a frame with
+// that of the sound chunk behind it.
+TEST_F(DamagedCopies, FramesBesideASoundChunkWhoseHeaderIsLostKeepTheirPlacesWhereIdx1WasZeroed) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const struct {
+        const char* what;
+        std::size_t framesTaken;
+        bool isRandom = false;
+    } cases[] = {
+        {"the header and first block of a frame", 1},
+        {"the headers and first blocks of two frames", 2},
+        {"random bytes over the header and first block of a frame", 1, true},
+    };
+    constexpr std::size_t kFrame = 105;
+    for (const auto& [what, framesTaken, isRandom] : cases) {
+        SCOPED_TRACE(what);
+        Bytes bytes = ffmpeg.bytes;
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(Idx1EntryOf(bytes, 'd', 100)),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(Idx1EntryOf(bytes, 'd', 111)), 0);
+        const auto lose = [&](std::size_t at, std::size_t count) {
+            if (isRandom) {
+                RandomBytes(bytes, at, count);
+            } else {
+                std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), count, 0);
+            }
+        };
+        const std::size_t sound = FrameHeader(ffmpeg, kFrame) + 8 + ffmpeg.frames[kFrame].size();
+        ASSERT_EQ(AsText(bytes).substr(sound, 4), "01wb");
+        lose(sound, 8);
+        for (std::size_t taken = kFrame; taken < kFrame + framesTaken; ++taken)
+            lose(FrameHeader(ffmpeg, taken), 88);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(engine.GetFrameCount(), std::ssize(ffmpeg.frames));
+        for (std::size_t taken = kFrame; taken < kFrame + framesTaken; ++taken)
+            EXPECT_EQ(engine.GetFramePosition(static_cast<int>(taken)), FrameHeader(ffmpeg, taken));
+        const Frames frames = FramesOf(engine);
+        std::vector<std::size_t> notTheirOwn;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const bool isWhole = i < kFrame || i >= kFrame + framesTaken;
+            if (isWhole && (i >= ffmpeg.frames.size() || frames[i] != ffmpeg.frames[i]))
+                notTheirOwn.push_back(i);
+        }
+        EXPECT_THAT(notTheirOwn, testing::IsEmpty());
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, ffmpeg.frames.size() - framesTaken, DamagedFile()));
+    }
+}
+
+// A writer closes its last RIFF chunk with the standard indexes of its chunks. Where damage took
+// their ids, they are still known by what they hold: the file was not cut short, and where no super
+// index lists them, the frames that they name are read as they are where the ids are whole.
+TEST_F(DamagedCopies, StandardIndexesWhoseIdsAreDamagedStillCloseTheFile) {
+    const WholeFile riffs = Ours("ours-riffs", 20'000'000);
+    const std::size_t riff = FindCode(riffs.bytes, "AVIX");
+    const std::size_t movie = FindCode(riffs.bytes, "movi", riff);
+    const std::size_t secondRiff = LoadLe<std::uint32_t>(&riffs.bytes[FindCode(riffs.bytes, "ix00") + 12]);
+    const auto superIndexLost = [](Bytes& file) { std::fill_n(file.begin() + FindCode(file, "indx"), 8, 0); };
+    const auto superIndexOfOneRiff = [](Bytes& file) { SetU32(file, FindCode(file, "indx") + 12, 1); };
+    const auto listHalved = [=](Bytes& file) { SetU32(file, movie - 4, U32At(file, movie - 4) / 2); };
+    const auto swapped = [=](Bytes& file) {
+        SwapEntries(file, StreamEntries::Standard(file, "ix00"), secondRiff + 10, secondRiff + 20);
+    };
+    const struct {
+        const char* what;
+        std::vector<std::function<void(Bytes& file)>> damages;
+    } cases[] = {
+        {"the super index's header lost", {superIndexLost}},
+        {"the super index counting one RIFF chunk", {superIndexOfOneRiff}},
+        {"the super index's header lost, the last movie list's size halved", {superIndexLost, listHalved}},
+        {"the super index counting one RIFF chunk, the last movie list's size halved",
+         {superIndexOfOneRiff, listHalved}},
+        {"the super index's header lost, two entries of the last frame index swapped",
+         {superIndexLost, swapped}},
+    };
+    for (const auto& [what, damages] : cases) {
+        SCOPED_TRACE(what);
+        Bytes bytes = riffs.bytes;
+        for (const auto& damage : damages) damage(bytes);
+        const auto read = [&](const Bytes& file) {
+            WriteBytes(DamagedFile(), file);
+            const RecordingUi ui;
+            CAVIThread engine;
+            EXPECT_TRUE(engine.Open(DamagedFile()));
+            return std::pair(FramesOf(engine), ui.Messages());
+        };
+        const auto [wholeIds, toldWithWholeIds] = read(bytes);
+        ASSERT_EQ(wholeIds.size(), riffs.frames.size());
+        ASSERT_EQ(toldWithWholeIds.size(), 1U);
+        EXPECT_THAT(toldWithWholeIds.front(), testing::Not(testing::HasSubstr(std::string(kCutShort))));
+        // Each index's id changed by a byte, so that no id of either reads as a standard index's.
+        bytes[FindCode(bytes, "ix00", riff) + 1] = 'y';
+        bytes[FindCode(bytes, "ix01", riff)] = 'y';
+        const auto [damagedIds, told] = read(bytes);
+        EXPECT_EQ(told, toldWithWholeIds);
+        EXPECT_TRUE(damagedIds == wholeIds);
+    }
+}
+
+// A writer that drops two frames side by side writes no chunk for either, and two entries of size 0
+// that name the place of the frame before them, which they repeat. They are no run of zeroed entries,
+// and take none of the chunks of the entries behind them that damage took, wherever the bytes among
+// them can or can't be read.
+TEST_F(DamagedCopies, TwoDroppedFramesSideBySideTakeNoChunkOfTheDamagedEntriesBehindThem) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    Bytes dropped = ffmpeg.bytes;
+    // Frames 100 and 101 dropped: their chunks gone, their entries of size 0 at frame 99's place.
+    const auto removeChunk = [&](std::size_t at, std::size_t length) {
+        dropped.erase(dropped.begin() + static_cast<std::ptrdiff_t>(at),
+                      dropped.begin() + static_cast<std::ptrdiff_t>(at + length));
+        const std::size_t index = FindCode(dropped, "idx1");
+        const std::size_t movie = FindCode(dropped, "movi");
+        const std::size_t base = U32At(dropped, index + 16) < movie ? movie : 0;
+        for (std::size_t entry = index + 8; entry + 16 <= index + 8 + U32At(dropped, index + 4);
+             entry += 16) {
+            if (base + U32At(dropped, entry + 8) > at)
+                SetU32(dropped, entry + 8, U32At(dropped, entry + 8) - length);
+        }
+        SetU32(dropped, 4, U32At(dropped, 4) - length);
+        SetU32(dropped, movie - 4, U32At(dropped, movie - 4) - length);
+    };
+    for (const std::size_t frame : {101, 100})
+        removeChunk(FrameHeader(ffmpeg, frame), ffmpeg.frames[frame].size() + 8);
+    const StreamEntries frames = StreamEntries::Idx1(dropped, 'd');
+    const Named shown = frames.Names(dropped, 99);
+    for (const std::size_t frame : {100, 101}) frames.Name(dropped, frame, {shown.position, 0});
+    const std::size_t hole = shown.position + 8 + shown.size;
+    WriteBytes(DamagedFile(), dropped);
+    Frames wholeFrames;
+    Samples wholeSound;
+    {
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        wholeFrames = FramesOf(engine);
+        wholeSound = SoundOf(engine);
+    }
+    ASSERT_EQ(wholeFrames.size(), ffmpeg.frames.size());
+    ASSERT_TRUE(wholeFrames[100] == ffmpeg.frames[99] && wholeFrames[101] == ffmpeg.frames[99]);
+    const struct {
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+    } damages[] = {
+        {"the size of the entry behind them garbled",
+         [&](Bytes& file) { frames.Resize(file, 102, 0x00D3'7A91); }},
+        {"the entry behind them moved by 8", [&](Bytes& file) { frames.Move(file, 102, 8); }},
+        {"the sizes of the two entries behind them garbled",
+         [&](Bytes& file) {
+             frames.Resize(file, 102, 0x00D3'7A91);
+             frames.Resize(file, 103, 0x00D3'7A91);
+         }},
+    };
+    for (const auto& [what, damage] : damages) {
+        for (const bool isUnread : {false, true}) {
+            SCOPED_TRACE(Format("%s%s", what,
+                                isUnread ? ", the header of the sound chunk behind frame 99 garbled" : ""));
+            Bytes bytes = dropped;
+            damage(bytes);
+            if (isUnread) Garble(bytes, hole);
+            WriteBytes(DamagedFile(), bytes);
+            const RecordingUi ui;
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(DamagedFile()));
+            EXPECT_EQ(ui.Messages(), Telling(Told::Index, wholeFrames.size(), DamagedFile()));
+            EXPECT_EQ(engine.GetFrameCount(), std::ssize(wholeFrames));
+            const Frames read = FramesOf(engine);
+            const auto wrong = std::ranges::mismatch(read, wholeFrames);
+            EXPECT_TRUE(wrong.in1 == read.end()) << "from frame " << wrong.in1 - read.begin();
+            if (!isUnread) {
+                EXPECT_TRUE(SoundOf(engine) == wholeSound);
+            }
+        }
+    }
+}
+
 // A dropped frame's entry holds the place of no chunk: where a cut ends idx1 behind such entries, every
 // chunk that the lost entries named still stands in the movie list, and is read from there.
 TEST_F(DamagedCopies, TheChunksBehindAnIdx1CutBehindDroppedFramesAreEachRead) {
@@ -6024,6 +6196,93 @@ TEST_F(CutShort, WavGivesEverySampleBeforeTheCutAndTellsOnce) {
         }
     }
     EXPECT_THAT(m_ui.Messages(), testing::IsEmpty());
+}
+
+// Bytes lost or written twice inside a frame move every chunk behind them, and with them the
+// standard indexes away from the places that the super index gives. Those indexes still stand in
+// their movie lists, each behind its run of frames: an entry whose place and size match a whole
+// frame there gives it. So the frame before the loss, whose header zeros took, the frame that the
+// loss cut inside, and a whole frame in front of bytes written twice, behind an index whose header
+// zeros took, each stand in their places; every other frame is the file's own.
+TEST_F(DamagedCopies, FramesThatAMovedStandardIndexNamesStandInTheirPlaces) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    Bytes laidOut = ReadBytes(WriteAvi("riffs.avi", frames, {.riffLimit = 3'000'000}));
+    SplitStandardIndex(laidOut, FindCode(laidOut, "ix00", FindCode(laidOut, "ix00") + 4), 3);
+    SplitStandardIndex(laidOut, FindCode(laidOut, "ix00"), 2);
+    PutEachIndexBehindItsRun(laidOut);
+    WriteBytes(m_folder / "behind.avi", laidOut);
+    const WholeFile whole = Describe("behind", m_folder / "behind.avi", Standard::Ntsc, frames);
+    CAVIThread wholeEngine;
+    ASSERT_TRUE(wholeEngine.Open(m_folder / "behind.avi"));
+    const Samples wholeSound = SoundOf(wholeEngine);
+    const auto header = [&](std::size_t frame) { return FrameHeader(whole, frame); };
+    const auto nthFrameIndex = [](const Bytes& file, int nth) {
+        std::size_t index = FindCode(file, "ix00");
+        for (int i = 0; i < nth; ++i) index = FindCode(file, "ix00", index + 4);
+        return index;
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+        /// The frames whose bytes the damage changed, which stand where their headers are.
+        std::set<std::size_t> changed;
+        /// Frames whose bytes the damage changed, wherever they are read.
+        std::set<std::size_t> lost = {};
+    } rows[] = {
+        {"frame 1's header and first bytes zeroed, 36,864 bytes lost inside frame 2",
+         [&](Bytes& file) {
+             std::fill_n(file.begin() + header(1), 8 + 100, 0);
+             const auto lost = file.begin() + header(2) + 8 + 40'000;
+             file.erase(lost, lost + 36'864);
+         },
+         {1, 2}},
+        {"the fourth frame index's header zeroed, 1,266 bytes inside the frame behind it written twice",
+         [&](Bytes& file) {
+             const std::size_t index = nthFrameIndex(file, 3);
+             ASSERT_EQ(index + 72, header(35));
+             std::fill(file.begin() + index + 2, file.begin() + index + 24, 0);
+             const std::size_t from = header(35) + 2'751;
+             const Bytes twice(file.begin() + from, file.begin() + from + 1'266);
+             file.insert(file.begin() + from + 1'266, twice.begin(), twice.end());
+         },
+         {35}},
+        // The chunks behind the stray sit 24 bytes behind their entries' places: frame 14's lies
+        // behind the bytes that the walk could not read, frame 13's, and is still its entry's.
+        {"a 16-byte chunk put in between frames 8 and 9, the lists grown, frame 13's header zeroed",
+         [&](Bytes& file) {
+             const Bytes stray = ChunkOf("00dc", Bytes(16, 0x11));
+             file.insert(file.begin() + header(9), stray.begin(), stray.end());
+             const std::size_t movie = FindCode(file, "movi") - 4;
+             SetU32(file, 4, U32At(file, 4) + 24);
+             SetU32(file, movie, U32At(file, movie) + 24);
+             std::fill_n(file.begin() + header(13) + 24, 8, 0);
+         },
+         {},
+         {13}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Bytes bytes = whole.bytes;
+        ASSERT_NO_FATAL_FAILURE(row.damage(bytes));
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(engine.GetFrameCount(), std::ssize(frames));
+        if (engine.GetFrameCount() != std::ssize(frames)) continue;
+        const Frames read = FramesOf(engine);
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            if (row.changed.contains(frame)) {
+                EXPECT_EQ(engine.GetFramePosition(static_cast<int>(frame)), header(frame))
+                    << "frame " << frame;
+            } else if (!row.lost.contains(frame)) {
+                EXPECT_TRUE(read[frame] == frames[frame]) << "frame " << frame;
+            }
+        }
+        EXPECT_TRUE(SoundOf(engine) == wholeSound);
+        EXPECT_TRUE(ui.Showed("The file's index is damaged."));
+    }
 }
 
 }  // namespace

@@ -69,6 +69,15 @@ HeaderPlaces PlacesInTheHeaders(const Bytes& bytes) {
             .firstRecord = FindCode(bytes, "00db", movi)};
 }
 
+/// Where the chunks of one id start in the subject's file, in the file's order.
+std::vector<std::uint64_t> PlacesOf(const Subject& subject, std::string_view id) {
+    std::vector<std::uint64_t> places;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == id) places.push_back(piece.position);
+    }
+    return places;
+}
+
 class DamageCampaign : public MediaTest {
 protected:
     static constexpr std::size_t kReferenceFrames = 40;
@@ -130,7 +139,7 @@ protected:
             return faults;
         }
         const int frames = engine.GetFrameCount();
-        expect(static_cast<std::size_t>(frames) <= plain.MostFrames(),
+        expect(static_cast<std::size_t>(frames) <= plain.MostFramesGiven(),
                Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
                       plain.frameChunks.size()));
         ExpectFramesInPlace(engine, plain, faults);
@@ -683,6 +692,126 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
     EXPECT_THAT(failedByFamily, testing::IsEmpty());
 }
 
+// A copy of a sound chunk written in at a chunk's place moves every chunk behind it, and the entries
+// from there on name places that far in front of their chunks: the entry of the chunk at that place
+// names the copy where the copy has that chunk's size. Neither copy is heard nor costs or adds a
+// frame: the file reads as it does without it, every picture with its own sound. Frame 21's header
+// zeroed and its entry lost leave a zeroed entry behind the index's last: it stands for no frame
+// of the entries that the copy moved.
+TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNorAFrame) {
+    const Subject pal = DescribePalClip();
+    const Subject ntsc = DescribeFfmpegsClip();
+    const struct {
+        const char* what;
+        const Subject& subject;
+        int copied;
+        const char* atId;
+        int at;
+        bool grows;
+        bool losesFrame21;
+    } cases[] = {
+        {"at a sound chunk's place", pal, 30, "01wb", 25, false, false},
+        {"at a sound chunk's place, the lists grown", pal, 3, "01wb", 20, true, false},
+        {"at a frame's place", pal, 5, "00dc", 12, false, false},
+        {"at a frame's place, the lists grown", pal, 33, "00dc", 29, true, false},
+        {"at a frame's place, in front of a frame whose header and entry are lost", ntsc, 30, "00dc", 10,
+         true, true},
+    };
+    for (const auto& [what, subject, copied, atId, at, grows, losesFrame21] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        const auto chunksOf = [&](const char* id) {
+            std::vector<Piece> chunks;
+            for (const Piece& piece : subject.pieces) {
+                if (piece.parent == "movi" && piece.id == id) chunks.push_back(piece);
+            }
+            return chunks;
+        };
+        Bytes without = subject.bytes;
+        if (losesFrame21) {
+            const Piece frame = chunksOf("00dc")[21];
+            std::fill_n(without.begin() + static_cast<std::ptrdiff_t>(frame.position), 1579, std::uint8_t{0});
+            // Its entry taken out of the index, which keeps its length.
+            const std::size_t index = FindCode(without, "idx1");
+            const std::size_t end = index + 8 + U32(without, index + 4);
+            std::size_t entry = index + 8;
+            for (int frames = 0; entry < end; entry += 16)
+                if (AsText(without).substr(entry, 4) == "00dc" && frames++ == 21) break;
+            without.erase(without.begin() + static_cast<std::ptrdiff_t>(entry),
+                          without.begin() + static_cast<std::ptrdiff_t>(entry + 16));
+            without.insert(without.begin() + static_cast<std::ptrdiff_t>(end - 16), 16, std::uint8_t{0});
+        }
+        const Piece copy = chunksOf("01wb")[copied];
+        const std::uint64_t place = chunksOf(atId)[at].position;
+        Bytes with = without;
+        with.insert(with.begin() + static_cast<std::ptrdiff_t>(place),
+                    subject.bytes.begin() + static_cast<std::ptrdiff_t>(copy.position),
+                    subject.bytes.begin() + static_cast<std::ptrdiff_t>(copy.end()));
+        if (grows) {
+            for (const std::uint64_t list : {std::uint64_t{0}, FindCode(with, "movi") - 8})
+                StoreLe<std::uint32_t>(&with[list + 4], U32(with, list + 4) + 8 + copy.size);
+        }
+        const auto read = [&](const Bytes& bytes, const std::string& name) {
+            const fs::path file = m_folder / (name + ".avi");
+            WriteBytes(file, bytes);
+            CAVIThread engine;
+            EXPECT_TRUE(engine.Open(file));
+            return std::pair(FramesOf(engine), SoundOf(engine));
+        };
+        const auto [frames, sound] = read(without, "without-the-copy");
+        const auto [framesWith, soundWith] = read(with, "with-the-copy");
+        EXPECT_EQ(framesWith.size(), frames.size());
+        EXPECT_TRUE(framesWith == frames);
+        EXPECT_TRUE(soundWith == sound);
+        EXPECT_THAT(Judge(subject, with, "sound-copy"), testing::IsEmpty());
+    }
+}
+
+// A writer gives each stretch of sound once. A sound entry copied over the next entry, where that
+// was a frame's, names its chunk twice and holds the place of no chunk of the sound: heard twice, it
+// would play every later stretch of sound a chunk late, off its pictures. The frame is still read.
+TEST_F(DamageCampaign, ASoundEntryCopiedOverAnotherIsNotHeardTwice) {
+    const Subject pal = DescribePalClip();
+    const Subject ntsc = DescribeFfmpegsClip();
+    const struct {
+        const char* what;
+        const Subject& subject;
+        int copied;
+    } cases[] = {
+        {"the first", pal, 0},
+        {"in the middle", pal, 10},
+        {"in the middle, beside sound chunks of two sizes", ntsc, 11},
+    };
+    for (const auto& [what, subject, copied] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        Bytes file = subject.bytes;
+        const std::size_t index = FindCode(file, "idx1");
+        std::vector<std::size_t> soundEntries;
+        for (std::size_t entry = index + 8; entry < index + 8 + U32(file, index + 4); entry += 16) {
+            if (AsText(file).substr(entry, 4) == "01wb") soundEntries.push_back(entry);
+        }
+        const std::size_t from = soundEntries[static_cast<std::size_t>(copied)];
+        const std::size_t over = from + 16;
+        ASSERT_EQ(AsText(file).substr(over, 4), "00dc");
+        std::copy_n(subject.bytes.begin() + static_cast<std::ptrdiff_t>(from), 16,
+                    file.begin() + static_cast<std::ptrdiff_t>(over));
+        const auto read = [&](const Bytes& bytes, const std::string& name) {
+            const fs::path path = m_folder / (name + ".avi");
+            WriteBytes(path, bytes);
+            CAVIThread engine;
+            EXPECT_TRUE(engine.Open(path));
+            return std::pair(FramesOf(engine), SoundOf(engine));
+        };
+        const auto [frames, sound] = read(subject.bytes, "whole");
+        const auto [framesRead, soundHeard] = read(file, "entry-copied");
+        EXPECT_EQ(framesRead.size(), frames.size());
+        EXPECT_TRUE(framesRead == frames);
+        EXPECT_TRUE(soundHeard == sound);
+        EXPECT_THAT(Judge(subject, file, "entry-copied"), testing::IsEmpty());
+    }
+}
+
 // Bytes lost inside a frame chunk of our capture move every chunk behind it back into the frame's
 // bytes, and the standard indexes out of the places that the super indexes give. The frame's header
 // is whole, and the next frame starts inside it: a plain reading counts both, so that a reader that
@@ -982,10 +1111,7 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
             if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
         }
-        std::vector<std::uint64_t> frames;
-        for (const Piece& piece : subject.pieces) {
-            if (piece.id == "00dc") frames.push_back(piece.position);
-        }
+        const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
         ASSERT_EQ(frames.size(), count);
         Bytes file = subject.bytes;
         const auto zero = [&](std::uint64_t from, std::uint64_t to) {
@@ -1034,9 +1160,7 @@ protected:
         for (std::size_t at = index + 8; at + 16 <= m_subject.bytes.size(); at += 16) {
             if (AsText(m_subject.bytes).substr(at, 4) == "00dc") m_frameEntries.push_back(at);
         }
-        for (const Piece& piece : m_subject.pieces) {
-            if (piece.id == "00dc") m_frames.push_back(piece.position);
-        }
+        m_frames = PlacesOf(m_subject, "00dc");
         m_file = m_subject.bytes;
     }
 
@@ -1761,10 +1885,9 @@ TEST_F(DamageCampaign, AnEntryWhoseSizeIsGarbledTakesItsFrameOutOfOrderAndACopyT
         Bytes file = swapped;
         damage(file);
         EXPECT_THAT(Judge(subject, file, "ours-swapped"), testing::IsEmpty());
-        const fs::path damaged = m_folder / "ours-swapped.avi";
-        WriteBytes(damaged, file);
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(damaged));
+        const auto damaged = OpenDamaged(file, "ours-swapped");
+        ASSERT_TRUE(damaged);
+        CAVIThread& engine = damaged->engine;
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
         const Frames read = FramesOf(engine);
         for (std::size_t i = 0; i < read.size(); ++i) {
@@ -1960,10 +2083,7 @@ TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
     const Subject subject = DescribeAReferenceCapture();
     const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
     ASSERT_NE(index, subject.pieces.end());
-    std::vector<std::uint64_t> records;
-    for (const Piece& piece : subject.pieces) {
-        if (piece.id == "00db") records.push_back(piece.position);
-    }
+    const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
     ASSERT_EQ(records.size(), kReferenceFrames);
     const std::uint64_t entries = index->position + 8;
     ASSERT_EQ(U32(subject.bytes, entries + 11 * 16 + 8), records[11]);
@@ -2346,6 +2466,25 @@ TEST_F(DamageCampaign, AFrameThatAStandardIndexNamesWhereIdx1RepeatsTheOneBefore
     EXPECT_THAT(Judge(subject, file, "ours-behind-copied-entry"), testing::IsEmpty());
 }
 
+// Bytes lost inside frame 2 move every index behind it away from the places that the super index
+// gives, so a plain reading takes no index; the first standard index still names frames 0 to 2 at
+// their places. A reader that takes it keeps frame 1, whose header and first bytes zeros took, at
+// its place, so that every picture behind it stays with its sound: one frame more than the whole
+// chunks, which the entries of the indexes that the movie lists hold allow.
+TEST_F(DamageCampaign, AFrameThatAMovedStandardIndexKeepsInPlaceIsNoFrameAdded) {
+    const Subject subject = DescribeOursBehind();
+    Bytes file = subject.bytes;
+    constexpr std::uint64_t kHeader = 8;
+    const std::uint64_t first = FindCode(file, "00db", FindCode(file, "movi"));
+    const std::uint64_t second = first + kHeader + U32(file, first + 4);
+    const std::uint64_t third = second + kHeader + U32(file, second + 4);
+    ASSERT_EQ(AsText(file).substr(third, 4), "00db");
+    std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(second), kHeader + 100, std::uint8_t{0});
+    const auto lost = file.begin() + static_cast<std::ptrdiff_t>(third + kHeader + 40'000);
+    file.erase(lost, lost + 36'864);
+    EXPECT_THAT(Judge(subject, file, "ours-behind-lost"), testing::IsEmpty());
+}
+
 // Where each standard index stands behind its run, a copy of the second RIFF chunk's first index,
 // made before an entry of it was damaged, stands where that chunk's next index stood, which the super
 // index names. The copy is read as the index that it stands for, and its run is read again behind
@@ -2396,10 +2535,7 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
 // that the copy cut, names the record at the copy's end: no frame is read twice.
 TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     const Subject subject = DescribeAReferenceCapture();
-    std::vector<std::uint64_t> records;
-    for (const Piece& piece : subject.pieces) {
-        if (piece.id == "00db") records.push_back(piece.position);
-    }
+    const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
     ASSERT_EQ(records.size(), kReferenceFrames);
     const std::uint64_t from = records[30] - 2571;
     const std::uint64_t to = records.back() + 7;
@@ -2408,10 +2544,9 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
                      file.begin() + static_cast<std::ptrdiff_t>(to));
     file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
     EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
-    CAVIThread engine;
-    WriteBytes(m_folder / "reference-written-twice.avi", file);
-    ASSERT_TRUE(engine.Open(m_folder / "reference-written-twice.avi"));
-    EXPECT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+    const auto damaged = OpenDamaged(file, "reference-written-twice");
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
 }
 
 // A frame chunk's header size one more or less than a frame, or smaller by far, then bytes lost from
@@ -2421,10 +2556,7 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
 // the chunk behind the loss is the next frame's, not this one's.
 TEST_F(DamageCampaign, AFrameCutInsideStandsAtItsEntrysPlace) {
     const Subject subject = DescribePalClip();
-    std::vector<std::uint64_t> frames;
-    for (const Piece& piece : subject.pieces) {
-        if (piece.id == "00dc") frames.push_back(piece.position);
-    }
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
     ASSERT_EQ(frames.size(), 36u);
     const struct {
         const char* what;
@@ -2836,11 +2968,9 @@ TEST_F(DamageCampaign, AFrameKeptForUnreadBytesStandsBetweenTheFramesAroundIt) {
     file.insert(at(copiedAt), copy.begin(), copy.end());
     EXPECT_THAT(Judge(subject, file, "two-sounds-kept-between"), testing::IsEmpty());
 
-    const fs::path damaged = m_folder / "two-sounds-kept-between.avi";
-    WriteBytes(damaged, file);
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(damaged));
+    const auto damaged = OpenDamaged(file, "two-sounds-kept-between");
+    ASSERT_TRUE(damaged);
+    CAVIThread& engine = damaged->engine;
     ASSERT_EQ(engine.GetFrameCount(), 45);
     for (std::size_t frame = kCopiedBefore; frame < whole.frameChunks.size(); ++frame) {
         EXPECT_EQ(engine.GetFramePosition(static_cast<int>(frame)), whole.frameChunks[frame] + copy.size())
@@ -2912,13 +3042,112 @@ TEST_F(DamageCampaign, TheHeadersEndBeforeAMovieListThatACutLeftShort) {
         file[filler + 2] = '^';
         file[first + 1] = 'p';
         EXPECT_THAT(Judge(subject, file, "ours-short-movie-list"), testing::IsEmpty());
-        const fs::path damaged = m_folder / "ours-short-movie-list.avi";
-        WriteBytes(damaged, file);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(damaged));
-        ASSERT_GT(engine.GetFrameCount(), 0);
-        EXPECT_EQ(engine.GetFramePosition(0), first);
+        const auto damaged = OpenDamaged(file, "ours-short-movie-list");
+        ASSERT_TRUE(damaged);
+        ASSERT_GT(damaged->engine.GetFrameCount(), 0);
+        EXPECT_EQ(damaged->engine.GetFramePosition(0), first);
+    }
+}
+
+// A copy of a frame chunk that no entry names shows no moment of its own and takes no frame's place:
+// where an index names one frame twice, which evens out the counts of entries and chunks, and where
+// it stands between two RIFF chunks, whose movie list a lost index leaves to the walk, each copy
+// counted once more before, and every picture behind it played a frame late. Of a frame and its
+// copy, the later is the copy, whichever an entry names.
+TEST_F(DamageCampaign, ACopyOfAFrameChunkTakesNoFramesPlace) {
+    const struct {
+        std::uint64_t seed;
+        int round;
+        std::function<Subject()> describe;
+        const char* shape;
+    } cases[] = {
+        {62344, 92, [this] { return DescribeFfmpegsClip(); },
+         "an index that names one frame twice, a sound entry lost, a copy inserted, the lists grown"},
+        {34263, 69,
+         [this] {
+             return Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal-riffs.avi"), Standard::Pal);
+         },
+         "a copy between RIFF chunks whose super index entry it moved"},
+        // The entry that named the chunk where the copy was put names the copy: the frame that it
+        // copies, which zeroed entries stand for, stays a frame, the earlier of the two.
+        {80, 58, [this] { return DescribeFfmpegsClip(); },
+         "entries zeroed, a copy of a frame they stand for inserted behind it, the lists grown"},
+    };
+    for (const auto& [seed, round, describe, shape] : cases) {
+        SCOPED_TRACE(shape);
+        const Subject subject = describe();
+        UseStandard(subject.standard);
+        const DamagedRound damaged = DamageRound(subject, seed, round);
+        EXPECT_THAT(Judge(subject, damaged.bytes, "copy-" + subject.name), testing::IsEmpty())
+            << ReplayLine(seed, damaged);
+    }
+    UseStandard(Standard::Ntsc);
+}
+
+// A writer of a still picture with silent sound writes frames that are byte for byte alike, side by
+// side, and a clip played in a loop holds each frame again at every turn. Where a frame's entry is
+// lost, its chunk is that frame though other frames hold its bytes: every frame is read in its own
+// place, and none is set aside as a copy.
+TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes) {
+    UseStandard(Standard::Ntsc);
+    constexpr int kFrames = 12;
+    const auto writeClip = [&](const std::string& name, const std::string& picture, int frames) {
+        const fs::path clip = m_folder / (name + ".avi");
+        Ffmpeg("-f lavfi -i " + picture +
+               ":size=720x480:rate=30000/1001 -f lavfi -i anullsrc=r=48000:cl=stereo -frames:v " +
+               std::to_string(frames) + " -shortest -c:v dvvideo -pix_fmt yuv411p -c:a pcm_s16le " +
+               Quoted(clip));
+        return clip;
+    };
+    const auto writeLoop = [&] {
+        const fs::path loop = m_folder / "loop.avi";
+        Ffmpeg("-stream_loop 2 -i " + Quoted(writeClip("turn", "testsrc=decimals=0", kFrames / 3)) +
+               " -c copy " + Quoted(loop));
+        return loop;
+    };
+    // A clip's last frame, whose entry is lost, stands where a copy put behind the last frame would:
+    // in a loop it is told from one only by the headers' count.
+    const struct {
+        const char* name;
+        fs::path file;
+        int alikeFrom;
+        std::vector<int> lost;
+    } files[] = {
+        {"still", writeClip("still", "color=c=gray", kFrames), 1, {0, 5, kFrames - 1}},
+        {"loop", writeLoop(), kFrames / 3, {0, 5}},
+    };
+    for (const auto& [name, path, alikeFrom, lostEntries] : files) {
+        const Subject subject = Describe(name, path, Standard::Ntsc);
+        const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+        ASSERT_EQ(whole.frameChunks.size(), std::size_t{kFrames}) << name;
+        const auto chunkAt = [&](std::uint64_t place) {
+            const auto begin = subject.bytes.begin() + static_cast<std::ptrdiff_t>(place);
+            return Bytes(begin, begin + 8 + U32(subject.bytes, place + 4));
+        };
+        ASSERT_TRUE(chunkAt(whole.frameChunks[0]) == chunkAt(whole.frameChunks[alikeFrom])) << name;
+        const std::size_t idx1 = FindCode(subject.bytes, "idx1");
+        std::vector<std::size_t> frameEntries;
+        for (std::size_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+        }
+        ASSERT_EQ(frameEntries.size(), std::size_t{kFrames}) << name;
+        for (const int lost : lostEntries) {
+            SCOPED_TRACE(Format("%s, the entry of frame %d lost", name, lost));
+            Bytes file = subject.bytes;
+            const auto entry = file.begin() + static_cast<std::ptrdiff_t>(frameEntries[lost]);
+            file.erase(entry, entry + 16);
+            StoreLe<std::uint32_t>(&file[idx1 + 4], U32(file, idx1 + 4) - 16);
+            StoreLe<std::uint32_t>(&file[4], U32(file, 4) - 16);
+            const std::string damagedName = Format("%s-lost-%d", name, lost);
+            EXPECT_THAT(Judge(subject, file, damagedName), testing::IsEmpty());
+            const fs::path damaged = m_folder / (damagedName + ".avi");
+            WriteBytes(damaged, file);
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(damaged));
+            ASSERT_EQ(engine.GetFrameCount(), kFrames);
+            for (int frame = 0; frame < kFrames; ++frame)
+                EXPECT_EQ(engine.GetFramePosition(frame), whole.frameChunks[frame]) << "frame " << frame;
+        }
     }
 }
 

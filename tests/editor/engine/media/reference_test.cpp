@@ -352,6 +352,23 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         const Bytes stray{'0', '0', 'd', 'c', 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         avi.insert(avi.begin() + (RecordOf(avi, 35).data() - avi.data()) - 8, stray.begin(), stray.end());
     };
+    // Frame 2's entry zero-sized and swapped with frame 3's, and record 2's id made one of no
+    // stream: the zero-sized entry, out of order, stands at the start of a record that no other
+    // entry names, and is that record's entry, its size lost.
+    const auto zeroSizedAndSwappedWithItsRecordsIdDamaged = [&](Bytes& avi) {
+        const auto entry = frameEntryOf(avi);
+        StoreLe<std::uint32_t>(&*entry(2) + 12, 0);
+        std::swap_ranges(entry(2), entry(2) + 16, entry(3));
+        *(RecordOf(avi, 2).data() - 8) = ' ';
+    };
+    // Record 7's header size grown to end where record 8's chunk does, and frame 7's entry copied
+    // over frame 8's: record 7 is as long as its name makes it, and both entries name it there.
+    const auto sizeOverTheNextRecordAndCopiedOverTheNext = [&](Bytes& avi) {
+        std::uint8_t* const size = RecordOf(avi, 7).data() - 4;
+        StoreLe<std::uint32_t>(size, 2 * LoadLe<std::uint32_t>(size) + 8);
+        const auto entry = frameEntryOf(avi);
+        std::copy(entry(7), entry(7) + 16, entry(8));
+    };
     const struct {
         const char* what;
         std::function<void(Bytes&)> damage;
@@ -370,6 +387,10 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
          copiedOverTheNextWithTheRecordBehindDamaged, inOrder({0, 1, 2, 3, 4, 5, 5}, 7, 70)},
         {"a stray copy of a later record in front of a damaged one", strayCopyInFrontOfADamagedRecord,
          inOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 40}, 10, 70)},
+        {"an entry zero-sized and swapped with the next, its record's id damaged",
+         zeroSizedAndSwappedWithItsRecordsIdDamaged, inOrder({0, 1, 3, 2}, 4, 70)},
+        {"a record's size over the next record, its entry copied over the next",
+         sizeOverTheNextRecordAndCopiedOverTheNext, inOrder({0, 1, 2, 3, 4, 5, 6, 7, 7}, 9, 70)},
         {"a record zeroed, the one behind it damaged", zeroedWithTheRecordBehindDamaged, inOrder({}, 0, 70)},
         {"a record zeroed, the one behind it damaged, entries swapped far away",
          [&](Bytes& avi) {
@@ -453,6 +474,12 @@ TEST_F(Reference, ARecordBehindADamagedChunkHeaderStillGivesItsFrame) {
 TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamagedToo) {
     const auto recordSize = [](int record, std::uint32_t size) {
         return [=](Bytes& avi) { StoreLe<std::uint32_t>(RecordOf(avi, record).data() - 4, size); };
+    };
+    const auto sizeOverTheNextRecord = [](int record) {
+        return [=](Bytes& avi) {
+            std::uint8_t* const size = RecordOf(avi, record).data() - 4;
+            StoreLe<std::uint32_t>(size, 2 * LoadLe<std::uint32_t>(size) + 8);
+        };
     };
     const auto idx1 = [](Bytes& avi) { return FindCode(avi, "idx1", FindCode(avi, "movi")); };
     const auto idx1Size = [&](std::int64_t change) {
@@ -678,6 +705,17 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         const Bytes copy(avi.begin() + from, avi.begin() + to);
         avi.insert(avi.begin() + to, copy.begin(), copy.end());
     };
+    // The bytes from `from` past the start of record 60's chunk up to `to` past the start of record
+    // 69's chunk written twice, the lists' sizes kept: the copy moves the last sound chunk, behind
+    // record 69, past the list's end and the place that its entry names.
+    const auto lastRecordsWrittenTwice = [](std::ptrdiff_t from, std::ptrdiff_t to) {
+        return [=](Bytes& avi) {
+            const auto begin = RecordOf(avi, 60).data() - 8 + from - avi.data();
+            const auto end = RecordOf(avi, 69).data() - 8 + to - avi.data();
+            const Bytes copy(avi.begin() + begin, avi.begin() + end);
+            avi.insert(avi.begin() + end, copy.begin(), copy.end());
+        };
+    };
     const std::string damagedIndex = "The file's index is damaged. 70 whole frames were found in it.";
     const struct {
         const char* what;
@@ -688,6 +726,8 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
     } cases[] = {
         {"a short size in the middle, no index", {recordSize(21, 40), noIdx1}, damagedIndex},
         {"a size 8 too large, no index", {recordSize(3, 88), noIdx1}, damagedIndex},
+        // A size that ends where the record behind it does leads on, but hides that record.
+        {"a size over the record behind it, no index", {sizeOverTheNextRecord(21), noIdx1}, damagedIndex},
         // A record's size that leads into its own bytes: the size of the record before leads on.
         {"a short size that a record may have, no index", {recordSize(34, 26), noIdx1}, damagedIndex},
         {"a short size that a record may have, the first offset zeroed",
@@ -754,6 +794,16 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"a size 4 KB too large", {recordSize(64, 4176)}, ""},
         // The entries from the copy's end on name their records at its length from their places.
         {"bytes written twice over the first records", {recordsWrittenTwice}, damagedIndex},
+        // Behind record 69's first byte, the copy's first bytes make a header of the video stream's
+        // number whose size no record has and leads to no chunk: the records inside it stand.
+        {"bytes written twice from a record's header into another's",
+         {lastRecordsWrittenTwice(0, 1)},
+         damagedIndex},
+        // The walk can't read the few bytes in front of the copy, too few to hold the sound chunk
+        // whose entry names a place among them: it names no chunk there, but the moved one.
+        {"bytes written twice from inside a record's id into another's header",
+         {lastRecordsWrittenTwice(2, 3)},
+         damagedIndex},
         {"the first record's size leading to its name's last characters", {sizeToTheNamesEnd}, ""},
         {"the first record's size leading into its name, over the records behind it", {sizeIntoTheName}, ""},
         {"size 0, idx1 claiming past the file", {recordSize(37, 0), idx1Size(4)}, damagedIndex},

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "editor/engine/media/avi_format.h"
+
+namespace vindral {
+
+class CNoBufferingFile;
+
+/// Whether the two chunks hold the same bytes, their headers too.
+bool HoldTheSameBytes(const CNoBufferingFile& file, const avi::IndexEntry& a, const avi::IndexEntry& b);
+
+/// A hash of a chunk's header and first DIF blocks, which hold a frame's time code and the first of
+/// its sound: chunks with other hashes hold other bytes. None where the file can't give them.
+std::optional<std::size_t> StartHash(const CNoBufferingFile& file, const avi::IndexEntry& chunk);
+
+/// A frame chunk, and the stream's chunks beside it in the file, before and behind it.
+struct FrameBeside {
+    avi::IndexEntry frame;
+    std::optional<avi::IndexEntry> before;
+    std::optional<avi::IndexEntry> after;
+};
+
+/// Whether `chunk`, which no entry names, is a copy of `original` that a program copying bytes within
+/// the file left, rather than a frame with a moment of its own. Equal bytes mark such a copy only
+/// where neither frame is alike with the frames beside it: a writer that fills a dropped frame
+/// writes the frame before it again, right behind it, and a writer of a still picture with silent
+/// sound writes frames byte for byte alike, side by side. Each of those holds its own moment.
+bool IsCopyOf(const CNoBufferingFile& file, const FrameBeside& chunk, const FrameBeside& original);
+
+}  // namespace vindral
