@@ -1498,7 +1498,7 @@ TEST_F(DamageCampaign, ALastSlotZeroedByADeletedEntryStandsForTheDeletedChunkNot
     }
 }
 
-// Zeros over the entries of frames 38 to 43 and their sound, and a copy of frame 11 inserted where
+// Zeros over the entries of frames 37 to 43 and their sound, and a copy of frame 11 inserted where
 // frame 40 stood: the entries behind the copy name places inside chunks, so the run reaches to the
 // end, and its stretch holds the copy among the frames that the run stood for. A reader gives the
 // file's own frames in order, and the judge asks for no copy among them.
@@ -1520,7 +1520,7 @@ TEST_F(DamageCampaign, ACopyInsertedAmongTheFramesOfAZeroedRunIsNotAskedFor) {
     };
     Bytes file = subject.bytes;
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
-    std::fill(at(slotOfFrame(37) + 16), at(slotOfFrame(44)), std::uint8_t{0});
+    std::fill(at(slotOfFrame(36) + 16), at(slotOfFrame(44)), std::uint8_t{0});
     const Bytes copy(at(frames[11].position), at(frames[11].end()));
     file.insert(at(frames[40].position), copy.begin(), copy.end());
     for (const std::uint64_t size : {movie->position + 4, riff->position + 4})
