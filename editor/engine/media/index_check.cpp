@@ -2711,9 +2711,9 @@ private:
     // so the walk reads no chunk at its place; what is left is too short to hide a frame, and the
     // chunk behind the loss would be taken for it, every later picture a frame early. Where the
     // entry's place still starts the frame whole, right where the chunk before it ends, with the
-    // entry's id and its size or one a byte off, the frame stands there as the index gives it. So it
-    // does where the header's size was damaged too, smaller, and the walk read a short chunk there
-    // behind which it could read no further.
+    // entry's id, the frame stands there as the index gives it: the walk read nothing there, or,
+    // where the header's size was damaged smaller too, a short chunk behind which it could read no
+    // further.
     bool TakeFrameCutInside(std::size_t entry) {
         const NamedChunk& named = m_entries[entry];
         const std::uint32_t frameBytes = m_held.DvFrameBytes();
@@ -2722,12 +2722,10 @@ private:
         if (!m_held.EndsAt(place) || !m_held.StartsInside(named.chunk)) return false;
         const std::optional<Chunk> header = ReadChunk(m_file, place);
         if (!header || header->id != named.id) return false;
-        const auto apart = [](std::uint32_t a, std::uint32_t b) { return a > b ? a - b : b - a; };
-        const bool isSizedAsAFrame = apart(header->size, frameBytes) <= 1;
-        const bool wasReadShort = !isSizedAsAFrame && header->size < frameBytes && m_held.StartsAt(place) &&
-                                  m_held.IsUnreadableFrom(header->end());
-        if (isSizedAsAFrame ? m_held.StartsAt(place) || !m_held.IsUnreadableFrom(place) : !wasReadShort)
-            return false;
+        const bool isUnreadThere = !m_held.StartsAt(place) && m_held.IsUnreadableFrom(place);
+        const bool wasReadShort =
+            header->size + 1 < frameBytes && m_held.StartsAt(place) && m_held.IsUnreadableFrom(header->end());
+        if (!isUnreadThere && !wasReadShort) return false;
         std::array<std::uint8_t, kDifBlockIdBytes> start{};
         if (m_file.ReadAt(place + kChunkHeaderBytes, start) != start.size() || !StartsAsAFrame(start))
             return false;

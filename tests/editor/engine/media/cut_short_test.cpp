@@ -2934,6 +2934,8 @@ struct DamagedCopy {
     } tells;
 };
 
+void RandomBytes(Bytes& file, std::size_t at, std::size_t count);
+
 class DamagedCopies : public CutShort {
 protected:
     void ExpectReads(std::span<const DamagedCopy> copies) {
@@ -3014,6 +3016,40 @@ protected:
     static std::size_t SoundHeader(const WholeFile& whole, std::size_t chunk) {
         const auto [end, size] = whole.audioEnds.at(chunk);
         return end - size - 8;
+    }
+
+    /// Loses the sound chunk header at `soundHeader` and the header and first block of each of the
+    /// `framesTaken` frames from `frame` on, to zeros or to random bytes, and opens the damaged copy:
+    /// it reads every frame of the whole file, those whose headers were lost at their places and every
+    /// other as its own, and tells of the damaged index.
+    void ExpectFramesInPlaceWhereHeadersAreLost(const WholeFile& whole, Bytes bytes, std::size_t soundHeader,
+                                                std::size_t frame, std::size_t framesTaken, bool isRandom) {
+        const auto lose = [&](std::size_t at, std::size_t count) {
+            if (isRandom) {
+                RandomBytes(bytes, at, count);
+            } else {
+                std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), count, 0);
+            }
+        };
+        lose(soundHeader, 8);
+        for (std::size_t taken = frame; taken < frame + framesTaken; ++taken)
+            lose(FrameHeader(whole, taken), 88);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        EXPECT_EQ(engine.GetFrameCount(), std::ssize(whole.frames));
+        for (std::size_t taken = frame; taken < frame + framesTaken; ++taken)
+            EXPECT_EQ(engine.GetFramePosition(static_cast<int>(taken)), FrameHeader(whole, taken));
+        const Frames frames = FramesOf(engine);
+        std::vector<std::size_t> notTheirOwn;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const bool isWhole = i < frame || i >= frame + framesTaken;
+            if (isWhole && (i >= whole.frames.size() || frames[i] != whole.frames[i]))
+                notTheirOwn.push_back(i);
+        }
+        EXPECT_THAT(notTheirOwn, testing::IsEmpty());
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, whole.frames.size() - framesTaken, DamagedFile()));
     }
 
 private:
@@ -5914,31 +5950,8 @@ TEST_F(DamagedCopies, FramesBesideASoundChunkWhoseHeaderAndEntryAreLostKeepTheir
         const StreamEntries entries = StreamEntries::Standard(bytes, "ix00");
         for (std::size_t entry = secondRiff; entry < entries.Count(); ++entry) entries.Clear(bytes, entry);
         StreamEntries::Standard(bytes, "ix01").Clear(bytes, *sound);
-        const auto lose = [&](std::size_t at, std::size_t count) {
-            if (isRandom) {
-                RandomBytes(bytes, at, count);
-            } else {
-                std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), count, 0);
-            }
-        };
-        lose(SoundHeader(riffs, *sound), 8);
-        for (std::size_t taken = frame; taken < frame + framesTaken; ++taken)
-            lose(FrameHeader(riffs, taken), 88);
-        WriteBytes(DamagedFile(), bytes);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(DamagedFile()));
-        ASSERT_EQ(engine.GetFrameCount(), std::ssize(riffs.frames));
-        for (std::size_t taken = frame; taken < frame + framesTaken; ++taken)
-            EXPECT_EQ(engine.GetFramePosition(static_cast<int>(taken)), FrameHeader(riffs, taken));
-        const Frames frames = FramesOf(engine);
-        std::vector<std::size_t> notTheirOwn;
-        for (std::size_t i = 0; i < frames.size(); ++i) {
-            if ((i < frame || i >= frame + framesTaken) && frames[i] != riffs.frames[i])
-                notTheirOwn.push_back(i);
-        }
-        EXPECT_THAT(notTheirOwn, testing::IsEmpty());
-        EXPECT_EQ(ui.Messages(), Telling(Told::Index, riffs.frames.size() - framesTaken, DamagedFile()));
+        ExpectFramesInPlaceWhereHeadersAreLost(riffs, bytes, SoundHeader(riffs, *sound), frame, framesTaken,
+                                               isRandom);
     }
 }
 
@@ -5961,34 +5974,9 @@ TEST_F(DamagedCopies, FramesBesideASoundChunkWhoseHeaderIsLostKeepTheirPlacesWhe
         Bytes bytes = ffmpeg.bytes;
         std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(Idx1EntryOf(bytes, 'd', 100)),
                   bytes.begin() + static_cast<std::ptrdiff_t>(Idx1EntryOf(bytes, 'd', 111)), 0);
-        const auto lose = [&](std::size_t at, std::size_t count) {
-            if (isRandom) {
-                RandomBytes(bytes, at, count);
-            } else {
-                std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), count, 0);
-            }
-        };
         const std::size_t sound = FrameHeader(ffmpeg, kFrame) + 8 + ffmpeg.frames[kFrame].size();
         ASSERT_EQ(AsText(bytes).substr(sound, 4), "01wb");
-        lose(sound, 8);
-        for (std::size_t taken = kFrame; taken < kFrame + framesTaken; ++taken)
-            lose(FrameHeader(ffmpeg, taken), 88);
-        WriteBytes(DamagedFile(), bytes);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(DamagedFile()));
-        EXPECT_EQ(engine.GetFrameCount(), std::ssize(ffmpeg.frames));
-        for (std::size_t taken = kFrame; taken < kFrame + framesTaken; ++taken)
-            EXPECT_EQ(engine.GetFramePosition(static_cast<int>(taken)), FrameHeader(ffmpeg, taken));
-        const Frames frames = FramesOf(engine);
-        std::vector<std::size_t> notTheirOwn;
-        for (std::size_t i = 0; i < frames.size(); ++i) {
-            const bool isWhole = i < kFrame || i >= kFrame + framesTaken;
-            if (isWhole && (i >= ffmpeg.frames.size() || frames[i] != ffmpeg.frames[i]))
-                notTheirOwn.push_back(i);
-        }
-        EXPECT_THAT(notTheirOwn, testing::IsEmpty());
-        EXPECT_EQ(ui.Messages(), Telling(Told::Index, ffmpeg.frames.size() - framesTaken, DamagedFile()));
+        ExpectFramesInPlaceWhereHeadersAreLost(ffmpeg, bytes, sound, kFrame, framesTaken, isRandom);
     }
 }
 

@@ -184,6 +184,27 @@ protected:
         CAVIThread engine;
     };
 
+    /// The frames and the sound that the engine reads of the bytes, written as `name` in the folder.
+    std::pair<Frames, Samples> FramesAndSoundOf(const Bytes& bytes, const std::string& name) {
+        const fs::path path = m_folder / (name + ".avi");
+        WriteBytes(path, bytes);
+        CAVIThread engine;
+        EXPECT_TRUE(engine.Open(path));
+        return std::pair(FramesOf(engine), SoundOf(engine));
+    }
+
+    /// Expects the damaged bytes to give the frames and the sound that `as` gives, and the judge to
+    /// find nothing wrong with them.
+    void ExpectReadAs(const Subject& subject, const Bytes& damaged, const Bytes& as,
+                      const std::string& name) {
+        const auto [frames, sound] = FramesAndSoundOf(as, name + "-as");
+        const auto [framesRead, soundHeard] = FramesAndSoundOf(damaged, name);
+        EXPECT_EQ(framesRead.size(), frames.size());
+        EXPECT_TRUE(framesRead == frames);
+        EXPECT_TRUE(soundHeard == sound);
+        EXPECT_THAT(Judge(subject, damaged, name), testing::IsEmpty());
+    }
+
     /// Writes the damaged bytes as `name` in the folder and opens them, and the `whole` file where
     /// one is given. Null, the refusal recorded with what the user was told, where either is refused.
     std::unique_ptr<OpenedDamage> OpenDamaged(const Bytes& bytes, const std::string& name,
@@ -751,19 +772,7 @@ TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNo
             for (const std::uint64_t list : {std::uint64_t{0}, FindCode(with, "movi") - 8})
                 StoreLe<std::uint32_t>(&with[list + 4], U32(with, list + 4) + 8 + copy.size);
         }
-        const auto read = [&](const Bytes& bytes, const std::string& name) {
-            const fs::path file = m_folder / (name + ".avi");
-            WriteBytes(file, bytes);
-            CAVIThread engine;
-            EXPECT_TRUE(engine.Open(file));
-            return std::pair(FramesOf(engine), SoundOf(engine));
-        };
-        const auto [frames, sound] = read(without, "without-the-copy");
-        const auto [framesWith, soundWith] = read(with, "with-the-copy");
-        EXPECT_EQ(framesWith.size(), frames.size());
-        EXPECT_TRUE(framesWith == frames);
-        EXPECT_TRUE(soundWith == sound);
-        EXPECT_THAT(Judge(subject, with, "sound-copy"), testing::IsEmpty());
+        ExpectReadAs(subject, with, without, "sound-copy");
     }
 }
 
@@ -796,19 +805,7 @@ TEST_F(DamageCampaign, ASoundEntryCopiedOverAnotherIsNotHeardTwice) {
         ASSERT_EQ(AsText(file).substr(over, 4), "00dc");
         std::copy_n(subject.bytes.begin() + static_cast<std::ptrdiff_t>(from), 16,
                     file.begin() + static_cast<std::ptrdiff_t>(over));
-        const auto read = [&](const Bytes& bytes, const std::string& name) {
-            const fs::path path = m_folder / (name + ".avi");
-            WriteBytes(path, bytes);
-            CAVIThread engine;
-            EXPECT_TRUE(engine.Open(path));
-            return std::pair(FramesOf(engine), SoundOf(engine));
-        };
-        const auto [frames, sound] = read(subject.bytes, "whole");
-        const auto [framesRead, soundHeard] = read(file, "entry-copied");
-        EXPECT_EQ(framesRead.size(), frames.size());
-        EXPECT_TRUE(framesRead == frames);
-        EXPECT_TRUE(soundHeard == sound);
-        EXPECT_THAT(Judge(subject, file, "entry-copied"), testing::IsEmpty());
+        ExpectReadAs(subject, file, subject.bytes, "entry-copied");
     }
 }
 
@@ -2549,8 +2546,8 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     EXPECT_EQ(damaged->engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
 }
 
-// A frame chunk's header size one more or less than a frame, or smaller by far, then bytes lost from
-// inside that frame: the chunks behind it are pulled into the bytes that its entry gives, and every
+// A frame chunk's header size one more or less than a frame, or smaller or larger by far, then bytes lost
+// from inside that frame: the chunks behind it are pulled into the bytes that its entry gives, and every
 // entry behind it names a place the loss's length behind its chunk. The frame's start stands whole
 // at its entry's place, right behind the chunk in front of it, and the frame is read there, so that
 // the chunk behind the loss is the next frame's, not this one's.
@@ -2574,6 +2571,9 @@ TEST_F(DamageCampaign, AFrameCutInsideStandsAtItsEntrysPlace) {
         {"the size made a third, 52 KB from near the start", 25, 48'000, 2'782, 53'248},
         {"the size made 100,000, 20 KB from behind where it ends", 12, 100'000, 110'000, 20'480},
         {"the size made 60,000, 40 KB from inside it", 5, 60'000, 10'000, 40'960},
+        // Or larger: the walk reads nothing there.
+        {"the size made 148,096, 32 KB from inside it", 23, 148'096, 56'318, 32'768},
+        {"the size made 200,000, 16 KB from near the end", 30, 200'000, 120'000, 16'384},
     };
     for (const auto& [what, frame, headerSize, lostFrom, lostBytes] : cases) {
         SCOPED_TRACE(what);
