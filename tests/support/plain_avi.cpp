@@ -954,8 +954,47 @@ private:
             if (!run) continue;
             run->namedBeside = std::min<std::size_t>(
                 run->frames.size(), int{hasADamagedPlace(beforeThat)} + int{hasADamagedPlace(at(k + 1))});
+            if (!m_kind.dataFileBytes) run->copies = CopiesOfNamedFrames(run->frames, named);
+            if (!after) {
+                run->movedUpOver = std::min<std::size_t>(
+                    {run->frames.size(), m_zeroedAtEnd,
+                     UnnamedChunksBefore(before ? entries[*before].chunk : *movie + 4, named)});
+            }
             m_avi.zeroedRuns.push_back(std::move(*run));
         }
+    }
+
+    /// The chunks among `frames` whose bytes, header and all, are those of a chunk that an entry
+    /// names.
+    std::vector<std::uint64_t> CopiesOfNamedFrames(const std::vector<std::uint64_t>& frames,
+                                                   const NamedFrames& named) const {
+        const auto bytesOf = [&](std::uint64_t chunk) {
+            return m_file.Text(chunk, kChunkHeader + std::uint64_t{m_file.U32(chunk + 4)});
+        };
+        std::vector<std::uint64_t> copies;
+        std::ranges::copy_if(frames, std::back_inserter(copies), [&](std::uint64_t frame) {
+            return std::ranges::any_of(named.chunks,
+                                       [&](std::uint64_t chunk) { return bytesOf(chunk) == bytesOf(frame); });
+        });
+        return copies;
+    }
+
+    /// The whole chunks of either stream in front of `end` that no entry names, and that no zeroed
+    /// run found so far stood for.
+    std::size_t UnnamedChunksBefore(std::uint64_t end, const NamedFrames& named) const {
+        std::set<std::uint64_t> explained;
+        for (const ZeroedRun& run : m_avi.zeroedRuns) explained.insert(run.frames.begin(), run.frames.end());
+        std::set<std::uint64_t> namedSound;
+        for (const PlainEntry& entry : m_avi.soundEntries) {
+            if (entry.NamesAChunk()) namedSound.insert(entry.chunk);
+        }
+        const auto unnamed = [&](std::span<const std::uint64_t> chunks,
+                                 const std::set<std::uint64_t>& known) {
+            return static_cast<std::size_t>(std::ranges::count_if(chunks, [&](std::uint64_t chunk) {
+                return chunk < end && !known.contains(chunk) && !explained.contains(chunk);
+            }));
+        };
+        return unnamed(m_avi.frameChunks, named.chunks) + unnamed(m_avi.soundChunks, namedSound);
     }
 
     /// Whether an entry's place lies in the headers, or inside or at the start of a chunk that the

@@ -83,6 +83,15 @@ struct ZeroedRun {
     /// can't be read because its own place was damaged. The run stands for the others, and which
     /// they are is not known.
     std::size_t namedBeside = 0;
+    /// Of those, how many the entries of no id at the index's end may have stood for elsewhere: an
+    /// entry deleted from `idx1` moves those behind it up and leaves the last slot zeroed, so such a
+    /// slot stands for a chunk before the run that no entry names as much as for one of the run's.
+    /// Which of the run's frames are of the file is then not known.
+    std::size_t movedUpOver = 0;
+    /// Of those, the chunks whose bytes are those of a frame that an entry names: a copy inserted
+    /// among the run's frames, which the run may not have stood for, and which a reader may take
+    /// or set aside.
+    std::vector<std::uint64_t> copies;
     /// Of those, the DV frames whose header and first bytes zeros took, though each holds its place
     /// in the run.
     std::vector<std::uint64_t> overwritten;

@@ -432,7 +432,8 @@ protected:
     /// the chunks that the entries on either side name, and no entry names them, each is read in its
     /// order there: behind a frame that shows the entry before the run and before one that shows the
     /// entry after it, which a frame mended elsewhere may show as well. Where an entry beside the run
-    /// may have named one of them, which of them the run stood for is not known.
+    /// may have named one of them, or the zeroed slots at the index's end may have stood for a chunk
+    /// further up whose entry was deleted, which of them the run stood for is not known.
     static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
@@ -441,13 +442,15 @@ protected:
             return entry ? std::optional(plain.frameEntries[*entry].position) : std::nullopt;
         };
         for (const ZeroedRun& run : plain.zeroedRuns) {
-            if (run.namedBeside > 0) continue;
+            if (run.namedBeside > 0 || run.movedUpOver > 0) continue;
             const std::optional<std::uint64_t> before = placeOf(run.before);
             const std::optional<std::uint64_t> after = placeOf(run.after);
             // The neighbours and the run's frames, in their order among the frames read.
             std::vector<std::uint64_t> order;
             if (before) order.push_back(*before);
-            order.insert(order.end(), run.frames.begin(), run.frames.end());
+            std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
+                return std::ranges::find(run.copies, frame) == run.copies.end();
+            });
             if (after) order.push_back(*after);
             auto next = order.begin();
             for (std::size_t i = 0; i < read.size() && next != order.end(); ++i) {
@@ -1412,6 +1415,130 @@ TEST_F(DamageCampaign, ASoundChunkWhoseIdNamesTheFramesStaysSound) {
         file[chunk + 2] = 'g';
         EXPECT_THAT(Judge(subject, file, std::string("large-sound-as-frame-") + name), testing::IsEmpty());
     }
+}
+
+// An entry deleted from idx1 moves the entries behind it up and leaves the last slot zeroed, and a
+// copy of a frame's chunk inserted at the movie list's end lies behind the last entry's chunk. The
+// zeroed slot stood for the deleted entry, a frame's or a sound's, whose chunk still stands in its
+// place: the copy is no frame of the file. A reader gives the whole file's frames, each with its
+// sound, and the judge asks for no copy. Zeros over the last two entries, where every chunk before
+// them has its entry, still stand for the last frame.
+TEST_F(DamageCampaign, ALastSlotZeroedByADeletedEntryStandsForTheDeletedChunkNotACopyBehind) {
+    const Subject subject = DescribeFfmpegsClip();
+    std::vector<Piece> frames;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(frames),
+                         [](const Piece& piece) { return piece.id == "00dc"; });
+    ASSERT_EQ(frames.size(), 45u);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+    const std::size_t slots = U32(subject.bytes, index + 4) / 16;
+    const auto slot = [&](std::size_t i) { return index + 8 + 16 * i; };
+    // The slot of a stream's entry, by its place among that stream's entries.
+    const auto slotOf = [&](std::string_view id, std::size_t nth) {
+        for (std::size_t i = 0; i < slots; ++i) {
+            if (AsText(subject.bytes).substr(slot(i), 4) == id && nth-- == 0) return i;
+        }
+        ADD_FAILURE() << "no entry " << nth << " of " << id;
+        return slots;
+    };
+    const struct {
+        const char* what;
+        /// The entry deleted, or none where the last two are zeroed.
+        std::optional<std::pair<std::string_view, std::size_t>> deleted;
+        std::size_t movedUpOver;
+    } cases[] = {
+        {"frame 13's entry deleted", std::pair{"00dc", 13}, 1},
+        {"frame 1's entry deleted", std::pair{"00dc", 1}, 1},
+        {"sound 7's entry deleted", std::pair{"01wb", 7}, 1},
+        {"the last two entries zeroed", std::nullopt, 0},
+    };
+    ASSERT_EQ(AsText(subject.bytes).substr(slot(slots - 1), 4), "00dc");
+    for (const auto& [what, deletedEntry, movedUpOver] : cases) {
+        SCOPED_TRACE(what);
+        const std::optional<std::size_t> deleted =
+            deletedEntry ? std::optional(slotOf(deletedEntry->first, deletedEntry->second)) : std::nullopt;
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        if (deleted) {
+            std::copy(at(slot(*deleted + 1)), at(slot(slots)), at(slot(*deleted)));
+            std::fill(at(slot(slots - 1)), at(slot(slots)), std::uint8_t{0});
+            // A copy of frame 36 at the movie list's end, the lists grown to hold it.
+            const Piece& copied = frames[36];
+            const Bytes copy(at(copied.position), at(copied.end()));
+            file.insert(at(movie->end()), copy.begin(), copy.end());
+            for (const std::uint64_t size : {movie->position + 4, riff->position + 4})
+                StoreLe<std::uint32_t>(&file[size],
+                                       U32(file, size) + static_cast<std::uint32_t>(copy.size()));
+        } else {
+            std::fill(at(slot(slots - 2)), at(slot(slots)), std::uint8_t{0});
+        }
+
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+        EXPECT_EQ(plain.zeroedRuns[0].frames.size(), 1u);
+        EXPECT_EQ(plain.zeroedRuns[0].movedUpOver, movedUpOver);
+        EXPECT_THAT(Judge(subject, file, "last-slot-zeroed"), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / "last-slot-zeroed.avi";
+        WriteBytes(damaged, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        std::vector<std::uint64_t> read;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
+        EXPECT_THAT(read, testing::ElementsAreArray(frames | std::views::transform(&Piece::position)));
+        EXPECT_THAT(ui.Messages(), testing::Not(testing::IsEmpty()));
+    }
+}
+
+// Zeros over the entries of frames 37 to 43 and their sound, and a copy of frame 11 inserted where
+// frame 40 stood: the entries behind the copy name places inside chunks, so the run reaches to the
+// end, and its stretch holds the copy among the frames that the run stood for. A reader gives the
+// file's own frames in order, and the judge asks for no copy among them.
+TEST_F(DamageCampaign, ACopyInsertedAmongTheFramesOfAZeroedRunIsNotAskedFor) {
+    const Subject subject = DescribeFfmpegsClip();
+    std::vector<Piece> frames;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(frames),
+                         [](const Piece& piece) { return piece.id == "00dc"; });
+    ASSERT_EQ(frames.size(), 45u);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+    const auto slotOfFrame = [&](std::size_t frame) {
+        const std::uint32_t place = static_cast<std::uint32_t>(frames[frame].position - movie->position - 8);
+        std::size_t at = index + 8;
+        while (AsText(subject.bytes).substr(at, 4) != "00dc" || U32(subject.bytes, at + 8) != place) at += 16;
+        return at;
+    };
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::fill(at(slotOfFrame(36) + 16), at(slotOfFrame(44)), std::uint8_t{0});
+    const Bytes copy(at(frames[11].position), at(frames[11].end()));
+    file.insert(at(frames[40].position), copy.begin(), copy.end());
+    for (const std::uint64_t size : {movie->position + 4, riff->position + 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(copy.size()));
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+    EXPECT_THAT(plain.zeroedRuns[0].copies, testing::ElementsAre(frames[40].position));
+    EXPECT_THAT(Judge(subject, file, "copy-in-a-run"), testing::IsEmpty());
+
+    const fs::path damaged = m_folder / "copy-in-a-run.avi";
+    WriteBytes(damaged, file);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(damaged));
+    std::vector<std::uint64_t> expected;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        expected.push_back(frames[i].position + (i >= 40 ? copy.size() : 0));
+    std::vector<std::uint64_t> read;
+    for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
+    EXPECT_THAT(read, testing::ElementsAreArray(expected));
 }
 
 // Entries of the 28th and 29th records swapped, the first of them then given a place inside an
