@@ -2194,7 +2194,18 @@ private:
     // zeroed run whose room it takes, moves every frame between by a place. Where each of those
     // frames that an entry names stands at its own entry's place, that moves them off their sound:
     // the chunk takes the run's place in the index instead, which is where its entry stood.
+    // Where every entry names its chunk in the file's order, no entry stood elsewhere: a zeroed slot
+    // at the index's end is what entries moving up over a deleted one left, and the chunk stays in
+    // the file's order.
     void KeepTheFramesBetweenInPlace(std::vector<SlottedChunk>& taken) {
+        const auto isOutOfOrder = [&](std::size_t entry) {
+            return m_entries[entry].chunk.size != 0 && m_entries[entry - 1].chunk.size != 0 &&
+                   m_entries[entry].chunk.position < m_entries[entry - 1].chunk.position;
+        };
+        bool anyOutOfOrder = false;
+        for (std::size_t entry = 1; entry < m_entries.size() && !anyOutOfOrder; ++entry)
+            anyOutOfOrder = isOutOfOrder(entry);
+        if (!anyOutOfOrder) return;
         const auto isAdded = [&](std::size_t frame) {
             return std::ranges::find(m_added, std::pair{m_chunks[frame].position, m_chunks[frame].size}) !=
                    m_added.end();
