@@ -1417,6 +1417,39 @@ TEST_F(DamageCampaign, ASoundChunkWhoseIdNamesTheFramesStaysSound) {
     }
 }
 
+/// The chunks of the stream that `id` names, in the file's order.
+std::vector<Piece> ChunksOf(const Subject& subject, std::string_view id) {
+    std::vector<Piece> chunks;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(chunks),
+                         [&](const Piece& piece) { return piece.id == id; });
+    return chunks;
+}
+
+/// Puts `copy` into the file at `place`, inside the movie list, which grows to hold it with the RIFF
+/// chunk around it.
+void InsertIntoTheMovieList(Bytes& file, std::uint64_t place, const Bytes& copy, const Piece& movie,
+                            const Piece& riff) {
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(place), copy.begin(), copy.end());
+    for (const std::uint64_t size : {movie.position + 4, riff.position + 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(copy.size()));
+}
+
+/// The places of the frames that the engine reads of the file, and the words it tells.
+struct ReadFrames {
+    std::vector<std::uint64_t> places;
+    std::vector<std::string> told;
+};
+
+ReadFrames ReadFramesOf(const fs::path& file) {
+    const RecordingUi ui;
+    CAVIThread engine;
+    EXPECT_TRUE(engine.Open(file));
+    ReadFrames read;
+    for (int i = 0; i < engine.GetFrameCount(); ++i) read.places.push_back(engine.GetFramePosition(i));
+    read.told = ui.Messages();
+    return read;
+}
+
 // An entry deleted from idx1 moves the entries behind it up and leaves the last slot zeroed, and a
 // copy of a frame's chunk inserted at the movie list's end lies behind the last entry's chunk. The
 // zeroed slot stood for the deleted entry, a frame's or a sound's, whose chunk still stands in its
@@ -1425,9 +1458,7 @@ TEST_F(DamageCampaign, ASoundChunkWhoseIdNamesTheFramesStaysSound) {
 // them has its entry, still stand for the last frame.
 TEST_F(DamageCampaign, ALastSlotZeroedByADeletedEntryStandsForTheDeletedChunkNotACopyBehind) {
     const Subject subject = DescribeFfmpegsClip();
-    std::vector<Piece> frames;
-    std::ranges::copy_if(subject.pieces, std::back_inserter(frames),
-                         [](const Piece& piece) { return piece.id == "00dc"; });
+    const std::vector<Piece> frames = ChunksOf(subject, "00dc");
     ASSERT_EQ(frames.size(), 45u);
     const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
     const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
@@ -1468,11 +1499,8 @@ TEST_F(DamageCampaign, ALastSlotZeroedByADeletedEntryStandsForTheDeletedChunkNot
             std::fill(at(slot(slots - 1)), at(slot(slots)), std::uint8_t{0});
             // A copy of frame 36 at the movie list's end, the lists grown to hold it.
             const Piece& copied = frames[36];
-            const Bytes copy(at(copied.position), at(copied.end()));
-            file.insert(at(movie->end()), copy.begin(), copy.end());
-            for (const std::uint64_t size : {movie->position + 4, riff->position + 4})
-                StoreLe<std::uint32_t>(&file[size],
-                                       U32(file, size) + static_cast<std::uint32_t>(copy.size()));
+            InsertIntoTheMovieList(file, movie->end(), Bytes(at(copied.position), at(copied.end())), *movie,
+                                   *riff);
         } else {
             std::fill(at(slot(slots - 2)), at(slot(slots)), std::uint8_t{0});
         }
@@ -1485,13 +1513,9 @@ TEST_F(DamageCampaign, ALastSlotZeroedByADeletedEntryStandsForTheDeletedChunkNot
 
         const fs::path damaged = m_folder / "last-slot-zeroed.avi";
         WriteBytes(damaged, file);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(damaged));
-        std::vector<std::uint64_t> read;
-        for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
-        EXPECT_THAT(read, testing::ElementsAreArray(frames | std::views::transform(&Piece::position)));
-        EXPECT_THAT(ui.Messages(), testing::Not(testing::IsEmpty()));
+        const ReadFrames read = ReadFramesOf(damaged);
+        EXPECT_THAT(read.places, testing::ElementsAreArray(frames | std::views::transform(&Piece::position)));
+        EXPECT_THAT(read.told, testing::Not(testing::IsEmpty()));
     }
 }
 
@@ -1501,9 +1525,7 @@ TEST_F(DamageCampaign, ALastSlotZeroedByADeletedEntryStandsForTheDeletedChunkNot
 // file's own frames in order, and the judge asks for no copy among them.
 TEST_F(DamageCampaign, ACopyInsertedAmongTheFramesOfAZeroedRunIsNotAskedFor) {
     const Subject subject = DescribeFfmpegsClip();
-    std::vector<Piece> frames;
-    std::ranges::copy_if(subject.pieces, std::back_inserter(frames),
-                         [](const Piece& piece) { return piece.id == "00dc"; });
+    const std::vector<Piece> frames = ChunksOf(subject, "00dc");
     ASSERT_EQ(frames.size(), 45u);
     const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
     const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
@@ -1519,9 +1541,7 @@ TEST_F(DamageCampaign, ACopyInsertedAmongTheFramesOfAZeroedRunIsNotAskedFor) {
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
     std::fill(at(slotOfFrame(36) + 16), at(slotOfFrame(44)), std::uint8_t{0});
     const Bytes copy(at(frames[11].position), at(frames[11].end()));
-    file.insert(at(frames[40].position), copy.begin(), copy.end());
-    for (const std::uint64_t size : {movie->position + 4, riff->position + 4})
-        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(copy.size()));
+    InsertIntoTheMovieList(file, frames[40].position, copy, *movie, *riff);
 
     const PlainAvi plain = ReadPlainly(file, subject.kind);
     ASSERT_EQ(plain.zeroedRuns.size(), 1u);
@@ -1530,15 +1550,10 @@ TEST_F(DamageCampaign, ACopyInsertedAmongTheFramesOfAZeroedRunIsNotAskedFor) {
 
     const fs::path damaged = m_folder / "copy-in-a-run.avi";
     WriteBytes(damaged, file);
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(damaged));
     std::vector<std::uint64_t> expected;
     for (std::size_t i = 0; i < frames.size(); ++i)
         expected.push_back(frames[i].position + (i >= 40 ? copy.size() : 0));
-    std::vector<std::uint64_t> read;
-    for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
-    EXPECT_THAT(read, testing::ElementsAreArray(expected));
+    EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
 }
 
 // Entries of the 28th and 29th records swapped, the first of them then given a place inside an
@@ -3002,11 +3017,7 @@ TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
 
     const fs::path damaged = m_folder / "pal-two-zeroed-runs.avi";
     WriteBytes(damaged, file);
-    const RecordingUi ui;
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(damaged));
-    std::vector<std::uint64_t> read;
-    for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
+    const std::vector<std::uint64_t> read = ReadFramesOf(damaged).places;
     const auto seventeen = std::ranges::find(read, whole.frameChunks[17]);
     ASSERT_NE(seventeen, read.end());
     const std::vector<std::uint64_t> behind(seventeen + 1,
@@ -3041,12 +3052,7 @@ TEST_F(DamageCampaign, ALeftOverChunkTakesTheRunsPlaceWhereItsNeighboursWouldMov
 
         const fs::path damaged = m_folder / "pal-left-over-far-from-its-room.avi";
         WriteBytes(damaged, file);
-        const RecordingUi ui;
-        CAVIThread engine;
-        ASSERT_TRUE(engine.Open(damaged));
-        std::vector<std::uint64_t> read;
-        for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
-        EXPECT_THAT(read, testing::ElementsAreArray(expected));
+        EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
     }
 }
 
