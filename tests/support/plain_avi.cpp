@@ -851,7 +851,8 @@ private:
     void FindFramesNamedByAnyIndex() {
         const std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
         std::set<std::uint64_t> named;
-        std::set<std::uint64_t> behindDamagedHeaders;
+        std::set<std::uint64_t> behindDamagedHeaders(m_avi.framesNamedBehindDamagedHeaders.begin(),
+                                                     m_avi.framesNamedBehindDamagedHeaders.end());
         for (const std::uint64_t index : m_starts) {
             if (!IsFrameIndex(index)) continue;
             const std::uint64_t held =
@@ -1138,8 +1139,60 @@ private:
                 frames += IsFrameCode(m_file.Code(first + i * kIdx1EntryBytes));
             m_avi.idx1FrameEntriesBesideTheIndexRead =
                 std::max(m_avi.idx1FrameEntriesBesideTheIndexRead, frames);
+            NoteFramesBehindDamagedHeadersOf(first, count, movie);
             if (movie) break;
         }
+    }
+
+    /// The frames that the entries of an `idx1` that no reading of the lists leads to name at their
+    /// places, whose headers damage took, between two whole chunks that the walk found at any place or
+    /// that its entries name:
+    /// a reader that takes that index gives them as much as the whole chunks that its entries name,
+    /// and no walk knows them. Its offsets count from the "movi" code, at any place, or from the
+    /// file's start.
+    void NoteFramesBehindDamagedHeadersOf(std::uint64_t first, std::uint64_t count,
+                                          std::optional<std::uint64_t> movie) {
+        if (m_kind.dataFileBytes) return;
+        std::set<std::uint64_t> starts(m_starts);
+        std::set<std::uint64_t> ends(m_ends);
+        std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        for (const std::uint64_t chunk : m_avi.shiftedFrameChunks) {
+            starts.insert(chunk);
+            ends.insert(chunk + kChunkHeader + m_kind.frameBytes);
+            frames.insert(chunk);
+        }
+        for (const std::uint64_t chunk : m_avi.soundChunks) {
+            const std::uint32_t size = m_file.U32(chunk + 4);
+            starts.insert(chunk);
+            ends.insert(chunk + kChunkHeader + size + size % 2);
+        }
+        std::vector<std::uint64_t> bases{0};
+        if (const auto code = movie ? movie : m_file.Find("movi", 12, first, true)) bases.push_back(*code);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint64_t at = first + i * kIdx1EntryBytes;
+            const std::uint32_t size = m_file.U32(at + 12);
+            for (const std::uint64_t base : bases) {
+                const std::uint64_t chunk = base + m_file.U32(at + 8);
+                if (!IsStreamCode(m_file.Code(at)) || !m_file.Holds(chunk + kChunkHeader, size) ||
+                    m_file.Code(chunk) != m_file.Code(at) || m_file.U32(chunk + 4) != size)
+                    continue;
+                starts.insert(chunk);
+                ends.insert(chunk + kChunkHeader + size + size % 2);
+            }
+        }
+        std::set<std::uint64_t> behind(m_avi.framesNamedBehindDamagedHeaders.begin(),
+                                       m_avi.framesNamedBehindDamagedHeaders.end());
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint64_t at = first + i * kIdx1EntryBytes;
+            if (!IsFrameCode(m_file.Code(at)) || m_file.U32(at + 12) != m_kind.frameBytes) continue;
+            for (const std::uint64_t base : bases) {
+                const std::uint64_t chunk = base + m_file.U32(at + 8);
+                if (!frames.contains(chunk) && ends.contains(chunk) &&
+                    starts.contains(chunk + kChunkHeader + m_kind.frameBytes))
+                    behind.insert(chunk);
+            }
+        }
+        m_avi.framesNamedBehindDamagedHeaders.assign(behind.begin(), behind.end());
     }
 
     /// Whether the `idx1` entry at `at` names a whole chunk of its id and size, its offset counted

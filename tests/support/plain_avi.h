@@ -145,7 +145,9 @@ struct PlainAvi {
     std::vector<std::optional<std::uint64_t>> framesInTheStandardIndexesOrder;
     /// DV frames that such an entry names at their place by their size, whose headers' id and size
     /// are both damaged, so that no walk knows them for chunks: a reader that takes that index gives
-    /// them, the header being no part of the frame.
+    /// them, the header being no part of the frame. So are the frames that an entry of an `idx1` at a
+    /// place that no list leads to names between two whole chunks, where the index read gives no frame
+    /// entry: a byte lost or gained before it moved the index, and a reader may take it.
     std::vector<std::uint64_t> framesNamedBehindDamagedHeaders;
     /// Where the bytes between the chunks on either side of a run can be walked chunk by chunk.
     std::vector<ZeroedRun> zeroedRuns;

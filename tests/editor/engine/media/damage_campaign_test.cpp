@@ -3223,5 +3223,62 @@ TEST_F(DamageCampaign, AnEntryCopiedOverTheNextAndCutByZerosIsNoDroppedFrame) {
     }
 }
 
+// Bytes gained or lost in front of idx1, an odd number of them, move it to an odd place, where no
+// list leads and no writer puts a chunk: a reader that finds it there takes its entries, and among
+// them the frame whose header garbage or zeros took, which no walk of the lists knows for a chunk.
+// The judge counts that frame beside the whole ones, and no more: each frame is read once, in its
+// place, moved with the bytes in front of it.
+TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
+    ASSERT_EQ(frames.size(), 45U);
+    const std::size_t soundList = FindCode(subject.bytes, "strl", FindCode(subject.bytes, "strl") + 4);
+    const std::size_t soundFiller = FindCode(subject.bytes, "JUNK", soundList);
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    const struct {
+        const char* what;
+        std::size_t frame;
+        bool isZeroed;
+        bool isWrittenTwice;
+        std::size_t from;
+        std::size_t bytes;
+    } cases[] = {
+        {"frame 35's header garbled, 2,781 bytes inside frame 37 written twice", 35, false, true,
+         frames[37] + 23'683, 2781},
+        {"frame 23's header zeroed, 547 bytes lost from the sound list's filler", 23, true, false,
+         soundFiller + 500, 547},
+    };
+    for (const auto& [what, frame, isZeroed, isWrittenTwice, from, bytes] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        for (std::size_t at = frames[frame] - 400; at < frames[frame] + 1200; ++at)
+            file[at] = isZeroed ? 0 : static_cast<std::uint8_t>(0x5b + 37 * at);
+        // Garbage over the entries of three later frames leaves the index fewer frame entries than
+        // the file holds frames: their chunks stand whole, and the walk finds them.
+        for (std::size_t at = idx1 + 8 + 80 * 16; at < idx1 + 8 + 86 * 16; ++at)
+            file[at] = static_cast<std::uint8_t>(0xc7 + 101 * at);
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto end = first + static_cast<std::ptrdiff_t>(bytes);
+        if (isWrittenTwice) {
+            file.insert(end, first, end);
+        } else {
+            file.erase(first, end);
+        }
+        EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), frames.size());
+        EXPECT_THAT(Judge(subject, file, "moved-index"), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / "moved-index.avi";
+        WriteBytes(damaged, file);
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
+        const std::int64_t moved = isWrittenTwice ? std::int64_t(bytes) : -std::int64_t(bytes);
+        for (int i = 0; i < engine.GetFrameCount(); ++i) {
+            const std::uint64_t place = frames[i] + (frames[i] > from ? moved : 0);
+            EXPECT_EQ(engine.GetFramePosition(i), place) << "frame " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
