@@ -3280,5 +3280,36 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
     }
 }
 
+// Random bytes over a standard index's header, from its size to its chunk id, leave its base and
+// entries whole, and the super index still names its place, its size and how many frames it holds:
+// a reader that takes it by them reads each frame at its entry's place, among them the frame whose
+// header zeros took. The judge reads it so too, and asks for no frame more.
+TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledIsReadByItsSuperIndexEntry) {
+    const Subject subject = DescribeOursBehind();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    ASSERT_EQ(whole.frameEntries.size(), 40U);
+    const std::uint64_t index = FrameIndexesOf(subject)[2].position;
+    const std::uint64_t zeroedFrame = whole.frameEntries[26].chunk;
+    ASSERT_LT(zeroedFrame, index);
+    Bytes file = subject.bytes;
+    for (std::uint64_t at = index + 4; at < index + 20; ++at)
+        file[at] = static_cast<std::uint8_t>(0x61 + 59 * at);
+    std::fill(file.begin() + static_cast<std::ptrdiff_t>(zeroedFrame - 400),
+              file.begin() + static_cast<std::ptrdiff_t>(zeroedFrame + 3500), std::uint8_t{0});
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.frameEntries.size(), whole.frameEntries.size());
+    EXPECT_EQ(plain.lostIndexes, 0);
+    EXPECT_EQ(plain.MostFramesGiven(), whole.frameEntries.size());
+    EXPECT_THAT(Judge(subject, file, "garbled-index-header"), testing::IsEmpty());
+
+    const fs::path damaged = m_folder / "garbled-index-header.avi";
+    WriteBytes(damaged, file);
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(damaged));
+    ASSERT_EQ(engine.GetFrameCount(), std::ssize(whole.frameEntries));
+    for (int i = 0; i < engine.GetFrameCount(); ++i)
+        EXPECT_EQ(engine.GetFramePosition(i), whole.frameEntries[i].chunk) << "frame " << i;
+}
+
 }  // namespace
 }  // namespace vindral::test
