@@ -301,8 +301,28 @@ private:
             entry.namesNoPlace = !m_file.Holds(chunk, kChunkHeader) || !IsFrameCode(m_file.Code(chunk));
         } else if (FitsAFrame(chunk, size)) {
             entry.named = Judge(chunk, size, IsFrameCode);
+            if (entry.named == Named::DamagedHeader)
+                entry.writtenAgainAt = FrameWrittenAgainInside(chunk, size);
         }
         return entry;
+    }
+
+    /// Where bytes written twice over the start of the frame at `chunk` put its header and first
+    /// block again, inside the bytes that its entry names, with the frame's bytes running whole from
+    /// there to the next chunk: the entry's place then holds the frame's first bytes and the stretch
+    /// again, no picture, and the copy holds the frame's picture whole.
+    std::optional<std::uint64_t> FrameWrittenAgainInside(std::uint64_t chunk, std::uint32_t size) const {
+        constexpr std::uint64_t kHeaderAndFirstBlock = kChunkHeader + 80;
+        if (m_kind.dataFileBytes || size != m_kind.frameBytes) return std::nullopt;
+        const std::string_view start = m_file.Text(chunk, kHeaderAndFirstBlock);
+        const std::string_view inside = m_file.Text(chunk + 2, kChunkHeader + size - 2);
+        if (start.empty() || inside.empty()) return std::nullopt;
+        for (std::size_t at = inside.find(start); at != std::string_view::npos;
+             at = inside.find(start, at + 1)) {
+            const std::uint64_t copy = chunk + 2 + at;
+            if (m_starts.contains(copy + kChunkHeader + size)) return copy;
+        }
+        return std::nullopt;
     }
 
     PlainEntry SoundEntry(std::uint64_t chunk, std::uint32_t size) const {
@@ -1387,6 +1407,7 @@ std::size_t Unnamed(std::span<const std::uint64_t> chunks, std::span<const Plain
     std::set<std::uint64_t> named;
     for (const PlainEntry& entry : entries) {
         if (entry.NamesAChunk()) named.insert(entry.chunk);
+        if (entry.writtenAgainAt) named.insert(*entry.writtenAgainAt);
     }
     return std::ranges::count_if(chunks, [&](std::uint64_t chunk) { return !named.contains(chunk); });
 }
@@ -1402,6 +1423,10 @@ std::size_t PlainAvi::MostFrames() const {
     chunks.insert(framesNamedBehindDamagedHeaders.begin(), framesNamedBehindDamagedHeaders.end());
     for (const PlainEntry& entry : frameEntries) {
         if (entry.named == Named::DamagedHeader) chunks.insert(entry.chunk);
+    }
+    // A frame's header written again inside the bytes that its entry names starts the same frame.
+    for (const PlainEntry& entry : frameEntries) {
+        if (entry.writtenAgainAt) chunks.erase(*entry.writtenAgainAt);
     }
     // A zeroed run's frame whose header zeros took is no whole chunk, but the file holds it in its
     // place as much as the whole ones.

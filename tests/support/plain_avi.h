@@ -64,6 +64,11 @@ struct PlainEntry {
     /// writer's dropped frame names such a place, so damage took its size, and its place with it or
     /// not. A reader may mend it, or drop it, as much as an entry that names nothing.
     bool namesNoPlace = false;
+    /// A frame entry whose chunk's header is damaged, where bytes written twice over the frame's
+    /// start stand inside the bytes that it names: the place of the frame's header written again,
+    /// from where its bytes run whole to the next chunk. The entry's place holds the frame's first
+    /// bytes and the stretch over again, the copy the whole picture, and a reader may take either.
+    std::optional<std::uint64_t> writtenAgainAt;
 
     bool NamesAChunk() const { return named == Named::WholeChunk || named == Named::DamagedHeader; }
 };

@@ -315,7 +315,11 @@ protected:
             const std::ptrdiff_t from = std::max(last + 1, i - namesNothing);
             const std::ptrdiff_t to = std::min(frames - 1, i + unnamed);
             std::ptrdiff_t found = from;
-            while (found <= to && engine.GetFramePosition(found) != entry.position) ++found;
+            const auto isEntrysFrame = [&](std::ptrdiff_t frame) {
+                const std::uint64_t at = engine.GetFramePosition(frame);
+                return at == entry.position || at == entry.writtenAgainAt;
+            };
+            while (found <= to && !isEntrysFrame(found)) ++found;
             const auto& byStandardIndexes = plain.framesInTheStandardIndexesOrder;
             if (found > to && i > last && i < frames && i < std::ssize(byStandardIndexes) &&
                 byStandardIndexes[i] == engine.GetFramePosition(i)) {
@@ -3309,6 +3313,35 @@ TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledIsReadByItsSuperIndexEntry
     ASSERT_EQ(engine.GetFrameCount(), std::ssize(whole.frameEntries));
     for (int i = 0; i < engine.GetFrameCount(); ++i)
         EXPECT_EQ(engine.GetFramePosition(i), whole.frameEntries[i].chunk) << "frame " << i;
+}
+
+// Bytes written twice over a frame's start, from the frame before, put its header and first bytes
+// again inside the bytes that its entry names, its header's size damaged before: from the entry's
+// place the bytes are the frame's first ones and the stretch over again, no picture, and from the
+// copy's header they run whole to the next chunk. A reader may take the frame at either place, and
+// the two are one frame.
+TEST_F(DamageCampaign, AFrameWrittenAgainOverItsStartMayBeTakenAtTheCopy) {
+    const Subject subject = DescribePalClip();
+    const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
+    ASSERT_EQ(frames.size(), 36U);
+    constexpr std::size_t kFrame = 22;
+    constexpr std::size_t kWrittenTwice = 45056;
+    Bytes file = subject.bytes;
+    StoreLe<std::uint32_t>(&file[frames[kFrame] + 4], 48000);
+    const auto first = file.begin() + static_cast<std::ptrdiff_t>(frames[kFrame] - 29554);
+    file.insert(first + kWrittenTwice, first, first + kWrittenTwice);
+    EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), frames.size());
+    EXPECT_THAT(Judge(subject, file, "written-again"), testing::IsEmpty());
+
+    const fs::path damaged = m_folder / "written-again.avi";
+    WriteBytes(damaged, file);
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(damaged));
+    ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(engine.GetFramePosition(static_cast<int>(i)), frames[i] + (i < kFrame ? 0 : kWrittenTwice))
+            << "frame " << i;
+    UseStandard(Standard::Ntsc);
 }
 
 }  // namespace
