@@ -742,8 +742,9 @@ private:
     /// at `entry` gives them: the super index names its place, its size and how many frames it holds,
     /// and its base and entries stand behind its header as every standard index has them, so a reader
     /// that takes it by its super index reads the file as its format stands. They count only where
-    /// the size holds them and each entry of a nonzero size names a chunk of the frames, one of them
-    /// whole: otherwise the index is lost, and none.
+    /// the size holds them and each entry names a chunk of the frames, one of them whole: otherwise
+    /// the index is lost, and none. Zeros over the header take the entries behind it too, which then
+    /// read as dropped frames that name no place: such an index is lost.
     std::vector<PlainEntry> EntriesThatTheSuperIndexGives(std::uint64_t entry, char kind) const {
         const std::uint64_t index = m_file.U64(entry);
         const std::uint32_t bytes = m_file.U32(entry + 8);
@@ -760,8 +761,7 @@ private:
             entries.push_back(
                 FrameEntry(base + m_file.U32(at) - kChunkHeader, m_file.U32(at + 4) & ~kNotKeyFrame));
         }
-        const bool namesItsFrames = std::ranges::all_of(
-            entries, [](const PlainEntry& frame) { return frame.size == 0 || frame.NamesAChunk(); });
+        const bool namesItsFrames = std::ranges::all_of(entries, &PlainEntry::NamesAChunk);
         const bool namesAWholeFrame = std::ranges::any_of(
             entries, [](const PlainEntry& frame) { return frame.named == Named::WholeChunk; });
         return namesItsFrames && namesAWholeFrame ? entries : std::vector<PlainEntry>();
