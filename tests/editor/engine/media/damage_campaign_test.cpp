@@ -3223,5 +3223,105 @@ TEST_F(DamageCampaign, AnEntryCopiedOverTheNextAndCutByZerosIsNoDroppedFrame) {
     }
 }
 
+// Damaged records of a reference capture, each beside damage that hides which frame it stood for.
+// Every record that can be read gives its own frame once, in its entry's place, and one that can't
+// stands for the data file's frame after the record before it in the file; a reader adds no frame
+// and refuses no file whose movie list holds whole records. -1: a frame that can't be read.
+TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlaces) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<Piece> records = ChunksOf(subject, "00db");
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    const auto sound = std::ranges::find(subject.pieces, "01wb", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    ASSERT_NE(index, subject.pieces.end());
+    ASSERT_NE(sound, subject.pieces.end());
+    const std::uint64_t entries = index->position + 8;
+    // The idx1 entry of each record, in the file's order; the sound's entries lie among them.
+    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
+    ASSERT_EQ(slots.size(), kReferenceFrames);
+    const auto frames = [](int first, int last) {
+        std::vector<int> all;
+        for (int frame = first; frame <= last; ++frame) all.push_back(frame);
+        return all;
+    };
+    const auto join = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const auto at = [](Bytes& file, std::uint64_t place) {
+        return file.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+        std::vector<int> expected;
+        /// An entry names what is no whole record, which the user is told of.
+        bool isTold = true;
+    } cases[] = {
+        // The walk finds no chunk behind either size: the header's size leads into the record, the
+        // entry's to the next record's place.
+        {"record 19's size made 46 and record 20's 4 GB, the entry of record 26 copied over the next",
+         [&](Bytes& file) {
+             StoreLe<std::uint32_t>(&file[records[19].position + 4], 46);
+             StoreLe<std::uint32_t>(&file[records[20].position + 4], 0xFFFFFFF0);
+             std::copy(at(file, slots[26]), at(file, slots[26] + 16), at(file, slots[27]));
+         },
+         join(join(frames(0, 26), {26}), frames(28, 39)), false},
+        // No entry names a record that can be read, but the movie list holds whole ones.
+        {"zeros over records 0 to 29 from record 0's name, random bytes over the entries of 20 on",
+         [&](Bytes& file) {
+             std::fill(at(file, records[0].position + 49), at(file, records[29].end()), std::uint8_t{0});
+             for (std::uint64_t place = slots[20]; place < entries + index->size; ++place)
+                 file[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
+         },
+         std::vector<int>(20, -1)},
+        // A copy inserted in front of the record before an unread one is the stray, not that record.
+        {"a copy of record 17 inserted in front of record 23, zeros from record 24's name to record 29's end",
+         [&](Bytes& file) {
+             std::fill(at(file, records[24].position + 30), at(file, records[29].end()), std::uint8_t{0});
+             const Bytes copy(at(file, records[17].position), at(file, records[17].end()));
+             InsertIntoTheMovieList(file, records[23].position, copy, *movie, *riff);
+         },
+         join(join(frames(0, 22), {17}), frames(23, 38))},
+        // Zeros over records side by side leave one stretch that the walk can't read, several
+        // records long.
+        {"zeros over the entries of records 30 on and over records 30 to 33",
+         [&](Bytes& file) {
+             std::fill(at(file, slots[30]), at(file, entries + index->size), std::uint8_t{0});
+             std::fill(at(file, records[30].position), at(file, records[33].position + 37), std::uint8_t{0});
+         },
+         join(join(frames(0, 29), {-1, -1, -1, -1}), frames(34, 39))},
+        // An entry that random bytes gave a place in front of the movie list is no record beside one.
+        {"record 1's name cut, records 2 to 5 zeroed, entry 3 naming the file's header",
+         [&](Bytes& file) {
+             std::fill(at(file, records[1].position + 60), at(file, records[1].end()), std::uint8_t{0});
+             std::fill(at(file, records[2].position), at(file, records[5].end()), std::uint8_t{0});
+             StoreLe<std::uint32_t>(&file[slots[3] + 8], 16);
+             StoreLe<std::uint32_t>(&file[slots[3] + 12], 198048);
+         },
+         join(join(frames(0, 2), {-1, -1, -1}), frames(6, 39))},
+    };
+    const std::uint64_t stride = subject.kind.frameBytes + 8;
+    for (const auto& [what, damage, expected, isTold] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, "damaged-records"), testing::IsEmpty());
+        const auto damaged = OpenDamaged(file, "damaged-records-read");
+        ASSERT_TRUE(damaged);
+        const CAVIThread& engine = damaged->engine;
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(expected));
+        for (int i = 0; i < engine.GetFrameCount(); ++i) {
+            if (expected[i] >= 0) {
+                EXPECT_EQ(engine.GetFramePosition(i), static_cast<std::uint64_t>(expected[i]) * stride) << i;
+            }
+        }
+        EXPECT_EQ(!damaged->ui.Messages().empty(), isTold);
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
