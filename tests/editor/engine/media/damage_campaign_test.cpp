@@ -3323,5 +3323,38 @@ TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlac
     }
 }
 
+// An odd number of bytes lost from the sound chunk in front of the last records moves them to odd
+// places, with idx1 behind them, three of whose entries random bytes took, and the last record's
+// size is made 0: its bytes are whole all the same, as a record of a
+// damaged size at its own place is, and a reader that follows the entries to their moved records
+// gives every frame of the capture, adding none.
+TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedAtAnOddPlaceIsAsWholeAsItsBytes) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<Piece> records = ChunksOf(subject, "00db");
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const auto sound = std::ranges::find(subject.pieces, "01wb", &Piece::id);
+    ASSERT_NE(sound, subject.pieces.end());
+    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
+    ASSERT_EQ(slots.size(), kReferenceFrames);
+    constexpr std::ptrdiff_t kLost = 3477;
+    Bytes file = subject.bytes;
+    for (std::uint64_t at = slots[31]; at < slots[33] + 16; ++at)
+        file[at] = static_cast<std::uint8_t>(0x80 | (at * 37 % 127));
+    StoreLe<std::uint32_t>(&file[records.back().position + 4], 0);
+    const auto lostFrom = file.begin() + static_cast<std::ptrdiff_t>(sound->position + 100'000);
+    file.erase(lostFrom, lostFrom + kLost);
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+    EXPECT_THAT(Judge(subject, file, "reference-odd-places"), testing::IsEmpty());
+    const auto damaged = OpenDamaged(file, "reference-at-odd-places");
+    ASSERT_TRUE(damaged);
+    const CAVIThread& engine = damaged->engine;
+    ASSERT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+    for (int i = 0; i < engine.GetFrameCount(); ++i)
+        EXPECT_EQ(engine.GetFramePosition(i), static_cast<std::uint64_t>(i) * (subject.kind.frameBytes + 8))
+            << i;
+}
+
 }  // namespace
 }  // namespace vindral::test
