@@ -142,7 +142,7 @@ protected:
         expect(static_cast<std::size_t>(frames) <= plain.MostFramesGiven(),
                Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
                       plain.frameChunks.size()));
-        ExpectFramesInPlace(engine, plain, faults);
+        ExpectFramesInPlace(engine, plain, bytes, subject.kind, faults);
         ExpectFramesThatAnyIndexNames(engine, plain, faults);
         ExpectFramesOfZeroedRuns(engine, plain, faults);
         ExpectPlacesBehindUnreadRecords(engine, plain, faults);
@@ -289,9 +289,13 @@ protected:
     /// its own place than the entries that name nothing before it and the chunks that no entry
     /// names allow. Where a standard index of the movie lists names another whole frame for that
     /// place, as where an `idx1` entry was copied over the next, the file holds both indexes, and a
-    /// reader that gives the standard index's frame there reads the file as it stands.
-    static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain,
-                                    std::vector<std::string>& faults) {
+    /// reader that gives the standard index's frame there reads the file as it stands. An entry that
+    /// names the chunk that the entry before it names, where the whole frame chunk behind that one
+    /// is named by no entry, is an entry copied over the next: a reader that reads the movie list,
+    /// as it does a file cut short, may give that chunk in its place, which shows every frame that
+    /// the file holds with its sound where the copy would show one twice and lose the next.
+    static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
+                                    const PlainAviKind& kind, std::vector<std::string>& faults) {
         const std::ptrdiff_t frames = engine.GetFrameCount();
         // A record kept for bytes that can't be read between whole chunks, and a zeroed run's frame
         // whose header zeros took, are no whole chunks, but hold their places as much as the whole
@@ -322,6 +326,12 @@ protected:
                 last = i;
                 continue;
             }
+            if (found > to && i > last && i < frames && IsCopiedOverTheNext(plain, i) &&
+                std::ranges::count(ChunksThatGive(bytes, kind, plain, engine.GetFramePosition(i)),
+                                   ChunkBehind(plain, entry.chunk)) > 0) {
+                last = i;
+                continue;
+            }
             if (found > to) {
                 faults.push_back(
                     Format("(c) entry %td names the chunk at %s, which is not among frames %td to %td", i,
@@ -333,6 +343,22 @@ protected:
             }
             last = found;
         }
+    }
+
+    /// The whole frame chunk that stands behind `chunk` in the file, if any.
+    static std::optional<std::uint64_t> ChunkBehind(const PlainAvi& plain, std::uint64_t chunk) {
+        const auto behind = std::ranges::upper_bound(plain.frameChunks, chunk);
+        return behind == plain.frameChunks.end() ? std::nullopt : std::optional(*behind);
+    }
+
+    /// Whether frame entry `i` names the chunk that the entry before it names, and no entry names the
+    /// whole frame chunk behind that one.
+    static bool IsCopiedOverTheNext(const PlainAvi& plain, std::ptrdiff_t i) {
+        const std::vector<PlainEntry>& entries = plain.frameEntries;
+        if (i == 0 || !entries[i - 1].NamesAChunk() || entries[i - 1].chunk != entries[i].chunk) return false;
+        const auto behind = ChunkBehind(plain, entries[i].chunk);
+        return behind &&
+               std::ranges::none_of(entries, [&](const PlainEntry& entry) { return entry.chunk == *behind; });
     }
 
     /// (g) A whole frame that a standard index names, wherever that index stands, is read: an index
@@ -3348,6 +3374,30 @@ TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedAtAnOddPlaceIsAsWholeAsItsBytes)
     EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
     EXPECT_THAT(Judge(subject, file, "reference-odd-places"), testing::IsEmpty());
     const auto damaged = OpenDamaged(file, "reference-at-odd-places");
+    ASSERT_TRUE(damaged);
+    const CAVIThread& engine = damaged->engine;
+    ASSERT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+    for (int i = 0; i < engine.GetFrameCount(); ++i)
+        EXPECT_EQ(engine.GetFramePosition(i), static_cast<std::uint64_t>(i) * (subject.kind.frameBytes + 8))
+            << i;
+}
+
+// The entry of record 3 copied over the next, and bytes lost from the last sound chunk, so that the
+// file ends before its RIFF size says: a reader takes the records that the movie list holds, record
+// 4 among them in its place, where the copy would show record 3 twice and record 4 never.
+TEST_F(DamageCampaign, ARecordThatACopiedEntryLeftUnnamedMayTakeTheCopysPlace) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<Piece> sounds = ChunksOf(subject, "01wb");
+    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
+    ASSERT_EQ(slots.size(), kReferenceFrames);
+    ASSERT_FALSE(sounds.empty());
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::copy(at(slots[3]), at(slots[3] + 16), at(slots[4]));
+    file.erase(at(sounds.back().position + 32'000), at(sounds.back().position + 32'608));
+
+    EXPECT_THAT(Judge(subject, file, "reference-copied-entry"), testing::IsEmpty());
+    const auto damaged = OpenDamaged(file, "reference-copied-entry-read");
     ASSERT_TRUE(damaged);
     const CAVIThread& engine = damaged->engine;
     ASSERT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
