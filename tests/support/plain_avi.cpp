@@ -516,10 +516,15 @@ private:
                     m_avi.soundChunks.push_back(at);
                     continue;
                 }
-                // A DV frame whose header's size is damaged is as whole as its bytes are, here too.
+                // A DV frame or a record whose header's size is damaged is as whole as its bytes
+                // are, here too.
                 const bool hasDamagedSize = !m_kind.dataFileBytes && IsFrameCode(m_file.Code(at)) &&
                                             HoldsAFrame(at, m_kind.frameBytes);
-                const std::uint32_t frameSize = hasDamagedSize ? m_kind.frameBytes : size;
+                const bool isRecordOfADamagedSize = m_kind.dataFileBytes && IsFrameCode(m_file.Code(at)) &&
+                                                    size != RecordSize() && RecordedFrame(at);
+                const std::uint32_t frameSize = hasDamagedSize           ? m_kind.frameBytes
+                                                : isRecordOfADamagedSize ? RecordSize()
+                                                                         : size;
                 const bool isFrame = IsFrameCode(m_file.Code(at)) || HoldsAFrame(at, frameSize);
                 if (!FitsAFrame(at, frameSize) || !isFrame) continue;
                 m_avi.shiftedFrameChunks.push_back(at);

@@ -373,9 +373,18 @@ public:
                 // entry's size, which reads every byte, is the one that names the chunk.
                 const bool isPadByteCounted =
                     namedSize && *namedSize % 2 == 0 && chunk.size + 1 == *namedSize;
+                // Where the walk found no chunk behind the header's size, as where the next header's
+                // size is damaged too, the entry's size names the chunk where it leads to a chunk that
+                // an entry names and the header's leads to none.
+                const auto leadsToANamedChunk = [&](std::uint32_t given) {
+                    const std::uint64_t end = EndOfChunk({chunk.position, given});
+                    return named.ShortestAt(end) || namedElsewhere.ShortestAt(end);
+                };
                 const bool isOwnSizeKept =
                     kind.fits(chunk.size) && !isPadByteCounted &&
-                    (!namedSize || MeetsTheNext(i, chunk.size) || !MeetsTheNext(i, *namedSize));
+                    (!namedSize || MeetsTheNext(i, chunk.size) ||
+                     (!MeetsTheNext(i, *namedSize) &&
+                      (leadsToANamedChunk(chunk.size) || !leadsToANamedChunk(*namedSize))));
                 size = isOwnSizeKept ? chunk.size : namedSize;
             }
             if (!size) continue;
@@ -1208,7 +1217,8 @@ private:
     }
 
     /// Whether the walk could not read some bytes from `begin` up to `end`, each stretch of them as
-    /// long as a chunk of `size`, or, for DV frames, holding such chunks beside another stream's
+    /// long as a whole number of chunks of `size`, as zeros over records side by side leave them,
+    /// or, for DV frames, holding such chunks beside another stream's
     /// chunk whose header was lost with theirs.
     bool AreUnreadChunksOfSize(std::uint64_t begin, std::uint64_t end, std::uint32_t size) const {
         const std::vector<ByteRange> hiding = m_held.HidingIn(begin, end);
@@ -1216,7 +1226,7 @@ private:
         const bool isDvFrame = m_held.DvFrameBytes() != 0 && size == m_held.DvFrameBytes();
         return !hiding.empty() && std::ranges::all_of(hiding, [&](const ByteRange& range) {
             const std::uint64_t held = range.end - range.begin;
-            return held == bytes || (isDvFrame && held > bytes && held % bytes >= kChunkHeaderBytes);
+            return held % bytes == 0 || (isDvFrame && held > bytes && held % bytes >= kChunkHeaderBytes);
         });
     }
 

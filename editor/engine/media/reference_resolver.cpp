@@ -195,8 +195,11 @@ private:
         std::vector<bool> isUnread(m_map.frames.size(), false);
         for (const UnreadRecord& record : m_unread) isUnread[record.frame] = true;
         RecordsByChunk byChunk;
+        // Only records are neighbours: an entry that names no record, such as one that random bytes
+        // gave a place in front of the movie list, stands for no frame of the data file.
         for (std::size_t frame = 0; frame < m_map.frames.size(); ++frame) {
-            if (!isUnread[frame]) byChunk.emplace(m_contents.frames[frame].position, m_map.frames[frame]);
+            if (!isUnread[frame] && m_map.frames[frame].piece != FrameLocation::kInAvi)
+                byChunk.emplace(m_contents.frames[frame].position, m_map.frames[frame]);
         }
         AddUnnamedRecords(byChunk);
         const auto place = [&](const UnreadRecord& record, const std::optional<FrameLocation>& next) {
@@ -269,8 +272,12 @@ private:
             EarlierCapturedFrame(after->second, FramesBetween(places, chunk, after->first) + 1);
         const bool disagree = fromAfter && (!fromBefore || fromAfter->position != fromBefore->position ||
                                             fromAfter->piece != fromBefore->piece);
-        const bool isBeforeAStray = std::prev(before) != byChunk.begin() &&
-                                    !FollowsOn(std::prev(before), std::prev(before, 2), places);
+        // The record before is out of step with its neighbour, and that neighbour is not itself
+        // a stray out of step with its own neighbour before it, as a copy inserted there is.
+        const auto isStrayAt = [&](RecordsByChunk::const_iterator at) {
+            return at != byChunk.begin() && !FollowsOn(at, std::prev(at), places);
+        };
+        const bool isBeforeAStray = isStrayAt(std::prev(before)) && !isStrayAt(std::prev(before, 2));
         return disagree && isBeforeAStray && FollowsOn(after, std::next(after), places) ? fromAfter
                                                                                         : fromBefore;
     }
@@ -293,14 +300,18 @@ private:
 
     /// The records that the movie lists hold whole and that no entry names, as a copied entry leaves
     /// the one it was copied over: they stand between their neighbours in the file all the same.
-    /// Only those of a file already open count, so that a stray record opens nothing.
+    /// Only those of a file already open count, so that a stray record opens nothing; but where no
+    /// record that an entry names could be read, as where zeros or a loss took them and random
+    /// bytes the entries of the rest, the whole records that the movie lists still hold are the
+    /// file's own, and open the file that they name.
     void AddUnnamedRecords(RecordsByChunk& byChunk) {
+        const bool mayOpen = m_contents.holdsReferences && m_map.pieces.empty();
         for (const avi::IndexEntry& chunk : m_contents.heldFrames) {
             if (!IsReferenceSize(chunk.size) || byChunk.contains(chunk.position)) continue;
             const auto record =
                 ParseReference(m_records.Read(chunk.position, kChunkHeaderBytes + chunk.size));
             if (!record || !IsWhereItSays(*record)) continue;
-            if (const auto piece = FindOpenSource(record->file))
+            if (const auto piece = mayOpen ? OpenPiece(record->file) : FindOpenSource(record->file))
                 byChunk.emplace(chunk.position, FrameLocation{record->position, *piece});
         }
     }

@@ -142,7 +142,7 @@ protected:
         expect(static_cast<std::size_t>(frames) <= plain.MostFramesGiven(),
                Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
                       plain.frameChunks.size()));
-        ExpectFramesInPlace(engine, plain, faults);
+        ExpectFramesInPlace(engine, plain, bytes, subject.kind, faults);
         ExpectFramesThatAnyIndexNames(engine, plain, faults);
         ExpectFramesOfZeroedRuns(engine, plain, faults);
         ExpectPlacesBehindUnreadRecords(engine, plain, faults);
@@ -289,9 +289,13 @@ protected:
     /// its own place than the entries that name nothing before it and the chunks that no entry
     /// names allow. Where a standard index of the movie lists names another whole frame for that
     /// place, as where an `idx1` entry was copied over the next, the file holds both indexes, and a
-    /// reader that gives the standard index's frame there reads the file as it stands.
-    static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain,
-                                    std::vector<std::string>& faults) {
+    /// reader that gives the standard index's frame there reads the file as it stands. An entry that
+    /// names the chunk that the entry before it names, where the whole frame chunk behind that one
+    /// is named by no entry, is an entry copied over the next: a reader that reads the movie list,
+    /// as it does a file cut short, may give that chunk in its place, which shows every frame that
+    /// the file holds with its sound where the copy would show one twice and lose the next.
+    static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
+                                    const PlainAviKind& kind, std::vector<std::string>& faults) {
         const std::ptrdiff_t frames = engine.GetFrameCount();
         // A record kept for bytes that can't be read between whole chunks, and a zeroed run's frame
         // whose header zeros took, are no whole chunks, but hold their places as much as the whole
@@ -326,6 +330,12 @@ protected:
                 last = i;
                 continue;
             }
+            if (found > to && i > last && i < frames && IsCopiedOverTheNext(plain, i) &&
+                std::ranges::count(ChunksThatGive(bytes, kind, plain, engine.GetFramePosition(i)),
+                                   ChunkBehind(plain, entry.chunk)) > 0) {
+                last = i;
+                continue;
+            }
             if (found > to) {
                 faults.push_back(
                     Format("(c) entry %td names the chunk at %s, which is not among frames %td to %td", i,
@@ -337,6 +347,22 @@ protected:
             }
             last = found;
         }
+    }
+
+    /// The whole frame chunk that stands behind `chunk` in the file, if any.
+    static std::optional<std::uint64_t> ChunkBehind(const PlainAvi& plain, std::uint64_t chunk) {
+        const auto behind = std::ranges::upper_bound(plain.frameChunks, chunk);
+        return behind == plain.frameChunks.end() ? std::nullopt : std::optional(*behind);
+    }
+
+    /// Whether frame entry `i` names the chunk that the entry before it names, and no entry names the
+    /// whole frame chunk behind that one.
+    static bool IsCopiedOverTheNext(const PlainAvi& plain, std::ptrdiff_t i) {
+        const std::vector<PlainEntry>& entries = plain.frameEntries;
+        if (i == 0 || !entries[i - 1].NamesAChunk() || entries[i - 1].chunk != entries[i].chunk) return false;
+        const auto behind = ChunkBehind(plain, entries[i].chunk);
+        return behind &&
+               std::ranges::none_of(entries, [&](const PlainEntry& entry) { return entry.chunk == *behind; });
     }
 
     /// (g) A whole frame that a standard index names, wherever that index stands, is read: an index
@@ -3382,6 +3408,163 @@ TEST_F(DamageCampaign, AFrameWrittenAgainOverItsStartMayBeTakenAtTheCopy) {
         EXPECT_EQ(engine.GetFramePosition(static_cast<int>(i)), frames[i] + (i < kFrame ? 0 : kWrittenTwice))
             << "frame " << i;
     UseStandard(Standard::Ntsc);
+}
+
+// Damaged records of a reference capture, each beside damage that hides which frame it stood for.
+// Every record that can be read gives its own frame once, in its entry's place, and one that can't
+// stands for the data file's frame after the record before it in the file; a reader adds no frame
+// and refuses no file whose movie list holds whole records. -1: a frame that can't be read.
+TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlaces) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<Piece> records = ChunksOf(subject, "00db");
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    const auto sound = std::ranges::find(subject.pieces, "01wb", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    ASSERT_NE(index, subject.pieces.end());
+    ASSERT_NE(sound, subject.pieces.end());
+    const std::uint64_t entries = index->position + 8;
+    // The idx1 entry of each record, in the file's order; the sound's entries lie among them.
+    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
+    ASSERT_EQ(slots.size(), kReferenceFrames);
+    const auto frames = [](int first, int last) {
+        std::vector<int> all;
+        for (int frame = first; frame <= last; ++frame) all.push_back(frame);
+        return all;
+    };
+    const auto join = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const auto at = [](Bytes& file, std::uint64_t place) {
+        return file.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+        std::vector<int> expected;
+        /// An entry names what is no whole record, which the user is told of.
+        bool isTold = true;
+    } cases[] = {
+        // The walk finds no chunk behind either size: the header's size leads into the record, the
+        // entry's to the next record's place.
+        {"record 19's size made 46 and record 20's 4 GB, the entry of record 26 copied over the next",
+         [&](Bytes& file) {
+             StoreLe<std::uint32_t>(&file[records[19].position + 4], 46);
+             StoreLe<std::uint32_t>(&file[records[20].position + 4], 0xFFFFFFF0);
+             std::copy(at(file, slots[26]), at(file, slots[26] + 16), at(file, slots[27]));
+         },
+         join(join(frames(0, 26), {26}), frames(28, 39)), false},
+        // No entry names a record that can be read, but the movie list holds whole ones.
+        {"zeros over records 0 to 29 from record 0's name, random bytes over the entries of 20 on",
+         [&](Bytes& file) {
+             std::fill(at(file, records[0].position + 49), at(file, records[29].end()), std::uint8_t{0});
+             for (std::uint64_t place = slots[20]; place < entries + index->size; ++place)
+                 file[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
+         },
+         std::vector<int>(20, -1)},
+        // A copy inserted in front of the record before an unread one is the stray, not that record.
+        {"a copy of record 17 inserted in front of record 23, zeros from record 24's name to record 29's end",
+         [&](Bytes& file) {
+             std::fill(at(file, records[24].position + 30), at(file, records[29].end()), std::uint8_t{0});
+             const Bytes copy(at(file, records[17].position), at(file, records[17].end()));
+             InsertIntoTheMovieList(file, records[23].position, copy, *movie, *riff);
+         },
+         join(join(frames(0, 22), {17}), frames(23, 38))},
+        // Zeros over records side by side leave one stretch that the walk can't read, several
+        // records long.
+        {"zeros over the entries of records 30 on and over records 30 to 33",
+         [&](Bytes& file) {
+             std::fill(at(file, slots[30]), at(file, entries + index->size), std::uint8_t{0});
+             std::fill(at(file, records[30].position), at(file, records[33].position + 37), std::uint8_t{0});
+         },
+         join(join(frames(0, 29), {-1, -1, -1, -1}), frames(34, 39))},
+        // An entry that random bytes gave a place in front of the movie list is no record beside one.
+        {"record 1's name cut, records 2 to 5 zeroed, entry 3 naming the file's header",
+         [&](Bytes& file) {
+             std::fill(at(file, records[1].position + 60), at(file, records[1].end()), std::uint8_t{0});
+             std::fill(at(file, records[2].position), at(file, records[5].end()), std::uint8_t{0});
+             StoreLe<std::uint32_t>(&file[slots[3] + 8], 16);
+             StoreLe<std::uint32_t>(&file[slots[3] + 12], 198048);
+         },
+         join(join(frames(0, 2), {-1, -1, -1}), frames(6, 39))},
+    };
+    const std::uint64_t stride = subject.kind.frameBytes + 8;
+    for (const auto& [what, damage, expected, isTold] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, "damaged-records"), testing::IsEmpty());
+        const auto damaged = OpenDamaged(file, "damaged-records-read");
+        ASSERT_TRUE(damaged);
+        const CAVIThread& engine = damaged->engine;
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(expected));
+        for (int i = 0; i < engine.GetFrameCount(); ++i) {
+            if (expected[i] >= 0) {
+                EXPECT_EQ(engine.GetFramePosition(i), static_cast<std::uint64_t>(expected[i]) * stride) << i;
+            }
+        }
+        EXPECT_EQ(!damaged->ui.Messages().empty(), isTold);
+    }
+}
+
+// An odd number of bytes lost from the sound chunk in front of the last records moves them to odd
+// places, with idx1 behind them, three of whose entries random bytes took, and the last record's
+// size is made 0: its bytes are whole all the same, as a record of a
+// damaged size at its own place is, and a reader that follows the entries to their moved records
+// gives every frame of the capture, adding none.
+TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedAtAnOddPlaceIsAsWholeAsItsBytes) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<Piece> records = ChunksOf(subject, "00db");
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const auto sound = std::ranges::find(subject.pieces, "01wb", &Piece::id);
+    ASSERT_NE(sound, subject.pieces.end());
+    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
+    ASSERT_EQ(slots.size(), kReferenceFrames);
+    constexpr std::ptrdiff_t kLost = 3477;
+    Bytes file = subject.bytes;
+    for (std::uint64_t at = slots[31]; at < slots[33] + 16; ++at)
+        file[at] = static_cast<std::uint8_t>(0x80 | (at * 37 % 127));
+    StoreLe<std::uint32_t>(&file[records.back().position + 4], 0);
+    const auto lostFrom = file.begin() + static_cast<std::ptrdiff_t>(sound->position + 100'000);
+    file.erase(lostFrom, lostFrom + kLost);
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+    EXPECT_THAT(Judge(subject, file, "reference-odd-places"), testing::IsEmpty());
+    const auto damaged = OpenDamaged(file, "reference-at-odd-places");
+    ASSERT_TRUE(damaged);
+    const CAVIThread& engine = damaged->engine;
+    ASSERT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+    for (int i = 0; i < engine.GetFrameCount(); ++i)
+        EXPECT_EQ(engine.GetFramePosition(i), static_cast<std::uint64_t>(i) * (subject.kind.frameBytes + 8))
+            << i;
+}
+
+// The entry of record 3 copied over the next, and bytes lost from the last sound chunk, so that the
+// file ends before its RIFF size says: a reader takes the records that the movie list holds, record
+// 4 among them in its place, where the copy would show record 3 twice and record 4 never.
+TEST_F(DamageCampaign, ARecordThatACopiedEntryLeftUnnamedMayTakeTheCopysPlace) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<Piece> sounds = ChunksOf(subject, "01wb");
+    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
+    ASSERT_EQ(slots.size(), kReferenceFrames);
+    ASSERT_FALSE(sounds.empty());
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::copy(at(slots[3]), at(slots[3] + 16), at(slots[4]));
+    file.erase(at(sounds.back().position + 32'000), at(sounds.back().position + 32'608));
+
+    EXPECT_THAT(Judge(subject, file, "reference-copied-entry"), testing::IsEmpty());
+    const auto damaged = OpenDamaged(file, "reference-copied-entry-read");
+    ASSERT_TRUE(damaged);
+    const CAVIThread& engine = damaged->engine;
+    ASSERT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+    for (int i = 0; i < engine.GetFrameCount(); ++i)
+        EXPECT_EQ(engine.GetFramePosition(i), static_cast<std::uint64_t>(i) * (subject.kind.frameBytes + 8))
+            << i;
 }
 
 }  // namespace
