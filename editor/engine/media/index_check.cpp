@@ -2080,15 +2080,25 @@ private:
         return std::ranges::size(std::ranges::unique(named));
     }
 
-    // A copy whose place an entry of a standard index in the lists names, one that the reading did
-    // not take such as an index behind a run that the copy moved, stands where that entry puts it,
-    // as the format has it.
+    // A copy whose place an entry of a standard index of its stream in the lists names, one that the
+    // reading did not take such as an index behind a run that the copy moved, stands where that entry
+    // puts it, as the format has it. Another stream's index names no frame: where it names the copy's
+    // place, the copy was put in at the place of that stream's chunk.
     bool IsNamedByAStandardIndex(std::uint64_t place) const {
+        constexpr std::size_t kChunkId = 8;
         constexpr std::size_t kBase = 12;
+        const std::optional<Chunk> copy = ReadChunk(m_file, place);
+        if (!copy) return false;
+        const auto isOfTheCopysStream = [&](ChunkId id) {
+            return id[0] == copy->id[0] && id[1] == copy->id[1];
+        };
         for (const Chunk& index : m_held.Listed().chunks) {
             if (index.id[0] != 'i' || index.id[1] != 'x' || index.size < avi::kIndexHeaderBytes) continue;
             Bytes body(std::min<std::uint64_t>(index.size, kIndexBytesLookedAt));
             if (m_file.ReadAt(index.body(), body) != body.size()) continue;
+            const ChunkId indexed(LoadLe<std::uint32_t>(&body[kChunkId]));
+            const bool isByItsName = index.id[2] == copy->id[0] && index.id[3] == copy->id[1];
+            if (!isOfTheCopysStream(indexed) && !isByItsName) continue;
             const auto base = LoadLe<std::uint64_t>(&body[kBase]);
             for (std::size_t at = avi::kIndexHeaderBytes; at + avi::kStandardEntryBytes <= body.size();
                  at += avi::kStandardEntryBytes) {

@@ -1556,6 +1556,46 @@ TEST_F(DamageCampaign, ACopyInsertedAmongTheFramesOfAZeroedRunIsNotAskedFor) {
     EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
 }
 
+// A copy of frame 12 put in where the second RIFF chunk's first sound chunk stood moves every chunk
+// behind it, so the sound's standard index names the copy's place, and the super index names no
+// frame index of that chunk any more: its frames are the movie list's. The copy is none of them,
+// though an index of another stream names it, whether the lists grew to hold it or the movie
+// list's size ends inside it.
+TEST_F(DamageCampaign, ACopyOfAFrameAtASoundChunksPlaceIsNoFrame) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> sounds = ChunksOf(subject, "01wb");
+    ASSERT_EQ(frames.size(), 40u);
+    std::vector<Piece> movies;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(movies),
+                         [](const Piece& piece) { return piece.type == "movi"; });
+    const std::vector<Piece> riffs = ChunksOf(subject, "RIFF");
+    ASSERT_EQ(movies.size(), 2u);
+    ASSERT_FALSE(sounds.empty());
+    const Piece& sound = sounds.front();
+    ASSERT_GT(sound.position, movies[1].position);
+    for (const bool isTheListShort : {false, true}) {
+        SCOPED_TRACE(isTheListShort ? "the movie list's size ends inside the copy" : "the lists grown");
+        Bytes file = subject.bytes;
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[12].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[12].end()));
+        InsertIntoTheMovieList(file, sound.position, copy, movies[1], riffs[1]);
+        if (isTheListShort) {
+            StoreLe<std::uint32_t>(
+                &file[movies[1].position + 4],
+                static_cast<std::uint32_t>(sound.position + 5000 - movies[1].position - 8));
+        }
+        EXPECT_THAT(Judge(subject, file, "copy-at-a-sound-chunk"), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / "copy-at-a-sound-chunk.avi";
+        WriteBytes(damaged, file);
+        std::vector<std::uint64_t> expected;
+        for (const Piece& frame : frames)
+            expected.push_back(frame.position + (frame.position > sound.position ? copy.size() : 0));
+        EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
+    }
+}
+
 // Entries of the 28th and 29th records swapped, the first of them then given a place inside an
 // earlier record, and zeros over the ids of the 30th record's entry and of the sound's behind it:
 // the first can't be read, and it stands in front of the run's neighbour in the file's order. The
