@@ -1747,9 +1747,7 @@ private:
         // How far bytes written in moved the chunks; none where bytes lost moved them back.
         const std::uint64_t distance =
             firstMoved.position > lead.position ? firstMoved.position - lead.position : 0;
-        // A frame chunk that an entry names is read where it stands: a writer's frames of a still
-        // picture hold the same bytes, so equal bytes alone don't mark a frame as a copy.
-        if (distance > 0 && !m_isFrames) TakeWhatTheEntryBeforeMeant(first, from, distance, moved.front());
+        if (distance > 0) TakeWhatTheEntryBeforeMeant(first, from, distance, moved.front());
         std::size_t copied = 0;
         for (std::size_t chunk = from; chunk < moved.front(); ++chunk) {
             const IndexEntry& held = m_held[chunk];
@@ -1773,10 +1771,10 @@ private:
         return true;
     }
 
-    // Bytes written in at a sound chunk's place move that chunk by their length, and the entry that
-    // names the place names what was written there instead. Where that is a copy of a sound chunk of
-    // the same size, the entry names a whole chunk and stands, in front of the gap of entries that the
-    // bytes moved: the copy would be heard, and every sound chunk behind it a frame late.
+    // Bytes written in at a chunk's place move that chunk by their length, and the entry that names
+    // the place names what was written there instead. Where that is a copy of a chunk of the stream
+    // of the same size, the entry names a whole chunk and stands, in front of the gap of entries that
+    // the bytes moved: the copy would be heard or shown, and every chunk behind it a frame late.
     // Where the gap moved by `distance` and the entry in front of it, moved as far, names a free chunk
     // of its size in front of the gap's first, while the chunk that it names where it stands holds the
     // same bytes as another of the stream's, the entry is one that the bytes moved, and that chunk is
@@ -1799,12 +1797,13 @@ private:
     }
 
     /// Whether one of the chunks around the chunk, among the few nearest of its size on either side,
-    /// holds the same bytes.
+    /// holds the same bytes. A frame's bytes mark a copy only as `IsCopy` has it: a writer's frames of
+    /// a still picture hold the same bytes, each a moment of its own.
     bool IsACopy(std::size_t chunk) const {
         const auto isOriginal = [&](std::size_t other, std::size_t& tried) {
             if (m_held[other].size != m_held[chunk].size || m_held.IsUnclaimed(other)) return false;
             ++tried;
-            return HoldTheSameBytes(m_file, m_held[other], m_held[chunk]);
+            return m_isFrames ? IsCopy(chunk, other) : HoldTheSameBytes(m_file, m_held[other], m_held[chunk]);
         };
         for (std::size_t other = chunk, tried = 0; other > 0 && tried < kMovesTried; --other) {
             if (isOriginal(other - 1, tried)) return true;

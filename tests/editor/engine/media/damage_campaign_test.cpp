@@ -142,8 +142,8 @@ protected:
         expect(static_cast<std::size_t>(frames) <= plain.MostFramesGiven(),
                Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
                       plain.frameChunks.size()));
-        ExpectFramesInPlace(engine, plain, faults);
-        ExpectFramesThatAnyIndexNames(engine, plain, faults);
+        ExpectFramesInPlace(engine, plain, bytes, faults);
+        ExpectFramesThatAnyIndexNames(engine, plain, bytes, faults);
         ExpectFramesOfZeroedRuns(engine, plain, faults);
         ExpectPlacesBehindUnreadRecords(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
@@ -289,8 +289,11 @@ protected:
     /// its own place than the entries that name nothing before it and the chunks that no entry
     /// names allow. Where a standard index of the movie lists names another whole frame for that
     /// place, as where an `idx1` entry was copied over the next, the file holds both indexes, and a
-    /// reader that gives the standard index's frame there reads the file as it stands.
-    static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain,
+    /// reader that gives the standard index's frame there reads the file as it stands. An entry that
+    /// names a copy of another frame, written in at the place of the chunk that stands right behind
+    /// it, may have meant that chunk: bytes written in at a chunk's place leave its entry naming them,
+    /// and a copy adds no moment, where the moved chunk keeps every picture with its sound.
+    static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain, ConstByteSpan bytes,
                                     std::vector<std::string>& faults) {
         const std::ptrdiff_t frames = engine.GetFrameCount();
         // A record kept for bytes that can't be read between whole chunks, and a zeroed run's frame
@@ -314,8 +317,12 @@ protected:
             if (!entry.NamesAChunk()) continue;
             const std::ptrdiff_t from = std::max(last + 1, i - namesNothing);
             const std::ptrdiff_t to = std::min(frames - 1, i + unnamed);
+            const std::optional<std::uint64_t> moved = ChunkThatACopyMoved(bytes, plain, entry.chunk);
+            const auto isTheEntrys = [&](std::uint64_t frame) {
+                return frame == entry.position || (moved && frame == *moved);
+            };
             std::ptrdiff_t found = from;
-            while (found <= to && engine.GetFramePosition(found) != entry.position) ++found;
+            while (found <= to && !isTheEntrys(engine.GetFramePosition(found))) ++found;
             const auto& byStandardIndexes = plain.framesInTheStandardIndexesOrder;
             if (found > to && i > last && i < frames && i < std::ssize(byStandardIndexes) &&
                 byStandardIndexes[i] == engine.GetFramePosition(i)) {
@@ -346,7 +353,7 @@ protected:
     /// place too, and so does a frame kept for an entry that names no whole chunk. So a chunk that no
     /// taken entry names is asked for only as far as those leave room.
     static void ExpectFramesThatAnyIndexNames(const CAVIThread& engine, const PlainAvi& plain,
-                                              std::vector<std::string>& faults) {
+                                              ConstByteSpan bytes, std::vector<std::string>& faults) {
         std::set<std::uint64_t> read;
         for (int i = 0; i < engine.GetFrameCount(); ++i) read.insert(engine.GetFramePosition(i));
         // The entries of zeroed runs stand for the chunks between their neighbours, which (h) asks for.
@@ -385,7 +392,9 @@ protected:
         std::optional<std::uint64_t> lost;
         std::optional<std::uint64_t> otherLost;
         for (const std::uint64_t chunk : plain.framesNamedByAnyIndex) {
-            const bool isRead = read.contains(chunk);
+            // A copy written in at a chunk's place is read where the chunk that it moved is, as (c) has it.
+            const std::optional<std::uint64_t> moved = ChunkThatACopyMoved(bytes, plain, chunk);
+            const bool isRead = read.contains(chunk) || (moved && read.contains(*moved));
             if (taken.contains(chunk)) {
                 if (!isRead && !lost) lost = chunk;
                 continue;
@@ -1592,6 +1601,38 @@ TEST_F(DamageCampaign, ACopyOfAFrameAtASoundChunksPlaceIsNoFrame) {
         std::vector<std::uint64_t> expected;
         for (const Piece& frame : frames)
             expected.push_back(frame.position + (frame.position > sound.position ? copy.size() : 0));
+        EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
+    }
+}
+
+// A copy of an earlier frame written in at a frame's place moves every chunk behind it by its
+// length: the entry of that place names the copy, and each entry behind it a place inside a chunk.
+// The entries meant the chunks that the copy moved, and the copy shows no moment of its own: a
+// reader gives the file's own frames, each with its sound, and sets the copy aside.
+TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
+    const Subject subject = DescribePalClip();
+    const std::vector<Piece> frames = ChunksOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 36u);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    const struct {
+        std::size_t copied;
+        std::size_t place;
+    } cases[] = {{1, 13}, {2, 30}};
+    for (const auto& [copied, place] : cases) {
+        SCOPED_TRACE(Format("frame %zu copied to frame %zu's place", copied, place));
+        Bytes file = subject.bytes;
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+        InsertIntoTheMovieList(file, frames[place].position, copy, *movie, *riff);
+        EXPECT_THAT(Judge(subject, file, "copy-at-a-frame"), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / "copy-at-a-frame.avi";
+        WriteBytes(damaged, file);
+        std::vector<std::uint64_t> expected;
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            expected.push_back(frames[i].position + (i >= place ? copy.size() : 0));
         EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
     }
 }
