@@ -2005,7 +2005,8 @@ private:
     // file is a copy of that frame, such as a program that copied bytes within the file leaves: it
     // shows no moment of its own, so it takes no frame's place and makes no room for a dropped one.
     // Of the two, the later is the copy, whether or not an entry names the earlier: an entry that
-    // names the later one may be one whose chunk the copy, put in front of it, moved away. Where
+    // names the later one may be one whose chunk the copy, put in front of it, moved away. But an
+    // earlier one that was written in at its entry's place, moving the entries behind it, is the copy. Where
     // either is alike with the frames beside it, as a still picture's frames and a writer's repeat
     // of a dropped frame are, or where the chunk stands in the place of an entry that the index lost,
     // equal bytes mark no copy, and the chunk is a frame whose entry was lost. The chunks are told
@@ -2033,7 +2034,7 @@ private:
             const auto [first, last] = starts.equal_range(*hashes[chunk]);
             const bool isCopy = std::any_of(first, last, [&](const auto& start) {
                 const std::size_t other = start.second;
-                return other < chunk && IsCopy(chunk, other);
+                return other < chunk && IsCopy(chunk, other) && !IsWrittenInFrontOfMovedEntries(other);
             });
             if (!isCopy || IsNamedByAStandardIndex(m_held[chunk].position)) continue;
             m_held.Take(chunk);
@@ -2041,6 +2042,20 @@ private:
             ++copies;
         }
         return copies;
+    }
+
+    /// Whether the held chunk, which an entry names, was written in at that entry's place: the next
+    /// entry names nothing, and a free chunk of its size stands as far behind its place as the chunk
+    /// is long. Such a chunk is the copy of a frame behind it, which is no copy.
+    bool IsWrittenInFrontOfMovedEntries(std::size_t chunk) const {
+        const auto entry = std::ranges::find(m_named, chunk);
+        if (entry == m_named.end() || entry + 1 == m_named.end() || *(entry + 1) != kNone) return false;
+        const std::size_t next = static_cast<std::size_t>(entry + 1 - m_named.begin());
+        if (Repeats(next)) return false;
+        const IndexEntry& place = m_entries[next].chunk;
+        const std::uint64_t length = EndOfChunk(m_held[chunk]) - m_held[chunk].position;
+        const std::size_t moved = m_held.At({place.position + length, place.size});
+        return moved != kNone && moved > chunk && m_held.IsFree(moved) && !m_held.IsUnclaimed(moved);
     }
 
     /// Of each held chunk, whether it stands alone between the chunks that two entries side by side

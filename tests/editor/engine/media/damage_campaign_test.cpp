@@ -1608,7 +1608,8 @@ TEST_F(DamageCampaign, ACopyOfAFrameAtASoundChunksPlaceIsNoFrame) {
 // A copy of an earlier frame written in at a frame's place moves every chunk behind it by its
 // length: the entry of that place names the copy, and each entry behind it a place inside a chunk.
 // The entries meant the chunks that the copy moved, and the copy shows no moment of its own: a
-// reader gives the file's own frames, each with its sound, and sets the copy aside.
+// reader gives the file's own frames, each with its sound, and sets the copy aside, also where it
+// copies a frame behind it, which is then no copy though it is the later of the two.
 TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
     const Subject subject = DescribePalClip();
     const std::vector<Piece> frames = ChunksOf(subject, "00dc");
@@ -1619,7 +1620,7 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
     const struct {
         std::size_t copied;
         std::size_t place;
-    } cases[] = {{1, 13}, {2, 30}};
+    } cases[] = {{1, 13}, {2, 30}, {20, 5}};
     for (const auto& [copied, place] : cases) {
         SCOPED_TRACE(Format("frame %zu copied to frame %zu's place", copied, place));
         Bytes file = subject.bytes;
