@@ -1479,6 +1479,35 @@ PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind, std::optional
     return Reading(file, kind, movieCode).Read();
 }
 
+std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const PlainAvi& plain,
+                                                 std::uint64_t chunk) {
+    const File bytes(file);
+    const std::vector<std::uint64_t>& frames = plain.frameChunks;
+    const auto at = std::ranges::find(frames, chunk);
+    if (at == frames.end() || at + 1 == frames.end()) return std::nullopt;
+    const std::uint64_t length = kChunkHeader + std::uint64_t{bytes.U32(chunk + 4)};
+    const std::uint64_t moved = *(at + 1);
+    if (moved != chunk + length + length % 2 ||
+        std::ranges::any_of(plain.frameEntries, [&](const PlainEntry& entry) {
+            return entry.NamesAChunk() && entry.chunk == moved;
+        }))
+        return std::nullopt;
+    const auto areAlike = [&](std::uint64_t one, std::uint64_t other) {
+        return bytes.Holds(one, length) && bytes.Holds(other, length) &&
+               bytes.U32(other + 4) + kChunkHeader == length &&
+               std::ranges::equal(file.subspan(one, length), file.subspan(other, length));
+    };
+    const auto isAlikeWithItsNeighbours = [&](std::vector<std::uint64_t>::const_iterator frame) {
+        return (frame != frames.begin() && areAlike(*frame, *(frame - 1))) ||
+               (frame + 1 != frames.end() && areAlike(*frame, *(frame + 1)));
+    };
+    if (isAlikeWithItsNeighbours(at)) return std::nullopt;
+    for (auto original = frames.begin(); original != frames.end(); ++original) {
+        if (original != at && areAlike(*original, chunk) && !isAlikeWithItsNeighbours(original)) return moved;
+    }
+    return std::nullopt;
+}
+
 std::vector<std::uint64_t> ChunksThatGive(ConstByteSpan file, const PlainAviKind& kind, const PlainAvi& plain,
                                           std::uint64_t frame) {
     if (!kind.dataFileBytes) return {frame};

@@ -1757,9 +1757,7 @@ private:
         // How far bytes written in moved the chunks; none where bytes lost moved them back.
         const std::uint64_t distance =
             firstMoved.position > lead.position ? firstMoved.position - lead.position : 0;
-        // A frame chunk that an entry names is read where it stands: a writer's frames of a still
-        // picture hold the same bytes, so equal bytes alone don't mark a frame as a copy.
-        if (distance > 0 && !m_isFrames) TakeWhatTheEntryBeforeMeant(first, from, distance, moved.front());
+        if (distance > 0) TakeWhatTheEntryBeforeMeant(first, from, distance, moved.front());
         std::size_t copied = 0;
         for (std::size_t chunk = from; chunk < moved.front(); ++chunk) {
             const IndexEntry& held = m_held[chunk];
@@ -1783,10 +1781,10 @@ private:
         return true;
     }
 
-    // Bytes written in at a sound chunk's place move that chunk by their length, and the entry that
-    // names the place names what was written there instead. Where that is a copy of a sound chunk of
-    // the same size, the entry names a whole chunk and stands, in front of the gap of entries that the
-    // bytes moved: the copy would be heard, and every sound chunk behind it a frame late.
+    // Bytes written in at a chunk's place move that chunk by their length, and the entry that names
+    // the place names what was written there instead. Where that is a copy of a chunk of the stream
+    // of the same size, the entry names a whole chunk and stands, in front of the gap of entries that
+    // the bytes moved: the copy would be heard or shown, and every chunk behind it a frame late.
     // Where the gap moved by `distance` and the entry in front of it, moved as far, names a free chunk
     // of its size in front of the gap's first, while the chunk that it names where it stands holds the
     // same bytes as another of the stream's, the entry is one that the bytes moved, and that chunk is
@@ -1809,12 +1807,13 @@ private:
     }
 
     /// Whether one of the chunks around the chunk, among the few nearest of its size on either side,
-    /// holds the same bytes.
+    /// holds the same bytes. A frame's bytes mark a copy only as `IsCopy` has it: a writer's frames of
+    /// a still picture hold the same bytes, each a moment of its own.
     bool IsACopy(std::size_t chunk) const {
         const auto isOriginal = [&](std::size_t other, std::size_t& tried) {
             if (m_held[other].size != m_held[chunk].size || m_held.IsUnclaimed(other)) return false;
             ++tried;
-            return HoldTheSameBytes(m_file, m_held[other], m_held[chunk]);
+            return m_isFrames ? IsCopy(chunk, other) : HoldTheSameBytes(m_file, m_held[other], m_held[chunk]);
         };
         for (std::size_t other = chunk, tried = 0; other > 0 && tried < kMovesTried; --other) {
             if (isOriginal(other - 1, tried)) return true;
@@ -2016,7 +2015,8 @@ private:
     // file is a copy of that frame, such as a program that copied bytes within the file leaves: it
     // shows no moment of its own, so it takes no frame's place and makes no room for a dropped one.
     // Of the two, the later is the copy, whether or not an entry names the earlier: an entry that
-    // names the later one may be one whose chunk the copy, put in front of it, moved away. Where
+    // names the later one may be one whose chunk the copy, put in front of it, moved away. But an
+    // earlier one that was written in at its entry's place, moving the entries behind it, is the copy. Where
     // either is alike with the frames beside it, as a still picture's frames and a writer's repeat
     // of a dropped frame are, or where the chunk stands in the place of an entry that the index lost,
     // equal bytes mark no copy, and the chunk is a frame whose entry was lost. The chunks are told
@@ -2044,7 +2044,7 @@ private:
             const auto [first, last] = starts.equal_range(*hashes[chunk]);
             const bool isCopy = std::any_of(first, last, [&](const auto& start) {
                 const std::size_t other = start.second;
-                return other < chunk && IsCopy(chunk, other);
+                return other < chunk && IsCopy(chunk, other) && !IsWrittenInFrontOfMovedEntries(other);
             });
             if (!isCopy || IsNamedByAStandardIndex(m_held[chunk].position)) continue;
             m_held.Take(chunk);
@@ -2052,6 +2052,20 @@ private:
             ++copies;
         }
         return copies;
+    }
+
+    /// Whether the held chunk, which an entry names, was written in at that entry's place: the next
+    /// entry names nothing, and a free chunk of its size stands as far behind its place as the chunk
+    /// is long. Such a chunk is the copy of a frame behind it, which is no copy.
+    bool IsWrittenInFrontOfMovedEntries(std::size_t chunk) const {
+        const auto entry = std::ranges::find(m_named, chunk);
+        if (entry == m_named.end() || entry + 1 == m_named.end() || *(entry + 1) != kNone) return false;
+        const std::size_t next = static_cast<std::size_t>(entry + 1 - m_named.begin());
+        if (Repeats(next)) return false;
+        const IndexEntry& place = m_entries[next].chunk;
+        const std::uint64_t length = EndOfChunk(m_held[chunk]) - m_held[chunk].position;
+        const std::size_t moved = m_held.At({place.position + length, place.size});
+        return moved != kNone && moved > chunk && m_held.IsFree(moved) && !m_held.IsUnclaimed(moved);
     }
 
     /// Of each held chunk, whether it stands alone between the chunks that two entries side by side
@@ -2090,15 +2104,25 @@ private:
         return std::ranges::size(std::ranges::unique(named));
     }
 
-    // A copy whose place an entry of a standard index in the lists names, one that the reading did
-    // not take such as an index behind a run that the copy moved, stands where that entry puts it,
-    // as the format has it.
+    // A copy whose place an entry of a standard index of its stream in the lists names, one that the
+    // reading did not take such as an index behind a run that the copy moved, stands where that entry
+    // puts it, as the format has it. Another stream's index names no frame: where it names the copy's
+    // place, the copy was put in at the place of that stream's chunk.
     bool IsNamedByAStandardIndex(std::uint64_t place) const {
+        constexpr std::size_t kChunkId = 8;
         constexpr std::size_t kBase = 12;
+        const std::optional<Chunk> copy = ReadChunk(m_file, place);
+        if (!copy) return false;
+        const auto isOfTheCopysStream = [&](ChunkId id) {
+            return id[0] == copy->id[0] && id[1] == copy->id[1];
+        };
         for (const Chunk& index : m_held.Listed().chunks) {
             if (index.id[0] != 'i' || index.id[1] != 'x' || index.size < avi::kIndexHeaderBytes) continue;
             Bytes body(std::min<std::uint64_t>(index.size, kIndexBytesLookedAt));
             if (m_file.ReadAt(index.body(), body) != body.size()) continue;
+            const ChunkId indexed(LoadLe<std::uint32_t>(&body[kChunkId]));
+            const bool isByItsName = index.id[2] == copy->id[0] && index.id[3] == copy->id[1];
+            if (!isOfTheCopysStream(indexed) && !isByItsName) continue;
             const auto base = LoadLe<std::uint64_t>(&body[kBase]);
             for (std::size_t at = avi::kIndexHeaderBytes; at + avi::kStandardEntryBytes <= body.size();
                  at += avi::kStandardEntryBytes) {

@@ -143,7 +143,7 @@ protected:
                Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
                       plain.frameChunks.size()));
         ExpectFramesInPlace(engine, plain, bytes, subject.kind, faults);
-        ExpectFramesThatAnyIndexNames(engine, plain, faults);
+        ExpectFramesThatAnyIndexNames(engine, plain, bytes, faults);
         ExpectFramesOfZeroedRuns(engine, plain, faults);
         ExpectPlacesBehindUnreadRecords(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
@@ -293,7 +293,11 @@ protected:
     /// names the chunk that the entry before it names, where the whole frame chunk behind that one
     /// is named by no entry, is an entry copied over the next: a reader that reads the movie list,
     /// as it does a file cut short, may give that chunk in its place, which shows every frame that
-    /// the file holds with its sound where the copy would show one twice and lose the next.
+    /// the file holds with its sound where the copy would show one twice and lose the next. An entry
+    /// that names a copy of another frame, written in at the place of the chunk that stands right
+    /// behind it, may have meant that chunk: bytes written in at a chunk's place leave its entry
+    /// naming them, and a copy adds no moment, where the moved chunk keeps every picture with its
+    /// sound.
     static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
                                     const PlainAviKind& kind, std::vector<std::string>& faults) {
         const std::ptrdiff_t frames = engine.GetFrameCount();
@@ -318,12 +322,12 @@ protected:
             if (!entry.NamesAChunk()) continue;
             const std::ptrdiff_t from = std::max(last + 1, i - namesNothing);
             const std::ptrdiff_t to = std::min(frames - 1, i + unnamed);
-            std::ptrdiff_t found = from;
-            const auto isEntrysFrame = [&](std::ptrdiff_t frame) {
-                const std::uint64_t at = engine.GetFramePosition(frame);
-                return at == entry.position || at == entry.writtenAgainAt;
+            const std::optional<std::uint64_t> moved = ChunkThatACopyMoved(bytes, plain, entry.chunk);
+            const auto isTheEntrys = [&](std::uint64_t frame) {
+                return frame == entry.position || frame == entry.writtenAgainAt || (moved && frame == *moved);
             };
-            while (found <= to && !isEntrysFrame(found)) ++found;
+            std::ptrdiff_t found = from;
+            while (found <= to && !isTheEntrys(engine.GetFramePosition(found))) ++found;
             const auto& byStandardIndexes = plain.framesInTheStandardIndexesOrder;
             if (found > to && i > last && i < frames && i < std::ssize(byStandardIndexes) &&
                 byStandardIndexes[i] == engine.GetFramePosition(i)) {
@@ -376,7 +380,7 @@ protected:
     /// place too, and so does a frame kept for an entry that names no whole chunk. So a chunk that no
     /// taken entry names is asked for only as far as those leave room.
     static void ExpectFramesThatAnyIndexNames(const CAVIThread& engine, const PlainAvi& plain,
-                                              std::vector<std::string>& faults) {
+                                              ConstByteSpan bytes, std::vector<std::string>& faults) {
         std::set<std::uint64_t> read;
         for (int i = 0; i < engine.GetFrameCount(); ++i) read.insert(engine.GetFramePosition(i));
         // The entries of zeroed runs stand for the chunks between their neighbours, which (h) asks for.
@@ -415,7 +419,9 @@ protected:
         std::optional<std::uint64_t> lost;
         std::optional<std::uint64_t> otherLost;
         for (const std::uint64_t chunk : plain.framesNamedByAnyIndex) {
-            const bool isRead = read.contains(chunk);
+            // A copy written in at a chunk's place is read where the chunk that it moved is, as (c) has it.
+            const std::optional<std::uint64_t> moved = ChunkThatACopyMoved(bytes, plain, chunk);
+            const bool isRead = read.contains(chunk) || (moved && read.contains(*moved));
             if (taken.contains(chunk)) {
                 if (!isRead && !lost) lost = chunk;
                 continue;
@@ -1584,6 +1590,79 @@ TEST_F(DamageCampaign, ACopyInsertedAmongTheFramesOfAZeroedRunIsNotAskedFor) {
     for (std::size_t i = 0; i < frames.size(); ++i)
         expected.push_back(frames[i].position + (i >= 40 ? copy.size() : 0));
     EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
+}
+
+// A copy of frame 12 put in where the second RIFF chunk's first sound chunk stood moves every chunk
+// behind it, so the sound's standard index names the copy's place, and the super index names no
+// frame index of that chunk any more: its frames are the movie list's. The copy is none of them,
+// though an index of another stream names it, whether the lists grew to hold it or the movie
+// list's size ends inside it.
+TEST_F(DamageCampaign, ACopyOfAFrameAtASoundChunksPlaceIsNoFrame) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> sounds = ChunksOf(subject, "01wb");
+    ASSERT_EQ(frames.size(), 40u);
+    std::vector<Piece> movies;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(movies),
+                         [](const Piece& piece) { return piece.type == "movi"; });
+    const std::vector<Piece> riffs = ChunksOf(subject, "RIFF");
+    ASSERT_EQ(movies.size(), 2u);
+    ASSERT_FALSE(sounds.empty());
+    const Piece& sound = sounds.front();
+    ASSERT_GT(sound.position, movies[1].position);
+    for (const bool isTheListShort : {false, true}) {
+        SCOPED_TRACE(isTheListShort ? "the movie list's size ends inside the copy" : "the lists grown");
+        Bytes file = subject.bytes;
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[12].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[12].end()));
+        InsertIntoTheMovieList(file, sound.position, copy, movies[1], riffs[1]);
+        if (isTheListShort) {
+            StoreLe<std::uint32_t>(
+                &file[movies[1].position + 4],
+                static_cast<std::uint32_t>(sound.position + 5000 - movies[1].position - 8));
+        }
+        EXPECT_THAT(Judge(subject, file, "copy-at-a-sound-chunk"), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / "copy-at-a-sound-chunk.avi";
+        WriteBytes(damaged, file);
+        std::vector<std::uint64_t> expected;
+        for (const Piece& frame : frames)
+            expected.push_back(frame.position + (frame.position > sound.position ? copy.size() : 0));
+        EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
+    }
+}
+
+// A copy of an earlier frame written in at a frame's place moves every chunk behind it by its
+// length: the entry of that place names the copy, and each entry behind it a place inside a chunk.
+// The entries meant the chunks that the copy moved, and the copy shows no moment of its own: a
+// reader gives the file's own frames, each with its sound, and sets the copy aside, also where it
+// copies a frame behind it, which is then no copy though it is the later of the two.
+TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
+    const Subject subject = DescribePalClip();
+    const std::vector<Piece> frames = ChunksOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 36u);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    const struct {
+        std::size_t copied;
+        std::size_t place;
+    } cases[] = {{1, 13}, {2, 30}, {20, 5}};
+    for (const auto& [copied, place] : cases) {
+        SCOPED_TRACE(Format("frame %zu copied to frame %zu's place", copied, place));
+        Bytes file = subject.bytes;
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+        InsertIntoTheMovieList(file, frames[place].position, copy, *movie, *riff);
+        EXPECT_THAT(Judge(subject, file, "copy-at-a-frame"), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / "copy-at-a-frame.avi";
+        WriteBytes(damaged, file);
+        std::vector<std::uint64_t> expected;
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            expected.push_back(frames[i].position + (i >= place ? copy.size() : 0));
+        EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
+    }
 }
 
 // Entries of the 28th and 29th records swapped, the first of them then given a place inside an
