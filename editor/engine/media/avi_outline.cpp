@@ -811,6 +811,23 @@ private:
         return movie;
     }
 
+    // Bytes lost from inside a movie list pull the RIFF chunk behind it in front of the end that the
+    // list's size gives, and that size leads into the next list's chunks. The list ends where the
+    // next RIFF chunk's header stands, past the chunks that end in damage at `walked`; or, in the
+    // first RIFF chunk, where the `idx1` in front of that header starts.
+    std::optional<Chunk> UpToARiffPulledIn(Chunk movie, std::uint64_t walked,
+                                           std::uint64_t claimedEnd) const {
+        if (claimedEnd <= walked) return std::nullopt;
+        const std::uint64_t from =
+            std::max(walked, claimedEnd > kMaxIndexSearchBytes ? claimedEnd - kMaxIndexSearchBytes : 0);
+        const std::optional<Chunk> riff = FindListHeader(from, "RIFF", "AVIX", claimedEnd);
+        if (!riff || riff->position - movie.body() > UINT32_MAX) return std::nullopt;
+        const std::optional<std::uint64_t> index =
+            m_isFirstRiff ? FindIdx1Ending(walked, riff->position) : std::nullopt;
+        movie.size = static_cast<std::uint32_t>(index.value_or(riff->position) - movie.body());
+        return movie;
+    }
+
     /// The bytes behind the header of the `idx1` at `index`, up to the file's end.
     Bytes EntriesOfIdx1At(std::uint64_t index) const {
         Bytes entries(m_fileBytes - std::min(m_fileBytes, index + kChunkHeaderBytes));
@@ -876,6 +893,10 @@ private:
             if (upToIdx1) {
                 m_outline.headersWereDamaged = true;
                 return *upToIdx1;
+            }
+            if (const std::optional<Chunk> upToRiff = UpToARiffPulledIn(movie, end, claimedEnd)) {
+                m_outline.headersWereDamaged = true;
+                return *upToRiff;
             }
             // A size that ends inside a stream's chunk that the file holds whole is short: the list
             // holds that chunk, and the whole chunks behind it.
