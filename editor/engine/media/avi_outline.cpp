@@ -922,9 +922,7 @@ private:
     std::optional<Chunk> ChunkAcross(std::uint64_t place, std::uint64_t floor) const {
         const std::uint64_t first =
             std::max(floor, place > kSearchBlockBytes ? place - kSearchBlockBytes : 0);
-        // Chunks start at places as even as the list's.
-        const std::uint64_t parity = (place ^ floor) & 1;
-        if (place < first + kChunkHeaderBytes + parity) return std::nullopt;
+        if (place < first + kChunkHeaderBytes) return std::nullopt;
         Bytes block(place - first);
         block.resize(m_file.ReadAt(first, block));
         const auto isFollowed = [&](std::uint64_t at) {
@@ -933,14 +931,20 @@ private:
             return next && (next->end() >= m_fileBytes ? next->body() + next->size == m_fileBytes
                                                        : ReadWholeChunk(m_file, next->end()).has_value());
         };
-        for (std::uint64_t at = place - kChunkHeaderBytes - parity; at >= first; at -= 2) {
-            const std::size_t i = at - first;
-            if (i + kChunkHeaderBytes <= block.size() &&
-                IsMovieChunkId(ChunkId(LoadLe<std::uint32_t>(&block[i])))) {
-                const std::optional<Chunk> chunk = ReadWholeChunk(m_file, at);
-                if (chunk && chunk->end() > place && isFollowed(chunk->end())) return chunk;
+        // Chunks start at places as even as the list's, unless an odd number of bytes lost or
+        // written twice in front of them moved them all.
+        const std::uint64_t even = (place ^ floor) & 1;
+        for (const std::uint64_t parity : {even, even ^ 1}) {
+            if (place < first + kChunkHeaderBytes + parity) continue;
+            for (std::uint64_t at = place - kChunkHeaderBytes - parity; at >= first; at -= 2) {
+                const std::size_t i = at - first;
+                if (i + kChunkHeaderBytes <= block.size() &&
+                    IsMovieChunkId(ChunkId(LoadLe<std::uint32_t>(&block[i])))) {
+                    const std::optional<Chunk> chunk = ReadWholeChunk(m_file, at);
+                    if (chunk && chunk->end() > place && isFollowed(chunk->end())) return chunk;
+                }
+                if (at < first + 2) break;
             }
-            if (at < first + 2) break;
         }
         return std::nullopt;
     }

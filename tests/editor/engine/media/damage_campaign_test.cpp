@@ -856,10 +856,12 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
 // Bytes lost from inside a frame of our capture pull the next RIFF chunk's header, and the first
 // frames of its movie list, in front of the end that the damaged list's size gives, which then leads
 // into those frames: that list ends at the header, and the frames behind it are the next list's.
-// The frame cut inside keeps its place, and every other frame is the whole file's, so each later
-// picture still plays with its own sound.
-TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheNextRiffChunksFramesInTheirList) {
+// Bytes written twice leave that end inside the list's last frame, which an odd number of them
+// moved to an odd place: the list still holds it whole. The damaged frame keeps its place, and every
+// other frame is the whole file's, so each later picture still plays with its own sound.
+TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrames) {
     const Subject ours = DescribeOurCaptureInTwoRiffs();
+    const Subject behind = DescribeOursBehind();
     UseStandard(Standard::Pal);
     const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
     const struct {
@@ -869,12 +871,15 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheNextRiffChunksFramesInTheirL
         /// From the chunk's header.
         std::size_t from;
         std::size_t bytes;
+        bool isWrittenTwice = false;
     } cases[] = {
         {"NTSC, an odd number of bytes from the first RIFF chunk's fifth frame", ours, 4, 79'269, 445},
         {"PAL, an even number of bytes from the second RIFF chunk's fourth frame", pal, 11, 95'164, 2494},
         {"PAL, an odd number of bytes from the second RIFF chunk's seventh frame", pal, 14, 16'448, 921},
+        {"NTSC, an odd number of bytes of the eleventh frame written twice, indexes behind each run", behind,
+         10, 75'787, 2965, true},
     };
-    for (const auto& [what, subject, frame, from, bytes] : cases) {
+    for (const auto& [what, subject, frame, from, bytes, isWrittenTwice] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         std::vector<Piece> frameChunks;
@@ -883,7 +888,13 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheNextRiffChunksFramesInTheirL
         ASSERT_LT(frame, frameChunks.size());
         Bytes file = subject.bytes;
         const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameChunks[frame].position + from);
-        file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
+        const auto end = first + static_cast<std::ptrdiff_t>(bytes);
+        if (isWrittenTwice) {
+            const Bytes twice(first, end);
+            file.insert(end, twice.begin(), twice.end());
+        } else {
+            file.erase(first, end);
+        }
         const auto [wholeFrames, wholeSound] = FramesAndSoundOf(subject.bytes, "whole");
         const auto damaged = OpenDamaged(file, "lost-inside-a-frame");
         ASSERT_TRUE(damaged);
