@@ -856,9 +856,11 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
 // Bytes lost from inside a frame of our capture pull the next RIFF chunk's header, and the first
 // frames of its movie list, in front of the end that the damaged list's size gives, which then leads
 // into those frames: that list ends at the header, and the frames behind it are the next list's.
-// Bytes written twice leave that end inside the list's last frame, which an odd number of them
-// moved to an odd place: the list still holds it whole. The damaged frame keeps its place, and every
-// other frame is the whole file's, so each later picture still plays with its own sound.
+// Lost from the list's last frame, they leave its size running over that header, and the walk goes
+// on at the header, not where the size leads. Bytes written twice leave that end inside the list's
+// last frame, which an odd number of them moved to an odd place: the list still holds it whole. The
+// damaged frame keeps its place, and every other frame is the whole file's, so each later picture
+// still plays with its own sound.
 TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrames) {
     const Subject ours = DescribeOurCaptureInTwoRiffs();
     const Subject behind = DescribeOursBehind();
@@ -876,6 +878,8 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         {"NTSC, an odd number of bytes from the first RIFF chunk's fifth frame", ours, 4, 79'269, 445},
         {"PAL, an even number of bytes from the second RIFF chunk's fourth frame", pal, 11, 95'164, 2494},
         {"PAL, an odd number of bytes from the second RIFF chunk's seventh frame", pal, 14, 16'448, 921},
+        {"PAL, 12 KB from the third RIFF chunk's last frame, whose size then runs over the next header", pal,
+         23, 64'592, 12'288},
         {"NTSC, an odd number of bytes of the eleventh frame written twice, indexes behind each run", behind,
          10, 75'787, 2965, true},
     };
