@@ -816,6 +816,23 @@ private:
         return movie;
     }
 
+    // Bytes lost from inside a movie list pull the RIFF chunk behind it in front of the end that the
+    // list's size gives, and that size leads into the next list's chunks. The list ends where the
+    // next RIFF chunk's header stands, past the chunks that end in damage at `walked`; or, in the
+    // first RIFF chunk, where the `idx1` in front of that header starts.
+    std::optional<Chunk> UpToARiffPulledIn(Chunk movie, std::uint64_t walked,
+                                           std::uint64_t claimedEnd) const {
+        if (claimedEnd <= walked) return std::nullopt;
+        const std::uint64_t from =
+            std::max(walked, claimedEnd > kMaxIndexSearchBytes ? claimedEnd - kMaxIndexSearchBytes : 0);
+        const std::optional<Chunk> riff = FindListHeader(from, "RIFF", "AVIX", claimedEnd);
+        if (!riff || riff->position - movie.body() > UINT32_MAX) return std::nullopt;
+        const std::optional<std::uint64_t> index =
+            m_isFirstRiff ? FindIdx1Ending(walked, riff->position) : std::nullopt;
+        movie.size = static_cast<std::uint32_t>(index.value_or(riff->position) - movie.body());
+        return movie;
+    }
+
     /// The bytes behind the header of the `idx1` at `index`, up to the file's end.
     Bytes EntriesOfIdx1At(std::uint64_t index) const {
         Bytes entries(m_fileBytes - std::min(m_fileBytes, index + kChunkHeaderBytes));
@@ -882,6 +899,10 @@ private:
                 m_outline.headersWereDamaged = true;
                 return *upToIdx1;
             }
+            if (const std::optional<Chunk> upToRiff = UpToARiffPulledIn(movie, end, claimedEnd)) {
+                m_outline.headersWereDamaged = true;
+                return *upToRiff;
+            }
             // A size that ends inside a stream's chunk that the file holds whole is short: the list
             // holds that chunk, and the whole chunks behind it.
             const std::optional<Chunk> cutOff =
@@ -906,9 +927,7 @@ private:
     std::optional<Chunk> ChunkAcross(std::uint64_t place, std::uint64_t floor) const {
         const std::uint64_t first =
             std::max(floor, place > kSearchBlockBytes ? place - kSearchBlockBytes : 0);
-        // Chunks start at places as even as the list's.
-        const std::uint64_t parity = (place ^ floor) & 1;
-        if (place < first + kChunkHeaderBytes + parity) return std::nullopt;
+        if (place < first + kChunkHeaderBytes) return std::nullopt;
         Bytes block(place - first);
         block.resize(m_file.ReadAt(first, block));
         const auto isFollowed = [&](std::uint64_t at) {
@@ -917,14 +936,20 @@ private:
             return next && (next->end() >= m_fileBytes ? next->body() + next->size == m_fileBytes
                                                        : ReadWholeChunk(m_file, next->end()).has_value());
         };
-        for (std::uint64_t at = place - kChunkHeaderBytes - parity; at >= first; at -= 2) {
-            const std::size_t i = at - first;
-            if (i + kChunkHeaderBytes <= block.size() &&
-                IsMovieChunkId(ChunkId(LoadLe<std::uint32_t>(&block[i])))) {
-                const std::optional<Chunk> chunk = ReadWholeChunk(m_file, at);
-                if (chunk && chunk->end() > place && isFollowed(chunk->end())) return chunk;
+        // Chunks start at places as even as the list's, unless an odd number of bytes lost or
+        // written twice in front of them moved them all.
+        const std::uint64_t even = (place ^ floor) & 1;
+        for (const std::uint64_t parity : {even, even ^ 1}) {
+            if (place < first + kChunkHeaderBytes + parity) continue;
+            for (std::uint64_t at = place - kChunkHeaderBytes - parity; at >= first; at -= 2) {
+                const std::size_t i = at - first;
+                if (i + kChunkHeaderBytes <= block.size() &&
+                    IsMovieChunkId(ChunkId(LoadLe<std::uint32_t>(&block[i])))) {
+                    const std::optional<Chunk> chunk = ReadWholeChunk(m_file, at);
+                    if (chunk && chunk->end() > place && isFollowed(chunk->end())) return chunk;
+                }
+                if (at < first + 2) break;
             }
-            if (at < first + 2) break;
         }
         return std::nullopt;
     }

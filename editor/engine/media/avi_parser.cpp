@@ -1673,10 +1673,17 @@ void DropChunksPastTheEnd(std::uint64_t fileBytes, std::vector<IndexEntry>& chun
 
 /// Where the chunk that follows the last one indexed starts; 0 when none is. An entry whose chunk
 /// the file does not hold, one that keeps a frame's place behind a damaged entry, ends nothing.
-std::uint64_t EndOfIndexed(std::span<const IndexEntry> chunks, std::uint64_t fileBytes) {
+/// Nor does one run on past the next movie list's header: a frame that bytes lost inside it cut
+/// short in front of the next RIFF chunk, whose chunks follow it from there.
+std::uint64_t EndOfIndexed(std::span<const IndexEntry> chunks, std::uint64_t fileBytes,
+                           std::span<const Chunk> movieLists = {}) {
     std::uint64_t end = 0;
     for (const IndexEntry& chunk : chunks) {
-        if (EndOf(chunk) <= fileBytes) end = std::max(end, EndOf(chunk) + chunk.size % 2);
+        if (EndOf(chunk) > fileBytes) continue;
+        std::uint64_t chunkEnd = EndOf(chunk) + chunk.size % 2;
+        if (const auto list = ListOfIndex(movieLists, chunk.position); list && *list + 1 < movieLists.size())
+            chunkEnd = std::min(chunkEnd, movieLists[*list + 1].position);
+        end = std::max(end, chunkEnd);
     }
     return end;
 }
@@ -1759,13 +1766,14 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
         .frameSizes = {.frameBytes = frameBytes, .holdsReferences = contents.holdsReferences},
         .count = StreamCount(headers)};
     const std::uint64_t framesFrom =
-        std::max(EndOfIndexed(contents.frames, file.GetLength()), checkedTo.frames);
+        std::max(EndOfIndexed(contents.frames, file.GetLength(), outline.movieLists), checkedTo.frames);
     std::uint64_t soundFrom = 0;
     std::uint64_t from = framesFrom;
     if (headers.audio) {
         // Sound that no index gives is looked for from the start, so that it starts with the first frame.
         streams.audio = headers.audio->number;
-        soundFrom = std::max(EndOfIndexed(contents.audioChunks, file.GetLength()), checkedTo.sound);
+        soundFrom = std::max(EndOfIndexed(contents.audioChunks, file.GetLength(), outline.movieLists),
+                             checkedTo.sound);
         from = std::min(from, soundFrom);
     }
     if (outline.movieLists.empty()) return {};

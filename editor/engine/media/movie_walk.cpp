@@ -406,6 +406,24 @@ std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64
     return std::nullopt;
 }
 
+/// The header of the next RIFF chunk of movie data, where one starts from `floor` up to `position`
+/// and no further back than a chunk reaches: bytes lost inside a frame pull it into the bytes that
+/// the frame's size still claims.
+std::optional<Chunk> RiffHeaderInside(const CNoBufferingFile& file, std::uint64_t floor,
+                                      std::uint64_t position) {
+    const std::uint64_t first =
+        std::max(floor, position > kSearchBlockBytes ? position - kSearchBlockBytes : 0);
+    if (first >= position) return std::nullopt;
+    Bytes window(position - first + kListHeaderBytes);
+    window.resize(file.ReadAt(first, window));
+    for (std::size_t i = 0; i + kListHeaderBytes <= window.size() && first + i < position; ++i) {
+        if (LoadLe<std::uint32_t>(&window[i]) == ChunkId("RIFF").value &&
+            LoadLe<std::uint32_t>(&window[i + kChunkHeaderBytes]) == ChunkId("AVIX").value)
+            return ReadChunk(file, first + i);
+    }
+    return std::nullopt;
+}
+
 bool IsOfAReadStreamWithADamagedType(ChunkId id, const MovieStreams& streams);
 
 /// The first record inside a chunk of the video stream whose size is no record's, or of no stream,
@@ -630,8 +648,11 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
                                  ChunkWhoseIdIsDamagedBeforeAStreamsChunk(file, position, end).has_value();
         if ((!IsPrintable(chunk->id) && !isIdDamaged) || chunk->body() + chunk->size > end) {
             // A chunk's size a few bytes too large leads past the chunks behind it, which stand
-            // where they stood; a damaged header leaves no size to go on by.
-            std::optional<Chunk> next = ChunkHiddenBySize(file, floor, position, end);
+            // where they stood; a damaged header leaves no size to go on by. The next RIFF chunk
+            // that a loss pulled inside the last chunk's bytes holds the chunks behind them.
+            std::optional<Chunk> next =
+                limits.intoFollowingRiffs ? RiffHeaderInside(file, floor, position) : std::nullopt;
+            if (!next) next = ChunkHiddenBySize(file, floor, position, end);
             if (!next) next = FindNextStreamChunk(file, position, end, {}, kMaxLostBytes, &streams);
             if (!next) break;
             position = next->position;

@@ -889,6 +889,69 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
     UseStandard(Standard::Ntsc);
 }
 
+// Bytes lost from inside a frame of our capture pull the next RIFF chunk's header, and the first
+// frames of its movie list, in front of the end that the damaged list's size gives, which then leads
+// into those frames: that list ends at the header, and the frames behind it are the next list's.
+// Lost from the list's last frame, they leave its size running over that header, and the walk goes
+// on at the header, not where the size leads. Bytes written twice leave that end inside the list's
+// last frame, which an odd number of them moved to an odd place: the list still holds it whole. The
+// damaged frame keeps its place, and every other frame is the whole file's, so each later picture
+// still plays with its own sound.
+TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrames) {
+    const Subject ours = DescribeOurCaptureInTwoRiffs();
+    const Subject behind = DescribeOursBehind();
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const char* what;
+        const Subject& subject;
+        std::size_t frame;
+        /// From the chunk's header.
+        std::size_t from;
+        std::size_t bytes;
+        bool isWrittenTwice = false;
+    } cases[] = {
+        {"NTSC, an odd number of bytes from the first RIFF chunk's fifth frame", ours, 4, 79'269, 445},
+        {"PAL, an even number of bytes from the second RIFF chunk's fourth frame", pal, 11, 95'164, 2494},
+        {"PAL, an odd number of bytes from the second RIFF chunk's seventh frame", pal, 14, 16'448, 921},
+        {"PAL, 12 KB from the third RIFF chunk's last frame, whose size then runs over the next header", pal,
+         23, 64'592, 12'288},
+        {"NTSC, an odd number of bytes of the eleventh frame written twice, indexes behind each run", behind,
+         10, 75'787, 2965, true},
+    };
+    for (const auto& [what, subject, frame, from, bytes, isWrittenTwice] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        std::vector<Piece> frameChunks;
+        std::ranges::copy_if(subject.pieces, std::back_inserter(frameChunks),
+                             [](const Piece& piece) { return piece.id.starts_with("00d"); });
+        ASSERT_LT(frame, frameChunks.size());
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameChunks[frame].position + from);
+        const auto end = first + static_cast<std::ptrdiff_t>(bytes);
+        if (isWrittenTwice) {
+            const Bytes twice(first, end);
+            file.insert(end, twice.begin(), twice.end());
+        } else {
+            file.erase(first, end);
+        }
+        const auto [wholeFrames, wholeSound] = FramesAndSoundOf(subject.bytes, "whole");
+        const auto damaged = OpenDamaged(file, "lost-inside-a-frame");
+        ASSERT_TRUE(damaged);
+        EXPECT_EQ(damaged->engine.GetFrameCount(), std::ssize(wholeFrames));
+        if (damaged->engine.GetFrameCount() != std::ssize(wholeFrames)) continue;
+        EXPECT_EQ(damaged->engine.GetFramePosition(static_cast<int>(frame)), frameChunks[frame].position);
+        const Frames read = FramesOf(damaged->engine);
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            if (i == frame) continue;
+            EXPECT_TRUE(read[i] == wholeFrames[i]) << "frame " << i;
+        }
+        EXPECT_TRUE(SoundOf(damaged->engine) == wholeSound);
+        EXPECT_THAT(Judge(subject, file, "lost-inside-a-frame-judged"), testing::IsEmpty());
+    }
+    UseStandard(Standard::Ntsc);
+}
+
 // Bytes lost from inside a movie list leave every size above them claiming more than the file
 // holds, but the file still ends with its whole idx1: it was not cut. The entries in front of the
 // loss name their chunks whole, and what they say of a swap, a copy or a chunk whose header was
