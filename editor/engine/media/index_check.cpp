@@ -2019,12 +2019,16 @@ private:
     // earlier one that was written in at its entry's place, moving the entries behind it, is the copy. Where
     // either is alike with the frames beside it, as a still picture's frames and a writer's repeat
     // of a dropped frame are, or where the chunk stands in the place of an entry that the index lost,
-    // equal bytes mark no copy, and the chunk is a frame whose entry was lost. The chunks are told
-    // apart by a hash of their starts, read once each.
+    // equal bytes mark no copy, and the chunk is a frame whose entry was lost. So they mark none
+    // where a run of zeroed entries stood for the chunk and no entry names the earlier: the run
+    // stood for every chunk of its hole, and which of two frames alike among them was copied in
+    // is not known, so both are read. The chunks are told apart by a hash of their starts, read
+    // once each.
     std::size_t SetCopiesAside() {
         // A record names a frame of its data file, and a copy of one names the same frame again.
         if (!m_isFrames || m_held.DvFrameBytes() == 0) return 0;
         const std::vector<bool> slotsOfLostEntries = SlotsOfLostEntries();
+        const std::vector<bool> ofZeroedRuns = ChunksOfZeroedRuns();
         const auto isLookedAt = [&](std::size_t chunk) {
             return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk) &&
                    m_held[chunk].position < m_roomEnd && !slotsOfLostEntries[chunk];
@@ -2044,7 +2048,8 @@ private:
             const auto [first, last] = starts.equal_range(*hashes[chunk]);
             const bool isCopy = std::any_of(first, last, [&](const auto& start) {
                 const std::size_t other = start.second;
-                return other < chunk && IsCopy(chunk, other) && !IsWrittenInFrontOfMovedEntries(other);
+                return other < chunk && (m_held.IsNamed(other) || !ofZeroedRuns[chunk]) &&
+                       IsCopy(chunk, other) && !IsWrittenInFrontOfMovedEntries(other);
             });
             if (!isCopy || IsNamedByAStandardIndex(m_held[chunk].position)) continue;
             m_held.Take(chunk);
@@ -2080,6 +2085,20 @@ private:
             if (before != kNone && after == before + 2) slots[before + 1] = true;
         }
         return slots;
+    }
+
+    /// Of each held chunk, whether it lies in the hole between the chunks that the entries around a
+    /// run of zeroed entries name, which the run stood for.
+    std::vector<bool> ChunksOfZeroedRuns() const {
+        std::vector<bool> ofRuns(m_held.Count(), false);
+        ForEachGap(
+            [](std::size_t) {},
+            [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after, std::size_t) {
+                if (ZeroedIn(first, last) == 0 || !IsHole(first, last, before, after)) return;
+                for (std::size_t chunk = before == kNone ? 0 : before + 1; chunk < after; ++chunk)
+                    ofRuns[chunk] = true;
+            });
+        return ofRuns;
     }
 
     /// The held chunk, with the chunks of the stream beside it in the file.

@@ -1728,6 +1728,62 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
     }
 }
 
+// Zeros over the entries of frames 33 to 43 and their sound, and a copy of one of those frames
+// inserted among them, in front of its original or behind it. No entry names either: the run stood
+// for every chunk of its hole, and which of the two alike was copied in is not known. A reader gives
+// both, each in its order, and so the original whose entry zeros took; it set that original aside
+// as the copy where it stood behind the other.
+TEST_F(DamageCampaign, AFrameThatAZeroedRunStoodForIsReadBesideACopyOfItAmongTheRun) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::vector<Piece> frames = ChunksOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 45u);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+    const auto slotOfFrame = [&](std::size_t frame) {
+        const std::uint32_t place = static_cast<std::uint32_t>(frames[frame].position - movie->position - 8);
+        std::size_t at = index + 8;
+        while (AsText(subject.bytes).substr(at, 4) != "00dc" || U32(subject.bytes, at + 8) != place) at += 16;
+        return at;
+    };
+    const struct {
+        const char* what;
+        std::size_t copied;
+        std::size_t inFrontOf;
+    } cases[] = {
+        {"a copy of frame 38 in front of frame 33", 38, 33},
+        {"a copy of frame 35 in front of frame 40", 35, 40},
+    };
+    for (const auto& [what, copied, inFrontOf] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::fill(at(slotOfFrame(32) + 16), at(slotOfFrame(44)), std::uint8_t{0});
+        const Bytes copy(at(frames[copied].position), at(frames[copied].end()));
+        const std::uint64_t place = frames[inFrontOf].position;
+        InsertIntoTheMovieList(file, place, copy, *movie, *riff);
+
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+        EXPECT_THAT(plain.zeroedRuns[0].copies, testing::IsEmpty());
+        EXPECT_THAT(Judge(subject, file, "copy-of-a-run-frame"), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / "copy-of-a-run-frame.avi";
+        WriteBytes(damaged, file);
+        std::vector<std::uint64_t> expected;
+        for (const Piece& frame : frames) {
+            if (frame.position == place) expected.push_back(place);
+            expected.push_back(frame.position + (frame.position >= place ? copy.size() : 0));
+        }
+        const ReadFrames read = ReadFramesOf(damaged);
+        EXPECT_THAT(read.places, testing::ElementsAreArray(expected));
+        EXPECT_THAT(read.told, testing::Not(testing::IsEmpty()));
+    }
+}
+
 // Entries of the 28th and 29th records swapped, the first of them then given a place inside an
 // earlier record, and zeros over the ids of the 30th record's entry and of the sound's behind it:
 // the first can't be read, and it stands in front of the run's neighbour in the file's order. The
