@@ -166,7 +166,9 @@ public:
         m_sizes.erase(std::ranges::unique(m_sizes).begin(), m_sizes.end());
     }
     bool Has(const Chunk& chunk) const {
-        return std::ranges::binary_search(m_places, std::pair(chunk.position, chunk.size));
+        const Place place(chunk.position, chunk.size);
+        const auto at = LowerBound(place);
+        return at != m_places.end() && *at == place;
     }
     /// Whether an entry names more than half of the chunk's bytes: one whose offset or size is a
     /// little off.
@@ -175,7 +177,7 @@ public:
         const std::uint64_t end = EndOfChunk({chunk.position, chunk.size});
         // The place that starts before the chunk, and the two from its start on.
         constexpr std::ptrdiff_t kPlacesNearAChunk = 3;
-        auto at = std::ranges::lower_bound(m_places, std::pair(begin, std::uint32_t{0}));
+        auto at = LowerBound({begin, 0});
         if (at != m_places.begin()) --at;
         for (const auto last = at + std::min(kPlacesNearAChunk, m_places.end() - at); at != last; ++at) {
             const std::uint64_t placeEnd = EndOfChunk({at->first, at->second});
@@ -217,7 +219,7 @@ public:
     bool NamesASizeOf(std::uint32_t size) const { return std::ranges::binary_search(m_sizes, size); }
     /// The size of the shortest chunk that an entry names at `position`, if an entry names one there.
     std::optional<std::uint32_t> ShortestAt(std::uint64_t position) const {
-        const auto at = std::ranges::lower_bound(m_places, std::pair(position, std::uint32_t{0}));
+        const auto at = LowerBound({position, 0});
         if (at == m_places.end() || at->first != position) return std::nullopt;
         return at->second;
     }
@@ -234,8 +236,24 @@ private:
         return reach;
     }
 
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> m_places;
+    using Place = std::pair<std::uint64_t, std::uint32_t>;
+
+    // The first place not before `place`. The chunks of a list are asked about in the file's order,
+    // so the answer is mostly the last one or the one behind it, which spares a search of every
+    // entry of a long file for each chunk.
+    std::vector<Place>::const_iterator LowerBound(const Place& place) const {
+        const auto isAnswer = [&](std::size_t at) {
+            return at <= m_places.size() && (at == 0 || m_places[at - 1] < place) &&
+                   (at == m_places.size() || !(m_places[at] < place));
+        };
+        if (!isAnswer(m_lastAnswer) && !isAnswer(++m_lastAnswer))
+            m_lastAnswer = std::ranges::lower_bound(m_places, place) - m_places.begin();
+        return m_places.begin() + static_cast<std::ptrdiff_t>(m_lastAnswer);
+    }
+
+    std::vector<Place> m_places;
     std::vector<std::uint32_t> m_sizes;
+    mutable std::size_t m_lastAnswer = 0;
 };
 
 /// Which chunks are one stream's, and which the other's.

@@ -693,6 +693,27 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
 
 namespace {
 
+/// The header that the walk read last. Whether a frame leads on is asked at the header behind it,
+/// which the walk reads next: the two take one read.
+class LastHeader {
+public:
+    explicit LastHeader(const CNoBufferingFile& file) : m_file(file) {}
+
+    /// The chunk at `position`, as `ReadChunk` gives it.
+    std::optional<Chunk> At(std::uint64_t position) const {
+        if (position != m_position) {
+            m_chunk = ReadChunk(m_file, position);
+            m_position = position;
+        }
+        return m_chunk;
+    }
+
+private:
+    const CNoBufferingFile& m_file;
+    mutable std::uint64_t m_position = UINT64_MAX;
+    mutable std::optional<Chunk> m_chunk;
+};
+
 /// The walk of one movie list, chunk by chunk: a damaged header is read where an index names its
 /// place, and bytes that are no chunk are stepped past to the next chunk that stands whole.
 class MovieListWalk {
@@ -731,7 +752,7 @@ private:
     /// names the place, the chunk there may be one whose id is damaged; so it is where the header's
     /// size leads to a stream's chunk, though stale entries name other places.
     std::optional<Chunk> ChunkHere() const {
-        std::optional<Chunk> chunk = ReadChunk(m_file, m_position);
+        std::optional<Chunk> chunk = m_header.At(m_position);
         if (chunk && m_streams)
             chunk = WithItsFrameHeaderMended(m_file, *chunk, m_end, *m_streams, m_recordBytes,
                                              !m_landings.empty());
@@ -837,7 +858,7 @@ private:
     std::optional<Chunk> ChunkThatALossInsidePulledIn(const Chunk& chunk) const {
         if (!m_streams || m_streams->frameSizes.holdsReferences || !IsFrameChunk(chunk.id, *m_streams) ||
             chunk.size != m_streams->frameSizes.frameBytes ||
-            !std::ranges::binary_search(m_landings, chunk.position) || GoesOnAt(m_file, chunk.end(), m_end))
+            !std::ranges::binary_search(m_landings, chunk.position) || GoesOnAt(chunk.end()))
             return std::nullopt;
         const std::optional<Chunk> inside =
             FindNextStreamChunk(m_file, chunk.position + kChunkHeaderBytes, m_end, m_landings,
@@ -858,7 +879,15 @@ private:
                m_file.ReadAt(inside.position, copy) == copy.size() && own == copy;
     }
 
+    /// Whether the walk goes on at `position`, as `GoesOnAt` tells it.
+    bool GoesOnAt(std::uint64_t position) const {
+        if (position == m_end) return true;
+        const std::optional<Chunk> chunk = m_header.At(position);
+        return chunk && IsPrintable(chunk->id) && chunk->body() + chunk->size <= m_end;
+    }
+
     const CNoBufferingFile& m_file;
+    LastHeader m_header{m_file};
     const Chunk& m_movie;
     std::span<const std::uint64_t> m_landings;
     const std::optional<MovieStreams>& m_streams;
