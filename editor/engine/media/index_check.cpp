@@ -351,13 +351,7 @@ public:
             if (!isOthers && !IsOfNoStream(chunk.id) && named.Has(chunk)) {
                 size = chunk.size;
             } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk)) {
-                // A header that lost its size as well as its id, at a place that an entry names whose
-                // size ends where the next chunk starts and the header's does not, is what the entry
-                // says, whatever size the header gives: it is not a chunk apart from the one that the
-                // entry names.
-                const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
-                if (namedSize && kind.fits(*namedSize) && !MeetsTheNext(i, chunk.size) &&
-                    MeetsTheNext(i, *namedSize)) {
+                if (const auto namedSize = SizeOfADamagedHeader(i, kind, named)) {
                     size = namedSize;
                     m_wasAHeaderDamaged = true;
                 } else if (kind.fits(chunk.size)) {
@@ -365,6 +359,12 @@ public:
                     isUnclaimed =
                         !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk) && StandsInPlace(i));
                 }
+            } else if (kind.isUnread(chunk.id) && !kind.fits(chunk.size) && !namedElsewhere.Has(chunk)) {
+                // The id of a stream not read, on a header whose size this stream's chunks can't
+                // have, may be damage as much as one of no stream: the entry that names its place
+                // with a size that meets the next chunk, where the header's does not, names it.
+                size = SizeOfADamagedHeader(i, kind, named);
+                m_wasAHeaderDamaged |= size.has_value();
             } else if (kind.isOwn(chunk.id)) {
                 std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
                 if (!namedSize) namedSize = SizeAcrossALoss(i, kind, named);
@@ -391,12 +391,27 @@ public:
         m_isNamed.assign(m_chunks.size(), false);
     }
 
+    /// The size that an entry gives the listed chunk, whose header lost its size as well as its id,
+    /// where the entry names its place with a size that ends where the next chunk starts and the
+    /// header's does not, or does so only by the pad byte of a size one short of the entry's: the
+    /// chunk is what the entry says, whatever size the header gives, and no chunk apart from it.
+    std::optional<std::uint32_t> SizeOfADamagedHeader(std::size_t chunk, const StreamKind& kind,
+                                                      const NamedPlaces& named) const {
+        const std::uint32_t headerSize = m_listed.chunks[chunk].size;
+        const std::optional<std::uint32_t> size = SizeNamedAt(m_listed, chunk, m_next[chunk], named);
+        if (!size || !kind.fits(*size) || !MeetsTheNext(chunk, *size)) return {};
+        const bool isPadByteCounted = *size % 2 == 0 && headerSize + 1 == *size;
+        if (MeetsTheNext(chunk, headerSize) && !isPadByteCounted) return {};
+        return size;
+    }
+
     // A chunk whose damaged id is of neither stream, where stale entries, moved by bytes inserted
     // before it, name none by its place and size, is the stream's whose entry names most of it.
     // Where bytes longer than the chunk moved it, no entry of its stream names any of it: it may
     // still be the stream's, unclaimed, for a damaged entry to take in order by its exact size.
     // A stream's id whose number no stream that the headers list has, or whose kind is not its
-    // stream's, is such a damaged id too; one of a stream that is not read is that stream's.
+    // stream's, is such a damaged id too; one of a stream that is not read is that stream's, but
+    // where its size can't be this stream's and an entry of this stream names its place.
     static bool IsOfNeitherStream(const StreamKind& kind, const Chunk& chunk) {
         return !kind.isOwn(chunk.id) && !kind.isOther(chunk.id) && !IsOfNoStream(chunk.id) &&
                !kind.isUnread(chunk.id);

@@ -3772,6 +3772,15 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
                    [&](Bytes& file) {
                        Resize(FrameHeader(two, 30), 40'000)(file);
                    }),
+        // The same with the id of the sound stream that is not read, and a size 8 bytes short that
+        // leads into the frame's last bytes: that id is damage as much, and takes no frame away.
+        renamedAnd("a frame given the second sound stream's id and 8 bytes less of its size",
+                   two, FrameHeader(two, 30), "02dc",
+                   [&](Bytes& file) { Resize(FrameHeader(two, 30), 119'992)(file); }),
+        // A size one byte short, whose pad byte ends the chunk where the frame does, meets the next
+        // chunk as the entry's does; the entry's, which reads every byte, names the frame.
+        renamedAnd("a frame's id zeroed and its size one byte less", two, FrameHeader(two, 30),
+                   "\0\0\0\0", [&](Bytes& file) { Resize(FrameHeader(two, 30), 119'999)(file); }),
         {"the first sound chunk's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, 0), "0xwb"); }},
         {"the last sound chunk's id changed", &ffmpeg,
