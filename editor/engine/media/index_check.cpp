@@ -2735,7 +2735,14 @@ private:
         std::vector<std::uint64_t> filling;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             const NamedChunk& named = m_entries[entry];
-            if (m_named[entry] != kNone || Repeats(entry) || !MayHideItsChunk(named.chunk)) continue;
+            if (m_named[entry] != kNone || Repeats(entry)) continue;
+            // A frame cut inside, where the walk read nothing at its place, is a chunk of the list
+            // that the walk did not find, as one whose header is damaged is: its entry takes no other.
+            if (FrameCutInside(entry) == CutInside::Unread) {
+                shown.push_back(named.chunk.position);
+                continue;
+            }
+            if (!MayHideItsChunk(named.chunk)) continue;
             if (ShowsItself(named)) {
                 if (StartsAFoundChunk(named.chunk.position)) {
                     atFoundChunks.push_back(named.chunk);
@@ -2815,27 +2822,38 @@ private:
     // where the header's size was damaged smaller too, a short chunk behind which it could read no
     // further.
     bool TakeFrameCutInside(std::size_t entry) {
+        const std::optional<CutInside> cut = FrameCutInside(entry);
+        if (!cut) return false;
         const NamedChunk& named = m_entries[entry];
-        const std::uint32_t frameBytes = m_held.DvFrameBytes();
-        if (!m_isFrames || frameBytes == 0 || named.chunk.size != frameBytes) return false;
-        const std::uint64_t place = named.chunk.position;
-        if (!m_held.EndsAt(place) || !m_held.StartsInside(named.chunk)) return false;
-        const std::optional<Chunk> header = ReadChunk(m_file, place);
-        if (!header || header->id != named.id) return false;
-        const bool isUnreadThere = !m_held.StartsAt(place) && m_held.IsUnreadableFrom(place);
-        const bool wasReadShort =
-            header->size + 1 < frameBytes && m_held.StartsAt(place) && m_held.IsUnreadableFrom(header->end());
-        if (!isUnreadThere && !wasReadShort) return false;
-        std::array<std::uint8_t, kDifBlockIdBytes> start{};
-        if (m_file.ReadAt(place + kChunkHeaderBytes, start) != start.size() || !StartsAsAFrame(start))
-            return false;
-        if (wasReadShort) {
+        if (*cut == CutInside::ReadShort) {
             if (const std::size_t shortChunk = m_held.Under(named.chunk); shortChunk != kNone)
                 m_held.Take(shortChunk);
         }
         m_chunks.push_back(named.chunk);
         m_wasMended = true;
         return true;
+    }
+
+    /// How the walk met a frame cut inside: it read nothing at the entry's place, or a short chunk.
+    enum class CutInside { Unread, ReadShort };
+
+    /// Whether the entry names such a frame, and how the walk met it.
+    std::optional<CutInside> FrameCutInside(std::size_t entry) const {
+        const NamedChunk& named = m_entries[entry];
+        const std::uint32_t frameBytes = m_held.DvFrameBytes();
+        if (!m_isFrames || frameBytes == 0 || named.chunk.size != frameBytes) return {};
+        const std::uint64_t place = named.chunk.position;
+        if (!m_held.EndsAt(place) || !m_held.StartsInside(named.chunk)) return {};
+        const std::optional<Chunk> header = ReadChunk(m_file, place);
+        if (!header || header->id != named.id) return {};
+        const bool isUnreadThere = !m_held.StartsAt(place) && m_held.IsUnreadableFrom(place);
+        const bool wasReadShort =
+            header->size + 1 < frameBytes && m_held.StartsAt(place) && m_held.IsUnreadableFrom(header->end());
+        if (!isUnreadThere && !wasReadShort) return {};
+        std::array<std::uint8_t, kDifBlockIdBytes> start{};
+        if (m_file.ReadAt(place + kChunkHeaderBytes, start) != start.size() || !StartsAsAFrame(start))
+            return {};
+        return isUnreadThere ? CutInside::Unread : CutInside::ReadShort;
     }
 
     // An entry whose place shows no chunk, such as one inside another frame's bytes, gives no frame

@@ -5119,6 +5119,44 @@ TEST_F(DamagedCopies, PicturesTakenBackForZeroedEntriesKeepTheFilesOrder) {
     ExpectReads(copies);
 }
 
+// Bytes lost from inside the last frame pull the chunks behind it, and the index, into the bytes
+// that its entry gives, which now run past the file's end: that frame is lost with them. Its entry
+// takes none of the chunks that the walk found, so a run of zeroed entries before it keeps every
+// frame of its hole, and no picture behind the run moves off its sound.
+TEST_F(DamagedCopies, AFrameCutInsideLeavesAZeroedRunAllItsFrames) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 60);
+    const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
+    const struct {
+        const WholeFile* whole;
+        int zeroedFrom;
+    } rows[] = {{&two, 40}, {&ffmpeg, 290}};
+    for (const auto& [whole, zeroedFrom] : rows) {
+        SCOPED_TRACE(whole->name);
+        Bytes bytes = whole->bytes;
+        // The entries of five frames zeroed, with those between them, as zeroed bytes leave them.
+        std::fill(bytes.begin() + Idx1EntryOf(bytes, 'd', zeroedFrom),
+                  bytes.begin() + Idx1EntryOf(bytes, 'd', zeroedFrom + 5), 0);
+        // 16 KB lost from the middle of the last frame, the RIFF and movie list sizes made to fit.
+        constexpr std::size_t kLost = 16'384;
+        const std::size_t last = FrameHeader(*whole, whole->frames.size() - 1);
+        bytes.erase(bytes.begin() + last + 40'000, bytes.begin() + last + 40'000 + kLost);
+        SetU32(bytes, 4, U32At(bytes, 4) - kLost);
+        const std::size_t movie = ListSizeOf(bytes, "movi");
+        SetU32(bytes, movie, U32At(bytes, movie) - kLost);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        const std::size_t kept = whole->frames.size() - 1;
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, kept, DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(whole->frames) - 1);
+        const Frames frames = FramesOf(engine);
+        for (std::size_t frame = 0; frame < kept; ++frame)
+            EXPECT_TRUE(frames[frame] == whole->frames[frame]) << "frame " << frame;
+    }
+}
+
 // A frame's entry copied over an entry of a sound stream, away from its own, keeps its place and
 // repeats that frame, as a dropped frame does: it takes no chunk, and leaves a run of zeroed entries
 // every frame of its hole, whether the copy stands behind the run or in front of it.
