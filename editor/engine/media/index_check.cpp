@@ -1859,10 +1859,11 @@ private:
             const auto gaps = std::span(m_chunks).subspan(shownBefore, shownBeforeThese - shownBefore);
             if (std::ranges::any_of(gaps, covers)) continue;
             // Behind the stream's last picture, a frame that can't be read holds no picture's place;
-            // in front of a chunk that the run takes behind it, it does.
+            // in front of a chunk that the run takes behind it, it does. So does a DV frame whose
+            // header zeros took, its bytes a frame chunk's, no more and no less, behind the last one.
             const auto isBehind = [&](const IndexEntry& frame) { return range.end <= frame.position; };
             if (!isCountExact && end == m_lists.end && std::ranges::none_of(gaps, isBehind) &&
-                !HasFreeChunkIn(range.end, end))
+                !HasFreeChunkIn(range.end, end) && !IsDvFrameBetweenChunks(range))
                 continue;
             // Frames whose headers were lost fill the stretch with chunks of the frames' size: bytes
             // that they can't fill are another stream's as well, whose zeroed entries were counted.
@@ -1883,6 +1884,15 @@ private:
             for (const std::uint64_t at : places) KeepUnreadFrame(at, frame, lost, kept);
         }
         PutAmongTheGapsFrames(kept, shownBefore);
+    }
+
+    /// Whether the bytes that the walk could not read are a DV frame's chunk, no more and no less,
+    /// from where a chunk that it found ends to where the next starts, or the lists end.
+    bool IsDvFrameBetweenChunks(const ByteRange& range) const {
+        const std::uint32_t dvFrame = m_held.DvFrameBytes();
+        return dvFrame != 0 &&
+               range.end - range.begin == kChunkHeaderBytes + std::uint64_t{dvFrame} + dvFrame % 2 &&
+               m_held.EndsAt(range.begin) && (m_held.StartsAt(range.end) || range.end == m_lists.end);
     }
 
     // A stretch of a whole number of frames, no more than are lost, holds those frames. One of DV

@@ -5157,6 +5157,24 @@ TEST_F(DamagedCopies, AFrameCutInsideLeavesAZeroedRunAllItsFrames) {
     }
 }
 
+// A run of zeroed entries up to the last frame's, whose header and first bytes zeros took too:
+// the walk can't read the frame's bytes, but they are a frame's, no more and no less, right up to
+// the chunk behind them, and the frame stands there, behind the last picture though it is.
+TEST_F(DamagedCopies, AFrameWhoseHeaderZerosTookStandsBehindTheLastPicture) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 60);
+    const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
+    for (const WholeFile* whole : {&two, &ffmpeg}) {
+        SCOPED_TRACE(whole->name);
+        Bytes bytes = whole->bytes;
+        const int last = static_cast<int>(whole->frames.size()) - 1;
+        std::fill(bytes.begin() + Idx1EntryOf(bytes, 'd', last - 20),
+                  bytes.begin() + Idx1EntryOf(bytes, 'd', last) + 16, 0);
+        std::fill_n(bytes.begin() + FrameHeader(*whole, last), 8 + 310, 0);
+        ExpectReadsAsTheBytesStand(*whole, bytes, whole->frames.size() - 1);
+    }
+}
+
 // A frame's entry copied over an entry of a sound stream, away from its own, keeps its place and
 // repeats that frame, as a dropped frame does: it takes no chunk, and leaves a run of zeroed entries
 // every frame of its hole, whether the copy stands behind the run or in front of it.
