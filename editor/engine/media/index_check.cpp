@@ -346,12 +346,16 @@ public:
                  ((!isOtherWhole && kind.othersFit(chunk.size)) || namedElsewhere.Has(chunk) ||
                   kind.isOthersBySize(chunk) || !kind.fits(chunk.size))) ||
                 (kind.isUnread(chunk.id) && !kind.fits(chunk.size));
+            // A header whose size leads nowhere, at a place that an entry of another stream names
+            // with a size that meets the next chunk, is that entry's chunk, whatever its id says.
+            const bool isOthersByTheirEntry =
+                !named.Has(chunk) && SizeOfADamagedHeader(i, kind.othersFit, namedElsewhere).has_value();
             std::optional<std::uint32_t> size;
             bool isUnclaimed = false;
             if (!isOthers && !IsOfNoStream(chunk.id) && named.Has(chunk)) {
                 size = chunk.size;
             } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk)) {
-                if (const auto namedSize = SizeOfADamagedHeader(i, kind, named)) {
+                if (const auto namedSize = SizeOfADamagedHeader(i, kind.fits, named)) {
                     size = namedSize;
                     m_wasAHeaderDamaged = true;
                 } else if (kind.fits(chunk.size)) {
@@ -359,13 +363,14 @@ public:
                     isUnclaimed =
                         !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk) && StandsInPlace(i));
                 }
-            } else if (kind.isUnread(chunk.id) && !kind.fits(chunk.size) && !namedElsewhere.Has(chunk)) {
-                // The id of a stream not read, on a header whose size this stream's chunks can't
-                // have, may be damage as much as one of no stream: the entry that names its place
-                // with a size that meets the next chunk, where the header's does not, names it.
-                size = SizeOfADamagedHeader(i, kind, named);
+            } else if ((kind.isUnread(chunk.id) || kind.isOther(chunk.id)) && !kind.fits(chunk.size) &&
+                       !namedElsewhere.Has(chunk)) {
+                // Another stream's id, on a header whose size this stream's chunks can't have, may
+                // be damage as much as one of no stream: the entry that names its place with a size
+                // that meets the next chunk, where the header's does not, names it.
+                size = SizeOfADamagedHeader(i, kind.fits, named);
                 m_wasAHeaderDamaged |= size.has_value();
-            } else if (kind.isOwn(chunk.id)) {
+            } else if (kind.isOwn(chunk.id) && !isOthersByTheirEntry) {
                 std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
                 if (!namedSize) namedSize = SizeAcrossALoss(i, kind, named);
                 // A header one byte short of the entry's even size ends where the entry's chunk
@@ -395,11 +400,12 @@ public:
     /// where the entry names its place with a size that ends where the next chunk starts and the
     /// header's does not, or does so only by the pad byte of a size one short of the entry's: the
     /// chunk is what the entry says, whatever size the header gives, and no chunk apart from it.
-    std::optional<std::uint32_t> SizeOfADamagedHeader(std::size_t chunk, const StreamKind& kind,
+    std::optional<std::uint32_t> SizeOfADamagedHeader(std::size_t chunk,
+                                                      const std::function<bool(std::uint32_t)>& fits,
                                                       const NamedPlaces& named) const {
         const std::uint32_t headerSize = m_listed.chunks[chunk].size;
         const std::optional<std::uint32_t> size = SizeNamedAt(m_listed, chunk, m_next[chunk], named);
-        if (!size || !kind.fits(*size) || !MeetsTheNext(chunk, *size)) return {};
+        if (!size || !fits(*size) || !MeetsTheNext(chunk, *size)) return {};
         const bool isPadByteCounted = *size % 2 == 0 && headerSize + 1 == *size;
         if (MeetsTheNext(chunk, headerSize) && !isPadByteCounted) return {};
         return size;

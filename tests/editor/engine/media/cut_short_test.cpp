@@ -3777,6 +3777,8 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
         renamedAnd("a frame given the second sound stream's id and 8 bytes less of its size",
                    two, FrameHeader(two, 30), "02dc",
                    [&](Bytes& file) { Resize(FrameHeader(two, 30), 119'992)(file); }),
+        renamedAnd("a frame given the sound's id and 8 bytes less of its size", two, FrameHeader(two, 30),
+                   "01wb", [&](Bytes& file) { Resize(FrameHeader(two, 30), 119'992)(file); }),
         // A size one byte short, whose pad byte ends the chunk where the frame does, meets the next
         // chunk as the entry's does; the entry's, which reads every byte, names the frame.
         renamedAnd("a frame's id zeroed and its size one byte less", two, FrameHeader(two, 30),
