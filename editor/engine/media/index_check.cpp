@@ -364,18 +364,16 @@ public:
                  ((!isOtherWhole && kind.othersFit(chunk.size)) || namedElsewhere.Has(chunk) ||
                   kind.isOthersBySize(chunk) || !kind.fits(chunk.size))) ||
                 (kind.isUnread(chunk.id) && !kind.fits(chunk.size));
+            // A header whose size leads nowhere, at a place that an entry of another stream names
+            // with a size that meets the next chunk, is that entry's chunk, whatever its id says.
+            const bool isOthersByTheirEntry =
+                !named.Has(chunk) && SizeOfADamagedHeader(i, kind.othersFit, namedElsewhere).has_value();
             std::optional<std::uint32_t> size;
             bool isUnclaimed = false;
             if (!isOthers && !IsOfNoStream(chunk.id) && named.Has(chunk)) {
                 size = chunk.size;
             } else if (IsOfNeitherStream(kind, chunk) && !namedElsewhere.Has(chunk)) {
-                // A header that lost its size as well as its id, at a place that an entry names whose
-                // size ends where the next chunk starts and the header's does not, is what the entry
-                // says, whatever size the header gives: it is not a chunk apart from the one that the
-                // entry names.
-                const std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
-                if (namedSize && kind.fits(*namedSize) && !MeetsTheNext(i, chunk.size) &&
-                    MeetsTheNext(i, *namedSize)) {
+                if (const auto namedSize = SizeOfADamagedHeader(i, kind.fits, named)) {
                     size = namedSize;
                     m_wasAHeaderDamaged = true;
                 } else if (kind.fits(chunk.size)) {
@@ -383,7 +381,14 @@ public:
                     isUnclaimed =
                         !named.NamesMostOf(chunk) && !(kind.takesChunksInPlace(chunk) && StandsInPlace(i));
                 }
-            } else if (kind.isOwn(chunk.id)) {
+            } else if ((kind.isUnread(chunk.id) || kind.isOther(chunk.id)) && !kind.fits(chunk.size) &&
+                       !namedElsewhere.Has(chunk)) {
+                // Another stream's id, on a header whose size this stream's chunks can't have, may
+                // be damage as much as one of no stream: the entry that names its place with a size
+                // that meets the next chunk, where the header's does not, names it.
+                size = SizeOfADamagedHeader(i, kind.fits, named);
+                m_wasAHeaderDamaged |= size.has_value();
+            } else if (kind.isOwn(chunk.id) && !isOthersByTheirEntry) {
                 std::optional<std::uint32_t> namedSize = SizeNamedAt(listed, i, m_next[i], named);
                 if (!namedSize) namedSize = SizeAcrossALoss(i, kind, named);
                 // A header one byte short of the entry's even size ends where the entry's chunk
@@ -418,12 +423,28 @@ public:
         m_isNamed.assign(m_chunks.size(), false);
     }
 
+    /// The size that an entry gives the listed chunk, whose header lost its size as well as its id,
+    /// where the entry names its place with a size that ends where the next chunk starts and the
+    /// header's does not, or does so only by the pad byte of a size one short of the entry's: the
+    /// chunk is what the entry says, whatever size the header gives, and no chunk apart from it.
+    std::optional<std::uint32_t> SizeOfADamagedHeader(std::size_t chunk,
+                                                      const std::function<bool(std::uint32_t)>& fits,
+                                                      const NamedPlaces& named) const {
+        const std::uint32_t headerSize = m_listed.chunks[chunk].size;
+        const std::optional<std::uint32_t> size = SizeNamedAt(m_listed, chunk, m_next[chunk], named);
+        if (!size || !fits(*size) || !MeetsTheNext(chunk, *size)) return {};
+        const bool isPadByteCounted = *size % 2 == 0 && headerSize + 1 == *size;
+        if (MeetsTheNext(chunk, headerSize) && !isPadByteCounted) return {};
+        return size;
+    }
+
     // A chunk whose damaged id is of neither stream, where stale entries, moved by bytes inserted
     // before it, name none by its place and size, is the stream's whose entry names most of it.
     // Where bytes longer than the chunk moved it, no entry of its stream names any of it: it may
     // still be the stream's, unclaimed, for a damaged entry to take in order by its exact size.
     // A stream's id whose number no stream that the headers list has, or whose kind is not its
-    // stream's, is such a damaged id too; one of a stream that is not read is that stream's.
+    // stream's, is such a damaged id too; one of a stream that is not read is that stream's, but
+    // where its size can't be this stream's and an entry of this stream names its place.
     static bool IsOfNeitherStream(const StreamKind& kind, const Chunk& chunk) {
         return !kind.isOwn(chunk.id) && !kind.isOther(chunk.id) && !IsOfNoStream(chunk.id) &&
                !kind.isUnread(chunk.id);
@@ -1871,10 +1892,11 @@ private:
             const auto gaps = std::span(m_chunks).subspan(shownBefore, shownBeforeThese - shownBefore);
             if (std::ranges::any_of(gaps, covers)) continue;
             // Behind the stream's last picture, a frame that can't be read holds no picture's place;
-            // in front of a chunk that the run takes behind it, it does.
+            // in front of a chunk that the run takes behind it, it does. So does a DV frame whose
+            // header zeros took, its bytes a frame chunk's, no more and no less, behind the last one.
             const auto isBehind = [&](const IndexEntry& frame) { return range.end <= frame.position; };
             if (!isCountExact && end == m_lists.end && std::ranges::none_of(gaps, isBehind) &&
-                !HasFreeChunkIn(range.end, end))
+                !HasFreeChunkIn(range.end, end) && !IsDvFrameBetweenChunks(range))
                 continue;
             // Frames whose headers were lost fill the stretch with chunks of the frames' size: bytes
             // that they can't fill are another stream's as well, whose zeroed entries were counted.
@@ -1895,6 +1917,15 @@ private:
             for (const std::uint64_t at : places) KeepUnreadFrame(at, frame, lost, kept);
         }
         PutAmongTheGapsFrames(kept, shownBefore);
+    }
+
+    /// Whether the bytes that the walk could not read are a DV frame's chunk, no more and no less,
+    /// from where a chunk that it found ends to where the next starts, or the lists end.
+    bool IsDvFrameBetweenChunks(const ByteRange& range) const {
+        const std::uint32_t dvFrame = m_held.DvFrameBytes();
+        return dvFrame != 0 &&
+               range.end - range.begin == kChunkHeaderBytes + std::uint64_t{dvFrame} + dvFrame % 2 &&
+               m_held.EndsAt(range.begin) && (m_held.StartsAt(range.end) || range.end == m_lists.end);
     }
 
     // A stretch of a whole number of frames, no more than are lost, holds those frames. One of DV
@@ -2791,7 +2822,14 @@ private:
         std::vector<std::uint64_t> filling;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             const NamedChunk& named = m_entries[entry];
-            if (m_named[entry] != kNone || Repeats(entry) || !MayHideItsChunk(named.chunk)) continue;
+            if (m_named[entry] != kNone || Repeats(entry)) continue;
+            // A frame cut inside, where the walk read nothing at its place, is a chunk of the list
+            // that the walk did not find, as one whose header is damaged is: its entry takes no other.
+            if (FrameCutInside(entry) == CutInside::Unread) {
+                shown.push_back(named.chunk.position);
+                continue;
+            }
+            if (!MayHideItsChunk(named.chunk)) continue;
             if (ShowsItself(named)) {
                 if (StartsAFoundChunk(named.chunk.position)) {
                     atFoundChunks.push_back(named.chunk);
@@ -2871,27 +2909,38 @@ private:
     // where the header's size was damaged smaller too, a short chunk behind which it could read no
     // further.
     bool TakeFrameCutInside(std::size_t entry) {
+        const std::optional<CutInside> cut = FrameCutInside(entry);
+        if (!cut) return false;
         const NamedChunk& named = m_entries[entry];
-        const std::uint32_t frameBytes = m_held.DvFrameBytes();
-        if (!m_isFrames || frameBytes == 0 || named.chunk.size != frameBytes) return false;
-        const std::uint64_t place = named.chunk.position;
-        if (!m_held.EndsAt(place) || !m_held.StartsInside(named.chunk)) return false;
-        const std::optional<Chunk> header = ReadChunk(m_file, place);
-        if (!header || header->id != named.id) return false;
-        const bool isUnreadThere = !m_held.StartsAt(place) && m_held.IsUnreadableFrom(place);
-        const bool wasReadShort =
-            header->size + 1 < frameBytes && m_held.StartsAt(place) && m_held.IsUnreadableFrom(header->end());
-        if (!isUnreadThere && !wasReadShort) return false;
-        std::array<std::uint8_t, kDifBlockIdBytes> start{};
-        if (m_file.ReadAt(place + kChunkHeaderBytes, start) != start.size() || !StartsAsAFrame(start))
-            return false;
-        if (wasReadShort) {
+        if (*cut == CutInside::ReadShort) {
             if (const std::size_t shortChunk = m_held.Under(named.chunk); shortChunk != kNone)
                 m_held.Take(shortChunk);
         }
         m_chunks.push_back(named.chunk);
         m_wasMended = true;
         return true;
+    }
+
+    /// How the walk met a frame cut inside: it read nothing at the entry's place, or a short chunk.
+    enum class CutInside { Unread, ReadShort };
+
+    /// Whether the entry names such a frame, and how the walk met it.
+    std::optional<CutInside> FrameCutInside(std::size_t entry) const {
+        const NamedChunk& named = m_entries[entry];
+        const std::uint32_t frameBytes = m_held.DvFrameBytes();
+        if (!m_isFrames || frameBytes == 0 || named.chunk.size != frameBytes) return {};
+        const std::uint64_t place = named.chunk.position;
+        if (!m_held.EndsAt(place) || !m_held.StartsInside(named.chunk)) return {};
+        const std::optional<Chunk> header = ReadChunk(m_file, place);
+        if (!header || header->id != named.id) return {};
+        const bool isUnreadThere = !m_held.StartsAt(place) && m_held.IsUnreadableFrom(place);
+        const bool wasReadShort =
+            header->size + 1 < frameBytes && m_held.StartsAt(place) && m_held.IsUnreadableFrom(header->end());
+        if (!isUnreadThere && !wasReadShort) return {};
+        std::array<std::uint8_t, kDifBlockIdBytes> start{};
+        if (m_file.ReadAt(place + kChunkHeaderBytes, start) != start.size() || !StartsAsAFrame(start))
+            return {};
+        return isUnreadThere ? CutInside::Unread : CutInside::ReadShort;
     }
 
     // An entry whose place shows no chunk, such as one inside another frame's bytes, gives no frame

@@ -3772,6 +3772,17 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
                    [&](Bytes& file) {
                        Resize(FrameHeader(two, 30), 40'000)(file);
                    }),
+        // The same with the id of the sound stream that is not read, and a size 8 bytes short that
+        // leads into the frame's last bytes: that id is damage as much, and takes no frame away.
+        renamedAnd("a frame given the second sound stream's id and 8 bytes less of its size",
+                   two, FrameHeader(two, 30), "02dc",
+                   [&](Bytes& file) { Resize(FrameHeader(two, 30), 119'992)(file); }),
+        renamedAnd("a frame given the sound's id and 8 bytes less of its size", two, FrameHeader(two, 30),
+                   "01wb", [&](Bytes& file) { Resize(FrameHeader(two, 30), 119'992)(file); }),
+        // A size one byte short, whose pad byte ends the chunk where the frame does, meets the next
+        // chunk as the entry's does; the entry's, which reads every byte, names the frame.
+        renamedAnd("a frame's id zeroed and its size one byte less", two, FrameHeader(two, 30),
+                   "\0\0\0\0", [&](Bytes& file) { Resize(FrameHeader(two, 30), 119'999)(file); }),
         {"the first sound chunk's id changed", &ffmpeg,
          [&](Bytes& file) { Rename(file, SoundHeader(ffmpeg, 0), "0xwb"); }},
         {"the last sound chunk's id changed", &ffmpeg,
@@ -5108,6 +5119,62 @@ TEST_F(DamagedCopies, PicturesTakenBackForZeroedEntriesKeepTheFilesOrder) {
          true},
     };
     ExpectReads(copies);
+}
+
+// Bytes lost from inside the last frame pull the chunks behind it, and the index, into the bytes
+// that its entry gives, which now run past the file's end: that frame is lost with them. Its entry
+// takes none of the chunks that the walk found, so a run of zeroed entries before it keeps every
+// frame of its hole, and no picture behind the run moves off its sound.
+TEST_F(DamagedCopies, AFrameCutInsideLeavesAZeroedRunAllItsFrames) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 60);
+    const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
+    const struct {
+        const WholeFile* whole;
+        int zeroedFrom;
+    } rows[] = {{&two, 40}, {&ffmpeg, 290}};
+    for (const auto& [whole, zeroedFrom] : rows) {
+        SCOPED_TRACE(whole->name);
+        Bytes bytes = whole->bytes;
+        // The entries of five frames zeroed, with those between them, as zeroed bytes leave them.
+        std::fill(bytes.begin() + Idx1EntryOf(bytes, 'd', zeroedFrom),
+                  bytes.begin() + Idx1EntryOf(bytes, 'd', zeroedFrom + 5), 0);
+        // 16 KB lost from the middle of the last frame, the RIFF and movie list sizes made to fit.
+        constexpr std::size_t kLost = 16'384;
+        const std::size_t last = FrameHeader(*whole, whole->frames.size() - 1);
+        bytes.erase(bytes.begin() + last + 40'000, bytes.begin() + last + 40'000 + kLost);
+        SetU32(bytes, 4, U32At(bytes, 4) - kLost);
+        const std::size_t movie = ListSizeOf(bytes, "movi");
+        SetU32(bytes, movie, U32At(bytes, movie) - kLost);
+        WriteBytes(DamagedFile(), bytes);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(DamagedFile()));
+        const std::size_t kept = whole->frames.size() - 1;
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, kept, DamagedFile()));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(whole->frames) - 1);
+        const Frames frames = FramesOf(engine);
+        for (std::size_t frame = 0; frame < kept; ++frame)
+            EXPECT_TRUE(frames[frame] == whole->frames[frame]) << "frame " << frame;
+    }
+}
+
+// A run of zeroed entries up to the last frame's, whose header and first bytes zeros took too:
+// the walk can't read the frame's bytes, but they are a frame's, no more and no less, right up to
+// the chunk behind them, and the frame stands there, behind the last picture though it is.
+TEST_F(DamagedCopies, AFrameWhoseHeaderZerosTookStandsBehindTheLastPicture) {
+    const WholeFile ffmpeg = Ffmpeg305();
+    const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 60);
+    const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
+    for (const WholeFile* whole : {&two, &ffmpeg}) {
+        SCOPED_TRACE(whole->name);
+        Bytes bytes = whole->bytes;
+        const int last = static_cast<int>(whole->frames.size()) - 1;
+        std::fill(bytes.begin() + Idx1EntryOf(bytes, 'd', last - 20),
+                  bytes.begin() + Idx1EntryOf(bytes, 'd', last) + 16, 0);
+        std::fill_n(bytes.begin() + FrameHeader(*whole, last), 8 + 310, 0);
+        ExpectReadsAsTheBytesStand(*whole, bytes, whole->frames.size() - 1);
+    }
 }
 
 // A frame's entry copied over an entry of a sound stream, away from its own, keeps its place and
