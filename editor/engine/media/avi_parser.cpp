@@ -858,6 +858,45 @@ void ListStandardIndexesOfTheMovieLists(const CNoBufferingFile& file, std::span<
     }
 }
 
+/// How far the index stands from the chunks that it names, nearest first: a writer puts a standard
+/// index behind the chunks that it names, so one behind them comes before one in front of or among
+/// them, and of two on the same side the nearer comes first.
+std::pair<bool, std::uint64_t> DistanceFromItsChunks(const Chunk& index, std::span<const NamedChunk> own) {
+    std::uint64_t first = UINT64_MAX;
+    std::uint64_t last = 0;
+    for (const NamedChunk& entry : own) {
+        if (entry.chunk.size == 0) continue;
+        first = std::min(first, entry.chunk.position);
+        last = std::max(last, entry.chunk.position);
+    }
+    if (first == UINT64_MAX) return {false, 0};
+    if (index.position >= last) return {false, index.position - last};
+    return {true, first > index.position ? first - index.position : 0};
+}
+
+/// Of the indexes read, with their entries in `read`, those that give chunks of their own: one whose
+/// every entry names a chunk that `named` or an index nearer its chunks names is a copy, put in
+/// front of them or over another index's place, and reading it would give those chunks twice. The
+/// index it copies may stand later in the file than the copy, so nearness decides, not the order.
+std::vector<bool> OwnIndexes(std::span<const StandardIndex> indexes, std::span<const NamedChunk> read,
+                             NamedBefore named) {
+    const auto entriesOf = [&](const StandardIndex& index) {
+        return read.subspan(index.entries.first, index.entries.count);
+    };
+    std::vector<std::pair<std::pair<bool, std::uint64_t>, std::size_t>> byNearness;
+    for (std::size_t i = 0; i < indexes.size(); ++i)
+        byNearness.emplace_back(DistanceFromItsChunks(indexes[i].chunk, entriesOf(indexes[i])), i);
+    std::ranges::sort(byNearness);
+    std::vector<bool> isOwn(indexes.size(), false);
+    for (const auto& [nearness, i] : byNearness) {
+        const auto own = entriesOf(indexes[i]);
+        if (NamesOnlyChunksNamedBefore(own, named)) continue;
+        named.Add(own);
+        isOwn[i] = true;
+    }
+    return isOwn;
+}
+
 /// The entries of one stream's standard indexes, appended to `entries`, and the indexes that gave
 /// them. Each RIFF chunk's movie list holds one or more of them, which together index its chunks:
 /// an entry that names none, or an index that another entry named already, is damage, and the
@@ -867,26 +906,38 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
                         std::span<const Chunk> othersIndexes, std::vector<StandardIndex>& indexes,
                         std::vector<NamedChunk>& entries, bool& wasDamaged) {
     EndBeforeWhatFollows(file, movieLists, listed.chunks, othersIndexes, wasDamaged);
-    NamedBefore namedBefore;
-    namedBefore.Add(entries);
+    std::vector<NamedChunk> read;
+    std::vector<StandardIndex> readIndexes;
     for (const Chunk& chunk : listed.chunks) {
         const auto index = ReadStandardIndex(file, chunk, listed.chunkId,
-                                             listed.listedEntries.at(chunk.position), entries, wasDamaged);
+                                             listed.listedEntries.at(chunk.position), read, wasDamaged);
         if (!index) {
             wasDamaged = true;
             continue;
         }
         // The chunks that a copy names are given by their own RIFF chunk's index or movie list, and
         // the list that holds the copy by its own index, or by walking it.
-        const auto own = std::span(entries).subspan(index->entries.first, index->entries.count);
-        if (NamesAnotherRiffsChunks(movieLists, *ListOfIndex(movieLists, chunk.position), own) ||
-            NamesOnlyChunksNamedBefore(own, namedBefore)) {
-            entries.resize(index->entries.first);
+        const auto own = std::span(read).subspan(index->entries.first, index->entries.count);
+        if (NamesAnotherRiffsChunks(movieLists, *ListOfIndex(movieLists, chunk.position), own)) {
+            read.resize(index->entries.first);
             wasDamaged = true;
             continue;
         }
-        namedBefore.Add(own);
-        indexes.push_back(*index);
+        readIndexes.push_back(*index);
+    }
+    NamedBefore namedBefore;
+    namedBefore.Add(entries);
+    const std::vector<bool> isOwn = OwnIndexes(readIndexes, read, namedBefore);
+    for (std::size_t i = 0; i < readIndexes.size(); ++i) {
+        if (!isOwn[i]) {
+            wasDamaged = true;
+            continue;
+        }
+        StandardIndex index = readIndexes[i];
+        const auto own = std::span(read).subspan(index.entries.first, index.entries.count);
+        index.entries.first = entries.size();
+        entries.insert(entries.end(), own.begin(), own.end());
+        indexes.push_back(index);
     }
 }
 
@@ -906,6 +957,24 @@ bool NamesAWholeChunk(const CNoBufferingFile& file, const ListedIndexes& listed,
     ReadOpenDmlIndexes(file, listed, movieLists, {}, indexes, entries, ignored);
     return std::ranges::any_of(entries,
                                [&](const NamedChunk& entry) { return NamesItsWholeChunk(file, entry); });
+}
+
+/// Which of the movie lists' own standard indexes are copies of an index that the super index
+/// lists or that the movie lists hold: copies put in front of the chunks that they name, as well as
+/// over the place of another index, give no frame.
+auto CopiesAmong(const CNoBufferingFile& file, std::span<const Chunk> movieLists, const ListedIndexes& listed,
+                 const ListedIndexes& own) {
+    ListedIndexes all = listed;
+    all.chunks.insert(all.chunks.end(), own.chunks.begin(), own.chunks.end());
+    all.listedEntries.insert(own.listedEntries.begin(), own.listedEntries.end());
+    std::ranges::sort(all.chunks, {}, &Chunk::position);
+    std::vector<StandardIndex> indexes;
+    std::vector<NamedChunk> entries;
+    bool ignored = false;
+    ReadOpenDmlIndexes(file, all, movieLists, {}, indexes, entries, ignored);
+    std::set<std::uint64_t> given;
+    for (const StandardIndex& index : indexes) given.insert(index.chunk.position);
+    return [given = std::move(given)](const Chunk& index) { return !given.contains(index.position); };
 }
 
 /// Where a super index entry lost the place of its standard index, moved by bytes lost or gained
@@ -930,6 +999,7 @@ void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Ch
     };
     std::erase_if(own.chunks, isListed);
     std::erase_if(own.chunks, isOfAnotherStream);
+    std::erase_if(own.chunks, CopiesAmong(file, movieLists, listed, own));
     // Bytes lost or gained in front of a movie list move its chunks away from every place that its
     // indexes give: where none of them names a whole chunk, the list is walked.
     std::vector<Chunk> added;
