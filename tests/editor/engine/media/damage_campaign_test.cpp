@@ -3223,5 +3223,47 @@ TEST_F(DamageCampaign, AnEntryCopiedOverTheNextAndCutByZerosIsNoDroppedFrame) {
     }
 }
 
+// A copy of a later RIFF chunk's frame index put into the first movie list, the lists not grown,
+// moves the indexes behind it from the places that the super index names, so the movie lists' own
+// indexes are read. The copy stands in front of the chunks it names and its original behind them:
+// it is no index of the list that holds it, whichever comes first in the file, and adds no frame.
+TEST_F(DamageCampaign, ACopyOfALaterIndexPutInFrontOfItsChunksAddsNoFrame) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 4u);
+    const Piece& copied = frameIndexes[2];
+    const auto at = [](auto& bytes, std::uint64_t place) {
+        return bytes.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    const std::vector<Piece> frames = [&] {
+        std::vector<Piece> chunks;
+        std::ranges::copy_if(subject.pieces, std::back_inserter(chunks),
+                             [](const Piece& piece) { return piece.id == "00db"; });
+        return chunks;
+    }();
+    const struct {
+        const char* what;
+        std::size_t inFrontOfFrame;
+        bool zeroesTheFirstIndexsLastEntry;
+    } cases[] = {
+        {"in front of frame 20", 20, false},
+        {"in front of frame 14, the first index's last entry zeroed", 14, true},
+        {"in front of frame 20, the first index's last entry zeroed", 20, true},
+        {"in front of frame 23, the first index's last entry zeroed", 23, true},
+    };
+    for (const auto& [what, inFrontOfFrame, zeroesTheFirstIndexsLastEntry] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        if (zeroesTheFirstIndexsLastEntry) {
+            const Piece& first = frameIndexes[0];
+            std::fill(at(file, first.end() - 8), at(file, first.end()), std::uint8_t{0});
+        }
+        const Bytes copy(at(subject.bytes, copied.position), at(subject.bytes, copied.end()));
+        file.insert(at(file, frames[inFrontOfFrame].position), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, Format("ours-behind-index-copy-%zu", inFrontOfFrame)),
+                    testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
