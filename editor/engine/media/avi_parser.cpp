@@ -834,6 +834,22 @@ bool IsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk, const Mov
     return (IsFrameChunk(id, streams) || IsSoundChunk(id, streams)) && StartsStandardIndex(file, chunk, id);
 }
 
+/// The list, grown to end at `end`.
+Chunk ReachingTo(Chunk list, std::uint64_t end) {
+    list.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - list.body(), UINT32_MAX));
+    return list;
+}
+
+/// The movie list, grown up to the RIFF chunk behind it where its size ends short of that: bytes
+/// put into a list whose size was left as it was push its last chunks, and the standard index that
+/// the writer put at its end, behind the end that its size gives.
+Chunk ReachingToTheNextRiff(std::span<const Chunk> movieLists, std::size_t list) {
+    const Chunk& movie = movieLists[list];
+    if (list + 1 == movieLists.size()) return movie;
+    const std::uint64_t nextRiff = movieLists[list + 1].position - kListHeaderBytes;
+    return nextRiff > movie.end() ? ReachingTo(movie, nextRiff) : movie;
+}
+
 /// Where entries that zeros or garbage took leave a super index naming no place, the standard
 /// indexes of the video stream that the movie lists hold still index their RIFF chunks, as a writer
 /// left them: each is taken as the super index would have listed it, as long as its own size says.
@@ -842,7 +858,8 @@ void ListStandardIndexesOfTheMovieLists(const CNoBufferingFile& file, std::span<
                                         const MovieStreams& streams, ListedIndexes& listed,
                                         bool& wasDamaged) {
     std::set<std::uint64_t> named;
-    for (const Chunk& movie : movieLists) {
+    for (std::size_t list = 0; list < movieLists.size(); ++list) {
+        const Chunk movie = ReachingToTheNextRiff(movieLists, list);
         for (const Chunk& chunk : ListMovieChunks(file, movie, {}, streams).chunks) {
             if (!IsStandardIndex(file, chunk, streams)) continue;
             const ChunkId id =
@@ -1090,12 +1107,6 @@ bool NamesARecord(const CNoBufferingFile& file, const IndexEntry& entry) {
 void NoteReferences(const CNoBufferingFile& file, IndexedStreams& index) {
     index.streams.frameSizes.holdsReferences |= std::ranges::any_of(
         index.frames, [&](const NamedChunk& entry) { return NamesARecord(file, entry.chunk); });
-}
-
-/// The list, grown to end at `end`.
-Chunk ReachingTo(Chunk list, std::uint64_t end) {
-    list.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - list.body(), UINT32_MAX));
-    return list;
 }
 
 // Each writer puts a RIFF chunk's standard indexes at the end of its movie list, so the list that

@@ -3265,5 +3265,38 @@ TEST_F(DamageCampaign, ACopyOfALaterIndexPutInFrontOfItsChunksAddsNoFrame) {
     }
 }
 
+// A copy of a frame put into a RIFF chunk's movie list at a frame's start, the lists not grown,
+// moves the standard index at the list's end behind the size that the list gives, and the super
+// index no longer names it. The last frame in front of that index, its header's size zeroed, leads
+// the walk to no chunk. The index still stands in front of the next RIFF chunk: it is the list's,
+// and its entry names the copy at the place of the frame that the copy pushed away.
+TEST_F(DamageCampaign, AStandardIndexThatACopyPushedBehindItsListsEndIsRead) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 3u);
+    const auto at = [](auto& bytes, std::uint64_t place) {
+        return bytes.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    std::vector<std::uint64_t> frames = PlacesOf(subject, "00db");
+    // The frames of the third RIFF chunk, which its index behind them names.
+    std::erase_if(frames, [&](std::uint64_t frame) {
+        return frame < frameIndexes[1].position || frame > frameIndexes[2].position;
+    });
+    ASSERT_GE(frames.size(), 3u);
+    for (const bool zeroesTheLastFramesSize : {false, true}) {
+        SCOPED_TRACE(zeroesTheLastFramesSize ? "the last frame's size zeroed" : "the sizes whole");
+        Bytes file = subject.bytes;
+        if (zeroesTheLastFramesSize) StoreLe<std::uint32_t>(&file[frames.back() + 4], 0);
+        const std::uint64_t copied = PlacesOf(subject, "00db")[4];
+        const Bytes copy(at(subject.bytes, copied),
+                         at(subject.bytes, copied + 8 + U32(subject.bytes, copied + 4)));
+        file.insert(at(file, frames[1]), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, Format("ours-pal-pushed-index-%d", zeroesTheLastFramesSize)),
+                    testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
