@@ -652,17 +652,19 @@ private:
     std::vector<std::uint64_t> m_places;
 };
 
-/// Whether every entry of the index that names a chunk names one that an index read before named
+/// Whether most entries of the index that name a chunk name one that an index read before named
 /// too: such an index, a copy of another's put elsewhere, gives no chunk of its own, and reading it
-/// would give its chunks twice.
-bool NamesOnlyChunksNamedBefore(std::span<const NamedChunk> own, const NamedBefore& named) {
-    bool namesAny = false;
+/// would give its chunks twice. The copy may have been taken before an entry of the index that it
+/// copies was damaged or lost, or after, so it need not name the very same chunks.
+bool NamesMostlyChunksNamedBefore(std::span<const NamedChunk> own, const NamedBefore& named) {
+    std::size_t namesChunks = 0;
+    std::size_t namedBefore = 0;
     for (const NamedChunk& entry : own) {
         if (entry.chunk.size == 0) continue;
-        if (!named.Has(entry.chunk.position)) return false;
-        namesAny = true;
+        ++namesChunks;
+        namedBefore += named.Has(entry.chunk.position);
     }
-    return namesAny;
+    return namesChunks != 0 && 2 * namedBefore > namesChunks;
 }
 
 /// Whether the chunk begins as a standard index of the stream whose chunks have `streamsId` does.
@@ -892,7 +894,7 @@ std::pair<bool, std::uint64_t> DistanceFromItsChunks(const Chunk& index, std::sp
 }
 
 /// Of the indexes read, with their entries in `read`, those that give chunks of their own: one whose
-/// every entry names a chunk that `named` or an index nearer its chunks names is a copy, put in
+/// most entries name chunks that `named` or an index nearer its chunks name is a copy, put in
 /// front of them or over another index's place, and reading it would give those chunks twice. The
 /// index it copies may stand later in the file than the copy, so nearness decides, not the order.
 std::vector<bool> OwnIndexes(std::span<const StandardIndex> indexes, std::span<const NamedChunk> read,
@@ -907,7 +909,7 @@ std::vector<bool> OwnIndexes(std::span<const StandardIndex> indexes, std::span<c
     std::vector<bool> isOwn(indexes.size(), false);
     for (const auto& [nearness, i] : byNearness) {
         const auto own = entriesOf(indexes[i]);
-        if (NamesOnlyChunksNamedBefore(own, named)) continue;
+        if (NamesMostlyChunksNamedBefore(own, named)) continue;
         named.Add(own);
         isOwn[i] = true;
     }

@@ -3223,11 +3223,12 @@ TEST_F(DamageCampaign, AnEntryCopiedOverTheNextAndCutByZerosIsNoDroppedFrame) {
     }
 }
 
-// A copy of a later RIFF chunk's frame index put into the first movie list, the lists not grown,
-// moves the indexes behind it from the places that the super index names, so the movie lists' own
-// indexes are read. The copy stands in front of the chunks it names and its original behind them:
-// it is no index of the list that holds it, whichever comes first in the file, and adds no frame.
-TEST_F(DamageCampaign, ACopyOfALaterIndexPutInFrontOfItsChunksAddsNoFrame) {
+// A copy of the second RIFF chunk's first frame index put into the movie lists, the lists not
+// grown, moves the indexes behind it from the places that the super index names, so the movie
+// lists' own indexes are read. The copy stands in front of the chunks it names, or among them, and
+// its original behind them: it is no index of its own, whichever comes first in the file, and adds
+// no frame, though it holds an entry that the original lost.
+TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
     const Subject subject = DescribeOursBehind();
     const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
     ASSERT_GE(frameIndexes.size(), 4u);
@@ -3235,31 +3236,35 @@ TEST_F(DamageCampaign, ACopyOfALaterIndexPutInFrontOfItsChunksAddsNoFrame) {
     const auto at = [](auto& bytes, std::uint64_t place) {
         return bytes.begin() + static_cast<std::ptrdiff_t>(place);
     };
-    const std::vector<Piece> frames = [&] {
-        std::vector<Piece> chunks;
-        std::ranges::copy_if(subject.pieces, std::back_inserter(chunks),
-                             [](const Piece& piece) { return piece.id == "00db"; });
-        return chunks;
-    }();
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00db");
     const struct {
         const char* what;
         std::size_t inFrontOfFrame;
         bool zeroesTheFirstIndexsLastEntry;
+        bool losesAnEntryOfTheOriginal;
     } cases[] = {
-        {"in front of frame 20", 20, false},
-        {"in front of frame 14, the first index's last entry zeroed", 14, true},
-        {"in front of frame 20, the first index's last entry zeroed", 20, true},
-        {"in front of frame 23, the first index's last entry zeroed", 23, true},
+        {"in front of frame 20", 20, false, false},
+        {"in front of frame 14, the first index's last entry zeroed", 14, true, false},
+        {"in front of frame 20, the first index's last entry zeroed", 20, true, false},
+        {"in front of frame 23, the first index's last entry zeroed", 23, true, false},
+        {"among its chunks, in front of frame 26, the original's entry 3 lost", 26, false, true},
     };
-    for (const auto& [what, inFrontOfFrame, zeroesTheFirstIndexsLastEntry] : cases) {
+    for (const auto& [what, inFrontOfFrame, zeroesTheFirstIndexsLastEntry, losesAnEntryOfTheOriginal] :
+         cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         if (zeroesTheFirstIndexsLastEntry) {
             const Piece& first = frameIndexes[0];
             std::fill(at(file, first.end() - 8), at(file, first.end()), std::uint8_t{0});
         }
+        if (losesAnEntryOfTheOriginal) {
+            const std::uint64_t entry = copied.position + 32 + 8 * 3;
+            file.erase(at(file, entry), at(file, entry + 8));
+            StoreLe<std::uint32_t>(&file[copied.position + 4], U32(file, copied.position + 4) - 8);
+            StoreLe<std::uint32_t>(&file[copied.position + 12], U32(file, copied.position + 12) - 1);
+        }
         const Bytes copy(at(subject.bytes, copied.position), at(subject.bytes, copied.end()));
-        file.insert(at(file, frames[inFrontOfFrame].position), copy.begin(), copy.end());
+        file.insert(at(file, frames[inFrontOfFrame]), copy.begin(), copy.end());
         EXPECT_THAT(Judge(subject, file, Format("ours-behind-index-copy-%zu", inFrontOfFrame)),
                     testing::IsEmpty());
     }
