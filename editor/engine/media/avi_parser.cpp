@@ -978,9 +978,9 @@ bool NamesAWholeChunk(const CNoBufferingFile& file, const ListedIndexes& listed,
                                [&](const NamedChunk& entry) { return NamesItsWholeChunk(file, entry); });
 }
 
-/// Which of the movie lists' own standard indexes are copies of an index that the super index
-/// lists or that the movie lists hold: copies put in front of the chunks that they name, as well as
-/// over the place of another index, give no frame.
+/// Whether one of the movie lists' own standard indexes gives nothing beside the others: a copy of
+/// an index that the super index lists or that the movie lists hold, put in front of the chunks that
+/// it names or over another index's place, or one that can't be read.
 auto CopiesAmong(const CNoBufferingFile& file, std::span<const Chunk> movieLists, const ListedIndexes& listed,
                  const ListedIndexes& own) {
     ListedIndexes all = listed;
