@@ -652,19 +652,17 @@ private:
     std::vector<std::uint64_t> m_places;
 };
 
-/// Whether most entries of the index that name a chunk name one that an index read before named
+/// Whether every entry of the index that names a chunk names one that an index read before named
 /// too: such an index, a copy of another's put elsewhere, gives no chunk of its own, and reading it
-/// would give its chunks twice. The copy may have been taken before an entry of the index that it
-/// copies was damaged or lost, or after, so it need not name the very same chunks.
-bool NamesMostlyChunksNamedBefore(std::span<const NamedChunk> own, const NamedBefore& named) {
-    std::size_t namesChunks = 0;
-    std::size_t namedBefore = 0;
+/// would give its chunks twice.
+bool NamesOnlyChunksNamedBefore(std::span<const NamedChunk> own, const NamedBefore& named) {
+    bool namesAny = false;
     for (const NamedChunk& entry : own) {
         if (entry.chunk.size == 0) continue;
-        ++namesChunks;
-        namedBefore += named.Has(entry.chunk.position);
+        if (!named.Has(entry.chunk.position)) return false;
+        namesAny = true;
     }
-    return namesChunks != 0 && 2 * namedBefore > namesChunks;
+    return namesAny;
 }
 
 /// Whether the chunk begins as a standard index of the stream whose chunks have `streamsId` does.
@@ -893,23 +891,59 @@ std::pair<bool, std::uint64_t> DistanceFromItsChunks(const Chunk& index, std::sp
     return {true, first > index.position ? first - index.position : 0};
 }
 
+/// The places of the chunks that the index's entries name, sorted.
+std::vector<std::uint64_t> PlacesNamed(std::span<const NamedChunk> own) {
+    std::vector<std::uint64_t> places;
+    for (const NamedChunk& entry : own) {
+        if (entry.chunk.size != 0) places.push_back(entry.chunk.position);
+    }
+    std::ranges::sort(places);
+    places.erase(std::ranges::unique(places).begin(), places.end());
+    return places;
+}
+
+/// Of each index, whether another names every chunk that it names and more: a copy of an index taken
+/// before an entry of it was lost, or the index whose copy that is, gives nothing that the other
+/// does not, whichever stands nearer its chunks.
+std::vector<bool> NamedWithMoreByAnother(std::span<const std::vector<std::uint64_t>> places) {
+    std::multimap<std::uint64_t, std::size_t> byPlace;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        for (const std::uint64_t place : places[i]) byPlace.emplace(place, i);
+    }
+    std::vector<bool> isNamedWithMore(places.size(), false);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (places[i].empty()) continue;
+        const auto [first, last] = byPlace.equal_range(places[i].front());
+        isNamedWithMore[i] = std::any_of(first, last, [&](const auto& other) {
+            const std::vector<std::uint64_t>& more = places[other.second];
+            return more.size() > places[i].size() && std::ranges::includes(more, places[i]);
+        });
+    }
+    return isNamedWithMore;
+}
+
 /// Of the indexes read, with their entries in `read`, those that give chunks of their own: one whose
-/// most entries name chunks that `named` or an index nearer its chunks name is a copy, put in
-/// front of them or over another index's place, and reading it would give those chunks twice. The
-/// index it copies may stand later in the file than the copy, so nearness decides, not the order.
+/// every entry names a chunk that `named`, another index with more entries, or an index nearer its
+/// chunks names is a copy, put in front of them or over another index's place, and reading it would
+/// give those chunks twice. The index it copies may stand later in the file than the copy, so
+/// nearness decides, not the order.
 std::vector<bool> OwnIndexes(std::span<const StandardIndex> indexes, std::span<const NamedChunk> read,
                              NamedBefore named) {
     const auto entriesOf = [&](const StandardIndex& index) {
         return read.subspan(index.entries.first, index.entries.count);
     };
+    std::vector<std::vector<std::uint64_t>> places;
     std::vector<std::pair<std::pair<bool, std::uint64_t>, std::size_t>> byNearness;
-    for (std::size_t i = 0; i < indexes.size(); ++i)
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        places.push_back(PlacesNamed(entriesOf(indexes[i])));
         byNearness.emplace_back(DistanceFromItsChunks(indexes[i].chunk, entriesOf(indexes[i])), i);
+    }
     std::ranges::sort(byNearness);
+    const std::vector<bool> isNamedWithMore = NamedWithMoreByAnother(places);
     std::vector<bool> isOwn(indexes.size(), false);
     for (const auto& [nearness, i] : byNearness) {
         const auto own = entriesOf(indexes[i]);
-        if (NamesMostlyChunksNamedBefore(own, named)) continue;
+        if (isNamedWithMore[i] || NamesOnlyChunksNamedBefore(own, named)) continue;
         named.Add(own);
         isOwn[i] = true;
     }
