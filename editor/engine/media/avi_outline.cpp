@@ -321,6 +321,11 @@ std::optional<Chunk> ChunkBehindZeros(const CNoBufferingFile& file, std::uint64_
     const std::optional<Chunk> behind =
         FindFollowedChunk(file, position, file.GetLength(), position, IsMovieChunkId, kMaxIndexSearchBytes);
     if (!behind || behind->size <= avi::kIdx1EntryBytes) return std::nullopt;
+    // Zeros at a RIFF chunk's end took what stood there, such as its index: the next RIFF chunk's
+    // header, whole between them and the chunk found, begins another list, which holds that chunk.
+    const auto isRiff = [](ChunkId id) { return id == "RIFF"; };
+    if (FindFollowedChunk(file, position, behind->position, position, isRiff, behind->position - position))
+        return std::nullopt;
     return behind;
 }
 

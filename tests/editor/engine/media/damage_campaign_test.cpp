@@ -2299,6 +2299,34 @@ TEST_F(DamageCampaign, BytesLostFromTheHeadersLeaveTheFramesWhereTheMovieListSta
     EXPECT_THAT(Judge(subject, file, "two-sounds-lost-header-bytes"), testing::IsEmpty());
 }
 
+// Zeros over the first RIFF chunk's idx1 header end the chunks of its movie list there: the next RIFF
+// chunk's header behind them begins a list of its own, whose frames its own index names, also where
+// filler inserted in front of that index moved it from the place that the super index gives.
+TEST_F(DamageCampaign, ZerosOverTheFirstRiffChunksIndexEndItsMovieListBeforeTheNextRiffChunk) {
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
+    const std::size_t movie = FindCode(subject.bytes, "movi");
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie);
+    const std::size_t lastIndex = FindCode(subject.bytes, "ix00", FindCode(subject.bytes, "AVIX"));
+    const auto zeroed = [&](std::size_t junk) {
+        Bytes file = subject.bytes;
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(index), 52, std::uint8_t{0});
+        if (junk == 0) return file;
+        Bytes filler(junk + 8, 0);
+        std::copy_n("JUNK", 4, filler.begin());
+        StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(junk));
+        const std::size_t riff = FindCode(file, "AVIX") - 8;
+        const std::size_t list = FindCode(file, "movi", riff) - 8;
+        for (const std::size_t size : {riff + 4, list + 4})
+            StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(lastIndex), filler.begin(), filler.end());
+        return file;
+    };
+    for (const std::size_t junk : {std::size_t{0}, std::size_t{3726}}) {
+        SCOPED_TRACE(Format("%zu bytes of filler in front of the last index", junk));
+        EXPECT_THAT(Judge(subject, zeroed(junk), "ours-zeroed-idx1"), testing::IsEmpty());
+    }
+}
+
 TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStandsIn) {
     const Subject subject = DescribeOurCaptureInTwoRiffs();
     const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
