@@ -834,6 +834,22 @@ bool IsStandardIndex(const CNoBufferingFile& file, const Chunk& chunk, const Mov
     return (IsFrameChunk(id, streams) || IsSoundChunk(id, streams)) && StartsStandardIndex(file, chunk, id);
 }
 
+/// The list, grown to end at `end`.
+Chunk ReachingTo(Chunk list, std::uint64_t end) {
+    list.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - list.body(), UINT32_MAX));
+    return list;
+}
+
+/// The movie list, grown up to the RIFF chunk behind it where its size ends short of that: bytes
+/// put into a list whose size was left as it was push its last chunks, and the standard index that
+/// the writer put at its end, behind the end that its size gives.
+Chunk ReachingToTheNextRiff(std::span<const Chunk> movieLists, std::size_t list) {
+    const Chunk& movie = movieLists[list];
+    if (list + 1 == movieLists.size()) return movie;
+    const std::uint64_t nextRiff = movieLists[list + 1].position - kListHeaderBytes;
+    return nextRiff > movie.end() ? ReachingTo(movie, nextRiff) : movie;
+}
+
 /// Where entries that zeros or garbage took leave a super index naming no place, the standard
 /// indexes of the video stream that the movie lists hold still index their RIFF chunks, as a writer
 /// left them: each is taken as the super index would have listed it, as long as its own size says.
@@ -842,7 +858,8 @@ void ListStandardIndexesOfTheMovieLists(const CNoBufferingFile& file, std::span<
                                         const MovieStreams& streams, ListedIndexes& listed,
                                         bool& wasDamaged) {
     std::set<std::uint64_t> named;
-    for (const Chunk& movie : movieLists) {
+    for (std::size_t list = 0; list < movieLists.size(); ++list) {
+        const Chunk movie = ReachingToTheNextRiff(movieLists, list);
         for (const Chunk& chunk : ListMovieChunks(file, movie, {}, streams).chunks) {
             if (!IsStandardIndex(file, chunk, streams)) continue;
             const ChunkId id =
@@ -858,6 +875,81 @@ void ListStandardIndexesOfTheMovieLists(const CNoBufferingFile& file, std::span<
     }
 }
 
+/// How far the index stands from the chunks that it names, nearest first: a writer puts a standard
+/// index behind the chunks that it names, so one behind them comes before one in front of or among
+/// them, and of two on the same side the nearer comes first.
+std::pair<bool, std::uint64_t> DistanceFromItsChunks(const Chunk& index, std::span<const NamedChunk> own) {
+    std::uint64_t first = UINT64_MAX;
+    std::uint64_t last = 0;
+    for (const NamedChunk& entry : own) {
+        if (entry.chunk.size == 0) continue;
+        first = std::min(first, entry.chunk.position);
+        last = std::max(last, entry.chunk.position);
+    }
+    if (first == UINT64_MAX) return {false, 0};
+    if (index.position >= last) return {false, index.position - last};
+    return {true, first > index.position ? first - index.position : 0};
+}
+
+/// The places of the chunks that the index's entries name, sorted.
+std::vector<std::uint64_t> PlacesNamed(std::span<const NamedChunk> own) {
+    std::vector<std::uint64_t> places;
+    for (const NamedChunk& entry : own) {
+        if (entry.chunk.size != 0) places.push_back(entry.chunk.position);
+    }
+    std::ranges::sort(places);
+    places.erase(std::ranges::unique(places).begin(), places.end());
+    return places;
+}
+
+/// Of each index, whether another names every chunk that it names and more: a copy of an index taken
+/// before an entry of it was lost, or the index whose copy that is, gives nothing that the other
+/// does not, whichever stands nearer its chunks.
+std::vector<bool> NamedWithMoreByAnother(std::span<const std::vector<std::uint64_t>> places) {
+    std::multimap<std::uint64_t, std::size_t> byPlace;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        for (const std::uint64_t place : places[i]) byPlace.emplace(place, i);
+    }
+    std::vector<bool> isNamedWithMore(places.size(), false);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (places[i].empty()) continue;
+        const auto [first, last] = byPlace.equal_range(places[i].front());
+        isNamedWithMore[i] = std::any_of(first, last, [&](const auto& other) {
+            const std::vector<std::uint64_t>& more = places[other.second];
+            return more.size() > places[i].size() && std::ranges::includes(more, places[i]);
+        });
+    }
+    return isNamedWithMore;
+}
+
+/// Of the indexes read, with their entries in `read`, those that give chunks of their own: one whose
+/// every entry names a chunk that `named`, another index with more entries, or an index nearer its
+/// chunks names is a copy, put in front of them or over another index's place, and reading it would
+/// give those chunks twice. The index it copies may stand later in the file than the copy, so
+/// nearness decides, not the order.
+std::vector<bool> OwnIndexes(std::span<const StandardIndex> indexes, std::span<const NamedChunk> read,
+                             NamedBefore named) {
+    const auto entriesOf = [&](const StandardIndex& index) {
+        return read.subspan(index.entries.first, index.entries.count);
+    };
+    std::vector<std::vector<std::uint64_t>> places;
+    std::vector<std::pair<std::pair<bool, std::uint64_t>, std::size_t>> byNearness;
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        places.push_back(PlacesNamed(entriesOf(indexes[i])));
+        byNearness.emplace_back(DistanceFromItsChunks(indexes[i].chunk, entriesOf(indexes[i])), i);
+    }
+    std::ranges::sort(byNearness);
+    const std::vector<bool> isNamedWithMore = NamedWithMoreByAnother(places);
+    std::vector<bool> isOwn(indexes.size(), false);
+    for (const auto& [nearness, i] : byNearness) {
+        const auto own = entriesOf(indexes[i]);
+        if (isNamedWithMore[i] || NamesOnlyChunksNamedBefore(own, named)) continue;
+        named.Add(own);
+        isOwn[i] = true;
+    }
+    return isOwn;
+}
+
 /// The entries of one stream's standard indexes, appended to `entries`, and the indexes that gave
 /// them. Each RIFF chunk's movie list holds one or more of them, which together index its chunks:
 /// an entry that names none, or an index that another entry named already, is damage, and the
@@ -867,26 +959,38 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
                         std::span<const Chunk> othersIndexes, std::vector<StandardIndex>& indexes,
                         std::vector<NamedChunk>& entries, bool& wasDamaged) {
     EndBeforeWhatFollows(file, movieLists, listed.chunks, othersIndexes, wasDamaged);
-    NamedBefore namedBefore;
-    namedBefore.Add(entries);
+    std::vector<NamedChunk> read;
+    std::vector<StandardIndex> readIndexes;
     for (const Chunk& chunk : listed.chunks) {
         const auto index = ReadStandardIndex(file, chunk, listed.chunkId,
-                                             listed.listedEntries.at(chunk.position), entries, wasDamaged);
+                                             listed.listedEntries.at(chunk.position), read, wasDamaged);
         if (!index) {
             wasDamaged = true;
             continue;
         }
         // The chunks that a copy names are given by their own RIFF chunk's index or movie list, and
         // the list that holds the copy by its own index, or by walking it.
-        const auto own = std::span(entries).subspan(index->entries.first, index->entries.count);
-        if (NamesAnotherRiffsChunks(movieLists, *ListOfIndex(movieLists, chunk.position), own) ||
-            NamesOnlyChunksNamedBefore(own, namedBefore)) {
-            entries.resize(index->entries.first);
+        const auto own = std::span(read).subspan(index->entries.first, index->entries.count);
+        if (NamesAnotherRiffsChunks(movieLists, *ListOfIndex(movieLists, chunk.position), own)) {
+            read.resize(index->entries.first);
             wasDamaged = true;
             continue;
         }
-        namedBefore.Add(own);
-        indexes.push_back(*index);
+        readIndexes.push_back(*index);
+    }
+    NamedBefore namedBefore;
+    namedBefore.Add(entries);
+    const std::vector<bool> isOwn = OwnIndexes(readIndexes, read, namedBefore);
+    for (std::size_t i = 0; i < readIndexes.size(); ++i) {
+        if (!isOwn[i]) {
+            wasDamaged = true;
+            continue;
+        }
+        StandardIndex index = readIndexes[i];
+        const auto own = std::span(read).subspan(index.entries.first, index.entries.count);
+        index.entries.first = entries.size();
+        entries.insert(entries.end(), own.begin(), own.end());
+        indexes.push_back(index);
     }
 }
 
@@ -906,6 +1010,24 @@ bool NamesAWholeChunk(const CNoBufferingFile& file, const ListedIndexes& listed,
     ReadOpenDmlIndexes(file, listed, movieLists, {}, indexes, entries, ignored);
     return std::ranges::any_of(entries,
                                [&](const NamedChunk& entry) { return NamesItsWholeChunk(file, entry); });
+}
+
+/// Whether one of the movie lists' own standard indexes gives nothing beside the others: a copy of
+/// an index that the super index lists or that the movie lists hold, put in front of the chunks that
+/// it names or over another index's place, or one that can't be read.
+auto CopiesAmong(const CNoBufferingFile& file, std::span<const Chunk> movieLists, const ListedIndexes& listed,
+                 const ListedIndexes& own) {
+    ListedIndexes all = listed;
+    all.chunks.insert(all.chunks.end(), own.chunks.begin(), own.chunks.end());
+    all.listedEntries.insert(own.listedEntries.begin(), own.listedEntries.end());
+    std::ranges::sort(all.chunks, {}, &Chunk::position);
+    std::vector<StandardIndex> indexes;
+    std::vector<NamedChunk> entries;
+    bool ignored = false;
+    ReadOpenDmlIndexes(file, all, movieLists, {}, indexes, entries, ignored);
+    std::set<std::uint64_t> given;
+    for (const StandardIndex& index : indexes) given.insert(index.chunk.position);
+    return [given = std::move(given)](const Chunk& index) { return !given.contains(index.position); };
 }
 
 /// Where a super index entry lost the place of its standard index, moved by bytes lost or gained
@@ -930,6 +1052,7 @@ void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Ch
     };
     std::erase_if(own.chunks, isListed);
     std::erase_if(own.chunks, isOfAnotherStream);
+    std::erase_if(own.chunks, CopiesAmong(file, movieLists, listed, own));
     // Bytes lost or gained in front of a movie list move its chunks away from every place that its
     // indexes give: where none of them names a whole chunk, the list is walked.
     std::vector<Chunk> added;
@@ -1020,12 +1143,6 @@ bool NamesARecord(const CNoBufferingFile& file, const IndexEntry& entry) {
 void NoteReferences(const CNoBufferingFile& file, IndexedStreams& index) {
     index.streams.frameSizes.holdsReferences |= std::ranges::any_of(
         index.frames, [&](const NamedChunk& entry) { return NamesARecord(file, entry.chunk); });
-}
-
-/// The list, grown to end at `end`.
-Chunk ReachingTo(Chunk list, std::uint64_t end) {
-    list.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(end - list.body(), UINT32_MAX));
-    return list;
 }
 
 // Each writer puts a RIFF chunk's standard indexes at the end of its movie list, so the list that

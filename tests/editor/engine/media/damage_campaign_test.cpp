@@ -3765,5 +3765,85 @@ TEST_F(DamageCampaign, ARecordThatACopiedEntryLeftUnnamedMayTakeTheCopysPlace) {
             << i;
 }
 
+// A copy of the second RIFF chunk's first frame index put into the movie lists, the lists not
+// grown, moves the indexes behind it from the places that the super index names, so the movie
+// lists' own indexes are read. The copy stands in front of the chunks it names, or among them, and
+// its original behind them: it is no index of its own, whichever comes first in the file, and adds
+// no frame, though it holds an entry that the original lost.
+TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 4u);
+    const Piece& copied = frameIndexes[2];
+    const auto at = [](auto& bytes, std::uint64_t place) {
+        return bytes.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00db");
+    const struct {
+        const char* what;
+        std::size_t inFrontOfFrame;
+        bool zeroesTheFirstIndexsLastEntry;
+        bool losesAnEntryOfTheOriginal;
+    } cases[] = {
+        {"in front of frame 20", 20, false, false},
+        {"in front of frame 14, the first index's last entry zeroed", 14, true, false},
+        {"in front of frame 20, the first index's last entry zeroed", 20, true, false},
+        {"in front of frame 23, the first index's last entry zeroed", 23, true, false},
+        {"among its chunks, in front of frame 26, the original's entry 3 lost", 26, false, true},
+    };
+    for (const auto& [what, inFrontOfFrame, zeroesTheFirstIndexsLastEntry, losesAnEntryOfTheOriginal] :
+         cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        if (zeroesTheFirstIndexsLastEntry) {
+            const Piece& first = frameIndexes[0];
+            std::fill(at(file, first.end() - 8), at(file, first.end()), std::uint8_t{0});
+        }
+        if (losesAnEntryOfTheOriginal) {
+            const std::uint64_t entry = copied.position + 32 + 8 * 3;
+            file.erase(at(file, entry), at(file, entry + 8));
+            StoreLe<std::uint32_t>(&file[copied.position + 4], U32(file, copied.position + 4) - 8);
+            StoreLe<std::uint32_t>(&file[copied.position + 12], U32(file, copied.position + 12) - 1);
+        }
+        const Bytes copy(at(subject.bytes, copied.position), at(subject.bytes, copied.end()));
+        file.insert(at(file, frames[inFrontOfFrame]), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, Format("ours-behind-index-copy-%zu", inFrontOfFrame)),
+                    testing::IsEmpty());
+    }
+}
+
+// A copy of a frame put into a RIFF chunk's movie list at a frame's start, the lists not grown,
+// moves the standard index at the list's end behind the size that the list gives, and the super
+// index no longer names it. The last frame in front of that index, its header's size zeroed, leads
+// the walk to no chunk. The index still stands in front of the next RIFF chunk: it is the list's,
+// and its entry names the copy at the place of the frame that the copy pushed away.
+TEST_F(DamageCampaign, AStandardIndexThatACopyPushedBehindItsListsEndIsRead) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 3u);
+    const auto at = [](auto& bytes, std::uint64_t place) {
+        return bytes.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    std::vector<std::uint64_t> frames = PlacesOf(subject, "00db");
+    // The frames of the third RIFF chunk, which its index behind them names.
+    std::erase_if(frames, [&](std::uint64_t frame) {
+        return frame < frameIndexes[1].position || frame > frameIndexes[2].position;
+    });
+    ASSERT_GE(frames.size(), 3u);
+    for (const bool zeroesTheLastFramesSize : {false, true}) {
+        SCOPED_TRACE(zeroesTheLastFramesSize ? "the last frame's size zeroed" : "the sizes whole");
+        Bytes file = subject.bytes;
+        if (zeroesTheLastFramesSize) StoreLe<std::uint32_t>(&file[frames.back() + 4], 0);
+        const std::uint64_t copied = PlacesOf(subject, "00db")[4];
+        const Bytes copy(at(subject.bytes, copied),
+                         at(subject.bytes, copied + 8 + U32(subject.bytes, copied + 4)));
+        file.insert(at(file, frames[1]), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, Format("ours-pal-pushed-index-%d", zeroesTheLastFramesSize)),
+                    testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
