@@ -2065,7 +2065,9 @@ private:
     // shows no moment of its own, so it takes no frame's place and makes no room for a dropped one.
     // Of the two, the later is the copy, whether or not an entry names the earlier: an entry that
     // names the later one may be one whose chunk the copy, put in front of it, moved away. But an
-    // earlier one that was written in at its entry's place, moving the entries behind it, is the copy. Where
+    // earlier one that was written in at its entry's place, moving the entries behind it, is the copy,
+    // and so is an earlier one that no entry names where an entry names the later: that entry gives
+    // the frame its moment, and the chunk alike in front of it was put in beside other chunks. Where
     // either is alike with the frames beside it, as a still picture's frames and a writer's repeat
     // of a dropped frame are, or where the chunk stands in the place of an entry that the index lost,
     // equal bytes mark no copy, and the chunk is a frame whose entry was lost. So they mark none
@@ -2097,6 +2099,8 @@ private:
             const auto [first, last] = starts.equal_range(*hashes[chunk]);
             const bool isCopy = std::any_of(first, last, [&](const auto& start) {
                 const std::size_t other = start.second;
+                if (other > chunk)
+                    return m_held.IsNamed(other) && !ofZeroedRuns[chunk] && IsCopy(chunk, other);
                 return other < chunk && (m_held.IsNamed(other) || !ofZeroedRuns[chunk]) &&
                        IsCopy(chunk, other) && !IsWrittenInFrontOfMovedEntries(other);
             });

@@ -1728,6 +1728,38 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
     }
 }
 
+// A copy of a later frame inserted in front of an earlier one, between that frame and the chunk
+// before it, moves every chunk behind it from where the standard indexes name it, the copied frame
+// too. The copy is the earlier of the two alike and no entry names it: it shows no moment of its
+// own, and a reader gives the file's own frames, each with its sound.
+TEST_F(DamageCampaign, ACopyInsertedInFrontOfItsOriginalIsNoFrame) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    ASSERT_GT(frames.size(), 16u);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    for (const auto& [copied, inFrontOf] : {std::pair<std::size_t, std::size_t>{16, 8}, {20, 16}}) {
+        SCOPED_TRACE(Format("a copy of frame %zu in front of frame %zu", copied, inFrontOf));
+        const std::uint64_t place = frames[inFrontOf - 1].end();
+        ASSERT_LT(place, frames[inFrontOf].position);
+        Bytes file = subject.bytes;
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+        InsertIntoTheMovieList(file, place, copy, *movie, *riff);
+        EXPECT_THAT(Judge(subject, file, "copy-in-front"), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / "copy-in-front.avi";
+        WriteBytes(damaged, file);
+        std::vector<std::uint64_t> expected;
+        for (const Piece& frame : frames)
+            expected.push_back(frame.position + (frame.position > place ? copy.size() : 0));
+        EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
+    }
+}
+
 // Zeros over the entries of frames 33 to 43 and their sound, and a copy of one of those frames
 // inserted among them, in front of its original or behind it. No entry names either: the run stood
 // for every chunk of its hole, and which of the two alike was copied in is not known. A reader gives
