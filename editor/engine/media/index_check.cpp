@@ -2067,7 +2067,8 @@ private:
     // names the later one may be one whose chunk the copy, put in front of it, moved away. But an
     // earlier one that was written in at its entry's place, moving the entries behind it, is the copy,
     // and so is an earlier one that no entry names where an entry names the later: that entry gives
-    // the frame its moment, and the chunk alike in front of it was put in beside other chunks. Where
+    // the frame its moment, and the chunk alike in front of it was put in behind other named chunks
+    // (one in front of all of them may be the first frame, its entry lost). Where
     // either is alike with the frames beside it, as a still picture's frames and a writer's repeat
     // of a dropped frame are, or where the chunk stands in the place of an entry that the index lost,
     // equal bytes mark no copy, and the chunk is a frame whose entry was lost. So they mark none
@@ -2093,6 +2094,9 @@ private:
             hashes[chunk] = StartHash(m_file, m_held[chunk]);
             if (hashes[chunk]) starts.emplace(*hashes[chunk], chunk);
         }
+        // A chunk in front of every named one may be the first frame, whose entry the index lost.
+        std::size_t firstNamed = 0;
+        while (firstNamed < m_held.Count() && !m_held.IsNamed(firstNamed)) ++firstNamed;
         std::size_t copies = 0;
         for (const std::size_t chunk : chunks) {
             if (!isLookedAt(chunk) || !hashes[chunk]) continue;
@@ -2100,7 +2104,8 @@ private:
             const bool isCopy = std::any_of(first, last, [&](const auto& start) {
                 const std::size_t other = start.second;
                 if (other > chunk)
-                    return m_held.IsNamed(other) && !ofZeroedRuns[chunk] && IsCopy(chunk, other);
+                    return m_held.IsNamed(other) && chunk > firstNamed && !ofZeroedRuns[chunk] &&
+                           IsCopy(chunk, other);
                 return other < chunk && (m_held.IsNamed(other) || !ofZeroedRuns[chunk]) &&
                        IsCopy(chunk, other) && !IsWrittenInFrontOfMovedEntries(other);
             });
