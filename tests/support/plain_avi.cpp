@@ -759,13 +759,7 @@ private:
             bytes < kIndexEntriesAt + std::uint64_t{frames} * kStandardEntryBytes ||
             !m_file.Holds(index, kIndexEntriesAt + std::uint64_t{frames} * kStandardEntryBytes))
             return {};
-        const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
-        std::vector<PlainEntry> entries;
-        for (std::uint64_t i = 0; i < frames; ++i) {
-            const std::uint64_t at = index + kIndexEntriesAt + i * kStandardEntryBytes;
-            entries.push_back(
-                FrameEntry(base + m_file.U32(at) - kChunkHeader, m_file.U32(at + 4) & ~kNotKeyFrame));
-        }
+        const std::vector<PlainEntry> entries = FrameEntriesOf(index, frames);
         const bool namesItsFrames = std::ranges::all_of(entries, &PlainEntry::NamesAChunk);
         const bool namesAWholeFrame = std::ranges::any_of(
             entries, [](const PlainEntry& frame) { return frame.named == Named::WholeChunk; });
@@ -822,13 +816,7 @@ private:
             const std::uint64_t held =
                 (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
             const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), held);
-            const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
-            std::vector<PlainEntry> own;
-            for (std::uint64_t i = 0; i < count; ++i) {
-                const std::uint64_t at = index + kIndexEntriesAt + i * kStandardEntryBytes;
-                own.push_back(
-                    FrameEntry(base + m_file.U32(at) - kChunkHeader, m_file.U32(at + 4) & ~kNotKeyFrame));
-            }
+            const std::vector<PlainEntry> own = FrameEntriesOf(index, count);
             if (IsCopyOf(read, own) || NamesOnlyOtherRiffsChunks(index, own)) continue;
             m_avi.framesOfIndexesThatNoSuperIndexNames += own.size();
             read.insert(read.end(), own.begin(), own.end());
@@ -863,6 +851,19 @@ private:
     std::uint64_t NextWholeChunk(std::uint64_t at) const {
         const auto start = m_starts.lower_bound(at);
         return start == m_starts.end() ? m_file.Size() : *start;
+    }
+
+    /// The first `count` entries of the standard index of frames at `index`, as frame entries: each
+    /// offset counts from the index's base to the chunk's body.
+    std::vector<PlainEntry> FrameEntriesOf(std::uint64_t index, std::uint64_t count) const {
+        const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
+        std::vector<PlainEntry> entries;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint64_t at = index + kIndexEntriesAt + i * kStandardEntryBytes;
+            entries.push_back(
+                FrameEntry(base + m_file.U32(at) - kChunkHeader, m_file.U32(at + 4) & ~kNotKeyFrame));
+        }
+        return entries;
     }
 
     void ReadStandardIndex(std::uint64_t index, char kind, std::vector<PlainEntry>& entries) const {

@@ -78,6 +78,22 @@ std::vector<std::uint64_t> PlacesOf(const Subject& subject, std::string_view id)
     return places;
 }
 
+/// The places of the frames that the engine reads of the file, and the words it tells.
+struct ReadFrames {
+    std::vector<std::uint64_t> places;
+    std::vector<std::string> told;
+};
+
+ReadFrames ReadFramesOf(const fs::path& file) {
+    const RecordingUi ui;
+    CAVIThread engine;
+    EXPECT_TRUE(engine.Open(file));
+    ReadFrames read;
+    for (int i = 0; i < engine.GetFrameCount(); ++i) read.places.push_back(engine.GetFramePosition(i));
+    read.told = ui.Messages();
+    return read;
+}
+
 class DamageCampaign : public MediaTest {
 protected:
     static constexpr std::size_t kReferenceFrames = 40;
@@ -203,6 +219,13 @@ protected:
         EXPECT_TRUE(framesRead == frames);
         EXPECT_TRUE(soundHeard == sound);
         EXPECT_THAT(Judge(subject, damaged, name), testing::IsEmpty());
+    }
+
+    /// The places of the frames that the engine reads of the damaged bytes, written as `name`.
+    std::vector<std::uint64_t> PlacesReadOf(const Bytes& bytes, const std::string& name) {
+        const fs::path damaged = m_folder / (name + ".avi");
+        WriteBytes(damaged, bytes);
+        return ReadFramesOf(damaged).places;
     }
 
     /// Writes the damaged bytes as `name` in the folder and opens them, and the `whole` file where
@@ -1575,22 +1598,6 @@ void InsertIntoTheMovieList(Bytes& file, std::uint64_t place, const Bytes& copy,
         StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(copy.size()));
 }
 
-/// The places of the frames that the engine reads of the file, and the words it tells.
-struct ReadFrames {
-    std::vector<std::uint64_t> places;
-    std::vector<std::string> told;
-};
-
-ReadFrames ReadFramesOf(const fs::path& file) {
-    const RecordingUi ui;
-    CAVIThread engine;
-    EXPECT_TRUE(engine.Open(file));
-    ReadFrames read;
-    for (int i = 0; i < engine.GetFrameCount(); ++i) read.places.push_back(engine.GetFramePosition(i));
-    read.told = ui.Messages();
-    return read;
-}
-
 // An entry deleted from idx1 moves the entries behind it up and leaves the last slot zeroed, and a
 // copy of a frame's chunk inserted at the movie list's end lies behind the last entry's chunk. The
 // zeroed slot stood for the deleted entry, a frame's or a sound's, whose chunk still stands in its
@@ -1689,12 +1696,10 @@ TEST_F(DamageCampaign, ACopyInsertedAmongTheFramesOfAZeroedRunIsNotAskedFor) {
     EXPECT_THAT(plain.zeroedRuns[0].copies, testing::ElementsAre(frames[40].position));
     EXPECT_THAT(Judge(subject, file, "copy-in-a-run"), testing::IsEmpty());
 
-    const fs::path damaged = m_folder / "copy-in-a-run.avi";
-    WriteBytes(damaged, file);
     std::vector<std::uint64_t> expected;
     for (std::size_t i = 0; i < frames.size(); ++i)
         expected.push_back(frames[i].position + (i >= 40 ? copy.size() : 0));
-    EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
+    EXPECT_THAT(PlacesReadOf(file, "copy-in-a-run"), testing::ElementsAreArray(expected));
 }
 
 // A copy of frame 12 put in where the second RIFF chunk's first sound chunk stood moves every chunk
@@ -1728,12 +1733,10 @@ TEST_F(DamageCampaign, ACopyOfAFrameAtASoundChunksPlaceIsNoFrame) {
         }
         EXPECT_THAT(Judge(subject, file, "copy-at-a-sound-chunk"), testing::IsEmpty());
 
-        const fs::path damaged = m_folder / "copy-at-a-sound-chunk.avi";
-        WriteBytes(damaged, file);
         std::vector<std::uint64_t> expected;
         for (const Piece& frame : frames)
             expected.push_back(frame.position + (frame.position > sound.position ? copy.size() : 0));
-        EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
+        EXPECT_THAT(PlacesReadOf(file, "copy-at-a-sound-chunk"), testing::ElementsAreArray(expected));
     }
 }
 
@@ -1761,12 +1764,10 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
         InsertIntoTheMovieList(file, frames[place].position, copy, *movie, *riff);
         EXPECT_THAT(Judge(subject, file, "copy-at-a-frame"), testing::IsEmpty());
 
-        const fs::path damaged = m_folder / "copy-at-a-frame.avi";
-        WriteBytes(damaged, file);
         std::vector<std::uint64_t> expected;
         for (std::size_t i = 0; i < frames.size(); ++i)
             expected.push_back(frames[i].position + (i >= place ? copy.size() : 0));
-        EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
+        EXPECT_THAT(PlacesReadOf(file, "copy-at-a-frame"), testing::ElementsAreArray(expected));
     }
 }
 
@@ -3348,9 +3349,8 @@ TEST_F(DamageCampaign, ALeftOverChunkTakesTheRunsPlaceWhereItsNeighboursWouldMov
         if (losesTheNextId) std::fill(entry(70), entry(70) + 4, std::uint8_t{0});
         EXPECT_THAT(Judge(subject, file, "pal-left-over-far-from-its-room"), testing::IsEmpty());
 
-        const fs::path damaged = m_folder / "pal-left-over-far-from-its-room.avi";
-        WriteBytes(damaged, file);
-        EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
+        EXPECT_THAT(PlacesReadOf(file, "pal-left-over-far-from-its-room"),
+                    testing::ElementsAreArray(expected));
     }
 }
 
