@@ -1375,7 +1375,7 @@ private:
         const std::size_t repeats = SettleTheGapsEntries(gap, copies, gap.isHole && isRead);
         if (gap.isHole && !isRead && last < m_lostInUnreadHole.size())
             KeepPlacesOfUnreadFrames(last, gap.begin, gap.end, shownBefore);
-        GiveTheRepeatsTheirPlaces(gap, repeats, copies, shownBefore);
+        GiveTheRepeatsTheirPlaces(gap, repeats, copies, shownBefore, isRead);
         FillTheHole(gap, isRead);
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
@@ -1456,11 +1456,13 @@ private:
     // the chunks behind it are the frames that follow.
     // A sound entry copied over the next sound entry is heard in that one's place, as the index has
     // it. One copied over another stream's entry holds the place of no chunk of the sound: heard, it
-    // would play every later stretch of sound a chunk late, off its pictures.
-    void GiveTheRepeatsTheirPlaces(Gap& gap, std::size_t repeats, std::size_t copies,
-                                   std::size_t shownBefore) {
+    // would play every later stretch of sound a chunk late, off its pictures. Only a hole read whole
+    // shows that no chunk is left for it: where the walk could not read it, the chunk that the
+    // copied entry named may lie in the unread bytes, and the copy is heard as the index has it.
+    void GiveTheRepeatsTheirPlaces(Gap& gap, std::size_t repeats, std::size_t copies, std::size_t shownBefore,
+                                   bool isRead) {
         while (gap.isHole && repeats > 0 && TakeChoice(gap, nullptr, true, false)) --repeats;
-        if (!m_isFrames && gap.isHole && repeats > 0)
+        if (!m_isFrames && gap.isHole && isRead && repeats > 0)
             DropRepeatedSound(std::min(repeats, copies), shownBefore);
     }
 

@@ -868,6 +868,48 @@ TEST_F(DamageCampaign, ASoundEntryCopiedOverAnotherIsNotHeardTwice) {
     }
 }
 
+// A sound entry copied over the next sound entry, beside zeros over the end of that entry's chunk
+// and the header of the chunk behind it, which the walk can't read: the hole may hide the chunk
+// that the copy took the place of, so the copy is heard as the index has it, and every stretch of
+// sound behind the zeros stays in its place beside its pictures.
+TEST_F(DamageCampaign, ASoundEntryCopiedOverTheNextBesideBytesTheWalkCantReadKeepsTheSoundInPlace) {
+    const Subject subject = DescribeFfmpegsClip();
+    for (const std::size_t copied : {4U, 9U}) {
+        SCOPED_TRACE(copied);
+        Bytes file = subject.bytes;
+        const std::size_t index = FindCode(file, "idx1");
+        const std::size_t movie = FindCode(file, "movi");
+        std::vector<std::size_t> soundEntries;
+        for (std::size_t entry = index + 8; entry < index + 8 + U32(file, index + 4); entry += 16) {
+            if (AsText(file).substr(entry, 4) == "01wb") soundEntries.push_back(entry);
+        }
+        const auto chunkOf = [&](std::size_t sound) {
+            return movie + U32(subject.bytes, soundEntries[sound] + 8);
+        };
+        const auto sizeOf = [&](std::size_t sound) { return U32(subject.bytes, soundEntries[sound] + 12); };
+        const std::size_t lost = chunkOf(copied + 2);
+        ASSERT_EQ(AsText(file).substr(lost, 4), "01wb");
+        ASSERT_EQ(chunkOf(copied + 1) + 8 + sizeOf(copied + 1), lost);
+        std::copy_n(subject.bytes.begin() + static_cast<std::ptrdiff_t>(soundEntries[copied]), 16,
+                    file.begin() + static_cast<std::ptrdiff_t>(soundEntries[copied + 1]));
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(lost - 885), 885 + 8 + 473, std::uint8_t{0});
+
+        const auto [frames, sound] = FramesAndSoundOf(subject.bytes, "whole");
+        const auto [framesRead, soundHeard] = FramesAndSoundOf(file, "entry-copied");
+        EXPECT_EQ(framesRead.size(), frames.size());
+        // The copy's chunk may be a frame's two samples longer or shorter than the one it stands for.
+        std::size_t behind = 0;
+        for (std::size_t chunk = 0; chunk <= copied + 2; ++chunk) behind += sizeOf(chunk) / 2;
+        const std::size_t heardBehind = behind + sizeOf(copied) / 2 - sizeOf(copied + 1) / 2;
+        ASSERT_GT(sound.size(), behind + 16'000);
+        ASSERT_GE(soundHeard.size(), heardBehind + 16'000);
+        EXPECT_TRUE(std::ranges::equal(std::span(soundHeard).subspan(heardBehind, 16'000),
+                                       std::span(sound).subspan(behind, 16'000)))
+            << "the sound behind the zeros is heard elsewhere than in its place";
+        EXPECT_THAT(Judge(subject, file, "entry-copied"), testing::IsEmpty());
+    }
+}
+
 // Bytes lost inside a frame chunk of our capture move every chunk behind it back into the frame's
 // bytes, and the standard indexes out of the places that the super indexes give. The frame's header
 // is whole, and the next frame starts inside it: a plain reading counts both, so that a reader that
