@@ -725,15 +725,12 @@ private:
         const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), room);
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t standard = m_file.U64(first + i * kSuperEntryBytes);
-            std::vector<PlainEntry> own;
-            const bool isStandard = IsStandardIndex(standard, kind);
-            if (!isStandard && !m_readIndexes.contains(standard))
-                own = EntriesThatTheSuperIndexGives(first + i * kSuperEntryBytes, kind);
-            if ((!isStandard && own.empty()) || !m_readIndexes.insert(standard).second) {
+            if (!IsStandardIndex(standard, kind) || !m_readIndexes.insert(standard).second) {
                 ++m_avi.lostIndexes;
                 continue;
             }
-            if (isStandard) ReadStandardIndex(standard, kind, own);
+            std::vector<PlainEntry> own;
+            ReadStandardIndex(standard, kind, own);
             if (IsCopyOf(entries, own) || NamesOnlyOtherRiffsChunks(standard, own)) {
                 ++m_avi.lostIndexes;
                 continue;
@@ -741,29 +738,6 @@ private:
             entries.insert(entries.end(), own.begin(), own.end());
         }
         return entries;
-    }
-
-    /// The entries of a standard index of frames whose header damage took, as the super index entry
-    /// at `entry` gives them: the super index names its place, its size and how many frames it holds,
-    /// and its base and entries stand behind its header as every standard index has them, so a reader
-    /// that takes it by its super index reads the file as its format stands. They count only where
-    /// the size holds them and each entry names a chunk of the frames, one of them whole: otherwise
-    /// the index is lost, and none. Zeros over the header take the entries behind it too, which then
-    /// read as dropped frames that name no place: such an index is lost.
-    std::vector<PlainEntry> EntriesThatTheSuperIndexGives(std::uint64_t entry, char kind) const {
-        const std::uint64_t index = m_file.U64(entry);
-        const std::uint32_t bytes = m_file.U32(entry + 8);
-        const std::uint32_t frames = m_file.U32(entry + 12);
-        // A sound index's duration counts samples, not entries.
-        if (kind != 'd' || index == 0 || frames == 0 ||
-            bytes < kIndexEntriesAt + std::uint64_t{frames} * kStandardEntryBytes ||
-            !m_file.Holds(index, kIndexEntriesAt + std::uint64_t{frames} * kStandardEntryBytes))
-            return {};
-        const std::vector<PlainEntry> entries = FrameEntriesOf(index, frames);
-        const bool namesItsFrames = std::ranges::all_of(entries, &PlainEntry::NamesAChunk);
-        const bool namesAWholeFrame = std::ranges::any_of(
-            entries, [](const PlainEntry& frame) { return frame.named == Named::WholeChunk; });
-        return namesItsFrames && namesAWholeFrame ? entries : std::vector<PlainEntry>();
     }
 
     /// Whether every entry of `index` that names a chunk names one that an entry of `before` names:

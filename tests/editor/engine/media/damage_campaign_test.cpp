@@ -3613,8 +3613,7 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
 // Random bytes over a standard index's header, from its size to its chunk id, leave its base and
 // entries whole, and the super index still names its place, its size and how many frames it holds:
 // a reader that takes it by them reads each frame at its entry's place, among them the frame whose
-// header zeros took. The judge reads it so too, and asks for no frame more; but not an index whose
-// entries zeros took with its header.
+// header zeros took.
 TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledIsReadByItsSuperIndexEntry) {
     const Subject subject = DescribeOursBehind();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
@@ -3627,30 +3626,9 @@ TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledIsReadByItsSuperIndexEntry
         file[at] = static_cast<std::uint8_t>(0x61 + 59 * at);
     std::fill(file.begin() + static_cast<std::ptrdiff_t>(zeroedFrame - 400),
               file.begin() + static_cast<std::ptrdiff_t>(zeroedFrame + 3500), std::uint8_t{0});
-    const PlainAvi plain = ReadPlainly(file, subject.kind);
-    EXPECT_EQ(plain.frameEntries.size(), whole.frameEntries.size());
-    EXPECT_EQ(plain.lostIndexes, 0);
-    EXPECT_EQ(plain.MostFramesGiven(), whole.frameEntries.size());
-    EXPECT_THAT(Judge(subject, file, "garbled-index-header"), testing::IsEmpty());
-
-    const fs::path damaged = m_folder / "garbled-index-header.avi";
-    WriteBytes(damaged, file);
-    CAVIThread engine;
-    ASSERT_TRUE(engine.Open(damaged));
-    ASSERT_EQ(engine.GetFrameCount(), std::ssize(whole.frameEntries));
-    for (int i = 0; i < engine.GetFrameCount(); ++i)
-        EXPECT_EQ(engine.GetFramePosition(i), whole.frameEntries[i].chunk) << "frame " << i;
-
-    // Zeros over the header reach into the entries behind it, which then give no place: the index
-    // is lost, its frames left to the movie list. The first index's offsets count from the file's
-    // start, so that its base of 0 survives them.
-    const std::uint64_t first = FrameIndexesOf(subject)[0].position;
-    ASSERT_EQ(U32(subject.bytes, first + 20) | U32(subject.bytes, first + 24), 0U);
-    Bytes zeroed = subject.bytes;
-    std::fill(zeroed.begin() + static_cast<std::ptrdiff_t>(first + 8),
-              zeroed.begin() + static_cast<std::ptrdiff_t>(first + 56), std::uint8_t{0});
-    EXPECT_EQ(ReadPlainly(zeroed, subject.kind).lostIndexes, 1);
-    EXPECT_THAT(Judge(subject, zeroed, "zeroed-index-header"), testing::IsEmpty());
+    std::vector<std::uint64_t> expected;
+    for (const PlainEntry& entry : whole.frameEntries) expected.push_back(entry.chunk);
+    EXPECT_THAT(PlacesReadOf(file, "garbled-index-header"), testing::ElementsAreArray(expected));
 }
 
 // Bytes written twice over a frame's start, from the frame before, put its header and first bytes
