@@ -228,6 +228,19 @@ protected:
         return ReadFramesOf(damaged).places;
     }
 
+    /// Opens the damaged reference capture, written as `name`, and expects each of its records'
+    /// frames in its own place, the records standing side by side from the file's start.
+    void ExpectEveryRecordInItsPlace(const Subject& subject, const Bytes& file, const std::string& name) {
+        const auto damaged = OpenDamaged(file, name);
+        ASSERT_TRUE(damaged);
+        const CAVIThread& engine = damaged->engine;
+        ASSERT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+        for (int i = 0; i < engine.GetFrameCount(); ++i)
+            EXPECT_EQ(engine.GetFramePosition(i),
+                      static_cast<std::uint64_t>(i) * (subject.kind.frameBytes + 8))
+                << i;
+    }
+
     /// Writes the damaged bytes as `name` in the folder and opens them, and the `whole` file where
     /// one is given. Null, the refusal recorded with what the user was told, where either is refused.
     std::unique_ptr<OpenedDamage> OpenDamaged(const Bytes& bytes, const std::string& name,
@@ -3784,13 +3797,7 @@ TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedAtAnOddPlaceIsAsWholeAsItsBytes)
     const PlainAvi plain = ReadPlainly(file, subject.kind);
     EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
     EXPECT_THAT(Judge(subject, file, "reference-odd-places"), testing::IsEmpty());
-    const auto damaged = OpenDamaged(file, "reference-at-odd-places");
-    ASSERT_TRUE(damaged);
-    const CAVIThread& engine = damaged->engine;
-    ASSERT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
-    for (int i = 0; i < engine.GetFrameCount(); ++i)
-        EXPECT_EQ(engine.GetFramePosition(i), static_cast<std::uint64_t>(i) * (subject.kind.frameBytes + 8))
-            << i;
+    ExpectEveryRecordInItsPlace(subject, file, "reference-at-odd-places");
 }
 
 // The entry of record 3 copied over the next, and bytes lost from the last sound chunk, so that the
@@ -3808,13 +3815,7 @@ TEST_F(DamageCampaign, ARecordThatACopiedEntryLeftUnnamedMayTakeTheCopysPlace) {
     file.erase(at(sounds.back().position + 32'000), at(sounds.back().position + 32'608));
 
     EXPECT_THAT(Judge(subject, file, "reference-copied-entry"), testing::IsEmpty());
-    const auto damaged = OpenDamaged(file, "reference-copied-entry-read");
-    ASSERT_TRUE(damaged);
-    const CAVIThread& engine = damaged->engine;
-    ASSERT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
-    for (int i = 0; i < engine.GetFrameCount(); ++i)
-        EXPECT_EQ(engine.GetFramePosition(i), static_cast<std::uint64_t>(i) * (subject.kind.frameBytes + 8))
-            << i;
+    ExpectEveryRecordInItsPlace(subject, file, "reference-copied-entry-read");
 }
 
 // A copy of the second RIFF chunk's first frame index put into the movie lists, the lists not
