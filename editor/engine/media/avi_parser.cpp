@@ -652,13 +652,22 @@ private:
     std::vector<std::uint64_t> m_places;
 };
 
+/// Whether the entry names a chunk that the file could hold: one of size 0 is a dropped frame, and
+/// one that runs past the file's end, as bytes written over an index's last entries leave it, names
+/// nothing, so neither tells whether its index is a copy of another.
+bool NamesAHeldPlace(const NamedChunk& entry, std::uint64_t fileLength) {
+    const std::uint64_t end = entry.chunk.position + kChunkHeaderBytes + entry.chunk.size;
+    return entry.chunk.size != 0 && end <= fileLength;
+}
+
 /// Whether every entry of the index that names a chunk names one that an index read before named
 /// too: such an index, a copy of another's put elsewhere, gives no chunk of its own, and reading it
 /// would give its chunks twice.
-bool NamesOnlyChunksNamedBefore(std::span<const NamedChunk> own, const NamedBefore& named) {
+bool NamesOnlyChunksNamedBefore(std::span<const NamedChunk> own, const NamedBefore& named,
+                                std::uint64_t fileLength) {
     bool namesAny = false;
     for (const NamedChunk& entry : own) {
-        if (entry.chunk.size == 0) continue;
+        if (!NamesAHeldPlace(entry, fileLength)) continue;
         if (!named.Has(entry.chunk.position)) return false;
         namesAny = true;
     }
@@ -878,11 +887,12 @@ void ListStandardIndexesOfTheMovieLists(const CNoBufferingFile& file, std::span<
 /// How far the index stands from the chunks that it names, nearest first: a writer puts a standard
 /// index behind the chunks that it names, so one behind them comes before one in front of or among
 /// them, and of two on the same side the nearer comes first.
-std::pair<bool, std::uint64_t> DistanceFromItsChunks(const Chunk& index, std::span<const NamedChunk> own) {
+std::pair<bool, std::uint64_t> DistanceFromItsChunks(const Chunk& index, std::span<const NamedChunk> own,
+                                                     std::uint64_t fileLength) {
     std::uint64_t first = UINT64_MAX;
     std::uint64_t last = 0;
     for (const NamedChunk& entry : own) {
-        if (entry.chunk.size == 0) continue;
+        if (!NamesAHeldPlace(entry, fileLength)) continue;
         first = std::min(first, entry.chunk.position);
         last = std::max(last, entry.chunk.position);
     }
@@ -928,7 +938,7 @@ std::vector<bool> NamedWithMoreByAnother(std::span<const std::vector<std::uint64
 /// give those chunks twice. The index it copies may stand later in the file than the copy, so
 /// nearness decides, not the order.
 std::vector<bool> OwnIndexes(std::span<const StandardIndex> indexes, std::span<const NamedChunk> read,
-                             NamedBefore named) {
+                             NamedBefore named, std::uint64_t fileLength) {
     const auto entriesOf = [&](const StandardIndex& index) {
         return read.subspan(index.entries.first, index.entries.count);
     };
@@ -936,14 +946,15 @@ std::vector<bool> OwnIndexes(std::span<const StandardIndex> indexes, std::span<c
     std::vector<std::pair<std::pair<bool, std::uint64_t>, std::size_t>> byNearness;
     for (std::size_t i = 0; i < indexes.size(); ++i) {
         places.push_back(PlacesNamed(entriesOf(indexes[i])));
-        byNearness.emplace_back(DistanceFromItsChunks(indexes[i].chunk, entriesOf(indexes[i])), i);
+        byNearness.emplace_back(DistanceFromItsChunks(indexes[i].chunk, entriesOf(indexes[i]), fileLength),
+                                i);
     }
     std::ranges::sort(byNearness);
     const std::vector<bool> isNamedWithMore = NamedWithMoreByAnother(places);
     std::vector<bool> isOwn(indexes.size(), false);
     for (const auto& [nearness, i] : byNearness) {
         const auto own = entriesOf(indexes[i]);
-        if (isNamedWithMore[i] || NamesOnlyChunksNamedBefore(own, named)) continue;
+        if (isNamedWithMore[i] || NamesOnlyChunksNamedBefore(own, named, fileLength)) continue;
         named.Add(own);
         isOwn[i] = true;
     }
@@ -980,7 +991,7 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
     }
     NamedBefore namedBefore;
     namedBefore.Add(entries);
-    const std::vector<bool> isOwn = OwnIndexes(readIndexes, read, namedBefore);
+    const std::vector<bool> isOwn = OwnIndexes(readIndexes, read, namedBefore, file.GetLength());
     for (std::size_t i = 0; i < readIndexes.size(); ++i) {
         if (!isOwn[i]) {
             wasDamaged = true;

@@ -3898,5 +3898,34 @@ TEST_F(DamageCampaign, AStandardIndexThatACopyPushedBehindItsListsEndIsRead) {
     }
 }
 
+TEST_F(DamageCampaign, AFrameIndexWrittenTwiceOverItsLastEntriesGivesItsFramesOnce) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 3u);
+    const Piece& index = frameIndexes[frameIndexes.size() - 2];
+    // The stretch written twice begins inside the frame in front of the index and ends inside its
+    // entries, so the first of the two indexes keeps its header and first entries and takes the
+    // frame's bytes for the rest: entries that name places past the file's end.
+    constexpr std::uint64_t kIntoTheFrame = 2195;
+    constexpr std::uint64_t kEntries = 32;
+    constexpr std::uint64_t kEntryBytes = 8;
+    const std::uint64_t entries = (index.end() - index.position - kEntries) / kEntryBytes;
+    ASSERT_GE(entries, 3u);
+    for (const std::uint64_t keptEntries : {entries - 2, entries - 1}) {
+        for (const std::uint64_t intoTheEntry : {std::uint64_t{0}, std::uint64_t{4}}) {
+            const std::uint64_t end = index.position + kEntries + keptEntries * kEntryBytes + intoTheEntry;
+            SCOPED_TRACE(testing::Message() << "written twice up to " << end);
+            Bytes file = subject.bytes;
+            const auto first = file.begin() + static_cast<std::ptrdiff_t>(index.position - kIntoTheFrame);
+            const auto last = file.begin() + static_cast<std::ptrdiff_t>(end);
+            const Bytes twice(first, last);
+            file.insert(last, twice.begin(), twice.end());
+            EXPECT_THAT(Judge(subject, file, "ours-pal-index-written-twice"), testing::IsEmpty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
