@@ -1416,6 +1416,8 @@ private:
     std::size_t SettleTheGapsEntries(Gap& gap, std::size_t copies, bool mayDrop) {
         std::size_t repeats = copies;
         std::size_t joining = gap.last < m_joiningRun.size() ? m_joiningRun[gap.last] : 0;
+        bool isAmongDamaged = false;
+        for (std::size_t entry = gap.first; entry < gap.last; ++entry) isAmongDamaged |= !Repeats(entry);
         for (std::size_t entry = gap.first; entry < gap.last; ++entry) {
             // A dropped frame leaves no chunk of its own in the list. So the chunks that no entry
             // names, between the neighbours of zeroed entries, are their frames; without one, a
@@ -1427,7 +1429,11 @@ private:
                     m_wasMended = true;
                     continue;
                 }
-                if (!m_isZeroed[entry] || !TakeChoice(gap, &m_entries[entry].chunk)) {
+                // One that names no place of the stream's chunks, among entries whose places were
+                // damaged too, lost its size with them, as a zeroed one did: it is no writer's
+                // dropped frame, and takes a chunk where one is left.
+                const bool lostItsSize = m_isZeroed[entry] || (isAmongDamaged && NamesNoPlace(entry));
+                if (!lostItsSize || !TakeChoice(gap, &m_entries[entry].chunk)) {
                     if (std::ranges::binary_search(m_placelessRepeats, entry))
                         m_shownPlaceless.push_back(m_chunks.size());
                     m_chunks.push_back(m_entries[entry].chunk);
