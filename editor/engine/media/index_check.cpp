@@ -948,19 +948,41 @@ private:
 
     /// How many entries that repeat the frame before lie where no chunk is left for them: between two
     /// entries that name chunks that follow each other in the list, or before its first chunk or
-    /// behind its last, but for unclaimed chunks, which no repeat takes. The same walk as the mend's:
-    /// entries that name no chunk make a gap.
+    /// behind its last, but for unclaimed chunks, which no repeat takes; or in a hole whose chunks the
+    /// gap's other entries take, where the chunk of a writer's dropped frame was lost with its header.
+    /// The same walk as the mend's: entries that name no chunk make a gap.
     std::size_t RepeatsWithoutAChunk() const {
         std::size_t count = 0;
         ForEachGap([](std::size_t) {},
                    [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
                        std::size_t copies) {
-                       if (!m_held.AllUnclaimed(before == kNone ? 0 : before + 1, after)) return;
+                       const std::size_t from = before == kNone ? 0 : before + 1;
+                       if (!m_held.AllUnclaimed(from, after)) {
+                           if (IsHole(first, last, before, after))
+                               count += RepeatsLeftWithoutAChunkOfTheHole(first, last, from, after);
+                           return;
+                       }
                        count += copies;
                        for (std::size_t entry = first; entry < last; ++entry)
                            count += Repeats(entry) && !HasItsEmptyChunk(entry);
                    });
         return count + CopiesWithoutAChunk();
+    }
+
+    /// Of a hole's writer's dropped frames, those that find no chunk left over once the gap's other
+    /// entries have taken theirs: the hole's chunks are its entries' frames, and a dropped frame
+    /// then repeats the one before without holding the place of any.
+    std::size_t RepeatsLeftWithoutAChunkOfTheHole(std::size_t first, std::size_t last, std::size_t from,
+                                                  std::size_t after) const {
+        std::size_t free = 0;
+        for (const std::size_t chunk : m_held.Unnamed(from, after))
+            free += m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk);
+        std::size_t dropped = 0;
+        for (std::size_t entry = first; entry < last; ++entry)
+            dropped += Repeats(entry) && !m_isZeroed[entry] && !HasItsEmptyChunk(entry);
+        const std::size_t others = TakersIn(first, last);
+        const std::size_t left = free > others ? free - others : 0;
+        return dropped - std::min(dropped, left);
     }
 
     /// Whether the zero-sized entry names the place of no chunk of the stream, not even an empty one:
@@ -2700,11 +2722,14 @@ private:
 
         /// How well a way keeps each picture with its sound: the frames that entries give beside the
         /// sound of their time, then the added chunks beside their neighbours in the file, then those
-        /// where damaged entries lie, each of which may have been the stream's.
+        /// where damaged entries lie, each of which may have been the stream's, then those left where
+        /// the gaps put them: where the sound can't tell two places apart, a chunk that the gap took
+        /// in the file's order stays there, such as one in front of a frame whose entry lost its size.
         struct Fit {
             std::size_t beside = 0;
             std::size_t besideNeighbours = 0;
             std::size_t atDamaged = 0;
+            std::size_t left = 0;
             auto operator<=>(const Fit&) const = default;
         };
 
@@ -2768,6 +2793,8 @@ private:
             // Places between the same two entries share the damaged entries between them.
             for (const auto& [around, count] : between)
                 fit.atDamaged += std::min(count, DamagedBetween(around));
+            for (std::size_t i = 0; i < added.size(); ++i)
+                fit.left += m_places[way.places[added[i]]] == m_current[added[i]];
             return fit;
         }
 

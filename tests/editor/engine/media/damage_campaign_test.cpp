@@ -1379,6 +1379,45 @@ TEST_F(DamageBesideZeroedEntries, AFrameWhoseHeaderLostItsIdAndSizeIsOneOfTheFil
     EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-header-lost"), testing::IsEmpty());
 }
 
+// Zeros that begin inside a frame's entry leave it its id, and its place or not, and take the
+// entries behind it: it is the first of the run, and the frames that the run stood for follow its
+// own in the file's order, however the sound around entries swapped far apart would place them.
+// Where a writer's dropped frame elsewhere finds its chunk lost with its header, it holds the place
+// of none, and leaves the run its frame.
+TEST_F(DamageBesideZeroedEntries, TheFramesOfARunFollowTheEntryThatZerosBeganIn) {
+    const struct {
+        const char* what;
+        std::size_t zeroedFrom;
+        std::size_t bytesIntoTheEntry;
+        std::size_t zeroedTo;
+        /// An entry swapped with the one 29 frames behind it, before the zeros.
+        std::optional<std::size_t> swappedFarApart;
+        std::optional<std::size_t> droppedAndLost;
+    } cases[] = {
+        {"its size taken, entries swapped far apart behind it", 0, 12, 5, 1, std::nullopt},
+        {"its place and size taken, a dropped frame's header lost", 22, 6, 24, std::nullopt, 32},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        m_file = m_subject.bytes;
+        if (row.swappedFarApart) {
+            const std::size_t entry = *row.swappedFarApart;
+            std::swap_ranges(At(m_frameEntries[entry]), At(m_frameEntries[entry] + 16),
+                             At(m_frameEntries[entry + 29]));
+        }
+        std::fill(At(m_frameEntries[row.zeroedFrom] + row.bytesIntoTheEntry),
+                  At(m_frameEntries[row.zeroedTo]), 0);
+        if (row.droppedAndLost) {
+            const std::uint64_t frame = m_frames[*row.droppedAndLost];
+            StoreLe<std::uint32_t>(&m_file[m_frameEntries[*row.droppedAndLost] + 12], 0);
+            m_file.erase(At(frame - 4'000), At(frame + 36'960));
+        }
+        const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
+        ASSERT_FALSE(plain.zeroedRuns.empty());
+        EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-run-from-inside-an-entry"), testing::IsEmpty());
+    }
+}
+
 // A frame entry of size 0 swapped with the next stands out of order at a whole chunk that no entry
 // names: it lost its size, and names that chunk. That is damage, which a reader may tell of.
 TEST_F(DamageCampaign, AnEntryThatLostItsSizeMayBeTold) {
