@@ -506,12 +506,20 @@ protected:
     /// entry after it, which a frame mended elsewhere may show as well. Where an entry beside the run
     /// may have named one of them, or the zeroed slots at the index's end may have stood for a chunk
     /// further up whose entry was deleted, which of them the run stood for is not known.
+    /// An entry whose size alone is damaged still names the chunk at its place, as (g) has it: a
+    /// reader that gives that chunk in the entry's place, out of the run's order where entries stand
+    /// out of order around it, reads the entry as the format stands. Such a chunk need only be read.
     static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
         for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
         const auto placeOf = [&](std::optional<std::size_t> entry) {
             return entry ? std::optional(plain.frameEntries[*entry].position) : std::nullopt;
+        };
+        const auto isNamedAtItsPlace = [&](std::uint64_t frame) {
+            return std::ranges::any_of(plain.frameEntries, [&](const PlainEntry& entry) {
+                return entry.named == Named::Nothing && entry.size != 0 && entry.position == frame;
+            });
         };
         for (const ZeroedRun& run : plain.zeroedRuns) {
             if (run.namedBeside > 0 || run.movedUpOver > 0) continue;
@@ -521,20 +529,26 @@ protected:
             std::vector<std::uint64_t> order;
             if (before) order.push_back(*before);
             std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
-                return std::ranges::find(run.copies, frame) == run.copies.end();
+                return std::ranges::find(run.copies, frame) == run.copies.end() && !isNamedAtItsPlace(frame);
             });
             if (after) order.push_back(*after);
             auto next = order.begin();
             for (std::size_t i = 0; i < read.size() && next != order.end(); ++i) {
                 if (read[i] == *next) ++next;
             }
-            if (next == order.end()) continue;
+            const auto unread = std::ranges::find_if(run.frames, [&](std::uint64_t frame) {
+                return isNamedAtItsPlace(frame) && std::ranges::find(read, frame) == read.end();
+            });
+            if (next == order.end() && unread == run.frames.end()) continue;
             const auto where = [](std::optional<std::uint64_t> place, const char* end) {
                 return place ? "the frame at " + Position(*place) : std::string(end);
             };
             // The first frame of the run that is not read in its place.
-            const bool isOfTheRun = std::ranges::find(run.frames, *next) != run.frames.end();
-            const std::uint64_t missing = isOfTheRun ? *next : run.frames.front();
+            const bool isOfTheRun =
+                next != order.end() && std::ranges::find(run.frames, *next) != run.frames.end();
+            const std::uint64_t missing = next == order.end() ? *unread
+                                          : isOfTheRun        ? *next
+                                                              : run.frames.front();
             faults.push_back(
                 Format("(h) the frame at %s, which zeroed entries stood for, is not read between %s "
                        "and %s",
@@ -1416,6 +1430,19 @@ TEST_F(DamageBesideZeroedEntries, TheFramesOfARunFollowTheEntryThatZerosBeganIn)
         ASSERT_FALSE(plain.zeroedRuns.empty());
         EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-run-from-inside-an-entry"), testing::IsEmpty());
     }
+}
+
+// Zeros that begin in a frame's size leave its entry the place of its chunk, and the entry of the
+// frame before it, swapped in from behind the run, names its chunk out of order: read as the format
+// stands, each entry gives the chunk at its place, the frame behind before the one in front. The run
+// stands for the frames behind both, which follow in the file's order.
+TEST_F(DamageBesideZeroedEntries, AnEntryWhoseSizeZerosTookGivesItsChunkWhereEntriesAreOutOfOrder) {
+    std::fill(At(m_frameEntries[17] + 13), At(m_frameEntries[33]), 0);
+    std::swap_ranges(At(m_frameEntries[16]), At(m_frameEntries[16] + 16), At(m_frameEntries[23]));
+    const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
+    ASSERT_EQ(plain.frameEntries[16].position, m_frames[17]);
+    ASSERT_EQ(plain.frameEntries[16].named, Named::Nothing);
+    EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-size-zeroed-beside-a-swap"), testing::IsEmpty());
 }
 
 // A frame entry of size 0 swapped with the next stands out of order at a whole chunk that no entry
