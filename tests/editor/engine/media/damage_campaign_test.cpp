@@ -1104,6 +1104,13 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
          },
          5'287'936, 12288},
         {"PAL, entries of frames 2 and 34 swapped", pal, swapFar, 4'669'440, 32768},
+        // As many bytes lost as the index's chunk holds leave the list's size ending at the file's end.
+        {"two sounds, entries of frames 2 and 13 swapped, the list's size ending with the file", twoSounds,
+         [](Bytes& file, const Entries& entries) {
+             std::swap_ranges(file.begin() + entries[2], file.begin() + entries[2] + 16,
+                              file.begin() + entries[13]);
+         },
+         2'891'479, 2584},
         // Zeros over the entries of the last frames, behind the loss, leave those in front of it to
         // name their chunks, and what they say of a swap stands.
         {"PAL, entries of frames 1 and 15 swapped, zeros over the entries of frames 34 and 35", pal,
