@@ -2792,13 +2792,35 @@ private:
                (m_held.StartsAt(end) || end == m_lists.end);
     }
 
+    // Whether bytes lost from the end of the chunk before the entry's place took its frame's header:
+    // the walk could read nothing from its place up to the chunk that the next entry names, which
+    // starts inside the entry's bytes, and those unread bytes are most of a frame.
+    bool LostItsHeaderBeforeTheNext(std::size_t entry) const {
+        if (entry + 1 >= m_entries.size()) return false;
+        const IndexEntry& place = m_entries[entry].chunk;
+        const IndexEntry& next = m_entries[entry + 1].chunk;
+        if (!m_held.IsUnreadableFrom(place.position) || !m_held.StartsAt(next.position)) return false;
+        if (next.position < place.position + kChunkHeaderBytes || EndOfChunk(place) <= next.position)
+            return false;
+        // No chunk that the walk found starts between the two places; after a loss they may lie an
+        // odd distance apart, where a body of even size stays clear of a pad byte.
+        const std::uint64_t between = next.position - place.position - kChunkHeaderBytes;
+        const IndexEntry unread{.position = place.position,
+                                .size = static_cast<std::uint32_t>(between & ~1ull)};
+        return !m_held.StartsInside(unread) &&
+               IsMostOf(next.position - place.position, EndOfChunk(place) - place.position);
+    }
+
     // Bytes lost from inside a frame pull the chunks behind it into the bytes that its entry gives,
     // so the walk reads no chunk at its place; what is left is too short to hide a frame, and the
     // chunk behind the loss would be taken for it, every later picture a frame early. Where the
     // entry's place still starts the frame whole, right where the chunk before it ends, with the
     // entry's id, the frame stands there as the index gives it: the walk read nothing there, or,
     // where the header's size was damaged smaller too, a short chunk behind which it could read no
-    // further.
+    // further. Where the loss took the frame's header too, the frame still stands there as long as
+    // the chunk that the walk found behind the loss is the one that the next entry names: the
+    // unread bytes between the two entries' neighbours are the rest of this entry's frame, which
+    // is kept in its place as a frame that can't be read.
     bool TakeFrameCutInside(std::size_t entry) {
         const NamedChunk& named = m_entries[entry];
         const std::uint32_t frameBytes = m_held.DvFrameBytes();
@@ -2806,7 +2828,12 @@ private:
         const std::uint64_t place = named.chunk.position;
         if (!m_held.EndsAt(place) || !m_held.StartsInside(named.chunk)) return false;
         const std::optional<Chunk> header = ReadChunk(m_file, place);
-        if (!header || header->id != named.id) return false;
+        if (!header || header->id != named.id) {
+            if (!LostItsHeaderBeforeTheNext(entry)) return false;
+            m_chunks.push_back(named.chunk);
+            m_wasMended = true;
+            return true;
+        }
         const bool isUnreadThere = !m_held.StartsAt(place) && m_held.IsUnreadableFrom(place);
         const bool wasReadShort =
             header->size + 1 < frameBytes && m_held.StartsAt(place) && m_held.IsUnreadableFrom(header->end());
