@@ -979,6 +979,33 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
 // Lost from the standard index in front of it, they leave the sound's standard index over the
 // index's last entries, one of which names the sound chunk of that RIFF chunk by its place and size:
 // that chunk of the sound's id, of no frame's size, is no frame, and the frames get none more.
+// A copy of a frame chunk put into the third RIFF chunk's movie list, no size grown, moves every later
+// RIFF chunk; with the fourth one's id damaged, the third movie list runs over its header, and its
+// standard index keeps the base of its old place: each entry names the chunk in front of its own.
+// Its frames are read where its RIFF chunk moved them, each once and in its place.
+TEST_F(DamageCampaign, AStandardIndexMovedWithItsRiffChunkWhoseIdIsDamagedNamesItsOwnFrames) {
+    const Subject subject = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours.avi"), Standard::Pal);
+    UseStandard(Standard::Pal);
+    std::vector<Piece> riffs;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(riffs),
+                         [](const Piece& piece) { return piece.id == "RIFF"; });
+    ASSERT_EQ(riffs.size(), 5u);
+    std::vector<Piece> thirdsFrames;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(thirdsFrames), [&](const Piece& piece) {
+        return piece.id == "00db" && riffs[2].position < piece.position && piece.position < riffs[3].position;
+    });
+    ASSERT_GE(thirdsFrames.size(), 4u);
+    Bytes file = subject.bytes;
+    const auto copied = file.begin() + static_cast<std::ptrdiff_t>(thirdsFrames[0].position);
+    const Bytes copy(
+        copied, copied + static_cast<std::ptrdiff_t>(thirdsFrames[1].position - thirdsFrames[0].position));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(thirdsFrames[3].position), copy.begin(),
+                copy.end());
+    file[riffs[3].position + copy.size() + 3] = 'D';
+    EXPECT_THAT(Judge(subject, file, "riff-moved"), testing::IsEmpty());
+    UseStandard(Standard::Ntsc);
+}
+
 TEST_F(DamageCampaign, ASoundChunkMovedToAnOddPlaceIsOneThatNoEntryNames) {
     const Subject subject = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours.avi"), Standard::Pal);
     UseStandard(Standard::Pal);
