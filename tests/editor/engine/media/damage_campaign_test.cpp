@@ -1150,6 +1150,33 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
     EXPECT_THAT(Judge(records, file, "reference-odd-loss"), testing::IsEmpty());
 }
 
+// A copy of a frame chunk put into the third RIFF chunk's movie list, no size grown, moves every later
+// RIFF chunk; with the fourth one's id damaged, the third movie list runs over its header, and its
+// standard index keeps the base of its old place: each entry names the chunk in front of its own.
+// Its frames are read where its RIFF chunk moved them, each once and in its place.
+TEST_F(DamageCampaign, AStandardIndexMovedWithItsRiffChunkWhoseIdIsDamagedNamesItsOwnFrames) {
+    const Subject subject = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours.avi"), Standard::Pal);
+    UseStandard(Standard::Pal);
+    std::vector<Piece> riffs;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(riffs),
+                         [](const Piece& piece) { return piece.id == "RIFF"; });
+    ASSERT_EQ(riffs.size(), 5u);
+    std::vector<Piece> thirdsFrames;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(thirdsFrames), [&](const Piece& piece) {
+        return piece.id == "00db" && riffs[2].position < piece.position && piece.position < riffs[3].position;
+    });
+    ASSERT_GE(thirdsFrames.size(), 4u);
+    Bytes file = subject.bytes;
+    const auto copied = file.begin() + static_cast<std::ptrdiff_t>(thirdsFrames[0].position);
+    const Bytes copy(
+        copied, copied + static_cast<std::ptrdiff_t>(thirdsFrames[1].position - thirdsFrames[0].position));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(thirdsFrames[3].position), copy.begin(),
+                copy.end());
+    file[riffs[3].position + copy.size() + 3] = 'D';
+    EXPECT_THAT(Judge(subject, file, "riff-moved"), testing::IsEmpty());
+    UseStandard(Standard::Ntsc);
+}
+
 // Our PAL capture keeps the sound of each RIFF chunk in one chunk. Bytes lost or written twice in
 // front of the last RIFF chunk move its sound chunk to an odd place, where no entry names it: the
 // stream's sound is whole only up to there, and a reader that finds the moved chunk plays it too.
