@@ -2913,22 +2913,36 @@ private:
     }
 
     // Whether bytes lost from the end of the chunk before the entry's place took its frame's header:
-    // the walk could read nothing from its place up to the chunk that the next entry names, which
-    // starts inside the entry's bytes, and those unread bytes are most of a frame.
+    // the walk could read nothing from its place up to the first chunk that it found behind, which
+    // starts inside the entry's bytes, and those unread bytes are most of a frame. The next entry
+    // names a chunk that the walk found there or behind, inside those bytes too: at its place, or,
+    // where the loss moved it and every later chunk in front of their entries, by its id and size
+    // that far in front. Where the entry's own header stands whole that far in front too, only bytes
+    // of the chunk before were lost, and its frame stands there, not at its place.
     bool LostItsHeaderBeforeTheNext(std::size_t entry) const {
         if (entry + 1 >= m_entries.size()) return false;
         const IndexEntry& place = m_entries[entry].chunk;
-        const IndexEntry& next = m_entries[entry + 1].chunk;
-        if (!m_held.IsUnreadableFrom(place.position) || !m_held.StartsAt(next.position)) return false;
-        if (next.position < place.position + kChunkHeaderBytes || EndOfChunk(place) <= next.position)
+        const NamedChunk& next = m_entries[entry + 1];
+        if (!m_held.IsUnreadableFrom(place.position)) return false;
+        const std::vector<Chunk>& found = m_held.Listed().chunks;
+        const auto behind = std::ranges::upper_bound(found, place.position, {}, &Chunk::position);
+        if (behind == found.end() || behind->position < place.position + kChunkHeaderBytes ||
+            EndOfChunk(place) <= behind->position)
             return false;
-        // No chunk that the walk found starts between the two places; after a loss they may lie an
-        // odd distance apart, where a body of even size stays clear of a pad byte.
-        const std::uint64_t between = next.position - place.position - kChunkHeaderBytes;
-        const IndexEntry unread{.position = place.position,
-                                .size = static_cast<std::uint32_t>(between & ~1ull)};
-        return !m_held.StartsInside(unread) &&
-               IsMostOf(next.position - place.position, EndOfChunk(place) - place.position);
+        const auto named = std::find_if(behind, found.end(), [&](const Chunk& chunk) {
+            return next.chunk.position <= chunk.position ||
+                   (chunk.id == next.id && chunk.size == next.chunk.size);
+        });
+        if (named == found.end() || next.chunk.position < named->position ||
+            EndOfChunk(place) <= named->position)
+            return false;
+        if (named->position != next.chunk.position) {
+            const std::uint64_t move = next.chunk.position - named->position;
+            const std::optional<Chunk> moved =
+                move <= place.position ? ReadChunk(m_file, place.position - move) : std::nullopt;
+            if (moved && moved->id == m_entries[entry].id && moved->size == place.size) return false;
+        }
+        return IsMostOf(behind->position - place.position, EndOfChunk(place) - place.position);
     }
 
     // Bytes lost from inside a frame pull the chunks behind it into the bytes that its entry gives,

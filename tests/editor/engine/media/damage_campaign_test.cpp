@@ -974,7 +974,8 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
 // on at the header, not where the size leads. Bytes written twice leave that end inside the list's
 // last frame, which an odd number of them moved to an odd place: the list still holds it whole. The
 // damaged frame keeps its place, and every other frame is the whole file's, so each later picture
-// still plays with its own sound.
+// still plays with its own sound. Lost over the next frame's header too, they leave that frame at
+// its entry's place, unreadable, not the chunk behind the loss, which is the frame after it.
 TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrames) {
     const Subject ours = DescribeOurCaptureInTwoRiffs();
     const Subject behind = DescribeOursBehind();
@@ -996,6 +997,16 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
          23, 64'592, 12'288},
         {"NTSC, an odd number of bytes of the eleventh frame written twice, indexes behind each run", behind,
          10, 75'787, 2965, true},
+        // Lost from a frame's end on over the next frame's header, which leaves that frame's place
+        // unreadable and the chunk behind the loss, of the frame after, inside its bytes.
+        {"NTSC, 1,845 bytes from the first RIFF chunk's sixth frame over the next header", ours, 5, 119'000,
+         1'845},
+        {"NTSC, 1,845 bytes from the second RIFF chunk's second frame over the next header", ours, 25,
+         119'008, 1'845},
+        {"NTSC, 12,000 bytes from the second RIFF chunk's second frame into the next frame", ours, 25,
+         110'000, 12'000},
+        {"NTSC, 1,845 bytes from the eleventh frame over the next header, indexes behind each run", behind,
+         10, 119'001, 1'845},
     };
     for (const auto& [what, subject, frame, from, bytes, isWrittenTwice] : cases) {
         SCOPED_TRACE(what);
@@ -1019,9 +1030,15 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         EXPECT_EQ(damaged->engine.GetFrameCount(), std::ssize(wholeFrames));
         if (damaged->engine.GetFrameCount() != std::ssize(wholeFrames)) continue;
         EXPECT_EQ(damaged->engine.GetFramePosition(static_cast<int>(frame)), frameChunks[frame].position);
+        const bool tookTheNextHeader =
+            !isWrittenTwice && frameChunks[frame].position + from + bytes > frameChunks[frame + 1].position;
+        if (tookTheNextHeader) {
+            EXPECT_EQ(damaged->engine.GetFramePosition(static_cast<int>(frame + 1)),
+                      frameChunks[frame + 1].position);
+        }
         const Frames read = FramesOf(damaged->engine);
         for (std::size_t i = 0; i < read.size(); ++i) {
-            if (i == frame) continue;
+            if (i == frame || (tookTheNextHeader && i == frame + 1)) continue;
             EXPECT_TRUE(read[i] == wholeFrames[i]) << "frame " << i;
         }
         EXPECT_TRUE(SoundOf(damaged->engine) == wholeSound);
