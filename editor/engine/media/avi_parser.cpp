@@ -803,7 +803,6 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
         if (!list) {
             wasDamaged = true;
             listed.lostAnIndex = true;
-            if (named.insert(place).second) listed.lostPlaces.push_back(place);
             continue;
         }
         listed.namesAPlace = true;
@@ -811,7 +810,6 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
         if (!StartsStandardIndex(file, index, header->chunkId)) {
             wasDamaged = true;
             listed.lostAnIndex = true;
-            if (named.insert(place).second) listed.lostPlaces.push_back(place);
             continue;
         }
         named.insert(index.position);
@@ -855,15 +853,6 @@ Chunk ReachingToTheNextRiff(std::span<const Chunk> movieLists, std::size_t list)
     if (list + 1 == movieLists.size()) return movie;
     const std::uint64_t nextRiff = movieLists[list + 1].position - kListHeaderBytes;
     return nextRiff > movie.end() ? ReachingTo(movie, nextRiff) : movie;
-}
-
-/// The base that the standard index's header gives its entries' offsets.
-std::optional<std::uint64_t> BaseOf(const CNoBufferingFile& file, const Chunk& index) {
-    std::array<std::uint8_t, 20> start{};
-    if (file.ReadAt(index.body(), start) != start.size()) return std::nullopt;
-    FieldReader fields(start);
-    fields.Skip(12);  // Longs per entry, sub type, type, count and chunk id.
-    return fields.U64();
 }
 
 /// Whether a later RIFF chunk's header whose id damage took stands at the place: the outline knows
@@ -994,54 +983,6 @@ std::vector<bool> OwnIndexes(std::span<const StandardIndex> indexes, std::span<c
     return isOwn;
 }
 
-/// Whether the entry of nonzero size names a whole chunk of its id and size at its place.
-bool NamesItsWholeChunk(const CNoBufferingFile& file, const NamedChunk& entry) {
-    if (entry.chunk.size == 0) return false;
-    const std::optional<Chunk> chunk = ReadWholeChunk(file, entry.chunk.position);
-    return chunk && chunk->id == entry.id && chunk->size == entry.chunk.size;
-}
-
-/// An entry moved by `move`, or nothing where that leads before the file's start.
-std::optional<NamedChunk> Moved(const NamedChunk& entry, std::int64_t move) {
-    const std::int64_t moved = static_cast<std::int64_t>(entry.chunk.position) + move;
-    if (moved < 0) return std::nullopt;
-    NamedChunk there = entry;
-    there.chunk.position = static_cast<std::uint64_t>(moved);
-    return there;
-}
-
-// A standard index that bytes gained or lost in front of its RIFF chunk moved from where the super
-// index named it keeps the base of the chunk's old place, which its header no longer stands at.
-// Where that header's id is damaged too, no movie list of the outline gives the chunk's frames: the
-// header stands as far from the base as the index moved, and entries name places in front of it,
-// each the chunk that came there from in front of its own. Every entry is then moved with its RIFF
-// chunk, where it names a whole chunk there. Bytes lost inside the list move the chunks behind them
-// by a part of a frame, which the repair of the entries finds by the chunks under their places.
-void MoveEntriesWithTheirRiff(const CNoBufferingFile& file, const Chunk& index, std::int64_t move,
-                              std::span<NamedChunk> entries) {
-    const auto base = BaseOf(file, index);
-    const auto movedBase = base ? Moved(NamedChunk{.chunk = {.position = *base}}, move) : std::nullopt;
-    if (!movedBase || *base == 0 || !HoldsADamagedRiffHeader(file, movedBase->chunk.position)) return;
-    const auto namesInFront = [&](const NamedChunk& entry) {
-        return entry.chunk.size != 0 && entry.chunk.position < movedBase->chunk.position;
-    };
-    if (std::ranges::none_of(entries, namesInFront)) return;
-    for (NamedChunk& entry : entries) {
-        if (entry.chunk.size == 0) continue;
-        if (const auto there = Moved(entry, move); there && NamesItsWholeChunk(file, *there)) entry = *there;
-    }
-}
-
-/// How many of the entries that name no whole chunk name one where they are moved by `move`.
-std::size_t EntriesMadeWhole(const CNoBufferingFile& file, std::span<const NamedChunk> entries,
-                             std::int64_t move) {
-    return static_cast<std::size_t>(std::ranges::count_if(entries, [&](const NamedChunk& entry) {
-        if (entry.chunk.size == 0) return false;
-        const auto there = Moved(entry, move);
-        return there && NamesItsWholeChunk(file, *there) && !NamesItsWholeChunk(file, entry);
-    }));
-}
-
 /// The entries of one stream's standard indexes, appended to `entries`, and the indexes that gave
 /// them. Each RIFF chunk's movie list holds one or more of them, which together index its chunks:
 /// an entry that names none, or an index that another entry named already, is damage, and the
@@ -1063,8 +1004,6 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
         // The chunks that a copy names are given by their own RIFF chunk's index or movie list, and
         // the list that holds the copy by its own index, or by walking it.
         const auto own = std::span(read).subspan(index->entries.first, index->entries.count);
-        if (const auto move = listed.moves.find(chunk.position); move != listed.moves.end())
-            MoveEntriesWithTheirRiff(file, chunk, move->second, own);
         if (NamesAnotherRiffsChunks(movieLists, *ListOfIndex(movieLists, chunk.position), own)) {
             read.resize(index->entries.first);
             wasDamaged = true;
@@ -1088,6 +1027,13 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
     }
 }
 
+/// Whether the entry of nonzero size names a whole chunk of its id and size at its place.
+bool NamesItsWholeChunk(const CNoBufferingFile& file, const NamedChunk& entry) {
+    if (entry.chunk.size == 0) return false;
+    const std::optional<Chunk> chunk = ReadWholeChunk(file, entry.chunk.position);
+    return chunk && chunk->id == entry.id && chunk->size == entry.chunk.size;
+}
+
 /// Whether some entry of the listed standard indexes names a whole chunk of its id and size.
 bool NamesAWholeChunk(const CNoBufferingFile& file, const ListedIndexes& listed,
                       std::span<const Chunk> movieLists) {
@@ -1107,7 +1053,6 @@ auto CopiesAmong(const CNoBufferingFile& file, std::span<const Chunk> movieLists
     ListedIndexes all = listed;
     all.chunks.insert(all.chunks.end(), own.chunks.begin(), own.chunks.end());
     all.listedEntries.insert(own.listedEntries.begin(), own.listedEntries.end());
-    all.moves.insert(own.moves.begin(), own.moves.end());
     std::ranges::sort(all.chunks, {}, &Chunk::position);
     std::vector<StandardIndex> indexes;
     std::vector<NamedChunk> entries;
@@ -1116,34 +1061,6 @@ auto CopiesAmong(const CNoBufferingFile& file, std::span<const Chunk> movieLists
     std::set<std::uint64_t> given;
     for (const StandardIndex& index : indexes) given.insert(index.chunk.position);
     return [given = std::move(given)](const Chunk& index) { return !given.contains(index.position); };
-}
-
-/// Of the places that the super index lost, the one that the index was moved from: the one whose
-/// move makes the most of its entries that name no whole chunk name one, of the nearest few on
-/// each side of it. Nothing where no move makes any whole.
-std::optional<std::int64_t> MoveOfIndex(const CNoBufferingFile& file, const Chunk& index,
-                                        std::vector<std::uint64_t> lostPlaces, ChunkId chunkId,
-                                        std::uint32_t listedEntries) {
-    constexpr std::ptrdiff_t kNearestOnEachSide = 2;
-    std::ranges::sort(lostPlaces);
-    const auto after = std::ranges::lower_bound(lostPlaces, index.position) - lostPlaces.begin();
-    const auto first = std::max<std::ptrdiff_t>(0, after - kNearestOnEachSide);
-    const auto last = std::min<std::ptrdiff_t>(std::ssize(lostPlaces), after + kNearestOnEachSide);
-    std::vector<NamedChunk> entries;
-    bool ignored = false;
-    if (!ReadStandardIndex(file, index, chunkId, listedEntries, entries, ignored)) return std::nullopt;
-    std::optional<std::int64_t> best;
-    std::size_t mostMadeWhole = 0;
-    for (auto place = first; place < last; ++place) {
-        const std::int64_t move = static_cast<std::int64_t>(index.position) -
-                                  static_cast<std::int64_t>(lostPlaces[static_cast<std::size_t>(place)]);
-        const std::size_t madeWhole = EntriesMadeWhole(file, entries, move);
-        if (madeWhole > mostMadeWhole) {
-            mostMadeWhole = madeWhole;
-            best = move;
-        }
-    }
-    return best;
 }
 
 /// Where a super index entry lost the place of its standard index, moved by bytes lost or gained
@@ -1168,21 +1085,12 @@ void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Ch
     };
     std::erase_if(own.chunks, isListed);
     std::erase_if(own.chunks, isOfAnotherStream);
-    // An index moved with its RIFF chunk names the chunks in front of its own until its entries
-    // are moved too, so its move is known before it is weighed against the others as a copy.
-    for (const Chunk& index : own.chunks) {
-        if (const auto move = MoveOfIndex(file, index, listed.lostPlaces, own.chunkId,
-                                          own.listedEntries.at(index.position)))
-            own.moves.emplace(index.position, *move);
-    }
     std::erase_if(own.chunks, CopiesAmong(file, movieLists, listed, own));
     // Bytes lost or gained in front of a movie list move its chunks away from every place that its
-    // indexes give: where none of them names a whole chunk, where it stands or moved as far as its
-    // index moved, the list is walked.
+    // indexes give: where none of them names a whole chunk, the list is walked.
     std::vector<Chunk> added;
     for (std::size_t list = 0; list < movieLists.size(); ++list) {
-        ListedIndexes ofTheList{
-            .chunkId = own.chunkId, .listedEntries = own.listedEntries, .moves = own.moves};
+        ListedIndexes ofTheList{.chunkId = own.chunkId, .listedEntries = own.listedEntries};
         std::ranges::copy_if(own.chunks, std::back_inserter(ofTheList.chunks), [&](const Chunk& index) {
             return ListOfIndex(movieLists, index.position) == list;
         });
@@ -1192,8 +1100,6 @@ void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Ch
     for (const Chunk& index : added) {
         listed.chunks.push_back(index);
         listed.listedEntries.emplace(index.position, own.listedEntries.at(index.position));
-        if (const auto move = own.moves.find(index.position); move != own.moves.end())
-            listed.moves.insert(*move);
         wasDamaged = true;
     }
     std::ranges::sort(listed.chunks, {}, &Chunk::position);
