@@ -154,6 +154,29 @@ protected:
             expect(!told.empty(), "refused without a word");
             return faults;
         }
+        faults = FaultsAgainst(subject, bytes, engine, plain, told, keepsIdentity);
+        // A frame index whose header damage took is read by the super index entry that names it, or
+        // lost and its RIFF chunk's frames taken from the movie list, in the list's order: the format
+        // allows both, and the reader is held to the one that it took.
+        if (faults.empty()) return faults;
+        PlainAvi bySuperIndex =
+            ReadPlainly(bytes, subject.kind, std::nullopt, DamagedIndexHeader::ReadBySuperIndex);
+        if (bySuperIndex.indexesReadBySuperIndex == 0) return faults;
+        bySuperIndex = ReadingByTheReadersBase(engine, subject, bytes, std::move(bySuperIndex),
+                                               DamagedIndexHeader::ReadBySuperIndex);
+        if (FaultsAgainst(subject, bytes, engine, bySuperIndex, told, keepsIdentity).empty()) return {};
+        return faults;
+    }
+
+    /// What the engine's reading of the damaged bytes breaks of the invariants, judged against the
+    /// plain reading `plain`, with what the user was told.
+    static std::vector<std::string> FaultsAgainst(const Subject& subject, const Bytes& bytes,
+                                                  CAVIThread& engine, const PlainAvi& plain,
+                                                  const std::vector<std::string>& told, bool keepsIdentity) {
+        std::vector<std::string> faults;
+        const auto expect = [&](bool holds, const std::string& what) {
+            if (!holds) faults.push_back(what);
+        };
         const int frames = engine.GetFrameCount();
         expect(static_cast<std::size_t>(frames) <= plain.MostFramesGiven(),
                Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
@@ -265,8 +288,9 @@ protected:
     /// entry names a whole chunk there, or the list's id stands in front of its lost size and type,
     /// or the chunks in front of the list end there, or bytes lost from the file moved it in front
     /// of their end.
-    static PlainAvi ReadingByTheReadersBase(const CAVIThread& engine, const Subject& subject,
-                                            const Bytes& bytes, PlainAvi plain) {
+    static PlainAvi ReadingByTheReadersBase(
+        const CAVIThread& engine, const Subject& subject, const Bytes& bytes, PlainAvi plain,
+        DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost) {
         const auto tellingOf = [](const PlainAvi& reading) {
             return std::ranges::find_if(
                 reading.frameEntries, [](const PlainEntry& entry) { return entry.named != Named::Dropped; });
@@ -287,7 +311,7 @@ protected:
             // A code that lost bytes moved before the file's start is no place that a plain
             // reading counts from.
             if (chunk < kListHeader || chunk >= bytes.size()) continue;
-            PlainAvi byTheReader = ReadPlainly(bytes, subject.kind, chunk - kCode);
+            PlainAvi byTheReader = ReadPlainly(bytes, subject.kind, chunk - kCode, damagedIndexHeader);
             const auto first = tellingOf(byTheReader);
             const bool isTheList = (first != byTheReader.frameEntries.end() && first->NamesAChunk()) ||
                                    AsText(bytes).substr(chunk - kListHeader, 4) == "LIST" ||
@@ -3626,7 +3650,9 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
 // Random bytes over a standard index's header, from its size to its chunk id, leave its base and
 // entries whole, and the super index still names its place, its size and how many frames it holds:
 // a reader that takes it by them reads each frame at its entry's place, among them the frame whose
-// header zeros took.
+// header zeros took. The judge reads the file either way, the index lost and its frames the movie
+// list's, or the index read by its super index entry, and holds the reader to one of them whole; an
+// index whose entries zeros took with its header is lost in both.
 TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledIsReadByItsSuperIndexEntry) {
     const Subject subject = DescribeOursBehind();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
@@ -3642,6 +3668,24 @@ TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledIsReadByItsSuperIndexEntry
     std::vector<std::uint64_t> expected;
     for (const PlainEntry& entry : whole.frameEntries) expected.push_back(entry.chunk);
     EXPECT_THAT(PlacesReadOf(file, "garbled-index-header"), testing::ElementsAreArray(expected));
+    EXPECT_EQ(ReadPlainly(file, subject.kind).lostIndexes, 1);
+    const PlainAvi bySuperIndex =
+        ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::ReadBySuperIndex);
+    EXPECT_EQ(bySuperIndex.indexesReadBySuperIndex, 1U);
+    EXPECT_EQ(bySuperIndex.frameEntries.size(), whole.frameEntries.size());
+    EXPECT_THAT(Judge(subject, file, "garbled-index-header-judged"), testing::IsEmpty());
+
+    // Zeros over the header reach into the entries behind it, which then give no place. The first
+    // index's offsets count from the file's start, so that its base of 0 survives them.
+    const std::uint64_t first = FrameIndexesOf(subject)[0].position;
+    ASSERT_EQ(U32(subject.bytes, first + 20) | U32(subject.bytes, first + 24), 0U);
+    Bytes zeroed = subject.bytes;
+    std::fill(zeroed.begin() + static_cast<std::ptrdiff_t>(first + 8),
+              zeroed.begin() + static_cast<std::ptrdiff_t>(first + 56), std::uint8_t{0});
+    EXPECT_EQ(ReadPlainly(zeroed, subject.kind, std::nullopt, DamagedIndexHeader::ReadBySuperIndex)
+                  .indexesReadBySuperIndex,
+              0U);
+    EXPECT_THAT(Judge(subject, zeroed, "zeroed-index-header"), testing::IsEmpty());
 }
 
 // Bytes written twice over a frame's start, from the frame before, put its header and first bytes
