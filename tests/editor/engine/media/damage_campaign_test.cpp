@@ -154,6 +154,29 @@ protected:
             expect(!told.empty(), "refused without a word");
             return faults;
         }
+        faults = FaultsAgainst(subject, bytes, engine, plain, told, keepsIdentity);
+        // A frame index whose header damage took is read by the super index entry that names it, or
+        // lost and its RIFF chunk's frames taken from the movie list, in the list's order: the format
+        // allows both, and the reader is held to the one that it took.
+        if (faults.empty()) return faults;
+        PlainAvi bySuperIndex =
+            ReadPlainly(bytes, subject.kind, std::nullopt, DamagedIndexHeader::ReadBySuperIndex);
+        if (bySuperIndex.indexesReadBySuperIndex == 0) return faults;
+        bySuperIndex = ReadingByTheReadersBase(engine, subject, bytes, std::move(bySuperIndex),
+                                               DamagedIndexHeader::ReadBySuperIndex);
+        if (FaultsAgainst(subject, bytes, engine, bySuperIndex, told, keepsIdentity).empty()) return {};
+        return faults;
+    }
+
+    /// What the engine's reading of the damaged bytes breaks of the invariants, judged against the
+    /// plain reading `plain`, with what the user was told.
+    static std::vector<std::string> FaultsAgainst(const Subject& subject, const Bytes& bytes,
+                                                  CAVIThread& engine, const PlainAvi& plain,
+                                                  const std::vector<std::string>& told, bool keepsIdentity) {
+        std::vector<std::string> faults;
+        const auto expect = [&](bool holds, const std::string& what) {
+            if (!holds) faults.push_back(what);
+        };
         const int frames = engine.GetFrameCount();
         expect(static_cast<std::size_t>(frames) <= plain.MostFramesGiven(),
                Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
@@ -265,8 +288,9 @@ protected:
     /// entry names a whole chunk there, or the list's id stands in front of its lost size and type,
     /// or the chunks in front of the list end there, or bytes lost from the file moved it in front
     /// of their end.
-    static PlainAvi ReadingByTheReadersBase(const CAVIThread& engine, const Subject& subject,
-                                            const Bytes& bytes, PlainAvi plain) {
+    static PlainAvi ReadingByTheReadersBase(
+        const CAVIThread& engine, const Subject& subject, const Bytes& bytes, PlainAvi plain,
+        DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost) {
         const auto tellingOf = [](const PlainAvi& reading) {
             return std::ranges::find_if(
                 reading.frameEntries, [](const PlainEntry& entry) { return entry.named != Named::Dropped; });
@@ -287,7 +311,7 @@ protected:
             // A code that lost bytes moved before the file's start is no place that a plain
             // reading counts from.
             if (chunk < kListHeader || chunk >= bytes.size()) continue;
-            PlainAvi byTheReader = ReadPlainly(bytes, subject.kind, chunk - kCode);
+            PlainAvi byTheReader = ReadPlainly(bytes, subject.kind, chunk - kCode, damagedIndexHeader);
             const auto first = tellingOf(byTheReader);
             const bool isTheList = (first != byTheReader.frameEntries.end() && first->NamesAChunk()) ||
                                    AsText(bytes).substr(chunk - kListHeader, 4) == "LIST" ||
@@ -3743,7 +3767,9 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
 // Random bytes over a standard index's header, from its size to its chunk id, leave its base and
 // entries whole, and the super index still names its place, its size and how many frames it holds:
 // a reader that takes it by them reads each frame at its entry's place, among them the frame whose
-// header zeros took.
+// header zeros took. The judge reads the file either way, the index lost and its frames the movie
+// list's, or the index read by its super index entry, and holds the reader to one of them whole; an
+// index whose entries zeros took with its header is lost in both.
 TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledIsReadByItsSuperIndexEntry) {
     const Subject subject = DescribeOursBehind();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
@@ -3759,6 +3785,24 @@ TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledIsReadByItsSuperIndexEntry
     std::vector<std::uint64_t> expected;
     for (const PlainEntry& entry : whole.frameEntries) expected.push_back(entry.chunk);
     EXPECT_THAT(PlacesReadOf(file, "garbled-index-header"), testing::ElementsAreArray(expected));
+    EXPECT_EQ(ReadPlainly(file, subject.kind).lostIndexes, 1);
+    const PlainAvi bySuperIndex =
+        ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::ReadBySuperIndex);
+    EXPECT_EQ(bySuperIndex.indexesReadBySuperIndex, 1U);
+    EXPECT_EQ(bySuperIndex.frameEntries.size(), whole.frameEntries.size());
+    EXPECT_THAT(Judge(subject, file, "garbled-index-header-judged"), testing::IsEmpty());
+
+    // Zeros over the header reach into the entries behind it, which then give no place. The first
+    // index's offsets count from the file's start, so that its base of 0 survives them.
+    const std::uint64_t first = FrameIndexesOf(subject)[0].position;
+    ASSERT_EQ(U32(subject.bytes, first + 20) | U32(subject.bytes, first + 24), 0U);
+    Bytes zeroed = subject.bytes;
+    std::fill(zeroed.begin() + static_cast<std::ptrdiff_t>(first + 8),
+              zeroed.begin() + static_cast<std::ptrdiff_t>(first + 56), std::uint8_t{0});
+    EXPECT_EQ(ReadPlainly(zeroed, subject.kind, std::nullopt, DamagedIndexHeader::ReadBySuperIndex)
+                  .indexesReadBySuperIndex,
+              0U);
+    EXPECT_THAT(Judge(subject, zeroed, "zeroed-index-header"), testing::IsEmpty());
 }
 
 // Bytes written twice over a frame's start, from the frame before, put its header and first bytes
@@ -4013,6 +4057,113 @@ TEST_F(DamageCampaign, AStandardIndexThatACopyPushedBehindItsListsEndIsRead) {
         EXPECT_THAT(Judge(subject, file, Format("ours-pal-pushed-index-%d", zeroesTheLastFramesSize)),
                     testing::IsEmpty());
     }
+}
+
+// A copy of a frame put into a later RIFF chunk's movie list, its sizes not grown, moves the
+// standard indexes behind it from where the super index names them, and that list's size then ends
+// short, inside the copy: the RIFF chunk's frames are those that its movie list holds. The walk of
+// them goes on where the bytes show the next chunk: past a frame header whose size was halved, and
+// not over the next RIFF chunk, whose id damage made "PIFF", which holds frames of its own. Every
+// frame of the whole file is read, in its order.
+TEST_F(DamageCampaign, AWalkOfAShortMovieListGoesOnPastDamagedSizesAndStopsAtTheNextRiffChunk) {
+    const Subject behind = DescribeOursBehind();
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const char* what;
+        const Subject& subject;
+        /// The RIFF chunk, from 0, into whose movie list the copy goes, behind its first frame index
+        /// or in front of its third frame.
+        std::size_t riff;
+        bool behindTheFirstIndex;
+        bool halvesAFrameSizeBehindTheCopy;
+        bool damagesTheNextRiffId;
+    } cases[] = {
+        {"NTSC, behind the second RIFF chunk's first index, a frame's size halved", behind, 1, true, true,
+         false},
+        {"PAL, in the third RIFF chunk, the fourth RIFF chunk's id damaged", pal, 2, false, false, true},
+    };
+    for (const auto& [what, subject, riff, behindTheFirstIndex, halvesAFrameSize, damagesTheNextRiffId] :
+         cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        const std::vector<std::uint64_t> riffs = PlacesOf(subject, "RIFF");
+        ASSERT_LT(riff, riffs.size());
+        const std::uint64_t riffEnd = riff + 1 < riffs.size() ? riffs[riff + 1] : subject.bytes.size();
+        const auto inRiff = [&](const Piece& piece) {
+            return piece.position > riffs[riff] && piece.position < riffEnd;
+        };
+        std::vector<Piece> frames;
+        std::optional<Piece> movie;
+        std::optional<Piece> index;
+        for (const Piece& piece : subject.pieces) {
+            if (!inRiff(piece)) continue;
+            if (piece.id == "LIST" && piece.type == "movi") movie = piece;
+            if (piece.id.starts_with("ix00") && !index) index = piece;
+            if (piece.id == "00db") frames.push_back(piece);
+        }
+        ASSERT_TRUE(movie && index);
+        ASSERT_GE(frames.size(), 4U);
+        const std::uint64_t at = behindTheFirstIndex ? index->end() : frames[2].position;
+        Bytes file = subject.bytes;
+        if (damagesTheNextRiffId) file[riffEnd] = 'P';
+        // The first frame chunk behind the place, behind a chunk of sound where one follows it.
+        const auto halved =
+            std::ranges::find_if(frames, [&](const Piece& frame) { return frame.position > at; });
+        ASSERT_NE(halved, frames.end());
+        if (halvesAFrameSize) StoreLe<std::uint32_t>(&file[halved->position + 4], halved->size / 2);
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[0].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[0].end()));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), copy.begin(), copy.end());
+        // The list's size ends inside the copy.
+        StoreLe<std::uint32_t>(&file[movie->position + 4],
+                               static_cast<std::uint32_t>(at + 100 - (movie->position + 8)));
+
+        const auto [wholeFrames, wholeSound] = FramesAndSoundOf(subject.bytes, "whole");
+        const auto damaged = OpenDamaged(file, "short-list-past-damage");
+        ASSERT_TRUE(damaged);
+        const Frames read = FramesOf(damaged->engine);
+        // The copy may be read as a frame at its place: no more.
+        EXPECT_LE(read.size(), wholeFrames.size() + 1);
+        std::size_t found = 0;
+        for (const Bytes& frame : read) {
+            if (found < wholeFrames.size() && frame == wholeFrames[found]) ++found;
+        }
+        EXPECT_EQ(found, wholeFrames.size()) << "of " << read.size() << " frames read";
+        EXPECT_THAT(Judge(subject, file, "short-list-past-damage-judged"), testing::IsEmpty());
+    }
+
+    // The first list's size halved, and its last frame's size grown over the index behind it and
+    // the next RIFF chunk's header: the walk past that size goes on in no other RIFF chunk's list,
+    // whose frames are the movie list's where a filler put in front of its index, the sizes grown,
+    // moved that index from where the super index names it.
+    UseStandard(Standard::Pal);
+    const std::vector<std::uint64_t> riffs = PlacesOf(pal, "RIFF");
+    ASSERT_GE(riffs.size(), 2U);
+    const auto movie =
+        std::ranges::find_if(pal.pieces, [](const Piece& piece) { return piece.type == "movi"; });
+    const auto last = std::ranges::find_if(pal.pieces | std::views::reverse, [&](const Piece& piece) {
+        return piece.id == "00db" && piece.position < riffs[1];
+    });
+    ASSERT_TRUE(movie != pal.pieces.end() && last != pal.pieces.rend());
+    Bytes file = pal.bytes;
+    StoreLe<std::uint32_t>(&file[movie->position + 4], movie->size / 2);
+    StoreLe<std::uint32_t>(&file[last->position + 4], last->size + 4096);
+    ASSERT_GT(last->position + 8 + last->size + 4096, riffs[1] + 12);
+    ASSERT_GE(riffs.size(), 3U);
+    const auto secondIndex = std::ranges::find_if(pal.pieces, [&](const Piece& piece) {
+        return piece.id == "ix00" && piece.position > riffs[1] && piece.position < riffs[2];
+    });
+    ASSERT_NE(secondIndex, pal.pieces.end());
+    Bytes filler(1132);
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(secondIndex->position), filler.begin(),
+                filler.end());
+    for (const std::uint64_t size : {riffs[1] + 4, riffs[1] + 16})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
+    EXPECT_THAT(Judge(pal, file, "grown-over-the-next-riff"), testing::IsEmpty());
+    UseStandard(Standard::Ntsc);
 }
 
 }  // namespace
