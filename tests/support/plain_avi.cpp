@@ -113,8 +113,9 @@ bool IsIdThatZerosTook(std::string_view code, std::string_view frameCode, bool f
 
 class Reading {
 public:
-    Reading(ConstByteSpan bytes, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode = {})
-        : m_file(bytes), m_kind(kind), m_movieCode(movieCode) {}
+    Reading(ConstByteSpan bytes, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode = {},
+            DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost)
+        : m_file(bytes), m_kind(kind), m_movieCode(movieCode), m_damagedIndexHeader(damagedIndexHeader) {}
 
     PlainAvi Read() {
         FindChunks();
@@ -725,12 +726,18 @@ private:
         const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), room);
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t standard = m_file.U64(first + i * kSuperEntryBytes);
-            if (!IsStandardIndex(standard, kind) || !m_readIndexes.insert(standard).second) {
+            const bool isStandard = IsStandardIndex(standard, kind);
+            std::vector<PlainEntry> own;
+            if (!isStandard && m_damagedIndexHeader == DamagedIndexHeader::ReadBySuperIndex &&
+                !m_readIndexes.contains(standard)) {
+                own = EntriesThatTheSuperIndexGives(first + i * kSuperEntryBytes, kind);
+                m_avi.indexesReadBySuperIndex += own.empty() ? 0 : 1;
+            }
+            if ((!isStandard && own.empty()) || !m_readIndexes.insert(standard).second) {
                 ++m_avi.lostIndexes;
                 continue;
             }
-            std::vector<PlainEntry> own;
-            ReadStandardIndex(standard, kind, own);
+            if (isStandard) ReadStandardIndex(standard, kind, own);
             if (IsCopyOf(entries, own) || NamesOnlyOtherRiffsChunks(standard, own)) {
                 ++m_avi.lostIndexes;
                 continue;
@@ -738,6 +745,28 @@ private:
             entries.insert(entries.end(), own.begin(), own.end());
         }
         return entries;
+    }
+
+    /// The entries of a standard index of frames whose header damage took, as the super index entry
+    /// at `entry` gives them: the super index names its place, its size and how many frames it holds,
+    /// and its base and entries stand behind its header as every standard index has them. They count
+    /// only where the size holds them and each entry names a chunk of the frames, one of them whole:
+    /// otherwise the index is lost, and none. Zeros over the header take the entries behind it too,
+    /// which then read as dropped frames that name no place: such an index is lost.
+    std::vector<PlainEntry> EntriesThatTheSuperIndexGives(std::uint64_t entry, char kind) const {
+        const std::uint64_t index = m_file.U64(entry);
+        const std::uint32_t bytes = m_file.U32(entry + 8);
+        const std::uint32_t frames = m_file.U32(entry + 12);
+        // A sound index's duration counts samples, not entries.
+        if (kind != 'd' || index == 0 || frames == 0 ||
+            bytes < kIndexEntriesAt + std::uint64_t{frames} * kStandardEntryBytes ||
+            !m_file.Holds(index, kIndexEntriesAt + std::uint64_t{frames} * kStandardEntryBytes))
+            return {};
+        const std::vector<PlainEntry> entries = FrameEntriesOf(index, frames);
+        const bool namesItsFrames = std::ranges::all_of(entries, &PlainEntry::NamesAChunk);
+        const bool namesAWholeFrame = std::ranges::any_of(
+            entries, [](const PlainEntry& frame) { return frame.named == Named::WholeChunk; });
+        return namesItsFrames && namesAWholeFrame ? entries : std::vector<PlainEntry>();
     }
 
     /// Whether every entry of `index` that names a chunk names one that an entry of `before` names:
@@ -781,10 +810,27 @@ private:
             }));
     }
 
+    // The walk follows sizes, and bytes lost or gained in a movie list end it there, or move the
+    // chunks behind them to places that it never lands on, odd ones among them. A standard index is
+    // still known by its own header wherever it stands, as a reader that looks for the index its super
+    // index lost finds it: its id, entry size, kind and the frames' chunk id. So the frames of such an
+    // index count too; a copy of an index read before still counts for none.
+    std::set<std::uint64_t> FrameIndexesPastTheWalk() const {
+        std::set<std::uint64_t> found;
+        if (m_riffStarts.empty()) return found;
+        for (auto at = m_file.Find("ix", m_riffStarts.front(), m_file.Size(), true); at;
+             at = m_file.Find("ix", *at + 1, m_file.Size(), true)) {
+            if (!m_starts.contains(*at) && IsFrameIndex(*at)) found.insert(*at);
+        }
+        return found;
+    }
+
     void CountFramesOfIndexesThatNoSuperIndexNames() {
         if (m_avi.lostIndexes == 0 || !m_avi.isOpenDml) return;
         std::vector<PlainEntry> read = m_avi.frameEntries;
-        for (const std::uint64_t index : m_starts) {
+        std::set<std::uint64_t> indexes = FrameIndexesPastTheWalk();
+        indexes.insert(m_starts.begin(), m_starts.end());
+        for (const std::uint64_t index : indexes) {
             if (!IsFrameIndex(index) || m_readIndexes.contains(index)) continue;
             // The entries that its size and count give, as a reader that finds it in the list reads it.
             const std::uint64_t held =
@@ -1364,6 +1410,7 @@ private:
     File m_file;
     PlainAviKind m_kind;
     std::optional<std::uint64_t> m_movieCode;
+    DamagedIndexHeader m_damagedIndexHeader;
     PlainAvi m_avi;
     std::set<std::uint64_t> m_readIndexes;
     /// Where the super indexes say that standard indexes stand, of either stream.
@@ -1450,8 +1497,9 @@ std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {
     return first;
 }
 
-PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode) {
-    return Reading(file, kind, movieCode).Read();
+PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode,
+                     DamagedIndexHeader damagedIndexHeader) {
+    return Reading(file, kind, movieCode, damagedIndexHeader).Read();
 }
 
 std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const PlainAvi& plain,

@@ -185,6 +185,9 @@ struct PlainAvi {
     /// The last RIFF chunk claims more bytes than the file holds; or the file holds more than its
     /// RIFF chunks, and ends inside a chunk, as a writer that stopped leaves it.
     bool endsBeforeRiffSizes = false;
+    /// Frame indexes whose headers damage took that this reading read by the super index entries
+    /// that name them (`DamagedIndexHeader::ReadBySuperIndex`).
+    std::size_t indexesReadBySuperIndex = 0;
 
     /// Whole chunks that no entry names.
     std::size_t UnnamedFrameChunks() const;
@@ -205,10 +208,21 @@ struct PlainAvi {
     std::uint64_t FirstUnnamedSoundChunk(std::uint64_t fileBytes) const;
 };
 
+/// How a reading takes a frame index whose header damage took, where the super index still names
+/// its place, its size and how many frames it holds, and its base and entries stand whole behind
+/// the header: the format allows both readings, and a reader may take either.
+enum class DamagedIndexHeader {
+    /// The index is lost, and its RIFF chunk's frames are those that its movie list holds.
+    Lost,
+    /// The index is read by its super index entry, its entries in their order.
+    ReadBySuperIndex,
+};
+
 /// Where the movie list's header is lost, `movieCode` says where its code stood, as a reading of the
 /// file implies it; otherwise the file's bytes say.
 PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind,
-                     std::optional<std::uint64_t> movieCode = std::nullopt);
+                     std::optional<std::uint64_t> movieCode = std::nullopt,
+                     DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost);
 
 /// The whole video chunks that give the frame at `frame`, as a reader gives its place: the DV chunk
 /// there, or the reference records that name that frame of the data file.

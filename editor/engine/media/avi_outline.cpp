@@ -329,20 +329,44 @@ std::optional<Chunk> ChunkBehindZeros(const CNoBufferingFile& file, std::uint64_
     return behind;
 }
 
+/// A RIFF chunk's header, its id whole or damaged: a RIFF chunk is known by its type too.
+bool IsRiffHeader(const Chunk& chunk) { return chunk.id == "RIFF" || IsListOfType(chunk, "AVIX"); }
+
+/// Whether a RIFF chunk's header starts from `from` on and before `until`: no movie list's chunks
+/// run over it.
+bool HoldsARiffHeader(const CNoBufferingFile& file, std::uint64_t from, std::uint64_t until) {
+    if (until <= from) return false;
+    Bytes block(until - from + kListHeaderBytes);
+    block.resize(file.ReadAt(from, block));
+    for (std::size_t i = 0; i + kListHeaderBytes <= block.size() && from + i < until; ++i) {
+        const ChunkId id(LoadLe<std::uint32_t>(&block[i]));
+        const ChunkId type(LoadLe<std::uint32_t>(&block[i + kChunkHeaderBytes]));
+        if ((id == "RIFF" && LooksLikeChunkId(type)) ||
+            (type == "AVIX" && !IsMovieChunkId(id) && id != "JUNK"))
+            return true;
+    }
+    return false;
+}
+
 /// Where the chunks of a movie list end, found by their headers: at the first that can't stand
-/// in a movie list. With `pastDamage`, a header whose size leads to no chunk ends them only where no
-/// stream's chunk or `idx1` follows it within a frame or two: its size, not the list, is damaged.
+/// in a movie list, or at a RIFF chunk's header. With `pastDamage`, a header whose size leads to no
+/// chunk ends them only where no stream's chunk or `idx1` follows it within a frame or two, and no
+/// RIFF chunk's header stands between: its size, not the list, is damaged.
 std::uint64_t EndOfMovieChunks(const CNoBufferingFile& file, std::uint64_t from, bool pastDamage = false) {
     const auto isNext = [](ChunkId id) { return IsMovieChunkId(id) || id == "idx1"; };
     std::uint64_t position = from;
+    // The body of the chunk whose size led to `position`: a damaged size may have led over a header.
+    std::uint64_t ledFrom = from;
     for (std::size_t walked = 0; walked < kMaxMovieChunks; ++walked) {
         std::optional<Chunk> chunk = ReadWholeChunk(file, position);
         if (!chunk && walked > 0) chunk = ChunkBehindZeros(file, position);
         if (!chunk && pastDamage && position != from) {
             chunk = FindFollowedChunk(file, position + kChunkHeaderBytes, file.GetLength(), position, isNext);
+            if (chunk && HoldsARiffHeader(file, ledFrom, chunk->position)) break;
             if (chunk && chunk->id == "idx1") return chunk->position;
         }
-        if (!chunk || chunk->id == "idx1" || chunk->id == "RIFF" || IsMovieList(file, *chunk)) break;
+        if (!chunk || chunk->id == "idx1" || IsRiffHeader(*chunk) || IsMovieList(file, *chunk)) break;
+        ledFrom = chunk->isList("rec ") ? chunk->firstChild() : chunk->body();
         position = chunk->isList("rec ") ? chunk->firstChild() : chunk->end();
     }
     return position;
@@ -881,9 +905,11 @@ private:
     }
 
     // A file cut short ends inside its movie list: its RIFF chunk claims more than the file holds.
+    // So does one that lost bytes inside the list, whose size then runs on to the file's end over
+    // the index behind it.
     Chunk WithItsChunks(Chunk movie) {
         const std::uint64_t claimedEnd = movie.body() + movie.size;
-        const bool isCut = claimedEnd > m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
+        const bool isCut = claimedEnd >= m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
         if (isCut) return UpToAnIdx1AtTheEnd(movie).value_or(movie);
         // A list ends where `idx1` starts, whatever the index's own size says.
         const bool isFollowed =
@@ -904,13 +930,15 @@ private:
                 return *upToRiff;
             }
             // A size that ends inside a stream's chunk that the file holds whole is short: the list
-            // holds that chunk, and the whole chunks behind it.
+            // holds that chunk, and the whole chunks behind it. A header among them whose size leads
+            // to no chunk is damaged as much as the list's size: the chunks go on behind it.
             const std::optional<Chunk> cutOff =
                 end > claimedEnd ? std::nullopt : ChunkAcross(claimedEnd, std::max(end, movie.firstChild()));
             if (end <= claimedEnd && !cutOff) return movie;
             m_outline.headersWereDamaged = true;
+            const std::uint64_t from = cutOff ? cutOff->position : movie.firstChild();
             movie.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(
-                std::max(end, EndOfMovieChunks(m_file, cutOff ? cutOff->position : end)) - movie.body(),
+                std::max(end, EndOfMovieChunks(m_file, from, /*pastDamage=*/true)) - movie.body(),
                 UINT32_MAX));
             return movie;
         }

@@ -154,6 +154,29 @@ protected:
             expect(!told.empty(), "refused without a word");
             return faults;
         }
+        faults = FaultsAgainst(subject, bytes, engine, plain, told, keepsIdentity);
+        // A frame index whose header damage took is read by the super index entry that names it, or
+        // lost and its RIFF chunk's frames taken from the movie list, in the list's order: the format
+        // allows both, and the reader is held to the one that it took.
+        if (faults.empty()) return faults;
+        PlainAvi bySuperIndex =
+            ReadPlainly(bytes, subject.kind, std::nullopt, DamagedIndexHeader::ReadBySuperIndex);
+        if (bySuperIndex.indexesReadBySuperIndex == 0) return faults;
+        bySuperIndex = ReadingByTheReadersBase(engine, subject, bytes, std::move(bySuperIndex),
+                                               DamagedIndexHeader::ReadBySuperIndex);
+        if (FaultsAgainst(subject, bytes, engine, bySuperIndex, told, keepsIdentity).empty()) return {};
+        return faults;
+    }
+
+    /// What the engine's reading of the damaged bytes breaks of the invariants, judged against the
+    /// plain reading `plain`, with what the user was told.
+    static std::vector<std::string> FaultsAgainst(const Subject& subject, const Bytes& bytes,
+                                                  CAVIThread& engine, const PlainAvi& plain,
+                                                  const std::vector<std::string>& told, bool keepsIdentity) {
+        std::vector<std::string> faults;
+        const auto expect = [&](bool holds, const std::string& what) {
+            if (!holds) faults.push_back(what);
+        };
         const int frames = engine.GetFrameCount();
         expect(static_cast<std::size_t>(frames) <= plain.MostFramesGiven(),
                Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
@@ -265,8 +288,9 @@ protected:
     /// entry names a whole chunk there, or the list's id stands in front of its lost size and type,
     /// or the chunks in front of the list end there, or bytes lost from the file moved it in front
     /// of their end.
-    static PlainAvi ReadingByTheReadersBase(const CAVIThread& engine, const Subject& subject,
-                                            const Bytes& bytes, PlainAvi plain) {
+    static PlainAvi ReadingByTheReadersBase(
+        const CAVIThread& engine, const Subject& subject, const Bytes& bytes, PlainAvi plain,
+        DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost) {
         const auto tellingOf = [](const PlainAvi& reading) {
             return std::ranges::find_if(
                 reading.frameEntries, [](const PlainEntry& entry) { return entry.named != Named::Dropped; });
@@ -287,7 +311,7 @@ protected:
             // A code that lost bytes moved before the file's start is no place that a plain
             // reading counts from.
             if (chunk < kListHeader || chunk >= bytes.size()) continue;
-            PlainAvi byTheReader = ReadPlainly(bytes, subject.kind, chunk - kCode);
+            PlainAvi byTheReader = ReadPlainly(bytes, subject.kind, chunk - kCode, damagedIndexHeader);
             const auto first = tellingOf(byTheReader);
             const bool isTheList = (first != byTheReader.frameEntries.end() && first->NamesAChunk()) ||
                                    AsText(bytes).substr(chunk - kListHeader, 4) == "LIST" ||
@@ -506,12 +530,20 @@ protected:
     /// entry after it, which a frame mended elsewhere may show as well. Where an entry beside the run
     /// may have named one of them, or the zeroed slots at the index's end may have stood for a chunk
     /// further up whose entry was deleted, which of them the run stood for is not known.
+    /// An entry whose size alone is damaged still names the chunk at its place, as (g) has it: a
+    /// reader that gives that chunk in the entry's place, out of the run's order where entries stand
+    /// out of order around it, reads the entry as the format stands. Such a chunk need only be read.
     static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
         for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
         const auto placeOf = [&](std::optional<std::size_t> entry) {
             return entry ? std::optional(plain.frameEntries[*entry].position) : std::nullopt;
+        };
+        const auto isNamedAtItsPlace = [&](std::uint64_t frame) {
+            return std::ranges::any_of(plain.frameEntries, [&](const PlainEntry& entry) {
+                return entry.named == Named::Nothing && entry.size != 0 && entry.position == frame;
+            });
         };
         for (const ZeroedRun& run : plain.zeroedRuns) {
             if (run.namedBeside > 0 || run.movedUpOver > 0) continue;
@@ -521,20 +553,26 @@ protected:
             std::vector<std::uint64_t> order;
             if (before) order.push_back(*before);
             std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
-                return std::ranges::find(run.copies, frame) == run.copies.end();
+                return std::ranges::find(run.copies, frame) == run.copies.end() && !isNamedAtItsPlace(frame);
             });
             if (after) order.push_back(*after);
             auto next = order.begin();
             for (std::size_t i = 0; i < read.size() && next != order.end(); ++i) {
                 if (read[i] == *next) ++next;
             }
-            if (next == order.end()) continue;
+            const auto unread = std::ranges::find_if(run.frames, [&](std::uint64_t frame) {
+                return isNamedAtItsPlace(frame) && std::ranges::find(read, frame) == read.end();
+            });
+            if (next == order.end() && unread == run.frames.end()) continue;
             const auto where = [](std::optional<std::uint64_t> place, const char* end) {
                 return place ? "the frame at " + Position(*place) : std::string(end);
             };
             // The first frame of the run that is not read in its place.
-            const bool isOfTheRun = std::ranges::find(run.frames, *next) != run.frames.end();
-            const std::uint64_t missing = isOfTheRun ? *next : run.frames.front();
+            const bool isOfTheRun =
+                next != order.end() && std::ranges::find(run.frames, *next) != run.frames.end();
+            const std::uint64_t missing = next == order.end() ? *unread
+                                          : isOfTheRun        ? *next
+                                                              : run.frames.front();
             faults.push_back(
                 Format("(h) the frame at %s, which zeroed entries stood for, is not read between %s "
                        "and %s",
@@ -974,7 +1012,8 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
 // on at the header, not where the size leads. Bytes written twice leave that end inside the list's
 // last frame, which an odd number of them moved to an odd place: the list still holds it whole. The
 // damaged frame keeps its place, and every other frame is the whole file's, so each later picture
-// still plays with its own sound.
+// still plays with its own sound. Lost over the next frame's header too, they leave that frame at
+// its entry's place, unreadable, not the chunk behind the loss, which is the frame after it.
 TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrames) {
     const Subject ours = DescribeOurCaptureInTwoRiffs();
     const Subject behind = DescribeOursBehind();
@@ -996,6 +1035,16 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
          23, 64'592, 12'288},
         {"NTSC, an odd number of bytes of the eleventh frame written twice, indexes behind each run", behind,
          10, 75'787, 2965, true},
+        // Lost from a frame's end on over the next frame's header, which leaves that frame's place
+        // unreadable and the chunk behind the loss, of the frame after, inside its bytes.
+        {"NTSC, 1,845 bytes from the first RIFF chunk's sixth frame over the next header", ours, 5, 119'000,
+         1'845},
+        {"NTSC, 1,845 bytes from the second RIFF chunk's second frame over the next header", ours, 25,
+         119'008, 1'845},
+        {"NTSC, 12,000 bytes from the second RIFF chunk's second frame into the next frame", ours, 25,
+         110'000, 12'000},
+        {"NTSC, 1,845 bytes from the eleventh frame over the next header, indexes behind each run", behind,
+         10, 119'001, 1'845},
     };
     for (const auto& [what, subject, frame, from, bytes, isWrittenTwice] : cases) {
         SCOPED_TRACE(what);
@@ -1019,9 +1068,15 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         EXPECT_EQ(damaged->engine.GetFrameCount(), std::ssize(wholeFrames));
         if (damaged->engine.GetFrameCount() != std::ssize(wholeFrames)) continue;
         EXPECT_EQ(damaged->engine.GetFramePosition(static_cast<int>(frame)), frameChunks[frame].position);
+        const bool tookTheNextHeader =
+            !isWrittenTwice && frameChunks[frame].position + from + bytes > frameChunks[frame + 1].position;
+        if (tookTheNextHeader) {
+            EXPECT_EQ(damaged->engine.GetFramePosition(static_cast<int>(frame + 1)),
+                      frameChunks[frame + 1].position);
+        }
         const Frames read = FramesOf(damaged->engine);
         for (std::size_t i = 0; i < read.size(); ++i) {
-            if (i == frame) continue;
+            if (i == frame || (tookTheNextHeader && i == frame + 1)) continue;
             EXPECT_TRUE(read[i] == wholeFrames[i]) << "frame " << i;
         }
         EXPECT_TRUE(SoundOf(damaged->engine) == wholeSound);
@@ -1090,6 +1145,13 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
          },
          5'287'936, 12288},
         {"PAL, entries of frames 2 and 34 swapped", pal, swapFar, 4'669'440, 32768},
+        // As many bytes lost as the index's chunk holds leave the list's size ending at the file's end.
+        {"two sounds, entries of frames 2 and 13 swapped, the list's size ending with the file", twoSounds,
+         [](Bytes& file, const Entries& entries) {
+             std::swap_ranges(file.begin() + entries[2], file.begin() + entries[2] + 16,
+                              file.begin() + entries[13]);
+         },
+         2'891'479, 2584},
         // Zeros over the entries of the last frames, behind the loss, leave those in front of it to
         // name their chunks, and what they say of a swap stands.
         {"PAL, entries of frames 1 and 15 swapped, zeros over the entries of frames 34 and 35", pal,
@@ -1148,6 +1210,33 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
     const auto lost = file.begin() + static_cast<std::ptrdiff_t>(FindCode(file, "movi") + 1848);
     file.erase(lost, lost + 1159);
     EXPECT_THAT(Judge(records, file, "reference-odd-loss"), testing::IsEmpty());
+}
+
+// A copy of a frame chunk put into the third RIFF chunk's movie list, no size grown, moves every later
+// RIFF chunk; with the fourth one's id damaged, the third movie list runs over its header, and its
+// standard index keeps the base of its old place: each entry names the chunk in front of its own.
+// Its frames are read where its RIFF chunk moved them, each once and in its place.
+TEST_F(DamageCampaign, AStandardIndexMovedWithItsRiffChunkWhoseIdIsDamagedNamesItsOwnFrames) {
+    const Subject subject = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours.avi"), Standard::Pal);
+    UseStandard(Standard::Pal);
+    std::vector<Piece> riffs;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(riffs),
+                         [](const Piece& piece) { return piece.id == "RIFF"; });
+    ASSERT_EQ(riffs.size(), 5u);
+    std::vector<Piece> thirdsFrames;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(thirdsFrames), [&](const Piece& piece) {
+        return piece.id == "00db" && riffs[2].position < piece.position && piece.position < riffs[3].position;
+    });
+    ASSERT_GE(thirdsFrames.size(), 4u);
+    Bytes file = subject.bytes;
+    const auto copied = file.begin() + static_cast<std::ptrdiff_t>(thirdsFrames[0].position);
+    const Bytes copy(
+        copied, copied + static_cast<std::ptrdiff_t>(thirdsFrames[1].position - thirdsFrames[0].position));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(thirdsFrames[3].position), copy.begin(),
+                copy.end());
+    file[riffs[3].position + copy.size() + 3] = 'D';
+    EXPECT_THAT(Judge(subject, file, "riff-moved"), testing::IsEmpty());
+    UseStandard(Standard::Ntsc);
 }
 
 // Our PAL capture keeps the sound of each RIFF chunk in one chunk. Bytes lost or written twice in
@@ -1377,6 +1466,58 @@ TEST_F(DamageBesideZeroedEntries, AFrameWhoseHeaderLostItsIdAndSizeIsOneOfTheFil
     const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
     EXPECT_EQ(plain.frameChunks, m_frames);
     EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-header-lost"), testing::IsEmpty());
+}
+
+// Zeros that begin inside a frame's entry leave it its id, and its place or not, and take the
+// entries behind it: it is the first of the run, and the frames that the run stood for follow its
+// own in the file's order, however the sound around entries swapped far apart would place them.
+// Where a writer's dropped frame elsewhere finds its chunk lost with its header, it holds the place
+// of none, and leaves the run its frame.
+TEST_F(DamageBesideZeroedEntries, TheFramesOfARunFollowTheEntryThatZerosBeganIn) {
+    const struct {
+        const char* what;
+        std::size_t zeroedFrom;
+        std::size_t bytesIntoTheEntry;
+        std::size_t zeroedTo;
+        /// An entry swapped with the one 29 frames behind it, before the zeros.
+        std::optional<std::size_t> swappedFarApart;
+        std::optional<std::size_t> droppedAndLost;
+    } cases[] = {
+        {"its size taken, entries swapped far apart behind it", 0, 12, 5, 1, std::nullopt},
+        {"its place and size taken, a dropped frame's header lost", 22, 6, 24, std::nullopt, 32},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        m_file = m_subject.bytes;
+        if (row.swappedFarApart) {
+            const std::size_t entry = *row.swappedFarApart;
+            std::swap_ranges(At(m_frameEntries[entry]), At(m_frameEntries[entry] + 16),
+                             At(m_frameEntries[entry + 29]));
+        }
+        std::fill(At(m_frameEntries[row.zeroedFrom] + row.bytesIntoTheEntry),
+                  At(m_frameEntries[row.zeroedTo]), 0);
+        if (row.droppedAndLost) {
+            const std::uint64_t frame = m_frames[*row.droppedAndLost];
+            StoreLe<std::uint32_t>(&m_file[m_frameEntries[*row.droppedAndLost] + 12], 0);
+            m_file.erase(At(frame - 4'000), At(frame + 36'960));
+        }
+        const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
+        ASSERT_FALSE(plain.zeroedRuns.empty());
+        EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-run-from-inside-an-entry"), testing::IsEmpty());
+    }
+}
+
+// Zeros that begin in a frame's size leave its entry the place of its chunk, and the entry of the
+// frame before it, swapped in from behind the run, names its chunk out of order: read as the format
+// stands, each entry gives the chunk at its place, the frame behind before the one in front. The run
+// stands for the frames behind both, which follow in the file's order.
+TEST_F(DamageBesideZeroedEntries, AnEntryWhoseSizeZerosTookGivesItsChunkWhereEntriesAreOutOfOrder) {
+    std::fill(At(m_frameEntries[17] + 13), At(m_frameEntries[33]), 0);
+    std::swap_ranges(At(m_frameEntries[16]), At(m_frameEntries[16] + 16), At(m_frameEntries[23]));
+    const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
+    ASSERT_EQ(plain.frameEntries[16].position, m_frames[17]);
+    ASSERT_EQ(plain.frameEntries[16].named, Named::Nothing);
+    EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-size-zeroed-beside-a-swap"), testing::IsEmpty());
 }
 
 // A frame entry of size 0 swapped with the next stands out of order at a whole chunk that no entry
@@ -3626,7 +3767,9 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
 // Random bytes over a standard index's header, from its size to its chunk id, leave its base and
 // entries whole, and the super index still names its place, its size and how many frames it holds:
 // a reader that takes it by them reads each frame at its entry's place, among them the frame whose
-// header zeros took.
+// header zeros took. The judge reads the file either way, the index lost and its frames the movie
+// list's, or the index read by its super index entry, and holds the reader to one of them whole; an
+// index whose entries zeros took with its header is lost in both.
 TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledIsReadByItsSuperIndexEntry) {
     const Subject subject = DescribeOursBehind();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
@@ -3642,6 +3785,24 @@ TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledIsReadByItsSuperIndexEntry
     std::vector<std::uint64_t> expected;
     for (const PlainEntry& entry : whole.frameEntries) expected.push_back(entry.chunk);
     EXPECT_THAT(PlacesReadOf(file, "garbled-index-header"), testing::ElementsAreArray(expected));
+    EXPECT_EQ(ReadPlainly(file, subject.kind).lostIndexes, 1);
+    const PlainAvi bySuperIndex =
+        ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::ReadBySuperIndex);
+    EXPECT_EQ(bySuperIndex.indexesReadBySuperIndex, 1U);
+    EXPECT_EQ(bySuperIndex.frameEntries.size(), whole.frameEntries.size());
+    EXPECT_THAT(Judge(subject, file, "garbled-index-header-judged"), testing::IsEmpty());
+
+    // Zeros over the header reach into the entries behind it, which then give no place. The first
+    // index's offsets count from the file's start, so that its base of 0 survives them.
+    const std::uint64_t first = FrameIndexesOf(subject)[0].position;
+    ASSERT_EQ(U32(subject.bytes, first + 20) | U32(subject.bytes, first + 24), 0U);
+    Bytes zeroed = subject.bytes;
+    std::fill(zeroed.begin() + static_cast<std::ptrdiff_t>(first + 8),
+              zeroed.begin() + static_cast<std::ptrdiff_t>(first + 56), std::uint8_t{0});
+    EXPECT_EQ(ReadPlainly(zeroed, subject.kind, std::nullopt, DamagedIndexHeader::ReadBySuperIndex)
+                  .indexesReadBySuperIndex,
+              0U);
+    EXPECT_THAT(Judge(subject, zeroed, "zeroed-index-header"), testing::IsEmpty());
 }
 
 // Bytes written twice over a frame's start, from the frame before, put its header and first bytes
@@ -3945,6 +4106,113 @@ TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsWrittenTwiceCostsNoFrameOfItsRiff
         file.insert(first + static_cast<std::ptrdiff_t>(bytes), twice.begin(), twice.end());
         EXPECT_THAT(Judge(subject, file, "ours-pal-index-header-twice"), testing::IsEmpty());
     }
+}
+
+// A copy of a frame put into a later RIFF chunk's movie list, its sizes not grown, moves the
+// standard indexes behind it from where the super index names them, and that list's size then ends
+// short, inside the copy: the RIFF chunk's frames are those that its movie list holds. The walk of
+// them goes on where the bytes show the next chunk: past a frame header whose size was halved, and
+// not over the next RIFF chunk, whose id damage made "PIFF", which holds frames of its own. Every
+// frame of the whole file is read, in its order.
+TEST_F(DamageCampaign, AWalkOfAShortMovieListGoesOnPastDamagedSizesAndStopsAtTheNextRiffChunk) {
+    const Subject behind = DescribeOursBehind();
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const char* what;
+        const Subject& subject;
+        /// The RIFF chunk, from 0, into whose movie list the copy goes, behind its first frame index
+        /// or in front of its third frame.
+        std::size_t riff;
+        bool behindTheFirstIndex;
+        bool halvesAFrameSizeBehindTheCopy;
+        bool damagesTheNextRiffId;
+    } cases[] = {
+        {"NTSC, behind the second RIFF chunk's first index, a frame's size halved", behind, 1, true, true,
+         false},
+        {"PAL, in the third RIFF chunk, the fourth RIFF chunk's id damaged", pal, 2, false, false, true},
+    };
+    for (const auto& [what, subject, riff, behindTheFirstIndex, halvesAFrameSize, damagesTheNextRiffId] :
+         cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        const std::vector<std::uint64_t> riffs = PlacesOf(subject, "RIFF");
+        ASSERT_LT(riff, riffs.size());
+        const std::uint64_t riffEnd = riff + 1 < riffs.size() ? riffs[riff + 1] : subject.bytes.size();
+        const auto inRiff = [&](const Piece& piece) {
+            return piece.position > riffs[riff] && piece.position < riffEnd;
+        };
+        std::vector<Piece> frames;
+        std::optional<Piece> movie;
+        std::optional<Piece> index;
+        for (const Piece& piece : subject.pieces) {
+            if (!inRiff(piece)) continue;
+            if (piece.id == "LIST" && piece.type == "movi") movie = piece;
+            if (piece.id.starts_with("ix00") && !index) index = piece;
+            if (piece.id == "00db") frames.push_back(piece);
+        }
+        ASSERT_TRUE(movie && index);
+        ASSERT_GE(frames.size(), 4U);
+        const std::uint64_t at = behindTheFirstIndex ? index->end() : frames[2].position;
+        Bytes file = subject.bytes;
+        if (damagesTheNextRiffId) file[riffEnd] = 'P';
+        // The first frame chunk behind the place, behind a chunk of sound where one follows it.
+        const auto halved =
+            std::ranges::find_if(frames, [&](const Piece& frame) { return frame.position > at; });
+        ASSERT_NE(halved, frames.end());
+        if (halvesAFrameSize) StoreLe<std::uint32_t>(&file[halved->position + 4], halved->size / 2);
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[0].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[0].end()));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), copy.begin(), copy.end());
+        // The list's size ends inside the copy.
+        StoreLe<std::uint32_t>(&file[movie->position + 4],
+                               static_cast<std::uint32_t>(at + 100 - (movie->position + 8)));
+
+        const auto [wholeFrames, wholeSound] = FramesAndSoundOf(subject.bytes, "whole");
+        const auto damaged = OpenDamaged(file, "short-list-past-damage");
+        ASSERT_TRUE(damaged);
+        const Frames read = FramesOf(damaged->engine);
+        // The copy may be read as a frame at its place: no more.
+        EXPECT_LE(read.size(), wholeFrames.size() + 1);
+        std::size_t found = 0;
+        for (const Bytes& frame : read) {
+            if (found < wholeFrames.size() && frame == wholeFrames[found]) ++found;
+        }
+        EXPECT_EQ(found, wholeFrames.size()) << "of " << read.size() << " frames read";
+        EXPECT_THAT(Judge(subject, file, "short-list-past-damage-judged"), testing::IsEmpty());
+    }
+
+    // The first list's size halved, and its last frame's size grown over the index behind it and
+    // the next RIFF chunk's header: the walk past that size goes on in no other RIFF chunk's list,
+    // whose frames are the movie list's where a filler put in front of its index, the sizes grown,
+    // moved that index from where the super index names it.
+    UseStandard(Standard::Pal);
+    const std::vector<std::uint64_t> riffs = PlacesOf(pal, "RIFF");
+    ASSERT_GE(riffs.size(), 2U);
+    const auto movie =
+        std::ranges::find_if(pal.pieces, [](const Piece& piece) { return piece.type == "movi"; });
+    const auto last = std::ranges::find_if(pal.pieces | std::views::reverse, [&](const Piece& piece) {
+        return piece.id == "00db" && piece.position < riffs[1];
+    });
+    ASSERT_TRUE(movie != pal.pieces.end() && last != pal.pieces.rend());
+    Bytes file = pal.bytes;
+    StoreLe<std::uint32_t>(&file[movie->position + 4], movie->size / 2);
+    StoreLe<std::uint32_t>(&file[last->position + 4], last->size + 4096);
+    ASSERT_GT(last->position + 8 + last->size + 4096, riffs[1] + 12);
+    ASSERT_GE(riffs.size(), 3U);
+    const auto secondIndex = std::ranges::find_if(pal.pieces, [&](const Piece& piece) {
+        return piece.id == "ix00" && piece.position > riffs[1] && piece.position < riffs[2];
+    });
+    ASSERT_NE(secondIndex, pal.pieces.end());
+    Bytes filler(1132);
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(secondIndex->position), filler.begin(),
+                filler.end());
+    for (const std::uint64_t size : {riffs[1] + 4, riffs[1] + 16})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
+    EXPECT_THAT(Judge(pal, file, "grown-over-the-next-riff"), testing::IsEmpty());
+    UseStandard(Standard::Ntsc);
 }
 
 }  // namespace
