@@ -451,8 +451,13 @@ private:
     /// that the pictures behind it keep theirs.
     void CountUnreadFramesBetweenChunks(std::optional<std::uint64_t> movie) {
         if (!movie) return;
+        // A zero-sized entry is a dropped frame only where its place holds a frame chunk's header, as
+        // a writer gives it. One that names no such place, its zeros running on into the zeroed
+        // entries behind it, is one of them whose id the zeros did not reach: it stood for a frame
+        // of the stretch as much as they did.
         std::size_t zeroed = m_zeroedAtEnd;
-        for (const PlainEntry& entry : m_avi.frameEntries) zeroed += entry.zeroedBefore;
+        for (const PlainEntry& entry : m_avi.frameEntries)
+            zeroed += entry.zeroedBefore + (entry.namesNoPlace && entry.lostToZeros);
         const std::size_t unnamed = m_avi.UnnamedFrameChunks();
         if (zeroed <= unnamed) return;
         const bool holdsRecords = m_kind.dataFileBytes.has_value();
@@ -1392,14 +1397,15 @@ private:
             const bool zerosFromAfter = i + 1 < count && m_file.IsZero(at + 4, kIdx1EntryBytes);
             if (!IsFrameCode(code) && IsIdThatZerosTook(code, frameCode, zerosFromBefore, zerosFromAfter))
                 ++zeroed;
+            const bool isLostToZeros = size == 0 && i + 1 < count && m_file.IsZero(at + 12, 8);
             if (forFrames && IsFrameCode(code)) {
                 m_avi.frameEntries.push_back(FrameEntry(chunk, size));
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
+                m_avi.frameEntries.back().lostToZeros = isLostToZeros;
             }
             if (IsSoundCode(code)) {
                 m_avi.soundEntries.push_back(SoundEntry(chunk, size));
-                m_avi.soundEntries.back().lostToZeros =
-                    size == 0 && i + 1 < count && m_file.IsZero(at + 12, 8);
+                m_avi.soundEntries.back().lostToZeros = isLostToZeros;
             }
             const bool namesNothing = !IsStreamCode(code) || (size != 0 && !NamesAWholeChunk(at, base));
             if (!IsFrameCode(code) && !IsSoundCode(code) && namesNothing) ++m_avi.otherEntriesNamingNothing;

@@ -3337,6 +3337,59 @@ TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
     EXPECT_FALSE(damaged->ui.Messages().empty());
 }
 
+// Zeros over the index from the place of record 11's entry to the end of record 17's, and random
+// bytes over records 15 and 16, headers and all: the entry that kept its id, zero-sized at no
+// place, is no writer's dropped frame but one of the run, which stands for records 11 to 17. The
+// unread bytes hold two of them exactly, and each keeps its place; no frame more is let by.
+TEST_F(DamageCampaign, AnEntryWhosePlaceZerosTookStandsForARecordOfTheRunBesideUnreadOnes) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<Piece> records = ChunksOf(subject, "00db");
+    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    ASSERT_EQ(slots.size(), kReferenceFrames);
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::fill(at(slots[11] + 8), at(slots[17] + 16), std::uint8_t{0});
+    std::mt19937 random(85217);
+    std::generate(at(records[15].position), at(records[17].position),
+                  [&] { return static_cast<std::uint8_t>(random()); });
+
+    // A reader that gives a frame more fails (b); one that drops the place of either unread
+    // record fails (i).
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+    ASSERT_EQ(plain.unreadRecordStretches.size(), 1u);
+    EXPECT_EQ(plain.unreadRecordStretches.front().records, 2u);
+    EXPECT_THAT(Judge(subject, file, "reference-entry-zeroed-from-its-place"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-entry-zeroed-from-its-place-read");
+}
+
+// Zeros over the entries of records 4 to 21, a filler put in front of record 30 with the lists grown
+// so that the entries behind it name nothing, and record 36's id damaged: the records behind the
+// filler are known by the walk alone, record 36 by the record that it holds whole. Taken for a chunk
+// of no stream, it would leave the zeroed run a record short.
+TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedIsKnownByTheRecordItHolds) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<Piece> records = ChunksOf(subject, "00db");
+    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    ASSERT_EQ(slots.size(), kReferenceFrames);
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::fill(at(slots[4]), at(slots[21] + 4), std::uint8_t{0});
+    file[records[36].position + 1] = ' ';
+    Bytes filler(2090, std::uint8_t{0});
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+    const std::size_t movi = FindCode(file, "movi");
+    for (const std::size_t size : {std::size_t{4}, movi - 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
+    file.insert(at(records[30].position), filler.begin(), filler.end());
+
+    EXPECT_THAT(Judge(subject, file, "reference-damaged-id-behind-a-filler"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-damaged-id-behind-a-filler-read");
+}
+
 // Two sound entries swapped, the second of them then cut to its size's low byte, with zeros over the
 // entries behind it or without: a reader that mends the index may take the sound back to the file's
 // order, which keeps each picture with its sound and reads the stream no worse than the entries'
