@@ -325,6 +325,17 @@ private:
         return std::nullopt;
     }
 
+    /// Whether the zero-sized sound entry of `idx1` at `at`, which names `chunk`, lost its size to
+    /// damage. A writer gives an empty sound chunk an entry of size 0 at its header; zeros that run
+    /// on from the size into the next entry's id took it, and so did damage wherever the place holds
+    /// no empty sound chunk, such as zeros over the place with the size, behind which another entry
+    /// was swapped in.
+    bool LostItsSize(std::uint64_t at, std::uint64_t chunk, bool hasNext) const {
+        if (hasNext && m_file.IsZero(at + 12, 8)) return true;
+        return !m_file.Holds(chunk, kChunkHeader) || !IsSoundCode(m_file.Code(chunk)) ||
+               m_file.U32(chunk + 4) != 0;
+    }
+
     PlainEntry SoundEntry(std::uint64_t chunk, std::uint32_t size) const {
         PlainEntry entry{.position = chunk, .chunk = chunk, .size = size};
         if (size == 0) {
@@ -1352,8 +1363,7 @@ private:
             }
             if (IsSoundCode(code)) {
                 m_avi.soundEntries.push_back(SoundEntry(chunk, size));
-                m_avi.soundEntries.back().lostToZeros =
-                    size == 0 && i + 1 < count && m_file.IsZero(at + 12, 8);
+                m_avi.soundEntries.back().lostItsSize = size == 0 && LostItsSize(at, chunk, i + 1 < count);
             }
             const bool namesNothing = !IsStreamCode(code) || (size != 0 && !NamesAWholeChunk(at, base));
             if (!IsFrameCode(code) && !IsSoundCode(code) && namesNothing) ++m_avi.otherEntriesNamingNothing;
@@ -1586,9 +1596,9 @@ PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file) {
     const std::uint64_t unnamed = plain.FirstUnnamedSoundChunk(file.size());
     sound.isWhole = unnamed == file.size();
     for (const PlainEntry& entry : plain.soundEntries) {
-        // The sound is known no further than an entry that zeros took where a chunk that no entry
-        // names may be the one that it named: entries behind it are read after that chunk.
-        if (entry.lostToZeros && unnamed != file.size()) {
+        // The sound is known no further than an entry whose size damage took where a chunk that no
+        // entry names may be the one that it named: entries behind it are read after that chunk.
+        if (entry.lostItsSize && unnamed != file.size()) {
             sound.isWhole = false;
             break;
         }
