@@ -674,6 +674,15 @@ protected:
         return behind;
     }
 
+    /// Our NTSC capture of 40 frames in two RIFF chunks.
+    Subject DescribeOurs() {
+        UseStandard(Standard::Ntsc);
+        return Describe(
+            "ours",
+            WriteAvi("ours.avi", MakeFrames({.frames = 40, .sound = kStereoSound}), {.riffLimit = 3'000'000}),
+            Standard::Ntsc);
+    }
+
     /// Our NTSC capture of 40 frames in two RIFF chunks, each frame index split in parts behind
     /// the run that it names.
     Subject DescribeOursBehind() {
@@ -2745,6 +2754,30 @@ TEST_F(DamageCampaign, AFrameIndexEndsWhereTheSuperIndexNamesTheSoundIndexBehind
     std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(soundIndex->position), kZeroed, 0);
     StoreLe<std::uint32_t>(&file[frameIndex->position + 12], 0xFFFF'FFF0);
     EXPECT_THAT(Judge(subject, file, "ours-pal-counted-over"), testing::IsEmpty());
+}
+
+// Zeros over the pictures' super index entries leave the frames to idx1 and the movie lists, but
+// the sound's super index still names its standard indexes, which name each sound chunk at its
+// place and size: a chunk whose id is damaged is still the sound's, and no later sample moves.
+// Our capture holds its sound in few large chunks, so that one id costs a good part of the sound.
+TEST_F(DamageCampaign, ASoundChunkWhoseIdIsDamagedIsHeardByTheSoundsIndexBesideALostFrameIndex) {
+    for (const Subject& subject : {DescribeOurs(), DescribeOursBehind()}) {
+        SCOPED_TRACE(subject.name);
+        Bytes file = subject.bytes;
+        const std::uint64_t superIndex = FindCode(file, "indx");
+        const std::uint64_t entries = superIndex + 8 + 24;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(entries),
+                  file.begin() + static_cast<std::ptrdiff_t>(superIndex + 8 + U32(file, superIndex + 4)),
+                  std::uint8_t{0});
+        const PlainAvi plain = ReadPlainly(subject.bytes, subject.kind);
+        ASSERT_GE(plain.soundEntries.size(), 2u);
+        for (const std::size_t damaged : {std::size_t{0}, plain.soundEntries.size() - 1}) {
+            SCOPED_TRACE(damaged);
+            Bytes damagedFile = file;
+            damagedFile[plain.soundEntries[damaged].chunk] = '1';
+            EXPECT_THAT(Judge(subject, damagedFile, "ours-sound-id"), testing::IsEmpty());
+        }
+    }
 }
 
 // Random bytes over the header of the second RIFF chunk's first frame index, its size among them
