@@ -1595,10 +1595,14 @@ PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file) {
     PlainSound sound;
     const std::uint64_t unnamed = plain.FirstUnnamedSoundChunk(file.size());
     sound.isWhole = unnamed == file.size();
+    std::set<std::uint64_t> heard;
     for (const PlainEntry& entry : plain.soundEntries) {
         // The sound is known no further than an entry whose size damage took where a chunk that no
-        // entry names may be the one that it named: entries behind it are read after that chunk.
-        if (entry.lostItsSize && unnamed != file.size()) {
+        // entry names may be the one that it named: entries behind it are read after that chunk. So
+        // it is with an entry that names a chunk heard before: a writer gives each stretch of sound
+        // once, so that entry is a copy of another, which a reader may mend with such a chunk.
+        const bool isHeardAgain = entry.NamesAChunk() && !heard.insert(entry.chunk).second;
+        if ((entry.lostItsSize || isHeardAgain) && unnamed != file.size()) {
             sound.isWhole = false;
             break;
         }

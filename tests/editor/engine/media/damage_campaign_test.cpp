@@ -2756,6 +2756,32 @@ TEST_F(DamageCampaign, AFrameIndexEndsWhereTheSuperIndexNamesTheSoundIndexBehind
     EXPECT_THAT(Judge(subject, file, "ours-pal-counted-over"), testing::IsEmpty());
 }
 
+// A stretch of idx1 written again behind itself, the rest pushed out past its end, names chunks
+// heard before, and an entry swapped far away keeps its chunk out of order. A writer gives each
+// stretch of sound once, so an entry that names a chunk heard before is a copy, which a reader may
+// mend with a chunk that no entry names: the stream's sound is known up to it, and every sample
+// before it is still asked for, the swapped chunks in the entries' order.
+TEST_F(DamageCampaign, ASoundEntryThatNamesAChunkHeardBeforeEndsTheSoundThatIsKnown) {
+    const Subject subject = DescribePalClip();
+    Bytes file = subject.bytes;
+    const std::size_t entries = FindCode(file, "idx1") + 8;
+    const auto at = [&](std::size_t entry) {
+        return file.begin() + static_cast<std::ptrdiff_t>(entries + 16 * entry);
+    };
+    ASSERT_EQ(AsText(file).substr(entries + 16 * 13, 4), "01wb");
+    ASSERT_EQ(AsText(file).substr(entries + 16 * 27, 4), "01wb");
+    std::swap_ranges(at(13), at(14), at(27));
+    const Bytes stretch(at(39) + 2, at(58) + 2);
+    file.insert(at(58) + 2, stretch.begin(), stretch.end());
+    EXPECT_THAT(Judge(subject, file, "pal-index-written-twice"), testing::IsEmpty());
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    const PlainSound known = StreamSoundOf(plain, file);
+    EXPECT_FALSE(known.isWhole);
+    // Each PAL chunk holds 1,920 samples; the first heard again is the 30th entry's.
+    EXPECT_EQ(known.samples.size(), 2u * 1920 * 29);
+}
+
 // Zeros over the pictures' super index entries leave the frames to idx1 and the movie lists, but
 // the sound's super index still names its standard indexes, which name each sound chunk at its
 // place and size: a chunk whose id is damaged is still the sound's, and no later sample moves.
