@@ -326,6 +326,17 @@ private:
         return std::nullopt;
     }
 
+    /// Whether the zero-sized sound entry of `idx1` at `at`, which names `chunk`, lost its size to
+    /// damage. A writer gives an empty sound chunk an entry of size 0 at its header; zeros that run
+    /// on from the size into the next entry's id took it, and so did damage wherever the place holds
+    /// no empty sound chunk, such as zeros over the place with the size, behind which another entry
+    /// was swapped in.
+    bool LostItsSize(std::uint64_t at, std::uint64_t chunk, bool hasNext) const {
+        if (hasNext && m_file.IsZero(at + 12, 8)) return true;
+        return !m_file.Holds(chunk, kChunkHeader) || !IsSoundCode(m_file.Code(chunk)) ||
+               m_file.U32(chunk + 4) != 0;
+    }
+
     PlainEntry SoundEntry(std::uint64_t chunk, std::uint32_t size) const {
         PlainEntry entry{.position = chunk, .chunk = chunk, .size = size};
         if (size == 0) {
@@ -1405,7 +1416,7 @@ private:
             }
             if (IsSoundCode(code)) {
                 m_avi.soundEntries.push_back(SoundEntry(chunk, size));
-                m_avi.soundEntries.back().lostToZeros = isLostToZeros;
+                m_avi.soundEntries.back().lostItsSize = size == 0 && LostItsSize(at, chunk, i + 1 < count);
             }
             const bool namesNothing = !IsStreamCode(code) || (size != 0 && !NamesAWholeChunk(at, base));
             if (!IsFrameCode(code) && !IsSoundCode(code) && namesNothing) ++m_avi.otherEntriesNamingNothing;
@@ -1639,10 +1650,14 @@ PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file) {
     PlainSound sound;
     const std::uint64_t unnamed = plain.FirstUnnamedSoundChunk(file.size());
     sound.isWhole = unnamed == file.size();
+    std::set<std::uint64_t> heard;
     for (const PlainEntry& entry : plain.soundEntries) {
-        // The sound is known no further than an entry that zeros took where a chunk that no entry
-        // names may be the one that it named: entries behind it are read after that chunk.
-        if (entry.lostToZeros && unnamed != file.size()) {
+        // The sound is known no further than an entry whose size damage took where a chunk that no
+        // entry names may be the one that it named: entries behind it are read after that chunk. So
+        // it is with an entry that names a chunk heard before: a writer gives each stretch of sound
+        // once, so that entry is a copy of another, which a reader may mend with such a chunk.
+        const bool isHeardAgain = entry.NamesAChunk() && !heard.insert(entry.chunk).second;
+        if ((entry.lostItsSize || isHeardAgain) && unnamed != file.size()) {
             sound.isWhole = false;
             break;
         }

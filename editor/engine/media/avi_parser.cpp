@@ -1734,6 +1734,31 @@ void TakeIdx1(Idx1 index, AviContents& contents, IndexedTo& checkedTo) {
     checkedTo = {index.framesCheckedTo, index.soundCheckedTo, index.framesCutOff};
 }
 
+// The sound's super index stands apart from the pictures': where the pictures' is lost and idx1,
+// which indexes the first RIFF chunk alone, gives the frames, the sound's standard indexes still give
+// its chunks in every RIFF chunk, at the places and sizes that they name, as the format reads them.
+// A walk would lose a chunk whose id is damaged, and every later sample would play early.
+void TakeTheSoundsOwnIndexes(const CNoBufferingFile& file, std::span<const Chunk> movieLists,
+                             const Chunk& superIndex, const MovieStreams& streams,
+                             std::span<const Chunk> videoIndexes, AviContents& contents,
+                             IndexedTo& checkedTo) {
+    // The file is told as damaged already, since the pictures' super index was lost.
+    bool wasSoundDamaged = false;
+    auto listed = ListStandardIndexes(file, superIndex, movieLists, wasSoundDamaged);
+    if (!listed || !listed->namesAPlace) return;
+    IndexedStreams index{.streams = streams};
+    std::vector<StandardIndex> sound;
+    ReadOpenDmlIndexes(file, std::move(*listed), movieLists, videoIndexes, sound, index.sound,
+                       wasSoundDamaged);
+    if (index.sound.empty()) return;
+    bool wasAListShort = false;
+    CheckedChunks checked = CheckOpenDmlIndexes(file, movieLists, index, {}, sound, wasAListShort);
+    if (checked.sound.empty()) return;
+    contents.audioChunks = std::move(checked.sound);
+    checkedTo.sound = checked.soundCheckedTo;
+    contents.headersWereDamaged |= wasAListShort;
+}
+
 bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
                  const FrameSizes& frameSizes, AviContents& contents, IndexedTo& checkedTo) {
     if (!contents.isOpenDml) {
@@ -1768,6 +1793,12 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
             (!listsOwn || !NamesAFrameThatIdx1Lost(file, *listsOwn, outline.movieLists, idx1->frames))) {
             TakeIdx1(std::move(*idx1), contents, checkedTo);
             contents.indexWasDamaged = true;
+            if (hasSoundIndex) {
+                TakeTheSoundsOwnIndexes(
+                    file, outline.movieLists, *headers.audio->superIndex, index.streams,
+                    listsOwn ? std::span<const Chunk>(listsOwn->chunks) : std::span<const Chunk>(), contents,
+                    checkedTo);
+            }
             return true;
         }
         if (listsOwn && listsOwn->namesAPlace) videoIndexes = std::move(listsOwn);

@@ -712,6 +712,15 @@ protected:
         return behind;
     }
 
+    /// Our NTSC capture of 40 frames in two RIFF chunks.
+    Subject DescribeOurs() {
+        UseStandard(Standard::Ntsc);
+        return Describe(
+            "ours",
+            WriteAvi("ours.avi", MakeFrames({.frames = 40, .sound = kStereoSound}), {.riffLimit = 3'000'000}),
+            Standard::Ntsc);
+    }
+
     /// Our NTSC capture of 40 frames in two RIFF chunks, each frame index split in parts behind
     /// the run that it names.
     Subject DescribeOursBehind() {
@@ -2886,6 +2895,56 @@ TEST_F(DamageCampaign, AFrameIndexEndsWhereTheSuperIndexNamesTheSoundIndexBehind
     std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(soundIndex->position), kZeroed, 0);
     StoreLe<std::uint32_t>(&file[frameIndex->position + 12], 0xFFFF'FFF0);
     EXPECT_THAT(Judge(subject, file, "ours-pal-counted-over"), testing::IsEmpty());
+}
+
+// A stretch of idx1 written again behind itself, the rest pushed out past its end, names chunks
+// heard before, and an entry swapped far away keeps its chunk out of order. A writer gives each
+// stretch of sound once, so an entry that names a chunk heard before is a copy, which a reader may
+// mend with a chunk that no entry names: the stream's sound is known up to it, and every sample
+// before it is still asked for, the swapped chunks in the entries' order.
+TEST_F(DamageCampaign, ASoundEntryThatNamesAChunkHeardBeforeEndsTheSoundThatIsKnown) {
+    const Subject subject = DescribePalClip();
+    Bytes file = subject.bytes;
+    const std::size_t entries = FindCode(file, "idx1") + 8;
+    const auto at = [&](std::size_t entry) {
+        return file.begin() + static_cast<std::ptrdiff_t>(entries + 16 * entry);
+    };
+    ASSERT_EQ(AsText(file).substr(entries + 16 * 13, 4), "01wb");
+    ASSERT_EQ(AsText(file).substr(entries + 16 * 27, 4), "01wb");
+    std::swap_ranges(at(13), at(14), at(27));
+    const Bytes stretch(at(39) + 2, at(58) + 2);
+    file.insert(at(58) + 2, stretch.begin(), stretch.end());
+    EXPECT_THAT(Judge(subject, file, "pal-index-written-twice"), testing::IsEmpty());
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    const PlainSound known = StreamSoundOf(plain, file);
+    EXPECT_FALSE(known.isWhole);
+    // Each PAL chunk holds 1,920 samples; the first heard again is the 30th entry's.
+    EXPECT_EQ(known.samples.size(), 2u * 1920 * 29);
+}
+
+// Zeros over the pictures' super index entries leave the frames to idx1 and the movie lists, but
+// the sound's super index still names its standard indexes, which name each sound chunk at its
+// place and size: a chunk whose id is damaged is still the sound's, and no later sample moves.
+// Our capture holds its sound in few large chunks, so that one id costs a good part of the sound.
+TEST_F(DamageCampaign, ASoundChunkWhoseIdIsDamagedIsHeardByTheSoundsIndexBesideALostFrameIndex) {
+    for (const Subject& subject : {DescribeOurs(), DescribeOursBehind()}) {
+        SCOPED_TRACE(subject.name);
+        Bytes file = subject.bytes;
+        const std::uint64_t superIndex = FindCode(file, "indx");
+        const std::uint64_t entries = superIndex + 8 + 24;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(entries),
+                  file.begin() + static_cast<std::ptrdiff_t>(superIndex + 8 + U32(file, superIndex + 4)),
+                  std::uint8_t{0});
+        const PlainAvi plain = ReadPlainly(subject.bytes, subject.kind);
+        ASSERT_GE(plain.soundEntries.size(), 2u);
+        for (const std::size_t damaged : {std::size_t{0}, plain.soundEntries.size() - 1}) {
+            SCOPED_TRACE(damaged);
+            Bytes damagedFile = file;
+            damagedFile[plain.soundEntries[damaged].chunk] = '1';
+            EXPECT_THAT(Judge(subject, damagedFile, "ours-sound-id"), testing::IsEmpty());
+        }
+    }
 }
 
 // Random bytes over the header of the second RIFF chunk's first frame index, its size among them
