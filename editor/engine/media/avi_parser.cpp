@@ -988,6 +988,13 @@ FrameBeside BesideInTheIndex(std::span<const NamedChunk> entries, std::size_t en
 std::optional<IndexEntry> PointPastACopyWrittenIn(const CNoBufferingFile& file, std::span<NamedChunk> own,
                                                   std::span<const NamedChunk> all, std::uint64_t namedAt,
                                                   std::uint64_t distance) {
+    // Only an index whose entries stand as a writer left them, each naming the next chunk, shows a
+    // copy by its move alone: where entries were copied or swapped, they tell nothing of where the
+    // bytes went in.
+    const auto isInOrder = [](const NamedChunk& entry, const NamedChunk& next) {
+        return entry.chunk.position < next.chunk.position;
+    };
+    if (std::adjacent_find(own.begin(), own.end(), std::not_fn(isInOrder)) != own.end()) return std::nullopt;
     std::unordered_multimap<std::size_t, std::size_t> byStart;
     const auto startsOf = [&](std::size_t other) {
         const auto hash = all[other].chunk.size != 0 ? StartHash(file, all[other].chunk) : std::nullopt;

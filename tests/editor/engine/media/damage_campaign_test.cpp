@@ -3954,6 +3954,19 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
             EXPECT_THAT(PlacesReadOf(file, "copy-moved-an-index"), testing::ElementsAreArray(expected));
         }
     }
+    // Where an entry of that index was copied over the next too, its entries no longer name each
+    // next chunk, and the move shows nothing of where the copy went in: the index stands as it is.
+    UseStandard(Standard::Ntsc);
+    const Piece firstIndex = FrameIndexesOf(ntsc).front();
+    const std::vector<Piece> frames = ChunksOf(ntsc, "00db");
+    Bytes file = ntsc.bytes;
+    const auto entry = [&](std::size_t i) { return firstIndex.position + 32 + 8 * i; };
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(entry(7)), 8,
+                file.begin() + static_cast<std::ptrdiff_t>(entry(8)));
+    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[37].position),
+                     file.begin() + static_cast<std::ptrdiff_t>(frames[37].end()));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[4].position), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(ntsc, file, "copy-moved-a-damaged-index"), testing::IsEmpty());
 }
 
 }  // namespace
