@@ -701,10 +701,11 @@ public:
     /// `soundPlaces`: of the frames, where the chunks of the sound read lie, in the file's order.
     /// `lostInFront`: how far in front of the first list's start the places that the entries name
     /// begin, where bytes lost from the file moved the code that they count from.
+    /// `writtenIn`: chunks known to be copies written into the lists, which hold no frame.
     StreamCheck(const CNoBufferingFile& file, std::span<const NamedChunk> entries, bool isFrames,
                 std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists, std::uint64_t roomEnd,
                 std::size_t zeroedBehind, std::vector<std::uint64_t> soundPlaces = {},
-                std::uint64_t lostInFront = 0)
+                std::uint64_t lostInFront = 0, std::span<const IndexEntry> writtenIn = {})
         : m_file(file),
           m_entries(entries.begin(), entries.end()),
           m_isFrames(isFrames),
@@ -723,7 +724,13 @@ public:
         }
         NameChunksOfLostSizes();
         MendSizesLostWithTheirHeaders();
-        const std::vector<std::size_t> copies = CopiesOfAStretchWrittenTwice();
+        std::vector<std::size_t> copies = CopiesOfAStretchWrittenTwice();
+        for (const IndexEntry& copy : writtenIn) {
+            const std::size_t chunk = held.At(copy);
+            if (chunk != kNone && !held.IsNamed(chunk) && std::ranges::count(copies, chunk) == 0)
+                copies.push_back(chunk);
+        }
+        m_wasMended |= !writtenIn.empty();
         held.FindUnnamed();
         for (const std::size_t copy : copies) held.Take(copy);
         // The list holds its chunks that the walk found, and those that entries name in bytes that it
@@ -3558,10 +3565,10 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     }
     HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
                       isSoundWhole);
-    checked.frames =
-        StreamCheck(file, index.frames, true, zeroed, frames, span, roomEnd(&IndexedList::frames),
-                    ZeroedBehind(index), std::move(soundPlaces), lists.front().lostInFront)
-            .Chunks(checked.wasMended);
+    checked.frames = StreamCheck(file, index.frames, true, zeroed, frames, span,
+                                 roomEnd(&IndexedList::frames), ZeroedBehind(index), std::move(soundPlaces),
+                                 lists.front().lostInFront, index.framesWrittenIn)
+                         .Chunks(checked.wasMended);
     checked.framesWithoutAChunk = FramesWithoutAChunk(listed, checked.frames);
     return checked;
 }

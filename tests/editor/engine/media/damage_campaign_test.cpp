@@ -4278,5 +4278,76 @@ TEST_F(DamageCampaign, AWalkOfAShortMovieListGoesOnPastDamagedSizesAndStopsAtThe
     UseStandard(Standard::Ntsc);
 }
 
+// A copy of a frame written into a movie list at another frame's place, its sizes grown or left as
+// they were, moves the standard index behind it by the copy's length from where the super index
+// names it. Where the frames are of one size with no sound between, each entry from that place on
+// still names a whole frame, the one in front of its own: only the index's move shows the copy. A
+// reader gives the file's own frames, each in its place, and no copy, whether its original stands
+// in front of it or in a later RIFF chunk.
+TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
+    const Frames ntscFrames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const Subject ntsc =
+        Describe("ours", WriteAvi("ours.avi", ntscFrames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const char* name;
+        const Subject& subject;
+        std::size_t copied;
+        std::size_t place;
+    } cases[] = {
+        {"NTSC, frame 11 copied to frame 21's place", ntsc, 11, 21},
+        {"NTSC, frame 2 copied to the first RIFF chunk's last frame's place", ntsc, 2, 23},
+        {"NTSC, the second RIFF chunk's frame 30 copied to frame 34's place", ntsc, 30, 34},
+        {"PAL, a later RIFF chunk's frame 21 copied to frame 12's place", pal, 21, 12},
+    };
+    for (const auto& [name, subject, copied, place] : cases) {
+        UseStandard(&subject == &pal ? Standard::Pal : Standard::Ntsc);
+        const std::vector<Piece> frames = ChunksOf(subject, "00db");
+        ASSERT_GT(frames.size(), std::max(copied, place));
+        const auto movie = std::ranges::find_if(subject.pieces, [&](const Piece& piece) {
+            return piece.type == "movi" && piece.position < frames[place].position &&
+                   frames[place].position < piece.end();
+        });
+        const auto riff = std::ranges::find_if(subject.pieces, [&](const Piece& piece) {
+            return piece.id == "RIFF" && piece.position < frames[place].position &&
+                   frames[place].position < piece.end();
+        });
+        ASSERT_NE(movie, subject.pieces.end());
+        ASSERT_NE(riff, subject.pieces.end());
+        for (const bool growsTheSizes : {false, true}) {
+            SCOPED_TRACE(Format("%s, %s", name, growsTheSizes ? "the sizes grown" : "the sizes kept"));
+            Bytes file = subject.bytes;
+            const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                             file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+            if (growsTheSizes) {
+                InsertIntoTheMovieList(file, frames[place].position, copy, *movie, *riff);
+            } else {
+                file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[place].position), copy.begin(),
+                            copy.end());
+            }
+            EXPECT_THAT(Judge(subject, file, "copy-moved-an-index"), testing::IsEmpty());
+
+            std::vector<std::uint64_t> expected;
+            for (std::size_t i = 0; i < frames.size(); ++i)
+                expected.push_back(frames[i].position + (i >= place ? copy.size() : 0));
+            EXPECT_THAT(PlacesReadOf(file, "copy-moved-an-index"), testing::ElementsAreArray(expected));
+        }
+    }
+    // Where an entry of that index was copied over the next too, its entries no longer name each
+    // next chunk, and the move shows nothing of where the copy went in: the index stands as it is.
+    UseStandard(Standard::Ntsc);
+    const Piece firstIndex = FrameIndexesOf(ntsc).front();
+    const std::vector<Piece> frames = ChunksOf(ntsc, "00db");
+    Bytes file = ntsc.bytes;
+    const auto entry = [&](std::size_t i) { return firstIndex.position + 32 + 8 * i; };
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(entry(7)), 8,
+                file.begin() + static_cast<std::ptrdiff_t>(entry(8)));
+    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[37].position),
+                     file.begin() + static_cast<std::ptrdiff_t>(frames[37].end()));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[4].position), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(ntsc, file, "copy-moved-a-damaged-index"), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace vindral::test
