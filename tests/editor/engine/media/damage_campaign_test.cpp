@@ -160,7 +160,7 @@ protected:
                       plain.frameChunks.size()));
         ExpectFramesInPlace(engine, plain, bytes, subject.kind, faults);
         ExpectFramesThatAnyIndexNames(engine, plain, bytes, faults);
-        ExpectFramesOfZeroedRuns(engine, plain, faults);
+        ExpectFramesOfZeroedRuns(engine, plain, bytes, faults);
         ExpectPlacesBehindUnreadRecords(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
         if (!subject.isReference() && DamagePicturesFromEnvironment())
@@ -505,8 +505,12 @@ protected:
     /// order there: behind a frame that shows the entry before the run and before one that shows the
     /// entry after it, which a frame mended elsewhere may show as well. Where an entry beside the run
     /// may have named one of them, or the zeroed slots at the index's end may have stood for a chunk
-    /// further up whose entry was deleted, which of them the run stood for is not known.
-    static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain,
+    /// further up whose entry was deleted, which of them the run stood for is not known. Where the
+    /// entry before the run names a copy of another frame written in at a frame's place, it may have
+    /// meant the chunk that the copy moved, as (c) lets it: bytes written in at a chunk's place leave
+    /// its entry naming them. That chunk then shows the entry, and the run stands for the frames
+    /// behind it.
+    static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
         for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
@@ -517,24 +521,34 @@ protected:
             if (run.namedBeside > 0 || run.movedUpOver > 0) continue;
             const std::optional<std::uint64_t> before = placeOf(run.before);
             const std::optional<std::uint64_t> after = placeOf(run.after);
-            // The neighbours and the run's frames, in their order among the frames read.
-            std::vector<std::uint64_t> order;
-            if (before) order.push_back(*before);
-            std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
-                return std::ranges::find(run.copies, frame) == run.copies.end();
-            });
-            if (after) order.push_back(*after);
-            auto next = order.begin();
-            for (std::size_t i = 0; i < read.size() && next != order.end(); ++i) {
-                if (read[i] == *next) ++next;
-            }
-            if (next == order.end()) continue;
+            // Whether `first`, the run's frames behind it and `last` stand in that order among the
+            // frames read: the first of them that does not, or none.
+            const auto firstNotInOrder =
+                [&](std::optional<std::uint64_t> first,
+                    std::optional<std::uint64_t> last) -> std::optional<std::uint64_t> {
+                std::vector<std::uint64_t> order;
+                if (first) order.push_back(*first);
+                std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
+                    return frame != first && std::ranges::find(run.copies, frame) == run.copies.end();
+                });
+                if (last) order.push_back(*last);
+                auto next = order.begin();
+                for (std::size_t i = 0; i < read.size() && next != order.end(); ++i) {
+                    if (read[i] == *next) ++next;
+                }
+                return next == order.end() ? std::nullopt : std::optional(*next);
+            };
+            const std::optional<std::uint64_t> notInOrder = firstNotInOrder(before, after);
+            if (!notInOrder) continue;
+            const std::optional<std::uint64_t> beforeMoved =
+                before ? ChunkThatACopyMoved(bytes, plain, *before) : std::nullopt;
+            if (beforeMoved && !firstNotInOrder(beforeMoved, after)) continue;
             const auto where = [](std::optional<std::uint64_t> place, const char* end) {
                 return place ? "the frame at " + Position(*place) : std::string(end);
             };
             // The first frame of the run that is not read in its place.
-            const bool isOfTheRun = std::ranges::find(run.frames, *next) != run.frames.end();
-            const std::uint64_t missing = isOfTheRun ? *next : run.frames.front();
+            const bool isOfTheRun = std::ranges::find(run.frames, *notInOrder) != run.frames.end();
+            const std::uint64_t missing = isOfTheRun ? *notInOrder : run.frames.front();
             faults.push_back(
                 Format("(h) the frame at %s, which zeroed entries stood for, is not read between %s "
                        "and %s",
@@ -1757,7 +1771,10 @@ TEST_F(DamageCampaign, ACopyOfAFrameAtASoundChunksPlaceIsNoFrame) {
 // length: the entry of that place names the copy, and each entry behind it a place inside a chunk.
 // The entries meant the chunks that the copy moved, and the copy shows no moment of its own: a
 // reader gives the file's own frames, each with its sound, and sets the copy aside, also where it
-// copies a frame behind it, which is then no copy though it is the later of the two.
+// copies a frame behind it, which is then no copy though it is the later of the two. Zeros over
+// the index from the high half of the copy's entry's size to the next frame's entry's id leave a
+// run behind an entry of a damaged size that names the copy: the moved chunk shows that entry, and
+// the run stands for the frame behind it.
 TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
     const Subject subject = DescribePalClip();
     const std::vector<Piece> frames = ChunksOf(subject, "00dc");
@@ -1765,13 +1782,27 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
     const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
     const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
     ASSERT_NE(movie, subject.pieces.end());
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+    const auto slotOfFrame = [&](std::size_t frame) {
+        const std::uint32_t place = static_cast<std::uint32_t>(frames[frame].position - movie->position - 8);
+        std::size_t at = index + 8;
+        while (AsText(subject.bytes).substr(at, 4) != "00dc" || U32(subject.bytes, at + 8) != place) at += 16;
+        return at;
+    };
     const struct {
         std::size_t copied;
         std::size_t place;
-    } cases[] = {{1, 13}, {2, 30}, {20, 5}};
-    for (const auto& [copied, place] : cases) {
-        SCOPED_TRACE(Format("frame %zu copied to frame %zu's place", copied, place));
+        bool zerosBehind;
+    } cases[] = {{1, 13, false}, {2, 30, false}, {20, 5, false}, {13, 34, true}};
+    for (const auto& [copied, place, zerosBehind] : cases) {
+        SCOPED_TRACE(Format("frame %zu copied to frame %zu's place%s", copied, place,
+                            zerosBehind ? ", zeros behind its entry" : ""));
         Bytes file = subject.bytes;
+        if (zerosBehind) {
+            const std::size_t from = slotOfFrame(place) + 14;
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(from), slotOfFrame(place + 1) + 6 - from,
+                        std::uint8_t{0});
+        }
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
                          file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
         InsertIntoTheMovieList(file, frames[place].position, copy, *movie, *riff);
