@@ -1847,6 +1847,51 @@ TEST_F(DamageCampaign, ACopyInsertedInFrontOfItsOriginalIsNoFrame) {
     }
 }
 
+// Zeros over the entries of the second RIFF chunk's frame index leave a run of zero-sized entries
+// that stood for every frame of that chunk's movie list, and a copy of one of those frames, put in
+// at a frame's place in a later RIFF chunk, is named by that chunk's index. The run's frame is no
+// copy though the later one's entry names it: the run stood for it, and each of its frames is read
+// once, in its order.
+TEST_F(DamageCampaign, AFrameThatZeroedStandardIndexEntriesStoodForIsNoCopyOfALaterNamedFrame) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> riffs = ChunksOf(subject, "RIFF");
+    std::vector<Piece> movies;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(movies),
+                         [](const Piece& piece) { return piece.type == "movi"; });
+    ASSERT_GE(movies.size(), 3u);
+    const std::size_t index = FindCode(subject.bytes, "ix00", movies[1].position);
+    ASSERT_LT(index, movies[2].position);
+    const std::uint32_t count = U32(subject.bytes, index + 12);
+    std::vector<std::size_t> run;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].position > movies[1].position && frames[i].position < index) run.push_back(i);
+    }
+    ASSERT_EQ(run.size(), count);
+    const std::size_t copied = run[run.size() / 2];
+    const auto place = std::ranges::find_if(
+        frames, [&](const Piece& frame) { return frame.position > movies[2].position + frames[0].size * 3; });
+    ASSERT_NE(place, frames.end());
+
+    Bytes file = subject.bytes;
+    std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(index + 32), 8 * count, std::uint8_t{0});
+    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                     file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+    InsertIntoTheMovieList(file, place->position, copy, movies[2], riffs[2]);
+    EXPECT_THAT(Judge(subject, file, "copy-of-a-run"), testing::IsEmpty());
+
+    const std::vector<std::uint64_t> read = PlacesReadOf(file, "copy-of-a-run");
+    std::vector<std::uint64_t> ofTheRun;
+    std::ranges::copy_if(read, std::back_inserter(ofTheRun), [&](std::uint64_t frame) {
+        return frame >= frames[run.front()].position && frame <= frames[run.back()].position;
+    });
+    std::vector<std::uint64_t> expected;
+    for (const std::size_t i : run) expected.push_back(frames[i].position);
+    EXPECT_THAT(ofTheRun, testing::ElementsAreArray(expected));
+}
+
 // Zeros over the entries of frames 33 to 43 and their sound, and a copy of one of those frames
 // inserted among them, in front of its original or behind it. No entry names either: the run stood
 // for every chunk of its hole, and which of the two alike was copied in is not known. A reader gives
