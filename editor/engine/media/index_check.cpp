@@ -2914,13 +2914,49 @@ private:
                (m_held.StartsAt(end) || end == m_lists.end);
     }
 
+    // Whether bytes lost from the end of the chunk before the entry's place took its frame's header:
+    // the walk could read nothing from its place up to the first chunk that it found behind, which
+    // starts inside the entry's bytes, and those unread bytes are most of a frame. The next entry
+    // names a chunk that the walk found there or behind, inside those bytes too: at its place, or,
+    // where the loss moved it and every later chunk in front of their entries, by its id and size
+    // that far in front. Where the entry's own header stands whole that far in front too, only bytes
+    // of the chunk before were lost, and its frame stands there, not at its place.
+    bool LostItsHeaderBeforeTheNext(std::size_t entry) const {
+        if (entry + 1 >= m_entries.size()) return false;
+        const IndexEntry& place = m_entries[entry].chunk;
+        const NamedChunk& next = m_entries[entry + 1];
+        if (!m_held.IsUnreadableFrom(place.position)) return false;
+        const std::vector<Chunk>& found = m_held.Listed().chunks;
+        const auto behind = std::ranges::upper_bound(found, place.position, {}, &Chunk::position);
+        if (behind == found.end() || behind->position < place.position + kChunkHeaderBytes ||
+            EndOfChunk(place) <= behind->position)
+            return false;
+        const auto named = std::find_if(behind, found.end(), [&](const Chunk& chunk) {
+            return next.chunk.position <= chunk.position ||
+                   (chunk.id == next.id && chunk.size == next.chunk.size);
+        });
+        if (named == found.end() || next.chunk.position < named->position ||
+            EndOfChunk(place) <= named->position)
+            return false;
+        if (named->position != next.chunk.position) {
+            const std::uint64_t move = next.chunk.position - named->position;
+            const std::optional<Chunk> moved =
+                move <= place.position ? ReadChunk(m_file, place.position - move) : std::nullopt;
+            if (moved && moved->id == m_entries[entry].id && moved->size == place.size) return false;
+        }
+        return IsMostOf(behind->position - place.position, EndOfChunk(place) - place.position);
+    }
+
     // Bytes lost from inside a frame pull the chunks behind it into the bytes that its entry gives,
     // so the walk reads no chunk at its place; what is left is too short to hide a frame, and the
     // chunk behind the loss would be taken for it, every later picture a frame early. Where the
     // entry's place still starts the frame whole, right where the chunk before it ends, with the
     // entry's id, the frame stands there as the index gives it: the walk read nothing there, or,
     // where the header's size was damaged smaller too, a short chunk behind which it could read no
-    // further.
+    // further. Where the loss took the frame's header too, the frame still stands there as long as
+    // the chunk that the walk found behind the loss is the one that the next entry names: the
+    // unread bytes between the two entries' neighbours are the rest of this entry's frame, which
+    // is kept in its place as a frame that can't be read.
     bool TakeFrameCutInside(std::size_t entry) {
         const std::optional<CutInside> cut = FrameCutInside(entry);
         if (!cut) return false;
@@ -2934,8 +2970,9 @@ private:
         return true;
     }
 
-    /// How the walk met a frame cut inside: it read nothing at the entry's place, or a short chunk.
-    enum class CutInside { Unread, ReadShort };
+    /// How the walk met a frame cut inside: it read nothing at the entry's place, or a short chunk,
+    /// or nothing from a place whose header the loss took.
+    enum class CutInside { Unread, ReadShort, HeaderLost };
 
     /// Whether the entry names such a frame, and how the walk met it.
     std::optional<CutInside> FrameCutInside(std::size_t entry) const {
@@ -2945,7 +2982,10 @@ private:
         const std::uint64_t place = named.chunk.position;
         if (!m_held.EndsAt(place) || !m_held.StartsInside(named.chunk)) return {};
         const std::optional<Chunk> header = ReadChunk(m_file, place);
-        if (!header || header->id != named.id) return {};
+        if (!header || header->id != named.id) {
+            if (LostItsHeaderBeforeTheNext(entry)) return CutInside::HeaderLost;
+            return {};
+        }
         const bool isUnreadThere = !m_held.StartsAt(place) && m_held.IsUnreadableFrom(place);
         const bool wasReadShort =
             header->size + 1 < frameBytes && m_held.StartsAt(place) && m_held.IsUnreadableFrom(header->end());

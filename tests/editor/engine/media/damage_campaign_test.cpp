@@ -988,7 +988,8 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
 // on at the header, not where the size leads. Bytes written twice leave that end inside the list's
 // last frame, which an odd number of them moved to an odd place: the list still holds it whole. The
 // damaged frame keeps its place, and every other frame is the whole file's, so each later picture
-// still plays with its own sound.
+// still plays with its own sound. Lost over the next frame's header too, they leave that frame at
+// its entry's place, unreadable, not the chunk behind the loss, which is the frame after it.
 TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrames) {
     const Subject ours = DescribeOurCaptureInTwoRiffs();
     const Subject behind = DescribeOursBehind();
@@ -1010,6 +1011,16 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
          23, 64'592, 12'288},
         {"NTSC, an odd number of bytes of the eleventh frame written twice, indexes behind each run", behind,
          10, 75'787, 2965, true},
+        // Lost from a frame's end on over the next frame's header, which leaves that frame's place
+        // unreadable and the chunk behind the loss, of the frame after, inside its bytes.
+        {"NTSC, 1,845 bytes from the first RIFF chunk's sixth frame over the next header", ours, 5, 119'000,
+         1'845},
+        {"NTSC, 1,845 bytes from the second RIFF chunk's second frame over the next header", ours, 25,
+         119'008, 1'845},
+        {"NTSC, 12,000 bytes from the second RIFF chunk's second frame into the next frame", ours, 25,
+         110'000, 12'000},
+        {"NTSC, 1,845 bytes from the eleventh frame over the next header, indexes behind each run", behind,
+         10, 119'001, 1'845},
     };
     for (const auto& [what, subject, frame, from, bytes, isWrittenTwice] : cases) {
         SCOPED_TRACE(what);
@@ -1033,9 +1044,15 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         EXPECT_EQ(damaged->engine.GetFrameCount(), std::ssize(wholeFrames));
         if (damaged->engine.GetFrameCount() != std::ssize(wholeFrames)) continue;
         EXPECT_EQ(damaged->engine.GetFramePosition(static_cast<int>(frame)), frameChunks[frame].position);
+        const bool tookTheNextHeader =
+            !isWrittenTwice && frameChunks[frame].position + from + bytes > frameChunks[frame + 1].position;
+        if (tookTheNextHeader) {
+            EXPECT_EQ(damaged->engine.GetFramePosition(static_cast<int>(frame + 1)),
+                      frameChunks[frame + 1].position);
+        }
         const Frames read = FramesOf(damaged->engine);
         for (std::size_t i = 0; i < read.size(); ++i) {
-            if (i == frame) continue;
+            if (i == frame || (tookTheNextHeader && i == frame + 1)) continue;
             EXPECT_TRUE(read[i] == wholeFrames[i]) << "frame " << i;
         }
         EXPECT_TRUE(SoundOf(damaged->engine) == wholeSound);
@@ -1162,6 +1179,33 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
     const auto lost = file.begin() + static_cast<std::ptrdiff_t>(FindCode(file, "movi") + 1848);
     file.erase(lost, lost + 1159);
     EXPECT_THAT(Judge(records, file, "reference-odd-loss"), testing::IsEmpty());
+}
+
+// A copy of a frame chunk put into the third RIFF chunk's movie list, no size grown, moves every later
+// RIFF chunk; with the fourth one's id damaged, the third movie list runs over its header, and its
+// standard index keeps the base of its old place: each entry names the chunk in front of its own.
+// Its frames are read where its RIFF chunk moved them, each once and in its place.
+TEST_F(DamageCampaign, AStandardIndexMovedWithItsRiffChunkWhoseIdIsDamagedNamesItsOwnFrames) {
+    const Subject subject = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours.avi"), Standard::Pal);
+    UseStandard(Standard::Pal);
+    std::vector<Piece> riffs;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(riffs),
+                         [](const Piece& piece) { return piece.id == "RIFF"; });
+    ASSERT_EQ(riffs.size(), 5u);
+    std::vector<Piece> thirdsFrames;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(thirdsFrames), [&](const Piece& piece) {
+        return piece.id == "00db" && riffs[2].position < piece.position && piece.position < riffs[3].position;
+    });
+    ASSERT_GE(thirdsFrames.size(), 4u);
+    Bytes file = subject.bytes;
+    const auto copied = file.begin() + static_cast<std::ptrdiff_t>(thirdsFrames[0].position);
+    const Bytes copy(
+        copied, copied + static_cast<std::ptrdiff_t>(thirdsFrames[1].position - thirdsFrames[0].position));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(thirdsFrames[3].position), copy.begin(),
+                copy.end());
+    file[riffs[3].position + copy.size() + 3] = 'D';
+    EXPECT_THAT(Judge(subject, file, "riff-moved"), testing::IsEmpty());
+    UseStandard(Standard::Ntsc);
 }
 
 // Our PAL capture keeps the sound of each RIFF chunk in one chunk. Bytes lost or written twice in
