@@ -2191,13 +2191,15 @@ private:
     }
 
     /// Of each held chunk, whether it lies in the hole between the chunks that the entries around a
-    /// run of zeroed entries name, which the run stood for.
+    /// run of zeroed entries name, which the run stood for: entries of `idx1` whose ids zeros took,
+    /// or the zero-sized entries that zeros left of a standard index.
     std::vector<bool> ChunksOfZeroedRuns() const {
         std::vector<bool> ofRuns(m_held.Count(), false);
         ForEachGap(
             [](std::size_t) {},
             [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after, std::size_t) {
-                if (ZeroedIn(first, last) == 0 || !IsHole(first, last, before, after)) return;
+                const bool isZeroed = ZeroedIn(first, last) > 0 || ZeroedRepeatsIn(first, last) > 0;
+                if (!isZeroed || !IsHole(first, last, before, after)) return;
                 for (std::size_t chunk = before == kNone ? 0 : before + 1; chunk < after; ++chunk)
                     ofRuns[chunk] = true;
             });

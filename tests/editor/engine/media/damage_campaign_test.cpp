@@ -183,7 +183,7 @@ protected:
                       plain.frameChunks.size()));
         ExpectFramesInPlace(engine, plain, bytes, subject.kind, faults);
         ExpectFramesThatAnyIndexNames(engine, plain, bytes, faults);
-        ExpectFramesOfZeroedRuns(engine, plain, faults);
+        ExpectFramesOfZeroedRuns(engine, plain, bytes, faults);
         ExpectPlacesBehindUnreadRecords(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
         if (!subject.isReference() && DamagePicturesFromEnvironment())
@@ -529,11 +529,15 @@ protected:
     /// order there: behind a frame that shows the entry before the run and before one that shows the
     /// entry after it, which a frame mended elsewhere may show as well. Where an entry beside the run
     /// may have named one of them, or the zeroed slots at the index's end may have stood for a chunk
-    /// further up whose entry was deleted, which of them the run stood for is not known.
+    /// further up whose entry was deleted, which of them the run stood for is not known. Where the
+    /// entry before the run names a copy of another frame written in at a frame's place, it may have
+    /// meant the chunk that the copy moved, as (c) lets it: bytes written in at a chunk's place leave
+    /// its entry naming them. That chunk then shows the entry, and the run stands for the frames
+    /// behind it.
     /// An entry whose size alone is damaged still names the chunk at its place, as (g) has it: a
     /// reader that gives that chunk in the entry's place, out of the run's order where entries stand
     /// out of order around it, reads the entry as the format stands. Such a chunk need only be read.
-    static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain,
+    static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
         for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
@@ -549,30 +553,43 @@ protected:
             if (run.namedBeside > 0 || run.movedUpOver > 0) continue;
             const std::optional<std::uint64_t> before = placeOf(run.before);
             const std::optional<std::uint64_t> after = placeOf(run.after);
-            // The neighbours and the run's frames, in their order among the frames read.
-            std::vector<std::uint64_t> order;
-            if (before) order.push_back(*before);
-            std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
-                return std::ranges::find(run.copies, frame) == run.copies.end() && !isNamedAtItsPlace(frame);
-            });
-            if (after) order.push_back(*after);
-            auto next = order.begin();
-            for (std::size_t i = 0; i < read.size() && next != order.end(); ++i) {
-                if (read[i] == *next) ++next;
+            // Whether `first`, the run's frames behind it and `last` stand in that order among the
+            // frames read: the first of them that does not, or none.
+            const auto firstNotInOrder =
+                [&](std::optional<std::uint64_t> first,
+                    std::optional<std::uint64_t> last) -> std::optional<std::uint64_t> {
+                std::vector<std::uint64_t> order;
+                if (first) order.push_back(*first);
+                std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
+                    return frame != first && std::ranges::find(run.copies, frame) == run.copies.end() &&
+                           !isNamedAtItsPlace(frame);
+                });
+                if (last) order.push_back(*last);
+                auto next = order.begin();
+                for (std::size_t i = 0; i < read.size() && next != order.end(); ++i) {
+                    if (read[i] == *next) ++next;
+                }
+                return next == order.end() ? std::nullopt : std::optional(*next);
+            };
+            std::optional<std::uint64_t> notInOrder = firstNotInOrder(before, after);
+            if (notInOrder) {
+                const std::optional<std::uint64_t> beforeMoved =
+                    before ? ChunkThatACopyMoved(bytes, plain, *before) : std::nullopt;
+                if (beforeMoved && !firstNotInOrder(beforeMoved, after)) notInOrder.reset();
             }
             const auto unread = std::ranges::find_if(run.frames, [&](std::uint64_t frame) {
                 return isNamedAtItsPlace(frame) && std::ranges::find(read, frame) == read.end();
             });
-            if (next == order.end() && unread == run.frames.end()) continue;
+            if (!notInOrder && unread == run.frames.end()) continue;
             const auto where = [](std::optional<std::uint64_t> place, const char* end) {
                 return place ? "the frame at " + Position(*place) : std::string(end);
             };
             // The first frame of the run that is not read in its place.
             const bool isOfTheRun =
-                next != order.end() && std::ranges::find(run.frames, *next) != run.frames.end();
-            const std::uint64_t missing = next == order.end() ? *unread
-                                          : isOfTheRun        ? *next
-                                                              : run.frames.front();
+                notInOrder && std::ranges::find(run.frames, *notInOrder) != run.frames.end();
+            const std::uint64_t missing = !notInOrder  ? *unread
+                                          : isOfTheRun ? *notInOrder
+                                                       : run.frames.front();
             faults.push_back(
                 Format("(h) the frame at %s, which zeroed entries stood for, is not read between %s "
                        "and %s",
@@ -1907,7 +1924,10 @@ TEST_F(DamageCampaign, ACopyOfAFrameAtASoundChunksPlaceIsNoFrame) {
 // length: the entry of that place names the copy, and each entry behind it a place inside a chunk.
 // The entries meant the chunks that the copy moved, and the copy shows no moment of its own: a
 // reader gives the file's own frames, each with its sound, and sets the copy aside, also where it
-// copies a frame behind it, which is then no copy though it is the later of the two.
+// copies a frame behind it, which is then no copy though it is the later of the two. Zeros over
+// the index from the high half of the copy's entry's size to the next frame's entry's id leave a
+// run behind an entry of a damaged size that names the copy: the moved chunk shows that entry, and
+// the run stands for the frame behind it.
 TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
     const Subject subject = DescribePalClip();
     const std::vector<Piece> frames = ChunksOf(subject, "00dc");
@@ -1915,13 +1935,27 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
     const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
     const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
     ASSERT_NE(movie, subject.pieces.end());
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+    const auto slotOfFrame = [&](std::size_t frame) {
+        const std::uint32_t place = static_cast<std::uint32_t>(frames[frame].position - movie->position - 8);
+        std::size_t at = index + 8;
+        while (AsText(subject.bytes).substr(at, 4) != "00dc" || U32(subject.bytes, at + 8) != place) at += 16;
+        return at;
+    };
     const struct {
         std::size_t copied;
         std::size_t place;
-    } cases[] = {{1, 13}, {2, 30}, {20, 5}};
-    for (const auto& [copied, place] : cases) {
-        SCOPED_TRACE(Format("frame %zu copied to frame %zu's place", copied, place));
+        bool zerosBehind;
+    } cases[] = {{1, 13, false}, {2, 30, false}, {20, 5, false}, {13, 34, true}};
+    for (const auto& [copied, place, zerosBehind] : cases) {
+        SCOPED_TRACE(Format("frame %zu copied to frame %zu's place%s", copied, place,
+                            zerosBehind ? ", zeros behind its entry" : ""));
         Bytes file = subject.bytes;
+        if (zerosBehind) {
+            const std::size_t from = slotOfFrame(place) + 14;
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(from), slotOfFrame(place + 1) + 6 - from,
+                        std::uint8_t{0});
+        }
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
                          file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
         InsertIntoTheMovieList(file, frames[place].position, copy, *movie, *riff);
@@ -1964,6 +1998,51 @@ TEST_F(DamageCampaign, ACopyInsertedInFrontOfItsOriginalIsNoFrame) {
             expected.push_back(frame.position + (frame.position > place ? copy.size() : 0));
         EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
     }
+}
+
+// Zeros over the entries of the second RIFF chunk's frame index leave a run of zero-sized entries
+// that stood for every frame of that chunk's movie list, and a copy of one of those frames, put in
+// at a frame's place in a later RIFF chunk, is named by that chunk's index. The run's frame is no
+// copy though the later one's entry names it: the run stood for it, and each of its frames is read
+// once, in its order.
+TEST_F(DamageCampaign, AFrameThatZeroedStandardIndexEntriesStoodForIsNoCopyOfALaterNamedFrame) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> riffs = ChunksOf(subject, "RIFF");
+    std::vector<Piece> movies;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(movies),
+                         [](const Piece& piece) { return piece.type == "movi"; });
+    ASSERT_GE(movies.size(), 3u);
+    const std::size_t index = FindCode(subject.bytes, "ix00", movies[1].position);
+    ASSERT_LT(index, movies[2].position);
+    const std::uint32_t count = U32(subject.bytes, index + 12);
+    std::vector<std::size_t> run;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].position > movies[1].position && frames[i].position < index) run.push_back(i);
+    }
+    ASSERT_EQ(run.size(), count);
+    const std::size_t copied = run[run.size() / 2];
+    const auto place = std::ranges::find_if(
+        frames, [&](const Piece& frame) { return frame.position > movies[2].position + frames[0].size * 3; });
+    ASSERT_NE(place, frames.end());
+
+    Bytes file = subject.bytes;
+    std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(index + 32), 8 * count, std::uint8_t{0});
+    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                     file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+    InsertIntoTheMovieList(file, place->position, copy, movies[2], riffs[2]);
+    EXPECT_THAT(Judge(subject, file, "copy-of-a-run"), testing::IsEmpty());
+
+    const std::vector<std::uint64_t> read = PlacesReadOf(file, "copy-of-a-run");
+    std::vector<std::uint64_t> ofTheRun;
+    std::ranges::copy_if(read, std::back_inserter(ofTheRun), [&](std::uint64_t frame) {
+        return frame >= frames[run.front()].position && frame <= frames[run.back()].position;
+    });
+    std::vector<std::uint64_t> expected;
+    for (const std::size_t i : run) expected.push_back(frames[i].position);
+    EXPECT_THAT(ofTheRun, testing::ElementsAreArray(expected));
 }
 
 // Zeros over the entries of frames 33 to 43 and their sound, and a copy of one of those frames
