@@ -326,6 +326,17 @@ private:
         return std::nullopt;
     }
 
+    /// Whether the zero-sized sound entry of `idx1` at `at`, which names `chunk`, lost its size to
+    /// damage. A writer gives an empty sound chunk an entry of size 0 at its header; zeros that run
+    /// on from the size into the next entry's id took it, and so did damage wherever the place holds
+    /// no empty sound chunk, such as zeros over the place with the size, behind which another entry
+    /// was swapped in.
+    bool LostItsSize(std::uint64_t at, std::uint64_t chunk, bool hasNext) const {
+        if (hasNext && m_file.IsZero(at + 12, 8)) return true;
+        return !m_file.Holds(chunk, kChunkHeader) || !IsSoundCode(m_file.Code(chunk)) ||
+               m_file.U32(chunk + 4) != 0;
+    }
+
     PlainEntry SoundEntry(std::uint64_t chunk, std::uint32_t size) const {
         PlainEntry entry{.position = chunk, .chunk = chunk, .size = size};
         if (size == 0) {
@@ -451,8 +462,13 @@ private:
     /// that the pictures behind it keep theirs.
     void CountUnreadFramesBetweenChunks(std::optional<std::uint64_t> movie) {
         if (!movie) return;
+        // A zero-sized entry is a dropped frame only where its place holds a frame chunk's header, as
+        // a writer gives it. One that names no such place, its zeros running on into the zeroed
+        // entries behind it, is one of them whose id the zeros did not reach: it stood for a frame
+        // of the stretch as much as they did.
         std::size_t zeroed = m_zeroedAtEnd;
-        for (const PlainEntry& entry : m_avi.frameEntries) zeroed += entry.zeroedBefore;
+        for (const PlainEntry& entry : m_avi.frameEntries)
+            zeroed += entry.zeroedBefore + (entry.namesNoPlace && entry.lostToZeros);
         const std::size_t unnamed = m_avi.UnnamedFrameChunks();
         if (zeroed <= unnamed) return;
         const bool holdsRecords = m_kind.dataFileBytes.has_value();
@@ -1392,14 +1408,15 @@ private:
             const bool zerosFromAfter = i + 1 < count && m_file.IsZero(at + 4, kIdx1EntryBytes);
             if (!IsFrameCode(code) && IsIdThatZerosTook(code, frameCode, zerosFromBefore, zerosFromAfter))
                 ++zeroed;
+            const bool isLostToZeros = size == 0 && i + 1 < count && m_file.IsZero(at + 12, 8);
             if (forFrames && IsFrameCode(code)) {
                 m_avi.frameEntries.push_back(FrameEntry(chunk, size));
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
+                m_avi.frameEntries.back().lostToZeros = isLostToZeros;
             }
             if (IsSoundCode(code)) {
                 m_avi.soundEntries.push_back(SoundEntry(chunk, size));
-                m_avi.soundEntries.back().lostToZeros =
-                    size == 0 && i + 1 < count && m_file.IsZero(at + 12, 8);
+                m_avi.soundEntries.back().lostItsSize = size == 0 && LostItsSize(at, chunk, i + 1 < count);
             }
             const bool namesNothing = !IsStreamCode(code) || (size != 0 && !NamesAWholeChunk(at, base));
             if (!IsFrameCode(code) && !IsSoundCode(code) && namesNothing) ++m_avi.otherEntriesNamingNothing;
@@ -1633,10 +1650,14 @@ PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file) {
     PlainSound sound;
     const std::uint64_t unnamed = plain.FirstUnnamedSoundChunk(file.size());
     sound.isWhole = unnamed == file.size();
+    std::set<std::uint64_t> heard;
     for (const PlainEntry& entry : plain.soundEntries) {
-        // The sound is known no further than an entry that zeros took where a chunk that no entry
-        // names may be the one that it named: entries behind it are read after that chunk.
-        if (entry.lostToZeros && unnamed != file.size()) {
+        // The sound is known no further than an entry whose size damage took where a chunk that no
+        // entry names may be the one that it named: entries behind it are read after that chunk. So
+        // it is with an entry that names a chunk heard before: a writer gives each stretch of sound
+        // once, so that entry is a copy of another, which a reader may mend with such a chunk.
+        const bool isHeardAgain = entry.NamesAChunk() && !heard.insert(entry.chunk).second;
+        if ((entry.lostItsSize || isHeardAgain) && unnamed != file.size()) {
             sound.isWhole = false;
             break;
         }

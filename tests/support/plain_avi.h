@@ -56,10 +56,16 @@ struct PlainEntry {
     /// Entries of `idx1` whose id is zero, which zeroed bytes took from their stream, that stand
     /// between this entry and the one of its stream before it.
     std::uint32_t zeroedBefore = 0;
-    /// A sound entry of `idx1` whose zeroed bytes run on from its size into the next entry's id: no
-    /// sound left out, but an entry whose size the zeros took, and its place with it or not, which a
-    /// reader may mend with a chunk that no entry names, such as the one that its place still names.
+    /// A frame entry of `idx1` of size 0 whose zeroed bytes run on from its size into the next entry's
+    /// id: no frame dropped, but an entry whose size the zeros took, and its place
+    /// with it or not, which a reader may mend with a chunk that no entry names, such as the one that
+    /// its place still names.
     bool lostToZeros = false;
+    /// A sound entry of `idx1` of size 0 whose zeroed bytes run on from its size into the next
+    /// entry's id, or whose place holds no empty sound chunk: no sound left out, but an entry whose
+    /// size damage took, and its place with it or not, which a reader may mend with a chunk that no
+    /// entry names, such as the one that its place still names.
+    bool lostItsSize = false;
     /// A frame entry of size 0 whose place holds no frame chunk's header, not even an empty one's: no
     /// writer's dropped frame names such a place, so damage took its size, and its place with it or
     /// not. A reader may mend it, or drop it, as much as an entry that names nothing.
