@@ -786,10 +786,27 @@ private:
             }));
     }
 
+    // The walk follows sizes, and bytes lost or gained in a movie list end it there, or move the
+    // chunks behind them to places that it never lands on, odd ones among them. A standard index is
+    // still known by its own header wherever it stands, as a reader that looks for the index its super
+    // index lost finds it: its id, entry size, kind and the frames' chunk id. So the frames of such an
+    // index count too; a copy of an index read before still counts for none.
+    std::set<std::uint64_t> FrameIndexesPastTheWalk() const {
+        std::set<std::uint64_t> found;
+        if (m_riffStarts.empty()) return found;
+        for (auto at = m_file.Find("ix", m_riffStarts.front(), m_file.Size(), true); at;
+             at = m_file.Find("ix", *at + 1, m_file.Size(), true)) {
+            if (!m_starts.contains(*at) && IsFrameIndex(*at)) found.insert(*at);
+        }
+        return found;
+    }
+
     void CountFramesOfIndexesThatNoSuperIndexNames() {
         if (m_avi.lostIndexes == 0 || !m_avi.isOpenDml) return;
         std::vector<PlainEntry> read = m_avi.frameEntries;
-        for (const std::uint64_t index : m_starts) {
+        std::set<std::uint64_t> indexes = FrameIndexesPastTheWalk();
+        indexes.insert(m_starts.begin(), m_starts.end());
+        for (const std::uint64_t index : indexes) {
             if (!IsFrameIndex(index) || m_readIndexes.contains(index)) continue;
             // The entries that its size and count give, as a reader that finds it in the list reads it.
             const std::uint64_t held =

@@ -881,9 +881,11 @@ private:
     }
 
     // A file cut short ends inside its movie list: its RIFF chunk claims more than the file holds.
+    // So does one that lost bytes inside the list, whose size then runs on to the file's end over
+    // the index behind it.
     Chunk WithItsChunks(Chunk movie) {
         const std::uint64_t claimedEnd = movie.body() + movie.size;
-        const bool isCut = claimedEnd > m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
+        const bool isCut = claimedEnd >= m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
         if (isCut) return UpToAnIdx1AtTheEnd(movie).value_or(movie);
         // A list ends where `idx1` starts, whatever the index's own size says.
         const bool isFollowed =

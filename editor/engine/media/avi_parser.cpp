@@ -761,6 +761,11 @@ struct ListedIndexes {
     /// Some entry names no standard index of the stream: a place outside the movie lists, one named
     /// before, or one that holds none.
     bool lostAnIndex = false;
+    /// The places that such entries name, where no other entry named them.
+    std::vector<std::uint64_t> lostPlaces;
+    /// By an index's place, how far it stands from the place that the super index lost for it:
+    /// bytes lost or gained in front of it moved it, and the chunks between those bytes and it.
+    std::map<std::uint64_t, std::int64_t> moves;
 };
 
 /// The most entries that a super index entry of `size` and `duration` gives its standard index.
@@ -850,6 +855,34 @@ Chunk ReachingToTheNextRiff(std::span<const Chunk> movieLists, std::size_t list)
     return nextRiff > movie.end() ? ReachingTo(movie, nextRiff) : movie;
 }
 
+/// Whether a later RIFF chunk's header whose id damage took stands at the place: the outline knows
+/// it by no id, and its type tells it.
+bool HoldsADamagedRiffHeader(const CNoBufferingFile& file, std::uint64_t place) {
+    std::array<std::uint8_t, 12> header{};
+    if (file.ReadAt(place, header) != header.size()) return false;
+    FieldReader fields(header);
+    const ChunkId id = fields.Code();
+    fields.Skip(4);  // Size.
+    return id != "RIFF" && fields.Code() == "AVIX";
+}
+
+/// The chunks of the movie list, and of the movie list of a RIFF chunk whose header it took in
+/// where that header's id was damaged: a list grown over it to what follows hides its chunks, the
+/// standard indexes among them.
+std::vector<Chunk> ChunksOfTheMovieList(const CNoBufferingFile& file, const Chunk& movie,
+                                        const MovieStreams& streams) {
+    std::vector<Chunk> chunks = ListMovieChunks(file, movie, {}, streams).chunks;
+    const std::size_t own = chunks.size();
+    for (std::size_t i = 0; i < own; ++i) {
+        if (!HoldsADamagedRiffHeader(file, chunks[i].position)) continue;
+        const auto inner = ReadChunk(file, chunks[i].firstChild());
+        if (!inner || !inner->isList("movi")) continue;
+        const auto hidden = ListMovieChunks(file, *inner, {}, streams).chunks;
+        chunks.insert(chunks.end(), hidden.begin(), hidden.end());
+    }
+    return chunks;
+}
+
 /// Where entries that zeros or garbage took leave a super index naming no place, the standard
 /// indexes of the video stream that the movie lists hold still index their RIFF chunks, as a writer
 /// left them: each is taken as the super index would have listed it, as long as its own size says.
@@ -860,7 +893,7 @@ void ListStandardIndexesOfTheMovieLists(const CNoBufferingFile& file, std::span<
     std::set<std::uint64_t> named;
     for (std::size_t list = 0; list < movieLists.size(); ++list) {
         const Chunk movie = ReachingToTheNextRiff(movieLists, list);
-        for (const Chunk& chunk : ListMovieChunks(file, movie, {}, streams).chunks) {
+        for (const Chunk& chunk : ChunksOfTheMovieList(file, movie, streams)) {
             if (!IsStandardIndex(file, chunk, streams)) continue;
             const ChunkId id =
                 IsFrameChunk(listed.chunkId, streams) ? listed.chunkId : IndexedChunkId(file, chunk);

@@ -948,19 +948,41 @@ private:
 
     /// How many entries that repeat the frame before lie where no chunk is left for them: between two
     /// entries that name chunks that follow each other in the list, or before its first chunk or
-    /// behind its last, but for unclaimed chunks, which no repeat takes. The same walk as the mend's:
-    /// entries that name no chunk make a gap.
+    /// behind its last, but for unclaimed chunks, which no repeat takes; or in a hole whose chunks the
+    /// gap's other entries take, where the chunk of a writer's dropped frame was lost with its header.
+    /// The same walk as the mend's: entries that name no chunk make a gap.
     std::size_t RepeatsWithoutAChunk() const {
         std::size_t count = 0;
         ForEachGap([](std::size_t) {},
                    [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
                        std::size_t copies) {
-                       if (!m_held.AllUnclaimed(before == kNone ? 0 : before + 1, after)) return;
+                       const std::size_t from = before == kNone ? 0 : before + 1;
+                       if (!m_held.AllUnclaimed(from, after)) {
+                           if (IsHole(first, last, before, after))
+                               count += RepeatsLeftWithoutAChunkOfTheHole(first, last, from, after);
+                           return;
+                       }
                        count += copies;
                        for (std::size_t entry = first; entry < last; ++entry)
                            count += Repeats(entry) && !HasItsEmptyChunk(entry);
                    });
         return count + CopiesWithoutAChunk();
+    }
+
+    /// Of a hole's writer's dropped frames, those that find no chunk left over once the gap's other
+    /// entries have taken theirs: the hole's chunks are its entries' frames, and a dropped frame
+    /// then repeats the one before without holding the place of any.
+    std::size_t RepeatsLeftWithoutAChunkOfTheHole(std::size_t first, std::size_t last, std::size_t from,
+                                                  std::size_t after) const {
+        std::size_t free = 0;
+        for (const std::size_t chunk : m_held.Unnamed(from, after))
+            free += m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk);
+        std::size_t dropped = 0;
+        for (std::size_t entry = first; entry < last; ++entry)
+            dropped += Repeats(entry) && !m_isZeroed[entry] && !HasItsEmptyChunk(entry);
+        const std::size_t others = TakersIn(first, last);
+        const std::size_t left = free > others ? free - others : 0;
+        return dropped - std::min(dropped, left);
     }
 
     /// Whether the zero-sized entry names the place of no chunk of the stream, not even an empty one:
@@ -2700,11 +2722,14 @@ private:
 
         /// How well a way keeps each picture with its sound: the frames that entries give beside the
         /// sound of their time, then the added chunks beside their neighbours in the file, then those
-        /// where damaged entries lie, each of which may have been the stream's.
+        /// where damaged entries lie, each of which may have been the stream's, then those left where
+        /// the gaps put them: where the sound can't tell two places apart, a chunk that the gap took
+        /// in the file's order stays there, such as one in front of a frame whose entry lost its size.
         struct Fit {
             std::size_t beside = 0;
             std::size_t besideNeighbours = 0;
             std::size_t atDamaged = 0;
+            std::size_t left = 0;
             auto operator<=>(const Fit&) const = default;
         };
 
@@ -2768,6 +2793,8 @@ private:
             // Places between the same two entries share the damaged entries between them.
             for (const auto& [around, count] : between)
                 fit.atDamaged += std::min(count, DamagedBetween(around));
+            for (std::size_t i = 0; i < added.size(); ++i)
+                fit.left += m_places[way.places[added[i]]] == m_current[added[i]];
             return fit;
         }
 
@@ -2912,13 +2939,49 @@ private:
                (m_held.StartsAt(end) || end == m_lists.end);
     }
 
+    // Whether bytes lost from the end of the chunk before the entry's place took its frame's header:
+    // the walk could read nothing from its place up to the first chunk that it found behind, which
+    // starts inside the entry's bytes, and those unread bytes are most of a frame. The next entry
+    // names a chunk that the walk found there or behind, inside those bytes too: at its place, or,
+    // where the loss moved it and every later chunk in front of their entries, by its id and size
+    // that far in front. Where the entry's own header stands whole that far in front too, only bytes
+    // of the chunk before were lost, and its frame stands there, not at its place.
+    bool LostItsHeaderBeforeTheNext(std::size_t entry) const {
+        if (entry + 1 >= m_entries.size()) return false;
+        const IndexEntry& place = m_entries[entry].chunk;
+        const NamedChunk& next = m_entries[entry + 1];
+        if (!m_held.IsUnreadableFrom(place.position)) return false;
+        const std::vector<Chunk>& found = m_held.Listed().chunks;
+        const auto behind = std::ranges::upper_bound(found, place.position, {}, &Chunk::position);
+        if (behind == found.end() || behind->position < place.position + kChunkHeaderBytes ||
+            EndOfChunk(place) <= behind->position)
+            return false;
+        const auto named = std::find_if(behind, found.end(), [&](const Chunk& chunk) {
+            return next.chunk.position <= chunk.position ||
+                   (chunk.id == next.id && chunk.size == next.chunk.size);
+        });
+        if (named == found.end() || next.chunk.position < named->position ||
+            EndOfChunk(place) <= named->position)
+            return false;
+        if (named->position != next.chunk.position) {
+            const std::uint64_t move = next.chunk.position - named->position;
+            const std::optional<Chunk> moved =
+                move <= place.position ? ReadChunk(m_file, place.position - move) : std::nullopt;
+            if (moved && moved->id == m_entries[entry].id && moved->size == place.size) return false;
+        }
+        return IsMostOf(behind->position - place.position, EndOfChunk(place) - place.position);
+    }
+
     // Bytes lost from inside a frame pull the chunks behind it into the bytes that its entry gives,
     // so the walk reads no chunk at its place; what is left is too short to hide a frame, and the
     // chunk behind the loss would be taken for it, every later picture a frame early. Where the
     // entry's place still starts the frame whole, right where the chunk before it ends, with the
     // entry's id, the frame stands there as the index gives it: the walk read nothing there, or,
     // where the header's size was damaged smaller too, a short chunk behind which it could read no
-    // further.
+    // further. Where the loss took the frame's header too, the frame still stands there as long as
+    // the chunk that the walk found behind the loss is the one that the next entry names: the
+    // unread bytes between the two entries' neighbours are the rest of this entry's frame, which
+    // is kept in its place as a frame that can't be read.
     bool TakeFrameCutInside(std::size_t entry) {
         const std::optional<CutInside> cut = FrameCutInside(entry);
         if (!cut) return false;
@@ -2932,8 +2995,9 @@ private:
         return true;
     }
 
-    /// How the walk met a frame cut inside: it read nothing at the entry's place, or a short chunk.
-    enum class CutInside { Unread, ReadShort };
+    /// How the walk met a frame cut inside: it read nothing at the entry's place, or a short chunk,
+    /// or nothing from a place whose header the loss took.
+    enum class CutInside { Unread, ReadShort, HeaderLost };
 
     /// Whether the entry names such a frame, and how the walk met it.
     std::optional<CutInside> FrameCutInside(std::size_t entry) const {
@@ -2943,7 +3007,10 @@ private:
         const std::uint64_t place = named.chunk.position;
         if (!m_held.EndsAt(place) || !m_held.StartsInside(named.chunk)) return {};
         const std::optional<Chunk> header = ReadChunk(m_file, place);
-        if (!header || header->id != named.id) return {};
+        if (!header || header->id != named.id) {
+            if (LostItsHeaderBeforeTheNext(entry)) return CutInside::HeaderLost;
+            return {};
+        }
         const bool isUnreadThere = !m_held.StartsAt(place) && m_held.IsUnreadableFrom(place);
         const bool wasReadShort =
             header->size + 1 < frameBytes && m_held.StartsAt(place) && m_held.IsUnreadableFrom(header->end());

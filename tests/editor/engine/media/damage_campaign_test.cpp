@@ -506,12 +506,20 @@ protected:
     /// entry after it, which a frame mended elsewhere may show as well. Where an entry beside the run
     /// may have named one of them, or the zeroed slots at the index's end may have stood for a chunk
     /// further up whose entry was deleted, which of them the run stood for is not known.
+    /// An entry whose size alone is damaged still names the chunk at its place, as (g) has it: a
+    /// reader that gives that chunk in the entry's place, out of the run's order where entries stand
+    /// out of order around it, reads the entry as the format stands. Such a chunk need only be read.
     static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
         for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
         const auto placeOf = [&](std::optional<std::size_t> entry) {
             return entry ? std::optional(plain.frameEntries[*entry].position) : std::nullopt;
+        };
+        const auto isNamedAtItsPlace = [&](std::uint64_t frame) {
+            return std::ranges::any_of(plain.frameEntries, [&](const PlainEntry& entry) {
+                return entry.named == Named::Nothing && entry.size != 0 && entry.position == frame;
+            });
         };
         for (const ZeroedRun& run : plain.zeroedRuns) {
             if (run.namedBeside > 0 || run.movedUpOver > 0) continue;
@@ -521,20 +529,26 @@ protected:
             std::vector<std::uint64_t> order;
             if (before) order.push_back(*before);
             std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
-                return std::ranges::find(run.copies, frame) == run.copies.end();
+                return std::ranges::find(run.copies, frame) == run.copies.end() && !isNamedAtItsPlace(frame);
             });
             if (after) order.push_back(*after);
             auto next = order.begin();
             for (std::size_t i = 0; i < read.size() && next != order.end(); ++i) {
                 if (read[i] == *next) ++next;
             }
-            if (next == order.end()) continue;
+            const auto unread = std::ranges::find_if(run.frames, [&](std::uint64_t frame) {
+                return isNamedAtItsPlace(frame) && std::ranges::find(read, frame) == read.end();
+            });
+            if (next == order.end() && unread == run.frames.end()) continue;
             const auto where = [](std::optional<std::uint64_t> place, const char* end) {
                 return place ? "the frame at " + Position(*place) : std::string(end);
             };
             // The first frame of the run that is not read in its place.
-            const bool isOfTheRun = std::ranges::find(run.frames, *next) != run.frames.end();
-            const std::uint64_t missing = isOfTheRun ? *next : run.frames.front();
+            const bool isOfTheRun =
+                next != order.end() && std::ranges::find(run.frames, *next) != run.frames.end();
+            const std::uint64_t missing = next == order.end() ? *unread
+                                          : isOfTheRun        ? *next
+                                                              : run.frames.front();
             faults.push_back(
                 Format("(h) the frame at %s, which zeroed entries stood for, is not read between %s "
                        "and %s",
@@ -974,7 +988,8 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
 // on at the header, not where the size leads. Bytes written twice leave that end inside the list's
 // last frame, which an odd number of them moved to an odd place: the list still holds it whole. The
 // damaged frame keeps its place, and every other frame is the whole file's, so each later picture
-// still plays with its own sound.
+// still plays with its own sound. Lost over the next frame's header too, they leave that frame at
+// its entry's place, unreadable, not the chunk behind the loss, which is the frame after it.
 TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrames) {
     const Subject ours = DescribeOurCaptureInTwoRiffs();
     const Subject behind = DescribeOursBehind();
@@ -996,6 +1011,16 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
          23, 64'592, 12'288},
         {"NTSC, an odd number of bytes of the eleventh frame written twice, indexes behind each run", behind,
          10, 75'787, 2965, true},
+        // Lost from a frame's end on over the next frame's header, which leaves that frame's place
+        // unreadable and the chunk behind the loss, of the frame after, inside its bytes.
+        {"NTSC, 1,845 bytes from the first RIFF chunk's sixth frame over the next header", ours, 5, 119'000,
+         1'845},
+        {"NTSC, 1,845 bytes from the second RIFF chunk's second frame over the next header", ours, 25,
+         119'008, 1'845},
+        {"NTSC, 12,000 bytes from the second RIFF chunk's second frame into the next frame", ours, 25,
+         110'000, 12'000},
+        {"NTSC, 1,845 bytes from the eleventh frame over the next header, indexes behind each run", behind,
+         10, 119'001, 1'845},
     };
     for (const auto& [what, subject, frame, from, bytes, isWrittenTwice] : cases) {
         SCOPED_TRACE(what);
@@ -1019,9 +1044,15 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         EXPECT_EQ(damaged->engine.GetFrameCount(), std::ssize(wholeFrames));
         if (damaged->engine.GetFrameCount() != std::ssize(wholeFrames)) continue;
         EXPECT_EQ(damaged->engine.GetFramePosition(static_cast<int>(frame)), frameChunks[frame].position);
+        const bool tookTheNextHeader =
+            !isWrittenTwice && frameChunks[frame].position + from + bytes > frameChunks[frame + 1].position;
+        if (tookTheNextHeader) {
+            EXPECT_EQ(damaged->engine.GetFramePosition(static_cast<int>(frame + 1)),
+                      frameChunks[frame + 1].position);
+        }
         const Frames read = FramesOf(damaged->engine);
         for (std::size_t i = 0; i < read.size(); ++i) {
-            if (i == frame) continue;
+            if (i == frame || (tookTheNextHeader && i == frame + 1)) continue;
             EXPECT_TRUE(read[i] == wholeFrames[i]) << "frame " << i;
         }
         EXPECT_TRUE(SoundOf(damaged->engine) == wholeSound);
@@ -1090,6 +1121,13 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
          },
          5'287'936, 12288},
         {"PAL, entries of frames 2 and 34 swapped", pal, swapFar, 4'669'440, 32768},
+        // As many bytes lost as the index's chunk holds leave the list's size ending at the file's end.
+        {"two sounds, entries of frames 2 and 13 swapped, the list's size ending with the file", twoSounds,
+         [](Bytes& file, const Entries& entries) {
+             std::swap_ranges(file.begin() + entries[2], file.begin() + entries[2] + 16,
+                              file.begin() + entries[13]);
+         },
+         2'891'479, 2584},
         // Zeros over the entries of the last frames, behind the loss, leave those in front of it to
         // name their chunks, and what they say of a swap stands.
         {"PAL, entries of frames 1 and 15 swapped, zeros over the entries of frames 34 and 35", pal,
@@ -1148,6 +1186,33 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
     const auto lost = file.begin() + static_cast<std::ptrdiff_t>(FindCode(file, "movi") + 1848);
     file.erase(lost, lost + 1159);
     EXPECT_THAT(Judge(records, file, "reference-odd-loss"), testing::IsEmpty());
+}
+
+// A copy of a frame chunk put into the third RIFF chunk's movie list, no size grown, moves every later
+// RIFF chunk; with the fourth one's id damaged, the third movie list runs over its header, and its
+// standard index keeps the base of its old place: each entry names the chunk in front of its own.
+// Its frames are read where its RIFF chunk moved them, each once and in its place.
+TEST_F(DamageCampaign, AStandardIndexMovedWithItsRiffChunkWhoseIdIsDamagedNamesItsOwnFrames) {
+    const Subject subject = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours.avi"), Standard::Pal);
+    UseStandard(Standard::Pal);
+    std::vector<Piece> riffs;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(riffs),
+                         [](const Piece& piece) { return piece.id == "RIFF"; });
+    ASSERT_EQ(riffs.size(), 5u);
+    std::vector<Piece> thirdsFrames;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(thirdsFrames), [&](const Piece& piece) {
+        return piece.id == "00db" && riffs[2].position < piece.position && piece.position < riffs[3].position;
+    });
+    ASSERT_GE(thirdsFrames.size(), 4u);
+    Bytes file = subject.bytes;
+    const auto copied = file.begin() + static_cast<std::ptrdiff_t>(thirdsFrames[0].position);
+    const Bytes copy(
+        copied, copied + static_cast<std::ptrdiff_t>(thirdsFrames[1].position - thirdsFrames[0].position));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(thirdsFrames[3].position), copy.begin(),
+                copy.end());
+    file[riffs[3].position + copy.size() + 3] = 'D';
+    EXPECT_THAT(Judge(subject, file, "riff-moved"), testing::IsEmpty());
+    UseStandard(Standard::Ntsc);
 }
 
 // Our PAL capture keeps the sound of each RIFF chunk in one chunk. Bytes lost or written twice in
@@ -1377,6 +1442,58 @@ TEST_F(DamageBesideZeroedEntries, AFrameWhoseHeaderLostItsIdAndSizeIsOneOfTheFil
     const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
     EXPECT_EQ(plain.frameChunks, m_frames);
     EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-header-lost"), testing::IsEmpty());
+}
+
+// Zeros that begin inside a frame's entry leave it its id, and its place or not, and take the
+// entries behind it: it is the first of the run, and the frames that the run stood for follow its
+// own in the file's order, however the sound around entries swapped far apart would place them.
+// Where a writer's dropped frame elsewhere finds its chunk lost with its header, it holds the place
+// of none, and leaves the run its frame.
+TEST_F(DamageBesideZeroedEntries, TheFramesOfARunFollowTheEntryThatZerosBeganIn) {
+    const struct {
+        const char* what;
+        std::size_t zeroedFrom;
+        std::size_t bytesIntoTheEntry;
+        std::size_t zeroedTo;
+        /// An entry swapped with the one 29 frames behind it, before the zeros.
+        std::optional<std::size_t> swappedFarApart;
+        std::optional<std::size_t> droppedAndLost;
+    } cases[] = {
+        {"its size taken, entries swapped far apart behind it", 0, 12, 5, 1, std::nullopt},
+        {"its place and size taken, a dropped frame's header lost", 22, 6, 24, std::nullopt, 32},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        m_file = m_subject.bytes;
+        if (row.swappedFarApart) {
+            const std::size_t entry = *row.swappedFarApart;
+            std::swap_ranges(At(m_frameEntries[entry]), At(m_frameEntries[entry] + 16),
+                             At(m_frameEntries[entry + 29]));
+        }
+        std::fill(At(m_frameEntries[row.zeroedFrom] + row.bytesIntoTheEntry),
+                  At(m_frameEntries[row.zeroedTo]), 0);
+        if (row.droppedAndLost) {
+            const std::uint64_t frame = m_frames[*row.droppedAndLost];
+            StoreLe<std::uint32_t>(&m_file[m_frameEntries[*row.droppedAndLost] + 12], 0);
+            m_file.erase(At(frame - 4'000), At(frame + 36'960));
+        }
+        const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
+        ASSERT_FALSE(plain.zeroedRuns.empty());
+        EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-run-from-inside-an-entry"), testing::IsEmpty());
+    }
+}
+
+// Zeros that begin in a frame's size leave its entry the place of its chunk, and the entry of the
+// frame before it, swapped in from behind the run, names its chunk out of order: read as the format
+// stands, each entry gives the chunk at its place, the frame behind before the one in front. The run
+// stands for the frames behind both, which follow in the file's order.
+TEST_F(DamageBesideZeroedEntries, AnEntryWhoseSizeZerosTookGivesItsChunkWhereEntriesAreOutOfOrder) {
+    std::fill(At(m_frameEntries[17] + 13), At(m_frameEntries[33]), 0);
+    std::swap_ranges(At(m_frameEntries[16]), At(m_frameEntries[16] + 16), At(m_frameEntries[23]));
+    const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
+    ASSERT_EQ(plain.frameEntries[16].position, m_frames[17]);
+    ASSERT_EQ(plain.frameEntries[16].named, Named::Nothing);
+    EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-size-zeroed-beside-a-swap"), testing::IsEmpty());
 }
 
 // A frame entry of size 0 swapped with the next stands out of order at a whole chunk that no entry
