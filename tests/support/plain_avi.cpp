@@ -759,6 +759,7 @@ private:
                 continue;
             }
             entries.insert(entries.end(), own.begin(), own.end());
+            if (kind == 'd') NoteFrameEntriesOfTheRiff(standard, own.size());
         }
         return entries;
     }
@@ -783,6 +784,10 @@ private:
         const bool namesAWholeFrame = std::ranges::any_of(
             entries, [](const PlainEntry& frame) { return frame.named == Named::WholeChunk; });
         return namesItsFrames && namesAWholeFrame ? entries : std::vector<PlainEntry>();
+    }
+
+    void NoteFrameEntriesOfTheRiff(std::uint64_t index, std::size_t entries) {
+        if (const std::optional<std::size_t> riff = RiffOf(index)) m_frameEntriesOfRiff[*riff] += entries;
     }
 
     /// Whether every entry of `index` that names a chunk names one that an entry of `before` names:
@@ -855,7 +860,29 @@ private:
             const std::vector<PlainEntry> own = FrameEntriesOf(index, count);
             if (IsCopyOf(read, own) || NamesOnlyOtherRiffsChunks(index, own)) continue;
             m_avi.framesOfIndexesThatNoSuperIndexNames += own.size();
+            NoteFrameEntriesOfTheRiff(index, own.size());
             read.insert(read.end(), own.begin(), own.end());
+        }
+        if (m_avi.framesOfIndexesThatNoSuperIndexNames > 0) CountFramesOfEachRiffByItsIndexOrList();
+    }
+
+    /// Each RIFF chunk of an OpenDML file holds its frames and the standard indexes that name them,
+    /// and a reader that can't trust the super index reads each RIFF chunk by those indexes or by its
+    /// movie list, whichever gives it more: the indexes for a frame whose header was lost, the list
+    /// where an entry is missing or the index names places of another chunk. The frames of one RIFF
+    /// chunk can't be those of another, so the file holds as many frames as those counts together,
+    /// and a frame read twice in any chunk is one more than the sum.
+    void CountFramesOfEachRiffByItsIndexOrList() {
+        std::map<std::size_t, std::size_t> chunksOfRiff;
+        for (const std::uint64_t chunk : m_avi.frameChunks) {
+            if (const std::optional<std::size_t> riff = RiffOf(chunk)) ++chunksOfRiff[*riff];
+        }
+        for (std::size_t riff = 0; riff < m_riffStarts.size(); ++riff) {
+            const auto entries = m_frameEntriesOfRiff.find(riff);
+            const auto chunks = chunksOfRiff.find(riff);
+            m_avi.framesOfEachRiffByItsIndexOrList +=
+                std::max(entries == m_frameEntriesOfRiff.end() ? 0 : entries->second,
+                         chunks == chunksOfRiff.end() ? 0 : chunks->second);
         }
     }
 
@@ -1430,6 +1457,8 @@ private:
     DamagedIndexHeader m_damagedIndexHeader;
     PlainAvi m_avi;
     std::set<std::uint64_t> m_readIndexes;
+    /// The entries of the frame indexes read, by the RIFF chunk that holds each index.
+    std::map<std::size_t, std::size_t> m_frameEntriesOfRiff;
     /// Where the super indexes say that standard indexes stand, of either stream.
     std::set<std::uint64_t> m_namedIndexes;
     std::vector<std::uint64_t> m_riffStarts;
@@ -1491,7 +1520,8 @@ std::size_t PlainAvi::MostFrames() const {
 }
 
 std::size_t PlainAvi::MostFramesGiven() const {
-    return std::max(MostFrames(), frameEntries.size() + framesOfIndexesThatNoSuperIndexNames);
+    return std::max({MostFrames(), frameEntries.size() + framesOfIndexesThatNoSuperIndexNames,
+                     framesOfEachRiffByItsIndexOrList});
 }
 
 std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {

@@ -2950,6 +2950,62 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAtItsListsEndLeaveTheEn
     EXPECT_THAT(Judge(subject, file, "ours-pal-entries-twice"), testing::IsEmpty());
 }
 
+// Zeros over the header and first blocks of a frame in the fourth RIFF chunk, and a filler put
+// in behind it, the lists grown, move the indexes of the fourth and fifth RIFF chunks from where the
+// super index names them. The fourth chunk's own index still names its frames, the one whose header
+// zeros took among them; the fifth's keeps its old base and names a place in the fourth, so the
+// fifth chunk's frame is its movie list's. With an entry of the first chunk's index missing too,
+// that frame is the movie list's. Each frame is read once, in its place, and the judge allows
+// exactly the file's frames: a reader that gives one of them twice gives one too many.
+TEST_F(DamageCampaign, EachRiffChunksFramesAreGivenByItsOwnIndexOrByItsMovieList) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> riffs = ChunksOf(subject, "RIFF");
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    std::vector<Piece> movies;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(movies),
+                         [](const Piece& piece) { return piece.type == "movi"; });
+    ASSERT_EQ(frames.size(), 32u);
+    ASSERT_EQ(movies.size(), 5u);
+    ASSERT_EQ(frameIndexes.size(), 5u);
+    // The sixth of the fourth RIFF chunk's seven frames.
+    const Piece& zeroed = frames[29];
+    ASSERT_GT(zeroed.position, riffs[3].position);
+    ASSERT_LT(frames[30].position, riffs[4].position);
+    Bytes filler(212, 0);
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+
+    for (const bool isAnEntryMissing : {false, true}) {
+        SCOPED_TRACE(isAnEntryMissing ? "an entry of the first index missing" : "every entry there");
+        Bytes file = subject.bytes;
+        // From the end of the frame before, over the header and the first blocks, as a bad sector.
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(zeroed.position - 1436), 3886, 0);
+        if (isAnEntryMissing) {
+            // The entries behind the fourth move up, and the last place is left empty.
+            const Piece& first = frameIndexes[0];
+            const std::uint32_t count = U32(file, first.position + 12);
+            const auto entry = [&](std::uint32_t i) {
+                return file.begin() + static_cast<std::ptrdiff_t>(first.position + 32 + 8 * i);
+            };
+            std::copy(entry(4), entry(count), entry(3));
+            std::fill(entry(count - 1), entry(count), 0);
+            StoreLe<std::uint32_t>(&file[first.position + 12], count - 1);
+        }
+        InsertIntoTheMovieList(file, zeroed.end(), filler, movies[3], riffs[3]);
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_EQ(plain.MostFramesGiven(), frames.size());
+        EXPECT_THAT(Judge(subject, file, "ours-pal-riffs-own-indexes"), testing::IsEmpty());
+
+        std::vector<std::uint64_t> expected;
+        for (const Piece& frame : frames)
+            expected.push_back(frame.position + (frame.position > zeroed.position ? filler.size() : 0));
+        EXPECT_THAT(PlacesReadOf(file, "ours-pal-riffs-own-indexes"), testing::ElementsAreArray(expected));
+    }
+}
+
 // A frame index whose count was damaged, behind which zeros took the header of the sound index that
 // the super index names there, holds the entries that its size holds: the zeroed header and the
 // sound entries are the sound index's bytes, never dropped frames of the frame index.
