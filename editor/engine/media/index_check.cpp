@@ -600,6 +600,19 @@ public:
         return std::ranges::any_of(m_listed.unreadable,
                                    [&](const ByteRange& range) { return range.begin == at; });
     }
+    /// Where the walk could not read the bytes from the end of a listed chunk, in front of `at` or at
+    /// it, up to past the header that stands at `at`: that chunk's start. A size of the chunk before
+    /// damaged smaller leaves its last bytes, and a whole header behind them, unread.
+    std::optional<std::uint64_t> ChunkUnreadUpTo(std::uint64_t at) const {
+        const auto range = std::ranges::find_if(m_listed.unreadable, [&](const ByteRange& unread) {
+            return unread.begin <= at && at + kChunkHeaderBytes < unread.end;
+        });
+        if (range == m_listed.unreadable.end()) return std::nullopt;
+        const std::vector<Chunk>& chunks = m_listed.chunks;
+        const auto after = std::ranges::lower_bound(chunks, range->begin, {}, &Chunk::position);
+        if (after == chunks.begin() || std::prev(after)->end() != range->begin) return std::nullopt;
+        return std::prev(after)->position;
+    }
     /// Whether a listed chunk starts inside the bytes that the place gives.
     bool StartsInside(const IndexEntry& place) const {
         const std::vector<Chunk>& chunks = m_listed.chunks;
@@ -3005,11 +3018,26 @@ private:
         const std::uint32_t frameBytes = m_held.DvFrameBytes();
         if (!m_isFrames || frameBytes == 0 || named.chunk.size != frameBytes) return {};
         const std::uint64_t place = named.chunk.position;
-        if (!m_held.EndsAt(place) || !m_held.StartsInside(named.chunk)) return {};
+        if (!m_held.StartsInside(named.chunk)) return {};
         const std::optional<Chunk> header = ReadChunk(m_file, place);
+        const bool isWholeHere = header && header->id == named.id && header->size == named.chunk.size;
+        // The chunk before, its size damaged smaller, ends a little in front of the place: the frame
+        // whose header stands whole there is still cut inside where the walk read nothing from that
+        // end on, as long as that chunk is the one that the entry before names.
+        const std::optional<std::uint64_t> before =
+            isWholeHere && entry > 0 && !m_held.EndsAt(place) ? m_held.ChunkUnreadUpTo(place) : std::nullopt;
+        const bool followsTheEntryBefore =
+            before && *before == m_entries[entry - 1].chunk.position && place - *before <= 2 * frameBytes;
+        if (!m_held.EndsAt(place) && !followsTheEntryBefore) return {};
         if (!header || header->id != named.id) {
             if (LostItsHeaderBeforeTheNext(entry)) return CutInside::HeaderLost;
             return {};
+        }
+        if (followsTheEntryBefore) {
+            std::array<std::uint8_t, kDifBlockIdBytes> start{};
+            if (m_file.ReadAt(place + kChunkHeaderBytes, start) != start.size() || !StartsAsAFrame(start))
+                return {};
+            return CutInside::Unread;
         }
         const bool isUnreadThere = !m_held.StartsAt(place) && m_held.IsUnreadableFrom(place);
         const bool wasReadShort =
