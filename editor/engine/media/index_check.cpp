@@ -2957,27 +2957,36 @@ private:
     // starts inside the entry's bytes, and those unread bytes are most of a frame. The next entry
     // names a chunk that the walk found there or behind, inside those bytes too: at its place, or,
     // where the loss moved it and every later chunk in front of their entries, by its id and size
-    // that far in front. Where the entry's own header stands whole that far in front too, only bytes
+    // that far in front; for the last entry of a standard index, by where the chunk behind the loss
+    // stands. Where the entry's own header stands whole that far in front too, only bytes
     // of the chunk before were lost, and its frame stands there, not at its place.
     bool LostItsHeaderBeforeTheNext(std::size_t entry) const {
-        if (entry + 1 >= m_entries.size()) return false;
         const IndexEntry& place = m_entries[entry].chunk;
-        const NamedChunk& next = m_entries[entry + 1];
         if (!m_held.IsUnreadableFrom(place.position)) return false;
         const std::vector<Chunk>& found = m_held.Listed().chunks;
         const auto behind = std::ranges::upper_bound(found, place.position, {}, &Chunk::position);
         if (behind == found.end() || behind->position < place.position + kChunkHeaderBytes ||
             EndOfChunk(place) <= behind->position)
             return false;
-        const auto named = std::find_if(behind, found.end(), [&](const Chunk& chunk) {
-            return next.chunk.position <= chunk.position ||
-                   (chunk.id == next.id && chunk.size == next.chunk.size);
-        });
-        if (named == found.end() || next.chunk.position < named->position ||
-            EndOfChunk(place) <= named->position)
-            return false;
-        if (named->position != next.chunk.position) {
-            const std::uint64_t move = next.chunk.position - named->position;
+        const auto named = entry + 1 >= m_entries.size()
+                               ? found.end()
+                               : std::find_if(behind, found.end(), [&](const Chunk& chunk) {
+                                     const NamedChunk& next = m_entries[entry + 1];
+                                     return next.chunk.position <= chunk.position ||
+                                            (chunk.id == next.id && chunk.size == next.chunk.size);
+                                 });
+        const bool isNextInside = named != found.end() && EndOfChunk(place) > named->position &&
+                                  m_entries[entry + 1].chunk.position >= named->position;
+        // The last entry of a standard index has no next entry in its list to measure the move by;
+        // the chunk of another kind that the walk found behind the loss, such as the frame's sound
+        // or the index itself, stood where the frame's bytes end.
+        const bool isLastOfItsList = !isNextInside && behind->id != m_entries[entry].id &&
+                                     (named == found.end() || EndOfChunk(place) <= named->position);
+        if (!isNextInside && !isLastOfItsList) return false;
+        const std::uint64_t expected = isNextInside ? m_entries[entry + 1].chunk.position : EndOfChunk(place);
+        const std::uint64_t reached = isNextInside ? named->position : behind->position;
+        if (reached != expected) {
+            const std::uint64_t move = expected - reached;
             const std::optional<Chunk> moved =
                 move <= place.position ? ReadChunk(m_file, place.position - move) : std::nullopt;
             if (moved && moved->id == m_entries[entry].id && moved->size == place.size) return false;

@@ -1045,6 +1045,8 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
          119'008, 1'845},
         {"NTSC, 12,000 bytes from the second RIFF chunk's second frame into the next frame", ours, 25,
          110'000, 12'000},
+        {"PAL, 1,845 bytes from the second RIFF chunk's seventh frame over its last frame's header", pal, 14,
+         143'000, 1'845},
         {"NTSC, 1,845 bytes from the eleventh frame over the next header, indexes behind each run", behind,
          10, 119'001, 1'845},
         // The list then ends at the first RIFF chunk's idx1 inside the frame's bytes, and the walk
