@@ -326,6 +326,17 @@ private:
         return std::nullopt;
     }
 
+    /// Whether the zero-sized sound entry of `idx1` at `at`, which names `chunk`, lost its size to
+    /// damage. A writer gives an empty sound chunk an entry of size 0 at its header; zeros that run
+    /// on from the size into the next entry's id took it, and so did damage wherever the place holds
+    /// no empty sound chunk, such as zeros over the place with the size, behind which another entry
+    /// was swapped in.
+    bool LostItsSize(std::uint64_t at, std::uint64_t chunk, bool hasNext) const {
+        if (hasNext && m_file.IsZero(at + 12, 8)) return true;
+        return !m_file.Holds(chunk, kChunkHeader) || !IsSoundCode(m_file.Code(chunk)) ||
+               m_file.U32(chunk + 4) != 0;
+    }
+
     PlainEntry SoundEntry(std::uint64_t chunk, std::uint32_t size) const {
         PlainEntry entry{.position = chunk, .chunk = chunk, .size = size};
         if (size == 0) {
@@ -451,8 +462,13 @@ private:
     /// that the pictures behind it keep theirs.
     void CountUnreadFramesBetweenChunks(std::optional<std::uint64_t> movie) {
         if (!movie) return;
+        // A zero-sized entry is a dropped frame only where its place holds a frame chunk's header, as
+        // a writer gives it. One that names no such place, its zeros running on into the zeroed
+        // entries behind it, is one of them whose id the zeros did not reach: it stood for a frame
+        // of the stretch as much as they did.
         std::size_t zeroed = m_zeroedAtEnd;
-        for (const PlainEntry& entry : m_avi.frameEntries) zeroed += entry.zeroedBefore;
+        for (const PlainEntry& entry : m_avi.frameEntries)
+            zeroed += entry.zeroedBefore + (entry.namesNoPlace && entry.lostToZeros);
         const std::size_t unnamed = m_avi.UnnamedFrameChunks();
         if (zeroed <= unnamed) return;
         const bool holdsRecords = m_kind.dataFileBytes.has_value();
@@ -743,6 +759,7 @@ private:
                 continue;
             }
             entries.insert(entries.end(), own.begin(), own.end());
+            if (kind == 'd') NoteFrameEntriesOfTheRiff(standard, own.size());
         }
         return entries;
     }
@@ -767,6 +784,10 @@ private:
         const bool namesAWholeFrame = std::ranges::any_of(
             entries, [](const PlainEntry& frame) { return frame.named == Named::WholeChunk; });
         return namesItsFrames && namesAWholeFrame ? entries : std::vector<PlainEntry>();
+    }
+
+    void NoteFrameEntriesOfTheRiff(std::uint64_t index, std::size_t entries) {
+        if (const std::optional<std::size_t> riff = RiffOf(index)) m_frameEntriesOfRiff[*riff] += entries;
     }
 
     /// Whether every entry of `index` that names a chunk names one that an entry of `before` names:
@@ -839,7 +860,29 @@ private:
             const std::vector<PlainEntry> own = FrameEntriesOf(index, count);
             if (IsCopyOf(read, own) || NamesOnlyOtherRiffsChunks(index, own)) continue;
             m_avi.framesOfIndexesThatNoSuperIndexNames += own.size();
+            NoteFrameEntriesOfTheRiff(index, own.size());
             read.insert(read.end(), own.begin(), own.end());
+        }
+        if (m_avi.framesOfIndexesThatNoSuperIndexNames > 0) CountFramesOfEachRiffByItsIndexOrList();
+    }
+
+    /// Each RIFF chunk of an OpenDML file holds its frames and the standard indexes that name them,
+    /// and a reader that can't trust the super index reads each RIFF chunk by those indexes or by its
+    /// movie list, whichever gives it more: the indexes for a frame whose header was lost, the list
+    /// where an entry is missing or the index names places of another chunk. The frames of one RIFF
+    /// chunk can't be those of another, so the file holds as many frames as those counts together,
+    /// and a frame read twice in any chunk is one more than the sum.
+    void CountFramesOfEachRiffByItsIndexOrList() {
+        std::map<std::size_t, std::size_t> chunksOfRiff;
+        for (const std::uint64_t chunk : m_avi.frameChunks) {
+            if (const std::optional<std::size_t> riff = RiffOf(chunk)) ++chunksOfRiff[*riff];
+        }
+        for (std::size_t riff = 0; riff < m_riffStarts.size(); ++riff) {
+            const auto entries = m_frameEntriesOfRiff.find(riff);
+            const auto chunks = chunksOfRiff.find(riff);
+            m_avi.framesOfEachRiffByItsIndexOrList +=
+                std::max(entries == m_frameEntriesOfRiff.end() ? 0 : entries->second,
+                         chunks == chunksOfRiff.end() ? 0 : chunks->second);
         }
     }
 
@@ -1392,14 +1435,15 @@ private:
             const bool zerosFromAfter = i + 1 < count && m_file.IsZero(at + 4, kIdx1EntryBytes);
             if (!IsFrameCode(code) && IsIdThatZerosTook(code, frameCode, zerosFromBefore, zerosFromAfter))
                 ++zeroed;
+            const bool isLostToZeros = size == 0 && i + 1 < count && m_file.IsZero(at + 12, 8);
             if (forFrames && IsFrameCode(code)) {
                 m_avi.frameEntries.push_back(FrameEntry(chunk, size));
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
+                m_avi.frameEntries.back().lostToZeros = isLostToZeros;
             }
             if (IsSoundCode(code)) {
                 m_avi.soundEntries.push_back(SoundEntry(chunk, size));
-                m_avi.soundEntries.back().lostToZeros =
-                    size == 0 && i + 1 < count && m_file.IsZero(at + 12, 8);
+                m_avi.soundEntries.back().lostItsSize = size == 0 && LostItsSize(at, chunk, i + 1 < count);
             }
             const bool namesNothing = !IsStreamCode(code) || (size != 0 && !NamesAWholeChunk(at, base));
             if (!IsFrameCode(code) && !IsSoundCode(code) && namesNothing) ++m_avi.otherEntriesNamingNothing;
@@ -1413,6 +1457,8 @@ private:
     DamagedIndexHeader m_damagedIndexHeader;
     PlainAvi m_avi;
     std::set<std::uint64_t> m_readIndexes;
+    /// The entries of the frame indexes read, by the RIFF chunk that holds each index.
+    std::map<std::size_t, std::size_t> m_frameEntriesOfRiff;
     /// Where the super indexes say that standard indexes stand, of either stream.
     std::set<std::uint64_t> m_namedIndexes;
     std::vector<std::uint64_t> m_riffStarts;
@@ -1474,7 +1520,8 @@ std::size_t PlainAvi::MostFrames() const {
 }
 
 std::size_t PlainAvi::MostFramesGiven() const {
-    return std::max(MostFrames(), frameEntries.size() + framesOfIndexesThatNoSuperIndexNames);
+    return std::max({MostFrames(), frameEntries.size() + framesOfIndexesThatNoSuperIndexNames,
+                     framesOfEachRiffByItsIndexOrList});
 }
 
 std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {
@@ -1633,10 +1680,14 @@ PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file) {
     PlainSound sound;
     const std::uint64_t unnamed = plain.FirstUnnamedSoundChunk(file.size());
     sound.isWhole = unnamed == file.size();
+    std::set<std::uint64_t> heard;
     for (const PlainEntry& entry : plain.soundEntries) {
-        // The sound is known no further than an entry that zeros took where a chunk that no entry
-        // names may be the one that it named: entries behind it are read after that chunk.
-        if (entry.lostToZeros && unnamed != file.size()) {
+        // The sound is known no further than an entry whose size damage took where a chunk that no
+        // entry names may be the one that it named: entries behind it are read after that chunk. So
+        // it is with an entry that names a chunk heard before: a writer gives each stretch of sound
+        // once, so that entry is a copy of another, which a reader may mend with such a chunk.
+        const bool isHeardAgain = entry.NamesAChunk() && !heard.insert(entry.chunk).second;
+        if ((entry.lostItsSize || isHeardAgain) && unnamed != file.size()) {
             sound.isWhole = false;
             break;
         }

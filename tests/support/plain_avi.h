@@ -56,10 +56,16 @@ struct PlainEntry {
     /// Entries of `idx1` whose id is zero, which zeroed bytes took from their stream, that stand
     /// between this entry and the one of its stream before it.
     std::uint32_t zeroedBefore = 0;
-    /// A sound entry of `idx1` whose zeroed bytes run on from its size into the next entry's id: no
-    /// sound left out, but an entry whose size the zeros took, and its place with it or not, which a
-    /// reader may mend with a chunk that no entry names, such as the one that its place still names.
+    /// A frame entry of `idx1` of size 0 whose zeroed bytes run on from its size into the next entry's
+    /// id: no frame dropped, but an entry whose size the zeros took, and its place
+    /// with it or not, which a reader may mend with a chunk that no entry names, such as the one that
+    /// its place still names.
     bool lostToZeros = false;
+    /// A sound entry of `idx1` of size 0 whose zeroed bytes run on from its size into the next
+    /// entry's id, or whose place holds no empty sound chunk: no sound left out, but an entry whose
+    /// size damage took, and its place with it or not, which a reader may mend with a chunk that no
+    /// entry names, such as the one that its place still names.
+    bool lostItsSize = false;
     /// A frame entry of size 0 whose place holds no frame chunk's header, not even an empty one's: no
     /// writer's dropped frame names such a place, so damage took its size, and its place with it or
     /// not. A reader may mend it, or drop it, as much as an entry that names nothing.
@@ -182,6 +188,9 @@ struct PlainAvi {
     /// those read before: a reader that takes them for the lost ones keeps a frame's place for each,
     /// as it does for each entry of the indexes that it reads.
     std::size_t framesOfIndexesThatNoSuperIndexNames = 0;
+    /// Where those indexes are read beside the others, the sum over the RIFF chunks of the larger of
+    /// the entries of the frame indexes that each holds and the whole frame chunks of its movie list.
+    std::size_t framesOfEachRiffByItsIndexOrList = 0;
     /// The last RIFF chunk claims more bytes than the file holds; or the file holds more than its
     /// RIFF chunks, and ends inside a chunk, as a writer that stopped leaves it.
     bool endsBeforeRiffSizes = false;
@@ -198,8 +207,8 @@ struct PlainAvi {
     std::size_t MostFrames() const;
     /// The most frames that a reader may give: as many as `MostFrames`, or where the super index
     /// lost standard indexes, one for each entry of those that it names and of those that the movie
-    /// lists hold beside them. A reader that takes those indexes need not, so no frame is asked for
-    /// by them.
+    /// lists hold beside them, or for each RIFF chunk as many as its own indexes or its movie list
+    /// give. A reader that takes those indexes need not, so no frame is asked for by them.
     std::size_t MostFramesGiven() const;
     std::size_t UnnamedSoundChunks() const;
     /// Where the first whole sound chunk that no entry names stands, or the first chunk whose id is

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "editor/engine/media/avi_outline.h"
 #include "editor/engine/media/frame_copies.h"
@@ -761,11 +762,12 @@ struct ListedIndexes {
     /// Some entry names no standard index of the stream: a place outside the movie lists, one named
     /// before, or one that holds none.
     bool lostAnIndex = false;
-    /// The places that such entries name, where no other entry named them.
+    /// The places in the movie lists that entries name where no standard index stands.
     std::vector<std::uint64_t> lostPlaces;
-    /// By an index's place, how far it stands from the place that the super index lost for it:
-    /// bytes lost or gained in front of it moved it, and the chunks between those bytes and it.
-    std::map<std::uint64_t, std::int64_t> moves;
+    /// By the place of a standard index that the movie lists hold and no entry names, the lost place
+    /// nearest in front of it in its RIFF chunk: where the index once stood, had bytes written in
+    /// moved it.
+    std::map<std::uint64_t, std::uint64_t> namedAt;
 };
 
 /// The most entries that a super index entry of `size` and `duration` gives its standard index.
@@ -810,6 +812,7 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
         if (!StartsStandardIndex(file, index, header->chunkId)) {
             wasDamaged = true;
             listed.lostAnIndex = true;
+            listed.lostPlaces.push_back(place);
             continue;
         }
         named.insert(index.position);
@@ -983,14 +986,90 @@ std::vector<bool> OwnIndexes(std::span<const StandardIndex> indexes, std::span<c
     return isOwn;
 }
 
+/// Whether the entry of nonzero size names a whole chunk of its id and size at its place.
+bool NamesItsWholeChunk(const CNoBufferingFile& file, const NamedChunk& entry) {
+    if (entry.chunk.size == 0) return false;
+    const std::optional<Chunk> chunk = ReadWholeChunk(file, entry.chunk.position);
+    return chunk && chunk->id == entry.id && chunk->size == entry.chunk.size;
+}
+
+/// The stream's chunks beside the entry's, as the entries in front of and behind it name them.
+FrameBeside BesideInTheIndex(std::span<const NamedChunk> entries, std::size_t entry) {
+    FrameBeside beside{.frame = entries[entry].chunk};
+    if (entry > 0 && entries[entry - 1].chunk.size != 0) beside.before = entries[entry - 1].chunk;
+    if (entry + 1 < entries.size() && entries[entry + 1].chunk.size != 0)
+        beside.after = entries[entry + 1].chunk;
+    return beside;
+}
+
+// A chunk written into a movie list in front of its standard index moves the index by the chunk's
+// length from the place that the super index names, and every chunk between the two with it. Where
+// the chunk is a copy of one of the stream's, written in at a chunk's place, the entries from that
+// place on name what stands one copy's length in front of their own chunks: each still names a
+// whole chunk where the chunks are of one size, so only the index's move shows it. The copy is the
+// entry's chunk whose length is the move's, that holds the bytes of another chunk that the entries
+// name, where each entry from it on names a whole chunk of its own at the moved place: it is the
+// later of the two where both stand in front of the named place, as a copy repeats what came before.
+//
+//   entries   9  10  11  12  ix         entries   9  10  11  12  ix
+//   file      9  10   x' 11  12  ix ->  read      9  10  11  12
+std::optional<IndexEntry> PointPastACopyWrittenIn(const CNoBufferingFile& file, std::span<NamedChunk> own,
+                                                  std::span<const NamedChunk> all, std::uint64_t namedAt,
+                                                  std::uint64_t distance) {
+    // Only an index whose entries stand as a writer left them, each naming the next chunk, shows a
+    // copy by its move alone: where entries were copied or swapped, they tell nothing of where the
+    // bytes went in.
+    const auto isInOrder = [](const NamedChunk& entry, const NamedChunk& next) {
+        return entry.chunk.position < next.chunk.position;
+    };
+    if (std::adjacent_find(own.begin(), own.end(), std::not_fn(isInOrder)) != own.end()) return std::nullopt;
+    std::unordered_multimap<std::size_t, std::size_t> byStart;
+    const auto startsOf = [&](std::size_t other) {
+        const auto hash = all[other].chunk.size != 0 ? StartHash(file, all[other].chunk) : std::nullopt;
+        if (hash) byStart.emplace(*hash, other);
+    };
+    for (std::size_t other = 0; other < all.size(); ++other) startsOf(other);
+    const auto isCopy = [&](std::size_t entry) {
+        const IndexEntry& chunk = own[entry].chunk;
+        FrameBeside copied = BesideInTheIndex(own, entry);
+        copied.after = IndexEntry{.position = chunk.position + distance, .size = chunk.size};
+        const auto hash = StartHash(file, chunk);
+        if (!hash) return false;
+        const auto [first, last] = byStart.equal_range(*hash);
+        return std::any_of(first, last, [&](const auto& other) {
+            const IndexEntry& original = all[other.second].chunk;
+            const bool isLaterInTheMove = original.position > chunk.position && original.position < namedAt;
+            return original.position != chunk.position && !isLaterInTheMove &&
+                   IsCopyOf(file, copied, BesideInTheIndex(all, other.second));
+        });
+    };
+    // From the last entry back, as long as each names a whole chunk of its own at the moved place.
+    for (std::size_t copy = own.size(); copy-- > 0;) {
+        NamedChunk moved = own[copy];
+        moved.chunk.position += distance;
+        if (moved.chunk.size == 0 || !NamesItsWholeChunk(file, moved)) return std::nullopt;
+        const IndexEntry& chunk = own[copy].chunk;
+        const std::uint64_t length = kChunkHeaderBytes + std::uint64_t{chunk.size} + chunk.size % 2;
+        if (length != distance || chunk.position >= namedAt || !NamesItsWholeChunk(file, own[copy]) ||
+            !isCopy(copy))
+            continue;
+        const IndexEntry written = chunk;
+        for (auto entry = own.begin() + static_cast<std::ptrdiff_t>(copy); entry != own.end(); ++entry)
+            entry->chunk.position += distance;
+        return written;
+    }
+    return std::nullopt;
+}
+
 /// The entries of one stream's standard indexes, appended to `entries`, and the indexes that gave
 /// them. Each RIFF chunk's movie list holds one or more of them, which together index its chunks:
 /// an entry that names none, or an index that another entry named already, is damage, and the
 /// chunks of a list without an index are found by walking it. No index reads into the other
-/// stream's, `othersIndexes`.
+/// stream's, `othersIndexes`. The copies that an index's move showed go to `writtenIn`.
 void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std::span<const Chunk> movieLists,
                         std::span<const Chunk> othersIndexes, std::vector<StandardIndex>& indexes,
-                        std::vector<NamedChunk>& entries, bool& wasDamaged) {
+                        std::vector<NamedChunk>& entries, bool& wasDamaged,
+                        std::vector<IndexEntry>* writtenIn = nullptr) {
     EndBeforeWhatFollows(file, movieLists, listed.chunks, othersIndexes, wasDamaged);
     std::vector<NamedChunk> read;
     std::vector<StandardIndex> readIndexes;
@@ -1011,6 +1090,16 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
         }
         readIndexes.push_back(*index);
     }
+    for (const StandardIndex& index : readIndexes) {
+        const auto namedAt = listed.namedAt.find(index.chunk.position);
+        if (namedAt == listed.namedAt.end()) continue;
+        const auto own = std::span(read).subspan(index.entries.first, index.entries.count);
+        const auto copy =
+            PointPastACopyWrittenIn(file, own, read, namedAt->second, index.chunk.position - namedAt->second);
+        if (!copy) continue;
+        wasDamaged = true;
+        if (writtenIn) writtenIn->push_back(*copy);
+    }
     NamedBefore namedBefore;
     namedBefore.Add(entries);
     const std::vector<bool> isOwn = OwnIndexes(readIndexes, read, namedBefore);
@@ -1025,13 +1114,6 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
         entries.insert(entries.end(), own.begin(), own.end());
         indexes.push_back(index);
     }
-}
-
-/// Whether the entry of nonzero size names a whole chunk of its id and size at its place.
-bool NamesItsWholeChunk(const CNoBufferingFile& file, const NamedChunk& entry) {
-    if (entry.chunk.size == 0) return false;
-    const std::optional<Chunk> chunk = ReadWholeChunk(file, entry.chunk.position);
-    return chunk && chunk->id == entry.id && chunk->size == entry.chunk.size;
 }
 
 /// Whether some entry of the listed standard indexes names a whole chunk of its id and size.
@@ -1100,6 +1182,13 @@ void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Ch
     for (const Chunk& index : added) {
         listed.chunks.push_back(index);
         listed.listedEntries.emplace(index.position, own.listedEntries.at(index.position));
+        const std::size_t list = *ListOfIndex(movieLists, index.position);
+        std::optional<std::uint64_t> lost;
+        for (const std::uint64_t place : listed.lostPlaces) {
+            if (place < index.position && ListOfIndex(movieLists, place) == list && place > lost.value_or(0))
+                lost = place;
+        }
+        if (lost) listed.namedAt.emplace(index.position, *lost);
         wasDamaged = true;
     }
     std::ranges::sort(listed.chunks, {}, &Chunk::position);
@@ -1734,6 +1823,31 @@ void TakeIdx1(Idx1 index, AviContents& contents, IndexedTo& checkedTo) {
     checkedTo = {index.framesCheckedTo, index.soundCheckedTo, index.framesCutOff};
 }
 
+// The sound's super index stands apart from the pictures': where the pictures' is lost and idx1,
+// which indexes the first RIFF chunk alone, gives the frames, the sound's standard indexes still give
+// its chunks in every RIFF chunk, at the places and sizes that they name, as the format reads them.
+// A walk would lose a chunk whose id is damaged, and every later sample would play early.
+void TakeTheSoundsOwnIndexes(const CNoBufferingFile& file, std::span<const Chunk> movieLists,
+                             const Chunk& superIndex, const MovieStreams& streams,
+                             std::span<const Chunk> videoIndexes, AviContents& contents,
+                             IndexedTo& checkedTo) {
+    // The file is told as damaged already, since the pictures' super index was lost.
+    bool wasSoundDamaged = false;
+    auto listed = ListStandardIndexes(file, superIndex, movieLists, wasSoundDamaged);
+    if (!listed || !listed->namesAPlace) return;
+    IndexedStreams index{.streams = streams};
+    std::vector<StandardIndex> sound;
+    ReadOpenDmlIndexes(file, std::move(*listed), movieLists, videoIndexes, sound, index.sound,
+                       wasSoundDamaged);
+    if (index.sound.empty()) return;
+    bool wasAListShort = false;
+    CheckedChunks checked = CheckOpenDmlIndexes(file, movieLists, index, {}, sound, wasAListShort);
+    if (checked.sound.empty()) return;
+    contents.audioChunks = std::move(checked.sound);
+    checkedTo.sound = checked.soundCheckedTo;
+    contents.headersWereDamaged |= wasAListShort;
+}
+
 bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
                  const FrameSizes& frameSizes, AviContents& contents, IndexedTo& checkedTo) {
     if (!contents.isOpenDml) {
@@ -1768,6 +1882,12 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
             (!listsOwn || !NamesAFrameThatIdx1Lost(file, *listsOwn, outline.movieLists, idx1->frames))) {
             TakeIdx1(std::move(*idx1), contents, checkedTo);
             contents.indexWasDamaged = true;
+            if (hasSoundIndex) {
+                TakeTheSoundsOwnIndexes(
+                    file, outline.movieLists, *headers.audio->superIndex, index.streams,
+                    listsOwn ? std::span<const Chunk>(listsOwn->chunks) : std::span<const Chunk>(), contents,
+                    checkedTo);
+            }
             return true;
         }
         if (listsOwn && listsOwn->namesAPlace) videoIndexes = std::move(listsOwn);
@@ -1782,7 +1902,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     if (isRead) {
         ReadOpenDmlIndexes(file, *videoIndexes, outline.movieLists,
                            soundIndexes ? std::span<const Chunk>(soundIndexes->chunks) : noIndexes, video,
-                           index.frames, wasDamaged);
+                           index.frames, wasDamaged, &index.framesWrittenIn);
     }
     if (isSoundRead) {
         ReadOpenDmlIndexes(file, *soundIndexes, outline.movieLists, videoIndexes->chunks, sound, index.sound,

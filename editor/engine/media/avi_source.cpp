@@ -94,7 +94,7 @@ std::optional<AviRefusal> AviSource::Load() {
     m_info.isWide = contents.width == avi::WideWidth(m_standard) || StartsWide();
     if (contents.isInterleaved && !hasAudioStream) IgnoreAudioStream();
     const int lostFrames = LostFrames(contents.framesWithoutAChunk);
-    m_wholeFrames = m_info.frameCount - lostFrames;
+    m_wholeFrames = m_info.frameCount - lostFrames - UnreadRecords(contents.framesWithoutAChunk);
     // A frame kept where zeros or garbage took its chunk has no header that agrees with its entry,
     // and is told with the rest, whatever else the index and the walk found.
     if (lostFrames > 0) m_foundDamagedFrame = true;
@@ -117,6 +117,22 @@ int AviSource::LostFrames(std::span<const std::uint64_t> placesWithoutAChunk) co
         return m_file.ReadAt(frame.position + kChunkHeaderBytes, start) != start.size() ||
                !StartsAsAFrame(start);
     }));
+}
+
+// A record that can't be read stands in its place as a chunk of the AVI file too small for a frame,
+// which shows black: no whole frame, though the movie lists hold its chunk. It is told as it is
+// read, as the frames around it are.
+int AviSource::UnreadRecords(std::span<const std::uint64_t> placesWithoutAChunk) const {
+    int unread = 0;
+    for (int frame = 0; frame < m_info.frameCount; ++frame) {
+        const FrameLocation& location = m_map.frames[frame];
+        if (location.piece != FrameLocation::kInAvi ||
+            std::ranges::binary_search(placesWithoutAChunk, location.position))
+            continue;
+        const std::optional<Chunk> chunk = IndexedChunk(frame);
+        unread += chunk && IsReferenceSize(chunk->size);
+    }
+    return unread;
 }
 
 void AviSource::TellShortPieces() const {

@@ -53,6 +53,7 @@ private:
     /// How many frames of the file stand at places where the movie lists hold no chunk, and hold no
     /// whole frame there.
     int LostFrames(std::span<const std::uint64_t> placesWithoutAChunk) const;
+    int UnreadRecords(std::span<const std::uint64_t> placesWithoutAChunk) const;
     bool Has(int frame) const { return frame >= 0 && frame < m_info.frameCount; }
     bool HoldsDv(const AviContents& contents) const;
     bool StartsWide() const;

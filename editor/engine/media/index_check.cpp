@@ -714,10 +714,11 @@ public:
     /// `soundPlaces`: of the frames, where the chunks of the sound read lie, in the file's order.
     /// `lostInFront`: how far in front of the first list's start the places that the entries name
     /// begin, where bytes lost from the file moved the code that they count from.
+    /// `writtenIn`: chunks known to be copies written into the lists, which hold no frame.
     StreamCheck(const CNoBufferingFile& file, std::span<const NamedChunk> entries, bool isFrames,
                 std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists, std::uint64_t roomEnd,
                 std::size_t zeroedBehind, std::vector<std::uint64_t> soundPlaces = {},
-                std::uint64_t lostInFront = 0)
+                std::uint64_t lostInFront = 0, std::span<const IndexEntry> writtenIn = {})
         : m_file(file),
           m_entries(entries.begin(), entries.end()),
           m_isFrames(isFrames),
@@ -736,7 +737,13 @@ public:
         }
         NameChunksOfLostSizes();
         MendSizesLostWithTheirHeaders();
-        const std::vector<std::size_t> copies = CopiesOfAStretchWrittenTwice();
+        std::vector<std::size_t> copies = CopiesOfAStretchWrittenTwice();
+        for (const IndexEntry& copy : writtenIn) {
+            const std::size_t chunk = held.At(copy);
+            if (chunk != kNone && !held.IsNamed(chunk) && std::ranges::count(copies, chunk) == 0)
+                copies.push_back(chunk);
+        }
+        m_wasMended |= !writtenIn.empty();
         held.FindUnnamed();
         for (const std::size_t copy : copies) held.Take(copy);
         // The list holds its chunks that the walk found, and those that entries name in bytes that it
@@ -1462,7 +1469,7 @@ private:
                     m_wasMended = true;
                     continue;
                 }
-                if (!m_isZeroed[entry] || !TakeChoice(gap, &m_entries[entry].chunk)) {
+                if (!TakesAChunkOfTheGap(gap, entry) || !TakeChoice(gap, &m_entries[entry].chunk)) {
                     if (std::ranges::binary_search(m_placelessRepeats, entry))
                         m_shownPlaceless.push_back(m_chunks.size());
                     m_chunks.push_back(m_entries[entry].chunk);
@@ -1484,6 +1491,20 @@ private:
             }
         }
         return repeats;
+    }
+
+    // A zero-sized entry that zeros left takes a chunk of its gap as a damaged entry does. So does one
+    // behind the last that names a chunk, where it names no place, in a gap of no zeroed entries: no
+    // writer's dropped frame names such a place, so damage took its size and place, as a loss or
+    // zeros at the index's end leave its last entry, and the chunk that no entry names behind the
+    // last named one is the frame it stood for. Elsewhere the chunks around it tell how many frames
+    // it stood for, and the gap's mending weighs them.
+    bool TakesAChunkOfTheGap(const Gap& gap, std::size_t entry) const {
+        if (m_isZeroed[entry]) return true;
+        const auto zeroed = m_isZeroed.begin();
+        return gap.last == m_entries.size() && NamesNoPlace(entry) && ZeroedIn(gap.first, gap.last) == 0 &&
+               std::none_of(zeroed + static_cast<std::ptrdiff_t>(gap.first),
+                            zeroed + static_cast<std::ptrdiff_t>(gap.last), std::identity{});
     }
 
     // A dropped frame that repeats the one before holds the place of a chunk left over in its hole:
@@ -2183,13 +2204,15 @@ private:
     }
 
     /// Of each held chunk, whether it lies in the hole between the chunks that the entries around a
-    /// run of zeroed entries name, which the run stood for.
+    /// run of zeroed entries name, which the run stood for: entries of `idx1` whose ids zeros took,
+    /// or the zero-sized entries that zeros left of a standard index.
     std::vector<bool> ChunksOfZeroedRuns() const {
         std::vector<bool> ofRuns(m_held.Count(), false);
         ForEachGap(
             [](std::size_t) {},
             [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after, std::size_t) {
-                if (ZeroedIn(first, last) == 0 || !IsHole(first, last, before, after)) return;
+                const bool isZeroed = ZeroedIn(first, last) > 0 || ZeroedRepeatsIn(first, last) > 0;
+                if (!isZeroed || !IsHole(first, last, before, after)) return;
                 for (std::size_t chunk = before == kNone ? 0 : before + 1; chunk < after; ++chunk)
                     ofRuns[chunk] = true;
             });
@@ -3395,6 +3418,61 @@ std::vector<std::uint64_t> FramesWithoutAChunk(const ListedChunks& listed,
     return without;
 }
 
+// A header whose size alone is damaged leaves the walk no size to go on by: it meets bytes that are
+// no chunk, and goes on at the next chunk that it finds whole. Where entries name chunks that start
+// right where those bytes start, each with its own id in the header there, and that fill the bytes
+// side by side up to where the walk went on, the bytes are those chunks, whatever their headers'
+// sizes say: the lists hold them, as the walk would have found them by their entries' sizes. A
+// record, whose entry zeros may have taken, is sized by its own name as well.
+//
+//   walk      3 |  ? ? ? ? ? ? |  5         entries   3  4  5   ->   3  4  5
+//                 ^ 4's id, its size damaged
+// The index that names them is whole: what it does with the others tells of the damage.
+void TakeChunksThatFillUnreadBytes(const CNoBufferingFile& file, const IndexedStreams& index,
+                                   ListedChunks& listed) {
+    std::vector<NamedChunk> entries;
+    for (const auto* stream : {&index.frames, &index.sound}) {
+        std::ranges::copy_if(*stream, std::back_inserter(entries),
+                             [](const NamedChunk& entry) { return entry.chunk.size != 0; });
+    }
+    std::ranges::sort(entries, {}, [](const NamedChunk& entry) { return entry.chunk.position; });
+    // The chunk that starts at `place` and stands whole by `end`.
+    const auto startingAt = [&](std::uint64_t place, std::uint64_t end) {
+        auto found = std::ranges::lower_bound(entries, place, {},
+                                              [](const NamedChunk& entry) { return entry.chunk.position; });
+        const std::optional<Chunk> header = ReadChunk(file, place);
+        if (!header) return std::optional<Chunk>();
+        for (; found != entries.end() && found->chunk.position == place; ++found) {
+            if (header->id == found->id) return std::optional(Chunk{found->id, found->chunk.size, place});
+        }
+        const bool isRecord =
+            index.streams.frameSizes.holdsReferences && IsFrameChunk(header->id, index.streams);
+        const std::uint32_t recordBytes = isRecord ? SizeOfItsOwnRecord(file, *header, end) : 0;
+        return recordBytes == 0 ? std::optional<Chunk>()
+                                : std::optional(Chunk{header->id, recordBytes, place});
+    };
+    std::vector<Chunk> found;
+    std::vector<ByteRange> unreadable;
+    for (const ByteRange& range : listed.unreadable) {
+        std::vector<Chunk> filling;
+        std::uint64_t at = range.begin;
+        for (auto chunk = startingAt(at, range.end); chunk && chunk->end() <= range.end;
+             chunk = startingAt(at, range.end)) {
+            filling.push_back(*chunk);
+            at = chunk->end();
+        }
+        if (filling.empty() || at != range.end) {
+            unreadable.push_back(range);
+            continue;
+        }
+        found.insert(found.end(), filling.begin(), filling.end());
+    }
+    if (found.empty()) return;
+    listed.unreadable = std::move(unreadable);
+    listed.chunks.insert(listed.chunks.end(), found.begin(), found.end());
+    std::ranges::stable_sort(listed.chunks, ByPosition);
+}
+
 /// The chunks that the lists hold. The lists that the index fills give their chunks by its entries;
 /// the others are walked. `fills`: of each list, whether the index fills it.
 ListedChunks ListChunks(const CNoBufferingFile& file, const IndexedStreams& index,
@@ -3442,7 +3520,8 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
         checked.sound = AsIndexed(index.sound);
         return checked;
     }
-    const ListedChunks listed = ListChunks(file, index, lists, fills);
+    ListedChunks listed = ListChunks(file, index, lists, fills);
+    TakeChunksThatFillUnreadBytes(file, index, listed);
     const ByteRange span{lists.front().movie.firstChild(),
                          std::min(file.GetLength(), lists.back().movie.end())};
     const MovieStreams& streams = index.streams;
@@ -3525,10 +3604,10 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     }
     HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
                       isSoundWhole);
-    checked.frames =
-        StreamCheck(file, index.frames, true, zeroed, frames, span, roomEnd(&IndexedList::frames),
-                    ZeroedBehind(index), std::move(soundPlaces), lists.front().lostInFront)
-            .Chunks(checked.wasMended);
+    checked.frames = StreamCheck(file, index.frames, true, zeroed, frames, span,
+                                 roomEnd(&IndexedList::frames), ZeroedBehind(index), std::move(soundPlaces),
+                                 lists.front().lostInFront, index.framesWrittenIn)
+                         .Chunks(checked.wasMended);
     checked.framesWithoutAChunk = FramesWithoutAChunk(listed, checked.frames);
     return checked;
 }

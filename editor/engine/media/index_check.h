@@ -39,6 +39,9 @@ struct IndexedStreams {
     /// How many entries of no stream, their ids zeroed, the index holds: each may have been one of
     /// the streams'.
     std::size_t zeroedEntries = 0;
+    /// Frame chunks that no entry names any more: copies written into a movie list at a chunk's
+    /// place, which a moved standard index showed. They hold no frame.
+    std::vector<avi::IndexEntry> framesWrittenIn;
 };
 
 /// Entries from `first` up to, but not including, `first + count`.

@@ -84,15 +84,24 @@ bool HoldsAFrameUnderAnotherId(const CNoBufferingFile& file, const Chunk& chunk,
     return !HasItsOwnMeaning(chunk.id, streams) && StartsAsAFrameAt(file, chunk);
 }
 
+/// Whether the chunk holds a whole record of the size that its header gives.
+bool HoldsARecord(const CNoBufferingFile& file, const Chunk& chunk) {
+    if (!IsReferenceSize(chunk.size)) return false;
+    Bytes bytes(kChunkHeaderBytes + chunk.size);
+    return file.ReadAt(chunk.position, bytes) == bytes.size() && ParseReference(bytes);
+}
+
 // A chunk whose id is damaged, a byte changed or zeroed, is still known for a frame by what it
-// holds: a DV frame, of a frame's size. It is read as the video stream's, by `FrameId`. So is one
-// whose id keeps the video stream's number but lost a printable byte behind it: no writer gives it.
+// holds: a DV frame, of a frame's size, or in a file of references a whole record. It is read as
+// the video stream's, by `FrameId`. So is one whose id keeps the video stream's number but lost a
+// printable byte behind it: no writer gives it.
 bool IsFrameWhoseIdIsDamaged(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end,
                              const MovieStreams& streams) {
     const bool isFramesIdDamaged = IsFrameChunk(chunk.id, streams) && !IsPrintable(chunk.id);
-    const bool holdsAFrame =
-        isFramesIdDamaged ? StartsAsAFrameAt(file, chunk) : HoldsAFrameUnderAnotherId(file, chunk, streams);
-    return chunk.size == streams.frameSizes.frameBytes && chunk.body() + chunk.size <= end && holdsAFrame;
+    if (!isFramesIdDamaged && HasItsOwnMeaning(chunk.id, streams)) return false;
+    if (chunk.body() + chunk.size > end) return false;
+    if (streams.frameSizes.holdsReferences) return HoldsARecord(file, chunk);
+    return chunk.size == streams.frameSizes.frameBytes && StartsAsAFrameAt(file, chunk);
 }
 
 /// The id of a frame of the video stream: its number, then "db".
@@ -244,22 +253,6 @@ std::uint32_t SizeOfTheRecordAfter(const CNoBufferingFile& file, const Chunk& ch
     if (!next || !IsFrameChunk(next->id, streams) || !CanBeFrame(next->size, streams)) return 0;
     const Chunk asNext{.id = chunk.id, .size = next->size, .position = chunk.position};
     return asNext.end() == next->position ? next->size : 0;
-}
-
-/// The size that the record in the chunk gives itself by the length of its name, where the record
-/// stands whole at that size by `end`; 0 where none does.
-std::uint32_t SizeOfItsOwnRecord(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end) {
-    if (chunk.body() >= end) return 0;
-    Bytes bytes(kChunkHeaderBytes + std::min<std::uint64_t>(kMaxReferenceBytes, end - chunk.body()));
-    bytes.resize(file.ReadAt(chunk.position, bytes));
-    // "REF ", the frame's place and number, then the name's length.
-    constexpr std::size_t kNameLengthAt = kChunkHeaderBytes + 12;
-    if (bytes.size() < kNameLengthAt + 4) return 0;
-    const std::uint32_t nameLength = LoadLe<std::uint32_t>(&bytes[kNameLengthAt]);
-    if (nameLength > kMaxReferenceName) return 0;
-    const std::uint32_t size = RecordBytes(nameLength);
-    if (kChunkHeaderBytes + size > bytes.size()) return 0;
-    return ParseReference(ConstByteSpan(bytes).first(kChunkHeaderBytes + size)) ? size : 0;
 }
 
 /// The first record, whose header's size is one that no record has, at the size that its name gives
@@ -601,6 +594,20 @@ void TakeSoundWhoseIdIsDamaged(WalkedChunks& found, std::span<const StrayChunk> 
 }
 
 }  // namespace
+
+std::uint32_t SizeOfItsOwnRecord(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end) {
+    if (chunk.body() >= end) return 0;
+    Bytes bytes(kChunkHeaderBytes + std::min<std::uint64_t>(kMaxReferenceBytes, end - chunk.body()));
+    bytes.resize(file.ReadAt(chunk.position, bytes));
+    // "REF ", the frame's place and number, then the name's length.
+    constexpr std::size_t kNameLengthAt = kChunkHeaderBytes + 12;
+    if (bytes.size() < kNameLengthAt + 4) return 0;
+    const std::uint32_t nameLength = LoadLe<std::uint32_t>(&bytes[kNameLengthAt]);
+    if (nameLength > kMaxReferenceName) return 0;
+    const std::uint32_t size = RecordBytes(nameLength);
+    if (kChunkHeaderBytes + size > bytes.size()) return 0;
+    return ParseReference(ConstByteSpan(bytes).first(kChunkHeaderBytes + size)) ? size : 0;
+}
 
 bool IsOfStream(ChunkId id, int stream) { return id[0] == '0' + stream / 10 && id[1] == '0' + stream % 10; }
 

@@ -88,6 +88,10 @@ ListedChunks ListMovieChunks(const CNoBufferingFile& file, const Chunk& movie,
                              const std::optional<MovieStreams>& streams = std::nullopt,
                              const WalkLimits& limits = {});
 
+/// The size that the record in the chunk gives itself by the length of its name, where the record
+/// stands whole at that size by `end`; 0 where none does.
+std::uint32_t SizeOfItsOwnRecord(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end);
+
 /// Whether a chunk of `id` belongs to the stream of that number.
 bool IsOfStream(ChunkId id, int stream);
 /// Whether a chunk of `id` is one of the video stream's: any of its kinds but sound.

@@ -183,7 +183,7 @@ protected:
                       plain.frameChunks.size()));
         ExpectFramesInPlace(engine, plain, bytes, subject.kind, faults);
         ExpectFramesThatAnyIndexNames(engine, plain, bytes, faults);
-        ExpectFramesOfZeroedRuns(engine, plain, faults);
+        ExpectFramesOfZeroedRuns(engine, plain, bytes, faults);
         ExpectPlacesBehindUnreadRecords(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
         if (!subject.isReference() && DamagePicturesFromEnvironment())
@@ -529,11 +529,15 @@ protected:
     /// order there: behind a frame that shows the entry before the run and before one that shows the
     /// entry after it, which a frame mended elsewhere may show as well. Where an entry beside the run
     /// may have named one of them, or the zeroed slots at the index's end may have stood for a chunk
-    /// further up whose entry was deleted, which of them the run stood for is not known.
+    /// further up whose entry was deleted, which of them the run stood for is not known. Where the
+    /// entry before the run names a copy of another frame written in at a frame's place, it may have
+    /// meant the chunk that the copy moved, as (c) lets it: bytes written in at a chunk's place leave
+    /// its entry naming them. That chunk then shows the entry, and the run stands for the frames
+    /// behind it.
     /// An entry whose size alone is damaged still names the chunk at its place, as (g) has it: a
     /// reader that gives that chunk in the entry's place, out of the run's order where entries stand
     /// out of order around it, reads the entry as the format stands. Such a chunk need only be read.
-    static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain,
+    static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
         for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
@@ -549,30 +553,43 @@ protected:
             if (run.namedBeside > 0 || run.movedUpOver > 0) continue;
             const std::optional<std::uint64_t> before = placeOf(run.before);
             const std::optional<std::uint64_t> after = placeOf(run.after);
-            // The neighbours and the run's frames, in their order among the frames read.
-            std::vector<std::uint64_t> order;
-            if (before) order.push_back(*before);
-            std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
-                return std::ranges::find(run.copies, frame) == run.copies.end() && !isNamedAtItsPlace(frame);
-            });
-            if (after) order.push_back(*after);
-            auto next = order.begin();
-            for (std::size_t i = 0; i < read.size() && next != order.end(); ++i) {
-                if (read[i] == *next) ++next;
+            // Whether `first`, the run's frames behind it and `last` stand in that order among the
+            // frames read: the first of them that does not, or none.
+            const auto firstNotInOrder =
+                [&](std::optional<std::uint64_t> first,
+                    std::optional<std::uint64_t> last) -> std::optional<std::uint64_t> {
+                std::vector<std::uint64_t> order;
+                if (first) order.push_back(*first);
+                std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
+                    return frame != first && std::ranges::find(run.copies, frame) == run.copies.end() &&
+                           !isNamedAtItsPlace(frame);
+                });
+                if (last) order.push_back(*last);
+                auto next = order.begin();
+                for (std::size_t i = 0; i < read.size() && next != order.end(); ++i) {
+                    if (read[i] == *next) ++next;
+                }
+                return next == order.end() ? std::nullopt : std::optional(*next);
+            };
+            std::optional<std::uint64_t> notInOrder = firstNotInOrder(before, after);
+            if (notInOrder) {
+                const std::optional<std::uint64_t> beforeMoved =
+                    before ? ChunkThatACopyMoved(bytes, plain, *before) : std::nullopt;
+                if (beforeMoved && !firstNotInOrder(beforeMoved, after)) notInOrder.reset();
             }
             const auto unread = std::ranges::find_if(run.frames, [&](std::uint64_t frame) {
                 return isNamedAtItsPlace(frame) && std::ranges::find(read, frame) == read.end();
             });
-            if (next == order.end() && unread == run.frames.end()) continue;
+            if (!notInOrder && unread == run.frames.end()) continue;
             const auto where = [](std::optional<std::uint64_t> place, const char* end) {
                 return place ? "the frame at " + Position(*place) : std::string(end);
             };
             // The first frame of the run that is not read in its place.
             const bool isOfTheRun =
-                next != order.end() && std::ranges::find(run.frames, *next) != run.frames.end();
-            const std::uint64_t missing = next == order.end() ? *unread
-                                          : isOfTheRun        ? *next
-                                                              : run.frames.front();
+                notInOrder && std::ranges::find(run.frames, *notInOrder) != run.frames.end();
+            const std::uint64_t missing = !notInOrder  ? *unread
+                                          : isOfTheRun ? *notInOrder
+                                                       : run.frames.front();
             faults.push_back(
                 Format("(h) the frame at %s, which zeroed entries stood for, is not read between %s "
                        "and %s",
@@ -710,6 +727,15 @@ protected:
         const fs::path behind = m_folder / "ours-behind.avi";
         WriteBytes(behind, bytes);
         return behind;
+    }
+
+    /// Our NTSC capture of 40 frames in two RIFF chunks.
+    Subject DescribeOurs() {
+        UseStandard(Standard::Ntsc);
+        return Describe(
+            "ours",
+            WriteAvi("ours.avi", MakeFrames({.frames = 40, .sound = kStereoSound}), {.riffLimit = 3'000'000}),
+            Standard::Ntsc);
     }
 
     /// Our NTSC capture of 40 frames in two RIFF chunks, each frame index split in parts behind
@@ -1911,7 +1937,10 @@ TEST_F(DamageCampaign, ACopyOfAFrameAtASoundChunksPlaceIsNoFrame) {
 // length: the entry of that place names the copy, and each entry behind it a place inside a chunk.
 // The entries meant the chunks that the copy moved, and the copy shows no moment of its own: a
 // reader gives the file's own frames, each with its sound, and sets the copy aside, also where it
-// copies a frame behind it, which is then no copy though it is the later of the two.
+// copies a frame behind it, which is then no copy though it is the later of the two. Zeros over
+// the index from the high half of the copy's entry's size to the next frame's entry's id leave a
+// run behind an entry of a damaged size that names the copy: the moved chunk shows that entry, and
+// the run stands for the frame behind it.
 TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
     const Subject subject = DescribePalClip();
     const std::vector<Piece> frames = ChunksOf(subject, "00dc");
@@ -1919,13 +1948,27 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
     const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
     const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
     ASSERT_NE(movie, subject.pieces.end());
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+    const auto slotOfFrame = [&](std::size_t frame) {
+        const std::uint32_t place = static_cast<std::uint32_t>(frames[frame].position - movie->position - 8);
+        std::size_t at = index + 8;
+        while (AsText(subject.bytes).substr(at, 4) != "00dc" || U32(subject.bytes, at + 8) != place) at += 16;
+        return at;
+    };
     const struct {
         std::size_t copied;
         std::size_t place;
-    } cases[] = {{1, 13}, {2, 30}, {20, 5}};
-    for (const auto& [copied, place] : cases) {
-        SCOPED_TRACE(Format("frame %zu copied to frame %zu's place", copied, place));
+        bool zerosBehind;
+    } cases[] = {{1, 13, false}, {2, 30, false}, {20, 5, false}, {13, 34, true}};
+    for (const auto& [copied, place, zerosBehind] : cases) {
+        SCOPED_TRACE(Format("frame %zu copied to frame %zu's place%s", copied, place,
+                            zerosBehind ? ", zeros behind its entry" : ""));
         Bytes file = subject.bytes;
+        if (zerosBehind) {
+            const std::size_t from = slotOfFrame(place) + 14;
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(from), slotOfFrame(place + 1) + 6 - from,
+                        std::uint8_t{0});
+        }
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
                          file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
         InsertIntoTheMovieList(file, frames[place].position, copy, *movie, *riff);
@@ -1968,6 +2011,51 @@ TEST_F(DamageCampaign, ACopyInsertedInFrontOfItsOriginalIsNoFrame) {
             expected.push_back(frame.position + (frame.position > place ? copy.size() : 0));
         EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
     }
+}
+
+// Zeros over the entries of the second RIFF chunk's frame index leave a run of zero-sized entries
+// that stood for every frame of that chunk's movie list, and a copy of one of those frames, put in
+// at a frame's place in a later RIFF chunk, is named by that chunk's index. The run's frame is no
+// copy though the later one's entry names it: the run stood for it, and each of its frames is read
+// once, in its order.
+TEST_F(DamageCampaign, AFrameThatZeroedStandardIndexEntriesStoodForIsNoCopyOfALaterNamedFrame) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> riffs = ChunksOf(subject, "RIFF");
+    std::vector<Piece> movies;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(movies),
+                         [](const Piece& piece) { return piece.type == "movi"; });
+    ASSERT_GE(movies.size(), 3u);
+    const std::size_t index = FindCode(subject.bytes, "ix00", movies[1].position);
+    ASSERT_LT(index, movies[2].position);
+    const std::uint32_t count = U32(subject.bytes, index + 12);
+    std::vector<std::size_t> run;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].position > movies[1].position && frames[i].position < index) run.push_back(i);
+    }
+    ASSERT_EQ(run.size(), count);
+    const std::size_t copied = run[run.size() / 2];
+    const auto place = std::ranges::find_if(
+        frames, [&](const Piece& frame) { return frame.position > movies[2].position + frames[0].size * 3; });
+    ASSERT_NE(place, frames.end());
+
+    Bytes file = subject.bytes;
+    std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(index + 32), 8 * count, std::uint8_t{0});
+    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                     file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+    InsertIntoTheMovieList(file, place->position, copy, movies[2], riffs[2]);
+    EXPECT_THAT(Judge(subject, file, "copy-of-a-run"), testing::IsEmpty());
+
+    const std::vector<std::uint64_t> read = PlacesReadOf(file, "copy-of-a-run");
+    std::vector<std::uint64_t> ofTheRun;
+    std::ranges::copy_if(read, std::back_inserter(ofTheRun), [&](std::uint64_t frame) {
+        return frame >= frames[run.front()].position && frame <= frames[run.back()].position;
+    });
+    std::vector<std::uint64_t> expected;
+    for (const std::size_t i : run) expected.push_back(frames[i].position);
+    EXPECT_THAT(ofTheRun, testing::ElementsAreArray(expected));
 }
 
 // Zeros over the entries of frames 33 to 43 and their sound, and a copy of one of those frames
@@ -2875,6 +2963,62 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAtItsListsEndLeaveTheEn
     EXPECT_THAT(Judge(subject, file, "ours-pal-entries-twice"), testing::IsEmpty());
 }
 
+// Zeros over the header and first blocks of a frame in the fourth RIFF chunk, and a filler put
+// in behind it, the lists grown, move the indexes of the fourth and fifth RIFF chunks from where the
+// super index names them. The fourth chunk's own index still names its frames, the one whose header
+// zeros took among them; the fifth's keeps its old base and names a place in the fourth, so the
+// fifth chunk's frame is its movie list's. With an entry of the first chunk's index missing too,
+// that frame is the movie list's. Each frame is read once, in its place, and the judge allows
+// exactly the file's frames: a reader that gives one of them twice gives one too many.
+TEST_F(DamageCampaign, EachRiffChunksFramesAreGivenByItsOwnIndexOrByItsMovieList) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> riffs = ChunksOf(subject, "RIFF");
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    std::vector<Piece> movies;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(movies),
+                         [](const Piece& piece) { return piece.type == "movi"; });
+    ASSERT_EQ(frames.size(), 32u);
+    ASSERT_EQ(movies.size(), 5u);
+    ASSERT_EQ(frameIndexes.size(), 5u);
+    // The sixth of the fourth RIFF chunk's seven frames.
+    const Piece& zeroed = frames[29];
+    ASSERT_GT(zeroed.position, riffs[3].position);
+    ASSERT_LT(frames[30].position, riffs[4].position);
+    Bytes filler(212, 0);
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+
+    for (const bool isAnEntryMissing : {false, true}) {
+        SCOPED_TRACE(isAnEntryMissing ? "an entry of the first index missing" : "every entry there");
+        Bytes file = subject.bytes;
+        // From the end of the frame before, over the header and the first blocks, as a bad sector.
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(zeroed.position - 1436), 3886, 0);
+        if (isAnEntryMissing) {
+            // The entries behind the fourth move up, and the last place is left empty.
+            const Piece& first = frameIndexes[0];
+            const std::uint32_t count = U32(file, first.position + 12);
+            const auto entry = [&](std::uint32_t i) {
+                return file.begin() + static_cast<std::ptrdiff_t>(first.position + 32 + 8 * i);
+            };
+            std::copy(entry(4), entry(count), entry(3));
+            std::fill(entry(count - 1), entry(count), 0);
+            StoreLe<std::uint32_t>(&file[first.position + 12], count - 1);
+        }
+        InsertIntoTheMovieList(file, zeroed.end(), filler, movies[3], riffs[3]);
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_EQ(plain.MostFramesGiven(), frames.size());
+        EXPECT_THAT(Judge(subject, file, "ours-pal-riffs-own-indexes"), testing::IsEmpty());
+
+        std::vector<std::uint64_t> expected;
+        for (const Piece& frame : frames)
+            expected.push_back(frame.position + (frame.position > zeroed.position ? filler.size() : 0));
+        EXPECT_THAT(PlacesReadOf(file, "ours-pal-riffs-own-indexes"), testing::ElementsAreArray(expected));
+    }
+}
+
 // A frame index whose count was damaged, behind which zeros took the header of the sound index that
 // the super index names there, holds the entries that its size holds: the zeroed header and the
 // sound entries are the sound index's bytes, never dropped frames of the frame index.
@@ -2899,6 +3043,56 @@ TEST_F(DamageCampaign, AFrameIndexEndsWhereTheSuperIndexNamesTheSoundIndexBehind
     std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(soundIndex->position), kZeroed, 0);
     StoreLe<std::uint32_t>(&file[frameIndex->position + 12], 0xFFFF'FFF0);
     EXPECT_THAT(Judge(subject, file, "ours-pal-counted-over"), testing::IsEmpty());
+}
+
+// A stretch of idx1 written again behind itself, the rest pushed out past its end, names chunks
+// heard before, and an entry swapped far away keeps its chunk out of order. A writer gives each
+// stretch of sound once, so an entry that names a chunk heard before is a copy, which a reader may
+// mend with a chunk that no entry names: the stream's sound is known up to it, and every sample
+// before it is still asked for, the swapped chunks in the entries' order.
+TEST_F(DamageCampaign, ASoundEntryThatNamesAChunkHeardBeforeEndsTheSoundThatIsKnown) {
+    const Subject subject = DescribePalClip();
+    Bytes file = subject.bytes;
+    const std::size_t entries = FindCode(file, "idx1") + 8;
+    const auto at = [&](std::size_t entry) {
+        return file.begin() + static_cast<std::ptrdiff_t>(entries + 16 * entry);
+    };
+    ASSERT_EQ(AsText(file).substr(entries + 16 * 13, 4), "01wb");
+    ASSERT_EQ(AsText(file).substr(entries + 16 * 27, 4), "01wb");
+    std::swap_ranges(at(13), at(14), at(27));
+    const Bytes stretch(at(39) + 2, at(58) + 2);
+    file.insert(at(58) + 2, stretch.begin(), stretch.end());
+    EXPECT_THAT(Judge(subject, file, "pal-index-written-twice"), testing::IsEmpty());
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    const PlainSound known = StreamSoundOf(plain, file);
+    EXPECT_FALSE(known.isWhole);
+    // Each PAL chunk holds 1,920 samples; the first heard again is the 30th entry's.
+    EXPECT_EQ(known.samples.size(), 2u * 1920 * 29);
+}
+
+// Zeros over the pictures' super index entries leave the frames to idx1 and the movie lists, but
+// the sound's super index still names its standard indexes, which name each sound chunk at its
+// place and size: a chunk whose id is damaged is still the sound's, and no later sample moves.
+// Our capture holds its sound in few large chunks, so that one id costs a good part of the sound.
+TEST_F(DamageCampaign, ASoundChunkWhoseIdIsDamagedIsHeardByTheSoundsIndexBesideALostFrameIndex) {
+    for (const Subject& subject : {DescribeOurs(), DescribeOursBehind()}) {
+        SCOPED_TRACE(subject.name);
+        Bytes file = subject.bytes;
+        const std::uint64_t superIndex = FindCode(file, "indx");
+        const std::uint64_t entries = superIndex + 8 + 24;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(entries),
+                  file.begin() + static_cast<std::ptrdiff_t>(superIndex + 8 + U32(file, superIndex + 4)),
+                  std::uint8_t{0});
+        const PlainAvi plain = ReadPlainly(subject.bytes, subject.kind);
+        ASSERT_GE(plain.soundEntries.size(), 2u);
+        for (const std::size_t damaged : {std::size_t{0}, plain.soundEntries.size() - 1}) {
+            SCOPED_TRACE(damaged);
+            Bytes damagedFile = file;
+            damagedFile[plain.soundEntries[damaged].chunk] = '1';
+            EXPECT_THAT(Judge(subject, damagedFile, "ours-sound-id"), testing::IsEmpty());
+        }
+    }
 }
 
 // Random bytes over the header of the second RIFF chunk's first frame index, its size among them
@@ -3348,6 +3542,59 @@ TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
         EXPECT_TRUE(frame == wholeFrame) << i;
     }
     EXPECT_FALSE(damaged->ui.Messages().empty());
+}
+
+// Zeros over the index from the place of record 11's entry to the end of record 17's, and random
+// bytes over records 15 and 16, headers and all: the entry that kept its id, zero-sized at no
+// place, is no writer's dropped frame but one of the run, which stands for records 11 to 17. The
+// unread bytes hold two of them exactly, and each keeps its place; no frame more is let by.
+TEST_F(DamageCampaign, AnEntryWhosePlaceZerosTookStandsForARecordOfTheRunBesideUnreadOnes) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<Piece> records = ChunksOf(subject, "00db");
+    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    ASSERT_EQ(slots.size(), kReferenceFrames);
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::fill(at(slots[11] + 8), at(slots[17] + 16), std::uint8_t{0});
+    std::mt19937 random(85217);
+    std::generate(at(records[15].position), at(records[17].position),
+                  [&] { return static_cast<std::uint8_t>(random()); });
+
+    // A reader that gives a frame more fails (b); one that drops the place of either unread
+    // record fails (i).
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+    ASSERT_EQ(plain.unreadRecordStretches.size(), 1u);
+    EXPECT_EQ(plain.unreadRecordStretches.front().records, 2u);
+    EXPECT_THAT(Judge(subject, file, "reference-entry-zeroed-from-its-place"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-entry-zeroed-from-its-place-read");
+}
+
+// Zeros over the entries of records 4 to 21, a filler put in front of record 30 with the lists grown
+// so that the entries behind it name nothing, and record 36's id damaged: the records behind the
+// filler are known by the walk alone, record 36 by the record that it holds whole. Taken for a chunk
+// of no stream, it would leave the zeroed run a record short.
+TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedIsKnownByTheRecordItHolds) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<Piece> records = ChunksOf(subject, "00db");
+    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    ASSERT_EQ(slots.size(), kReferenceFrames);
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::fill(at(slots[4]), at(slots[21] + 4), std::uint8_t{0});
+    file[records[36].position + 1] = ' ';
+    Bytes filler(2090, std::uint8_t{0});
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+    const std::size_t movi = FindCode(file, "movi");
+    for (const std::size_t size : {std::size_t{4}, movi - 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
+    file.insert(at(records[30].position), filler.begin(), filler.end());
+
+    EXPECT_THAT(Judge(subject, file, "reference-damaged-id-behind-a-filler"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-damaged-id-behind-a-filler-read");
 }
 
 // Two sound entries swapped, the second of them then cut to its size's low byte, with zeros over the
@@ -4177,6 +4424,77 @@ TEST_F(DamageCampaign, AWalkOfAShortMovieListGoesOnPastDamagedSizesAndStopsAtThe
         StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
     EXPECT_THAT(Judge(pal, file, "grown-over-the-next-riff"), testing::IsEmpty());
     UseStandard(Standard::Ntsc);
+}
+
+// A copy of a frame written into a movie list at another frame's place, its sizes grown or left as
+// they were, moves the standard index behind it by the copy's length from where the super index
+// names it. Where the frames are of one size with no sound between, each entry from that place on
+// still names a whole frame, the one in front of its own: only the index's move shows the copy. A
+// reader gives the file's own frames, each in its place, and no copy, whether its original stands
+// in front of it or in a later RIFF chunk.
+TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
+    const Frames ntscFrames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const Subject ntsc =
+        Describe("ours", WriteAvi("ours.avi", ntscFrames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const char* name;
+        const Subject& subject;
+        std::size_t copied;
+        std::size_t place;
+    } cases[] = {
+        {"NTSC, frame 11 copied to frame 21's place", ntsc, 11, 21},
+        {"NTSC, frame 2 copied to the first RIFF chunk's last frame's place", ntsc, 2, 23},
+        {"NTSC, the second RIFF chunk's frame 30 copied to frame 34's place", ntsc, 30, 34},
+        {"PAL, a later RIFF chunk's frame 21 copied to frame 12's place", pal, 21, 12},
+    };
+    for (const auto& [name, subject, copied, place] : cases) {
+        UseStandard(&subject == &pal ? Standard::Pal : Standard::Ntsc);
+        const std::vector<Piece> frames = ChunksOf(subject, "00db");
+        ASSERT_GT(frames.size(), std::max(copied, place));
+        const auto movie = std::ranges::find_if(subject.pieces, [&](const Piece& piece) {
+            return piece.type == "movi" && piece.position < frames[place].position &&
+                   frames[place].position < piece.end();
+        });
+        const auto riff = std::ranges::find_if(subject.pieces, [&](const Piece& piece) {
+            return piece.id == "RIFF" && piece.position < frames[place].position &&
+                   frames[place].position < piece.end();
+        });
+        ASSERT_NE(movie, subject.pieces.end());
+        ASSERT_NE(riff, subject.pieces.end());
+        for (const bool growsTheSizes : {false, true}) {
+            SCOPED_TRACE(Format("%s, %s", name, growsTheSizes ? "the sizes grown" : "the sizes kept"));
+            Bytes file = subject.bytes;
+            const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                             file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+            if (growsTheSizes) {
+                InsertIntoTheMovieList(file, frames[place].position, copy, *movie, *riff);
+            } else {
+                file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[place].position), copy.begin(),
+                            copy.end());
+            }
+            EXPECT_THAT(Judge(subject, file, "copy-moved-an-index"), testing::IsEmpty());
+
+            std::vector<std::uint64_t> expected;
+            for (std::size_t i = 0; i < frames.size(); ++i)
+                expected.push_back(frames[i].position + (i >= place ? copy.size() : 0));
+            EXPECT_THAT(PlacesReadOf(file, "copy-moved-an-index"), testing::ElementsAreArray(expected));
+        }
+    }
+    // Where an entry of that index was copied over the next too, its entries no longer name each
+    // next chunk, and the move shows nothing of where the copy went in: the index stands as it is.
+    UseStandard(Standard::Ntsc);
+    const Piece firstIndex = FrameIndexesOf(ntsc).front();
+    const std::vector<Piece> frames = ChunksOf(ntsc, "00db");
+    Bytes file = ntsc.bytes;
+    const auto entry = [&](std::size_t i) { return firstIndex.position + 32 + 8 * i; };
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(entry(7)), 8,
+                file.begin() + static_cast<std::ptrdiff_t>(entry(8)));
+    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[37].position),
+                     file.begin() + static_cast<std::ptrdiff_t>(frames[37].end()));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[4].position), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(ntsc, file, "copy-moved-a-damaged-index"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -167,6 +167,20 @@ TEST_F(Reference, ADamagedRecordCostsOnlyItsOwnFrame) {
     EXPECT_TRUE(m_ui.Showed(kUnusableAvi));
 }
 
+// A record that can't be read keeps its frame's place, black: where the file's damage is told as it
+// opens, that frame is no whole frame found in it.
+TEST_F(Reference, ARecordThatCantBeReadCountsForNoWholeFrame) {
+    Bytes avi = ReadBytes(WriteAvi("take.avi", m_frames, {.reference = true}));
+    RecordOf(avi, 0)[0] = 'X';
+    // The file ends inside the index's last entry.
+    avi.pop_back();
+    WriteBytes(m_folder / "take.avi", avi);
+
+    ASSERT_TRUE(m_engine.Open(m_folder / "take.avi"));
+    EXPECT_EQ(m_engine.GetFrameCount(), 70);
+    EXPECT_THAT(m_ui.Messages(), ElementsAre(HasSubstr("cut short. 69 whole frames")));
+}
+
 TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
     // A copy of a record in front of the others moves each of them one entry on, and the last one,
     // which no entry names now, is found behind them; swapped entries swap their frames. The data
@@ -211,6 +225,18 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
     const auto swappedWithASizeLeadingNowhere = [&](Bytes& avi) {
         swapEntries(13, 14)(avi);
         StoreLe<std::uint32_t>(RecordOf(avi, 13).data() - 4, 0xFFFFFFF0);
+    };
+    // The same, with random bytes over the entries in front of the two but their ids, and the size
+    // of the record that the first of them names leading nowhere: that record is still the one its
+    // entry names, whose place and size fill the bytes up to the record behind it. The records that
+    // the damaged entries stood for go before it, as the entries did.
+    const auto swappedWithASizeLeadingNowhereBehindGarbledEntries = [&](Bytes& avi) {
+        const auto entry = frameEntryOf(avi);
+        std::uint8_t garble = 0x5B;
+        for (auto at = entry(6) + 4; at != entry(13); ++at)
+            *at = garble = static_cast<std::uint8_t>(garble * 37 + 11);
+        swapEntries(13, 14)(avi);
+        StoreLe<std::uint32_t>(RecordOf(avi, 14).data() - 4, 0xFFFFFFF0);
     };
     // A record that can't be read stands for the data file's frame after the one that the record
     // before it in the file gives, not the one before it in the index.
@@ -280,14 +306,26 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         std::fill_n(entry(2) + 3, 5, std::uint8_t{0});
         std::fill(entry(40) + 1, entry(43) + 9, std::uint8_t{0});
     };
-    // The same, and the walk can't read the run's hole whole: one of its records has a size that
-    // leads nowhere, and no entry names it. The records that it does read are still the run's.
+    // A record whose header's size leads nowhere, and whose name's length is damaged too, so that
+    // nothing tells how long it is: the walk can't read it.
+    const auto unreadable = [&](Bytes& avi, int record, std::uint32_t size) {
+        StoreLe<std::uint32_t>(RecordOf(avi, record).data() - 4, size);
+        StoreLe<std::uint32_t>(RecordOf(avi, record).data() + 12, 0xFFFF);
+    };
+    // The same, and the walk can't read the run's hole whole: one of its records can't be read, and
+    // no entry names it. The records that it does read are still the run's.
     const auto entriesZeroedLaterOverARecordThatCantBeRead = [&](Bytes& avi) {
+        anEarlierRecordNamedAndEntriesZeroedLater(avi);
+        unreadable(avi, 41, 0xFFFFFFF0);
+    };
+    // The same, but the record's name is whole: it gives the record its size, which ends right
+    // where the walk goes on, so the record is read in its place, a frame of the run.
+    const auto entriesZeroedLaterOverARecordWhoseSizeLeadsNowhere = [&](Bytes& avi) {
         anEarlierRecordNamedAndEntriesZeroedLater(avi);
         StoreLe<std::uint32_t>(RecordOf(avi, 41).data() - 4, 0xFFFFFFF0);
     };
     // Frame 2's entry as above, frame 40's offset leading past the file, the entries of frames 41
-    // and 42 zeroed whole and record 41's size leading nowhere: the run's hole can't be read whole,
+    // and 42 zeroed whole and record 41 unreadable: the run's hole can't be read whole,
     // and its records are no room for the record beside the entry out of order, which then would
     // show each frame from 3 to 40 the record before its own. Frame 40's entry stands for the record
     // after the one before it; the run's room goes to the hole's first record, right behind it.
@@ -297,10 +335,10 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         std::fill_n(entry(2) + 3, 5, std::uint8_t{0});
         StoreLe<std::uint32_t>(&*entry(40) + 8, 0xFFFFFF00);
         std::fill(entry(41), entry(43), std::uint8_t{0});
-        StoreLe<std::uint32_t>(RecordOf(avi, 41).data() - 4, 0x7FFFFFF0);
+        unreadable(avi, 41, 0x7FFFFFF0);
     };
     // Frame 2's entry as above, frame 40's entry 16 bytes longer, the entries of frames 41 and 42
-    // deleted from the index rather than zeroed and record 41's size leading nowhere: the hole
+    // deleted from the index rather than zeroed and record 41 unreadable: the hole
     // holds more records than entries, and those that frame 40's entry doesn't take are its own, as
     // a zeroed run's are, not room for the record beside the entry out of order.
     const auto entriesDeletedInAHoleThatCantBeRead = [&](Bytes& avi) {
@@ -312,7 +350,7 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         const std::size_t index = FindCode(avi, "idx1");
         StoreLe<std::uint32_t>(&avi[index + 4], LoadLe<std::uint32_t>(&avi[index + 4]) - 32);
         StoreLe<std::uint32_t>(&avi[4], static_cast<std::uint32_t>(avi.size() - 8));
-        StoreLe<std::uint32_t>(RecordOf(avi, 41).data() - 4, 0x7FFFFFF0);
+        unreadable(avi, 41, 0x7FFFFFF0);
     };
     // Frame 2's entry as above, the entries of frames 40 and 41 zeroed and frame 42's a dropped
     // frame: a zeroed entry takes a record of its hole however the dropped frame beside it counts.
@@ -361,6 +399,13 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         std::swap_ranges(entry(2), entry(2) + 16, entry(3));
         *(RecordOf(avi, 2).data() - 8) = ' ';
     };
+    // Zeros over the place and size of the last frame's entry: a zero-sized entry at a place where
+    // no chunk starts is no writer's dropped frame, but the entry of the record that no other
+    // names, behind the last that one does.
+    const auto lastEntrysPlaceAndSizeZeroed = [&](Bytes& avi) {
+        const auto entry = frameEntryOf(avi);
+        std::fill_n(entry(69) + 8, 8, std::uint8_t{0});
+    };
     // Record 7's header size grown to end where record 8's chunk does, and frame 7's entry copied
     // over frame 8's: record 7 is as long as its name makes it, and both entries name it there.
     const auto sizeOverTheNextRecordAndCopiedOverTheNext = [&](Bytes& avi) {
@@ -381,6 +426,8 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         {"entries swapped", swapEntries(1, 3), inOrder({0, 3, 2, 1}, 4, 70)},
         {"entries swapped, one record's size leading nowhere", swappedWithASizeLeadingNowhere,
          inOrder({}, 0, 70, {13, 14})},
+        {"entries swapped behind garbled ones, one record's size leading nowhere",
+         swappedWithASizeLeadingNowhereBehindGarbledEntries, inOrder({}, 0, 70, {13, 14})},
         {"entries swapped far apart, the record behind one damaged", swappedFarWithTheRecordBehindOneDamaged,
          inOrder({}, 0, 70, {5, 30})},
         {"an entry copied over the next, the record behind that one damaged",
@@ -416,6 +463,9 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
              frames.erase(frames.begin() + 41);
              return frames;
          }()},
+        {"entries zeroed later over a record whose size leads nowhere",
+         entriesZeroedLaterOverARecordWhoseSizeLeadsNowhere, inOrder({0, 1, 0}, 3, 70)},
+        {"the last entry's place and size zeroed", lastEntrysPlaceAndSizeZeroed, inOrder({}, 0, 70)},
         {"entries zeroed later beside a dropped frame", entriesZeroedLaterBesideADroppedFrame,
          inOrder({0, 1, 0}, 3, 70)},
         {"entries zeroed in a hole that can't be read", entriesZeroedInAHoleThatCantBeRead,

@@ -252,5 +252,39 @@ TEST_F(DamageCampaign, ASaveOfADamagedFileHoldsWhatTheEngineReads) {
     }
 }
 
+// Zeros from a sound entry's flags over the rest of idx1 take its place and size, and a far entry
+// swapped in right behind it keeps the next entry's id: the lost entry is no sound left out but one
+// whose chunk a reader takes back from the chunks that no entry names, and the stream's sound is
+// known up to it. The judge still holds the save to every sample before it.
+TEST_F(DamageCampaign, ASoundEntryWhosePlaceAndSizeZerosTookEndsTheSoundThatIsKnown) {
+    const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
+    const Subject subject = Describe("ffmpeg", ffmpeg, Standard::Ntsc);
+    Bytes file = subject.bytes;
+    const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
+    const std::uint64_t idx1 = text.rfind("idx1");
+    const std::uint64_t end = idx1 + 8 + U32(file, idx1 + 4);
+    std::vector<std::uint64_t> sound;
+    for (std::uint64_t at = idx1 + 8; at + 16 <= end; at += 16) {
+        if (text.substr(at, 4) == "01wb") sound.push_back(at);
+    }
+    ASSERT_EQ(sound.size(), 45u);
+    constexpr std::size_t kLost = 25;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::fill(at(sound[kLost] + 5), at(end - 18), std::uint8_t{0});
+    std::swap_ranges(at(sound[14]), at(sound[14] + 16), at(sound[kLost + 1]));
+
+    const fs::path kept = m_folder / "kept.avi";
+    EXPECT_THAT(Judge(subject, file, m_folder / "damaged.avi", kept), testing::IsEmpty());
+    std::vector<std::string> faults;
+    Saved offByAChunk = ReadSaved(ReadBytes(kept), subject.kind.frameBytes, faults);
+    ASSERT_THAT(faults, testing::IsEmpty());
+    ASSERT_GT(offByAChunk.soundStarts.size(), 11u);
+    // From frame 10 on, every sample a chunk early, as where a reader lost the chunk of frame 10.
+    const auto from = offByAChunk.sound.begin() + static_cast<std::ptrdiff_t>(offByAChunk.soundStarts[10]);
+    offByAChunk.sound.erase(from, from + 2 * 1602);
+    ExpectTheStreamsSound(subject, file, offByAChunk, faults);
+    EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("(d) the saved sound differs")));
+}
+
 }  // namespace
 }  // namespace vindral::test
