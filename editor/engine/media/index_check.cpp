@@ -600,6 +600,19 @@ public:
         return std::ranges::any_of(m_listed.unreadable,
                                    [&](const ByteRange& range) { return range.begin == at; });
     }
+    /// Where the walk could not read the bytes from the end of a listed chunk, in front of `at` or at
+    /// it, up to past the header that stands at `at`: that chunk's start. A size of the chunk before
+    /// damaged smaller leaves its last bytes, and a whole header behind them, unread.
+    std::optional<std::uint64_t> ChunkUnreadUpTo(std::uint64_t at) const {
+        const auto range = std::ranges::find_if(m_listed.unreadable, [&](const ByteRange& unread) {
+            return unread.begin <= at && at + kChunkHeaderBytes < unread.end;
+        });
+        if (range == m_listed.unreadable.end()) return std::nullopt;
+        const std::vector<Chunk>& chunks = m_listed.chunks;
+        const auto after = std::ranges::lower_bound(chunks, range->begin, {}, &Chunk::position);
+        if (after == chunks.begin() || std::prev(after)->end() != range->begin) return std::nullopt;
+        return std::prev(after)->position;
+    }
     /// Whether a listed chunk starts inside the bytes that the place gives.
     bool StartsInside(const IndexEntry& place) const {
         const std::vector<Chunk>& chunks = m_listed.chunks;
@@ -2973,27 +2986,36 @@ private:
     // starts inside the entry's bytes, and those unread bytes are most of a frame. The next entry
     // names a chunk that the walk found there or behind, inside those bytes too: at its place, or,
     // where the loss moved it and every later chunk in front of their entries, by its id and size
-    // that far in front. Where the entry's own header stands whole that far in front too, only bytes
+    // that far in front; for the last entry of a standard index, by where the chunk behind the loss
+    // stands. Where the entry's own header stands whole that far in front too, only bytes
     // of the chunk before were lost, and its frame stands there, not at its place.
     bool LostItsHeaderBeforeTheNext(std::size_t entry) const {
-        if (entry + 1 >= m_entries.size()) return false;
         const IndexEntry& place = m_entries[entry].chunk;
-        const NamedChunk& next = m_entries[entry + 1];
         if (!m_held.IsUnreadableFrom(place.position)) return false;
         const std::vector<Chunk>& found = m_held.Listed().chunks;
         const auto behind = std::ranges::upper_bound(found, place.position, {}, &Chunk::position);
         if (behind == found.end() || behind->position < place.position + kChunkHeaderBytes ||
             EndOfChunk(place) <= behind->position)
             return false;
-        const auto named = std::find_if(behind, found.end(), [&](const Chunk& chunk) {
-            return next.chunk.position <= chunk.position ||
-                   (chunk.id == next.id && chunk.size == next.chunk.size);
-        });
-        if (named == found.end() || next.chunk.position < named->position ||
-            EndOfChunk(place) <= named->position)
-            return false;
-        if (named->position != next.chunk.position) {
-            const std::uint64_t move = next.chunk.position - named->position;
+        const auto named = entry + 1 >= m_entries.size()
+                               ? found.end()
+                               : std::find_if(behind, found.end(), [&](const Chunk& chunk) {
+                                     const NamedChunk& next = m_entries[entry + 1];
+                                     return next.chunk.position <= chunk.position ||
+                                            (chunk.id == next.id && chunk.size == next.chunk.size);
+                                 });
+        const bool isNextInside = named != found.end() && EndOfChunk(place) > named->position &&
+                                  m_entries[entry + 1].chunk.position >= named->position;
+        // The last entry of a standard index has no next entry in its list to measure the move by;
+        // the chunk of another kind that the walk found behind the loss, such as the frame's sound
+        // or the index itself, stood where the frame's bytes end.
+        const bool isLastOfItsList = !isNextInside && behind->id != m_entries[entry].id &&
+                                     (named == found.end() || EndOfChunk(place) <= named->position);
+        if (!isNextInside && !isLastOfItsList) return false;
+        const std::uint64_t expected = isNextInside ? m_entries[entry + 1].chunk.position : EndOfChunk(place);
+        const std::uint64_t reached = isNextInside ? named->position : behind->position;
+        if (reached != expected) {
+            const std::uint64_t move = expected - reached;
             const std::optional<Chunk> moved =
                 move <= place.position ? ReadChunk(m_file, place.position - move) : std::nullopt;
             if (moved && moved->id == m_entries[entry].id && moved->size == place.size) return false;
@@ -3034,11 +3056,26 @@ private:
         const std::uint32_t frameBytes = m_held.DvFrameBytes();
         if (!m_isFrames || frameBytes == 0 || named.chunk.size != frameBytes) return {};
         const std::uint64_t place = named.chunk.position;
-        if (!m_held.EndsAt(place) || !m_held.StartsInside(named.chunk)) return {};
+        if (!m_held.StartsInside(named.chunk)) return {};
         const std::optional<Chunk> header = ReadChunk(m_file, place);
+        const bool isWholeHere = header && header->id == named.id && header->size == named.chunk.size;
+        // The chunk before, its size damaged smaller, ends a little in front of the place: the frame
+        // whose header stands whole there is still cut inside where the walk read nothing from that
+        // end on, as long as that chunk is the one that the entry before names.
+        const std::optional<std::uint64_t> before =
+            isWholeHere && entry > 0 && !m_held.EndsAt(place) ? m_held.ChunkUnreadUpTo(place) : std::nullopt;
+        const bool followsTheEntryBefore =
+            before && *before == m_entries[entry - 1].chunk.position && place - *before <= 2 * frameBytes;
+        if (!m_held.EndsAt(place) && !followsTheEntryBefore) return {};
         if (!header || header->id != named.id) {
             if (LostItsHeaderBeforeTheNext(entry)) return CutInside::HeaderLost;
             return {};
+        }
+        if (followsTheEntryBefore) {
+            std::array<std::uint8_t, kDifBlockIdBytes> start{};
+            if (m_file.ReadAt(place + kChunkHeaderBytes, start) != start.size() || !StartsAsAFrame(start))
+                return {};
+            return CutInside::Unread;
         }
         const bool isUnreadThere = !m_held.StartsAt(place) && m_held.IsUnreadableFrom(place);
         const bool wasReadShort =

@@ -1053,6 +1053,8 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         std::size_t from;
         std::size_t bytes;
         bool isWrittenTwice = false;
+        /// How much smaller the size of the frame before was made.
+        std::uint32_t shorterBefore = 0;
     } cases[] = {
         {"NTSC, an odd number of bytes from the first RIFF chunk's fifth frame", ours, 4, 79'269, 445},
         {"PAL, an even number of bytes from the second RIFF chunk's fourth frame", pal, 11, 95'164, 2494},
@@ -1069,10 +1071,16 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
          119'008, 1'845},
         {"NTSC, 12,000 bytes from the second RIFF chunk's second frame into the next frame", ours, 25,
          110'000, 12'000},
+        {"PAL, 1,845 bytes from the second RIFF chunk's seventh frame over its last frame's header", pal, 14,
+         143'000, 1'845},
         {"NTSC, 1,845 bytes from the eleventh frame over the next header, indexes behind each run", behind,
          10, 119'001, 1'845},
+        // The list then ends at the first RIFF chunk's idx1 inside the frame's bytes, and the walk
+        // reads nothing from the shortened end of the frame before on.
+        {"PAL, 48 KB from the first RIFF chunk's last frame, the size of the frame before 4 short", pal, 7,
+         63'048, 49'152, false, 4},
     };
-    for (const auto& [what, subject, frame, from, bytes, isWrittenTwice] : cases) {
+    for (const auto& [what, subject, frame, from, bytes, isWrittenTwice, shorterBefore] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         std::vector<Piece> frameChunks;
@@ -1080,6 +1088,10 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
                              [](const Piece& piece) { return piece.id.starts_with("00d"); });
         ASSERT_LT(frame, frameChunks.size());
         Bytes file = subject.bytes;
+        if (shorterBefore != 0) {
+            const std::size_t size = frameChunks[frame - 1].position + 4;
+            StoreLe<std::uint32_t>(&file[size], U32(file, size) - shorterBefore);
+        }
         const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameChunks[frame].position + from);
         const auto end = first + static_cast<std::ptrdiff_t>(bytes);
         if (isWrittenTwice) {
@@ -1102,7 +1114,8 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         }
         const Frames read = FramesOf(damaged->engine);
         for (std::size_t i = 0; i < read.size(); ++i) {
-            if (i == frame || (tookTheNextHeader && i == frame + 1)) continue;
+            if (i == frame || (tookTheNextHeader && i == frame + 1) || (shorterBefore != 0 && i + 1 == frame))
+                continue;
             EXPECT_TRUE(read[i] == wholeFrames[i]) << "frame " << i;
         }
         EXPECT_TRUE(SoundOf(damaged->engine) == wholeSound);
