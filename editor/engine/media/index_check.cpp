@@ -1458,8 +1458,6 @@ private:
     std::size_t SettleTheGapsEntries(Gap& gap, std::size_t copies, bool mayDrop) {
         std::size_t repeats = copies;
         std::size_t joining = gap.last < m_joiningRun.size() ? m_joiningRun[gap.last] : 0;
-        bool isAmongDamaged = false;
-        for (std::size_t entry = gap.first; entry < gap.last; ++entry) isAmongDamaged |= !Repeats(entry);
         for (std::size_t entry = gap.first; entry < gap.last; ++entry) {
             // A dropped frame leaves no chunk of its own in the list. So the chunks that no entry
             // names, between the neighbours of zeroed entries, are their frames; without one, a
@@ -1471,11 +1469,7 @@ private:
                     m_wasMended = true;
                     continue;
                 }
-                // One that names no place of the stream's chunks, among entries whose places were
-                // damaged too, lost its size with them: it is no writer's dropped frame either.
-                const bool lostItsSize =
-                    TakesAChunkOfTheGap(gap, entry) || (isAmongDamaged && NamesNoPlace(entry));
-                if (!lostItsSize || !TakeChoice(gap, &m_entries[entry].chunk)) {
+                if (!TakesAChunkOfTheGap(gap, entry) || !TakeChoice(gap, &m_entries[entry].chunk)) {
                     if (std::ranges::binary_search(m_placelessRepeats, entry))
                         m_shownPlaceless.push_back(m_chunks.size());
                     m_chunks.push_back(m_entries[entry].chunk);

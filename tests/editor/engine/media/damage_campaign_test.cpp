@@ -2926,6 +2926,11 @@ TEST_F(DamageCampaign, BytesWrittenTwiceOverAStandardIndexsStartAreNoEntriesOfIt
         {pal, 2, 52},
         // The index's header alone: none of its entries is its own.
         {behind, 4, 32},
+        // Its header and the first entries' places, the copy's zeros a place where no chunk of the
+        // stream starts: no writer's dropped frame but an entry that lost its size, so that each
+        // chunk of the RIFF chunk's movie list is read once, the last one too.
+        {pal, 2, 20},
+        {pal, 2, 28},
     };
     for (const auto& [subject, index, bytes] : cases) {
         SCOPED_TRACE(Format("%s: %llu bytes of index %zu", subject.name.c_str(),
@@ -4345,26 +4350,6 @@ TEST_F(DamageCampaign, AFrameIndexWrittenTwiceOverItsLastEntriesGivesItsFramesOn
             file.insert(last, twice.begin(), twice.end());
             EXPECT_THAT(Judge(subject, file, "ours-pal-index-written-twice"), testing::IsEmpty());
         }
-    }
-}
-
-// The start of a frame index written twice, its header copied in front of its entries, leaves
-// every entry it reads damaged and one of them zero-sized, with a place where no chunk of the
-// stream starts: no writer's dropped frame, but an entry that lost its size, so that each chunk of
-// the RIFF chunk's movie list is read once, the last one too.
-TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsWrittenTwiceCostsNoFrameOfItsRiffChunk) {
-    UseStandard(Standard::Pal);
-    const Subject subject =
-        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
-    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
-    ASSERT_GE(frameIndexes.size(), 3u);
-    for (const std::size_t bytes : {std::size_t{20}, std::size_t{28}}) {
-        SCOPED_TRACE(testing::Message() << bytes << " bytes written twice");
-        Bytes file = subject.bytes;
-        const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameIndexes[2].position);
-        const Bytes twice(first, first + static_cast<std::ptrdiff_t>(bytes));
-        file.insert(first + static_cast<std::ptrdiff_t>(bytes), twice.begin(), twice.end());
-        EXPECT_THAT(Judge(subject, file, "ours-pal-index-header-twice"), testing::IsEmpty());
     }
 }
 
