@@ -153,6 +153,7 @@ public:
         CountUnreadFramesBetweenChunks(movie);
         CountFramesOfRiffsThatNoEntryNames();
         CountFramesOfIndexesThatNoSuperIndexNames();
+        CountFramesOfEachRiffWithoutASuperIndex();
         m_avi.readableFrameChunks =
             static_cast<std::size_t>(std::ranges::count_if(m_avi.frameChunks, [&](std::uint64_t chunk) {
                 return !m_kind.dataFileBytes || RecordedFrame(chunk);
@@ -864,6 +865,19 @@ private:
             read.insert(read.end(), own.begin(), own.end());
         }
         if (m_avi.framesOfIndexesThatNoSuperIndexNames > 0) CountFramesOfEachRiffByItsIndexOrList();
+    }
+
+    /// A file of several RIFF chunks whose super index can't be found is read as its format stands
+    /// without one: the first RIFF chunk by `idx1`, which indexes that chunk's movie list alone, and
+    /// each later one by its own. Where a loss took a frame's header in the first, its `idx1` entry
+    /// still gives that frame in its place, one more than the walk found whole there; the frames of
+    /// the later chunks are their own, so the file holds the sum, and a frame read twice is more.
+    void CountFramesOfEachRiffWithoutASuperIndex() {
+        if (m_avi.isOpenDml || m_riffStarts.size() < 2 || m_avi.frameEntries.empty() ||
+            m_avi.framesOfEachRiffByItsIndexOrList > 0)
+            return;
+        m_frameEntriesOfRiff[0] += m_avi.frameEntries.size();
+        CountFramesOfEachRiffByItsIndexOrList();
     }
 
     /// Each RIFF chunk of an OpenDML file holds its frames and the standard indexes that name them,
