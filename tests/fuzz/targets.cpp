@@ -125,7 +125,7 @@ void RunAvi(Workbench& bench, ConstByteSpan input) {
     const std::size_t idx1Entries =
         plain.isOpenDml ? 0 : std::max(plain.frameEntries.size(), plain.idx1FrameEntriesBesideTheIndexRead);
     Require(static_cast<std::size_t>(source.GetFrameCount()) <=
-                std::max(plain.MostFrames(), idx1Entries + framesInLaterRiffs),
+                std::max(plain.MostFramesGiven(), idx1Entries + framesInLaterRiffs),
             "More frames than its index has entries or its movie lists whole frames");
     ReadAround(source);
 }
