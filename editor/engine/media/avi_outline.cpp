@@ -253,10 +253,17 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
                               int depth) {
     ListContents contents{.list = list};
     const ChunkId type = ListTypeOf(file, list);
-    // A size is right that leads to the end of what holds the list, or to a whole chunk.
+    // A size is right that leads to the end of what holds the list, or to a whole chunk. A stream
+    // list's size is right too where it leads to the header of the next list of the header list,
+    // whose own size may be damaged: that list is read by what it holds.
     const std::uint64_t claimed = list.end();
-    const bool sizeHolds = claimed >= list.firstChild() && claimed <= limit &&
-                           (claimed == limit || ReadWholeChunk(file, claimed).has_value());
+    const auto leadsToTheNextHeaderListsList = [&] {
+        const std::optional<Chunk> next = ReadChunk(file, claimed);
+        return type == "strl" && next && IsList(*next) && IsOnlyHeldBy(file, "hdrl", *next);
+    };
+    const bool sizeHolds =
+        claimed >= list.firstChild() && claimed <= limit &&
+        (claimed == limit || ReadWholeChunk(file, claimed).has_value() || leadsToTheNextHeaderListsList());
     const std::uint64_t end = sizeHolds ? claimed : limit;
     std::uint64_t position = list.firstChild();
     for (std::size_t walked = 0; position < end && walked < kMaxHeaderChunks; ++walked) {

@@ -2745,6 +2745,13 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
              SetU32(file, nth(file, "indx", 0) + 4, 0xFFFF'FFF0);
              file[riffs.frameEnds[200] - FrameBytes(Standard::Ntsc) - 8] = 'p';
          }},
+        // The video list's size then leads to the sound's list, whose own size leads nowhere: the
+        // video list ends there, and the sound's is read by what it holds.
+        {riffs, "the video super index's size and the audio strl's size huge",
+         [=](Bytes& file) {
+             SetU32(file, nth(file, "indx", 0) + 4, 0xFFFF'FFF0);
+             resize("strl", 1, 0xFFFF'FFF0)(file);
+         }},
         // The list's standard indexes stand behind the end that its size gives, and show it short,
         // where its chunks end in damage before.
         {riffs, "the second movie list's size halved, and a frame's size a third before that end",
