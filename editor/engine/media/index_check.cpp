@@ -1522,12 +1522,26 @@ private:
     // it. One copied over another stream's entry holds the place of no chunk of the sound: heard, it
     // would play every later stretch of sound a chunk late, off its pictures. Only a hole read whole
     // shows that no chunk is left for it: where the walk could not read it, the chunk that the
-    // copied entry named may lie in the unread bytes, and the copy is heard as the index has it.
+    // copied entry named may lie in the unread bytes, and the copy is heard as the index has it. So
+    // it is where other entries of the sound stand out of the file's order, which the index keeps:
+    // without the copy, the sound would be neither the index's nor the file's.
     void GiveTheRepeatsTheirPlaces(Gap& gap, std::size_t repeats, std::size_t copies, std::size_t shownBefore,
                                    bool isRead) {
         while (gap.isHole && repeats > 0 && TakeChoice(gap, nullptr, true, false)) --repeats;
-        if (!m_isFrames && gap.isHole && isRead && repeats > 0)
+        if (!m_isFrames && gap.isHole && isRead && repeats > 0 && NamesInTheFilesOrder())
             DropRepeatedSound(std::min(repeats, copies), shownBefore);
+    }
+
+    /// Whether the entries that name chunks name them in the file's order, each the one before's
+    /// or one behind it.
+    bool NamesInTheFilesOrder() const {
+        std::size_t before = 0;
+        for (const std::size_t chunk : m_named) {
+            if (chunk == kNone) continue;
+            if (chunk < before) return false;
+            before = chunk;
+        }
+        return true;
     }
 
     /// A run of zeroed entries in a gap, as it takes the chunks of its hole.

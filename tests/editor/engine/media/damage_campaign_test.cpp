@@ -945,6 +945,44 @@ TEST_F(DamageCampaign, ASoundEntryCopiedOverAnotherIsNotHeardTwice) {
     }
 }
 
+// Where other sound entries stand out of the file's order, the index's order is the sound's, and
+// so the copy is heard twice as the index has it: dropped, it would leave a sound that is neither
+// the index's nor the file's, in which a stretch is out of place and another lost from its place.
+TEST_F(DamageCampaign, ASoundEntryCopiedOverAFramesBesideEntriesOutOfOrderIsHeardAsTheIndexHasIt) {
+    const Subject subject = DescribeFfmpegsClip();
+    UseStandard(subject.standard);
+    const auto entriesOf = [](const Bytes& file, std::string_view id) {
+        const std::size_t index = FindCode(file, "idx1");
+        std::vector<std::size_t> entries;
+        for (std::size_t entry = index + 8; entry < index + 8 + U32(file, index + 4); entry += 16) {
+            if (AsText(file).substr(entry, 4) == id) entries.push_back(entry);
+        }
+        return entries;
+    };
+    const std::vector<std::size_t> sounds = entriesOf(subject.bytes, "01wb");
+    const std::vector<std::size_t> frames = entriesOf(subject.bytes, "00dc");
+    const struct {
+        const char* what;
+        std::size_t swapped;
+        std::size_t with;
+    } cases[] = {
+        {"two sound entries swapped far apart", sounds[3], sounds[30]},
+        {"a sound entry swapped with a frame's far behind", sounds[6], frames[30]},
+    };
+    for (const auto& [what, swapped, with] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const std::size_t copied = sounds[11];
+        ASSERT_EQ(AsText(file).substr(copied + 16, 4), "00dc");
+        std::copy_n(subject.bytes.begin() + static_cast<std::ptrdiff_t>(copied), 16,
+                    file.begin() + static_cast<std::ptrdiff_t>(copied + 16));
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(swapped),
+                         file.begin() + static_cast<std::ptrdiff_t>(swapped + 16),
+                         file.begin() + static_cast<std::ptrdiff_t>(with));
+        EXPECT_THAT(Judge(subject, file, "entry-copied"), testing::IsEmpty());
+    }
+}
+
 // A sound entry copied over the next sound entry, beside zeros over the end of that entry's chunk
 // and the header of the chunk behind it, which the walk can't read: the hole may hide the chunk
 // that the copy took the place of, so the copy is heard as the index has it, and every stretch of
