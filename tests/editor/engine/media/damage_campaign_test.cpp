@@ -4465,7 +4465,8 @@ TEST_F(DamageCampaign, AWalkOfAShortMovieListGoesOnPastDamagedSizesAndStopsAtThe
 // names it. Where the frames are of one size with no sound between, each entry from that place on
 // still names a whole frame, the one in front of its own: only the index's move shows the copy. A
 // reader gives the file's own frames, each in its place, and no copy, whether its original stands
-// in front of it or in a later RIFF chunk.
+// in front of it or in a later RIFF chunk. A frame behind the copy whose header random bytes took
+// stands where its neighbours leave it room, and hides neither the move nor the copy.
 TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
     const Frames ntscFrames = MakeFrames({.frames = 40, .sound = kStereoSound});
     const Subject ntsc =
@@ -4477,13 +4478,16 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         const Subject& subject;
         std::size_t copied;
         std::size_t place;
+        std::optional<std::size_t> garbled = std::nullopt;
     } cases[] = {
         {"NTSC, frame 11 copied to frame 21's place", ntsc, 11, 21},
         {"NTSC, frame 2 copied to the first RIFF chunk's last frame's place", ntsc, 2, 23},
         {"NTSC, the second RIFF chunk's frame 30 copied to frame 34's place", ntsc, 30, 34},
         {"PAL, a later RIFF chunk's frame 21 copied to frame 12's place", pal, 21, 12},
+        {"NTSC, frame 10 copied to frame 27's place, frame 33's header garbled", ntsc, 10, 27, 33},
+        {"PAL, frame 21 copied to frame 12's place, frame 14's header garbled", pal, 21, 12, 14},
     };
-    for (const auto& [name, subject, copied, place] : cases) {
+    for (const auto& [name, subject, copied, place, garbled] : cases) {
         UseStandard(&subject == &pal ? Standard::Pal : Standard::Ntsc);
         const std::vector<Piece> frames = ChunksOf(subject, "00db");
         ASSERT_GT(frames.size(), std::max(copied, place));
@@ -4500,6 +4504,12 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         for (const bool growsTheSizes : {false, true}) {
             SCOPED_TRACE(Format("%s, %s", name, growsTheSizes ? "the sizes grown" : "the sizes kept"));
             Bytes file = subject.bytes;
+            if (garbled) {
+                // Its header and its DV header block, so that neither its id nor its bytes tell it.
+                std::mt19937 random(*garbled);
+                const auto header = file.begin() + static_cast<std::ptrdiff_t>(frames[*garbled].position);
+                std::generate_n(header, 8 + 80, [&] { return static_cast<std::uint8_t>(random()); });
+            }
             const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
                              file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
             if (growsTheSizes) {
