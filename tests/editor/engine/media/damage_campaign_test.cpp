@@ -3776,6 +3776,29 @@ TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
                 testing::ElementsAreArray(whole.frameChunks.begin() + 18, whole.frameChunks.begin() + 30));
 }
 
+// A frame's entry swapped with one that zeros took far behind it, and the next frame's entry lost,
+// leave a zeroed entry between two frames' entries that stand in order: the chunk between them that
+// no entry names is the run's, though the swapped entry names the other chunk there out of order.
+// It stays between the run's neighbours, where the sound, which that entry leaves a frame off, would
+// put a chunk from further on in its place.
+TEST_F(DamageCampaign, AZeroedRunKeepsItsChunkThoughAnEntrySwappedFarOffNamesAnotherInItsHole) {
+    const Subject subject = DescribePalClip();
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
+    Bytes file = subject.bytes;
+    // Entry 2k names frame k, entry 2k + 1 its sound.
+    const auto entry = [&](std::size_t i) {
+        return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
+    };
+    // Zeros from inside frame 27's id up to inside the id of frame 30's sound.
+    std::fill(entry(54) + 3, entry(61) + 3, std::uint8_t{0});
+    // Frame 21's entry lost: those behind it move up, and the last slot is left zeroed.
+    std::copy(entry(43), entry(72), entry(42));
+    std::fill(entry(71), entry(72), std::uint8_t{0});
+    std::swap_ranges(entry(40), entry(41), entry(54));
+    EXPECT_THAT(Judge(subject, file, "pal-run-beside-a-far-swap"), testing::IsEmpty());
+}
+
 // A chunk that no entry names, whose room a run of zeroed entries far behind it in the index gives,
 // goes to the run's place, not beside its neighbours in the file: there it would move every frame
 // between, each named at its own place, off its sound. Here the first entry names the chunk of the
