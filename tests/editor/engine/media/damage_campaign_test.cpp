@@ -4508,6 +4508,7 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         {"NTSC, the second RIFF chunk's frame 30 copied to frame 34's place", ntsc, 30, 34},
         {"PAL, a later RIFF chunk's frame 21 copied to frame 12's place", pal, 21, 12},
         {"NTSC, frame 10 copied to frame 27's place, frame 33's header garbled", ntsc, 10, 27, 33},
+        {"NTSC, frame 11 copied to frame 21's place, that frame's header garbled", ntsc, 11, 21, 21},
         {"PAL, frame 21 copied to frame 12's place, frame 14's header garbled", pal, 21, 12, 14},
     };
     for (const auto& [name, subject, copied, place, garbled] : cases) {
