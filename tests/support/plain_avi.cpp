@@ -1574,9 +1574,12 @@ std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const Plain
     const auto at = std::ranges::find(frames, chunk);
     if (at == frames.end() || at + 1 == frames.end()) return std::nullopt;
     const std::uint64_t length = kChunkHeader + std::uint64_t{bytes.U32(chunk + 4)};
-    const std::uint64_t moved = *(at + 1);
-    if (moved != chunk + length + length % 2 ||
-        std::ranges::any_of(plain.frameEntries, [&](const PlainEntry& entry) {
+    const std::uint64_t behind = chunk + length + length % 2;
+    // A frame right behind the copy whose header damage took is no whole chunk, but it stands where
+    // the next whole one leaves room for a chunk of the copy's length: the copy moved it as far.
+    const bool isDamagedBehind = *(at + 1) == behind + length + length % 2 && bytes.Holds(behind, length);
+    const std::uint64_t moved = isDamagedBehind ? behind : *(at + 1);
+    if (moved != behind || std::ranges::any_of(plain.frameEntries, [&](const PlainEntry& entry) {
             return entry.NamesAChunk() && entry.chunk == moved;
         }))
         return std::nullopt;

@@ -1013,14 +1013,20 @@ FrameBeside BesideInTheIndex(std::span<const NamedChunk> entries, std::size_t en
     return beside;
 }
 
+/// Where the chunk behind the entry's starts: behind its body and the pad byte of an odd size.
+std::uint64_t PaddedEnd(const IndexEntry& chunk) {
+    return chunk.position + kChunkHeaderBytes + chunk.size + chunk.size % 2;
+}
+
 // A chunk written into a movie list in front of its standard index moves the index by the chunk's
 // length from the place that the super index names, and every chunk between the two with it. Where
 // the chunk is a copy of one of the stream's, written in at a chunk's place, the entries from that
 // place on name what stands one copy's length in front of their own chunks: each still names a
 // whole chunk where the chunks are of one size, so only the index's move shows it. The copy is the
 // entry's chunk whose length is the move's, that holds the bytes of another chunk that the entries
-// name, where each entry from it on names a whole chunk of its own at the moved place: it is the
-// later of the two where both stand in front of the named place, as a copy repeats what came before.
+// name, where each entry from it on names a whole chunk of its own at the moved place, or one whose
+// header is damaged between two that do: it is the later of the two where both stand in front of
+// the named place, as a copy repeats what came before.
 //
 //   entries   9  10  11  12  ix         entries   9  10  11  12  ix
 //   file      9  10   x' 11  12  ix ->  read      9  10  11  12
@@ -1054,11 +1060,27 @@ std::optional<IndexEntry> PointPastACopyWrittenIn(const CNoBufferingFile& file, 
                    IsCopyOf(file, copied, BesideInTheIndex(all, other.second));
         });
     };
+    const auto movedBy = [&](std::size_t entry) {
+        NamedChunk moved = own[entry];
+        moved.chunk.position += distance;
+        return moved;
+    };
+    // A chunk whose header alone damage took, between two that the moved entries name whole,
+    // stands where they leave it room: it neither shows the move nor hides it.
+    const auto isBetweenWholeNeighbours = [&](std::size_t entry) {
+        if (entry == 0 || entry + 1 == own.size()) return false;
+        const NamedChunk before = movedBy(entry - 1);
+        const NamedChunk moved = movedBy(entry);
+        const NamedChunk after = movedBy(entry + 1);
+        return before.chunk.size != 0 && NamesItsWholeChunk(file, before) &&
+               PaddedEnd(before.chunk) == moved.chunk.position &&
+               PaddedEnd(moved.chunk) == after.chunk.position && NamesItsWholeChunk(file, after);
+    };
     // From the last entry back, as long as each names a whole chunk of its own at the moved place.
     for (std::size_t copy = own.size(); copy-- > 0;) {
-        NamedChunk moved = own[copy];
-        moved.chunk.position += distance;
-        if (moved.chunk.size == 0 || !NamesItsWholeChunk(file, moved)) return std::nullopt;
+        const NamedChunk moved = movedBy(copy);
+        if (moved.chunk.size == 0) return std::nullopt;
+        if (!NamesItsWholeChunk(file, moved) && !isBetweenWholeNeighbours(copy)) return std::nullopt;
         const IndexEntry& chunk = own[copy].chunk;
         const std::uint64_t length = kChunkHeaderBytes + std::uint64_t{chunk.size} + chunk.size % 2;
         if (length != distance || chunk.position >= namedAt || !NamesItsWholeChunk(file, own[copy]) ||

@@ -1547,17 +1547,22 @@ private:
         const std::size_t zeroedHere = ZeroedIn(gap.first, gap.last);
         if (zeroedHere == 0 && gap.last < m_keptForHoles.size())
             m_room += std::exchange(m_keptForHoles[gap.last], 0);
+        const std::size_t standIns = zeroedHere + (gap.last - gap.first);
+        // Where the run's neighbours stand in order with theirs, the chunks that it stood for are its
+        // frames between them, as its entries were: the sound, which entries out of order elsewhere
+        // may show off by a frame, moves none. So they are where such an entry names a chunk of the
+        // hole too, as long as the run and the gap's own entries are as many as the hole's chunks
+        // that no entry names: only a run that stands for more may have stood for a chunk that the
+        // entry out of order left elsewhere.
+        const bool standsBetweenItsNeighbours =
+            gap.isHole && isRead &&
+            (m_held.NoneNamed(gap.from, gap.after) || gap.choices.size() == standIns) &&
+            StandsInOrderAround(gap.first, gap.last);
         ZeroedRun run{.zeroed = gap.isHole ? zeroedHere : 0,
                       // The room that dropped frames leave goes only to zeroed entries that, with
                       // the gap's own, stand for every chunk of their hole.
-                      .standsForAll = gap.choices.size() <= zeroedHere + (gap.last - gap.first),
-                      // Where no entry names a chunk of the run's hole and its neighbours stand in
-                      // order with theirs, the chunks that the run stood for are its frames between
-                      // them, as its entries were: the sound, which entries out of order elsewhere
-                      // may show off by a frame, moves none.
-                      .standsBetweenItsNeighbours = gap.isHole && isRead &&
-                                                    m_held.NoneNamed(gap.from, gap.after) &&
-                                                    StandsInOrderAround(gap.first, gap.last)};
+                      .standsForAll = gap.choices.size() <= standIns,
+                      .standsBetweenItsNeighbours = standsBetweenItsNeighbours};
         // The room kept for a run's hole is the run's own: it takes the hole's first chunks, in the
         // file's order, as the run's frames. Only chunks beyond those take the room that other gaps
         // left, which another run met later in the index may need as much: such chunks are added

@@ -3797,6 +3797,29 @@ TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
                 testing::ElementsAreArray(whole.frameChunks.begin() + 18, whole.frameChunks.begin() + 30));
 }
 
+// A frame's entry swapped with one that zeros took far behind it, and the next frame's entry lost,
+// leave a zeroed entry between two frames' entries that stand in order: the chunk between them that
+// no entry names is the run's, though the swapped entry names the other chunk there out of order.
+// It stays between the run's neighbours, where the sound, which that entry leaves a frame off, would
+// put a chunk from further on in its place.
+TEST_F(DamageCampaign, AZeroedRunKeepsItsChunkThoughAnEntrySwappedFarOffNamesAnotherInItsHole) {
+    const Subject subject = DescribePalClip();
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
+    Bytes file = subject.bytes;
+    // Entry 2k names frame k, entry 2k + 1 its sound.
+    const auto entry = [&](std::size_t i) {
+        return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
+    };
+    // Zeros from inside frame 27's id up to inside the id of frame 30's sound.
+    std::fill(entry(54) + 3, entry(61) + 3, std::uint8_t{0});
+    // Frame 21's entry lost: those behind it move up, and the last slot is left zeroed.
+    std::copy(entry(43), entry(72), entry(42));
+    std::fill(entry(71), entry(72), std::uint8_t{0});
+    std::swap_ranges(entry(40), entry(41), entry(54));
+    EXPECT_THAT(Judge(subject, file, "pal-run-beside-a-far-swap"), testing::IsEmpty());
+}
+
 // A chunk that no entry names, whose room a run of zeroed entries far behind it in the index gives,
 // goes to the run's place, not beside its neighbours in the file: there it would move every frame
 // between, each named at its own place, off its sound. Here the first entry names the chunk of the
@@ -4486,7 +4509,8 @@ TEST_F(DamageCampaign, AWalkOfAShortMovieListGoesOnPastDamagedSizesAndStopsAtThe
 // names it. Where the frames are of one size with no sound between, each entry from that place on
 // still names a whole frame, the one in front of its own: only the index's move shows the copy. A
 // reader gives the file's own frames, each in its place, and no copy, whether its original stands
-// in front of it or in a later RIFF chunk.
+// in front of it or in a later RIFF chunk. A frame behind the copy whose header random bytes took
+// stands where its neighbours leave it room, and hides neither the move nor the copy.
 TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
     const Frames ntscFrames = MakeFrames({.frames = 40, .sound = kStereoSound});
     const Subject ntsc =
@@ -4498,13 +4522,17 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         const Subject& subject;
         std::size_t copied;
         std::size_t place;
+        std::optional<std::size_t> garbled = std::nullopt;
     } cases[] = {
         {"NTSC, frame 11 copied to frame 21's place", ntsc, 11, 21},
         {"NTSC, frame 2 copied to the first RIFF chunk's last frame's place", ntsc, 2, 23},
         {"NTSC, the second RIFF chunk's frame 30 copied to frame 34's place", ntsc, 30, 34},
         {"PAL, a later RIFF chunk's frame 21 copied to frame 12's place", pal, 21, 12},
+        {"NTSC, frame 10 copied to frame 27's place, frame 33's header garbled", ntsc, 10, 27, 33},
+        {"NTSC, frame 11 copied to frame 21's place, that frame's header garbled", ntsc, 11, 21, 21},
+        {"PAL, frame 21 copied to frame 12's place, frame 14's header garbled", pal, 21, 12, 14},
     };
-    for (const auto& [name, subject, copied, place] : cases) {
+    for (const auto& [name, subject, copied, place, garbled] : cases) {
         UseStandard(&subject == &pal ? Standard::Pal : Standard::Ntsc);
         const std::vector<Piece> frames = ChunksOf(subject, "00db");
         ASSERT_GT(frames.size(), std::max(copied, place));
@@ -4521,6 +4549,12 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         for (const bool growsTheSizes : {false, true}) {
             SCOPED_TRACE(Format("%s, %s", name, growsTheSizes ? "the sizes grown" : "the sizes kept"));
             Bytes file = subject.bytes;
+            if (garbled) {
+                // Its header and its DV header block, so that neither its id nor its bytes tell it.
+                std::mt19937 random(*garbled);
+                const auto header = file.begin() + static_cast<std::ptrdiff_t>(frames[*garbled].position);
+                std::generate_n(header, 8 + 80, [&] { return static_cast<std::uint8_t>(random()); });
+            }
             const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
                              file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
             if (growsTheSizes) {
