@@ -2895,7 +2895,8 @@ private:
         /// Chunks that show themselves: their headers still give the entry's id or size, or they
         /// fill the place between the walk's chunks alone.
         std::size_t shown = 0;
-        /// Chunks that show nothing, where entries name them side by side across unread bytes.
+        /// Chunks that show nothing, where entries name them side by side across unread bytes, and
+        /// frames whose headers a loss took, kept at their entries' places.
         std::size_t filling = 0;
     };
 
@@ -2912,8 +2913,12 @@ private:
             if (m_named[entry] != kNone || Repeats(entry)) continue;
             // A frame cut inside, where the walk read nothing at its place, is a chunk of the list
             // that the walk did not find, as one whose header is damaged is: its entry takes no other.
-            if (FrameCutInside(entry) == CutInside::Unread) {
-                shown.push_back(named.chunk.position);
+            // So is one whose header bytes lost from the frame before took; but its entry names no
+            // whole chunk, so the chunk shows nothing of those dropped from the index: it is room for
+            // zeroed entries alone, which are entries of the index too.
+            if (const std::optional<CutInside> cut = FrameCutInside(entry);
+                cut == CutInside::Unread || cut == CutInside::HeaderLost) {
+                (cut == CutInside::Unread ? shown : filling).push_back(named.chunk.position);
                 continue;
             }
             if (!MayHideItsChunk(named.chunk)) continue;
@@ -3198,10 +3203,10 @@ private:
     /// How many more chunks the stream may take than its entries give.
     std::size_t m_room = 0;
     // Chunks that show nothing of themselves, known only by the entries that name them side by side
-    // across unread bytes, are there, but tell nothing of chunks dropped from the index: the room that
-    // they make is taken only for entries whose ids were zeroed, in their own place in the index: an
-    // entry that random bytes overwrote may have lost its place and size with its id, and so stood
-    // for no chunk at all.
+    // across unread bytes, and frames kept at their places where a loss took their headers, are
+    // there, but tell nothing of chunks dropped from the index: the room that they make is taken
+    // only for entries whose ids were zeroed, in their own place in the index: an entry that random
+    // bytes overwrote may have lost its place and size with its id, and so stood for no chunk at all.
     std::size_t m_roomForZeroed = 0;
     /// The room that dropped frames with no chunk beside them leave, for zeroed entries that stand
     /// for every chunk of their hole: what is left of it, and what they left at first.

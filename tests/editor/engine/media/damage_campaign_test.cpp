@@ -1567,6 +1567,39 @@ TEST_F(DamageBesideZeroedEntries, TheFramesOfARunFollowTheEntryThatZerosBeganIn)
     }
 }
 
+// Bytes lost from a frame's end on over the next frame's header leave that frame at its entry's place,
+// a chunk that the walk could not find: it takes none of the chunks that a run of zeroed entries
+// earlier in the index stands for, and the run keeps every one of its frames. Its entry names no
+// whole chunk, so it makes no room for a chunk that an entry deleted from the index left: the file
+// gives no more frames than its index has entries.
+TEST_F(DamageBesideZeroedEntries, AFrameWhoseHeaderALossTookLeavesARunItsFramesAndAddsNone) {
+    const struct {
+        const char* what;
+        std::optional<std::pair<std::size_t, std::size_t>> zeroed;
+        std::optional<std::size_t> deleted;
+    } cases[] = {
+        {"zeros over the entries of frames 12 to 29", std::pair<std::size_t, std::size_t>{12, 30},
+         std::nullopt},
+        {"the entry of frame 5 deleted", std::nullopt, 5},
+    };
+    for (const auto& [what, zeroed, deleted] : cases) {
+        SCOPED_TRACE(what);
+        m_file = m_subject.bytes;
+        if (zeroed) ZeroEntries(zeroed->first, zeroed->second);
+        if (deleted) {
+            const std::size_t index = FindCode(m_file, "idx1", FindCode(m_file, "movi"));
+            const auto end = At(index + 8 + LoadLe<std::uint32_t>(&m_file[index + 4]));
+            std::copy(At(m_frameEntries[*deleted] + 16), end, At(m_frameEntries[*deleted]));
+            std::fill(end - 16, end, 0);
+        }
+        const std::uint64_t header = m_frames[36];
+        m_file.erase(At(header - 1'166), At(header - 1'166 + 49'152));
+        const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
+        ASSERT_EQ(plain.zeroedRuns.empty(), !zeroed);
+        EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-beside-a-lost-header"), testing::IsEmpty());
+    }
+}
+
 // Zeros that begin in a frame's size leave its entry the place of its chunk, and the entry of the
 // frame before it, swapped in from behind the run, names its chunk out of order: read as the format
 // stands, each entry gives the chunk at its place, the frame behind before the one in front. The run
