@@ -2227,6 +2227,36 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
     }
 }
 
+// A writer that drops a run's last frame ends the run's standard index with an entry of size 0.
+// Where that index's size is damaged, its count still gives the dropped frame.
+TEST_F(CutShort, ADroppedFrameThatEndsAStandardIndexStandsThoughTheIndexsSizeIsDamaged) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 300, .sound = kStereoSound});
+    const WholeFile riffs =
+        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 14'000'000}), Standard::Ntsc, frames);
+    Bytes dropped = riffs.bytes;
+    const std::size_t index = FindCode(dropped, "ix00", FindCode(dropped, "ix00") + 4);
+    const std::size_t last = index + 32 + 8 * (U32At(dropped, index + 12) - 1);
+    // The dropped frame's chunk is a filler, which no entry names.
+    const std::size_t chunk = LoadLe<std::uint64_t>(&dropped[index + 20]) + U32At(dropped, last) - 8;
+    std::ranges::copy(std::string_view("JUNK"), dropped.begin() + static_cast<std::ptrdiff_t>(chunk));
+    SetU32(dropped, last + 4, 0);
+    Bytes damaged = dropped;
+    SetU32(damaged, index + 4, U32At(damaged, index + 4) / 3);
+
+    WriteBytes(DamagedFile(), dropped);
+    CAVIThread asWritten;
+    ASSERT_TRUE(asWritten.Open(DamagedFile()));
+    ASSERT_EQ(asWritten.GetFrameCount(), 300);
+    WriteBytes(m_folder / "sized.avi", damaged);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(m_folder / "sized.avi"));
+    EXPECT_EQ(engine.GetFrameCount(), 300);
+    EXPECT_TRUE(FramesOf(engine) == FramesOf(asWritten));
+    EXPECT_THAT(ui.Messages(), testing::ElementsAre(testing::StartsWith("The file's index is damaged.")));
+}
+
 // A RIFF chunk may hold several standard indexes of a stream, each naming a run of its chunks and
 // named by the super index, at the end of its movie list, each behind its run or each before it:
 // together they index the chunk. One of them damaged costs no frame.
