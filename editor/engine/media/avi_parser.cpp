@@ -705,11 +705,43 @@ std::uint64_t BehindUnusedEntries(const CNoBufferingFile& file, std::uint64_t at
     return at;
 }
 
+// Whether the entries that a count gives beyond its index's size stand: the last of them that
+// names a chunk at all, past the dropped frames that a writer may end with, names a whole chunk of
+// the stream. An index whose count was damaged would otherwise take the bytes behind it as its
+// entries: zeros over the next index's header, as often as not, read as dropped frames.
+bool CountStandsBeyondItsSize(const CNoBufferingFile& file, const Chunk& index, std::uint32_t count,
+                              ChunkId streamsId) {
+    const std::uint32_t held = index.size > avi::kIndexHeaderBytes
+                                   ? (index.size - avi::kIndexHeaderBytes) / avi::kStandardEntryBytes
+                                   : 0;
+    if (count <= held) return true;
+    // Dropped frames that a writer ends a run with are few: a longer run of zeros is no entries.
+    constexpr std::uint32_t kEntriesLookedAt = 4096;
+    const std::uint32_t looked = std::min(count - held, kEntriesLookedAt);
+    Bytes entries(std::size_t{looked} * avi::kStandardEntryBytes);
+    const std::uint64_t first =
+        index.body() + avi::kIndexHeaderBytes + std::uint64_t{count - looked} * avi::kStandardEntryBytes;
+    std::array<std::uint8_t, 8> baseField{};
+    if (file.ReadAt(first, entries) != entries.size() ||
+        file.ReadAt(index.body() + 12, baseField) != baseField.size())
+        return false;
+    const std::uint64_t base = LoadLe<std::uint64_t>(baseField.data());
+    for (std::uint32_t i = looked; i-- > 0;) {
+        const ConstByteSpan entry = ConstByteSpan(entries).subspan(std::size_t{i} * avi::kStandardEntryBytes,
+                                                                   avi::kStandardEntryBytes);
+        if ((LoadLe<std::uint32_t>(entry.data() + 4) & ~kNotKeyFrameBit) == 0) continue;
+        return NamesAChunkOf(file, entry, base, streamsId);
+    }
+    return false;
+}
+
 // A standard index whose size leads into bytes that are no chunk holds as many entries as its count
 // says, where those and the unused entries behind them lead to the next chunk or to the end of its
-// movie list. The list's end is one only where a chunk, or the file's end, follows it: bytes written
-// twice inside the list move what follows, and the last entries that the count gives with it.
-Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& movie, bool& wasDamaged) {
+// movie list, and where those entries stand. The list's end is one only where a chunk, or the
+// file's end, follows it: bytes written twice inside the list move what follows, and the last
+// entries that the count gives with it.
+Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& movie, ChunkId streamsId,
+                     bool& wasDamaged) {
     const std::uint64_t listEnd = std::min(movie.end(), file.GetLength());
     const bool endsTheList = listEnd == file.GetLength() || ReadWholeChunk(file, listEnd).has_value();
     const auto isFollowed = [&](std::uint64_t end) {
@@ -722,7 +754,9 @@ Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& mov
     if (counted > kMaxIndexBytes) return index;
     const std::uint64_t end =
         BehindUnusedEntries(file, index.body() + counted, std::min(listEnd, index.body() + kMaxIndexBytes));
-    if (!isFollowed(end)) return index;
+    // Where the count is not believed, the index holds what its size holds, and is told as damaged
+    // when it is read; the movie list gives the chunks that it names no more.
+    if (!isFollowed(end) || !CountStandsBeyondItsSize(file, index, *count, streamsId)) return index;
     index.size = static_cast<std::uint32_t>(end - index.body());
     wasDamaged = true;
     return index;
@@ -817,7 +851,7 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
             continue;
         }
         listed.namesAPlace = true;
-        const Chunk index = WithItsEntries(file, *chunk, movieLists[*list], wasDamaged);
+        const Chunk index = WithItsEntries(file, *chunk, movieLists[*list], header->chunkId, wasDamaged);
         if (!StartsStandardIndex(file, index, header->chunkId)) {
             wasDamaged = true;
             listed.lostAnIndex = true;
@@ -911,7 +945,7 @@ void ListStandardIndexesOfTheMovieLists(const CNoBufferingFile& file, std::span<
                 IsFrameChunk(listed.chunkId, streams) ? listed.chunkId : IndexedChunkId(file, chunk);
             if (!IsFrameChunk(id, streams) || !StartsStandardIndex(file, chunk, id)) continue;
             listed.chunkId = id;
-            const Chunk index = WithItsEntries(file, chunk, movie, wasDamaged);
+            const Chunk index = WithItsEntries(file, chunk, movie, id, wasDamaged);
             if (!named.insert(index.position).second) continue;
             listed.namesAPlace = true;
             listed.chunks.push_back(index);
