@@ -78,6 +78,14 @@ std::vector<std::uint64_t> PlacesOf(const Subject& subject, std::string_view id)
     return places;
 }
 
+/// The chunks of the stream that `id` names, in the file's order.
+std::vector<Piece> ChunksOf(const Subject& subject, std::string_view id) {
+    std::vector<Piece> chunks;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(chunks),
+                         [&](const Piece& piece) { return piece.id == id; });
+    return chunks;
+}
+
 /// The places of the frames that the engine reads of the file, and the words it tells.
 struct ReadFrames {
     std::vector<std::uint64_t> places;
@@ -115,6 +123,24 @@ protected:
             if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
         }
         return records;
+    }
+
+    /// What a damage to a reference capture finds its way by: its records and its sound chunks, in
+    /// the file's order, and where the records' entries stand in idx1.
+    struct ReferenceParts {
+        std::vector<Piece> records;
+        std::vector<Piece> sounds;
+        std::vector<std::size_t> slots;
+    };
+
+    static ReferenceParts PartsOf(const Subject& subject) {
+        ReferenceParts parts{.records = ChunksOf(subject, "00db"),
+                             .sounds = ChunksOf(subject, "01wb"),
+                             .slots = RecordEntriesOf(subject)};
+        EXPECT_EQ(parts.records.size(), kReferenceFrames);
+        EXPECT_EQ(parts.slots.size(), kReferenceFrames);
+        EXPECT_FALSE(parts.sounds.empty());
+        return parts;
     }
 
     /// Our capture of NTSC frames with their sound, in two RIFF chunks.
@@ -1772,14 +1798,6 @@ TEST_F(DamageCampaign, ASoundChunkWhoseIdNamesTheFramesStaysSound) {
         file[chunk + 2] = 'g';
         EXPECT_THAT(Judge(subject, file, std::string("large-sound-as-frame-") + name), testing::IsEmpty());
     }
-}
-
-/// The chunks of the stream that `id` names, in the file's order.
-std::vector<Piece> ChunksOf(const Subject& subject, std::string_view id) {
-    std::vector<Piece> chunks;
-    std::ranges::copy_if(subject.pieces, std::back_inserter(chunks),
-                         [&](const Piece& piece) { return piece.id == id; });
-    return chunks;
 }
 
 /// Puts `copy` into the file at `place`, inside the movie list, which grows to hold it with the RIFF
@@ -4529,6 +4547,39 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
                      file.begin() + static_cast<std::ptrdiff_t>(frames[37].end()));
     file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[4].position), copy.begin(), copy.end());
     EXPECT_THAT(Judge(ntsc, file, "copy-moved-a-damaged-index"), testing::IsEmpty());
+}
+
+// A copy of a sound chunk put behind the header list moves every record behind it, so that the
+// entries, counted from the "movi" code as their first offset says, name none of them. Zeros from
+// the second byte of the last record's entry's place to the file's end leave that entry of size 0,
+// naming the list's first record from the code. Among entries that name no chunk it stands in no
+// order: it is the dropped frame that the format makes of it, not an entry whose size was lost. A
+// reader that finds where the entries name the records gives each record in its place, the last
+// one among them, and shows none twice.
+TEST_F(DamageCampaign, AZeroSizedEntryAmongEntriesThatNameNoChunkStandsInNoOrder) {
+    const Subject subject = DescribeAReferenceCapture();
+    const ReferenceParts parts = PartsOf(subject);
+    const Piece& sound = parts.sounds.back();
+    const Bytes copy(subject.bytes.begin() + static_cast<std::ptrdiff_t>(sound.position),
+                     subject.bytes.begin() + static_cast<std::ptrdiff_t>(sound.end()));
+    for (const bool isRiffGrown : {false, true}) {
+        SCOPED_TRACE(isRiffGrown ? "the RIFF size grown" : "the sizes kept");
+        Bytes file = subject.bytes;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(parts.slots.back() + 9), file.end(),
+                  std::uint8_t{0});
+        const std::size_t behindTheHeaders = PlacesInTheHeaders(file).behindTheHeaders;
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), copy.begin(), copy.end());
+        if (isRiffGrown)
+            StoreLe<std::uint32_t>(&file[4], U32(file, 4) + static_cast<std::uint32_t>(copy.size()));
+
+        // A reader that gives a frame more fails (b).
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.frameEntries.size(), kReferenceFrames);
+        EXPECT_EQ(plain.frameEntries.back().named, Named::Dropped);
+        EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+        EXPECT_THAT(Judge(subject, file, "reference-moved-last-zeroed"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-moved-last-zeroed-read");
+    }
 }
 
 }  // namespace
