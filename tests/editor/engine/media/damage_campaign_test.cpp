@@ -4582,5 +4582,73 @@ TEST_F(DamageCampaign, AZeroSizedEntryAmongEntriesThatNameNoChunkStandsInNoOrder
     }
 }
 
+// A record's header given another size that a record may have, in front of a sound chunk from
+// inside which bytes were lost, so that the walk finds no chunk behind the record: its entry names
+// its place with the size that leads to the sound chunk's header, and neither size meets a chunk
+// that the walk found. It is one frame, the record that its entry names, never that and a frame of
+// its own beside it: so too with another record's entry missing from idx1, or with the entry of the
+// sound chunk behind it zeroed, so that no entry says where that chunk starts.
+TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedInFrontOfALossIsOneFrame) {
+    const Subject subject = DescribeAReferenceCapture();
+    const ReferenceParts parts = PartsOf(subject);
+    enum class IndexDamage { None, AnEntryMissing, TheSoundsEntryZeroed };
+    const struct {
+        const char* what;
+        std::size_t record;
+        /// The size made the least that a record has, or else half its own.
+        bool isLeast;
+        IndexDamage index;
+    } cases[] = {
+        {"the last record's size halved", kReferenceFrames - 1, false, IndexDamage::None},
+        {"the last record's size halved, record 32's entry missing", kReferenceFrames - 1, false,
+         IndexDamage::AnEntryMissing},
+        {"the last record's size halved, the sound's entry behind it zeroed", kReferenceFrames - 1, false,
+         IndexDamage::TheSoundsEntryZeroed},
+        {"the last record's size made the least a record has", kReferenceFrames - 1, true, IndexDamage::None},
+        {"the size of the record in front of the first sound chunk halved", 29, false, IndexDamage::None},
+    };
+    constexpr std::uint32_t kLeastRecordBytes = 20;
+    constexpr std::uint64_t kEntryBytes = 16;
+    for (const auto& [what, record, isLeast, index] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        if (index == IndexDamage::AnEntryMissing) {
+            const std::size_t idx1 = FindCode(file, "idx1", FindCode(file, "movi"));
+            const std::uint64_t end = idx1 + 8 + U32(file, idx1 + 4);
+            std::copy(at(parts.slots[32] + kEntryBytes), at(end), at(parts.slots[32]));
+            std::fill(at(end - kEntryBytes), at(end), std::uint8_t{0});
+        }
+        // The sound's entry stands right behind that of the record in front of its chunk.
+        if (index == IndexDamage::TheSoundsEntryZeroed)
+            std::fill_n(at(parts.slots[record] + kEntryBytes), kEntryBytes, std::uint8_t{0});
+        const Piece& damaged = parts.records[record];
+        StoreLe<std::uint32_t>(&file[damaged.position + 4], isLeast ? kLeastRecordBytes : damaged.size / 2);
+        const auto behind = std::ranges::find_if(
+            parts.sounds, [&](const Piece& sound) { return sound.position == damaged.end(); });
+        ASSERT_NE(behind, parts.sounds.end());
+        file.erase(at(behind->position + 2'456), at(behind->position + 6'552));
+
+        EXPECT_THAT(Judge(subject, file, "reference-size-before-a-loss"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-size-before-a-loss-read");
+    }
+}
+
+// The entry of the last chunk of the movie list, a sound chunk, given a size that runs past the
+// file's end: the header's size, which ends where the list does, is the chunk's, since the walk read
+// the bytes behind it, and the entry that names more than the file holds is told.
+TEST_F(DamageCampaign, ALastSoundEntryThatNamesMoreThanTheFileHoldsIsTold) {
+    const Subject subject = DescribeAReferenceCapture();
+    const ReferenceParts parts = PartsOf(subject);
+    // The sound's entry is idx1's last, behind the last record's.
+    const std::size_t entry = parts.slots.back() + 16;
+    ASSERT_EQ(AsText(subject.bytes).substr(entry, 4), "01wb");
+    Bytes file = subject.bytes;
+    StoreLe<std::uint32_t>(&file[entry + 12], U32(file, entry + 12) + 0xE'0000);
+    EXPECT_THAT(Judge(subject, file, "reference-last-sound-grown"), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace vindral::test
