@@ -137,9 +137,9 @@ protected:
         ReferenceParts parts{.records = ChunksOf(subject, "00db"),
                              .sounds = ChunksOf(subject, "01wb"),
                              .slots = RecordEntriesOf(subject)};
-        EXPECT_EQ(parts.records.size(), kReferenceFrames);
-        EXPECT_EQ(parts.slots.size(), kReferenceFrames);
-        EXPECT_FALSE(parts.sounds.empty());
+        if (parts.records.size() != kReferenceFrames || parts.slots.size() != kReferenceFrames ||
+            parts.sounds.empty())
+            throw std::runtime_error("Not a reference capture of its records with their sound");
         return parts;
     }
 
@@ -3573,10 +3573,7 @@ TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
 // unread bytes hold two of them exactly, and each keeps its place; no frame more is let by.
 TEST_F(DamageCampaign, AnEntryWhosePlaceZerosTookStandsForARecordOfTheRunBesideUnreadOnes) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::vector<Piece> records = ChunksOf(subject, "00db");
-    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
-    ASSERT_EQ(records.size(), kReferenceFrames);
-    ASSERT_EQ(slots.size(), kReferenceFrames);
+    const auto [records, sounds, slots] = PartsOf(subject);
     Bytes file = subject.bytes;
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
     std::fill(at(slots[11] + 8), at(slots[17] + 16), std::uint8_t{0});
@@ -3600,10 +3597,7 @@ TEST_F(DamageCampaign, AnEntryWhosePlaceZerosTookStandsForARecordOfTheRunBesideU
 // of no stream, it would leave the zeroed run a record short.
 TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedIsKnownByTheRecordItHolds) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::vector<Piece> records = ChunksOf(subject, "00db");
-    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
-    ASSERT_EQ(records.size(), kReferenceFrames);
-    ASSERT_EQ(slots.size(), kReferenceFrames);
+    const auto [records, sounds, slots] = PartsOf(subject);
     Bytes file = subject.bytes;
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
     std::fill(at(slots[4]), at(slots[21] + 4), std::uint8_t{0});
@@ -4224,18 +4218,13 @@ TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlac
 // gives every frame of the capture, adding none.
 TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedAtAnOddPlaceIsAsWholeAsItsBytes) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::vector<Piece> records = ChunksOf(subject, "00db");
-    ASSERT_EQ(records.size(), kReferenceFrames);
-    const auto sound = std::ranges::find(subject.pieces, "01wb", &Piece::id);
-    ASSERT_NE(sound, subject.pieces.end());
-    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
-    ASSERT_EQ(slots.size(), kReferenceFrames);
+    const auto [records, sounds, slots] = PartsOf(subject);
     constexpr std::ptrdiff_t kLost = 3477;
     Bytes file = subject.bytes;
     for (std::uint64_t at = slots[31]; at < slots[33] + 16; ++at)
         file[at] = static_cast<std::uint8_t>(0x80 | (at * 37 % 127));
     StoreLe<std::uint32_t>(&file[records.back().position + 4], 0);
-    const auto lostFrom = file.begin() + static_cast<std::ptrdiff_t>(sound->position + 100'000);
+    const auto lostFrom = file.begin() + static_cast<std::ptrdiff_t>(sounds.front().position + 100'000);
     file.erase(lostFrom, lostFrom + kLost);
 
     const PlainAvi plain = ReadPlainly(file, subject.kind);
@@ -4249,10 +4238,7 @@ TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedAtAnOddPlaceIsAsWholeAsItsBytes)
 // 4 among them in its place, where the copy would show record 3 twice and record 4 never.
 TEST_F(DamageCampaign, ARecordThatACopiedEntryLeftUnnamedMayTakeTheCopysPlace) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::vector<Piece> sounds = ChunksOf(subject, "01wb");
-    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
-    ASSERT_EQ(slots.size(), kReferenceFrames);
-    ASSERT_FALSE(sounds.empty());
+    const auto [records, sounds, slots] = PartsOf(subject);
     Bytes file = subject.bytes;
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
     std::copy(at(slots[3]), at(slots[3] + 16), at(slots[4]));
