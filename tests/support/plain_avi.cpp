@@ -214,16 +214,19 @@ private:
     }
 
     /// Whether the frame entry `i` names a place that does not lie between those of the nearest
-    /// entries of nonzero size before and after it, which stand in order.
+    /// entries that name chunks before and after it, which stand in order. An entry that names no
+    /// chunk gives no place in the file's order: where the offsets count from another base than the
+    /// one read, as where bytes put in front of the movie list moved every chunk, its place says
+    /// nothing of where its frame stands, and a dropped frame beside it stays the one the format makes.
     bool StandsOutOfOrder(std::size_t i) const {
         const std::vector<PlainEntry>& entries = m_avi.frameEntries;
         std::optional<std::uint64_t> before;
         std::optional<std::uint64_t> after;
         for (std::size_t j = i; j-- > 0 && !before;) {
-            if (entries[j].size != 0) before = entries[j].chunk;
+            if (entries[j].NamesAChunk()) before = entries[j].chunk;
         }
         for (std::size_t j = i + 1; j < entries.size() && !after; ++j) {
-            if (entries[j].size != 0) after = entries[j].chunk;
+            if (entries[j].NamesAChunk()) after = entries[j].chunk;
         }
         if (before && after && *before > *after) return false;
         const std::uint64_t place = entries[i].chunk;

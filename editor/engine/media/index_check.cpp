@@ -403,11 +403,30 @@ public:
                     const std::uint64_t end = EndOfChunk({chunk.position, given});
                     return named.ShortestAt(end) || namedElsewhere.ShortestAt(end);
                 };
+                // The last chunk that the walk found, as where it could read none behind a damaged
+                // header, meets no next one by either size. What each size leads to tells; where it
+                // tells nothing, the entry's larger size names the chunk where the walk could not
+                // read the bytes that it holds beyond the header's: it reads every byte that the
+                // other does, and the entry's place and the header's stay one chunk.
+                const auto isUnreadBetween = [&](std::uint64_t begin, std::uint64_t end) {
+                    return std::ranges::any_of(m_listed.unreadable, [&](const ByteRange& unread) {
+                        return unread.begin <= begin && end <= unread.end;
+                    });
+                };
+                const auto isOwnSizeKeptAtTheEnd = [&](std::uint32_t given) {
+                    if (!kind.fits(given)) return true;
+                    const bool ownLeads = leadsToANamedChunk(chunk.size);
+                    if (ownLeads != leadsToANamedChunk(given)) return ownLeads;
+                    return chunk.size >= given || !isUnreadBetween(EndOfChunk({chunk.position, chunk.size}),
+                                                                   EndOfChunk({chunk.position, given}));
+                };
                 const bool isOwnSizeKept =
                     kind.fits(chunk.size) && !isPadByteCounted &&
-                    (!namedSize || MeetsTheNext(i, chunk.size) ||
-                     (!MeetsTheNext(i, *namedSize) &&
-                      (leadsToANamedChunk(chunk.size) || !leadsToANamedChunk(*namedSize))));
+                    (!namedSize ||
+                     (m_next[i] ? MeetsTheNext(i, chunk.size) ||
+                                      (!MeetsTheNext(i, *namedSize) &&
+                                       (leadsToANamedChunk(chunk.size) || !leadsToANamedChunk(*namedSize)))
+                                : isOwnSizeKeptAtTheEnd(*namedSize)));
                 size = isOwnSizeKept ? chunk.size : namedSize;
             }
             if (!size) continue;

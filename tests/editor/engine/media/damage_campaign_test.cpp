@@ -78,6 +78,14 @@ std::vector<std::uint64_t> PlacesOf(const Subject& subject, std::string_view id)
     return places;
 }
 
+/// The chunks of the stream that `id` names, in the file's order.
+std::vector<Piece> ChunksOf(const Subject& subject, std::string_view id) {
+    std::vector<Piece> chunks;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(chunks),
+                         [&](const Piece& piece) { return piece.id == id; });
+    return chunks;
+}
+
 /// The places of the frames that the engine reads of the file, and the words it tells.
 struct ReadFrames {
     std::vector<std::uint64_t> places;
@@ -115,6 +123,24 @@ protected:
             if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
         }
         return records;
+    }
+
+    /// What a damage to a reference capture finds its way by: its records and its sound chunks, in
+    /// the file's order, and where the records' entries stand in idx1.
+    struct ReferenceParts {
+        std::vector<Piece> records;
+        std::vector<Piece> sounds;
+        std::vector<std::size_t> slots;
+    };
+
+    static ReferenceParts PartsOf(const Subject& subject) {
+        ReferenceParts parts{.records = ChunksOf(subject, "00db"),
+                             .sounds = ChunksOf(subject, "01wb"),
+                             .slots = RecordEntriesOf(subject)};
+        if (parts.records.size() != kReferenceFrames || parts.slots.size() != kReferenceFrames ||
+            parts.sounds.empty())
+            throw std::runtime_error("Not a reference capture of its records with their sound");
+        return parts;
     }
 
     /// Our capture of NTSC frames with their sound, in two RIFF chunks.
@@ -1826,14 +1852,6 @@ TEST_F(DamageCampaign, ASoundChunkWhoseIdNamesTheFramesStaysSound) {
         file[chunk + 2] = 'g';
         EXPECT_THAT(Judge(subject, file, std::string("large-sound-as-frame-") + name), testing::IsEmpty());
     }
-}
-
-/// The chunks of the stream that `id` names, in the file's order.
-std::vector<Piece> ChunksOf(const Subject& subject, std::string_view id) {
-    std::vector<Piece> chunks;
-    std::ranges::copy_if(subject.pieces, std::back_inserter(chunks),
-                         [&](const Piece& piece) { return piece.id == id; });
-    return chunks;
 }
 
 /// Puts `copy` into the file at `place`, inside the movie list, which grows to hold it with the RIFF
@@ -3609,10 +3627,7 @@ TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
 // unread bytes hold two of them exactly, and each keeps its place; no frame more is let by.
 TEST_F(DamageCampaign, AnEntryWhosePlaceZerosTookStandsForARecordOfTheRunBesideUnreadOnes) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::vector<Piece> records = ChunksOf(subject, "00db");
-    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
-    ASSERT_EQ(records.size(), kReferenceFrames);
-    ASSERT_EQ(slots.size(), kReferenceFrames);
+    const auto [records, sounds, slots] = PartsOf(subject);
     Bytes file = subject.bytes;
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
     std::fill(at(slots[11] + 8), at(slots[17] + 16), std::uint8_t{0});
@@ -3636,10 +3651,7 @@ TEST_F(DamageCampaign, AnEntryWhosePlaceZerosTookStandsForARecordOfTheRunBesideU
 // of no stream, it would leave the zeroed run a record short.
 TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedIsKnownByTheRecordItHolds) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::vector<Piece> records = ChunksOf(subject, "00db");
-    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
-    ASSERT_EQ(records.size(), kReferenceFrames);
-    ASSERT_EQ(slots.size(), kReferenceFrames);
+    const auto [records, sounds, slots] = PartsOf(subject);
     Bytes file = subject.bytes;
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
     std::fill(at(slots[4]), at(slots[21] + 4), std::uint8_t{0});
@@ -4283,18 +4295,13 @@ TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlac
 // gives every frame of the capture, adding none.
 TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedAtAnOddPlaceIsAsWholeAsItsBytes) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::vector<Piece> records = ChunksOf(subject, "00db");
-    ASSERT_EQ(records.size(), kReferenceFrames);
-    const auto sound = std::ranges::find(subject.pieces, "01wb", &Piece::id);
-    ASSERT_NE(sound, subject.pieces.end());
-    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
-    ASSERT_EQ(slots.size(), kReferenceFrames);
+    const auto [records, sounds, slots] = PartsOf(subject);
     constexpr std::ptrdiff_t kLost = 3477;
     Bytes file = subject.bytes;
     for (std::uint64_t at = slots[31]; at < slots[33] + 16; ++at)
         file[at] = static_cast<std::uint8_t>(0x80 | (at * 37 % 127));
     StoreLe<std::uint32_t>(&file[records.back().position + 4], 0);
-    const auto lostFrom = file.begin() + static_cast<std::ptrdiff_t>(sound->position + 100'000);
+    const auto lostFrom = file.begin() + static_cast<std::ptrdiff_t>(sounds.front().position + 100'000);
     file.erase(lostFrom, lostFrom + kLost);
 
     const PlainAvi plain = ReadPlainly(file, subject.kind);
@@ -4308,10 +4315,7 @@ TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedAtAnOddPlaceIsAsWholeAsItsBytes)
 // 4 among them in its place, where the copy would show record 3 twice and record 4 never.
 TEST_F(DamageCampaign, ARecordThatACopiedEntryLeftUnnamedMayTakeTheCopysPlace) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::vector<Piece> sounds = ChunksOf(subject, "01wb");
-    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
-    ASSERT_EQ(slots.size(), kReferenceFrames);
-    ASSERT_FALSE(sounds.empty());
+    const auto [records, sounds, slots] = PartsOf(subject);
     Bytes file = subject.bytes;
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
     std::copy(at(slots[3]), at(slots[3] + 16), at(slots[4]));
@@ -4617,6 +4621,107 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
                      file.begin() + static_cast<std::ptrdiff_t>(frames[37].end()));
     file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[4].position), copy.begin(), copy.end());
     EXPECT_THAT(Judge(ntsc, file, "copy-moved-a-damaged-index"), testing::IsEmpty());
+}
+
+// A copy of a sound chunk put behind the header list moves every record behind it, so that the
+// entries, counted from the "movi" code as their first offset says, name none of them. Zeros from
+// the second byte of the last record's entry's place to the file's end leave that entry of size 0,
+// naming the list's first record from the code. Among entries that name no chunk it stands in no
+// order: it is the dropped frame that the format makes of it, not an entry whose size was lost. A
+// reader that finds where the entries name the records gives each record in its place, the last
+// one among them, and shows none twice.
+TEST_F(DamageCampaign, AZeroSizedEntryAmongEntriesThatNameNoChunkStandsInNoOrder) {
+    const Subject subject = DescribeAReferenceCapture();
+    const ReferenceParts parts = PartsOf(subject);
+    const Piece& sound = parts.sounds.back();
+    const Bytes copy(subject.bytes.begin() + static_cast<std::ptrdiff_t>(sound.position),
+                     subject.bytes.begin() + static_cast<std::ptrdiff_t>(sound.end()));
+    for (const bool isRiffGrown : {false, true}) {
+        SCOPED_TRACE(isRiffGrown ? "the RIFF size grown" : "the sizes kept");
+        Bytes file = subject.bytes;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(parts.slots.back() + 9), file.end(),
+                  std::uint8_t{0});
+        const std::size_t behindTheHeaders = PlacesInTheHeaders(file).behindTheHeaders;
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), copy.begin(), copy.end());
+        if (isRiffGrown)
+            StoreLe<std::uint32_t>(&file[4], U32(file, 4) + static_cast<std::uint32_t>(copy.size()));
+
+        // A reader that gives a frame more fails (b).
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.frameEntries.size(), kReferenceFrames);
+        EXPECT_EQ(plain.frameEntries.back().named, Named::Dropped);
+        EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+        EXPECT_THAT(Judge(subject, file, "reference-moved-last-zeroed"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-moved-last-zeroed-read");
+    }
+}
+
+// A record's header given another size that a record may have, in front of a sound chunk from
+// inside which bytes were lost, so that the walk finds no chunk behind the record: its entry names
+// its place with the size that leads to the sound chunk's header, and neither size meets a chunk
+// that the walk found. It is one frame, the record that its entry names, never that and a frame of
+// its own beside it: so too with another record's entry missing from idx1, or with the entry of the
+// sound chunk behind it zeroed, so that no entry says where that chunk starts.
+TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedInFrontOfALossIsOneFrame) {
+    const Subject subject = DescribeAReferenceCapture();
+    const ReferenceParts parts = PartsOf(subject);
+    enum class IndexDamage { None, AnEntryMissing, TheSoundsEntryZeroed };
+    const struct {
+        const char* what;
+        std::size_t record;
+        /// The size made the least that a record has, or else half its own.
+        bool isLeast;
+        IndexDamage index;
+    } cases[] = {
+        {"the last record's size halved", kReferenceFrames - 1, false, IndexDamage::None},
+        {"the last record's size halved, record 32's entry missing", kReferenceFrames - 1, false,
+         IndexDamage::AnEntryMissing},
+        {"the last record's size halved, the sound's entry behind it zeroed", kReferenceFrames - 1, false,
+         IndexDamage::TheSoundsEntryZeroed},
+        {"the last record's size made the least a record has", kReferenceFrames - 1, true, IndexDamage::None},
+        {"the size of the record in front of the first sound chunk halved", 29, false, IndexDamage::None},
+    };
+    constexpr std::uint32_t kLeastRecordBytes = 20;
+    constexpr std::uint64_t kEntryBytes = 16;
+    for (const auto& [what, record, isLeast, index] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        if (index == IndexDamage::AnEntryMissing) {
+            const std::size_t idx1 = FindCode(file, "idx1", FindCode(file, "movi"));
+            const std::uint64_t end = idx1 + 8 + U32(file, idx1 + 4);
+            std::copy(at(parts.slots[32] + kEntryBytes), at(end), at(parts.slots[32]));
+            std::fill(at(end - kEntryBytes), at(end), std::uint8_t{0});
+        }
+        // The sound's entry stands right behind that of the record in front of its chunk.
+        if (index == IndexDamage::TheSoundsEntryZeroed)
+            std::fill_n(at(parts.slots[record] + kEntryBytes), kEntryBytes, std::uint8_t{0});
+        const Piece& damaged = parts.records[record];
+        StoreLe<std::uint32_t>(&file[damaged.position + 4], isLeast ? kLeastRecordBytes : damaged.size / 2);
+        const auto behind = std::ranges::find_if(
+            parts.sounds, [&](const Piece& sound) { return sound.position == damaged.end(); });
+        ASSERT_NE(behind, parts.sounds.end());
+        file.erase(at(behind->position + 2'456), at(behind->position + 6'552));
+
+        EXPECT_THAT(Judge(subject, file, "reference-size-before-a-loss"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-size-before-a-loss-read");
+    }
+}
+
+// The entry of the last chunk of the movie list, a sound chunk, given a size that runs past the
+// file's end: the header's size, which ends where the list does, is the chunk's, since the walk read
+// the bytes behind it, and the entry that names more than the file holds is told.
+TEST_F(DamageCampaign, ALastSoundEntryThatNamesMoreThanTheFileHoldsIsTold) {
+    const Subject subject = DescribeAReferenceCapture();
+    const ReferenceParts parts = PartsOf(subject);
+    // The sound's entry is idx1's last, behind the last record's.
+    const std::size_t entry = parts.slots.back() + 16;
+    ASSERT_EQ(AsText(subject.bytes).substr(entry, 4), "01wb");
+    Bytes file = subject.bytes;
+    StoreLe<std::uint32_t>(&file[entry + 12], U32(file, entry + 12) + 0xE'0000);
+    EXPECT_THAT(Judge(subject, file, "reference-last-sound-grown"), testing::IsEmpty());
 }
 
 }  // namespace
