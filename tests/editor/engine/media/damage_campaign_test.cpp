@@ -4264,8 +4264,9 @@ TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
         std::size_t copied;
         std::uint64_t inFrontOf;
         bool zeroesTheFirstIndexsLastEntry;
-        std::optional<std::size_t> lostEntryOfTheOriginal;
+        std::optional<std::size_t> lostEntry;
         bool lossShrinksTheSize = false;
+        bool lossIsTheCopys = false;
     } cases[] = {
         {"the second RIFF chunk's first, in front of frame 20", 2, frames[20], false, std::nullopt},
         {"the second RIFF chunk's first, in front of frame 14, the first index's last entry zeroed", 2,
@@ -4286,9 +4287,11 @@ TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
          firstMovieListsEnd, false, 6, true},
         {"the first RIFF chunk's second, in front of frame 20, the original's entry 2 lost", 1, frames[20],
          false, 2},
+        {"the first RIFF chunk's second, in front of frame 5, the copy's entry 2 lost", 1, frames[5], false,
+         2, false, true},
     };
-    for (const auto& [what, copied, inFrontOf, zeroesTheFirstIndexsLastEntry, lostEntryOfTheOriginal,
-                      lossShrinksTheSize] : cases) {
+    for (const auto& [what, copied, inFrontOf, zeroesTheFirstIndexsLastEntry, lostEntry, lossShrinksTheSize,
+                      lossIsTheCopys] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         std::uint64_t place = inFrontOf;
@@ -4297,8 +4300,14 @@ TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
             std::fill(at(file, first.end() - 8), at(file, first.end()), std::uint8_t{0});
         }
         const Piece& original = frameIndexes[copied];
-        if (lostEntryOfTheOriginal) {
-            const std::uint64_t entry = original.position + 32 + 8 * *lostEntryOfTheOriginal;
+        Bytes copy(at(subject.bytes, original.position), at(subject.bytes, original.end()));
+        if (lostEntry && lossIsTheCopys) {
+            const std::uint64_t entry = 32 + 8 * *lostEntry;
+            std::copy(at(copy, entry + 8), copy.end(), at(copy, entry));
+            std::fill(copy.end() - 8, copy.end(), std::uint8_t{0});
+            StoreLe<std::uint32_t>(&copy[12], U32(copy, 12) - 1);
+        } else if (lostEntry) {
+            const std::uint64_t entry = original.position + 32 + 8 * *lostEntry;
             if (lossShrinksTheSize) {
                 file.erase(at(file, entry), at(file, entry + 8));
                 StoreLe<std::uint32_t>(&file[original.position + 4], U32(file, original.position + 4) - 8);
@@ -4309,7 +4318,6 @@ TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
             }
             StoreLe<std::uint32_t>(&file[original.position + 12], U32(file, original.position + 12) - 1);
         }
-        const Bytes copy(at(subject.bytes, original.position), at(subject.bytes, original.end()));
         file.insert(at(file, place), copy.begin(), copy.end());
         EXPECT_THAT(Judge(subject, file,
                           Format("ours-behind-index-copy-%llu", static_cast<unsigned long long>(place))),
