@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -982,33 +983,38 @@ std::vector<std::uint64_t> PlacesNamed(std::span<const NamedChunk> own) {
     return places;
 }
 
-/// Of each index, whether another names every chunk that it names and more: a copy of an index taken
-/// before an entry of it was lost, or the index whose copy that is, gives nothing that the other
-/// does not, whichever stands nearer its chunks.
-std::vector<bool> NamedWithMoreByAnother(std::span<const std::vector<std::uint64_t>> places) {
+/// Of each index, another that names every chunk that it names and more, if any: a copy of an index
+/// taken before an entry of it was lost, or the index whose copy that is, gives nothing that the
+/// other does not, whichever stands nearer its chunks.
+std::vector<std::optional<std::size_t>> NamedWithMoreByAnother(
+    std::span<const std::vector<std::uint64_t>> places) {
     std::multimap<std::uint64_t, std::size_t> byPlace;
     for (std::size_t i = 0; i < places.size(); ++i) {
         for (const std::uint64_t place : places[i]) byPlace.emplace(place, i);
     }
-    std::vector<bool> isNamedWithMore(places.size(), false);
+    std::vector<std::optional<std::size_t>> namedWithMoreBy(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (places[i].empty()) continue;
         const auto [first, last] = byPlace.equal_range(places[i].front());
-        isNamedWithMore[i] = std::any_of(first, last, [&](const auto& other) {
-            const std::vector<std::uint64_t>& more = places[other.second];
-            return more.size() > places[i].size() && std::ranges::includes(more, places[i]);
+        const auto more = std::find_if(first, last, [&](const auto& other) {
+            const std::vector<std::uint64_t>& its = places[other.second];
+            return its.size() > places[i].size() && std::ranges::includes(its, places[i]);
         });
+        if (more != last) namedWithMoreBy[i] = more->second;
     }
-    return isNamedWithMore;
+    return namedWithMoreBy;
 }
 
-/// Of the indexes read, with their entries in `read`, those that give chunks of their own: one whose
-/// every entry names a chunk that `named`, another index with more entries, or an index nearer its
-/// chunks names is a copy, put in front of them or over another index's place, and reading it would
-/// give those chunks twice. The index it copies may stand later in the file than the copy, so
-/// nearness decides, not the order.
-std::vector<bool> OwnIndexes(std::span<const StandardIndex> indexes, std::span<const NamedChunk> read,
-                             NamedBefore named, std::uint64_t fileLength) {
+/// Of the indexes read, with their entries in `read`, those that give chunks of their own, in the
+/// order in which they are read: one whose every entry names a chunk that `named`, another index
+/// with more entries, or an index nearer its chunks names is a copy, put in front of them or over
+/// another index's place, and reading it would give those chunks twice. The index it copies may
+/// stand later in the file than the copy, so nearness decides, not the order. Indexes are read in
+/// their order, but one read in the stead of another that lost an entry is read where that one
+/// is, where that one stands nearer its chunks, as a writer put it: a copy put in behind a later
+/// run's index would otherwise give its frames behind that run's.
+std::vector<std::size_t> OwnIndexes(std::span<const StandardIndex> indexes, std::span<const NamedChunk> read,
+                                    NamedBefore named, std::uint64_t fileLength) {
     const auto entriesOf = [&](const StandardIndex& index) {
         return read.subspan(index.entries.first, index.entries.count);
     };
@@ -1020,15 +1026,27 @@ std::vector<bool> OwnIndexes(std::span<const StandardIndex> indexes, std::span<c
                                 i);
     }
     std::ranges::sort(byNearness);
-    const std::vector<bool> isNamedWithMore = NamedWithMoreByAnother(places);
+    const std::vector<std::optional<std::size_t>> namedWithMoreBy = NamedWithMoreByAnother(places);
     std::vector<bool> isOwn(indexes.size(), false);
     for (const auto& [nearness, i] : byNearness) {
         const auto own = entriesOf(indexes[i]);
-        if (isNamedWithMore[i] || NamesOnlyChunksNamedBefore(own, named, fileLength)) continue;
+        if (namedWithMoreBy[i] || NamesOnlyChunksNamedBefore(own, named, fileLength)) continue;
         named.Add(own);
         isOwn[i] = true;
     }
-    return isOwn;
+    std::vector<std::size_t> nearness(indexes.size());
+    for (std::size_t rank = 0; rank < byNearness.size(); ++rank) nearness[byNearness[rank].second] = rank;
+    std::vector<std::size_t> readAt(indexes.size());
+    std::iota(readAt.begin(), readAt.end(), std::size_t{0});
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        const std::optional<std::size_t> more = namedWithMoreBy[i];
+        if (more && isOwn[*more] && nearness[i] < nearness[*more]) readAt[*more] = std::min(readAt[*more], i);
+    }
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < indexes.size(); ++i)
+        if (isOwn[i]) order.push_back(i);
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return readAt[i]; });
+    return order;
 }
 
 /// Whether the entry of nonzero size names a whole chunk of its id and size at its place.
@@ -1169,12 +1187,9 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
     }
     NamedBefore namedBefore;
     namedBefore.Add(entries);
-    const std::vector<bool> isOwn = OwnIndexes(readIndexes, read, namedBefore, file.GetLength());
-    for (std::size_t i = 0; i < readIndexes.size(); ++i) {
-        if (!isOwn[i]) {
-            wasDamaged = true;
-            continue;
-        }
+    const std::vector<std::size_t> given = OwnIndexes(readIndexes, read, namedBefore, file.GetLength());
+    wasDamaged |= given.size() < readIndexes.size();
+    for (const std::size_t i : given) {
         StandardIndex index = readIndexes[i];
         const auto own = std::span(read).subspan(index.entries.first, index.entries.count);
         index.entries.first = entries.size();

@@ -4325,49 +4325,83 @@ TEST_F(DamageCampaign, ARecordThatACopiedEntryLeftUnnamedMayTakeTheCopysPlace) {
     ExpectEveryRecordInItsPlace(subject, file, "reference-copied-entry-read");
 }
 
-// A copy of the second RIFF chunk's first frame index put into the movie lists, the lists not
-// grown, moves the indexes behind it from the places that the super index names, so the movie
-// lists' own indexes are read. The copy stands in front of the chunks it names, or among them, and
-// its original behind them: it is no index of its own, whichever comes first in the file, and adds
-// no frame, though it holds an entry that the original lost.
+// A copy of a frame index put into the movie lists, the lists not grown, moves the indexes behind it
+// from the places that the super index names, so the movie lists' own indexes are read. The copy
+// stands in front of the chunks it names, or among them, and its original behind them: it is no
+// index of its own, whichever comes first in the file, and adds no frame. Where the original lost an
+// entry that the copy holds, the copy is read in its stead, and in its place among the indexes, though
+// it stands behind the next run's index.
 TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
     const Subject subject = DescribeOursBehind();
     const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
     ASSERT_GE(frameIndexes.size(), 4u);
-    const Piece& copied = frameIndexes[2];
     const auto at = [](auto& bytes, std::uint64_t place) {
         return bytes.begin() + static_cast<std::ptrdiff_t>(place);
     };
     const std::vector<std::uint64_t> frames = PlacesOf(subject, "00db");
+    const std::uint64_t firstMovieListsEnd = PlacesOf(subject, "idx1").at(0);
     const struct {
         const char* what;
-        std::size_t inFrontOfFrame;
+        std::size_t copied;
+        std::uint64_t inFrontOf;
         bool zeroesTheFirstIndexsLastEntry;
-        bool losesAnEntryOfTheOriginal;
+        std::optional<std::size_t> lostEntry;
+        bool lossShrinksTheSize = false;
+        bool lossIsTheCopys = false;
     } cases[] = {
-        {"in front of frame 20", 20, false, false},
-        {"in front of frame 14, the first index's last entry zeroed", 14, true, false},
-        {"in front of frame 20, the first index's last entry zeroed", 20, true, false},
-        {"in front of frame 23, the first index's last entry zeroed", 23, true, false},
-        {"among its chunks, in front of frame 26, the original's entry 3 lost", 26, false, true},
+        {"the second RIFF chunk's first, in front of frame 20", 2, frames[20], false, std::nullopt},
+        {"the second RIFF chunk's first, in front of frame 14, the first index's last entry zeroed", 2,
+         frames[14], true, std::nullopt},
+        {"the second RIFF chunk's first, in front of frame 20, the first index's last entry zeroed", 2,
+         frames[20], true, std::nullopt},
+        {"the second RIFF chunk's first, in front of frame 23, the first index's last entry zeroed", 2,
+         frames[23], true, std::nullopt},
+        {"the second RIFF chunk's first, among its chunks in front of frame 26, the original's entry 3 lost",
+         2, frames[26], false, 3, true},
+        {"the first index, behind the first RIFF chunk's last, the original's entry 6 lost", 0,
+         firstMovieListsEnd, false, 6},
+        {"the first index, behind the first RIFF chunk's last, the original's entry 0 lost", 0,
+         firstMovieListsEnd, false, 0},
+        {"the first index, behind the first RIFF chunk's last, the original's last entry lost", 0,
+         firstMovieListsEnd, false, 11},
+        {"the first index, behind the first RIFF chunk's last, the original's entry 6 lost with its room", 0,
+         firstMovieListsEnd, false, 6, true},
+        {"the first RIFF chunk's second, in front of frame 20, the original's entry 2 lost", 1, frames[20],
+         false, 2},
+        {"the first RIFF chunk's second, in front of frame 5, the copy's entry 2 lost", 1, frames[5], false,
+         2, false, true},
     };
-    for (const auto& [what, inFrontOfFrame, zeroesTheFirstIndexsLastEntry, losesAnEntryOfTheOriginal] :
-         cases) {
+    for (const auto& [what, copied, inFrontOf, zeroesTheFirstIndexsLastEntry, lostEntry, lossShrinksTheSize,
+                      lossIsTheCopys] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
+        std::uint64_t place = inFrontOf;
         if (zeroesTheFirstIndexsLastEntry) {
             const Piece& first = frameIndexes[0];
             std::fill(at(file, first.end() - 8), at(file, first.end()), std::uint8_t{0});
         }
-        if (losesAnEntryOfTheOriginal) {
-            const std::uint64_t entry = copied.position + 32 + 8 * 3;
-            file.erase(at(file, entry), at(file, entry + 8));
-            StoreLe<std::uint32_t>(&file[copied.position + 4], U32(file, copied.position + 4) - 8);
-            StoreLe<std::uint32_t>(&file[copied.position + 12], U32(file, copied.position + 12) - 1);
+        const Piece& original = frameIndexes[copied];
+        Bytes copy(at(subject.bytes, original.position), at(subject.bytes, original.end()));
+        if (lostEntry && lossIsTheCopys) {
+            const std::uint64_t entry = 32 + 8 * *lostEntry;
+            std::copy(at(copy, entry + 8), copy.end(), at(copy, entry));
+            std::fill(copy.end() - 8, copy.end(), std::uint8_t{0});
+            StoreLe<std::uint32_t>(&copy[12], U32(copy, 12) - 1);
+        } else if (lostEntry) {
+            const std::uint64_t entry = original.position + 32 + 8 * *lostEntry;
+            if (lossShrinksTheSize) {
+                file.erase(at(file, entry), at(file, entry + 8));
+                StoreLe<std::uint32_t>(&file[original.position + 4], U32(file, original.position + 4) - 8);
+                if (place > entry) place -= 8;
+            } else {
+                std::copy(at(file, entry + 8), at(file, original.end()), at(file, entry));
+                std::fill(at(file, original.end() - 8), at(file, original.end()), std::uint8_t{0});
+            }
+            StoreLe<std::uint32_t>(&file[original.position + 12], U32(file, original.position + 12) - 1);
         }
-        const Bytes copy(at(subject.bytes, copied.position), at(subject.bytes, copied.end()));
-        file.insert(at(file, frames[inFrontOfFrame]), copy.begin(), copy.end());
-        EXPECT_THAT(Judge(subject, file, Format("ours-behind-index-copy-%zu", inFrontOfFrame)),
+        file.insert(at(file, place), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file,
+                          Format("ours-behind-index-copy-%llu", static_cast<unsigned long long>(place))),
                     testing::IsEmpty());
     }
 }
