@@ -2212,6 +2212,7 @@ AviContents Describe(const Headers& headers) {
     contents.holdsReferences = IsReferenceSize(bitmapHeader.U32());
     if (headers.audio) {
         contents.audioFormat = ParseWavFormat(headers.audio->format);
+        contents.audioStream = headers.audio->number;
     }
     return contents;
 }

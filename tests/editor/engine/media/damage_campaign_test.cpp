@@ -161,9 +161,10 @@ protected:
         CAVIThread engine;
         const bool opened = engine.Open(file);
         if (opened) plain = ReadingByTheReadersBase(engine, subject, bytes, std::move(plain));
-        // A frame that can't be read is told as it is read.
+        // A frame or a sound chunk whose header disagrees with its entry is told as it is read.
         Bytes frame(subject.kind.frameBytes);
         for (int i = 0; opened && i < engine.GetFrameCount(); ++i) engine.ReadFrameDirect(i, frame);
+        const Samples heard = opened && engine.GetSourceInfo().hasAudioStream ? SoundOf(engine) : Samples();
         const std::vector<std::string> told = ui.Messages();
         const bool keepsIdentity = KeepsBytes(subject.bytes, bytes, subject.identity);
         std::vector<std::string> faults;
@@ -180,7 +181,7 @@ protected:
             expect(!told.empty(), "refused without a word");
             return faults;
         }
-        faults = FaultsAgainst(subject, bytes, engine, plain, told, keepsIdentity);
+        faults = FaultsAgainst(subject, bytes, engine, plain, heard, told, keepsIdentity);
         // A frame index whose header damage took is read by the super index entry that names it, or
         // lost and its RIFF chunk's frames taken from the movie list, in the list's order: the format
         // allows both, and the reader is held to the one that it took.
@@ -190,15 +191,17 @@ protected:
         if (bySuperIndex.indexesReadBySuperIndex == 0) return faults;
         bySuperIndex = ReadingByTheReadersBase(engine, subject, bytes, std::move(bySuperIndex),
                                                DamagedIndexHeader::ReadBySuperIndex);
-        if (FaultsAgainst(subject, bytes, engine, bySuperIndex, told, keepsIdentity).empty()) return {};
+        if (FaultsAgainst(subject, bytes, engine, bySuperIndex, heard, told, keepsIdentity).empty())
+            return {};
         return faults;
     }
 
     /// What the engine's reading of the damaged bytes breaks of the invariants, judged against the
-    /// plain reading `plain`, with what the user was told.
+    /// plain reading `plain`, with the sound that it gave and what the user was told.
     static std::vector<std::string> FaultsAgainst(const Subject& subject, const Bytes& bytes,
                                                   CAVIThread& engine, const PlainAvi& plain,
-                                                  const std::vector<std::string>& told, bool keepsIdentity) {
+                                                  const Samples& heard, const std::vector<std::string>& told,
+                                                  bool keepsIdentity) {
         std::vector<std::string> faults;
         const auto expect = [&](bool holds, const std::string& what) {
             if (!holds) faults.push_back(what);
@@ -211,7 +214,7 @@ protected:
         ExpectFramesThatAnyIndexNames(engine, plain, bytes, faults);
         ExpectFramesOfZeroedRuns(engine, plain, bytes, faults);
         ExpectPlacesBehindUnreadRecords(engine, plain, faults);
-        if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
+        if (keepsIdentity) ExpectTheStreamsSound(engine, heard, plain, bytes, faults);
         if (!subject.isReference() && DamagePicturesFromEnvironment())
             ExpectPicturesWithTheirSound(engine, subject, plain, faults);
         const bool saysCutShort = std::ranges::any_of(
@@ -708,15 +711,14 @@ protected:
 
     /// (d) As long as the sound's entries name whole chunks, the engine gives the stream's samples:
     /// in the entries' order, or in the file's, to which a reader may take entries out of order back.
-    static void ExpectTheStreamsSound(CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
-                                      std::vector<std::string>& faults) {
+    static void ExpectTheStreamsSound(const CAVIThread& engine, const Samples& sound, const PlainAvi& plain,
+                                      const Bytes& bytes, std::vector<std::string>& faults) {
         const PlainSound inEntriesOrder = StreamSoundOf(plain, bytes);
         if (inEntriesOrder.samples.empty()) return;
         if (!engine.GetSourceInfo().hasAudioStream) {
             faults.push_back("(d) the sound stream is gone");
             return;
         }
-        const Samples sound = SoundOf(engine);
         std::vector<std::string> differences = SoundDifferences(engine, sound, inEntriesOrder);
         if (!differences.empty() &&
             !SoundDifferences(engine, sound, StreamSoundInFileOrder(plain, bytes)).empty())
@@ -2711,6 +2713,69 @@ TEST_F(DamageCampaign, AGarbledFrameHeaderInAListThatTheIndexFillsIsToldAsTheFra
             EXPECT_THAT(damaged->ui.Messages(),
                         testing::ElementsAre(testing::StartsWith(
                             "The file's index is damaged. 45 whole frames were found in it.")));
+        }
+    }
+}
+
+// So is a sound chunk's header where the chunk's entry gives the size of the one before it, which
+// opening reads no header for: the chunk is heard as its entry names it, and told once as it is
+// heard, however many such chunks are heard and however often.
+TEST_F(DamageCampaign, ADamagedSoundChunkHeaderInAListThatTheIndexFillsIsToldAsItIsHeard) {
+    const Subject subjects[] = {DescribeFfmpegsClip(), DescribePalClip()};
+    using Header = std::span<std::uint8_t, kChunkHeaderBytes>;
+    const struct {
+        const char* what;
+        std::function<void(Header)> damage;
+    } cases[] = {
+        // As a campaign left them: the video stream's number, and a size that leads past the file's
+        // end or halfway into the chunk.
+        {"the video's number and a huge size",
+         [](Header header) {
+             header[1] = '0';
+             StoreLe<std::uint32_t>(&header[4], 0xFFFF'FFF0);
+         }},
+        {"the video's number and half the size",
+         [](Header header) {
+             header[1] = '0';
+             StoreLe<std::uint32_t>(&header[4], LoadLe<std::uint32_t>(&header[4]) / 2);
+         }},
+        {"half the size",
+         [](Header header) { StoreLe<std::uint32_t>(&header[4], LoadLe<std::uint32_t>(&header[4]) / 2); }},
+        {"zeros", [](Header header) { std::ranges::fill(header, 0); }},
+    };
+    for (const Subject& subject : subjects) {
+        UseStandard(subject.standard);
+        Samples wholeSound;
+        int frames = 0;
+        {
+            CAVIThread whole;
+            ASSERT_TRUE(whole.Open(m_folder / (subject.name + ".avi")));
+            wholeSound = SoundOf(whole);
+            frames = whole.GetFrameCount();
+        }
+        // Two chunks well inside the stream whose sizes are those of the chunks before them.
+        const std::vector<std::uint64_t> chunks = PlacesOf(subject, "01wb");
+        const auto sizeOf = [&](std::size_t chunk) { return U32(subject.bytes, chunks[chunk] + 4); };
+        std::vector<std::uint64_t> damaged;
+        for (std::size_t chunk : {10, 20}) {
+            while (chunk < chunks.size() && sizeOf(chunk) != sizeOf(chunk - 1)) ++chunk;
+            ASSERT_LT(chunk, chunks.size());
+            damaged.push_back(chunks[chunk]);
+        }
+        for (const auto& [what, damage] : cases) {
+            SCOPED_TRACE(subject.name + ": " + what);
+            Bytes file = subject.bytes;
+            for (const std::uint64_t chunk : damaged) damage(Header(&file[chunk], kChunkHeaderBytes));
+            EXPECT_THAT(Judge(subject, file, subject.name + "-sound-header"), testing::IsEmpty());
+
+            const auto opened = OpenDamaged(file, subject.name + "-sound-header-again");
+            ASSERT_TRUE(opened);
+            CAVIThread& engine = opened->engine;
+            EXPECT_THAT(opened->ui.Messages(), testing::IsEmpty()) << "opened without reading every header";
+            for (int pass = 0; pass < 2; ++pass) EXPECT_TRUE(SoundOf(engine) == wholeSound);
+            EXPECT_THAT(opened->ui.Messages(),
+                        testing::ElementsAre(testing::StartsWith(Format(
+                            "The file's index is damaged. %d whole frames were found in it.", frames))));
         }
     }
 }
