@@ -1108,6 +1108,8 @@ private:
         std::size_t next = 0;
         /// How many of the frames that the gap's entries give are chunks chosen for them.
         std::size_t chosen = 0;
+        /// How many are frames cut inside, each at the place that its entry names.
+        std::size_t cutInside = 0;
         /// The place of the last chunk that an entry of the gap took as the one it names.
         std::optional<std::uint64_t> ownReached;
     };
@@ -1423,8 +1425,10 @@ private:
         // whether entries lie between them or not: those that a dropped frame leaves free too.
         if (!gap.isHole) gap.chosen += TakeDroppedBeside(gap.choices, before, last, after);
         // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
-        // not known: they keep the file's order, which is their order in time.
-        if (gap.chosen == m_chunks.size() - shownBefore) {
+        // not known: they keep the file's order, which is their order in time. A frame cut inside
+        // keeps it with them: its entry names its place, and the hole's chunks in front of it are
+        // frames before it.
+        if (gap.chosen + gap.cutInside == m_chunks.size() - shownBefore) {
             std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore),
                                      m_chunks.end(), {}, &IndexEntry::position);
         }
@@ -1477,7 +1481,11 @@ private:
                 }
                 continue;
             }
-            if (TakeFrameCutInside(entry) || TakeChoice(gap, &m_entries[entry].chunk) || TakeUnder(entry)) {
+            if (TakeFrameCutInside(entry)) {
+                ++gap.cutInside;
+                continue;
+            }
+            if (TakeChoice(gap, &m_entries[entry].chunk) || TakeUnder(entry)) {
                 continue;
             } else if (mayDrop && !MayHideItsChunk(m_entries[entry].chunk) &&
                        !WasLostInFront(m_entries[entry].chunk)) {

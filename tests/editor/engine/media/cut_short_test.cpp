@@ -5124,21 +5124,30 @@ TEST_F(DamagedCopies, PicturesTakenBackForZeroedEntriesKeepTheFilesOrder) {
 // Bytes lost from inside the last frame pull the chunks behind it, and the index, into the bytes
 // that its entry gives, which now run past the file's end: that frame is lost with them. Its entry
 // takes none of the chunks that the walk found, so a run of zeroed entries before it keeps every
-// frame of its hole, and no picture behind the run moves off its sound.
+// frame of its hole, and no picture behind the run moves off its sound. Where random bytes took
+// every entry from a frame up to the last frame's, the hole's chunks are the frames in front of
+// the last: none of them moves behind it.
 TEST_F(DamagedCopies, AFrameCutInsideLeavesAZeroedRunAllItsFrames) {
     const WholeFile ffmpeg = Ffmpeg305();
     const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 60);
     const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
     const struct {
         const WholeFile* whole;
-        int zeroedFrom;
-    } rows[] = {{&two, 40}, {&ffmpeg, 290}};
-    for (const auto& [whole, zeroedFrom] : rows) {
-        SCOPED_TRACE(whole->name);
+        int damagedFrom;
+        /// Random bytes over the entries from `damagedFrom` up to the last frame's; else zeros over five.
+        bool upToTheLast;
+    } rows[] = {{&two, 40, false}, {&ffmpeg, 290, false}, {&two, 23, true}};
+    for (const auto& [whole, damagedFrom, upToTheLast] : rows) {
+        SCOPED_TRACE(std::string(whole->name) + (upToTheLast ? ", random bytes up to the last" : ""));
         Bytes bytes = whole->bytes;
-        // The entries of five frames zeroed, with those between them, as zeroed bytes leave them.
-        std::fill(bytes.begin() + Idx1EntryOf(bytes, 'd', zeroedFrom),
-                  bytes.begin() + Idx1EntryOf(bytes, 'd', zeroedFrom + 5), 0);
+        const int lastFrame = static_cast<int>(whole->frames.size()) - 1;
+        const std::size_t from = Idx1EntryOf(bytes, 'd', damagedFrom);
+        if (upToTheLast) {
+            RandomBytes(bytes, from, Idx1EntryOf(bytes, 'd', lastFrame) - 16 - from);
+        } else {
+            // The entries of five frames zeroed, with those between them, as zeroed bytes leave them.
+            std::fill(bytes.begin() + from, bytes.begin() + Idx1EntryOf(bytes, 'd', damagedFrom + 5), 0);
+        }
         // 16 KB lost from the middle of the last frame, the RIFF and movie list sizes made to fit.
         constexpr std::size_t kLost = 16'384;
         const std::size_t last = FrameHeader(*whole, whole->frames.size() - 1);
