@@ -1236,9 +1236,18 @@ void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Ch
     ListedIndexes own{.chunkId = listed.chunkId};
     bool ignored = false;
     ListStandardIndexesOfTheMovieLists(file, movieLists, streams, own, ignored);
+    // A listed index whose size damage took reaches no further than the entries that the super index
+    // gives it: the size would hide the indexes behind it in the list.
+    const auto endOf = [&](const Chunk& index) {
+        const auto entries = listed.listedEntries.find(index.position);
+        if (entries == listed.listedEntries.end()) return index.end();
+        const std::uint64_t given =
+            index.body() + avi::kIndexHeaderBytes + std::uint64_t{avi::kStandardEntryBytes} * entries->second;
+        return std::min(index.end(), given);
+    };
     const auto isListed = [&](const Chunk& index) {
         return std::ranges::any_of(listed.chunks, [&](const Chunk& chunk) {
-            return index.position < chunk.end() && chunk.position < index.end();
+            return index.position < endOf(chunk) && chunk.position < index.end();
         });
     };
     // A sound index whose header zeros took says nothing of its kind but its id: "ix", then the

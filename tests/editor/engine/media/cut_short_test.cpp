@@ -6378,6 +6378,30 @@ TEST_F(DamagedCopies, FramesThatAMovedStandardIndexNamesStandInTheirPlaces) {
          },
          {},
          {13}},
+        // The index behind the frame, which the loss pulled into its bytes, still names the frame at
+        // its place and size: a frame cut short, not a header whose size is damaged.
+        {"the first frame index's entries zeroed but its last, 1,054 bytes lost inside frame 11",
+         [&](Bytes& file) {
+             const std::size_t index = nthFrameIndex(file, 0);
+             ASSERT_EQ(index, header(11) + 8 + 120'000);
+             std::fill_n(file.begin() + index + 32, 84, 0);
+             const auto lost = file.begin() + header(11) + 16'319;
+             file.erase(lost, lost + 1'054);
+         },
+         {11}},
+        // A size that damage took gives the fourth index no reach over the fifth, which alone names
+        // frame 35: the super index gives the fourth no more than its five entries.
+        {"the fourth frame index's header garbled, its size and count too, 4 KB inside frame 35 "
+         "written twice",
+         [&](Bytes& file) {
+             const std::size_t index = nthFrameIndex(file, 3);
+             ASSERT_EQ(index + 72, header(35));
+             for (std::size_t i = 1; i < 20; ++i) file[index + i] = static_cast<std::uint8_t>(0xE9 - 37 * i);
+             const std::size_t from = header(35) + 3'752;
+             const Bytes twice(file.begin() + from, file.begin() + from + 4'096);
+             file.insert(file.begin() + from + 4'096, twice.begin(), twice.end());
+         },
+         {35}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
