@@ -214,16 +214,19 @@ private:
     }
 
     /// Whether the frame entry `i` names a place that does not lie between those of the nearest
-    /// entries of nonzero size before and after it, which stand in order.
+    /// entries that name chunks before and after it, which stand in order. An entry that names no
+    /// chunk gives no place in the file's order: where the offsets count from another base than the
+    /// one read, as where bytes put in front of the movie list moved every chunk, its place says
+    /// nothing of where its frame stands, and a dropped frame beside it stays the one the format makes.
     bool StandsOutOfOrder(std::size_t i) const {
         const std::vector<PlainEntry>& entries = m_avi.frameEntries;
         std::optional<std::uint64_t> before;
         std::optional<std::uint64_t> after;
         for (std::size_t j = i; j-- > 0 && !before;) {
-            if (entries[j].size != 0) before = entries[j].chunk;
+            if (entries[j].NamesAChunk()) before = entries[j].chunk;
         }
         for (std::size_t j = i + 1; j < entries.size() && !after; ++j) {
-            if (entries[j].size != 0) after = entries[j].chunk;
+            if (entries[j].NamesAChunk()) after = entries[j].chunk;
         }
         if (before && after && *before > *after) return false;
         const std::uint64_t place = entries[i].chunk;
@@ -1574,9 +1577,12 @@ std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const Plain
     const auto at = std::ranges::find(frames, chunk);
     if (at == frames.end() || at + 1 == frames.end()) return std::nullopt;
     const std::uint64_t length = kChunkHeader + std::uint64_t{bytes.U32(chunk + 4)};
-    const std::uint64_t moved = *(at + 1);
-    if (moved != chunk + length + length % 2 ||
-        std::ranges::any_of(plain.frameEntries, [&](const PlainEntry& entry) {
+    const std::uint64_t behind = chunk + length + length % 2;
+    // A frame right behind the copy whose header damage took is no whole chunk, but it stands where
+    // the next whole one leaves room for a chunk of the copy's length: the copy moved it as far.
+    const bool isDamagedBehind = *(at + 1) == behind + length + length % 2 && bytes.Holds(behind, length);
+    const std::uint64_t moved = isDamagedBehind ? behind : *(at + 1);
+    if (moved != behind || std::ranges::any_of(plain.frameEntries, [&](const PlainEntry& entry) {
             return entry.NamesAChunk() && entry.chunk == moved;
         }))
         return std::nullopt;

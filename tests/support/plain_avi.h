@@ -243,7 +243,8 @@ std::vector<std::uint64_t> ChunksThatGive(ConstByteSpan file, const PlainAviKind
                                           std::uint64_t frame);
 
 /// Where `chunk`, a whole DV frame chunk, is a copy written in at another frame's place: the whole
-/// frame chunk right behind it, which no entry names, that the copy moved away by its length. A copy
+/// frame chunk right behind it, which no entry names, that the copy moved away by its length, or the
+/// frame there whose header is damaged, between the copy and the next whole chunk. A copy
 /// holds the bytes of another of the stream's frames, where neither is alike with a frame beside
 /// it, as a still picture's frames are. An entry that names the copy's place may have meant either.
 std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const PlainAvi& plain,

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -705,11 +706,43 @@ std::uint64_t BehindUnusedEntries(const CNoBufferingFile& file, std::uint64_t at
     return at;
 }
 
+// Whether the entries that a count gives beyond its index's size stand: the last of them that
+// names a chunk at all, past the dropped frames that a writer may end with, names a whole chunk of
+// the stream. An index whose count was damaged would otherwise take the bytes behind it as its
+// entries: zeros over the next index's header, as often as not, read as dropped frames.
+bool CountStandsBeyondItsSize(const CNoBufferingFile& file, const Chunk& index, std::uint32_t count,
+                              ChunkId streamsId) {
+    const std::uint32_t held = index.size > avi::kIndexHeaderBytes
+                                   ? (index.size - avi::kIndexHeaderBytes) / avi::kStandardEntryBytes
+                                   : 0;
+    if (count <= held) return true;
+    // Dropped frames that a writer ends a run with are few: a longer run of zeros is no entries.
+    constexpr std::uint32_t kEntriesLookedAt = 4096;
+    const std::uint32_t looked = std::min(count - held, kEntriesLookedAt);
+    Bytes entries(std::size_t{looked} * avi::kStandardEntryBytes);
+    const std::uint64_t first =
+        index.body() + avi::kIndexHeaderBytes + std::uint64_t{count - looked} * avi::kStandardEntryBytes;
+    std::array<std::uint8_t, 8> baseField{};
+    if (file.ReadAt(first, entries) != entries.size() ||
+        file.ReadAt(index.body() + 12, baseField) != baseField.size())
+        return false;
+    const std::uint64_t base = LoadLe<std::uint64_t>(baseField.data());
+    for (std::uint32_t i = looked; i-- > 0;) {
+        const ConstByteSpan entry = ConstByteSpan(entries).subspan(std::size_t{i} * avi::kStandardEntryBytes,
+                                                                   avi::kStandardEntryBytes);
+        if ((LoadLe<std::uint32_t>(entry.data() + 4) & ~kNotKeyFrameBit) == 0) continue;
+        return NamesAChunkOf(file, entry, base, streamsId);
+    }
+    return false;
+}
+
 // A standard index whose size leads into bytes that are no chunk holds as many entries as its count
 // says, where those and the unused entries behind them lead to the next chunk or to the end of its
-// movie list. The list's end is one only where a chunk, or the file's end, follows it: bytes written
-// twice inside the list move what follows, and the last entries that the count gives with it.
-Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& movie, bool& wasDamaged) {
+// movie list, and where those entries stand. The list's end is one only where a chunk, or the
+// file's end, follows it: bytes written twice inside the list move what follows, and the last
+// entries that the count gives with it.
+Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& movie, ChunkId streamsId,
+                     bool& wasDamaged) {
     const std::uint64_t listEnd = std::min(movie.end(), file.GetLength());
     const bool endsTheList = listEnd == file.GetLength() || ReadWholeChunk(file, listEnd).has_value();
     const auto isFollowed = [&](std::uint64_t end) {
@@ -722,7 +755,9 @@ Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& mov
     if (counted > kMaxIndexBytes) return index;
     const std::uint64_t end =
         BehindUnusedEntries(file, index.body() + counted, std::min(listEnd, index.body() + kMaxIndexBytes));
-    if (!isFollowed(end)) return index;
+    // Where the count is not believed, the index holds what its size holds, and is told as damaged
+    // when it is read; the movie list gives the chunks that it names no more.
+    if (!isFollowed(end) || !CountStandsBeyondItsSize(file, index, *count, streamsId)) return index;
     index.size = static_cast<std::uint32_t>(end - index.body());
     wasDamaged = true;
     return index;
@@ -817,7 +852,7 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
             continue;
         }
         listed.namesAPlace = true;
-        const Chunk index = WithItsEntries(file, *chunk, movieLists[*list], wasDamaged);
+        const Chunk index = WithItsEntries(file, *chunk, movieLists[*list], header->chunkId, wasDamaged);
         if (!StartsStandardIndex(file, index, header->chunkId)) {
             wasDamaged = true;
             listed.lostAnIndex = true;
@@ -911,7 +946,7 @@ void ListStandardIndexesOfTheMovieLists(const CNoBufferingFile& file, std::span<
                 IsFrameChunk(listed.chunkId, streams) ? listed.chunkId : IndexedChunkId(file, chunk);
             if (!IsFrameChunk(id, streams) || !StartsStandardIndex(file, chunk, id)) continue;
             listed.chunkId = id;
-            const Chunk index = WithItsEntries(file, chunk, movie, wasDamaged);
+            const Chunk index = WithItsEntries(file, chunk, movie, id, wasDamaged);
             if (!named.insert(index.position).second) continue;
             listed.namesAPlace = true;
             listed.chunks.push_back(index);
@@ -948,33 +983,38 @@ std::vector<std::uint64_t> PlacesNamed(std::span<const NamedChunk> own) {
     return places;
 }
 
-/// Of each index, whether another names every chunk that it names and more: a copy of an index taken
-/// before an entry of it was lost, or the index whose copy that is, gives nothing that the other
-/// does not, whichever stands nearer its chunks.
-std::vector<bool> NamedWithMoreByAnother(std::span<const std::vector<std::uint64_t>> places) {
+/// Of each index, another that names every chunk that it names and more, if any: a copy of an index
+/// taken before an entry of it was lost, or the index whose copy that is, gives nothing that the
+/// other does not, whichever stands nearer its chunks.
+std::vector<std::optional<std::size_t>> NamedWithMoreByAnother(
+    std::span<const std::vector<std::uint64_t>> places) {
     std::multimap<std::uint64_t, std::size_t> byPlace;
     for (std::size_t i = 0; i < places.size(); ++i) {
         for (const std::uint64_t place : places[i]) byPlace.emplace(place, i);
     }
-    std::vector<bool> isNamedWithMore(places.size(), false);
+    std::vector<std::optional<std::size_t>> namedWithMoreBy(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (places[i].empty()) continue;
         const auto [first, last] = byPlace.equal_range(places[i].front());
-        isNamedWithMore[i] = std::any_of(first, last, [&](const auto& other) {
-            const std::vector<std::uint64_t>& more = places[other.second];
-            return more.size() > places[i].size() && std::ranges::includes(more, places[i]);
+        const auto more = std::find_if(first, last, [&](const auto& other) {
+            const std::vector<std::uint64_t>& its = places[other.second];
+            return its.size() > places[i].size() && std::ranges::includes(its, places[i]);
         });
+        if (more != last) namedWithMoreBy[i] = more->second;
     }
-    return isNamedWithMore;
+    return namedWithMoreBy;
 }
 
-/// Of the indexes read, with their entries in `read`, those that give chunks of their own: one whose
-/// every entry names a chunk that `named`, another index with more entries, or an index nearer its
-/// chunks names is a copy, put in front of them or over another index's place, and reading it would
-/// give those chunks twice. The index it copies may stand later in the file than the copy, so
-/// nearness decides, not the order.
-std::vector<bool> OwnIndexes(std::span<const StandardIndex> indexes, std::span<const NamedChunk> read,
-                             NamedBefore named, std::uint64_t fileLength) {
+/// Of the indexes read, with their entries in `read`, those that give chunks of their own, in the
+/// order in which they are read: one whose every entry names a chunk that `named`, another index
+/// with more entries, or an index nearer its chunks names is a copy, put in front of them or over
+/// another index's place, and reading it would give those chunks twice. The index it copies may
+/// stand later in the file than the copy, so nearness decides, not the order. Indexes are read in
+/// their order, but one read in the stead of another that lost an entry is read where that one
+/// is, where that one stands nearer its chunks, as a writer put it: a copy put in behind a later
+/// run's index would otherwise give its frames behind that run's.
+std::vector<std::size_t> OwnIndexes(std::span<const StandardIndex> indexes, std::span<const NamedChunk> read,
+                                    NamedBefore named, std::uint64_t fileLength) {
     const auto entriesOf = [&](const StandardIndex& index) {
         return read.subspan(index.entries.first, index.entries.count);
     };
@@ -986,15 +1026,27 @@ std::vector<bool> OwnIndexes(std::span<const StandardIndex> indexes, std::span<c
                                 i);
     }
     std::ranges::sort(byNearness);
-    const std::vector<bool> isNamedWithMore = NamedWithMoreByAnother(places);
+    const std::vector<std::optional<std::size_t>> namedWithMoreBy = NamedWithMoreByAnother(places);
     std::vector<bool> isOwn(indexes.size(), false);
     for (const auto& [nearness, i] : byNearness) {
         const auto own = entriesOf(indexes[i]);
-        if (isNamedWithMore[i] || NamesOnlyChunksNamedBefore(own, named, fileLength)) continue;
+        if (namedWithMoreBy[i] || NamesOnlyChunksNamedBefore(own, named, fileLength)) continue;
         named.Add(own);
         isOwn[i] = true;
     }
-    return isOwn;
+    std::vector<std::size_t> nearness(indexes.size());
+    for (std::size_t rank = 0; rank < byNearness.size(); ++rank) nearness[byNearness[rank].second] = rank;
+    std::vector<std::size_t> readAt(indexes.size());
+    std::iota(readAt.begin(), readAt.end(), std::size_t{0});
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        const std::optional<std::size_t> more = namedWithMoreBy[i];
+        if (more && isOwn[*more] && nearness[i] < nearness[*more]) readAt[*more] = std::min(readAt[*more], i);
+    }
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < indexes.size(); ++i)
+        if (isOwn[i]) order.push_back(i);
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return readAt[i]; });
+    return order;
 }
 
 /// Whether the entry of nonzero size names a whole chunk of its id and size at its place.
@@ -1013,14 +1065,20 @@ FrameBeside BesideInTheIndex(std::span<const NamedChunk> entries, std::size_t en
     return beside;
 }
 
+/// Where the chunk behind the entry's starts: behind its body and the pad byte of an odd size.
+std::uint64_t PaddedEnd(const IndexEntry& chunk) {
+    return chunk.position + kChunkHeaderBytes + chunk.size + chunk.size % 2;
+}
+
 // A chunk written into a movie list in front of its standard index moves the index by the chunk's
 // length from the place that the super index names, and every chunk between the two with it. Where
 // the chunk is a copy of one of the stream's, written in at a chunk's place, the entries from that
 // place on name what stands one copy's length in front of their own chunks: each still names a
 // whole chunk where the chunks are of one size, so only the index's move shows it. The copy is the
 // entry's chunk whose length is the move's, that holds the bytes of another chunk that the entries
-// name, where each entry from it on names a whole chunk of its own at the moved place: it is the
-// later of the two where both stand in front of the named place, as a copy repeats what came before.
+// name, where each entry from it on names a whole chunk of its own at the moved place, or one whose
+// header is damaged between two that do: it is the later of the two where both stand in front of
+// the named place, as a copy repeats what came before.
 //
 //   entries   9  10  11  12  ix         entries   9  10  11  12  ix
 //   file      9  10   x' 11  12  ix ->  read      9  10  11  12
@@ -1054,11 +1112,27 @@ std::optional<IndexEntry> PointPastACopyWrittenIn(const CNoBufferingFile& file, 
                    IsCopyOf(file, copied, BesideInTheIndex(all, other.second));
         });
     };
+    const auto movedBy = [&](std::size_t entry) {
+        NamedChunk moved = own[entry];
+        moved.chunk.position += distance;
+        return moved;
+    };
+    // A chunk whose header alone damage took, between two that the moved entries name whole,
+    // stands where they leave it room: it neither shows the move nor hides it.
+    const auto isBetweenWholeNeighbours = [&](std::size_t entry) {
+        if (entry == 0 || entry + 1 == own.size()) return false;
+        const NamedChunk before = movedBy(entry - 1);
+        const NamedChunk moved = movedBy(entry);
+        const NamedChunk after = movedBy(entry + 1);
+        return before.chunk.size != 0 && NamesItsWholeChunk(file, before) &&
+               PaddedEnd(before.chunk) == moved.chunk.position &&
+               PaddedEnd(moved.chunk) == after.chunk.position && NamesItsWholeChunk(file, after);
+    };
     // From the last entry back, as long as each names a whole chunk of its own at the moved place.
     for (std::size_t copy = own.size(); copy-- > 0;) {
-        NamedChunk moved = own[copy];
-        moved.chunk.position += distance;
-        if (moved.chunk.size == 0 || !NamesItsWholeChunk(file, moved)) return std::nullopt;
+        const NamedChunk moved = movedBy(copy);
+        if (moved.chunk.size == 0) return std::nullopt;
+        if (!NamesItsWholeChunk(file, moved) && !isBetweenWholeNeighbours(copy)) return std::nullopt;
         const IndexEntry& chunk = own[copy].chunk;
         const std::uint64_t length = kChunkHeaderBytes + std::uint64_t{chunk.size} + chunk.size % 2;
         if (length != distance || chunk.position >= namedAt || !NamesItsWholeChunk(file, own[copy]) ||
@@ -1113,12 +1187,9 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
     }
     NamedBefore namedBefore;
     namedBefore.Add(entries);
-    const std::vector<bool> isOwn = OwnIndexes(readIndexes, read, namedBefore, file.GetLength());
-    for (std::size_t i = 0; i < readIndexes.size(); ++i) {
-        if (!isOwn[i]) {
-            wasDamaged = true;
-            continue;
-        }
+    const std::vector<std::size_t> given = OwnIndexes(readIndexes, read, namedBefore, file.GetLength());
+    wasDamaged |= given.size() < readIndexes.size();
+    for (const std::size_t i : given) {
         StandardIndex index = readIndexes[i];
         const auto own = std::span(read).subspan(index.entries.first, index.entries.count);
         index.entries.first = entries.size();
@@ -1165,9 +1236,18 @@ void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Ch
     ListedIndexes own{.chunkId = listed.chunkId};
     bool ignored = false;
     ListStandardIndexesOfTheMovieLists(file, movieLists, streams, own, ignored);
+    // A listed index whose size damage took reaches no further than the entries that the super index
+    // gives it: the size would hide the indexes behind it in the list.
+    const auto endOf = [&](const Chunk& index) {
+        const auto entries = listed.listedEntries.find(index.position);
+        if (entries == listed.listedEntries.end()) return index.end();
+        const std::uint64_t given =
+            index.body() + avi::kIndexHeaderBytes + std::uint64_t{avi::kStandardEntryBytes} * entries->second;
+        return std::min(index.end(), given);
+    };
     const auto isListed = [&](const Chunk& index) {
         return std::ranges::any_of(listed.chunks, [&](const Chunk& chunk) {
-            return index.position < chunk.end() && chunk.position < index.end();
+            return index.position < endOf(chunk) && chunk.position < index.end();
         });
     };
     // A sound index whose header zeros took says nothing of its kind but its id: "ix", then the
@@ -2141,6 +2221,7 @@ AviContents Describe(const Headers& headers) {
     contents.holdsReferences = IsReferenceSize(bitmapHeader.U32());
     if (headers.audio) {
         contents.audioFormat = ParseWavFormat(headers.audio->format);
+        contents.audioStream = headers.audio->number;
     }
     return contents;
 }

@@ -26,6 +26,8 @@ struct AviContents {
     /// One "iavs" stream: the sound is inside the DV frames only.
     bool isInterleaved = false;
     std::optional<WavFormat> audioFormat;
+    /// The sound stream's number, which the ids of its chunks begin with.
+    std::optional<int> audioStream;
     /// One for each frame. An index entry of size 0 is replaced by the entry before it.
     std::vector<avi::IndexEntry> frames;
     std::vector<avi::IndexEntry> audioChunks;

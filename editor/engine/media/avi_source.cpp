@@ -43,10 +43,10 @@ std::unique_ptr<AviSource> AviSource::Open(const std::filesystem::path& path, St
     }
     const std::optional<AviRefusal> why = source->Load();
     if (!why) {
-        // A frame read while loading whose header disagrees with its entry is told with the rest.
+        // A chunk read while loading whose header disagrees with its entry is told with the rest.
         source->m_isLoaded = true;
         FileDamage& damage = source->m_damage;
-        if (source->m_foundDamagedFrame && !damage.wasCutShort) damage.indexWasDamaged = true;
+        if (source->m_foundDamagedChunk && !damage.wasCutShort) damage.indexWasDamaged = true;
         ShowFileDamage(path, source->m_wholeFrames, source->m_damage);
         source->TellShortPieces();
         return source;
@@ -79,7 +79,10 @@ std::optional<AviRefusal> AviSource::Load() {
     m_lostBefore = contents.lostBefore;
 
     const bool hasAudioStream = contents.audioFormat && contents.audioFormat->isDvCompatible();
-    if (hasAudioStream) m_audio = PcmStream(contents.audioChunks, m_file.GetLength());
+    if (hasAudioStream) {
+        m_audio = PcmStream(contents.audioChunks, m_file.GetLength(),
+                            {.stream = contents.audioStream.value_or(0), .lists = m_listsTakenByTheIndex});
+    }
     m_info = {.kind = MediaKind::Avi,
               .frameCount = static_cast<int>(m_map.frames.size()),
               .audioRate = hasAudioStream ? static_cast<int>(contents.audioFormat->rate) : kRateWithoutSound,
@@ -97,7 +100,7 @@ std::optional<AviRefusal> AviSource::Load() {
     m_wholeFrames = m_info.frameCount - lostFrames - UnreadRecords(contents.framesWithoutAChunk);
     // A frame kept where zeros or garbage took its chunk has no header that agrees with its entry,
     // and is told with the rest, whatever else the index and the walk found.
-    if (lostFrames > 0) m_foundDamagedFrame = true;
+    if (lostFrames > 0) m_foundDamagedChunk = true;
     m_damage = {.wasCutShort = contents.wasCutShort,
                 .headersWereDamaged = contents.headersWereDamaged,
                 .indexWasDamaged = contents.indexWasDamaged};
@@ -185,23 +188,25 @@ bool AviSource::IsTakenByTheIndex(const Chunk& chunk) const {
 }
 
 // Where a file's entries fill its movie lists, opening it reads no chunk header of theirs, which
-// would cost a seek for each frame on a slow disk. So a frame's header is read with its bytes, and a
-// frame whose header disagrees with its entry, zeroed or garbled, is told as it is read. Its bytes
-// are given as they stand, as for every frame whose entry names its place.
+// would cost a seek for each chunk on a slow disk. So a frame's header is read with its bytes, as a
+// sound chunk's is with its first samples, and a chunk whose header disagrees with its entry, zeroed
+// or garbled, is told as it is read. Its bytes are given as they stand, as for every chunk whose
+// entry names its place.
 bool AviSource::ReadWithHeader(const Chunk& chunk, ByteSpan out) const {
     std::array<std::uint8_t, kChunkHeaderBytes> header{};
     if (m_file.ReadAt(chunk.position, header, out) != header.size() + out.size()) return false;
     const ChunkId id(LoadLe<std::uint32_t>(header.data()));
     const bool agrees = IsOfStream(id, m_videoStream) && id[2] != 'w' &&
                         LoadLe<std::uint32_t>(header.data() + 4) == chunk.size;
-    if (!agrees && !m_foundDamagedFrame.exchange(true) && m_isLoaded) TellDamagedFrame();
+    if (!agrees) TellDamagedChunk();
     return true;
 }
 
-// Told as the walk of a movie list tells a frame whose chunk its entry doesn't name; a file that was
-// told of its damage as it opened is not told again.
-void AviSource::TellDamagedFrame() const {
-    ShowFileDamage(m_file.GetFileName(), m_wholeFrames, {.indexWasDamaged = true});
+// Told as the walk of a movie list tells a chunk that its entry doesn't name; a file that was told
+// of its damage as it opened is not told again.
+void AviSource::TellDamagedChunk() const {
+    if (!m_foundDamagedChunk.exchange(true) && m_isLoaded)
+        ShowFileDamage(m_file.GetFileName(), m_wholeFrames, {.indexWasDamaged = true});
 }
 
 // The checked index gives each chunk of the file its place and size, and its word holds over a
@@ -219,7 +224,7 @@ int AviSource::ReadSound(int frame, const SampleClock& clock, Samples& out) {
     if (!m_info.hasAudio) return 0;
     const std::int64_t held = m_info.audioSamples - clock.Position(frame, m_info.audioRate);
     if (!m_info.hasAudioStream || (held <= 0 && Has(frame))) return ReadFrameSound(frame, clock, out);
-    m_audio.ReadFrame(m_file, frame, m_info.audioRate, clock, out);
+    if (!m_audio.ReadFrame(m_file, frame, m_info.audioRate, clock, out)) TellDamagedChunk();
     if (Has(frame) && held < SampleCount(out)) FinishWithFrameSound(frame, static_cast<int>(held), out);
     return m_info.audioRate;
 }

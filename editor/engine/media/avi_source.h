@@ -65,9 +65,9 @@ private:
     bool IsTakenByTheIndex(const Chunk& chunk) const;
     /// Reads the frame's bytes from the start of its chunk with the chunk's header, which is checked.
     bool ReadWithHeader(const Chunk& chunk, ByteSpan out) const;
-    /// Tells that a frame's header disagrees with its entry. One found while the file opens is told
-    /// with what opening tells.
-    void TellDamagedFrame() const;
+    /// Tells that a frame's or a sound chunk's header disagrees with its entry. One found while the
+    /// file opens is told with what opening tells.
+    void TellDamagedChunk() const;
     int ReadFrameSound(int frame, const SampleClock& clock, Samples& out);
     /// Puts the frame's own sound into `out` from sample `from` on.
     void FinishWithFrameSound(int frame, int from, SampleSpan out);
@@ -90,7 +90,7 @@ private:
     /// Where bytes lost in front of the first movie list end: frames placed before it have none.
     std::uint64_t m_lostBefore = 0;
     bool m_isLoaded = false;
-    mutable std::atomic<bool> m_foundDamagedFrame = false;
+    mutable std::atomic<bool> m_foundDamagedChunk = false;
 };
 
 }  // namespace vindral

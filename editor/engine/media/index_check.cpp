@@ -403,11 +403,30 @@ public:
                     const std::uint64_t end = EndOfChunk({chunk.position, given});
                     return named.ShortestAt(end) || namedElsewhere.ShortestAt(end);
                 };
+                // The last chunk that the walk found, as where it could read none behind a damaged
+                // header, meets no next one by either size. What each size leads to tells; where it
+                // tells nothing, the entry's larger size names the chunk where the walk could not
+                // read the bytes that it holds beyond the header's: it reads every byte that the
+                // other does, and the entry's place and the header's stay one chunk.
+                const auto isUnreadBetween = [&](std::uint64_t begin, std::uint64_t end) {
+                    return std::ranges::any_of(m_listed.unreadable, [&](const ByteRange& unread) {
+                        return unread.begin <= begin && end <= unread.end;
+                    });
+                };
+                const auto isOwnSizeKeptAtTheEnd = [&](std::uint32_t given) {
+                    if (!kind.fits(given)) return true;
+                    const bool ownLeads = leadsToANamedChunk(chunk.size);
+                    if (ownLeads != leadsToANamedChunk(given)) return ownLeads;
+                    return chunk.size >= given || !isUnreadBetween(EndOfChunk({chunk.position, chunk.size}),
+                                                                   EndOfChunk({chunk.position, given}));
+                };
                 const bool isOwnSizeKept =
                     kind.fits(chunk.size) && !isPadByteCounted &&
-                    (!namedSize || MeetsTheNext(i, chunk.size) ||
-                     (!MeetsTheNext(i, *namedSize) &&
-                      (leadsToANamedChunk(chunk.size) || !leadsToANamedChunk(*namedSize))));
+                    (!namedSize ||
+                     (m_next[i] ? MeetsTheNext(i, chunk.size) ||
+                                      (!MeetsTheNext(i, *namedSize) &&
+                                       (leadsToANamedChunk(chunk.size) || !leadsToANamedChunk(*namedSize)))
+                                : isOwnSizeKeptAtTheEnd(*namedSize)));
                 size = isOwnSizeKept ? chunk.size : namedSize;
             }
             if (!size) continue;
@@ -1561,17 +1580,22 @@ private:
         const std::size_t zeroedHere = ZeroedIn(gap.first, gap.last);
         if (zeroedHere == 0 && gap.last < m_keptForHoles.size())
             m_room += std::exchange(m_keptForHoles[gap.last], 0);
+        const std::size_t standIns = zeroedHere + (gap.last - gap.first);
+        // Where the run's neighbours stand in order with theirs, the chunks that it stood for are its
+        // frames between them, as its entries were: the sound, which entries out of order elsewhere
+        // may show off by a frame, moves none. So they are where such an entry names a chunk of the
+        // hole too, as long as the run and the gap's own entries are as many as the hole's chunks
+        // that no entry names: only a run that stands for more may have stood for a chunk that the
+        // entry out of order left elsewhere.
+        const bool standsBetweenItsNeighbours =
+            gap.isHole && isRead &&
+            (m_held.NoneNamed(gap.from, gap.after) || gap.choices.size() == standIns) &&
+            StandsInOrderAround(gap.first, gap.last);
         ZeroedRun run{.zeroed = gap.isHole ? zeroedHere : 0,
                       // The room that dropped frames leave goes only to zeroed entries that, with
                       // the gap's own, stand for every chunk of their hole.
-                      .standsForAll = gap.choices.size() <= zeroedHere + (gap.last - gap.first),
-                      // Where no entry names a chunk of the run's hole and its neighbours stand in
-                      // order with theirs, the chunks that the run stood for are its frames between
-                      // them, as its entries were: the sound, which entries out of order elsewhere
-                      // may show off by a frame, moves none.
-                      .standsBetweenItsNeighbours = gap.isHole && isRead &&
-                                                    m_held.NoneNamed(gap.from, gap.after) &&
-                                                    StandsInOrderAround(gap.first, gap.last)};
+                      .standsForAll = gap.choices.size() <= standIns,
+                      .standsBetweenItsNeighbours = standsBetweenItsNeighbours};
         // The room kept for a run's hole is the run's own: it takes the hole's first chunks, in the
         // file's order, as the run's frames. Only chunks beyond those take the room that other gaps
         // left, which another run met later in the index may need as much: such chunks are added
@@ -2904,7 +2928,8 @@ private:
         /// Chunks that show themselves: their headers still give the entry's id or size, or they
         /// fill the place between the walk's chunks alone.
         std::size_t shown = 0;
-        /// Chunks that show nothing, where entries name them side by side across unread bytes.
+        /// Chunks that show nothing, where entries name them side by side across unread bytes, and
+        /// frames whose headers a loss took, kept at their entries' places.
         std::size_t filling = 0;
     };
 
@@ -2921,8 +2946,12 @@ private:
             if (m_named[entry] != kNone || Repeats(entry)) continue;
             // A frame cut inside, where the walk read nothing at its place, is a chunk of the list
             // that the walk did not find, as one whose header is damaged is: its entry takes no other.
-            if (FrameCutInside(entry) == CutInside::Unread) {
-                shown.push_back(named.chunk.position);
+            // So is one whose header bytes lost from the frame before took; but its entry names no
+            // whole chunk, so the chunk shows nothing of those dropped from the index: it is room for
+            // zeroed entries alone, which are entries of the index too.
+            if (const std::optional<CutInside> cut = FrameCutInside(entry);
+                cut == CutInside::Unread || cut == CutInside::HeaderLost) {
+                (cut == CutInside::Unread ? shown : filling).push_back(named.chunk.position);
                 continue;
             }
             if (!MayHideItsChunk(named.chunk)) continue;
@@ -3207,10 +3236,10 @@ private:
     /// How many more chunks the stream may take than its entries give.
     std::size_t m_room = 0;
     // Chunks that show nothing of themselves, known only by the entries that name them side by side
-    // across unread bytes, are there, but tell nothing of chunks dropped from the index: the room that
-    // they make is taken only for entries whose ids were zeroed, in their own place in the index: an
-    // entry that random bytes overwrote may have lost its place and size with its id, and so stood
-    // for no chunk at all.
+    // across unread bytes, and frames kept at their places where a loss took their headers, are
+    // there, but tell nothing of chunks dropped from the index: the room that they make is taken
+    // only for entries whose ids were zeroed, in their own place in the index: an entry that random
+    // bytes overwrote may have lost its place and size with its id, and so stood for no chunk at all.
     std::size_t m_roomForZeroed = 0;
     /// The room that dropped frames with no chunk beside them leave, for zeroed entries that stand
     /// for every chunk of their hole: what is left of it, and what they left at first.

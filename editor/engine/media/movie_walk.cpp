@@ -834,7 +834,9 @@ private:
             m_position = chunk.firstChild();
             return;
         }
-        if (const auto named = NamedPlaceInside(m_file, chunk, m_landings, m_end)) {
+        const std::optional<std::uint64_t> named = NamedPlaceInside(m_file, chunk, m_landings, m_end);
+        const std::optional<Chunk> pulledIn = ChunkThatALossInsidePulledIn(chunk);
+        if (named && !pulledIn) {
             // Its header is damaged: a chunk that no entry names may stand before that place.
             const std::optional<Chunk> next = FindNextStreamChunk(m_file, chunk.position, m_end, m_landings);
             const std::uint64_t goOnAt = next && next->position < *named ? next->position : *named;
@@ -853,8 +855,10 @@ private:
         }
         m_listed.chunks.push_back(chunk);
         m_position = chunk.end();
-        if (const std::optional<Chunk> inside = ChunkThatALossInsidePulledIn(chunk))
-            m_position = inside->position;
+        // A frame that a loss cut short, rather than one whose size is damaged, though a chunk that
+        // an entry names, such as the standard index behind it, now starts inside its bytes: the
+        // walk goes on at the first whole chunk inside them.
+        if (pulledIn) m_position = pulledIn->position;
     }
 
     // Bytes lost from inside a DV frame that an index names pull the chunks behind it into the
@@ -870,9 +874,13 @@ private:
         const std::optional<Chunk> inside =
             FindNextStreamChunk(m_file, chunk.position + kChunkHeaderBytes, m_end, m_landings,
                                 chunk.end() - chunk.position - kChunkHeaderBytes, &*m_streams);
-        if (!inside || inside->position >= chunk.end() || inside->end() <= chunk.end() ||
-            IsWrittenTwice(chunk, *inside))
-            return std::nullopt;
+        if (!inside || inside->position >= chunk.end() || IsWrittenTwice(chunk, *inside)) return std::nullopt;
+        // The first chunk pulled in may end inside those bytes, as the standard index that the writer
+        // put behind the frame does: the chunks behind it lead on past them.
+        std::optional<Chunk> across = inside;
+        while (across && across->end() <= chunk.end() && across->end() < m_end)
+            across = WholeChunkAt(m_file, across->end(), m_end);
+        if (!across || across->end() <= chunk.end()) return std::nullopt;
         return inside;
     }
 

@@ -1969,6 +1969,19 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
             SetU32(file, soundIndex + 4, 0xFFFFFFF0);
         };
     };
+    // The frame index that the super indexes' `number`th entry names counts every entry up to the
+    // end of the sound index behind it, whose header zeros took: the zeros are no dropped frames,
+    // nor the sound entries frames.
+    const auto countRunningOverTheZeroedSoundIndex = [=](int number) {
+        return [=](Bytes& file) {
+            const std::uint64_t frameIndex = namesEntry(number)(file);
+            const std::uint64_t soundIndex = frameIndex + 8 + U32At(file, frameIndex + 4);
+            ASSERT_EQ(AsText(file).substr(soundIndex, 4), "ix01");
+            const std::uint64_t soundEnd = soundIndex + 8 + U32At(file, soundIndex + 4);
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(soundIndex), 32, 0);
+            SetU32(file, frameIndex + 12, static_cast<std::uint32_t>((soundEnd - frameIndex - 32) / 8));
+        };
+    };
     // The super index keeps the room of 8 entries, and a filler fills the rest of its list, as a
     // writer that reserves less room leaves it.
     const auto superIndexBeforeAFiller = [](Bytes& file) {
@@ -2070,6 +2083,15 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
              SetU32(file, size, U32At(file, size) / 3);
          },
          Told::Index},
+        // Where its last entry is damaged too, the count is not believed: the movie list gives the
+        // frames that the index names no more.
+        {riffs, "the second ix00's size a third, its last entry's offset damaged",
+         [](Bytes& file) {
+             const std::size_t index = FindCode(file, "ix00", FindCode(file, "ix00") + 4);
+             SetU32(file, index + 4, U32At(file, index + 4) / 3);
+             SetU32(file, index + 32 + 8 * (U32At(file, index + 12) - 1), 0x5a5a5a5a);
+         },
+         Told::Index},
         {capture, "ix00's chunk id zeroed", [](Bytes& file) { SetU32(file, FindCode(file, "ix00") + 16, 0); },
          Told::Index},
         {riffs, "the first ix00's size huge",
@@ -2092,6 +2114,10 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          Told::Index},
         {riffs, "a super index entry naming the next RIFF chunk's index", superEntry(1, namesEntry(2)),
          Told::Index},
+        {riffs, "the first ix00 counting up to the end of the ix01 behind it, whose header is zeroed",
+         countRunningOverTheZeroedSoundIndex(0), Told::Index},
+        {riffs, "the last ix00 counting up to the end of the ix01 behind it, whose header is zeroed",
+         countRunningOverTheZeroedSoundIndex(2), Told::Index},
         // A sound index gives no frames, though the sound's own super index lost it.
         {riffs, "a super index entry naming its RIFF chunk's sound index, which the sound's names not",
          [](Bytes& file) {
@@ -2199,6 +2225,36 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
         damage(bytes);
         EXPECT_EQ(OpenAsWhole(whole, wholeSounds[whole.name], bytes), Telling(told, 300, DamagedFile()));
     }
+}
+
+// A writer that drops a run's last frame ends the run's standard index with an entry of size 0.
+// Where that index's size is damaged, its count still gives the dropped frame.
+TEST_F(CutShort, ADroppedFrameThatEndsAStandardIndexStandsThoughTheIndexsSizeIsDamaged) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 300, .sound = kStereoSound});
+    const WholeFile riffs =
+        Describe("riffs", WriteAvi("riffs.avi", frames, {.riffLimit = 14'000'000}), Standard::Ntsc, frames);
+    Bytes dropped = riffs.bytes;
+    const std::size_t index = FindCode(dropped, "ix00", FindCode(dropped, "ix00") + 4);
+    const std::size_t last = index + 32 + 8 * (U32At(dropped, index + 12) - 1);
+    // The dropped frame's chunk is a filler, which no entry names.
+    const std::size_t chunk = LoadLe<std::uint64_t>(&dropped[index + 20]) + U32At(dropped, last) - 8;
+    std::ranges::copy(std::string_view("JUNK"), dropped.begin() + static_cast<std::ptrdiff_t>(chunk));
+    SetU32(dropped, last + 4, 0);
+    Bytes damaged = dropped;
+    SetU32(damaged, index + 4, U32At(damaged, index + 4) / 3);
+
+    WriteBytes(DamagedFile(), dropped);
+    CAVIThread asWritten;
+    ASSERT_TRUE(asWritten.Open(DamagedFile()));
+    ASSERT_EQ(asWritten.GetFrameCount(), 300);
+    WriteBytes(m_folder / "sized.avi", damaged);
+    const RecordingUi ui;
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(m_folder / "sized.avi"));
+    EXPECT_EQ(engine.GetFrameCount(), 300);
+    EXPECT_TRUE(FramesOf(engine) == FramesOf(asWritten));
+    EXPECT_THAT(ui.Messages(), testing::ElementsAre(testing::StartsWith("The file's index is damaged.")));
 }
 
 // A RIFF chunk may hold several standard indexes of a stream, each naming a run of its chunks and
@@ -6329,6 +6385,30 @@ TEST_F(DamagedCopies, FramesThatAMovedStandardIndexNamesStandInTheirPlaces) {
          },
          {},
          {13}},
+        // The index behind the frame, which the loss pulled into its bytes, still names the frame at
+        // its place and size: a frame cut short, not a header whose size is damaged.
+        {"the first frame index's entries zeroed but its last, 1,054 bytes lost inside frame 11",
+         [&](Bytes& file) {
+             const std::size_t index = nthFrameIndex(file, 0);
+             ASSERT_EQ(index, header(11) + 8 + 120'000);
+             std::fill_n(file.begin() + index + 32, 84, 0);
+             const auto lost = file.begin() + header(11) + 16'319;
+             file.erase(lost, lost + 1'054);
+         },
+         {11}},
+        // A size that damage took gives the fourth index no reach over the fifth, which alone names
+        // frame 35: the super index gives the fourth no more than its five entries.
+        {"the fourth frame index's header garbled, its size and count too, 4 KB inside frame 35 "
+         "written twice",
+         [&](Bytes& file) {
+             const std::size_t index = nthFrameIndex(file, 3);
+             ASSERT_EQ(index + 72, header(35));
+             for (std::size_t i = 1; i < 20; ++i) file[index + i] = static_cast<std::uint8_t>(0xE9 - 37 * i);
+             const std::size_t from = header(35) + 3'752;
+             const Bytes twice(file.begin() + from, file.begin() + from + 4'096);
+             file.insert(file.begin() + from + 4'096, twice.begin(), twice.end());
+         },
+         {35}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

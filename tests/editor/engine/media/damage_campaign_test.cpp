@@ -78,6 +78,14 @@ std::vector<std::uint64_t> PlacesOf(const Subject& subject, std::string_view id)
     return places;
 }
 
+/// The chunks of the stream that `id` names, in the file's order.
+std::vector<Piece> ChunksOf(const Subject& subject, std::string_view id) {
+    std::vector<Piece> chunks;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(chunks),
+                         [&](const Piece& piece) { return piece.id == id; });
+    return chunks;
+}
+
 /// The places of the frames that the engine reads of the file, and the words it tells.
 struct ReadFrames {
     std::vector<std::uint64_t> places;
@@ -117,6 +125,24 @@ protected:
         return records;
     }
 
+    /// What a damage to a reference capture finds its way by: its records and its sound chunks, in
+    /// the file's order, and where the records' entries stand in idx1.
+    struct ReferenceParts {
+        std::vector<Piece> records;
+        std::vector<Piece> sounds;
+        std::vector<std::size_t> slots;
+    };
+
+    static ReferenceParts PartsOf(const Subject& subject) {
+        ReferenceParts parts{.records = ChunksOf(subject, "00db"),
+                             .sounds = ChunksOf(subject, "01wb"),
+                             .slots = RecordEntriesOf(subject)};
+        if (parts.records.size() != kReferenceFrames || parts.slots.size() != kReferenceFrames ||
+            parts.sounds.empty())
+            throw std::runtime_error("Not a reference capture of its records with their sound");
+        return parts;
+    }
+
     /// Our capture of NTSC frames with their sound, in two RIFF chunks.
     Subject DescribeOurCaptureInTwoRiffs(const std::string& name = "ours") {
         UseStandard(Standard::Ntsc);
@@ -135,9 +161,10 @@ protected:
         CAVIThread engine;
         const bool opened = engine.Open(file);
         if (opened) plain = ReadingByTheReadersBase(engine, subject, bytes, std::move(plain));
-        // A frame that can't be read is told as it is read.
+        // A frame or a sound chunk whose header disagrees with its entry is told as it is read.
         Bytes frame(subject.kind.frameBytes);
         for (int i = 0; opened && i < engine.GetFrameCount(); ++i) engine.ReadFrameDirect(i, frame);
+        const Samples heard = opened && engine.GetSourceInfo().hasAudioStream ? SoundOf(engine) : Samples();
         const std::vector<std::string> told = ui.Messages();
         const bool keepsIdentity = KeepsBytes(subject.bytes, bytes, subject.identity);
         std::vector<std::string> faults;
@@ -154,7 +181,7 @@ protected:
             expect(!told.empty(), "refused without a word");
             return faults;
         }
-        faults = FaultsAgainst(subject, bytes, engine, plain, told, keepsIdentity);
+        faults = FaultsAgainst(subject, bytes, engine, plain, heard, told, keepsIdentity);
         // A frame index whose header damage took is read by the super index entry that names it, or
         // lost and its RIFF chunk's frames taken from the movie list, in the list's order: the format
         // allows both, and the reader is held to the one that it took.
@@ -164,15 +191,17 @@ protected:
         if (bySuperIndex.indexesReadBySuperIndex == 0) return faults;
         bySuperIndex = ReadingByTheReadersBase(engine, subject, bytes, std::move(bySuperIndex),
                                                DamagedIndexHeader::ReadBySuperIndex);
-        if (FaultsAgainst(subject, bytes, engine, bySuperIndex, told, keepsIdentity).empty()) return {};
+        if (FaultsAgainst(subject, bytes, engine, bySuperIndex, heard, told, keepsIdentity).empty())
+            return {};
         return faults;
     }
 
     /// What the engine's reading of the damaged bytes breaks of the invariants, judged against the
-    /// plain reading `plain`, with what the user was told.
+    /// plain reading `plain`, with the sound that it gave and what the user was told.
     static std::vector<std::string> FaultsAgainst(const Subject& subject, const Bytes& bytes,
                                                   CAVIThread& engine, const PlainAvi& plain,
-                                                  const std::vector<std::string>& told, bool keepsIdentity) {
+                                                  const Samples& heard, const std::vector<std::string>& told,
+                                                  bool keepsIdentity) {
         std::vector<std::string> faults;
         const auto expect = [&](bool holds, const std::string& what) {
             if (!holds) faults.push_back(what);
@@ -185,7 +214,7 @@ protected:
         ExpectFramesThatAnyIndexNames(engine, plain, bytes, faults);
         ExpectFramesOfZeroedRuns(engine, plain, bytes, faults);
         ExpectPlacesBehindUnreadRecords(engine, plain, faults);
-        if (keepsIdentity) ExpectTheStreamsSound(engine, plain, bytes, faults);
+        if (keepsIdentity) ExpectTheStreamsSound(engine, heard, plain, bytes, faults);
         if (!subject.isReference() && DamagePicturesFromEnvironment())
             ExpectPicturesWithTheirSound(engine, subject, plain, faults);
         const bool saysCutShort = std::ranges::any_of(
@@ -682,15 +711,14 @@ protected:
 
     /// (d) As long as the sound's entries name whole chunks, the engine gives the stream's samples:
     /// in the entries' order, or in the file's, to which a reader may take entries out of order back.
-    static void ExpectTheStreamsSound(CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
-                                      std::vector<std::string>& faults) {
+    static void ExpectTheStreamsSound(const CAVIThread& engine, const Samples& sound, const PlainAvi& plain,
+                                      const Bytes& bytes, std::vector<std::string>& faults) {
         const PlainSound inEntriesOrder = StreamSoundOf(plain, bytes);
         if (inEntriesOrder.samples.empty()) return;
         if (!engine.GetSourceInfo().hasAudioStream) {
             faults.push_back("(d) the sound stream is gone");
             return;
         }
-        const Samples sound = SoundOf(engine);
         std::vector<std::string> differences = SoundDifferences(engine, sound, inEntriesOrder);
         if (!differences.empty() &&
             !SoundDifferences(engine, sound, StreamSoundInFileOrder(plain, bytes)).empty())
@@ -1605,6 +1633,39 @@ TEST_F(DamageBesideZeroedEntries, TheFramesOfARunFollowTheEntryThatZerosBeganIn)
     }
 }
 
+// Bytes lost from a frame's end on over the next frame's header leave that frame at its entry's place,
+// a chunk that the walk could not find: it takes none of the chunks that a run of zeroed entries
+// earlier in the index stands for, and the run keeps every one of its frames. Its entry names no
+// whole chunk, so it makes no room for a chunk that an entry deleted from the index left: the file
+// gives no more frames than its index has entries.
+TEST_F(DamageBesideZeroedEntries, AFrameWhoseHeaderALossTookLeavesARunItsFramesAndAddsNone) {
+    const struct {
+        const char* what;
+        std::optional<std::pair<std::size_t, std::size_t>> zeroed;
+        std::optional<std::size_t> deleted;
+    } cases[] = {
+        {"zeros over the entries of frames 12 to 29", std::pair<std::size_t, std::size_t>{12, 30},
+         std::nullopt},
+        {"the entry of frame 5 deleted", std::nullopt, 5},
+    };
+    for (const auto& [what, zeroed, deleted] : cases) {
+        SCOPED_TRACE(what);
+        m_file = m_subject.bytes;
+        if (zeroed) ZeroEntries(zeroed->first, zeroed->second);
+        if (deleted) {
+            const std::size_t index = FindCode(m_file, "idx1", FindCode(m_file, "movi"));
+            const auto end = At(index + 8 + LoadLe<std::uint32_t>(&m_file[index + 4]));
+            std::copy(At(m_frameEntries[*deleted] + 16), end, At(m_frameEntries[*deleted]));
+            std::fill(end - 16, end, 0);
+        }
+        const std::uint64_t header = m_frames[36];
+        m_file.erase(At(header - 1'166), At(header - 1'166 + 49'152));
+        const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
+        ASSERT_EQ(plain.zeroedRuns.empty(), !zeroed);
+        EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-beside-a-lost-header"), testing::IsEmpty());
+    }
+}
+
 // Zeros that begin in a frame's size leave its entry the place of its chunk, and the entry of the
 // frame before it, swapped in from behind the run, names its chunk out of order: read as the format
 // stands, each entry gives the chunk at its place, the frame behind before the one in front. The run
@@ -1831,14 +1892,6 @@ TEST_F(DamageCampaign, ASoundChunkWhoseIdNamesTheFramesStaysSound) {
         file[chunk + 2] = 'g';
         EXPECT_THAT(Judge(subject, file, std::string("large-sound-as-frame-") + name), testing::IsEmpty());
     }
-}
-
-/// The chunks of the stream that `id` names, in the file's order.
-std::vector<Piece> ChunksOf(const Subject& subject, std::string_view id) {
-    std::vector<Piece> chunks;
-    std::ranges::copy_if(subject.pieces, std::back_inserter(chunks),
-                         [&](const Piece& piece) { return piece.id == id; });
-    return chunks;
 }
 
 /// Puts `copy` into the file at `place`, inside the movie list, which grows to hold it with the RIFF
@@ -2698,6 +2751,69 @@ TEST_F(DamageCampaign, AGarbledFrameHeaderInAListThatTheIndexFillsIsToldAsTheFra
             EXPECT_THAT(damaged->ui.Messages(),
                         testing::ElementsAre(testing::StartsWith(
                             "The file's index is damaged. 45 whole frames were found in it.")));
+        }
+    }
+}
+
+// So is a sound chunk's header where the chunk's entry gives the size of the one before it, which
+// opening reads no header for: the chunk is heard as its entry names it, and told once as it is
+// heard, however many such chunks are heard and however often.
+TEST_F(DamageCampaign, ADamagedSoundChunkHeaderInAListThatTheIndexFillsIsToldAsItIsHeard) {
+    const Subject subjects[] = {DescribeFfmpegsClip(), DescribePalClip()};
+    using Header = std::span<std::uint8_t, kChunkHeaderBytes>;
+    const struct {
+        const char* what;
+        std::function<void(Header)> damage;
+    } cases[] = {
+        // As a campaign left them: the video stream's number, and a size that leads past the file's
+        // end or halfway into the chunk.
+        {"the video's number and a huge size",
+         [](Header header) {
+             header[1] = '0';
+             StoreLe<std::uint32_t>(&header[4], 0xFFFF'FFF0);
+         }},
+        {"the video's number and half the size",
+         [](Header header) {
+             header[1] = '0';
+             StoreLe<std::uint32_t>(&header[4], LoadLe<std::uint32_t>(&header[4]) / 2);
+         }},
+        {"half the size",
+         [](Header header) { StoreLe<std::uint32_t>(&header[4], LoadLe<std::uint32_t>(&header[4]) / 2); }},
+        {"zeros", [](Header header) { std::ranges::fill(header, 0); }},
+    };
+    for (const Subject& subject : subjects) {
+        UseStandard(subject.standard);
+        Samples wholeSound;
+        int frames = 0;
+        {
+            CAVIThread whole;
+            ASSERT_TRUE(whole.Open(m_folder / (subject.name + ".avi")));
+            wholeSound = SoundOf(whole);
+            frames = whole.GetFrameCount();
+        }
+        // Two chunks well inside the stream whose sizes are those of the chunks before them.
+        const std::vector<std::uint64_t> chunks = PlacesOf(subject, "01wb");
+        const auto sizeOf = [&](std::size_t chunk) { return U32(subject.bytes, chunks[chunk] + 4); };
+        std::vector<std::uint64_t> damaged;
+        for (std::size_t chunk : {10, 20}) {
+            while (chunk < chunks.size() && sizeOf(chunk) != sizeOf(chunk - 1)) ++chunk;
+            ASSERT_LT(chunk, chunks.size());
+            damaged.push_back(chunks[chunk]);
+        }
+        for (const auto& [what, damage] : cases) {
+            SCOPED_TRACE(subject.name + ": " + what);
+            Bytes file = subject.bytes;
+            for (const std::uint64_t chunk : damaged) damage(Header(&file[chunk], kChunkHeaderBytes));
+            EXPECT_THAT(Judge(subject, file, subject.name + "-sound-header"), testing::IsEmpty());
+
+            const auto opened = OpenDamaged(file, subject.name + "-sound-header-again");
+            ASSERT_TRUE(opened);
+            CAVIThread& engine = opened->engine;
+            EXPECT_THAT(opened->ui.Messages(), testing::IsEmpty()) << "opened without reading every header";
+            for (int pass = 0; pass < 2; ++pass) EXPECT_TRUE(SoundOf(engine) == wholeSound);
+            EXPECT_THAT(opened->ui.Messages(),
+                        testing::ElementsAre(testing::StartsWith(Format(
+                            "The file's index is damaged. %d whole frames were found in it.", frames))));
         }
     }
 }
@@ -3614,10 +3730,7 @@ TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
 // unread bytes hold two of them exactly, and each keeps its place; no frame more is let by.
 TEST_F(DamageCampaign, AnEntryWhosePlaceZerosTookStandsForARecordOfTheRunBesideUnreadOnes) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::vector<Piece> records = ChunksOf(subject, "00db");
-    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
-    ASSERT_EQ(records.size(), kReferenceFrames);
-    ASSERT_EQ(slots.size(), kReferenceFrames);
+    const auto [records, sounds, slots] = PartsOf(subject);
     Bytes file = subject.bytes;
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
     std::fill(at(slots[11] + 8), at(slots[17] + 16), std::uint8_t{0});
@@ -3641,10 +3754,7 @@ TEST_F(DamageCampaign, AnEntryWhosePlaceZerosTookStandsForARecordOfTheRunBesideU
 // of no stream, it would leave the zeroed run a record short.
 TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedIsKnownByTheRecordItHolds) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::vector<Piece> records = ChunksOf(subject, "00db");
-    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
-    ASSERT_EQ(records.size(), kReferenceFrames);
-    ASSERT_EQ(slots.size(), kReferenceFrames);
+    const auto [records, sounds, slots] = PartsOf(subject);
     Bytes file = subject.bytes;
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
     std::fill(at(slots[4]), at(slots[21] + 4), std::uint8_t{0});
@@ -3833,6 +3943,29 @@ TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
                                             seventeen + std::min<std::ptrdiff_t>(13, read.end() - seventeen));
     EXPECT_THAT(behind,
                 testing::ElementsAreArray(whole.frameChunks.begin() + 18, whole.frameChunks.begin() + 30));
+}
+
+// A frame's entry swapped with one that zeros took far behind it, and the next frame's entry lost,
+// leave a zeroed entry between two frames' entries that stand in order: the chunk between them that
+// no entry names is the run's, though the swapped entry names the other chunk there out of order.
+// It stays between the run's neighbours, where the sound, which that entry leaves a frame off, would
+// put a chunk from further on in its place.
+TEST_F(DamageCampaign, AZeroedRunKeepsItsChunkThoughAnEntrySwappedFarOffNamesAnotherInItsHole) {
+    const Subject subject = DescribePalClip();
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
+    Bytes file = subject.bytes;
+    // Entry 2k names frame k, entry 2k + 1 its sound.
+    const auto entry = [&](std::size_t i) {
+        return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
+    };
+    // Zeros from inside frame 27's id up to inside the id of frame 30's sound.
+    std::fill(entry(54) + 3, entry(61) + 3, std::uint8_t{0});
+    // Frame 21's entry lost: those behind it move up, and the last slot is left zeroed.
+    std::copy(entry(43), entry(72), entry(42));
+    std::fill(entry(71), entry(72), std::uint8_t{0});
+    std::swap_ranges(entry(40), entry(41), entry(54));
+    EXPECT_THAT(Judge(subject, file, "pal-run-beside-a-far-swap"), testing::IsEmpty());
 }
 
 // A chunk that no entry names, whose room a run of zeroed entries far behind it in the index gives,
@@ -4265,18 +4398,13 @@ TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlac
 // gives every frame of the capture, adding none.
 TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedAtAnOddPlaceIsAsWholeAsItsBytes) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::vector<Piece> records = ChunksOf(subject, "00db");
-    ASSERT_EQ(records.size(), kReferenceFrames);
-    const auto sound = std::ranges::find(subject.pieces, "01wb", &Piece::id);
-    ASSERT_NE(sound, subject.pieces.end());
-    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
-    ASSERT_EQ(slots.size(), kReferenceFrames);
+    const auto [records, sounds, slots] = PartsOf(subject);
     constexpr std::ptrdiff_t kLost = 3477;
     Bytes file = subject.bytes;
     for (std::uint64_t at = slots[31]; at < slots[33] + 16; ++at)
         file[at] = static_cast<std::uint8_t>(0x80 | (at * 37 % 127));
     StoreLe<std::uint32_t>(&file[records.back().position + 4], 0);
-    const auto lostFrom = file.begin() + static_cast<std::ptrdiff_t>(sound->position + 100'000);
+    const auto lostFrom = file.begin() + static_cast<std::ptrdiff_t>(sounds.front().position + 100'000);
     file.erase(lostFrom, lostFrom + kLost);
 
     const PlainAvi plain = ReadPlainly(file, subject.kind);
@@ -4290,10 +4418,7 @@ TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedAtAnOddPlaceIsAsWholeAsItsBytes)
 // 4 among them in its place, where the copy would show record 3 twice and record 4 never.
 TEST_F(DamageCampaign, ARecordThatACopiedEntryLeftUnnamedMayTakeTheCopysPlace) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::vector<Piece> sounds = ChunksOf(subject, "01wb");
-    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
-    ASSERT_EQ(slots.size(), kReferenceFrames);
-    ASSERT_FALSE(sounds.empty());
+    const auto [records, sounds, slots] = PartsOf(subject);
     Bytes file = subject.bytes;
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
     std::copy(at(slots[3]), at(slots[3] + 16), at(slots[4]));
@@ -4303,49 +4428,83 @@ TEST_F(DamageCampaign, ARecordThatACopiedEntryLeftUnnamedMayTakeTheCopysPlace) {
     ExpectEveryRecordInItsPlace(subject, file, "reference-copied-entry-read");
 }
 
-// A copy of the second RIFF chunk's first frame index put into the movie lists, the lists not
-// grown, moves the indexes behind it from the places that the super index names, so the movie
-// lists' own indexes are read. The copy stands in front of the chunks it names, or among them, and
-// its original behind them: it is no index of its own, whichever comes first in the file, and adds
-// no frame, though it holds an entry that the original lost.
+// A copy of a frame index put into the movie lists, the lists not grown, moves the indexes behind it
+// from the places that the super index names, so the movie lists' own indexes are read. The copy
+// stands in front of the chunks it names, or among them, and its original behind them: it is no
+// index of its own, whichever comes first in the file, and adds no frame. Where the original lost an
+// entry that the copy holds, the copy is read in its stead, and in its place among the indexes, though
+// it stands behind the next run's index.
 TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
     const Subject subject = DescribeOursBehind();
     const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
     ASSERT_GE(frameIndexes.size(), 4u);
-    const Piece& copied = frameIndexes[2];
     const auto at = [](auto& bytes, std::uint64_t place) {
         return bytes.begin() + static_cast<std::ptrdiff_t>(place);
     };
     const std::vector<std::uint64_t> frames = PlacesOf(subject, "00db");
+    const std::uint64_t firstMovieListsEnd = PlacesOf(subject, "idx1").at(0);
     const struct {
         const char* what;
-        std::size_t inFrontOfFrame;
+        std::size_t copied;
+        std::uint64_t inFrontOf;
         bool zeroesTheFirstIndexsLastEntry;
-        bool losesAnEntryOfTheOriginal;
+        std::optional<std::size_t> lostEntry;
+        bool lossShrinksTheSize = false;
+        bool lossIsTheCopys = false;
     } cases[] = {
-        {"in front of frame 20", 20, false, false},
-        {"in front of frame 14, the first index's last entry zeroed", 14, true, false},
-        {"in front of frame 20, the first index's last entry zeroed", 20, true, false},
-        {"in front of frame 23, the first index's last entry zeroed", 23, true, false},
-        {"among its chunks, in front of frame 26, the original's entry 3 lost", 26, false, true},
+        {"the second RIFF chunk's first, in front of frame 20", 2, frames[20], false, std::nullopt},
+        {"the second RIFF chunk's first, in front of frame 14, the first index's last entry zeroed", 2,
+         frames[14], true, std::nullopt},
+        {"the second RIFF chunk's first, in front of frame 20, the first index's last entry zeroed", 2,
+         frames[20], true, std::nullopt},
+        {"the second RIFF chunk's first, in front of frame 23, the first index's last entry zeroed", 2,
+         frames[23], true, std::nullopt},
+        {"the second RIFF chunk's first, among its chunks in front of frame 26, the original's entry 3 lost",
+         2, frames[26], false, 3, true},
+        {"the first index, behind the first RIFF chunk's last, the original's entry 6 lost", 0,
+         firstMovieListsEnd, false, 6},
+        {"the first index, behind the first RIFF chunk's last, the original's entry 0 lost", 0,
+         firstMovieListsEnd, false, 0},
+        {"the first index, behind the first RIFF chunk's last, the original's last entry lost", 0,
+         firstMovieListsEnd, false, 11},
+        {"the first index, behind the first RIFF chunk's last, the original's entry 6 lost with its room", 0,
+         firstMovieListsEnd, false, 6, true},
+        {"the first RIFF chunk's second, in front of frame 20, the original's entry 2 lost", 1, frames[20],
+         false, 2},
+        {"the first RIFF chunk's second, in front of frame 5, the copy's entry 2 lost", 1, frames[5], false,
+         2, false, true},
     };
-    for (const auto& [what, inFrontOfFrame, zeroesTheFirstIndexsLastEntry, losesAnEntryOfTheOriginal] :
-         cases) {
+    for (const auto& [what, copied, inFrontOf, zeroesTheFirstIndexsLastEntry, lostEntry, lossShrinksTheSize,
+                      lossIsTheCopys] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
+        std::uint64_t place = inFrontOf;
         if (zeroesTheFirstIndexsLastEntry) {
             const Piece& first = frameIndexes[0];
             std::fill(at(file, first.end() - 8), at(file, first.end()), std::uint8_t{0});
         }
-        if (losesAnEntryOfTheOriginal) {
-            const std::uint64_t entry = copied.position + 32 + 8 * 3;
-            file.erase(at(file, entry), at(file, entry + 8));
-            StoreLe<std::uint32_t>(&file[copied.position + 4], U32(file, copied.position + 4) - 8);
-            StoreLe<std::uint32_t>(&file[copied.position + 12], U32(file, copied.position + 12) - 1);
+        const Piece& original = frameIndexes[copied];
+        Bytes copy(at(subject.bytes, original.position), at(subject.bytes, original.end()));
+        if (lostEntry && lossIsTheCopys) {
+            const std::uint64_t entry = 32 + 8 * *lostEntry;
+            std::copy(at(copy, entry + 8), copy.end(), at(copy, entry));
+            std::fill(copy.end() - 8, copy.end(), std::uint8_t{0});
+            StoreLe<std::uint32_t>(&copy[12], U32(copy, 12) - 1);
+        } else if (lostEntry) {
+            const std::uint64_t entry = original.position + 32 + 8 * *lostEntry;
+            if (lossShrinksTheSize) {
+                file.erase(at(file, entry), at(file, entry + 8));
+                StoreLe<std::uint32_t>(&file[original.position + 4], U32(file, original.position + 4) - 8);
+                if (place > entry) place -= 8;
+            } else {
+                std::copy(at(file, entry + 8), at(file, original.end()), at(file, entry));
+                std::fill(at(file, original.end() - 8), at(file, original.end()), std::uint8_t{0});
+            }
+            StoreLe<std::uint32_t>(&file[original.position + 12], U32(file, original.position + 12) - 1);
         }
-        const Bytes copy(at(subject.bytes, copied.position), at(subject.bytes, copied.end()));
-        file.insert(at(file, frames[inFrontOfFrame]), copy.begin(), copy.end());
-        EXPECT_THAT(Judge(subject, file, Format("ours-behind-index-copy-%zu", inFrontOfFrame)),
+        file.insert(at(file, place), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file,
+                          Format("ours-behind-index-copy-%llu", static_cast<unsigned long long>(place))),
                     testing::IsEmpty());
     }
 }
@@ -4524,7 +4683,8 @@ TEST_F(DamageCampaign, AWalkOfAShortMovieListGoesOnPastDamagedSizesAndStopsAtThe
 // names it. Where the frames are of one size with no sound between, each entry from that place on
 // still names a whole frame, the one in front of its own: only the index's move shows the copy. A
 // reader gives the file's own frames, each in its place, and no copy, whether its original stands
-// in front of it or in a later RIFF chunk.
+// in front of it or in a later RIFF chunk. A frame behind the copy whose header random bytes took
+// stands where its neighbours leave it room, and hides neither the move nor the copy.
 TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
     const Frames ntscFrames = MakeFrames({.frames = 40, .sound = kStereoSound});
     const Subject ntsc =
@@ -4536,13 +4696,17 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         const Subject& subject;
         std::size_t copied;
         std::size_t place;
+        std::optional<std::size_t> garbled = std::nullopt;
     } cases[] = {
         {"NTSC, frame 11 copied to frame 21's place", ntsc, 11, 21},
         {"NTSC, frame 2 copied to the first RIFF chunk's last frame's place", ntsc, 2, 23},
         {"NTSC, the second RIFF chunk's frame 30 copied to frame 34's place", ntsc, 30, 34},
         {"PAL, a later RIFF chunk's frame 21 copied to frame 12's place", pal, 21, 12},
+        {"NTSC, frame 10 copied to frame 27's place, frame 33's header garbled", ntsc, 10, 27, 33},
+        {"NTSC, frame 11 copied to frame 21's place, that frame's header garbled", ntsc, 11, 21, 21},
+        {"PAL, frame 21 copied to frame 12's place, frame 14's header garbled", pal, 21, 12, 14},
     };
-    for (const auto& [name, subject, copied, place] : cases) {
+    for (const auto& [name, subject, copied, place, garbled] : cases) {
         UseStandard(&subject == &pal ? Standard::Pal : Standard::Ntsc);
         const std::vector<Piece> frames = ChunksOf(subject, "00db");
         ASSERT_GT(frames.size(), std::max(copied, place));
@@ -4559,6 +4723,12 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         for (const bool growsTheSizes : {false, true}) {
             SCOPED_TRACE(Format("%s, %s", name, growsTheSizes ? "the sizes grown" : "the sizes kept"));
             Bytes file = subject.bytes;
+            if (garbled) {
+                // Its header and its DV header block, so that neither its id nor its bytes tell it.
+                std::mt19937 random(*garbled);
+                const auto header = file.begin() + static_cast<std::ptrdiff_t>(frames[*garbled].position);
+                std::generate_n(header, 8 + 80, [&] { return static_cast<std::uint8_t>(random()); });
+            }
             const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
                              file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
             if (growsTheSizes) {
@@ -4588,6 +4758,107 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
                      file.begin() + static_cast<std::ptrdiff_t>(frames[37].end()));
     file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[4].position), copy.begin(), copy.end());
     EXPECT_THAT(Judge(ntsc, file, "copy-moved-a-damaged-index"), testing::IsEmpty());
+}
+
+// A copy of a sound chunk put behind the header list moves every record behind it, so that the
+// entries, counted from the "movi" code as their first offset says, name none of them. Zeros from
+// the second byte of the last record's entry's place to the file's end leave that entry of size 0,
+// naming the list's first record from the code. Among entries that name no chunk it stands in no
+// order: it is the dropped frame that the format makes of it, not an entry whose size was lost. A
+// reader that finds where the entries name the records gives each record in its place, the last
+// one among them, and shows none twice.
+TEST_F(DamageCampaign, AZeroSizedEntryAmongEntriesThatNameNoChunkStandsInNoOrder) {
+    const Subject subject = DescribeAReferenceCapture();
+    const ReferenceParts parts = PartsOf(subject);
+    const Piece& sound = parts.sounds.back();
+    const Bytes copy(subject.bytes.begin() + static_cast<std::ptrdiff_t>(sound.position),
+                     subject.bytes.begin() + static_cast<std::ptrdiff_t>(sound.end()));
+    for (const bool isRiffGrown : {false, true}) {
+        SCOPED_TRACE(isRiffGrown ? "the RIFF size grown" : "the sizes kept");
+        Bytes file = subject.bytes;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(parts.slots.back() + 9), file.end(),
+                  std::uint8_t{0});
+        const std::size_t behindTheHeaders = PlacesInTheHeaders(file).behindTheHeaders;
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), copy.begin(), copy.end());
+        if (isRiffGrown)
+            StoreLe<std::uint32_t>(&file[4], U32(file, 4) + static_cast<std::uint32_t>(copy.size()));
+
+        // A reader that gives a frame more fails (b).
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.frameEntries.size(), kReferenceFrames);
+        EXPECT_EQ(plain.frameEntries.back().named, Named::Dropped);
+        EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+        EXPECT_THAT(Judge(subject, file, "reference-moved-last-zeroed"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-moved-last-zeroed-read");
+    }
+}
+
+// A record's header given another size that a record may have, in front of a sound chunk from
+// inside which bytes were lost, so that the walk finds no chunk behind the record: its entry names
+// its place with the size that leads to the sound chunk's header, and neither size meets a chunk
+// that the walk found. It is one frame, the record that its entry names, never that and a frame of
+// its own beside it: so too with another record's entry missing from idx1, or with the entry of the
+// sound chunk behind it zeroed, so that no entry says where that chunk starts.
+TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedInFrontOfALossIsOneFrame) {
+    const Subject subject = DescribeAReferenceCapture();
+    const ReferenceParts parts = PartsOf(subject);
+    enum class IndexDamage { None, AnEntryMissing, TheSoundsEntryZeroed };
+    const struct {
+        const char* what;
+        std::size_t record;
+        /// The size made the least that a record has, or else half its own.
+        bool isLeast;
+        IndexDamage index;
+    } cases[] = {
+        {"the last record's size halved", kReferenceFrames - 1, false, IndexDamage::None},
+        {"the last record's size halved, record 32's entry missing", kReferenceFrames - 1, false,
+         IndexDamage::AnEntryMissing},
+        {"the last record's size halved, the sound's entry behind it zeroed", kReferenceFrames - 1, false,
+         IndexDamage::TheSoundsEntryZeroed},
+        {"the last record's size made the least a record has", kReferenceFrames - 1, true, IndexDamage::None},
+        {"the size of the record in front of the first sound chunk halved", 29, false, IndexDamage::None},
+    };
+    constexpr std::uint32_t kLeastRecordBytes = 20;
+    constexpr std::uint64_t kEntryBytes = 16;
+    for (const auto& [what, record, isLeast, index] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        if (index == IndexDamage::AnEntryMissing) {
+            const std::size_t idx1 = FindCode(file, "idx1", FindCode(file, "movi"));
+            const std::uint64_t end = idx1 + 8 + U32(file, idx1 + 4);
+            std::copy(at(parts.slots[32] + kEntryBytes), at(end), at(parts.slots[32]));
+            std::fill(at(end - kEntryBytes), at(end), std::uint8_t{0});
+        }
+        // The sound's entry stands right behind that of the record in front of its chunk.
+        if (index == IndexDamage::TheSoundsEntryZeroed)
+            std::fill_n(at(parts.slots[record] + kEntryBytes), kEntryBytes, std::uint8_t{0});
+        const Piece& damaged = parts.records[record];
+        StoreLe<std::uint32_t>(&file[damaged.position + 4], isLeast ? kLeastRecordBytes : damaged.size / 2);
+        const auto behind = std::ranges::find_if(
+            parts.sounds, [&](const Piece& sound) { return sound.position == damaged.end(); });
+        ASSERT_NE(behind, parts.sounds.end());
+        file.erase(at(behind->position + 2'456), at(behind->position + 6'552));
+
+        EXPECT_THAT(Judge(subject, file, "reference-size-before-a-loss"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-size-before-a-loss-read");
+    }
+}
+
+// The entry of the last chunk of the movie list, a sound chunk, given a size that runs past the
+// file's end: the header's size, which ends where the list does, is the chunk's, since the walk read
+// the bytes behind it, and the entry that names more than the file holds is told.
+TEST_F(DamageCampaign, ALastSoundEntryThatNamesMoreThanTheFileHoldsIsTold) {
+    const Subject subject = DescribeAReferenceCapture();
+    const ReferenceParts parts = PartsOf(subject);
+    // The sound's entry is idx1's last, behind the last record's.
+    const std::size_t entry = parts.slots.back() + 16;
+    ASSERT_EQ(AsText(subject.bytes).substr(entry, 4), "01wb");
+    Bytes file = subject.bytes;
+    StoreLe<std::uint32_t>(&file[entry + 12], U32(file, entry + 12) + 0xE'0000);
+    EXPECT_THAT(Judge(subject, file, "reference-last-sound-grown"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -881,8 +881,10 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
          {recordsAndASoundHeaderZeroed, laterEntriesZeroed},
          damagedIndex},
         // A header zeroed whole is no chunk of size 0: the record that it heads is unreadable from its
-        // first byte, where its entry names it.
-        {"records' headers and the sound's header behind them zeroed", {headersZeroed(25, 35, true)}, ""},
+        // first byte, where its entry names it. The sound chunk's is told as the chunk is heard.
+        {"records' headers and the sound's header behind them zeroed",
+         {headersZeroed(25, 35, true)},
+         damagedIndex},
         {"records' headers and the sound's header behind them zeroed, later entries zeroed",
          {headersZeroed(25, 35, true), laterEntriesZeroed},
          damagedIndex},
