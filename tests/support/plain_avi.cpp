@@ -313,6 +313,10 @@ private:
             entry.named = Judge(chunk, size, IsFrameCode);
             if (entry.named == Named::DamagedHeader)
                 entry.writtenAgainAt = FrameWrittenAgainInside(chunk, size);
+        } else {
+            // Zeros that took a size's upper bytes leave it smaller than a frame: a zeroed run's.
+            entry.fillsAFramesPlace = !m_kind.dataFileBytes && size > m_kind.frameBytes &&
+                                      LiesBesideChunks(chunk, m_kind.frameBytes, true);
         }
         return entry;
     }
@@ -1535,7 +1539,7 @@ std::size_t PlainAvi::MostFrames() const {
     chunks.insert(shiftedFrameChunks.begin(), shiftedFrameChunks.end());
     chunks.insert(framesNamedBehindDamagedHeaders.begin(), framesNamedBehindDamagedHeaders.end());
     for (const PlainEntry& entry : frameEntries) {
-        if (entry.named == Named::DamagedHeader) chunks.insert(entry.chunk);
+        if (entry.named == Named::DamagedHeader || entry.fillsAFramesPlace) chunks.insert(entry.chunk);
     }
     // A frame's header written again inside the bytes that its entry names starts the same frame.
     for (const PlainEntry& entry : frameEntries) {

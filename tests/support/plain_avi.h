@@ -70,6 +70,10 @@ struct PlainEntry {
     /// writer's dropped frame names such a place, so damage took its size, and its place with it or
     /// not. A reader may mend it, or drop it, as much as an entry that names nothing.
     bool namesNoPlace = false;
+    /// A frame entry whose size garbage made larger than any frame, at the place where a frame's
+    /// bytes fill the room between two whole chunks, a frame apart: it names no whole chunk, but a
+    /// reader that keeps the frame there adds none.
+    bool fillsAFramesPlace = false;
     /// A frame entry whose chunk's header is damaged, where bytes written twice over the frame's
     /// start stand inside the bytes that it names: the place of the frame's header written again,
     /// from where its bytes run whole to the next chunk. The entry's place holds the frame's first

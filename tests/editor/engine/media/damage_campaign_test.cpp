@@ -987,6 +987,27 @@ TEST_F(DamageCampaign, ASoundEntryCopiedOverTheNextBesideBytesTheWalkCantReadKee
     }
 }
 
+// A file cut inside `idx1`, whose entries behind the cut are lost, keeps every frame that the
+// walk finds; where garbage took a frame's header and its entry's size too, the entry still names
+// the frame whose bytes fill its place between two whole chunks, and the frame is read there.
+TEST_F(DamageCampaign, AnEntryWhoseSizeWasDamagedStillNamesTheFrameThatFillsItsPlace) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
+    Bytes file = subject.bytes;
+    const std::size_t index = FindCode(file, "idx1");
+    std::vector<std::size_t> frameEntries;
+    for (std::size_t entry = index + 8; entry < index + 8 + U32(file, index + 4); entry += 16) {
+        if (AsText(file).substr(entry, 4) == "00dc") frameEntries.push_back(entry);
+    }
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::mt19937 random(10);
+    std::generate_n(at(frames[10] - 1'000), 2'000, [&] { return static_cast<std::uint8_t>(random()); });
+    StoreLe<std::uint32_t>(&file[frameEntries[10] + 12], 0xa4018ac0);
+    file.resize(frameEntries[12]);
+    EXPECT_THAT(Judge(subject, file, "entry-of-a-damaged-size"), testing::IsEmpty());
+    EXPECT_THAT(PlacesReadOf(file, "entry-of-a-damaged-size"), testing::ElementsAreArray(frames));
+}
+
 // Bytes lost inside a frame chunk of our capture move every chunk behind it back into the frame's
 // bytes, and the standard indexes out of the places that the super indexes give. The frame's header
 // is whole, and the next frame starts inside it: a plain reading counts both, so that a reader that
