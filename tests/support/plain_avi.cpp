@@ -32,6 +32,14 @@ constexpr std::uint32_t kIndexOfChunks = 1;
 /// The type of a super index, whose entries name standard indexes.
 constexpr std::uint32_t kIndexOfIndexes = 0;
 
+/// Whether the word of an index's entry size, sub type and type says a standard index: entries of
+/// two longs and an index of chunks. The sub type tells a field index from others of its entry size,
+/// which two longs are not, so it says nothing here, and a reader of the format does not read it.
+bool IsStandardKind(std::uint32_t kind) {
+    constexpr std::uint32_t kEntrySizeAndType = 0xFF00FFFF;
+    return (kind & kEntrySizeAndType) == (kIndexOfChunks << 24 | kStandardEntryBytes / 4);
+}
+
 class File {
 public:
     explicit File(ConstByteSpan bytes) : m_bytes(bytes) {}
@@ -728,8 +736,7 @@ private:
     bool IsStandardIndex(std::uint64_t at, char kind) const {
         const std::string_view chunkId = m_file.Code(at + kIndexChunkIdAt);
         const bool namesNoKind = !IsOfKind(chunkId, 'd') && !IsOfKind(chunkId, 'w');
-        const bool isStandard =
-            m_file.U32(at + kIndexKindAt) == (kIndexOfChunks << 24 | kStandardEntryBytes / 4);
+        const bool isStandard = IsStandardKind(m_file.U32(at + kIndexKindAt));
         return at != 0 && m_file.Holds(at, kIndexEntriesAt) &&
                (IsOfKind(chunkId, kind) || (namesNoKind && isStandard));
     }
@@ -871,7 +878,11 @@ private:
             NoteFrameEntriesOfTheRiff(index, own.size());
             read.insert(read.end(), own.begin(), own.end());
         }
-        if (m_avi.framesOfIndexesThatNoSuperIndexNames > 0) CountFramesOfEachRiffByItsIndexOrList();
+        if (m_avi.framesOfIndexesThatNoSuperIndexNames == 0) return;
+        // The first RIFF chunk is indexed by idx1 too, by which a reader that can't trust the standard
+        // indexes of that chunk's frames reads them, as many as its entries.
+        m_frameEntriesOfRiff[0] = std::max(m_frameEntriesOfRiff[0], Idx1FrameEntries());
+        CountFramesOfEachRiffByItsIndexOrList();
     }
 
     /// A file of several RIFF chunks whose super index can't be found is read as its format stands
@@ -986,7 +997,7 @@ private:
         const std::string_view code = m_file.Code(index);
         const bool isIndexCode = code.starts_with("ix") && IsDigit(code[2]) && IsDigit(code[3]);
         return isIndexCode && m_file.U32(index + 4) >= kIndexEntriesAt - kChunkHeader &&
-               m_file.U32(index + kIndexKindAt) == (kIndexOfChunks << 24 | kStandardEntryBytes / 4) &&
+               IsStandardKind(m_file.U32(index + kIndexKindAt)) &&
                IsFrameCode(m_file.Code(index + kIndexChunkIdAt));
     }
 
@@ -1265,6 +1276,24 @@ private:
         return std::nullopt;
     }
 
+    /// The frame entries of the idx1 behind the movie list, which indexes the first RIFF chunk.
+    std::size_t Idx1FrameEntries() const {
+        if (!m_avi.movieCode) return 0;
+        const std::optional<std::uint64_t> index = m_file.Find("idx1", *m_avi.movieCode, m_file.Size(), true);
+        return index ? FrameEntriesOfIdx1(*index) : 0;
+    }
+
+    std::size_t FrameEntriesOfIdx1(std::uint64_t index) const {
+        const std::uint64_t first = index + kChunkHeader;
+        const std::uint64_t count =
+            std::min<std::uint64_t>(m_file.U32(index + 4), m_file.Size() - std::min(first, m_file.Size())) /
+            kIdx1EntryBytes;
+        std::size_t frames = 0;
+        for (std::uint64_t i = 0; i < count; ++i)
+            frames += IsFrameCode(m_file.Code(first + i * kIdx1EntryBytes));
+        return frames;
+    }
+
     void CountIdx1FrameEntries(std::optional<std::uint64_t> movie) {
         // A byte lost or gained before it may have moved it to an odd place. Where the movie list is
         // not known, the index's code may stand in damaged bytes before the one that a reader takes:
@@ -1276,11 +1305,8 @@ private:
                 std::min<std::uint64_t>(m_file.U32(*index + 4),
                                         m_file.Size() - std::min(first, m_file.Size())) /
                 kIdx1EntryBytes;
-            std::size_t frames = 0;
-            for (std::uint64_t i = 0; i < count; ++i)
-                frames += IsFrameCode(m_file.Code(first + i * kIdx1EntryBytes));
             m_avi.idx1FrameEntriesBesideTheIndexRead =
-                std::max(m_avi.idx1FrameEntriesBesideTheIndexRead, frames);
+                std::max(m_avi.idx1FrameEntriesBesideTheIndexRead, FrameEntriesOfIdx1(*index));
             NoteFramesBehindDamagedHeadersOf(first, count, movie);
             if (movie) break;
         }

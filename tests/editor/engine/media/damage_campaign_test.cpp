@@ -3199,6 +3199,50 @@ TEST_F(DamageCampaign, EachRiffChunksFramesAreGivenByItsOwnIndexOrByItsMovieList
     }
 }
 
+// One sign of a frame index's kind damaged, its entry size or its sub type, and bytes lost over the
+// header of a frame in front of it in its RIFF chunk, which move that index and every later one from
+// where the super index names them. An index whose entries are two longs and whose type indexes
+// chunks is a standard index whatever its sub type says, and the first RIFF chunk's frames are
+// named by idx1 too: the chunk still holds every frame that those name, the one whose header the
+// loss took among them, and the judge allows a reader exactly the file's frames.
+TEST_F(DamageCampaign, AFrameIndexOfADamagedKindStillNamesTheFrameWhoseHeaderALossTook) {
+    const Subject ours = DescribeOurCaptureInTwoRiffs();
+    const Subject behind = DescribeOursBehind();
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const char* what;
+        const Subject& subject;
+        std::size_t index;
+        /// The byte of the index's kind changed, from its entry size, and what it was made.
+        std::size_t kindByte;
+        std::uint8_t made;
+        /// The frame from whose end the bytes were lost, over the next frame's header.
+        std::size_t frame;
+    } cases[] = {
+        {"NTSC, the entry size of the first RIFF chunk's index, idx1 beside it", ours, 0, 1, 2, 17},
+        {"NTSC, the entry size of the first of the first RIFF chunk's two indexes", behind, 0, 1, 1, 6},
+        {"PAL, the sub type of the fourth RIFF chunk's index, which no idx1 names", pal, 3, 2, 0x80, 26},
+    };
+    for (const auto& [what, subject, index, kindByte, made, frame] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        const std::vector<Piece> frames = ChunksOf(subject, "00db");
+        const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+        ASSERT_LT(index, frameIndexes.size());
+        ASSERT_LT(frames[frame + 1].position, frameIndexes[index].position);
+        Bytes file = subject.bytes;
+        file[frameIndexes[index].position + 8 + kindByte] = made;
+        // From 3,600 bytes before the frame's end, as a run of lost sectors.
+        const std::size_t lost = 28'672;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(frames[frame + 1].position - 3600);
+        file.erase(first, first + static_cast<std::ptrdiff_t>(lost));
+        EXPECT_EQ(ReadPlainly(file, subject.kind).MostFramesGiven(), frames.size());
+        EXPECT_THAT(Judge(subject, file, "kind-damaged-header-lost"), testing::IsEmpty());
+        EXPECT_EQ(PlacesReadOf(file, "kind-damaged-header-lost").size(), frames.size());
+    }
+}
+
 // A frame index whose count was damaged, behind which zeros took the header of the sound index that
 // the super index names there, holds the entries that its size holds: the zeroed header and the
 // sound entries are the sound index's bytes, never dropped frames of the frame index.
