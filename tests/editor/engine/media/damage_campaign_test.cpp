@@ -70,6 +70,14 @@ HeaderPlaces PlacesInTheHeaders(const Bytes& bytes) {
 }
 
 /// Where the chunks of one id start in the subject's file, in the file's order.
+/// The places of `frames` once `bytes` bytes are put in at `at`: those behind it move that far.
+std::vector<std::uint64_t> PlacesWithBytesPutIn(const std::vector<Piece>& frames, std::uint64_t at,
+                                                std::uint64_t bytes) {
+    std::vector<std::uint64_t> places;
+    for (const Piece& frame : frames) places.push_back(frame.position + (frame.position > at ? bytes : 0));
+    return places;
+}
+
 std::vector<std::uint64_t> PlacesOf(const Subject& subject, std::string_view id) {
     std::vector<std::uint64_t> places;
     for (const Piece& piece : subject.pieces) {
@@ -2038,10 +2046,8 @@ TEST_F(DamageCampaign, ACopyOfAFrameAtASoundChunksPlaceIsNoFrame) {
         }
         EXPECT_THAT(Judge(subject, file, "copy-at-a-sound-chunk"), testing::IsEmpty());
 
-        std::vector<std::uint64_t> expected;
-        for (const Piece& frame : frames)
-            expected.push_back(frame.position + (frame.position > sound.position ? copy.size() : 0));
-        EXPECT_THAT(PlacesReadOf(file, "copy-at-a-sound-chunk"), testing::ElementsAreArray(expected));
+        EXPECT_THAT(PlacesReadOf(file, "copy-at-a-sound-chunk"),
+                    testing::ElementsAreArray(PlacesWithBytesPutIn(frames, sound.position, copy.size())));
     }
 }
 
@@ -2118,10 +2124,8 @@ TEST_F(DamageCampaign, ACopyInsertedInFrontOfItsOriginalIsNoFrame) {
 
         const fs::path damaged = m_folder / "copy-in-front.avi";
         WriteBytes(damaged, file);
-        std::vector<std::uint64_t> expected;
-        for (const Piece& frame : frames)
-            expected.push_back(frame.position + (frame.position > place ? copy.size() : 0));
-        EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
+        EXPECT_THAT(ReadFramesOf(damaged).places,
+                    testing::ElementsAreArray(PlacesWithBytesPutIn(frames, place, copy.size())));
     }
 }
 
@@ -3192,10 +3196,8 @@ TEST_F(DamageCampaign, EachRiffChunksFramesAreGivenByItsOwnIndexOrByItsMovieList
         EXPECT_EQ(plain.MostFramesGiven(), frames.size());
         EXPECT_THAT(Judge(subject, file, "ours-pal-riffs-own-indexes"), testing::IsEmpty());
 
-        std::vector<std::uint64_t> expected;
-        for (const Piece& frame : frames)
-            expected.push_back(frame.position + (frame.position > zeroed.position ? filler.size() : 0));
-        EXPECT_THAT(PlacesReadOf(file, "ours-pal-riffs-own-indexes"), testing::ElementsAreArray(expected));
+        EXPECT_THAT(PlacesReadOf(file, "ours-pal-riffs-own-indexes"),
+                    testing::ElementsAreArray(PlacesWithBytesPutIn(frames, zeroed.position, filler.size())));
     }
 }
 
