@@ -130,6 +130,8 @@ public:
         FindRiffEnd();
         const std::optional<std::uint64_t> movie = FindMovieList();
         m_avi.movieCode = movie;
+        // The movie list's first chunk follows its code, whatever its header says.
+        if (movie) m_ends.insert(*movie + 4);
         // Where a reading says where the lost list's code stood, a frame chunk in front of it stands
         // in the headers: a copy that no reader takes as a frame.
         if (m_movieCode) {
@@ -529,6 +531,12 @@ private:
                                     : m_file.IsDvFrame(chunk + kChunkHeader, size, m_kind.frameBytes);
     }
 
+    /// Whether a movie list runs past the file's end.
+    bool IsCutMovieList(std::uint64_t at) const {
+        return m_file.Code(at) == "LIST" && m_file.Holds(at + 8, 4) && m_file.Code(at + 8) == "movi" &&
+               !m_file.Holds(at + kChunkHeader, m_file.U32(at + 4));
+    }
+
     /// A DV frame holds no chunk, so a walk steps over it, unless no chunk starts where it ends:
     /// bytes lost inside it have moved the chunks behind it into its bytes.
     std::uint64_t StepOverAFrame(std::uint64_t chunk, std::uint32_t size) const {
@@ -589,7 +597,13 @@ private:
                 }
             }
             if (!IsKnownCode(code) && !FitsAFrame(at, size)) continue;
-            if (!m_file.Holds(at + kChunkHeader, size)) continue;
+            if (!m_file.Holds(at + kChunkHeader, size)) {
+                // A movie list that a cut left short still starts its first chunk behind its
+                // header: a frame there whose header lost its id and size is as whole as one in a
+                // list that the file holds whole.
+                if (IsCutMovieList(at)) m_ends.insert(at + 12);
+                continue;
+            }
             const bool isFrame = FitsAFrame(at, size) && (IsFrameCode(code) || HoldsAFrame(at, size));
             if (!isFrame && !IsKnownCode(code)) continue;
             if (isFrame) m_avi.frameChunks.push_back(at);

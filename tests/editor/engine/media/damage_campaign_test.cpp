@@ -4077,6 +4077,48 @@ TEST_F(DamageCampaign, TheHeadersEndBeforeAMovieListThatACutLeftShort) {
     }
 }
 
+// A cut leaves the last RIFF chunk's movie list short, with the standard index behind its frames
+// lost. A DV frame first in that list, whose header lost its id and its size, still fills the place
+// from the list's header to the next chunk: one of the frames that the file holds whole.
+TEST_F(DamageCampaign, AFrameWhoseHeaderLostItsIdAndSizeFirstInAListThatACutLeftShortIsWhole) {
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    const std::uint64_t riff = FindCode(subject.bytes, "AVIX");
+    const auto first = std::ranges::upper_bound(whole.frameChunks, riff);
+    ASSERT_GT(whole.frameChunks.end() - first, 4);
+    Bytes file(subject.bytes.begin(), subject.bytes.begin() + static_cast<std::ptrdiff_t>(first[3] + 60'000));
+    file[*first] = '0';
+    file[*first + 1] = '8';
+    StoreLe<std::uint32_t>(&file[*first + 4], 0xFFFF'FFF0);
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_TRUE(std::ranges::binary_search(plain.frameChunks, *first));
+    EXPECT_THAT(Judge(subject, file, "ours-lost-header-cut"), testing::IsEmpty());
+}
+
+// Random bytes over the movie list's size and type, the first frame's header and its first blocks
+// leave no list header to tell where the list's first chunk starts; its code, which the first entry
+// counts from, still does. The frame that the entry names there fills the place up to the chunk
+// behind it: a frame of the file that can't be read, which a reader keeps in its place. With entries
+// lost further on, the whole chunks outnumber the entries, and only that place tells the frame.
+TEST_F(DamageCampaign, AFrameFirstInAMovieListWhoseHeaderIsGarbledHoldsItsPlace) {
+    for (const Subject& subject : {DescribeFfmpegsClip(), DescribeTwoSoundClip()}) {
+        SCOPED_TRACE(subject.name);
+        Bytes file = subject.bytes;
+        const std::uint64_t movie = FindCode(file, "movi");
+        std::mt19937 random(96637);
+        for (std::uint64_t at = movie - 4; at < movie + 4 + 8 + 3'400; ++at)
+            file[at] = static_cast<std::uint8_t>(random());
+        // Entries lost further on leave fewer than the file's frames to the index.
+        const std::uint64_t entries = FindCode(file, "idx1") + 8 + 16 * 30;
+        for (std::uint64_t at = entries; at < entries + 16 * 40; ++at)
+            file[at] = static_cast<std::uint8_t>(random());
+        EXPECT_THAT(Judge(subject, file, "garbled-list-" + subject.name), testing::IsEmpty());
+        const auto damaged = OpenDamaged(file, "garbled-list-" + subject.name);
+        ASSERT_TRUE(damaged);
+        EXPECT_EQ(damaged->engine.GetFramePosition(0), movie + 4);
+    }
+}
+
 // A copy of a frame chunk that no entry names shows no moment of its own and takes no frame's place:
 // where an index names one frame twice, which evens out the counts of entries and chunks, and where
 // it stands between two RIFF chunks, whose movie list a lost index leaves to the walk, each copy
