@@ -1209,6 +1209,29 @@ bool NamesAWholeChunk(const CNoBufferingFile& file, const ListedIndexes& listed,
                                [&](const NamedChunk& entry) { return NamesItsWholeChunk(file, entry); });
 }
 
+/// Whether no entry of the standard index `index` names a whole chunk, and a zero-sized one names no
+/// place in the movie lists: zeros took its entries, since a writer's dropped frame names the frame
+/// shown.
+bool NamesNoWholeChunkAndLostEntriesToZeros(const CNoBufferingFile& file, const ListedIndexes& listed,
+                                            const Chunk& index, std::span<const Chunk> movieLists) {
+    ListedIndexes alone{.chunkId = listed.chunkId, .chunks = {index}, .listedEntries = listed.listedEntries};
+    std::vector<StandardIndex> indexes;
+    std::vector<NamedChunk> entries;
+    bool ignored = false;
+    ReadOpenDmlIndexes(file, alone, movieLists, {}, indexes, entries, ignored);
+    if (std::ranges::any_of(entries,
+                            [&](const NamedChunk& entry) { return NamesItsWholeChunk(file, entry); }))
+        return false;
+    const auto isInAList = [&](std::uint64_t place) {
+        return std::ranges::any_of(movieLists, [&](const Chunk& movie) {
+            return place >= movie.firstChild() && place < std::min(movie.end(), file.GetLength());
+        });
+    };
+    return std::ranges::any_of(entries, [&](const NamedChunk& entry) {
+        return entry.chunk.size == 0 && !isInAList(entry.chunk.position);
+    });
+}
+
 /// Whether one of the movie lists' own standard indexes gives nothing beside the others: a copy of
 /// an index that the super index lists or that the movie lists hold, put in front of the chunks that
 /// it names or over another index's place, or one that can't be read.
@@ -1268,7 +1291,12 @@ void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Ch
             return ListOfIndex(movieLists, index.position) == list;
         });
         if (ofTheList.chunks.empty() || !NamesAWholeChunk(file, ofTheList, movieLists)) continue;
-        added.insert(added.end(), ofTheList.chunks.begin(), ofTheList.chunks.end());
+        // Of such a list, an index that names no whole chunk and whose entries zeros took gives no
+        // frame that the list does not: its zeroed entries are dropped frames that name no place,
+        // which read beside the index that names the list's chunks give its frames twice.
+        std::ranges::copy_if(ofTheList.chunks, std::back_inserter(added), [&](const Chunk& index) {
+            return !NamesNoWholeChunkAndLostEntriesToZeros(file, own, index, movieLists);
+        });
     }
     for (const Chunk& index : added) {
         listed.chunks.push_back(index);

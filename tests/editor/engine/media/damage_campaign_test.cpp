@@ -3086,6 +3086,37 @@ TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStan
     }
 }
 
+// A whole copy of the first RIFF chunk's frame index put in among its frames, the lists grown, moves
+// the index that it copies away from the place that the super index gives, and zeros then took that
+// index's chunk id, its base and its first entries. The copy names the chunks in front of it; the
+// index names none, its zeroed entries dropped frames that name no place. Read beside the copy, it
+// gave the chunk's last frame again for each of them.
+TEST_F(DamageCampaign, AZeroedIndexBesideACopyOfItGivesNoFrameOfItsRiffChunkAgain) {
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_EQ(frameIndexes.size(), 2u);
+    const Piece& index = frameIndexes[0];
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    const std::uint32_t count = U32(subject.bytes, index.position + 12);
+    const auto at = [&](std::uint64_t place) {
+        return subject.bytes.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    const Bytes copy(at(index.position), at(index.end()));
+    for (const std::uint32_t zeroed : {5u, count}) {
+        SCOPED_TRACE(Format("%u entries zeroed", zeroed));
+        Bytes file = subject.bytes;
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(index.position + 16), 16 + 8 * zeroed,
+                    std::uint8_t{0});
+        InsertIntoTheMovieList(file, frames[4].position, copy, *movie, *riff);
+        EXPECT_THAT(Judge(subject, file, "ours-zeroed-beside-a-copy"), testing::IsEmpty());
+        const std::vector<std::uint64_t> read = PlacesReadOf(file, "ours-zeroed-beside-a-copy");
+        EXPECT_EQ(read.size(), frames.size());
+        EXPECT_EQ(std::set<std::uint64_t>(read.begin(), read.end()).size(), read.size());
+    }
+}
+
 // Bytes written twice over the start of a standard index leave a whole copy of that start behind
 // it, inside the entries that the index's size and count still cover: those bytes are the copy's,
 // and the frames of the run that its lost entries named are read from the movie list, not a frame
