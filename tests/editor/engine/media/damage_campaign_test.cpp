@@ -4213,6 +4213,8 @@ TEST_F(DamageCampaign, AnEntryCopiedOverTheNextAndCutByZerosIsNoDroppedFrame) {
 // Bytes gained or lost in front of idx1, an odd number of them, move it to an odd place, where no
 // list leads and no writer puts a chunk: a reader that finds it there takes its entries, and among
 // them the frame whose header garbage or zeros took, which no walk of the lists knows for a chunk.
+// Where zeros took that frame's entry with its neighbours', the reader takes the frames between the
+// run's neighbours from the movie list, one for each zeroed entry, and that frame among them.
 // The judge counts that frame beside the whole ones, and no more: each frame is read once, in its
 // place, moved with the bytes in front of it.
 TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) {
@@ -4229,17 +4231,28 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
         bool isWrittenTwice;
         std::size_t from;
         std::size_t bytes;
+        bool zerosItsEntry;
     } cases[] = {
         {"frame 35's header garbled, 2,781 bytes inside frame 37 written twice", 35, false, true,
-         frames[37] + 23'683, 2781},
+         frames[37] + 23'683, 2781, false},
         {"frame 23's header zeroed, 547 bytes lost from the sound list's filler", 23, true, false,
-         soundFiller + 500, 547},
+         soundFiller + 500, 547, false},
+        {"frame 17's header garbled, its entries zeroed with its neighbours', 91 bytes lost from the "
+         "sound list's filler",
+         17, false, false, soundFiller + 500, 91, true},
+        {"frame 17's header garbled, its entries zeroed with its neighbours', 91 bytes lost inside frame 43",
+         17, false, false, frames[43] + 20'248, 91, true},
     };
-    for (const auto& [what, frame, isZeroed, isWrittenTwice, from, bytes] : cases) {
+    for (const auto& [what, frame, isZeroed, isWrittenTwice, from, bytes, zerosItsEntry] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         for (std::size_t at = frames[frame] - 400; at < frames[frame] + 1200; ++at)
             file[at] = isZeroed ? 0 : static_cast<std::uint8_t>(0x5b + 37 * at);
+        // The entries of both streams from the frame before to the third behind it.
+        if (zerosItsEntry) {
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 2 * (frame - 1) * 16),
+                        2 * 5 * 16, std::uint8_t{0});
+        }
         // Garbage over the entries of three later frames leaves the index fewer frame entries than
         // the file holds frames: their chunks stand whole, and the walk finds them.
         for (std::size_t at = idx1 + 8 + 80 * 16; at < idx1 + 8 + 86 * 16; ++at)
