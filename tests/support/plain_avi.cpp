@@ -486,11 +486,20 @@ private:
         std::size_t zeroed = m_zeroedAtEnd;
         for (const PlainEntry& entry : m_avi.frameEntries)
             zeroed += entry.zeroedBefore + (entry.namesNoPlace && entry.lostToZeros);
-        const std::size_t unnamed = m_avi.UnnamedFrameChunks();
-        if (zeroed <= unnamed) return;
         const bool holdsRecords = m_kind.dataFileBytes.has_value();
         const std::uint64_t record = kChunkHeader + (holdsRecords ? RecordSize() : m_kind.frameBytes);
         if (record == kChunkHeader) return;
+        // An entry of a frame's size that names nothing stood for one of the file's frames as much
+        // as a zeroed one: its place alone was damaged, or bytes put in front of its chunk moved
+        // that chunk. The whole chunks that no entry names take those entries first, and the zeroed
+        // ones only where they run out.
+        const std::size_t standingFor =
+            static_cast<std::size_t>(std::ranges::count_if(m_avi.frameEntries, [&](const PlainEntry& entry) {
+                return entry.named == Named::Nothing && kChunkHeader + entry.size == record;
+            }));
+        const std::size_t unnamed =
+            m_avi.UnnamedFrameChunks() - std::min(standingFor, m_avi.UnnamedFrameChunks());
+        if (zeroed <= unnamed) return;
         const std::uint64_t listEnd = m_file.Find("idx1", *movie, m_file.Size()).value_or(m_file.Size());
         const std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
         // An entry that names a place among the unread bytes is judged for itself.
