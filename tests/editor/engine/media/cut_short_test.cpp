@@ -5644,6 +5644,10 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         GrowField(FindCode(file, "idx1") + 4, 16)(file);
         GrowField(4, 16)(file);
     };
+    // The `frame`th frame's idx1 entry zeroed from its id's last byte to its end.
+    const auto zeroedBehindTheId = [](int frame) {
+        return [=](Bytes& file) { std::fill_n(file.begin() + Idx1EntryOf(file, 'd', frame) + 3, 13, 0); };
+    };
     // An entry of size 0 appended to idx1, its id's first byte `first` and the rest zero.
     const auto appendedToIdx1 = [](char first) {
         return [=](Bytes& file) {
@@ -5947,6 +5951,22 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              DropIdx1Entry(file, Idx1EntryOf(file, 'd', 200));
          },
          repeat(120), true},
+        // Zeros from inside an entry's id to its end leave it a zero-sized entry of the stream, but
+        // an id that no writer gives: it is no dropped frame, and stands for the chunk that no entry
+        // names, beside its neighbours' or not.
+        {"a frame entry of idx1 zeroed from its id's last byte on",
+         &ffmpeg,
+         zeroedBehindTheId(120),
+         {},
+         true},
+        {"a frame entry of idx1 zeroed from its id's last byte on, the entries of the 111th and the "
+         "next frame swapped",
+         &ffmpeg,
+         [&](Bytes& file) {
+             zeroedBehindTheId(120)(file);
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 110, 121);
+         },
+         [](std::vector<std::size_t>& order) { std::swap(order[110], order[121]); }, true},
     };
     ExpectReads(copies);
 }
