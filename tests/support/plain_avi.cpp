@@ -1487,8 +1487,7 @@ private:
                 m_avi.frameEntries.push_back(FrameEntry(chunk, size));
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
                 m_avi.frameEntries.back().lostToZeros = isLostToZeros;
-                m_avi.frameEntries.back().isZeroedBehindItsId =
-                    size == 0 && code.back() == '\0' && m_file.IsZero(at + 4, 12);
+                m_avi.frameEntries.back().isZeroedBehindItsId = size == 0 && m_file.IsZero(at + 4, 12);
             }
             if (IsSoundCode(code)) {
                 m_avi.soundEntries.push_back(SoundEntry(chunk, size));

@@ -1721,11 +1721,13 @@ bool IsIdThatZerosTook(ConstByteSpan entries, std::size_t entry, int video) {
     return true;
 }
 
-/// Whether zeroed bytes ran from inside an `idx1` entry's id to its end: the id keeps its first
-/// bytes, and its flags, offset and size are zero. A writer's dropped frame has the stream's whole
-/// id, which holds no zero byte, so such an entry is one that zeros took, no dropped frame.
+/// Whether zeroed bytes took all of an `idx1` entry behind its id, or behind its id's first bytes:
+/// its flags, offset and size are zero. A writer's dropped frame gives the offset of the place where
+/// the frame would stand, or of the chunk that it repeats, under the stream's whole id; an offset of
+/// 0 names the movie list's code or the file's start, no chunk. So such an entry is one that zeros
+/// took, no dropped frame.
 bool IsZeroedBehindItsId(ChunkId id, std::uint32_t flags, std::uint64_t offset, std::uint32_t size) {
-    return id.value != 0 && id[3] == 0 && flags == 0 && offset == 0 && size == 0;
+    return id.value != 0 && flags == 0 && offset == 0 && size == 0;
 }
 
 /// Of each `idx1` entry, whether it is a frame's entry whose id was given the sound's: a sound entry

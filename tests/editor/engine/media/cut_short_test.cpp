@@ -5644,9 +5644,12 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         GrowField(FindCode(file, "idx1") + 4, 16)(file);
         GrowField(4, 16)(file);
     };
-    // The `frame`th frame's idx1 entry zeroed from its id's last byte to its end.
-    const auto zeroedBehindTheId = [](int frame) {
-        return [=](Bytes& file) { std::fill_n(file.begin() + Idx1EntryOf(file, 'd', frame) + 3, 13, 0); };
+    // The `frame`th frame's idx1 entry zeroed from its id's last byte, or from behind its id, to its end.
+    const auto zeroedBehindTheId = [](int frame, std::size_t from = 3) {
+        return [=](Bytes& file) {
+            const std::size_t entry = Idx1EntryOf(file, 'd', frame);
+            std::fill(file.begin() + entry + from, file.begin() + entry + 16, 0);
+        };
     };
     // An entry of size 0 appended to idx1, its id's first byte `first` and the rest zero.
     const auto appendedToIdx1 = [](char first) {
@@ -5951,14 +5954,15 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              DropIdx1Entry(file, Idx1EntryOf(file, 'd', 200));
          },
          repeat(120), true},
-        // Zeros from inside an entry's id to its end leave it a zero-sized entry of the stream, but
-        // an id that no writer gives: it is no dropped frame, and stands for the chunk that no entry
-        // names, beside its neighbours' or not.
+        // Zeros from inside an entry's id, or from behind it, to its end leave it a zero-sized entry
+        // of the stream that names no place, as no writer's dropped frame does: it stands for the
+        // chunk that no entry names, beside its neighbours' or not.
         {"a frame entry of idx1 zeroed from its id's last byte on",
          &ffmpeg,
          zeroedBehindTheId(120),
          {},
          true},
+        {"a frame entry of idx1 zeroed behind its id", &ffmpeg, zeroedBehindTheId(120, 4), {}, true},
         {"a frame entry of idx1 zeroed from its id's last byte on, the entries of the 111th and the "
          "next frame swapped",
          &ffmpeg,

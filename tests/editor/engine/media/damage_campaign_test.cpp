@@ -4226,9 +4226,10 @@ TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes
     }
 }
 
-// Zeros from inside an idx1 entry's id to its end leave a zero-sized entry of the frames' stream,
-// but no id that a writer gives: no dropped frame that repeats the one before, but the entry of the
-// frame whose chunk no entry names now. A writer's dropped frame beside it still repeats its frame.
+// Zeros from inside an idx1 entry's id, or from behind it, to its end leave a zero-sized entry of
+// the frames' stream that names no place: no writer's dropped frame, which gives one, but the entry
+// of the frame whose chunk no entry names now. A writer's dropped frame beside it still repeats its
+// frame.
 TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
     const Subject subject = DescribePalClip();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
@@ -4238,8 +4239,10 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
         if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
     }
     ASSERT_EQ(frameEntries.size(), whole.frameChunks.size());
-    const auto zeroedBehindTheId = [&](Bytes& file, std::size_t frame) {
-        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[frame]) + 3, 13, 0);
+    // Zeros from the id's last byte on, or from behind the id, to the entry's end.
+    const auto zeroedBehindTheId = [&](Bytes& file, std::size_t frame, std::size_t from = 3) {
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[frame] + from),
+                  file.begin() + static_cast<std::ptrdiff_t>(frameEntries[frame] + 16), 0);
     };
     const auto swapped = [&](Bytes& file, std::size_t first, std::size_t second) {
         std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[first]),
@@ -4258,7 +4261,9 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
         /// How many of the file's frames are shown: all but a dropped one.
         std::size_t framesShown;
     } cases[] = {
-        {"the entry of frame 20 zeroed behind its id", [&](Bytes& file) { zeroedBehindTheId(file, 20); },
+        {"the entry of frame 20 zeroed from its id's last byte on",
+         [&](Bytes& file) { zeroedBehindTheId(file, 20); }, whole.frameChunks.size()},
+        {"the entry of frame 20 zeroed behind its id", [&](Bytes& file) { zeroedBehindTheId(file, 20, 4); },
          whole.frameChunks.size()},
         // So the round that found it: the entry's neighbours out of order, the frame before it shown
         // twice and another never.
