@@ -387,7 +387,10 @@ private:
     // entry's size, stands for the data file's frame after the one that the record before it in the
     // file gives, named or not, wherever the index puts either; an entry that names no such chunk
     // stands for the frame after the one before it in the index. A dropped frame repeats the one
-    // before it.
+    // before it. An entry in front of every record read that names nothing holds the place of a
+    // damaged record only where a record can stand: one whose place lies in the headers, or inside
+    // or at the start of a chunk that the file holds whole, was damaged itself, and a reader may
+    // mend or drop it as any entry that names nothing.
     void PlaceRecords(std::optional<std::uint64_t> movie) {
         const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
         const auto follows = [&](std::uint64_t frame) { return frame + 2 * stride <= *m_kind.dataFileBytes; };
@@ -436,7 +439,8 @@ private:
                 if (entry.named == Named::Nothing) entry.named = Named::NotRead;
                 last = entry.position;
             } else if (entry.NamesAChunk() ||
-                       (entry.named == Named::Nothing && FitsAFrame(entry.chunk, entry.size))) {
+                       (entry.named == Named::Nothing && FitsAFrame(entry.chunk, entry.size) &&
+                        !(movie && IsDamagedPlace(entry.chunk, *movie + 4)))) {
                 entry.named = Named::DamagedRecord;
             }
         }

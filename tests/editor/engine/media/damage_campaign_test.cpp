@@ -3794,6 +3794,64 @@ TEST_F(DamageCampaign, AnEntryWhosePlaceZerosTookStandsForARecordOfTheRunBesideU
     ExpectEveryRecordInItsPlace(subject, file, "reference-entry-zeroed-from-its-place-read");
 }
 
+// An entry swapped with the first record's leaves it naming a record far on, and a copy of a
+// record put in behind the header list, the RIFF size grown, moves every record by a record's
+// length: counted from the file's start, as the first entry that names a record says, each entry
+// names the record before its own, and the first one's place lies in the bytes of the sound chunk
+// in front of the record that it named. Or junk put into the movie list in front of the second
+// record, the list grown, leaves every entry but the first record's naming bytes inside the junk or
+// inside a record. No record can stand inside another whole chunk, or in the headers: such an entry
+// was damaged itself, not a record at its place, and a reader may mend or drop it as any entry that
+// names nothing, while each entry that names a record is held to it.
+TEST_F(DamageCampaign, AnEntryWhosePlaceLiesInsideAWholeChunkNamesNoDamagedRecord) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    const auto [soundList, behindTheHeaders, movi, firstRecord] = PlacesInTheHeaders(subject.bytes);
+    const auto swapEntries = [&](Bytes& file, std::size_t a, std::size_t b) {
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(slots[a]),
+                         file.begin() + static_cast<std::ptrdiff_t>(slots[a] + 16),
+                         file.begin() + static_cast<std::ptrdiff_t>(slots[b]));
+    };
+    const auto grow = [](Bytes& file, std::size_t field, std::size_t bytes) {
+        StoreLe<std::uint32_t>(&file[field], U32(file, field) + static_cast<std::uint32_t>(bytes));
+    };
+    const auto copyBehindTheHeaders = [&](Bytes& file) {
+        swapEntries(file, 0, 30);
+        const auto record = subject.bytes.begin() + static_cast<std::ptrdiff_t>(records[25].position);
+        const Bytes copy(record, record + 8 + records[25].size);
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), copy.begin(), copy.end());
+        grow(file, 4, copy.size());
+    };
+    const auto junkInTheMovieList = [&](Bytes& file) {
+        swapEntries(file, 30, 2);
+        swapEntries(file, 0, 11);
+        Bytes junk(8 + 728);
+        std::ranges::copy(std::string_view("JUNK"), junk.begin());
+        StoreLe<std::uint32_t>(&junk[4], 728);
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(records[1].position), junk.begin(),
+                    junk.end());
+        grow(file, 4, junk.size());
+        grow(file, movi - 4, junk.size());
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"a copy of a record behind the headers, the first entry swapped far", copyBehindTheHeaders},
+        {"junk in front of the second record, entries swapped far", junkInTheMovieList},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        damage(file);
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.frameEntries.size(), kReferenceFrames);
+        EXPECT_TRUE(std::ranges::none_of(
+            plain.frameEntries, [](const PlainEntry& entry) { return entry.named == Named::DamagedRecord; }));
+        EXPECT_THAT(Judge(subject, file, "reference-entry-in-a-chunk"), testing::IsEmpty());
+    }
+}
+
 // Zeros over the entries of records 4 to 21, a filler put in front of record 30 with the lists grown
 // so that the entries behind it name nothing, and record 36's id damaged: the records behind the
 // filler are known by the walk alone, record 36 by the record that it holds whole. Taken for a chunk
