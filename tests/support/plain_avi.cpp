@@ -485,10 +485,22 @@ private:
         // A zero-sized entry is a dropped frame only where its place holds a frame chunk's header, as
         // a writer gives it. One that names no such place, its zeros running on into the zeroed
         // entries behind it, is one of them whose id the zeros did not reach: it stood for a frame
-        // of the stretch as much as they did.
+        // of the stretch as much as they did. So did one whose place is the header of a whole
+        // chunk that no entry names, which counts among the unnamed chunks: read as the dropped
+        // frame that the format makes of it, it is a frame of its own beside them.
+        std::set<std::uint64_t> named;
+        for (const PlainEntry& entry : m_avi.frameEntries) {
+            if (entry.NamesAChunk()) named.insert(entry.chunk);
+        }
+        const std::set<std::uint64_t> wholeChunks(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        const auto namesAnUnnamedChunk = [&](const PlainEntry& entry) {
+            return wholeChunks.contains(entry.chunk) && !named.contains(entry.chunk);
+        };
         std::size_t zeroed = m_zeroedAtEnd;
-        for (const PlainEntry& entry : m_avi.frameEntries)
-            zeroed += entry.zeroedBefore + (entry.namesNoPlace && entry.lostToZeros);
+        for (const PlainEntry& entry : m_avi.frameEntries) {
+            zeroed += entry.zeroedBefore +
+                      (entry.lostToZeros && (entry.namesNoPlace || namesAnUnnamedChunk(entry)));
+        }
         const std::size_t unnamed = m_avi.UnnamedFrameChunks();
         if (zeroed <= unnamed) return;
         const bool holdsRecords = m_kind.dataFileBytes.has_value();

@@ -3770,28 +3770,43 @@ TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
     EXPECT_FALSE(damaged->ui.Messages().empty());
 }
 
-// Zeros over the index from the place of record 11's entry to the end of record 17's, and random
-// bytes over records 15 and 16, headers and all: the entry that kept its id, zero-sized at no
-// place, is no writer's dropped frame but one of the run, which stands for records 11 to 17. The
-// unread bytes hold two of them exactly, and each keeps its place; no frame more is let by.
-TEST_F(DamageCampaign, AnEntryWhosePlaceZerosTookStandsForARecordOfTheRunBesideUnreadOnes) {
+// Zeros over the index to the end of record 17's entry, and random bytes over records 15 and 16,
+// headers and all. Where the zeros begin at record 11's place, the entry that kept its id,
+// zero-sized at no place, is no writer's dropped frame but one of the run, which stands for records
+// 11 to 17. Where they begin at its size, the entry still names record 11, which no entry names
+// whole: read as a dropped frame it is a frame of its own, and the zeroed entries stand for the
+// records behind it. Either way the unread bytes hold two of the records exactly, and each keeps its
+// place; no frame more is let by.
+TEST_F(DamageCampaign, AnEntryWhosePlaceOrSizeZerosTookStandsForARecordOfTheRunBesideUnreadOnes) {
     const Subject subject = DescribeAReferenceCapture();
     const auto [records, sounds, slots] = PartsOf(subject);
-    Bytes file = subject.bytes;
-    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
-    std::fill(at(slots[11] + 8), at(slots[17] + 16), std::uint8_t{0});
-    std::mt19937 random(85217);
-    std::generate(at(records[15].position), at(records[17].position),
-                  [&] { return static_cast<std::uint8_t>(random()); });
+    const struct {
+        const char* what;
+        std::size_t zerosFrom;
+    } cases[] = {
+        {"zeros from the entry's place", slots[11] + 8},
+        {"zeros from the entry's size", slots[11] + 12},
+    };
+    for (const auto& [what, zerosFrom] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::fill(at(zerosFrom), at(slots[17] + 16), std::uint8_t{0});
+        std::mt19937 random(85217);
+        std::generate(at(records[15].position), at(records[17].position),
+                      [&] { return static_cast<std::uint8_t>(random()); });
 
-    // A reader that gives a frame more fails (b); one that drops the place of either unread
-    // record fails (i).
-    const PlainAvi plain = ReadPlainly(file, subject.kind);
-    EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
-    ASSERT_EQ(plain.unreadRecordStretches.size(), 1u);
-    EXPECT_EQ(plain.unreadRecordStretches.front().records, 2u);
-    EXPECT_THAT(Judge(subject, file, "reference-entry-zeroed-from-its-place"), testing::IsEmpty());
-    ExpectEveryRecordInItsPlace(subject, file, "reference-entry-zeroed-from-its-place-read");
+        // A reader that gives a frame more fails (b); one that drops the place of either unread
+        // record fails (i).
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+        ASSERT_EQ(plain.unreadRecordStretches.size(), 1u);
+        EXPECT_EQ(plain.unreadRecordStretches.front().records, 2u);
+        EXPECT_THAT(Judge(subject, file, "reference-entry-zeroed"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-entry-zeroed-read");
+    }
 }
 
 // An entry swapped with the first record's leaves it naming a record far on, and a copy of a
