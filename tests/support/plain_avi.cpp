@@ -1464,6 +1464,43 @@ private:
         return base + FillerInFront(movie, first, count, base, telling);
     }
 
+    /// Bytes put in front of the movie list after the index was written, the lists grown to hold
+    /// them, move every chunk the same way from the place that its entry gives, so that no entry
+    /// names a chunk of its id from the file's start, nor from the "movi" code: read so, the index
+    /// gives no frame. The offsets then count from where one of the first entries that give a place
+    /// names the list's first chunk, where from there more than half of those entries name whole
+    /// chunks of their ids: a shift that one entry's place gives by chance names few others. Read
+    /// from there, each entry that names a chunk is held to it, and zeroed entries stand for the
+    /// chunks between their neighbours, so a frame taken twice or lost still shows.
+    std::uint64_t MovedBase(std::uint64_t movie, std::uint64_t first, std::uint64_t count,
+                            std::uint64_t base) const {
+        constexpr std::uint64_t kEntriesThatTell = 16;
+        if (NamedFrom(first, count, base) > 0 || NamedFrom(first, count, 0) > 0 ||
+            NamedFrom(first, count, movie) > 0)
+            return base;
+        const auto givesAPlace = [&](std::uint64_t at) {
+            return m_file.U32(at) != 0 && m_file.U32(at + 12) != 0;
+        };
+        std::size_t placed = 0;
+        for (std::uint64_t i = 0; i < count; ++i) placed += givesAPlace(first + i * kIdx1EntryBytes);
+        const std::uint64_t firstChunk = movie + 4;
+        std::uint64_t best = base;
+        std::size_t bestNamed = 0;
+        for (std::uint64_t i = 0, told = 0; i < count && told < kEntriesThatTell; ++i) {
+            const std::uint64_t at = first + i * kIdx1EntryBytes;
+            if (!givesAPlace(at)) continue;
+            ++told;
+            const std::uint64_t offset = m_file.U32(at + 8);
+            if (offset > firstChunk) continue;
+            const std::size_t named = NamedFrom(first, count, firstChunk - offset);
+            if (2 * named > placed && named > bestNamed) {
+                best = firstChunk - offset;
+                bestNamed = named;
+            }
+        }
+        return best;
+    }
+
     void ReadIdx1(std::optional<std::uint64_t> movie, bool forFrames) {
         auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size());
         if (!index && movie) index = Idx1WithADamagedId(*movie);
@@ -1481,7 +1518,7 @@ private:
                 telling = at;
                 break;
             }
-            base = OffsetsBase(*movie, first, count, telling);
+            base = MovedBase(*movie, first, count, OffsetsBase(*movie, first, count, telling));
         }
         std::string_view frameCode;
         for (std::uint64_t i = 0; i < count && frameCode.empty(); ++i) {

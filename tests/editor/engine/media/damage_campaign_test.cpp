@@ -3867,6 +3867,36 @@ TEST_F(DamageCampaign, AnEntryWhosePlaceLiesInsideAWholeChunkNamesNoDamagedRecor
     }
 }
 
+// A filler put into the video stream's list, the lists grown, of a length that is no whole number
+// of records, moves every record off the place that its entry gives, counted from the file's start
+// or from the "movi" code: read so, the index names nothing. Counted from where its first entry
+// names the list's first record, it names each record, and the entries that zeros took stand for
+// the records between their neighbours, beside records whose bytes random bytes took: the file holds
+// every frame, and no more.
+TEST_F(DamageCampaign, BytesPutIntoTheHeadersThatMoveEveryRecordOffItsEntryLeaveTheEntriesTheirRecords) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::fill(at(slots[35]), at(slots[38] + 16), std::uint8_t{0});
+    std::mt19937 random(93413);
+    std::generate(at(records[20].position), at(records[23].position),
+                  [&] { return static_cast<std::uint8_t>(random()); });
+    const std::size_t videoList = FindCode(file, "strl");
+    Bytes filler(680);
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+    for (const std::size_t size : {std::size_t{4}, FindCode(file, "hdrl") - 4, videoList - 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
+    file.insert(at(videoList + 4), filler.begin(), filler.end());
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(std::ranges::count_if(plain.frameEntries, &PlainEntry::NamesAChunk), kReferenceFrames - 4 - 3);
+    EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+    EXPECT_THAT(Judge(subject, file, "reference-moved-off-its-entries"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-moved-off-its-entries-read");
+}
+
 // Zeros over the entries of records 4 to 21, a filler put in front of record 30 with the lists grown
 // so that the entries behind it name nothing, and record 36's id damaged: the records behind the
 // filler are known by the walk alone, record 36 by the record that it holds whole. Taken for a chunk
