@@ -390,7 +390,10 @@ private:
     // entry's size, stands for the data file's frame after the one that the record before it in the
     // file gives, named or not, wherever the index puts either; an entry that names no such chunk
     // stands for the frame after the one before it in the index. A dropped frame repeats the one
-    // before it.
+    // before it. An entry in front of every record read that names nothing holds the place of a
+    // damaged record only where a record can stand: one whose place lies in the headers, or inside
+    // or at the start of a chunk that the file holds whole, was damaged itself, and a reader may
+    // mend or drop it as any entry that names nothing.
     void PlaceRecords(std::optional<std::uint64_t> movie) {
         const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
         const auto follows = [&](std::uint64_t frame) { return frame + 2 * stride <= *m_kind.dataFileBytes; };
@@ -439,7 +442,8 @@ private:
                 if (entry.named == Named::Nothing) entry.named = Named::NotRead;
                 last = entry.position;
             } else if (entry.NamesAChunk() ||
-                       (entry.named == Named::Nothing && FitsAFrame(entry.chunk, entry.size))) {
+                       (entry.named == Named::Nothing && FitsAFrame(entry.chunk, entry.size) &&
+                        !(movie && IsDamagedPlace(entry.chunk, *movie + 4)))) {
                 entry.named = Named::DamagedRecord;
             }
         }
@@ -484,10 +488,22 @@ private:
         // A zero-sized entry is a dropped frame only where its place holds a frame chunk's header, as
         // a writer gives it. One that names no such place, its zeros running on into the zeroed
         // entries behind it, is one of them whose id the zeros did not reach: it stood for a frame
-        // of the stretch as much as they did.
+        // of the stretch as much as they did. So did one whose place is the header of a whole
+        // chunk that no entry names, which counts among the unnamed chunks: read as the dropped
+        // frame that the format makes of it, it is a frame of its own beside them.
+        std::set<std::uint64_t> named;
+        for (const PlainEntry& entry : m_avi.frameEntries) {
+            if (entry.NamesAChunk()) named.insert(entry.chunk);
+        }
+        const std::set<std::uint64_t> wholeChunks(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        const auto namesAnUnnamedChunk = [&](const PlainEntry& entry) {
+            return wholeChunks.contains(entry.chunk) && !named.contains(entry.chunk);
+        };
         std::size_t zeroed = m_zeroedAtEnd;
-        for (const PlainEntry& entry : m_avi.frameEntries)
-            zeroed += entry.zeroedBefore + (entry.namesNoPlace && entry.lostToZeros);
+        for (const PlainEntry& entry : m_avi.frameEntries) {
+            zeroed += entry.zeroedBefore +
+                      (entry.lostToZeros && (entry.namesNoPlace || namesAnUnnamedChunk(entry)));
+        }
         const bool holdsRecords = m_kind.dataFileBytes.has_value();
         const std::uint64_t record = kChunkHeader + (holdsRecords ? RecordSize() : m_kind.frameBytes);
         if (record == kChunkHeader) return;
@@ -1501,6 +1517,43 @@ private:
         return base + FillerInFront(movie, first, count, base, telling);
     }
 
+    /// Bytes put in front of the movie list after the index was written, the lists grown to hold
+    /// them, move every chunk the same way from the place that its entry gives, so that no entry
+    /// names a chunk of its id from the file's start, nor from the "movi" code: read so, the index
+    /// gives no frame. The offsets then count from where one of the first entries that give a place
+    /// names the list's first chunk, where from there more than half of those entries name whole
+    /// chunks of their ids: a shift that one entry's place gives by chance names few others. Read
+    /// from there, each entry that names a chunk is held to it, and zeroed entries stand for the
+    /// chunks between their neighbours, so a frame taken twice or lost still shows.
+    std::uint64_t MovedBase(std::uint64_t movie, std::uint64_t first, std::uint64_t count,
+                            std::uint64_t base) const {
+        constexpr std::uint64_t kEntriesThatTell = 16;
+        if (NamedFrom(first, count, base) > 0 || NamedFrom(first, count, 0) > 0 ||
+            NamedFrom(first, count, movie) > 0)
+            return base;
+        const auto givesAPlace = [&](std::uint64_t at) {
+            return m_file.U32(at) != 0 && m_file.U32(at + 12) != 0;
+        };
+        std::size_t placed = 0;
+        for (std::uint64_t i = 0; i < count; ++i) placed += givesAPlace(first + i * kIdx1EntryBytes);
+        const std::uint64_t firstChunk = movie + 4;
+        std::uint64_t best = base;
+        std::size_t bestNamed = 0;
+        for (std::uint64_t i = 0, told = 0; i < count && told < kEntriesThatTell; ++i) {
+            const std::uint64_t at = first + i * kIdx1EntryBytes;
+            if (!givesAPlace(at)) continue;
+            ++told;
+            const std::uint64_t offset = m_file.U32(at + 8);
+            if (offset > firstChunk) continue;
+            const std::size_t named = NamedFrom(first, count, firstChunk - offset);
+            if (2 * named > placed && named > bestNamed) {
+                best = firstChunk - offset;
+                bestNamed = named;
+            }
+        }
+        return best;
+    }
+
     void ReadIdx1(std::optional<std::uint64_t> movie, bool forFrames) {
         auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size());
         if (!index && movie) index = Idx1WithADamagedId(*movie);
@@ -1521,7 +1574,7 @@ private:
                 telling = at;
                 break;
             }
-            base = OffsetsBase(*movie, first, count, telling);
+            base = MovedBase(*movie, first, count, OffsetsBase(*movie, first, count, telling));
         }
         std::string_view frameCode;
         for (std::uint64_t i = 0; i < count && frameCode.empty(); ++i) {

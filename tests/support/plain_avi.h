@@ -34,8 +34,8 @@ enum class Named {
     DamagedHeader,
     /// Nothing that could be a chunk of its stream.
     Nothing,
-    /// A reference record's place that holds no record that names a frame of the data file: its frame
-    /// can't be read, which is told when it is used.
+    /// A reference record's place that holds no record that names a frame of the data file, where a
+    /// record can stand: its frame can't be read, which is told when it is used.
     DamagedRecord,
     /// An entry of size 0: a dropped frame, or no sound.
     Dropped,

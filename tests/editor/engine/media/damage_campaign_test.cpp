@@ -3893,28 +3893,131 @@ TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
     EXPECT_FALSE(damaged->ui.Messages().empty());
 }
 
-// Zeros over the index from the place of record 11's entry to the end of record 17's, and random
-// bytes over records 15 and 16, headers and all: the entry that kept its id, zero-sized at no
-// place, is no writer's dropped frame but one of the run, which stands for records 11 to 17. The
-// unread bytes hold two of them exactly, and each keeps its place; no frame more is let by.
-TEST_F(DamageCampaign, AnEntryWhosePlaceZerosTookStandsForARecordOfTheRunBesideUnreadOnes) {
+// Zeros over the index to the end of record 17's entry, and random bytes over records 15 and 16,
+// headers and all. Where the zeros begin at record 11's place, the entry that kept its id,
+// zero-sized at no place, is no writer's dropped frame but one of the run, which stands for records
+// 11 to 17. Where they begin at its size, the entry still names record 11, which no entry names
+// whole: read as a dropped frame it is a frame of its own, and the zeroed entries stand for the
+// records behind it. Either way the unread bytes hold two of the records exactly, and each keeps its
+// place; no frame more is let by.
+TEST_F(DamageCampaign, AnEntryWhosePlaceOrSizeZerosTookStandsForARecordOfTheRunBesideUnreadOnes) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    const struct {
+        const char* what;
+        std::size_t zerosFrom;
+    } cases[] = {
+        {"zeros from the entry's place", slots[11] + 8},
+        {"zeros from the entry's size", slots[11] + 12},
+    };
+    for (const auto& [what, zerosFrom] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::fill(at(zerosFrom), at(slots[17] + 16), std::uint8_t{0});
+        std::mt19937 random(85217);
+        std::generate(at(records[15].position), at(records[17].position),
+                      [&] { return static_cast<std::uint8_t>(random()); });
+
+        // A reader that gives a frame more fails (b); one that drops the place of either unread
+        // record fails (i).
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+        ASSERT_EQ(plain.unreadRecordStretches.size(), 1u);
+        EXPECT_EQ(plain.unreadRecordStretches.front().records, 2u);
+        EXPECT_THAT(Judge(subject, file, "reference-entry-zeroed"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-entry-zeroed-read");
+    }
+}
+
+// An entry swapped with the first record's leaves it naming a record far on, and a copy of a
+// record put in behind the header list, the RIFF size grown, moves every record by a record's
+// length: counted from the file's start, as the first entry that names a record says, each entry
+// names the record before its own, and the first one's place lies in the bytes of the sound chunk
+// in front of the record that it named. Or junk put into the movie list in front of the second
+// record, the list grown, leaves every entry but the first record's naming bytes inside the junk or
+// inside a record. No record can stand inside another whole chunk, or in the headers: such an entry
+// was damaged itself, not a record at its place, and a reader may mend or drop it as any entry that
+// names nothing, while each entry that names a record is held to it.
+TEST_F(DamageCampaign, AnEntryWhosePlaceLiesInsideAWholeChunkNamesNoDamagedRecord) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    const auto [soundList, behindTheHeaders, movi, firstRecord] = PlacesInTheHeaders(subject.bytes);
+    const auto swapEntries = [&](Bytes& file, std::size_t a, std::size_t b) {
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(slots[a]),
+                         file.begin() + static_cast<std::ptrdiff_t>(slots[a] + 16),
+                         file.begin() + static_cast<std::ptrdiff_t>(slots[b]));
+    };
+    const auto grow = [](Bytes& file, std::size_t field, std::size_t bytes) {
+        StoreLe<std::uint32_t>(&file[field], U32(file, field) + static_cast<std::uint32_t>(bytes));
+    };
+    const auto copyBehindTheHeaders = [&](Bytes& file) {
+        swapEntries(file, 0, 30);
+        const auto record = subject.bytes.begin() + static_cast<std::ptrdiff_t>(records[25].position);
+        const Bytes copy(record, record + 8 + records[25].size);
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), copy.begin(), copy.end());
+        grow(file, 4, copy.size());
+    };
+    const auto junkInTheMovieList = [&](Bytes& file) {
+        swapEntries(file, 30, 2);
+        swapEntries(file, 0, 11);
+        Bytes junk(8 + 728);
+        std::ranges::copy(std::string_view("JUNK"), junk.begin());
+        StoreLe<std::uint32_t>(&junk[4], 728);
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(records[1].position), junk.begin(),
+                    junk.end());
+        grow(file, 4, junk.size());
+        grow(file, movi - 4, junk.size());
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"a copy of a record behind the headers, the first entry swapped far", copyBehindTheHeaders},
+        {"junk in front of the second record, entries swapped far", junkInTheMovieList},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        damage(file);
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.frameEntries.size(), kReferenceFrames);
+        EXPECT_TRUE(std::ranges::none_of(
+            plain.frameEntries, [](const PlainEntry& entry) { return entry.named == Named::DamagedRecord; }));
+        EXPECT_THAT(Judge(subject, file, "reference-entry-in-a-chunk"), testing::IsEmpty());
+    }
+}
+
+// A filler put into the video stream's list, the lists grown, of a length that is no whole number
+// of records, moves every record off the place that its entry gives, counted from the file's start
+// or from the "movi" code: read so, the index names nothing. Counted from where its first entry
+// names the list's first record, it names each record, and the entries that zeros took stand for
+// the records between their neighbours, beside records whose bytes random bytes took: the file holds
+// every frame, and no more.
+TEST_F(DamageCampaign, BytesPutIntoTheHeadersThatMoveEveryRecordOffItsEntryLeaveTheEntriesTheirRecords) {
     const Subject subject = DescribeAReferenceCapture();
     const auto [records, sounds, slots] = PartsOf(subject);
     Bytes file = subject.bytes;
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
-    std::fill(at(slots[11] + 8), at(slots[17] + 16), std::uint8_t{0});
-    std::mt19937 random(85217);
-    std::generate(at(records[15].position), at(records[17].position),
+    std::fill(at(slots[35]), at(slots[38] + 16), std::uint8_t{0});
+    std::mt19937 random(93413);
+    std::generate(at(records[20].position), at(records[23].position),
                   [&] { return static_cast<std::uint8_t>(random()); });
+    const std::size_t videoList = FindCode(file, "strl");
+    Bytes filler(680);
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+    for (const std::size_t size : {std::size_t{4}, FindCode(file, "hdrl") - 4, videoList - 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
+    file.insert(at(videoList + 4), filler.begin(), filler.end());
 
-    // A reader that gives a frame more fails (b); one that drops the place of either unread
-    // record fails (i).
     const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(std::ranges::count_if(plain.frameEntries, &PlainEntry::NamesAChunk), kReferenceFrames - 4 - 3);
     EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
-    ASSERT_EQ(plain.unreadRecordStretches.size(), 1u);
-    EXPECT_EQ(plain.unreadRecordStretches.front().records, 2u);
-    EXPECT_THAT(Judge(subject, file, "reference-entry-zeroed-from-its-place"), testing::IsEmpty());
-    ExpectEveryRecordInItsPlace(subject, file, "reference-entry-zeroed-from-its-place-read");
+    EXPECT_THAT(Judge(subject, file, "reference-moved-off-its-entries"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-moved-off-its-entries-read");
 }
 
 // Zeros over the entries of records 4 to 21, a filler put in front of record 30 with the lists grown
