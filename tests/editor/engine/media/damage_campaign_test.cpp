@@ -3167,6 +3167,60 @@ TEST_F(DamageCampaign, AZeroedIndexBesideACopyOfItGivesNoFrameOfItsRiffChunkAgai
     }
 }
 
+// Zeros over a standard index take its first entry's size and its second's offset, with the low
+// byte of that one's size, and then the first entry is swapped with the third. The first entry names
+// the third frame's chunk whole; the second names nothing; the third, of size 0, names the first
+// frame's chunk out of the order that the entries around it keep. It is no dropped frame but that
+// chunk's entry that lost its size, and the second stands for the chunk between, which no entry
+// names: each of the three frames is read once, in the entries' order, as the swap has it. Read as a
+// dropped frame, the third repeats the second's, and a frame is lost with a frame shown twice.
+TEST_F(DamageCampaign, AZeroSizedEntrySwappedBesideOneThatLostItsOffsetGivesItsOwnChunk) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_FALSE(frameIndexes.empty());
+    constexpr std::size_t kFirstEntry = 32;
+    constexpr std::size_t kEntryBytes = 8;
+    const struct {
+        const char* what;
+        std::size_t index;
+    } cases[] = {
+        {"in the first standard index", 0},
+        {"in the last standard index", frameIndexes.size() - 1},
+    };
+    for (const auto& [what, index] : cases) {
+        SCOPED_TRACE(what);
+        const Piece& damaged = frameIndexes[index];
+        const std::size_t count = U32(subject.bytes, damaged.position + 12);
+        ASSERT_GE(count, 4u);
+        // The frames that the index names follow its base in the file's order.
+        const std::uint64_t base = LoadLe<std::uint64_t>(&subject.bytes[damaged.position + 20]);
+        const auto first = std::ranges::find_if(frames, [&](const Piece& frame) {
+            return frame.position + 8 == base + U32(subject.bytes, damaged.position + kFirstEntry);
+        });
+        ASSERT_NE(first, frames.end());
+        const std::size_t frame = static_cast<std::size_t>(first - frames.begin());
+
+        Bytes file = subject.bytes;
+        const auto entry = [&](std::size_t i) {
+            return file.begin() +
+                   static_cast<std::ptrdiff_t>(damaged.position + kFirstEntry + i * kEntryBytes);
+        };
+        std::fill(entry(0) + 4, entry(1) + 5, std::uint8_t{0});
+        std::swap_ranges(entry(0), entry(1), entry(2));
+
+        EXPECT_THAT(Judge(subject, file, "ours-behind-swapped-and-zeroed"), testing::IsEmpty());
+        std::vector<std::uint64_t> expected;
+        for (const Piece& piece : frames) expected.push_back(piece.position);
+        std::swap(expected[frame], expected[frame + 2]);
+        const fs::path path = m_folder / "ours-behind-swapped-and-zeroed.avi";
+        WriteBytes(path, file);
+        const ReadFrames read = ReadFramesOf(path);
+        EXPECT_THAT(read.places, testing::ElementsAreArray(expected));
+        EXPECT_THAT(read.told, testing::Not(testing::IsEmpty()));
+    }
+}
+
 // Bytes written twice over the start of a standard index leave a whole copy of that start behind
 // it, inside the entries that the index's size and count still cover: those bytes are the copy's,
 // and the frames of the run that its lost entries named are read from the movie list, not a frame
