@@ -1484,6 +1484,8 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         /// A frame of the run in front of which a 16-byte frame chunk is put, the lists grown: the
         /// entries behind it, the last one among them, name places inside the chunks before theirs.
         std::optional<std::size_t> chunkPutInFront = std::nullopt;
+        /// The zeros leave the overwritten frame's id, and take its size and first bytes.
+        bool keepsItsId = false;
     } cases[] = {
         {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
          600, 2'600, std::nullopt},
@@ -1498,9 +1500,15 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         {"two sounds, entries of frames 4 to 43, a chunk put in front of frame 34",
          [this] { return DescribeTwoSoundClip(); }, 45, 4, 44, 28, 343, 625, std::nullopt, std::nullopt,
          std::nullopt, 34},
+        {"two sounds, entries of frames 18 to 36, frame 33's size and first bytes",
+         [this] { return DescribeTwoSoundClip(); }, 45, 18, 37, 33, 0, 900, std::nullopt, std::nullopt,
+         std::nullopt, std::nullopt, true},
+        {"ffmpeg's, entries of frames 17 to 36, frame 36's size and first bytes",
+         [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36, 0, 2'600, std::nullopt, std::nullopt,
+         std::nullopt, std::nullopt, true},
     };
     for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
-                      sizeLost, soundIdLostBehind, entryMissing, chunkPutInFront] : cases) {
+                      sizeLost, soundIdLostBehind, entryMissing, chunkPutInFront, keepsItsId] : cases) {
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
@@ -1517,6 +1525,7 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         };
         zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0), frameEntries[zeroedTo]);
         zero(frames[overwritten] - zerosInFront, frames[overwritten] + zerosInto);
+        if (keepsItsId) std::ranges::copy(std::string_view("00dc"), file.begin() + frames[overwritten]);
         if (sizeLost) zero(frames[*sizeLost] + 4, frames[*sizeLost] + 8);
         if (soundIdLostBehind) {
             const std::size_t sound = frames[*soundIdLostBehind] + 8 + subject.kind.frameBytes;
@@ -1541,6 +1550,15 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
             for (const std::size_t size : {std::size_t{4}, movieList + 4})
                 StoreLe<std::uint32_t>(&file[size], U32(file, size) + 24);
         }
+        // The judge holds a reader to the overwritten frame in its place; and where only the zeros
+        // damaged the file, to no frame more than it holds.
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        if (keepsItsId) {
+            EXPECT_EQ(plain.MostFramesGiven(), count);
+        }
+        EXPECT_TRUE(std::ranges::any_of(plain.zeroedRuns, [&](const ZeroedRun& run) {
+            return std::ranges::count(run.overwritten, frames[overwritten]) == 1;
+        }));
         EXPECT_THAT(Judge(subject, file, "run-over-a-frame-header"), testing::IsEmpty());
     }
 }
