@@ -2154,6 +2154,12 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
     AppendFrom(framesFrom, WithoutCopiesBetweenLists(file, contents, outline.movieLists, walked.frames),
                contents.frames, checkedTo.framesToAdd);
     AppendFrom(soundFrom, walked.audioChunks, contents.audioChunks);
+    // A frame that the walk took at another size than its header's is whole where its bytes start
+    // as a frame's, which is asked of it as of one that stands at no chunk.
+    std::vector<std::uint64_t>& unsure = contents.framesWithoutAChunk;
+    unsure.insert(unsure.end(), walked.resized.begin(), walked.resized.end());
+    std::ranges::sort(unsure);
+    unsure.erase(std::ranges::unique(unsure).begin(), unsure.end());
     const auto found = std::span(contents.frames).subspan(indexedFrames);
     return {.foundFrames = !found.empty(),
             .endsInACutChunk = !found.empty() && IsCutChunk(file, walked.end),

@@ -2646,11 +2646,12 @@ TEST_F(DamageCampaign, ZerosOverMegabytesFromTheMovieListsHeaderKeepTheFramesBeh
 
 // Frames kept in the places of chunks that zeros took hold the frames behind them with their sound,
 // but are no whole frames: the words that tell of the damage count the frames that the file holds.
-// A chunk whose bytes alone were zeroed, its header whole, is still one. Zeros over the movie list's
-// header and its first chunk's have the list walked as the file opens. So does a second sound
-// stream, whose entries leave the list to be walked: zeros from inside a sound chunk over the next
-// frame's header and its first bytes leave nothing else damaged, and that frame alone is told,
-// whatever the chunk behind it holds.
+// A chunk whose bytes alone were zeroed, its header whole, is still one; one whose id alone the
+// zeros left, which the walk takes at a frame's size, is not, whether an index or the walk gives
+// it. Zeros over the movie list's header and its first chunk's have the list walked as the file
+// opens. So does a second sound stream, whose entries leave the list to be walked: zeros from
+// inside a sound chunk over the next frame's header and its first bytes leave nothing else
+// damaged, and that frame alone is told, whatever the chunk behind it holds.
 TEST_F(DamageCampaign, TheWordsOfTheDamageCountOnlyTheWholeFrames) {
     UseStandard(Standard::Ntsc);
     const fs::path ffmpegFile = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
@@ -2667,6 +2668,15 @@ TEST_F(DamageCampaign, TheWordsOfTheDamageCountOnlyTheWholeFrames) {
     };
     const std::vector<std::uint64_t> chunks = framesOf(ffmpegFile);
     const std::vector<std::uint64_t> twoSoundsChunks = framesOf(twoSoundsFile);
+    // Where the `idx1` entry of a frame starts.
+    const auto entryOf = [](const Subject& subject, int frame) {
+        const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+        std::size_t at = index + 8;
+        for (; frame > 0 || AsText(subject.bytes).substr(at, 4) != "00dc"; at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == "00dc") --frame;
+        }
+        return at;
+    };
     ASSERT_EQ(twoSoundsChunks.size(), 45u);
     const std::size_t list = FindCode(ffmpeg.bytes, "movi") - 8;
     const std::uint64_t frame22 = twoSoundsChunks[22];
@@ -2692,6 +2702,14 @@ TEST_F(DamageCampaign, TheWordsOfTheDamageCountOnlyTheWholeFrames) {
         {"two sounds, the same, and a byte of the id of the second sound's chunk behind the frame zeroed",
          twoSounds,
          {{frame22 - 1645, frame22 + 33}, {secondSound + 2, secondSound + 3}},
+         44},
+        {"two sounds, frame 22's size and first bytes, its id whole, and the entries of frames 18 to 36",
+         twoSounds,
+         {{frame22 + 4, frame22 + 900}, {entryOf(twoSounds, 18), entryOf(twoSounds, 37)}},
+         44},
+        {"frame 8's size and first bytes, its id whole, and all of idx1",
+         ffmpeg,
+         {{chunks[8] + 4, chunks[8] + 900}, {entryOf(ffmpeg, 0) - 8, ffmpeg.bytes.size()}},
          44},
     };
     int round = 0;
