@@ -1255,13 +1255,26 @@ private:
         if (!frames || frames->empty() || frames->size() > zeroed) return std::nullopt;
         std::vector<std::uint64_t> overwritten;
         if (!m_kind.dataFileBytes) {
-            std::ranges::copy_if(*frames, std::back_inserter(overwritten),
-                                 [&](std::uint64_t frame) { return !IsKnownCode(m_file.Code(frame)); });
+            const std::uint64_t runEnd = after ? entries[*after].chunk : m_file.Size();
+            std::ranges::copy_if(*frames, std::back_inserter(overwritten), [&](std::uint64_t frame) {
+                return !IsKnownCode(m_file.Code(frame)) || LostItsSizeAndStart(frame, runEnd);
+            });
         }
         return ZeroedRun{.before = before,
                          .after = after,
                          .frames = std::move(*frames),
                          .overwritten = std::move(overwritten)};
+    }
+
+    /// Whether the frame chunk at `at`, in a walk up to `to`, kept its id but lost its size and its
+    /// DV header block, which zeros or random bytes took: its size leads to no chunk that the walk
+    /// knows, and no DV frame starts behind its header.
+    bool LostItsSizeAndStart(std::uint64_t at, std::uint64_t to) const {
+        const std::uint32_t size = m_file.U32(at + 4);
+        if (!IsFrameCode(m_file.Code(at)) || size == m_kind.frameBytes || HoldsAFrame(at, m_kind.frameBytes))
+            return false;
+        const std::uint64_t end = at + kChunkHeader + size + size % 2;
+        return end != to && !(end < to && m_file.Holds(end, kChunkHeader) && IsKnownCode(m_file.Code(end)));
     }
 
     /// The whole frame chunks that no entry names from `from` up to `to`, walked chunk by chunk
@@ -1286,8 +1299,9 @@ private:
                 continue;
             }
             // A frame whose header and first bytes were overwritten still holds its place in the
-            // run, where a chunk starts right behind a frame's bytes.
-            if (!IsKnownCode(code) && isInMovie && !m_kind.dataFileBytes) {
+            // run, where a chunk starts right behind a frame's bytes; so does one whose id the
+            // damage left, and whose size and first bytes it took: its size leads to no chunk.
+            if ((!IsKnownCode(code) || LostItsSizeAndStart(at, to)) && isInMovie && !m_kind.dataFileBytes) {
                 const std::uint64_t behind = at + kChunkHeader + m_kind.frameBytes;
                 const bool endsAFrame = behind == to || (behind < to && m_file.Holds(behind, kChunkHeader) &&
                                                          IsKnownCode(m_file.Code(behind)));

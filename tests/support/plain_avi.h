@@ -111,8 +111,8 @@ struct ZeroedRun {
     /// among the run's frames, which the run may not have stood for, and which a reader may take
     /// or set aside.
     std::vector<std::uint64_t> copies;
-    /// Of those, the DV frames whose header and first bytes zeros took, though each holds its place
-    /// in the run.
+    /// Of those, the DV frames whose header, or its size alone, and first bytes zeros took, though
+    /// each holds its place in the run.
     std::vector<std::uint64_t> overwritten;
 };
 

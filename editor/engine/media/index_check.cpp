@@ -3472,18 +3472,22 @@ std::vector<ByteRange> CrowdedRuns(const ListedChunks& listed, const IndexedStre
     return crowded;
 }
 
-/// Where the frames stand that start at no chunk that the lists hold, whatever its id or size says:
-/// a chunk whose header alone is damaged still holds its frame whole. A dropped frame repeats the
-/// one before.
+/// Where the frames stand that start at no chunk that the lists hold, whatever its id or size says,
+/// or at one that the walk took at another size than its header's: a chunk whose header alone is
+/// damaged still holds its frame whole, which its first bytes tell. A dropped frame repeats the one
+/// before.
 std::vector<std::uint64_t> FramesWithoutAChunk(const ListedChunks& listed,
                                                std::span<const IndexEntry> frames) {
     std::vector<std::uint64_t> starts;
     starts.reserve(listed.chunks.size());
     for (const Chunk& chunk : listed.chunks) starts.push_back(chunk.position);
     std::ranges::sort(starts);
+    std::vector<std::uint64_t> resized = listed.resized;
+    std::ranges::sort(resized);
     std::vector<std::uint64_t> without;
     for (const IndexEntry& frame : frames) {
-        if (frame.size != 0 && !std::ranges::binary_search(starts, frame.position))
+        if (frame.size != 0 && (!std::ranges::binary_search(starts, frame.position) ||
+                                std::ranges::binary_search(resized, frame.position)))
             without.push_back(frame.position);
     }
     std::ranges::sort(without);
@@ -3561,6 +3565,7 @@ ListedChunks ListChunks(const CNoBufferingFile& file, const IndexedStreams& inde
         }
         listed.chunks.insert(listed.chunks.end(), walked.chunks.begin(), walked.chunks.end());
         listed.unreadable.insert(listed.unreadable.end(), walked.unreadable.begin(), walked.unreadable.end());
+        listed.resized.insert(listed.resized.end(), walked.resized.begin(), walked.resized.end());
     }
     return listed;
 }

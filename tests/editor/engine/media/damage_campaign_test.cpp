@@ -1534,6 +1534,8 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         /// A frame of the run in front of which a 16-byte frame chunk is put, the lists grown: the
         /// entries behind it, the last one among them, name places inside the chunks before theirs.
         std::optional<std::size_t> chunkPutInFront = std::nullopt;
+        /// The zeros leave the overwritten frame's id, and take its size and first bytes.
+        bool keepsItsId = false;
     } cases[] = {
         {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
          600, 2'600, std::nullopt},
@@ -1548,9 +1550,15 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         {"two sounds, entries of frames 4 to 43, a chunk put in front of frame 34",
          [this] { return DescribeTwoSoundClip(); }, 45, 4, 44, 28, 343, 625, std::nullopt, std::nullopt,
          std::nullopt, 34},
+        {"two sounds, entries of frames 18 to 36, frame 33's size and first bytes",
+         [this] { return DescribeTwoSoundClip(); }, 45, 18, 37, 33, 0, 900, std::nullopt, std::nullopt,
+         std::nullopt, std::nullopt, true},
+        {"ffmpeg's, entries of frames 17 to 36, frame 36's size and first bytes",
+         [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36, 0, 2'600, std::nullopt, std::nullopt,
+         std::nullopt, std::nullopt, true},
     };
     for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
-                      sizeLost, soundIdLostBehind, entryMissing, chunkPutInFront] : cases) {
+                      sizeLost, soundIdLostBehind, entryMissing, chunkPutInFront, keepsItsId] : cases) {
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
@@ -1567,6 +1575,7 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         };
         zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0), frameEntries[zeroedTo]);
         zero(frames[overwritten] - zerosInFront, frames[overwritten] + zerosInto);
+        if (keepsItsId) std::ranges::copy(std::string_view("00dc"), file.begin() + frames[overwritten]);
         if (sizeLost) zero(frames[*sizeLost] + 4, frames[*sizeLost] + 8);
         if (soundIdLostBehind) {
             const std::size_t sound = frames[*soundIdLostBehind] + 8 + subject.kind.frameBytes;
@@ -1591,6 +1600,15 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
             for (const std::size_t size : {std::size_t{4}, movieList + 4})
                 StoreLe<std::uint32_t>(&file[size], U32(file, size) + 24);
         }
+        // The judge holds a reader to the overwritten frame in its place; and where only the zeros
+        // damaged the file, to no frame more than it holds.
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        if (keepsItsId) {
+            EXPECT_EQ(plain.MostFramesGiven(), count);
+        }
+        EXPECT_TRUE(std::ranges::any_of(plain.zeroedRuns, [&](const ZeroedRun& run) {
+            return std::ranges::count(run.overwritten, frames[overwritten]) == 1;
+        }));
         EXPECT_THAT(Judge(subject, file, "run-over-a-frame-header"), testing::IsEmpty());
     }
 }
@@ -2678,11 +2696,12 @@ TEST_F(DamageCampaign, ZerosOverMegabytesFromTheMovieListsHeaderKeepTheFramesBeh
 
 // Frames kept in the places of chunks that zeros took hold the frames behind them with their sound,
 // but are no whole frames: the words that tell of the damage count the frames that the file holds.
-// A chunk whose bytes alone were zeroed, its header whole, is still one. Zeros over the movie list's
-// header and its first chunk's have the list walked as the file opens. So does a second sound
-// stream, whose entries leave the list to be walked: zeros from inside a sound chunk over the next
-// frame's header and its first bytes leave nothing else damaged, and that frame alone is told,
-// whatever the chunk behind it holds.
+// A chunk whose bytes alone were zeroed, its header whole, is still one; one whose id alone the
+// zeros left, which the walk takes at a frame's size, is not, whether an index or the walk gives
+// it. Zeros over the movie list's header and its first chunk's have the list walked as the file
+// opens. So does a second sound stream, whose entries leave the list to be walked: zeros from
+// inside a sound chunk over the next frame's header and its first bytes leave nothing else
+// damaged, and that frame alone is told, whatever the chunk behind it holds.
 TEST_F(DamageCampaign, TheWordsOfTheDamageCountOnlyTheWholeFrames) {
     UseStandard(Standard::Ntsc);
     const fs::path ffmpegFile = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
@@ -2699,6 +2718,15 @@ TEST_F(DamageCampaign, TheWordsOfTheDamageCountOnlyTheWholeFrames) {
     };
     const std::vector<std::uint64_t> chunks = framesOf(ffmpegFile);
     const std::vector<std::uint64_t> twoSoundsChunks = framesOf(twoSoundsFile);
+    // Where the `idx1` entry of a frame starts.
+    const auto entryOf = [](const Subject& subject, int frame) {
+        const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+        std::size_t at = index + 8;
+        for (; frame > 0 || AsText(subject.bytes).substr(at, 4) != "00dc"; at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == "00dc") --frame;
+        }
+        return at;
+    };
     ASSERT_EQ(twoSoundsChunks.size(), 45u);
     const std::size_t list = FindCode(ffmpeg.bytes, "movi") - 8;
     const std::uint64_t frame22 = twoSoundsChunks[22];
@@ -2724,6 +2752,14 @@ TEST_F(DamageCampaign, TheWordsOfTheDamageCountOnlyTheWholeFrames) {
         {"two sounds, the same, and a byte of the id of the second sound's chunk behind the frame zeroed",
          twoSounds,
          {{frame22 - 1645, frame22 + 33}, {secondSound + 2, secondSound + 3}},
+         44},
+        {"two sounds, frame 22's size and first bytes, its id whole, and the entries of frames 18 to 36",
+         twoSounds,
+         {{frame22 + 4, frame22 + 900}, {entryOf(twoSounds, 18), entryOf(twoSounds, 37)}},
+         44},
+        {"frame 8's size and first bytes, its id whole, and all of idx1",
+         ffmpeg,
+         {{chunks[8] + 4, chunks[8] + 900}, {entryOf(ffmpeg, 0) - 8, ffmpeg.bytes.size()}},
          44},
     };
     int round = 0;
