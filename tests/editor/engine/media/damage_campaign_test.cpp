@@ -4821,6 +4821,56 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
     EXPECT_THAT(Judge(ntsc, file, "copy-moved-a-damaged-index"), testing::IsEmpty());
 }
 
+// Bytes written into a movie list, its sizes kept, leave the list's chunks running on past the end
+// that its size gives, up to the next RIFF chunk's header. Where that header's type is damaged too,
+// its id and its first chunk, the movie list's header, still tell it: the walk of the short list
+// ends there, and the later RIFF chunk's frames are read from its own list and index.
+TEST_F(DamageCampaign, ARiffChunkWhoseTypeIsDamagedEndsTheShortListInFrontOfIt) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    std::vector<Piece> riffs;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(riffs),
+                         [](const Piece& piece) { return piece.id == "RIFF" && piece.type == "AVIX"; });
+    ASSERT_GE(riffs.size(), 3u);
+    // A frame of the RIFF chunk in front of the damaged one, where the bytes go in.
+    const Piece& damaged = riffs[1];
+    const auto place = std::ranges::find_if(frames,
+                                            [&](const Piece& frame) {
+                                                return frame.position > riffs[0].position &&
+                                                       frame.position < damaged.position;
+                                            }) +
+                       1;
+    ASSERT_LT(place->position, damaged.position);
+    const struct {
+        const char* name;
+        Bytes written;
+    } cases[] = {
+        {"a copy of an earlier RIFF chunk's frame",
+         Bytes(subject.bytes.begin() + static_cast<std::ptrdiff_t>(frames[3].position),
+               subject.bytes.begin() + static_cast<std::ptrdiff_t>(frames[3].end()))},
+        {"a filler of 100 bytes",
+         [] {
+             Bytes filler(108);
+             std::ranges::copy(std::string_view("JUNK\x64\0\0\0"), filler.begin());
+             return filler;
+         }()},
+    };
+    for (const auto& [name, written] : cases) {
+        SCOPED_TRACE(name);
+        Bytes file = subject.bytes;
+        file[damaged.position + 10] = '\t';
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(place->position), written.begin(),
+                    written.end());
+        EXPECT_THAT(Judge(subject, file, "riff-type-damaged"), testing::IsEmpty());
+        std::vector<std::uint64_t> expected;
+        for (const Piece& frame : frames)
+            expected.push_back(frame.position + (frame.position >= place->position ? written.size() : 0));
+        EXPECT_THAT(PlacesReadOf(file, "riff-type-damaged"), testing::ElementsAreArray(expected));
+    }
+}
+
 // Where the super index's id is damaged too, nothing but that index's own places shows the move, and
 // the entries of `idx1` name whole frames both as they stand, the copy among them, and moved past the
 // copy. A plain reading that sets the copy aside names each of the file's own frames once, in its
