@@ -437,7 +437,10 @@ protected:
             std::ptrdiff_t found = from;
             while (found <= to && !isTheEntrys(engine.GetFramePosition(found))) ++found;
             const auto& byStandardIndexes = plain.framesInTheStandardIndexesOrder;
-            if (found > to && i > last && i < frames && i < std::ssize(byStandardIndexes) &&
+            // The standard index's frame holds place i before the entry's own chunk found further on:
+            // where idx1's neighbours were swapped, the first one's chunk is the reader's next frame,
+            // and counting it there would leave the second entry no place to take.
+            if (found > i && i > last && i < frames && i < std::ssize(byStandardIndexes) &&
                 byStandardIndexes[i] == engine.GetFramePosition(i)) {
                 last = i;
                 continue;
@@ -3407,6 +3410,48 @@ TEST_F(DamageCampaign, AFrameThatAStandardIndexNamesWhereIdx1RepeatsTheOneBefore
     EXPECT_THAT(Judge(subject, file, "ours-behind-copied-entry"), testing::IsEmpty());
 }
 
+// Neighbouring idx1 entries swapped, the video super index's id changed, and a small chunk put in
+// front of the first RIFF chunk's last frame, which moves that chunk's standard index from the place
+// that the super index names. A plain reading then takes no super index and reads the first RIFF
+// chunk by idx1; the standard index still stands whole in the movie list and names the frames in
+// the file's order. A reader that takes it gives the frame that it names at each place, though the
+// first swapped entry's chunk also stands at the next place: the file holds both indexes.
+TEST_F(DamageCampaign, SwappedIdx1NeighboursBesideAMovedStandardIndexMayBeReadByThatIndex) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const auto videoSuperIndex = std::ranges::find_if(
+        subject.pieces, [](const Piece& piece) { return piece.id == "indx" && piece.parent == "strl"; });
+    ASSERT_NE(videoSuperIndex, subject.pieces.end());
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    constexpr std::uint64_t kEntryBytes = 16;
+    std::vector<std::uint64_t> frameEntries;
+    const std::uint64_t index = FindCode(subject.bytes, "idx1");
+    for (std::uint64_t at = index + 8; at + kEntryBytes <= index + 8 + U32(subject.bytes, index + 4);
+         at += kEntryBytes)
+        if (AsText(subject.bytes).substr(at, 4) == "00db") frameEntries.push_back(at);
+    ASSERT_GE(frameEntries.size(), 7u);
+    // A chunk of the frames' id with 16 bytes, too small to be a frame.
+    Bytes stray(24, 0);
+    std::ranges::copy(std::string_view("00dc"), stray.begin());
+    stray[4] = 16;
+    const std::uint64_t lastOfTheFirstRiff = U32(subject.bytes, frameEntries.back() + 8);
+    for (const std::size_t first : {0u, 5u}) {
+        SCOPED_TRACE(Format("idx1 entries %zu and %zu swapped", first, first + 1));
+        Bytes file = subject.bytes;
+        file[videoSuperIndex->position] = 'y';
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[first]),
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[first] + kEntryBytes),
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[first + 1]));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(lastOfTheFirstRiff), stray.begin(),
+                    stray.end());
+        EXPECT_THAT(Judge(subject, file, "ours-pal-riffs-swapped-beside-a-moved-index"), testing::IsEmpty());
+        EXPECT_THAT(
+            PlacesReadOf(file, "ours-pal-riffs-swapped-beside-a-moved-index"),
+            testing::ElementsAreArray(PlacesWithBytesPutIn(frames, lastOfTheFirstRiff - 1, stray.size())));
+    }
+}
+
 // Bytes lost inside frame 2 move every index behind it away from the places that the super index
 // gives, so a plain reading takes no index; the first standard index still names frames 0 to 2 at
 // their places. A reader that takes it keeps frame 1, whose header and first bytes zeros took, at
@@ -3828,6 +3873,36 @@ TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedIsKnownByTheRecordItHolds) {
     ExpectEveryRecordInItsPlace(subject, file, "reference-damaged-id-behind-a-filler-read");
 }
 
+// Zeros over the idx1 entries of frames 2 to 15 and over frame 15's header and first bytes, and a
+// filler put in front of frame 13 with the lists grown, so that the entries of frames 16 to 35 name
+// nothing: frame 15 still stands in a frame's room between two whole sound chunks, where a zeroed
+// entry stood for it. The entries that name nothing stood for the frames that the filler moved, so
+// the zeroed ones keep their room for it. A reader that drops it moves every later picture off its
+// sound; one that takes a frame twice gives one more than the file holds.
+TEST_F(DamageCampaign, EntriesMovedByAFillerLeaveAZeroedRunRoomForTheFrameWhoseHeaderWasLost) {
+    const Subject subject = DescribePalClip();
+    const std::vector<Piece> frames = ChunksOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 36U);
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    // Each frame's entry and its sound's, and the id of frame 15's sound entry.
+    std::fill(at(idx1 + 8 + 2 * 2 * 16), at(idx1 + 8 + 2 * 15 * 16 + 16 + 4), std::uint8_t{0});
+    std::fill(at(frames[15].position - 400), at(frames[15].position + 488), std::uint8_t{0});
+    Bytes filler(1220, std::uint8_t{0});
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+    const std::size_t movi = FindCode(file, "movi");
+    for (const std::size_t size : {std::size_t{4}, movi - 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
+    file.insert(at(frames[13].position), filler.begin(), filler.end());
+
+    EXPECT_EQ(ReadPlainly(file, subject.kind).MostFramesGiven(), frames.size());
+    EXPECT_THAT(Judge(subject, file, "zeroed-run-behind-a-filler"), testing::IsEmpty());
+    EXPECT_THAT(PlacesReadOf(file, "zeroed-run-behind-a-filler-read"),
+                testing::ElementsAreArray(PlacesWithBytesPutIn(frames, frames[12].position, filler.size())));
+}
+
 // Two sound entries swapped, the second of them then cut to its size's low byte, with zeros over the
 // entries behind it or without: a reader that mends the index may take the sound back to the file's
 // order, which keeps each picture with its sound and reads the stream no worse than the entries'
@@ -4224,6 +4299,8 @@ TEST_F(DamageCampaign, AnEntryCopiedOverTheNextAndCutByZerosIsNoDroppedFrame) {
 // Bytes gained or lost in front of idx1, an odd number of them, move it to an odd place, where no
 // list leads and no writer puts a chunk: a reader that finds it there takes its entries, and among
 // them the frame whose header garbage or zeros took, which no walk of the lists knows for a chunk.
+// Where zeros took that frame's entry with its neighbours', the reader takes the frames between the
+// run's neighbours from the movie list, one for each zeroed entry, and that frame among them.
 // The judge counts that frame beside the whole ones, and no more: each frame is read once, in its
 // place, moved with the bytes in front of it.
 TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) {
@@ -4240,17 +4317,28 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
         bool isWrittenTwice;
         std::size_t from;
         std::size_t bytes;
+        bool zerosItsEntry;
     } cases[] = {
         {"frame 35's header garbled, 2,781 bytes inside frame 37 written twice", 35, false, true,
-         frames[37] + 23'683, 2781},
+         frames[37] + 23'683, 2781, false},
         {"frame 23's header zeroed, 547 bytes lost from the sound list's filler", 23, true, false,
-         soundFiller + 500, 547},
+         soundFiller + 500, 547, false},
+        {"frame 17's header garbled, its entries zeroed with its neighbours', 91 bytes lost from the "
+         "sound list's filler",
+         17, false, false, soundFiller + 500, 91, true},
+        {"frame 17's header garbled, its entries zeroed with its neighbours', 91 bytes lost inside frame 43",
+         17, false, false, frames[43] + 20'248, 91, true},
     };
-    for (const auto& [what, frame, isZeroed, isWrittenTwice, from, bytes] : cases) {
+    for (const auto& [what, frame, isZeroed, isWrittenTwice, from, bytes, zerosItsEntry] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         for (std::size_t at = frames[frame] - 400; at < frames[frame] + 1200; ++at)
             file[at] = isZeroed ? 0 : static_cast<std::uint8_t>(0x5b + 37 * at);
+        // The entries of both streams from the frame before to the third behind it.
+        if (zerosItsEntry) {
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 2 * (frame - 1) * 16),
+                        2 * 5 * 16, std::uint8_t{0});
+        }
         // Garbage over the entries of three later frames leaves the index fewer frame entries than
         // the file holds frames: their chunks stand whole, and the walk finds them.
         for (std::size_t at = idx1 + 8 + 80 * 16; at < idx1 + 8 + 86 * 16; ++at)
