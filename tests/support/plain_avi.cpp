@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <ranges>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -119,11 +120,39 @@ bool IsIdThatZerosTook(std::string_view code, std::string_view frameCode, bool f
            code.substr(kept, keptEnd - kept) == frameCode.substr(kept, keptEnd - kept);
 }
 
+/// Whether the frame chunk at `chunk`, one of `frames`, the whole frame chunks in the file's order,
+/// holds the bytes of another of them, where neither is alike with a frame beside it, as a still
+/// picture's frames are: a copy of that frame written into the file.
+bool HoldsAnotherFramesBytes(const File& bytes, std::span<const std::uint64_t> frames, std::uint64_t chunk) {
+    const auto at = std::ranges::find(frames, chunk);
+    if (at == frames.end()) return false;
+    const std::uint64_t length = kChunkHeader + std::uint64_t{bytes.U32(chunk + 4)};
+    const auto areAlike = [&](std::uint64_t one, std::uint64_t other) {
+        return bytes.Holds(one, length) && bytes.Holds(other, length) &&
+               bytes.U32(other + 4) + kChunkHeader == length &&
+               bytes.Text(one, length) == bytes.Text(other, length);
+    };
+    const auto isAlikeWithItsNeighbours = [&](std::span<const std::uint64_t>::iterator frame) {
+        return (frame != frames.begin() && areAlike(*frame, *(frame - 1))) ||
+               (frame + 1 != frames.end() && areAlike(*frame, *(frame + 1)));
+    };
+    if (isAlikeWithItsNeighbours(at)) return false;
+    for (auto original = frames.begin(); original != frames.end(); ++original) {
+        if (original != at && areAlike(*original, chunk) && !isAlikeWithItsNeighbours(original)) return true;
+    }
+    return false;
+}
+
 class Reading {
 public:
     Reading(ConstByteSpan bytes, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode = {},
-            DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost)
-        : m_file(bytes), m_kind(kind), m_movieCode(movieCode), m_damagedIndexHeader(damagedIndexHeader) {}
+            DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost,
+            CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read)
+        : m_file(bytes),
+          m_kind(kind),
+          m_movieCode(movieCode),
+          m_damagedIndexHeader(damagedIndexHeader),
+          m_copyWrittenIn(copyWrittenIn) {}
 
     PlainAvi Read() {
         FindChunks();
@@ -153,6 +182,7 @@ public:
         if (m_avi.frameEntries.empty()) CountIdx1FrameEntries(movie);
         NameChunksBesideDamagedHeaders();
         NameChunksOfLostSizes();
+        if (m_copyWrittenIn == CopyWrittenIn::SetAside && !m_kind.dataFileBytes) SetCopiesAside();
         if (m_kind.dataFileBytes) {
             PlaceRecords(movie);
         } else {
@@ -173,6 +203,68 @@ public:
     }
 
 private:
+    /// Sets aside each copy written in at a frame's place, as `CopyWrittenIn::SetAside` has it: the
+    /// entry that names the copy begins a run of entries, each of which, moved by the copy's length,
+    /// names a frame of the stream's id and size where the next entry names it as it stands, up to
+    /// one whose moved place no entry names: the frame that the copy pushed behind the others. The
+    /// run's entries are moved, and the copy is no frame.
+    void SetCopiesAside() {
+        std::vector<PlainEntry>& entries = m_avi.frameEntries;
+        std::set<std::uint64_t> named;
+        for (const PlainEntry& entry : entries) {
+            if (entry.NamesAChunk()) named.insert(entry.chunk);
+        }
+        const std::set<std::uint64_t> whole(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        const auto holdsAFrameOf = [&](std::string_view id, std::uint32_t size, std::uint64_t at) {
+            return whole.contains(at) && m_file.Code(at) == id && m_file.U32(at + 4) == size;
+        };
+        // A frame whose header damage took is no whole chunk, but it fills the room up to the next.
+        const auto holdsAFrameBehindADamagedHeader = [&](std::uint64_t at, std::uint64_t length) {
+            return !whole.contains(at) && m_file.Holds(at, length) && whole.contains(at + length);
+        };
+        std::vector<std::uint64_t> copies;
+        for (std::size_t first = 0; first < entries.size(); ++first) {
+            const std::uint64_t copy = entries[first].chunk;
+            if (entries[first].named != Named::WholeChunk ||
+                !HoldsAnotherFramesBytes(m_file, m_avi.frameChunks, copy))
+                continue;
+            const std::string_view id = m_file.Code(copy);
+            const std::uint32_t size = entries[first].size;
+            const std::uint64_t length = kChunkHeader + size + size % 2;
+            std::optional<std::size_t> last;
+            // Each later entry of the run names the place that the one before it names moved, where
+            // that frame's header may be damaged.
+            for (std::size_t i = first; i < entries.size() && entries[i].size == size; ++i) {
+                const std::uint64_t moved = entries[i].chunk + length;
+                if (!holdsAFrameOf(id, size, moved) && !holdsAFrameBehindADamagedHeader(moved, length)) break;
+                if (!named.contains(moved)) {
+                    last = i;
+                    break;
+                }
+                if (i + 1 == entries.size() || entries[i + 1].chunk != moved) break;
+            }
+            // The run holds the copy's original where the entry named the original, and the copy
+            // stands later: the entries then name the frames in their order up to the copy.
+            const auto holdsTheCopysBytes = [&](std::size_t i) {
+                return m_file.Text(entries[i].chunk + length, length) == m_file.Text(copy, length);
+            };
+            if (!last || std::ranges::any_of(std::views::iota(first, *last + 1), holdsTheCopysBytes))
+                continue;
+            for (std::size_t i = first; i <= *last; ++i) {
+                m_movedPlaces.emplace(entries[i].chunk, entries[i].chunk + length);
+                entries[i].position += length;
+                entries[i].chunk += length;
+                entries[i].named =
+                    holdsAFrameOf(id, size, entries[i].chunk) ? Named::WholeChunk : Named::DamagedHeader;
+            }
+            copies.push_back(copy);
+            first = *last;
+        }
+        std::erase_if(m_avi.frameChunks,
+                      [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
+        m_avi.copiesSetAside = copies.size();
+    }
+
     /// A writer's dropped frame names an empty chunk or the chunk of the frame that it repeats, and
     /// stands in the file's order among the entries around it. A zero-sized entry out of that order,
     /// at the start of a whole frame chunk that no entry names, lost its size: it names that chunk.
@@ -1054,7 +1146,9 @@ private:
             const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
             for (std::uint64_t i = 0; i < count; ++i) {
                 const std::uint64_t at = index + kIndexEntriesAt + i * kStandardEntryBytes;
-                const std::uint64_t chunk = base + m_file.U32(at) - kChunkHeader;
+                const std::uint64_t place = base + m_file.U32(at) - kChunkHeader;
+                const auto moved = m_movedPlaces.find(place);
+                const std::uint64_t chunk = moved == m_movedPlaces.end() ? place : moved->second;
                 const std::uint32_t size = m_file.U32(at + 4) & ~kNotKeyFrame;
                 const bool namesAWholeFrame = size != 0 && frames.contains(chunk) &&
                                               m_file.Code(chunk) == m_file.Code(index + kIndexChunkIdAt) &&
@@ -1626,6 +1720,10 @@ private:
     PlainAviKind m_kind;
     std::optional<std::uint64_t> m_movieCode;
     DamagedIndexHeader m_damagedIndexHeader;
+    CopyWrittenIn m_copyWrittenIn;
+    /// Where the entries of a run behind a copy set aside name their frames, by the places that they
+    /// name as they stand.
+    std::map<std::uint64_t, std::uint64_t> m_movedPlaces;
     PlainAvi m_avi;
     std::set<std::uint64_t> m_readIndexes;
     /// The entries of the frame indexes read, by the RIFF chunk that holds each index.
@@ -1716,8 +1814,8 @@ std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {
 }
 
 PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode,
-                     DamagedIndexHeader damagedIndexHeader) {
-    return Reading(file, kind, movieCode, damagedIndexHeader).Read();
+                     DamagedIndexHeader damagedIndexHeader, CopyWrittenIn copyWrittenIn) {
+    return Reading(file, kind, movieCode, damagedIndexHeader, copyWrittenIn).Read();
 }
 
 std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const PlainAvi& plain,
@@ -1736,20 +1834,7 @@ std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const Plain
             return entry.NamesAChunk() && entry.chunk == moved;
         }))
         return std::nullopt;
-    const auto areAlike = [&](std::uint64_t one, std::uint64_t other) {
-        return bytes.Holds(one, length) && bytes.Holds(other, length) &&
-               bytes.U32(other + 4) + kChunkHeader == length &&
-               std::ranges::equal(file.subspan(one, length), file.subspan(other, length));
-    };
-    const auto isAlikeWithItsNeighbours = [&](std::vector<std::uint64_t>::const_iterator frame) {
-        return (frame != frames.begin() && areAlike(*frame, *(frame - 1))) ||
-               (frame + 1 != frames.end() && areAlike(*frame, *(frame + 1)));
-    };
-    if (isAlikeWithItsNeighbours(at)) return std::nullopt;
-    for (auto original = frames.begin(); original != frames.end(); ++original) {
-        if (original != at && areAlike(*original, chunk) && !isAlikeWithItsNeighbours(original)) return moved;
-    }
-    return std::nullopt;
+    return HoldsAnotherFramesBytes(bytes, frames, chunk) ? std::optional(moved) : std::nullopt;
 }
 
 std::vector<std::uint64_t> ChunksThatGive(ConstByteSpan file, const PlainAviKind& kind, const PlainAvi& plain,

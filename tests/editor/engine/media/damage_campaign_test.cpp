@@ -191,16 +191,25 @@ protected:
         }
         faults = FaultsAgainst(subject, bytes, engine, plain, heard, told, keepsIdentity);
         // A frame index whose header damage took is read by the super index entry that names it, or
-        // lost and its RIFF chunk's frames taken from the movie list, in the list's order: the format
-        // allows both, and the reader is held to the one that it took.
+        // lost and its RIFF chunk's frames taken from the movie list, in the list's order; a copy of
+        // a frame written in at a frame's place, where the entries name whole frames both as they
+        // stand and moved past it, is read or set aside. The format allows each reading, and the
+        // reader is held to the one that it took, with every invariant.
         if (faults.empty()) return faults;
-        PlainAvi bySuperIndex =
-            ReadPlainly(bytes, subject.kind, std::nullopt, DamagedIndexHeader::ReadBySuperIndex);
-        if (bySuperIndex.indexesReadBySuperIndex == 0) return faults;
-        bySuperIndex = ReadingByTheReadersBase(engine, subject, bytes, std::move(bySuperIndex),
-                                               DamagedIndexHeader::ReadBySuperIndex);
-        if (FaultsAgainst(subject, bytes, engine, bySuperIndex, heard, told, keepsIdentity).empty())
-            return {};
+        for (const auto& [damagedIndexHeader, copyWrittenIn] :
+             {std::pair(DamagedIndexHeader::ReadBySuperIndex, CopyWrittenIn::Read),
+              std::pair(DamagedIndexHeader::Lost, CopyWrittenIn::SetAside),
+              std::pair(DamagedIndexHeader::ReadBySuperIndex, CopyWrittenIn::SetAside)}) {
+            PlainAvi other =
+                ReadPlainly(bytes, subject.kind, std::nullopt, damagedIndexHeader, copyWrittenIn);
+            const bool isOther =
+                (damagedIndexHeader == DamagedIndexHeader::Lost || other.indexesReadBySuperIndex > 0) &&
+                (copyWrittenIn == CopyWrittenIn::Read || other.copiesSetAside > 0);
+            if (!isOther) continue;
+            other = ReadingByTheReadersBase(engine, subject, bytes, std::move(other), damagedIndexHeader,
+                                            copyWrittenIn);
+            if (FaultsAgainst(subject, bytes, engine, other, heard, told, keepsIdentity).empty()) return {};
+        }
         return faults;
     }
 
@@ -326,9 +335,10 @@ protected:
     /// entry names a whole chunk there, or the list's id stands in front of its lost size and type,
     /// or the chunks in front of the list end there, or bytes lost from the file moved it in front
     /// of their end.
-    static PlainAvi ReadingByTheReadersBase(
-        const CAVIThread& engine, const Subject& subject, const Bytes& bytes, PlainAvi plain,
-        DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost) {
+    static PlainAvi ReadingByTheReadersBase(const CAVIThread& engine, const Subject& subject,
+                                            const Bytes& bytes, PlainAvi plain,
+                                            DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost,
+                                            CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read) {
         const auto tellingOf = [](const PlainAvi& reading) {
             return std::ranges::find_if(
                 reading.frameEntries, [](const PlainEntry& entry) { return entry.named != Named::Dropped; });
@@ -349,7 +359,8 @@ protected:
             // A code that lost bytes moved before the file's start is no place that a plain
             // reading counts from.
             if (chunk < kListHeader || chunk >= bytes.size()) continue;
-            PlainAvi byTheReader = ReadPlainly(bytes, subject.kind, chunk - kCode, damagedIndexHeader);
+            PlainAvi byTheReader =
+                ReadPlainly(bytes, subject.kind, chunk - kCode, damagedIndexHeader, copyWrittenIn);
             const auto first = tellingOf(byTheReader);
             const bool isTheList = (first != byTheReader.frameEntries.end() && first->NamesAChunk()) ||
                                    AsText(bytes).substr(chunk - kListHeader, 4) == "LIST" ||
@@ -5235,9 +5246,13 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         });
         ASSERT_NE(movie, subject.pieces.end());
         ASSERT_NE(riff, subject.pieces.end());
-        for (const bool growsTheSizes : {false, true}) {
-            SCOPED_TRACE(Format("%s, %s", name, growsTheSizes ? "the sizes grown" : "the sizes kept"));
+        for (const auto& [growsTheSizes, damagesTheSuperIndexId] :
+             {std::pair(false, false), std::pair(true, false), std::pair(false, true),
+              std::pair(true, true)}) {
+            SCOPED_TRACE(Format("%s, %s%s", name, growsTheSizes ? "the sizes grown" : "the sizes kept",
+                                damagesTheSuperIndexId ? ", the super index's id damaged" : ""));
             Bytes file = subject.bytes;
+            if (damagesTheSuperIndexId) file[FindCode(file, "indx")] = 'x';
             if (garbled) {
                 // Its header and its DV header block, so that neither its id nor its bytes tell it.
                 std::mt19937 random(*garbled);
@@ -5273,6 +5288,99 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
                      file.begin() + static_cast<std::ptrdiff_t>(frames[37].end()));
     file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[4].position), copy.begin(), copy.end());
     EXPECT_THAT(Judge(ntsc, file, "copy-moved-a-damaged-index"), testing::IsEmpty());
+}
+
+// Bytes written into a movie list, its sizes kept, leave the list's chunks running on past the end
+// that its size gives, up to the next RIFF chunk's header. Where that header's type is damaged too,
+// its id and its first chunk, the movie list's header, still tell it: the walk of the short list
+// ends there, and the later RIFF chunk's frames are read from its own list and index.
+TEST_F(DamageCampaign, ARiffChunkWhoseTypeIsDamagedEndsTheShortListInFrontOfIt) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    std::vector<Piece> riffs;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(riffs),
+                         [](const Piece& piece) { return piece.id == "RIFF" && piece.type == "AVIX"; });
+    ASSERT_GE(riffs.size(), 3u);
+    // A frame of the RIFF chunk in front of the damaged one, where the bytes go in.
+    const Piece& damaged = riffs[1];
+    const auto place = std::ranges::find_if(frames,
+                                            [&](const Piece& frame) {
+                                                return frame.position > riffs[0].position &&
+                                                       frame.position < damaged.position;
+                                            }) +
+                       1;
+    ASSERT_LT(place->position, damaged.position);
+    const struct {
+        const char* name;
+        Bytes written;
+    } cases[] = {
+        {"a copy of an earlier RIFF chunk's frame",
+         Bytes(subject.bytes.begin() + static_cast<std::ptrdiff_t>(frames[3].position),
+               subject.bytes.begin() + static_cast<std::ptrdiff_t>(frames[3].end()))},
+        {"a filler of 100 bytes",
+         [] {
+             Bytes filler(108);
+             std::ranges::copy(std::string_view("JUNK\x64\0\0\0"), filler.begin());
+             return filler;
+         }()},
+    };
+    for (const auto& [name, written] : cases) {
+        SCOPED_TRACE(name);
+        Bytes file = subject.bytes;
+        file[damaged.position + 10] = '\t';
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(place->position), written.begin(),
+                    written.end());
+        EXPECT_THAT(Judge(subject, file, "riff-type-damaged"), testing::IsEmpty());
+        std::vector<std::uint64_t> expected;
+        for (const Piece& frame : frames)
+            expected.push_back(frame.position + (frame.position >= place->position ? written.size() : 0));
+        EXPECT_THAT(PlacesReadOf(file, "riff-type-damaged"), testing::ElementsAreArray(expected));
+    }
+}
+
+// Where the super index's id is damaged too, nothing but that index's own places shows the move, and
+// the entries of `idx1` name whole frames both as they stand, the copy among them, and moved past the
+// copy. A plain reading that sets the copy aside names each of the file's own frames once, in its
+// place, and counts none for the copy, so a reader that drops a frame, or gives the copy beside them
+// all, still fails it. A repeated frame, as a still picture has, is no copy to set aside.
+TEST_F(DamageCampaign, AReadingThatSetsACopyAsideNamesEachFrameOnce) {
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const auto copiedInto = [&](std::size_t copied, std::size_t place) {
+        Bytes file = subject.bytes;
+        file[FindCode(file, "indx")] = 'x';
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[place].position), copy.begin(),
+                    copy.end());
+        return file;
+    };
+    constexpr std::size_t kPlace = 21;
+    const Bytes file = copiedInto(11, kPlace);
+    const PlainAvi asItStands = ReadPlainly(file, subject.kind);
+    const PlainAvi setAside =
+        ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::Lost, CopyWrittenIn::SetAside);
+    EXPECT_EQ(asItStands.copiesSetAside, 0u);
+    EXPECT_EQ(setAside.copiesSetAside, 1u);
+    EXPECT_EQ(asItStands.MostFramesGiven(), frames.size() + 1);
+    EXPECT_EQ(setAside.MostFramesGiven(), frames.size());
+    const std::uint64_t length = frames[11].end() - frames[11].position;
+    std::vector<std::uint64_t> own;
+    for (std::size_t i = 0; i < setAside.frameEntries.size(); ++i)
+        own.push_back(frames[i].position + (i >= kPlace ? length : 0));
+    std::vector<std::uint64_t> named;
+    for (const PlainEntry& entry : setAside.frameEntries) {
+        if (entry.named == Named::WholeChunk) named.push_back(entry.chunk);
+    }
+    EXPECT_THAT(named, testing::ElementsAreArray(own));
+
+    const Bytes still = copiedInto(kPlace - 1, kPlace);
+    EXPECT_EQ(
+        ReadPlainly(still, subject.kind, std::nullopt, DamagedIndexHeader::Lost, CopyWrittenIn::SetAside)
+            .copiesSetAside,
+        0u);
 }
 
 // A copy of a sound chunk put behind the header list moves every record behind it, so that the
