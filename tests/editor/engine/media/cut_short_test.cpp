@@ -2274,6 +2274,20 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
         SplitStandardIndex(file, nth(file, "ix00", 0), 2);
         SplitStandardIndex(file, nth(file, "ix01", 0), 2);
     };
+    // The fourth part of the frame index sized 0 and its id's last byte zeroed, its count kept, and
+    // `damage` done to the header of the frame that its last entry names.
+    const auto lastFrameOfAPartSizedZero = [&](std::function<void(Bytes & file, std::size_t frame)> damage) {
+        return [=](Bytes& file) {
+            const std::size_t part = nth(file, "ix00", 3);
+            const std::uint64_t base = LoadLe<std::uint64_t>(&file[part + 20]);
+            const std::size_t last = part + 32 + 8 * (U32At(file, part + 12) - 1);
+            const std::size_t frame = base + U32At(file, last) - 8;
+            ASSERT_EQ(AsText(file).substr(frame, 4), "00db");
+            file[part + 3] = 0;
+            SetU32(file, part + 4, 0);
+            damage(file, frame);
+        };
+    };
     const struct {
         const char* what;
         std::function<void(Bytes& file)> damage;
@@ -2296,6 +2310,18 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
          [&](Bytes& file) { SetU32(file, nth(file, "ix00", 3) + 12, 0xFFFFFFF0); }, Told::Index},
         {"a part of the second RIFF chunk's frame index sized huge",
          [&](Bytes& file) { SetU32(file, nth(file, "ix00", 3) + 4, 0xFFFFFF00); }, Told::Index},
+        // The part's size zeroed, its count kept, and the header of the frame that its last entry
+        // names damaged in one field: the entry still names its frame, so the count stands and the
+        // frame is read in its place, not dropped with every later frame a place early.
+        {"a part of the second RIFF chunk's frame index sized 0, its last frame's header size halved",
+         lastFrameOfAPartSizedZero([](Bytes& file, std::size_t frame) { SetU32(file, frame + 4, 60'000); }),
+         Told::Index},
+        {"a part of the second RIFF chunk's frame index sized 0, its last frame's header size 8 more",
+         lastFrameOfAPartSizedZero(
+             [](Bytes& file, std::size_t frame) { SetU32(file, frame + 4, U32At(file, frame + 4) + 8); }),
+         Told::Index},
+        {"a part of the second RIFF chunk's frame index sized 0, its last frame's header id damaged",
+         lastFrameOfAPartSizedZero([](Bytes& file, std::size_t frame) { file[frame] = 'x'; }), Told::Index},
         {"a part of the first RIFF chunk's frame index counting huge",
          [&](Bytes& file) { SetU32(file, nth(file, "ix00", 0) + 12, 0xFFFFFFF0); }, Told::Index},
         {"a part of the first RIFF chunk's frame index sized huge",
