@@ -34,7 +34,7 @@ CCaptureProgressDlg::CCaptureProgressDlg(const CaptureList& list, const CaptureO
 
     AddPauseButton()->setEnabled(m_isSeamless);
     connect(AddButton("skip", tr("S&kip")), &QPushButton::clicked, this,
-            [this] { m_engine.SkipCaptureEntry(); });
+            [this] { m_engine.SkipCaptureEntry(m_engine.GetCaptureEntryIndex()); });
     connect(AddButton("stop", tr("&Stop")), &QPushButton::clicked, this,
             [this] { m_engine.FinishBatchCapture(); });
 }
@@ -64,7 +64,7 @@ void CCaptureProgressDlg::Follow(const DeckReading& deck) {
     if (line.entry.isSeamless()) {
         m_engine.FinishBatchCapture();
     } else if (written > 0) {
-        m_engine.SkipCaptureEntry();
+        m_engine.SkipCaptureEntry(index);
     }
 }
 
