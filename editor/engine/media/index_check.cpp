@@ -739,10 +739,12 @@ public:
     /// `lostInFront`: how far in front of the first list's start the places that the entries name
     /// begin, where bytes lost from the file moved the code that they count from.
     /// `writtenIn`: chunks known to be copies written into the lists, which hold no frame.
+    /// `soundEntries`: of the frames, the places and sizes that the sound's entries name.
     StreamCheck(const CNoBufferingFile& file, std::span<const NamedChunk> entries, bool isFrames,
                 std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists, std::uint64_t roomEnd,
                 std::size_t zeroedBehind, std::vector<std::uint64_t> soundPlaces = {},
-                std::uint64_t lostInFront = 0, std::span<const IndexEntry> writtenIn = {})
+                std::uint64_t lostInFront = 0, std::span<const IndexEntry> writtenIn = {},
+                std::span<const NamedChunk> soundEntries = {})
         : m_file(file),
           m_entries(entries.begin(), entries.end()),
           m_isFrames(isFrames),
@@ -753,6 +755,8 @@ public:
           m_zeroedBehind(zeroedBehind),
           m_soundPlaces(std::move(soundPlaces)),
           m_lostInFront(lostInFront) {
+        for (const NamedChunk& sound : soundEntries) m_soundEntries.push_back(sound.chunk);
+        std::ranges::sort(m_soundEntries, {}, &IndexEntry::position);
         m_isZeroed.resize(entries.size(), false);
         m_named.reserve(entries.size());
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
@@ -3079,6 +3083,11 @@ private:
         const bool isLastOfItsList = !isNextInside && behind->id != m_entries[entry].id &&
                                      (named == found.end() || EndOfChunk(place) <= named->position);
         if (!isNextInside && !isLastOfItsList) return false;
+        // A frame of one stream has the id and size of the next, so the chunk behind the place may
+        // as well be the entry's own frame, pushed back by bytes written twice in front of it.
+        if (isNextInside && named == behind && behind->id == m_entries[entry].id &&
+            behind->size == place.size && IsPushedBackWithItsSound(entry, behind->position - place.position))
+            return false;
         const std::uint64_t expected = isNextInside ? m_entries[entry + 1].chunk.position : EndOfChunk(place);
         const std::uint64_t reached = isNextInside ? named->position : behind->position;
         if (reached != expected) {
@@ -3088,6 +3097,26 @@ private:
             if (moved && moved->id == m_entries[entry].id && moved->size == place.size) return false;
         }
         return IsMostOf(behind->position - place.position, EndOfChunk(place) - place.position);
+    }
+
+    // Where bytes gained in front of a frame pushed it back, the sound chunks that the entries name
+    // between it and the next frame stand as far behind their places as it does; where a loss
+    // pulled the next frame forward instead, they stand in front of theirs. Only a frame with sound
+    // of its own between it and the next can tell.
+    bool IsPushedBackWithItsSound(std::size_t entry, std::uint64_t move) const {
+        const std::uint64_t end = EndOfChunk(m_entries[entry].chunk);
+        const std::uint64_t next = m_entries[entry + 1].chunk.position;
+        const std::vector<Chunk>& found = m_held.Listed().chunks;
+        bool isAnyBetween = false;
+        for (auto sound = std::ranges::lower_bound(m_soundEntries, end, {}, &IndexEntry::position);
+             sound != m_soundEntries.end() && sound->position < next; ++sound) {
+            const auto chunk = std::ranges::lower_bound(found, sound->position + move, {}, &Chunk::position);
+            if (chunk == found.end() || chunk->position != sound->position + move ||
+                chunk->size != sound->size)
+                return false;
+            isAnyBetween = true;
+        }
+        return isAnyBetween;
     }
 
     // Bytes lost from inside a frame pull the chunks behind it into the bytes that its entry gives,
@@ -3249,6 +3278,8 @@ private:
     const std::size_t m_zeroedBehind;
     const std::vector<std::uint64_t> m_soundPlaces;
     const std::uint64_t m_lostInFront;
+    /// Of the frames, what the sound's entries name, in the file's order.
+    std::vector<IndexEntry> m_soundEntries;
     /// The places and sizes of the chunks that the stream took beyond its entries.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_added;
     /// The place of the chunk that each entry names whole, and the entry.
@@ -3684,7 +3715,7 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
                       isSoundWhole);
     checked.frames = StreamCheck(file, index.frames, true, zeroed, frames, span,
                                  roomEnd(&IndexedList::frames), ZeroedBehind(index), std::move(soundPlaces),
-                                 lists.front().lostInFront, index.framesWrittenIn)
+                                 lists.front().lostInFront, index.framesWrittenIn, index.sound)
                          .Chunks(checked.wasMended);
     checked.framesWithoutAChunk = FramesWithoutAChunk(listed, checked.frames);
     return checked;

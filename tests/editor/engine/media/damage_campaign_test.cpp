@@ -1789,6 +1789,37 @@ TEST_F(DamageBesideZeroedEntries, ARunBehindALossThatTookAFramesHeaderKeepsEvery
     }
 }
 
+// Bytes written twice inside a frame push the next frame back behind its entry's place, where the
+// walk finds a chunk of that frame's id and size, as it would the frame after it pulled forward by a
+// loss that took this one's header. The sound chunks between the two frames stand as far behind their
+// entries as the frame does: it is the entry's own frame, read once, and a run of zeroed entries later
+// in the index keeps its frames with no frame added.
+TEST_F(DamageBesideZeroedEntries, AFramePushedBackByBytesWrittenTwiceIsReadOnce) {
+    const struct {
+        const char* what;
+        std::optional<std::pair<std::size_t, std::size_t>> zeroed;
+        std::size_t from;
+        std::size_t bytes;
+    } cases[] = {
+        {"zeros over frames 39 to 43, half a frame written twice",
+         std::pair<std::size_t, std::size_t>{39, 44}, 35'062, 61'440},
+        {"zeros over frames 30 to 35, most of a frame written twice",
+         std::pair<std::size_t, std::size_t>{30, 36}, 4'096, 98'304},
+        {"no zeros, half a frame written twice", std::nullopt, 35'062, 61'440},
+    };
+    for (const auto& [what, zeroed, from, bytes] : cases) {
+        SCOPED_TRACE(what);
+        m_file = m_subject.bytes;
+        if (zeroed) ZeroEntries(zeroed->first, zeroed->second);
+        const auto start = static_cast<std::ptrdiff_t>(m_frames[19] + from);
+        const Bytes twice(m_file.begin() + start,
+                          m_file.begin() + start + static_cast<std::ptrdiff_t>(bytes));
+        m_file.insert(m_file.begin() + start + static_cast<std::ptrdiff_t>(bytes), twice.begin(),
+                      twice.end());
+        EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-frame-pushed-back"), testing::IsEmpty());
+    }
+}
+
 // Zeros that begin in a frame's size leave its entry the place of its chunk, and the entry of the
 // frame before it, swapped in from behind the run, names its chunk out of order: read as the format
 // stands, each entry gives the chunk at its place, the frame behind before the one in front. The run
