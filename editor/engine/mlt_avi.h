@@ -495,8 +495,9 @@ public:
     bool AddCaptureEntry(const std::filesystem::path& file, int in, int outOrDuration);
     void ClearCaptureEntries() { m_batch.entries.clear(); }
     int GetCaptureEntryIndex() const { return m_batch.currentEntry; }
-    /// Both finish the current entry's file. The first goes on with the next entry.
-    void SkipCaptureEntry() { m_batch.skipRequested = true; }
+    /// Both finish the current entry's file. The first goes on with the next entry, and only while
+    /// `entry` is the current one.
+    void SkipCaptureEntry(int entry) { m_batch.skippedEntry = entry; }
     void FinishBatchCapture() { m_batch.finishRequested = true; }
     CueResult GetCueResult() const { return m_cue.result; }
 

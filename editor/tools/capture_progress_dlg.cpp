@@ -34,7 +34,7 @@ CCaptureProgressDlg::CCaptureProgressDlg(const CaptureList& list, const CaptureO
 
     AddPauseButton()->setEnabled(m_isSeamless);
     connect(AddButton("skip", tr("S&kip")), &QPushButton::clicked, this,
-            [this] { m_engine.SkipCaptureEntry(); });
+            [this] { m_engine.SkipCaptureEntry(m_shownLine); });
     connect(AddButton("stop", tr("&Stop")), &QPushButton::clicked, this,
             [this] { m_engine.FinishBatchCapture(); });
 }
@@ -64,11 +64,12 @@ void CCaptureProgressDlg::Follow(const DeckReading& deck) {
     if (line.entry.isSeamless()) {
         m_engine.FinishBatchCapture();
     } else if (written > 0) {
-        m_engine.SkipCaptureEntry();
+        m_engine.SkipCaptureEntry(index);
     }
 }
 
 void CCaptureProgressDlg::ShowLine(int index, int framesWritten) {
+    m_shownLine = index;
     const CaptureEntry& entry = m_lines[index].entry;
     ShowFile(tr("%1 of %2: %3").arg(index + 1).arg(m_lines.size()).arg(PathText(entry.file.filename())));
     ShowWritten(framesWritten);

@@ -32,6 +32,8 @@ private:
     void ShowLine(int index, int framesWritten);
 
     std::vector<Line> m_lines;
+    /// Skip skips the entry that the user sees, even when the job has just taken the next.
+    int m_shownLine = 0;
     const bool m_isSeamless;
     QProgressBar* m_progress;
     CMltAvi m_engine;

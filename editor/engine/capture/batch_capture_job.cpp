@@ -68,7 +68,6 @@ void BatchCaptureJob::PrepareDeck(const CaptureEntry& first) const {
 BatchCaptureJob::Then BatchCaptureJob::CaptureEntryAt(int index, bool isLast) {
     const CaptureEntry& entry = m_batch.entries[index];
     m_output.Begin(entry.file);
-    m_batch.skipRequested = false;
     m_batch.currentEntry = index;
     if (!entry.isSeamless()) {
         ZekStopCapture();

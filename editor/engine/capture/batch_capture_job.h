@@ -28,7 +28,9 @@ private:
     bool StartRing(const CaptureEntry& entry) const;
     Then Record(const CaptureEntry& entry, bool mayEndEarly);
     Then After(RingEvent event, const CaptureEntry& entry);
-    bool IsButtonPressed() const { return m_batch.skipRequested || m_batch.finishRequested; }
+    bool IsButtonPressed() const {
+        return m_batch.skippedEntry == m_batch.currentEntry || m_batch.finishRequested;
+    }
 
     CAVIThread& m_engine;
     CaptureBatch& m_batch;

@@ -42,7 +42,9 @@ struct CaptureEntry {
 struct CaptureBatch {
     std::vector<CaptureEntry> entries;
     std::atomic<int> currentEntry = 0;
-    std::atomic<bool> skipRequested = false;
+    /// The entry whose skip was asked for. A request that comes once its entry is over, as the
+    /// dialog's can when the job moves on meanwhile, leaves the next one alone.
+    std::atomic<int> skippedEntry = -1;
     std::atomic<bool> finishRequested = false;
 };
 

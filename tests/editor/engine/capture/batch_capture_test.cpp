@@ -84,12 +84,22 @@ TEST_F(BatchTest, ASeamlessListHasNoHoleEvenAtASkipOrABadName) {
                {"b.avi", kSeamless, 25},
                {"c.avi", kSeamless, 50},
                {"d.avi", kSeamless, 30}});
-    At(2, 9, [&] { m_engine->SkipCaptureEntry(); });
+    At(2, 9, [&] { m_engine->SkipCaptureEntry(2); });
     RunDeckCapture(*m_engine);
     EXPECT_TRUE(m_ui.Showed("no folder/a.avi"));
     EXPECT_EQ(NumbersIn("b.avi"), Span(0, 24));
     EXPECT_EQ(NumbersIn("c.avi"), Span(25, 34));
     EXPECT_EQ(NumbersIn("d.avi"), Span(35, 64));
+}
+
+// The dialog reads the entry, then asks for its skip: the job may have taken the next one meanwhile.
+TEST_F(BatchTest, ASkipThatComesAfterItsEntryLeavesTheNextWhole) {
+    EnlargeRing();
+    Load(100, {{"a.avi", 0, 19}, {"b.avi", 40, 59}});
+    At(1, 3, [&] { m_engine->SkipCaptureEntry(0); });
+    RunDeckCapture(*m_engine);
+    EXPECT_EQ(NumbersIn("a.avi"), Span(0, 19));
+    EXPECT_EQ(NumbersIn("b.avi"), Span(40, 59));
 }
 
 TEST_F(BatchTest, ASeamlessClipEndsEarlyWhenTheDiskLags) {
