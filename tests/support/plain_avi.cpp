@@ -114,6 +114,7 @@ std::set<std::uint64_t> FramePlacesHeld(const PlainAvi& avi) {
     std::set<std::uint64_t> chunks(avi.frameChunks.begin(), avi.frameChunks.end());
     chunks.insert(avi.shiftedFrameChunks.begin(), avi.shiftedFrameChunks.end());
     chunks.insert(avi.framesNamedBehindDamagedHeaders.begin(), avi.framesNamedBehindDamagedHeaders.end());
+    chunks.insert(avi.framesOfDamagedSizes.begin(), avi.framesOfDamagedSizes.end());
     for (const PlainEntry& entry : avi.frameEntries) {
         if (entry.named == Named::DamagedHeader || entry.fillsAFramesPlace) chunks.insert(entry.chunk);
     }
@@ -188,6 +189,7 @@ public:
                 std::erase_if(*chunks, [&](std::uint64_t chunk) { return chunk < *m_movieCode; });
         }
         FindChunksWithDamagedIds(movie);
+        FindFramesWhoseSizeAndFirstBytesAreDamaged(movie);
         FindRiffStarts(movie);
         const std::uint64_t headersEnd = movie.value_or(std::min<std::uint64_t>(m_file.Size(), 1 << 16));
         const auto videoIndex = SuperIndexOf('d', headersEnd);
@@ -830,6 +832,28 @@ private:
             m_starts.insert(at);
             m_ends.insert(at + kChunkHeader + m_kind.frameBytes);
             m_chunkEnds.insert_or_assign(at, at + kChunkHeader + m_kind.frameBytes);
+        }
+    }
+
+    /// A frame chunk whose id stands where a whole chunk ends, and whose size and first bytes damage
+    /// took, still fills its place where the next whole chunk starts a frame's length behind it: the
+    /// frame of the file that stood there, which a reader keeps in its place, though its bytes are no
+    /// whole frame. Only that exact fit counts, and the place once, so that a reader that takes a frame
+    /// twice or adds one is still caught.
+    void FindFramesWhoseSizeAndFirstBytesAreDamaged(std::optional<std::uint64_t> movie) {
+        if (m_kind.dataFileBytes || !movie) return;
+        const std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        const auto liesInsideAChunk = [&](std::uint64_t at) {
+            const auto after = m_chunkEnds.upper_bound(at);
+            return after != m_chunkEnds.begin() && at < std::prev(after)->second;
+        };
+        for (const std::uint64_t at : m_ends) {
+            const std::uint64_t end = at + kChunkHeader + m_kind.frameBytes;
+            if (at % 2 != 0 || !MayHoldAStreamsChunk(at, movie) || !m_file.Holds(at, kChunkHeader) ||
+                !IsFrameCode(m_file.Code(at)) || m_file.U32(at + 4) == m_kind.frameBytes ||
+                frames.contains(at) || liesInsideAChunk(at) || !m_starts.contains(end))
+                continue;
+            m_avi.framesOfDamagedSizes.push_back(at);
         }
     }
 

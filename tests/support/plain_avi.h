@@ -168,6 +168,10 @@ struct PlainAvi {
     /// place that no list leads to names between two whole chunks, where the index read gives no frame
     /// entry: a byte lost or gained before it moved the index, and a reader may take it.
     std::vector<std::uint64_t> framesNamedBehindDamagedHeaders;
+    /// Frame chunks whose id stands where a whole chunk ends, and whose size and first bytes were
+    /// damaged, that end exactly where the next whole chunk starts: the file's frames in their
+    /// places, though no whole chunks.
+    std::vector<std::uint64_t> framesOfDamagedSizes;
     /// Where the bytes between the chunks on either side of a run can be walked chunk by chunk.
     std::vector<ZeroedRun> zeroedRuns;
     /// Frames of the data file that entries stand for whose records can't be read where they stand

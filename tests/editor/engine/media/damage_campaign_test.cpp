@@ -1143,6 +1143,50 @@ TEST_F(DamageCampaign, AnEntryWhoseSizeWasDamagedStillNamesTheFrameThatFillsItsP
     EXPECT_THAT(PlacesReadOf(file, "entry-of-a-damaged-size"), testing::ElementsAreArray(frames));
 }
 
+// Random bytes from a frame's size over its first bytes, its id whole, in a file cut in front of its
+// index: the frame still fills its place up to the sound behind it, and a reader keeps it there, so
+// that every later picture keeps its own sound, and counts it among the frames but not the whole
+// ones. Where its id was taken too, or bytes lost inside it leave the chunk behind it nearer than a
+// frame's length, the plain reading has no frame there to allow for.
+TEST_F(DamageCampaign, AFrameWhoseSizeAndFirstBytesAreDamagedKeepsItsPlaceWhereTheIndexIsCutOff) {
+    const Subject subject = DescribeTwoSoundClip();
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 45u);
+    const std::uint64_t frame = frames[22];
+    const struct {
+        const char* what;
+        std::uint64_t from;
+        bool isIdDamaged = false;
+        std::size_t bytesLost = 0;
+        std::size_t mostFrames;
+    } cases[] = {
+        {"from the size", frame + 4, false, 0, 45},
+        {"from the size, and 4 bytes lost from the middle", frame + 4, false, 4, 44},
+        {"from the id", frame, true, 0, 44},
+    };
+    for (const auto& [what, from, isIdDamaged, bytesLost, mostFrames] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        file.resize(FindCode(file, "idx1"));
+        std::mt19937 random(26);
+        std::generate_n(at(from), frame + 2'520 - from, [&] { return static_cast<std::uint8_t>(random()); });
+        if (isIdDamaged) file[frame] = 'x';
+        file.erase(at(frame + 60'000), at(frame + 60'000 + bytesLost));
+        EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), mostFrames);
+        EXPECT_THAT(Judge(subject, file, "frame-of-a-damaged-size"), testing::IsEmpty());
+        if (bytesLost != 0 || isIdDamaged) continue;
+        const auto damaged = OpenDamaged(file, "frame-of-a-damaged-size-told");
+        ASSERT_TRUE(damaged);
+        EXPECT_THAT(PlacesReadOf(file, "frame-of-a-damaged-size-read"), testing::ElementsAreArray(frames));
+        EXPECT_THAT(damaged->ui.Messages(),
+                    testing::Contains(
+                        testing::HasSubstr("The file was cut short. 44 whole frames were found in it.")));
+    }
+}
+
 // Bytes lost inside a frame chunk of our capture move every chunk behind it back into the frame's
 // bytes, and the standard indexes out of the places that the super indexes give. The frame's header
 // is whole, and the next frame starts inside it: a plain reading counts both, so that a reader that
