@@ -3321,6 +3321,32 @@ TEST_F(DamageCampaign, ASoundChunkWhoseIdIsDamagedIsHeardByTheSoundsIndexBesideA
     }
 }
 
+// Random bytes as a round of the campaign left them over a sound index's size, entry size, sub type
+// and type take both signs of its kind, and keep its count, its chunk id and its base. The chunks
+// that it names have damaged ids too, so the movie list can't give them: the chunk id that the
+// header keeps and the super index that names the index tell it, and its entries name the sound.
+TEST_F(DamageCampaign, ASoundIndexThatLostItsKindStillGivesItsChunksWhoseIdsAreDamaged) {
+    const Subject ours = DescribeOurs();
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    for (const Subject* subject : {&ours, &pal}) {
+        SCOPED_TRACE(subject->name);
+        UseStandard(subject->standard);
+        Bytes file = subject->bytes;
+        const std::size_t index = FindCode(file, "ix01");
+        const std::uint64_t base = LoadLe<std::uint64_t>(&file[index + 20]);
+        for (std::uint32_t i = 0; i < U32(file, index + 12); ++i) {
+            const std::uint64_t chunk = base + U32(file, index + 32 + 8 * i) - 8;
+            ASSERT_EQ(AsText(file).substr(chunk, 4), "01wb");
+            file[chunk + 2] = '7';
+        }
+        constexpr std::array<std::uint8_t, 5> kRandom = {0xbd, 0x0e, 0xbe, 0x96, 0x03};
+        std::ranges::copy(kRandom, file.begin() + static_cast<std::ptrdiff_t>(index + 7));
+        EXPECT_THAT(Judge(*subject, file, "ours-sound-index-kind"), testing::IsEmpty());
+    }
+    UseStandard(Standard::Ntsc);
+}
+
 // Random bytes over the header of the second RIFF chunk's first frame index, its size among them
 // running past the file's end, where the super indexes no longer name the indexes behind it, leave
 // its entries to name their run: the rest of the movie list is no part of that index, and its
