@@ -157,6 +157,7 @@ public:
             FindFramesNamedByAnyIndex();
         }
         FindZeroedRuns(movie);
+        CountFramesOfZeroedRunsInAMovedIdx1(movie);
         if (m_kind.dataFileBytes) CountUnreadRecordsBesideTheChunks();
         CountUnreadFramesBetweenChunks(movie);
         CountFramesOfRiffsThatNoEntryNames();
@@ -485,11 +486,20 @@ private:
         std::size_t zeroed = m_zeroedAtEnd;
         for (const PlainEntry& entry : m_avi.frameEntries)
             zeroed += entry.zeroedBefore + (entry.namesNoPlace && entry.lostToZeros);
-        const std::size_t unnamed = m_avi.UnnamedFrameChunks();
-        if (zeroed <= unnamed) return;
         const bool holdsRecords = m_kind.dataFileBytes.has_value();
         const std::uint64_t record = kChunkHeader + (holdsRecords ? RecordSize() : m_kind.frameBytes);
         if (record == kChunkHeader) return;
+        // An entry of a frame's size that names nothing stood for one of the file's frames as much
+        // as a zeroed one: its place alone was damaged, or bytes put in front of its chunk moved
+        // that chunk. The whole chunks that no entry names take those entries first, and the zeroed
+        // ones only where they run out.
+        const std::size_t standingFor =
+            static_cast<std::size_t>(std::ranges::count_if(m_avi.frameEntries, [&](const PlainEntry& entry) {
+                return entry.named == Named::Nothing && kChunkHeader + entry.size == record;
+            }));
+        const std::size_t unnamed =
+            m_avi.UnnamedFrameChunks() - std::min(standingFor, m_avi.UnnamedFrameChunks());
+        if (zeroed <= unnamed) return;
         const std::uint64_t listEnd = m_file.Find("idx1", *movie, m_file.Size()).value_or(m_file.Size());
         const std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
         // An entry that names a place among the unread bytes is judged for itself.
@@ -1118,6 +1128,35 @@ private:
         }
     }
 
+    /// An `idx1` that a byte lost or gained in front of it moved to an odd place is an index that no
+    /// list leads to, so its entries name no frame here; but a reader that finds it there takes them.
+    /// Where zeros took a run of its frame entries, that reader takes the frames that the movie list
+    /// holds between the run's neighbours, one for each zeroed entry, and among them a frame whose
+    /// header damage took, which the walk knows for no chunk. The run's room counts those frames
+    /// beside the whole chunks, as it does for the index read; none of its entries names a frame.
+    /// Bytes lost or gained in front of the movie list move its code with it, to an odd place too,
+    /// and the offsets count from there.
+    void CountFramesOfZeroedRunsInAMovedIdx1(std::optional<std::uint64_t> movie) {
+        if (m_avi.isOpenDml || !m_avi.frameEntries.empty() || m_kind.dataFileBytes) return;
+        const std::optional<std::uint64_t> index =
+            m_file.Find("idx1", movie.value_or(12), m_file.Size(), true);
+        if (!index || *index % 2 == 0) return;
+        if (!movie) movie = m_file.Find("movi", 12, *index, true);
+        if (!movie) return;
+        Reading moved(*this);
+        moved.m_avi.soundEntries.clear();
+        moved.m_avi.zeroedRuns.clear();
+        moved.ReadIdx1At(*index, movie, true);
+        moved.NameChunksBesideDamagedHeaders();
+        moved.NameChunksOfLostSizes();
+        moved.FindZeroedRuns(movie);
+        std::set<std::uint64_t> behind(m_avi.framesNamedBehindDamagedHeaders.begin(),
+                                       m_avi.framesNamedBehindDamagedHeaders.end());
+        for (const ZeroedRun& run : moved.m_avi.zeroedRuns)
+            behind.insert(run.overwritten.begin(), run.overwritten.end());
+        m_avi.framesNamedBehindDamagedHeaders.assign(behind.begin(), behind.end());
+    }
+
     /// The chunks among `frames` whose bytes, header and all, are those of a chunk that an entry
     /// names.
     std::vector<std::uint64_t> CopiesOfNamedFrames(const std::vector<std::uint64_t>& frames,
@@ -1451,10 +1490,13 @@ private:
     void ReadIdx1(std::optional<std::uint64_t> movie, bool forFrames) {
         auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size());
         if (!index && movie) index = Idx1WithADamagedId(*movie);
-        if (!index) return;
-        const std::uint64_t first = *index + kChunkHeader;
+        if (index) ReadIdx1At(*index, movie, forFrames);
+    }
+
+    void ReadIdx1At(std::uint64_t index, std::optional<std::uint64_t> movie, bool forFrames) {
+        const std::uint64_t first = index + kChunkHeader;
         const std::uint64_t count =
-            std::min<std::uint64_t>(m_file.U32(*index + 4), m_file.Size() - first) / kIdx1EntryBytes;
+            std::min<std::uint64_t>(m_file.U32(index + 4), m_file.Size() - first) / kIdx1EntryBytes;
         // A zero-sized or zeroed entry gives no place: its offset of 0 says nothing of the base.
         std::uint64_t base = 0;
         if (movie && count > 0) {

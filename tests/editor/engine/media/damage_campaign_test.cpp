@@ -3872,6 +3872,36 @@ TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedIsKnownByTheRecordItHolds) {
     ExpectEveryRecordInItsPlace(subject, file, "reference-damaged-id-behind-a-filler-read");
 }
 
+// Zeros over the idx1 entries of frames 2 to 15 and over frame 15's header and first bytes, and a
+// filler put in front of frame 13 with the lists grown, so that the entries of frames 16 to 35 name
+// nothing: frame 15 still stands in a frame's room between two whole sound chunks, where a zeroed
+// entry stood for it. The entries that name nothing stood for the frames that the filler moved, so
+// the zeroed ones keep their room for it. A reader that drops it moves every later picture off its
+// sound; one that takes a frame twice gives one more than the file holds.
+TEST_F(DamageCampaign, EntriesMovedByAFillerLeaveAZeroedRunRoomForTheFrameWhoseHeaderWasLost) {
+    const Subject subject = DescribePalClip();
+    const std::vector<Piece> frames = ChunksOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 36U);
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    // Each frame's entry and its sound's, and the id of frame 15's sound entry.
+    std::fill(at(idx1 + 8 + 2 * 2 * 16), at(idx1 + 8 + 2 * 15 * 16 + 16 + 4), std::uint8_t{0});
+    std::fill(at(frames[15].position - 400), at(frames[15].position + 488), std::uint8_t{0});
+    Bytes filler(1220, std::uint8_t{0});
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+    const std::size_t movi = FindCode(file, "movi");
+    for (const std::size_t size : {std::size_t{4}, movi - 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
+    file.insert(at(frames[13].position), filler.begin(), filler.end());
+
+    EXPECT_EQ(ReadPlainly(file, subject.kind).MostFramesGiven(), frames.size());
+    EXPECT_THAT(Judge(subject, file, "zeroed-run-behind-a-filler"), testing::IsEmpty());
+    EXPECT_THAT(PlacesReadOf(file, "zeroed-run-behind-a-filler-read"),
+                testing::ElementsAreArray(PlacesWithBytesPutIn(frames, frames[12].position, filler.size())));
+}
+
 // Two sound entries swapped, the second of them then cut to its size's low byte, with zeros over the
 // entries behind it or without: a reader that mends the index may take the sound back to the file's
 // order, which keeps each picture with its sound and reads the stream no worse than the entries'
@@ -4268,6 +4298,8 @@ TEST_F(DamageCampaign, AnEntryCopiedOverTheNextAndCutByZerosIsNoDroppedFrame) {
 // Bytes gained or lost in front of idx1, an odd number of them, move it to an odd place, where no
 // list leads and no writer puts a chunk: a reader that finds it there takes its entries, and among
 // them the frame whose header garbage or zeros took, which no walk of the lists knows for a chunk.
+// Where zeros took that frame's entry with its neighbours', the reader takes the frames between the
+// run's neighbours from the movie list, one for each zeroed entry, and that frame among them.
 // The judge counts that frame beside the whole ones, and no more: each frame is read once, in its
 // place, moved with the bytes in front of it.
 TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) {
@@ -4284,17 +4316,28 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
         bool isWrittenTwice;
         std::size_t from;
         std::size_t bytes;
+        bool zerosItsEntry;
     } cases[] = {
         {"frame 35's header garbled, 2,781 bytes inside frame 37 written twice", 35, false, true,
-         frames[37] + 23'683, 2781},
+         frames[37] + 23'683, 2781, false},
         {"frame 23's header zeroed, 547 bytes lost from the sound list's filler", 23, true, false,
-         soundFiller + 500, 547},
+         soundFiller + 500, 547, false},
+        {"frame 17's header garbled, its entries zeroed with its neighbours', 91 bytes lost from the "
+         "sound list's filler",
+         17, false, false, soundFiller + 500, 91, true},
+        {"frame 17's header garbled, its entries zeroed with its neighbours', 91 bytes lost inside frame 43",
+         17, false, false, frames[43] + 20'248, 91, true},
     };
-    for (const auto& [what, frame, isZeroed, isWrittenTwice, from, bytes] : cases) {
+    for (const auto& [what, frame, isZeroed, isWrittenTwice, from, bytes, zerosItsEntry] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         for (std::size_t at = frames[frame] - 400; at < frames[frame] + 1200; ++at)
             file[at] = isZeroed ? 0 : static_cast<std::uint8_t>(0x5b + 37 * at);
+        // The entries of both streams from the frame before to the third behind it.
+        if (zerosItsEntry) {
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 2 * (frame - 1) * 16),
+                        2 * 5 * 16, std::uint8_t{0});
+        }
         // Garbage over the entries of three later frames leaves the index fewer frame entries than
         // the file holds frames: their chunks stand whole, and the walk finds them.
         for (std::size_t at = idx1 + 8 + 80 * 16; at < idx1 + 8 + 86 * 16; ++at)
