@@ -426,7 +426,10 @@ protected:
             std::ptrdiff_t found = from;
             while (found <= to && !isTheEntrys(engine.GetFramePosition(found))) ++found;
             const auto& byStandardIndexes = plain.framesInTheStandardIndexesOrder;
-            if (found > to && i > last && i < frames && i < std::ssize(byStandardIndexes) &&
+            // The standard index's frame holds place i before the entry's own chunk found further on:
+            // where idx1's neighbours were swapped, the first one's chunk is the reader's next frame,
+            // and counting it there would leave the second entry no place to take.
+            if (found > i && i > last && i < frames && i < std::ssize(byStandardIndexes) &&
                 byStandardIndexes[i] == engine.GetFramePosition(i)) {
                 last = i;
                 continue;
@@ -3449,6 +3452,48 @@ TEST_F(DamageCampaign, AFrameThatAStandardIndexNamesWhereIdx1RepeatsTheOneBefore
     std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[17]), kEntryBytes,
                 file.begin() + static_cast<std::ptrdiff_t>(frameEntries[18]));
     EXPECT_THAT(Judge(subject, file, "ours-behind-copied-entry"), testing::IsEmpty());
+}
+
+// Neighbouring idx1 entries swapped, the video super index's id changed, and a small chunk put in
+// front of the first RIFF chunk's last frame, which moves that chunk's standard index from the place
+// that the super index names. A plain reading then takes no super index and reads the first RIFF
+// chunk by idx1; the standard index still stands whole in the movie list and names the frames in
+// the file's order. A reader that takes it gives the frame that it names at each place, though the
+// first swapped entry's chunk also stands at the next place: the file holds both indexes.
+TEST_F(DamageCampaign, SwappedIdx1NeighboursBesideAMovedStandardIndexMayBeReadByThatIndex) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const auto videoSuperIndex = std::ranges::find_if(
+        subject.pieces, [](const Piece& piece) { return piece.id == "indx" && piece.parent == "strl"; });
+    ASSERT_NE(videoSuperIndex, subject.pieces.end());
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    constexpr std::uint64_t kEntryBytes = 16;
+    std::vector<std::uint64_t> frameEntries;
+    const std::uint64_t index = FindCode(subject.bytes, "idx1");
+    for (std::uint64_t at = index + 8; at + kEntryBytes <= index + 8 + U32(subject.bytes, index + 4);
+         at += kEntryBytes)
+        if (AsText(subject.bytes).substr(at, 4) == "00db") frameEntries.push_back(at);
+    ASSERT_GE(frameEntries.size(), 7u);
+    // A chunk of the frames' id with 16 bytes, too small to be a frame.
+    Bytes stray(24, 0);
+    std::ranges::copy(std::string_view("00dc"), stray.begin());
+    stray[4] = 16;
+    const std::uint64_t lastOfTheFirstRiff = U32(subject.bytes, frameEntries.back() + 8);
+    for (const std::size_t first : {0u, 5u}) {
+        SCOPED_TRACE(Format("idx1 entries %zu and %zu swapped", first, first + 1));
+        Bytes file = subject.bytes;
+        file[videoSuperIndex->position] = 'y';
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[first]),
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[first] + kEntryBytes),
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[first + 1]));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(lastOfTheFirstRiff), stray.begin(),
+                    stray.end());
+        EXPECT_THAT(Judge(subject, file, "ours-pal-riffs-swapped-beside-a-moved-index"), testing::IsEmpty());
+        EXPECT_THAT(
+            PlacesReadOf(file, "ours-pal-riffs-swapped-beside-a-moved-index"),
+            testing::ElementsAreArray(PlacesWithBytesPutIn(frames, lastOfTheFirstRiff - 1, stray.size())));
+    }
 }
 
 // Bytes lost inside frame 2 move every index behind it away from the places that the super index
