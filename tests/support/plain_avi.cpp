@@ -1212,7 +1212,7 @@ private:
         bool hasNoId = zeroed > end - first;
         for (std::size_t i = first; i < end; ++i) {
             zeroed += entries[i].zeroedBefore;
-            hasNoId |= entries[i].zeroedBefore > 0;
+            hasNoId |= entries[i].zeroedBefore > 0 || entries[i].isZeroedBehindItsId;
         }
         // One zero-sized entry of the stream alone is the dropped frame that the format makes of it.
         if (zeroed < 2 && !hasNoId) return std::nullopt;
@@ -1529,6 +1529,7 @@ private:
                 m_avi.frameEntries.push_back(FrameEntry(chunk, size));
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
                 m_avi.frameEntries.back().lostToZeros = isLostToZeros;
+                m_avi.frameEntries.back().isZeroedBehindItsId = size == 0 && m_file.IsZero(at + 4, 12);
             }
             if (IsSoundCode(code)) {
                 m_avi.soundEntries.push_back(SoundEntry(chunk, size));

@@ -1733,6 +1733,15 @@ bool IsIdThatZerosTook(ConstByteSpan entries, std::size_t entry, int video) {
     return true;
 }
 
+/// Whether zeroed bytes took all of an `idx1` entry behind its id, or behind its id's first bytes:
+/// its flags, offset and size are zero. A writer's dropped frame gives the offset of the place where
+/// the frame would stand, or of the chunk that it repeats, under the stream's whole id; an offset of
+/// 0 names the movie list's code or the file's start, no chunk. So such an entry is one that zeros
+/// took, no dropped frame.
+bool IsZeroedBehindItsId(ChunkId id, std::uint32_t flags, std::uint64_t offset, std::uint32_t size) {
+    return id.value != 0 && flags == 0 && offset == 0 && size == 0;
+}
+
 /// Of each `idx1` entry, whether it is a frame's entry whose id was given the sound's: a sound entry
 /// of a DV frame's size, which few of the sound's entries have, that names a whole chunk of that size
 /// that no frame entry names, that is no sound chunk by its own id, and that lies between the chunks
@@ -1832,7 +1841,8 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
         const std::size_t number = (body->size() - fields.Remaining()) / avi::kIdx1EntryBytes;
         const ChunkId id = fields.Code();
-        const bool isList = fields.U32() & avi::kEntryIsList;
+        const std::uint32_t flags = fields.U32();
+        const bool isList = flags & avi::kEntryIsList;
         const std::uint64_t offset = fields.U32();
         const std::uint32_t size = fields.U32();
         const bool isFrame = IsFrameEntry(id, isList, size, headers) || givenTheSoundsId[number];
@@ -1841,12 +1851,13 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
             if (!entries.frames.empty()) entries.frames.back().isBesideZeroedEntries = true;
             isBehindZeroed = true;
         }
-        const NamedChunk entry{
-            id,
-            {.position = base + offset, .size = size},
-            (isFrame && isBehindZeroed) || (number > 0 && hasNoId(number - 1)) || hasNoId(number + 1),
-            damaged,
-            zeroed};
+        const NamedChunk entry{id,
+                               {.position = base + offset, .size = size},
+                               (isFrame && isBehindZeroed) || (number > 0 && hasNoId(number - 1)) ||
+                                   hasNoId(number + 1) ||
+                                   (isFrame && IsZeroedBehindItsId(id, flags, offset, size)),
+                               damaged,
+                               zeroed};
         if (isFrame) {
             isBehindZeroed = false;
             entries.frames.push_back(entry);

@@ -15,7 +15,7 @@ struct NamedChunk {
     avi::IndexEntry chunk;
     /// An entry beside it, or between it and its stream's entries beside it, has no id: zeroed bytes
     /// took that entry from every stream, and this one is what is left of the run of them, no
-    /// dropped frame.
+    /// dropped frame. So is an entry whose own id the zeros reached, with all that follows it.
     bool isBesideZeroedEntries = false;
     /// How many entries of no stream, their ids damaged, lie between it and the stream's entry
     /// before it in the index: each may have been one of the stream's.

@@ -5644,6 +5644,13 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         GrowField(FindCode(file, "idx1") + 4, 16)(file);
         GrowField(4, 16)(file);
     };
+    // The `frame`th frame's idx1 entry zeroed from its id's last byte, or from behind its id, to its end.
+    const auto zeroedBehindTheId = [](int frame, std::size_t from = 3) {
+        return [=](Bytes& file) {
+            const std::size_t entry = Idx1EntryOf(file, 'd', frame);
+            std::fill(file.begin() + entry + from, file.begin() + entry + 16, 0);
+        };
+    };
     // An entry of size 0 appended to idx1, its id's first byte `first` and the rest zero.
     const auto appendedToIdx1 = [](char first) {
         return [=](Bytes& file) {
@@ -5947,6 +5954,23 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              DropIdx1Entry(file, Idx1EntryOf(file, 'd', 200));
          },
          repeat(120), true},
+        // Zeros from inside an entry's id, or from behind it, to its end leave it a zero-sized entry
+        // of the stream that names no place, as no writer's dropped frame does: it stands for the
+        // chunk that no entry names, beside its neighbours' or not.
+        {"a frame entry of idx1 zeroed from its id's last byte on",
+         &ffmpeg,
+         zeroedBehindTheId(120),
+         {},
+         true},
+        {"a frame entry of idx1 zeroed behind its id", &ffmpeg, zeroedBehindTheId(120, 4), {}, true},
+        {"a frame entry of idx1 zeroed from its id's last byte on, the entries of the 111th and the "
+         "next frame swapped",
+         &ffmpeg,
+         [&](Bytes& file) {
+             zeroedBehindTheId(120)(file);
+             SwapEntries(file, StreamEntries::Idx1(file, 'd'), 110, 121);
+         },
+         [](std::vector<std::size_t>& order) { std::swap(order[110], order[121]); }, true},
     };
     ExpectReads(copies);
 }

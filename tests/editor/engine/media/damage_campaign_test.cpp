@@ -221,6 +221,7 @@ protected:
         ExpectFramesInPlace(engine, plain, bytes, subject.kind, faults);
         ExpectFramesThatAnyIndexNames(engine, plain, bytes, faults);
         ExpectFramesOfZeroedRuns(engine, plain, bytes, faults);
+        if (!subject.isReference()) ExpectNoFrameShownInAnothersStead(engine, plain, bytes, faults);
         ExpectPlacesBehindUnreadRecords(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, heard, plain, bytes, faults);
         if (!subject.isReference() && DamagePicturesFromEnvironment())
@@ -637,6 +638,52 @@ protected:
                        where(after, "the end").c_str()));
             return;
         }
+    }
+
+    /// (k) An entry of `idx1` zeroed behind its id is no dropped frame, which would repeat the frame
+    /// before, but one that zeros took: it stood for a chunk that no entry names. So where the file
+    /// holds such an entry, a frame is shown again only as the other entries allow (where two of them
+    /// name its chunk, where a writer's dropped frame repeats it, or where one that names nothing may
+    /// have kept its place with it), not while a whole frame chunk that no entry names, and that is
+    /// no copy of a frame shown, is never shown.
+    static void ExpectNoFrameShownInAnothersStead(const CAVIThread& engine, const PlainAvi& plain,
+                                                  const Bytes& bytes, std::vector<std::string>& faults) {
+        if (std::ranges::none_of(plain.frameEntries, &PlainEntry::isZeroedBehindItsId)) return;
+        std::map<std::uint64_t, std::size_t> shown;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) ++shown[engine.GetFramePosition(i)];
+        std::map<std::uint64_t, std::size_t> named;
+        std::size_t allowed = 0;
+        for (const PlainEntry& entry : plain.frameEntries) {
+            if (entry.NamesAChunk() && ++named[entry.chunk] > 1) ++allowed;
+            allowed += entry.named == Named::Dropped && !entry.isZeroedBehindItsId;
+            allowed += entry.named == Named::Nothing;
+        }
+        std::set<std::uint64_t> whole(plain.frameChunks.begin(), plain.frameChunks.end());
+        whole.insert(plain.shiftedFrameChunks.begin(), plain.shiftedFrameChunks.end());
+        std::size_t again = 0;
+        std::optional<std::uint64_t> twice;
+        for (const auto& [frame, times] : shown) {
+            if (times < 2 || !whole.contains(frame)) continue;
+            again += times - 1;
+            if (!twice) twice = frame;
+        }
+        if (again <= allowed) return;
+        const auto chunkOf = [&](std::uint64_t at) {
+            return AsText(bytes).substr(at, 8 + std::uint64_t{U32(bytes, at + 4)});
+        };
+        const auto isACopyOfAFrameShown = [&](std::uint64_t chunk) {
+            return std::ranges::any_of(shown, [&](const auto& frame) {
+                return whole.contains(frame.first) && chunkOf(frame.first) == chunkOf(chunk);
+            });
+        };
+        const auto unshown = std::ranges::find_if(whole, [&](std::uint64_t chunk) {
+            return !shown.contains(chunk) && !named.contains(chunk) && !isACopyOfAFrameShown(chunk);
+        });
+        if (unshown == whole.end()) return;
+        faults.push_back(
+            Format("(k) the frame at %s is shown again in the stead of the frame at %s, which "
+                   "no entry names and which is not read",
+                   Position(*twice).c_str(), Position(*unshown).c_str()));
     }
 
     /// (i) Where bytes that can't be read between two whole records hold records exactly, and zeroed
@@ -4306,6 +4353,74 @@ TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes
             for (int frame = 0; frame < kFrames; ++frame)
                 EXPECT_EQ(engine.GetFramePosition(frame), whole.frameChunks[frame]) << "frame " << frame;
         }
+    }
+}
+
+// Zeros from inside an idx1 entry's id, or from behind it, to its end leave a zero-sized entry of
+// the frames' stream that names no place: no writer's dropped frame, which gives one, but the entry
+// of the frame whose chunk no entry names now. A writer's dropped frame beside it still repeats its
+// frame.
+TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
+    const Subject subject = DescribePalClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1");
+    std::vector<std::size_t> frameEntries;
+    for (std::size_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+    }
+    ASSERT_EQ(frameEntries.size(), whole.frameChunks.size());
+    // Zeros from the id's last byte on, or from behind the id, to the entry's end.
+    const auto zeroedBehindTheId = [&](Bytes& file, std::size_t frame, std::size_t from = 3) {
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[frame] + from),
+                  file.begin() + static_cast<std::ptrdiff_t>(frameEntries[frame] + 16), 0);
+    };
+    const auto swapped = [&](Bytes& file, std::size_t first, std::size_t second) {
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[first]),
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[first]) + 16,
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[second]));
+    };
+    // A writer's dropped frame names the chunk of the frame that it repeats, with no size.
+    const auto dropped = [&](Bytes& file, std::size_t frame) {
+        const std::size_t entry = frameEntries[frame];
+        StoreLe<std::uint32_t>(&file[entry + 8], U32(file, frameEntries[frame - 1] + 8));
+        StoreLe<std::uint32_t>(&file[entry + 12], 0);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+        /// How many of the file's frames are shown: all but a dropped one.
+        std::size_t framesShown;
+    } cases[] = {
+        {"the entry of frame 20 zeroed from its id's last byte on",
+         [&](Bytes& file) { zeroedBehindTheId(file, 20); }, whole.frameChunks.size()},
+        {"the entry of frame 20 zeroed behind its id", [&](Bytes& file) { zeroedBehindTheId(file, 20, 4); },
+         whole.frameChunks.size()},
+        // So the round that found it: the entry's neighbours out of order, the frame before it shown
+        // twice and another never.
+        {"the entry of frame 27 zeroed behind its id, frame 20's swapped in behind it",
+         [&](Bytes& file) {
+             zeroedBehindTheId(file, 27);
+             swapped(file, 20, 28);
+         },
+         whole.frameChunks.size()},
+        {"the entry of frame 20 zeroed behind its id, frame 10 a writer's dropped frame",
+         [&](Bytes& file) {
+             zeroedBehindTheId(file, 20);
+             dropped(file, 10);
+         },
+         whole.frameChunks.size() - 1},
+    };
+    for (const auto& [what, damage, framesShown] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, "zeroed-behind-the-id"), testing::IsEmpty());
+        const fs::path damaged = m_folder / "zeroed-behind-the-id.avi";
+        WriteBytes(damaged, file);
+        const ReadFrames read = ReadFramesOf(damaged);
+        EXPECT_EQ(read.places.size(), whole.frameChunks.size());
+        EXPECT_EQ(std::set(read.places.begin(), read.places.end()).size(), framesShown);
+        EXPECT_FALSE(read.told.empty());
     }
 }
 
