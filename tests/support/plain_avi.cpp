@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <ranges>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -119,17 +120,47 @@ bool IsIdThatZerosTook(std::string_view code, std::string_view frameCode, bool f
            code.substr(kept, keptEnd - kept) == frameCode.substr(kept, keptEnd - kept);
 }
 
+/// Whether the frame chunk at `chunk`, one of `frames`, the whole frame chunks in the file's order,
+/// holds the bytes of another of them, where neither is alike with a frame beside it, as a still
+/// picture's frames are: a copy of that frame written into the file.
+bool HoldsAnotherFramesBytes(const File& bytes, std::span<const std::uint64_t> frames, std::uint64_t chunk) {
+    const auto at = std::ranges::find(frames, chunk);
+    if (at == frames.end()) return false;
+    const std::uint64_t length = kChunkHeader + std::uint64_t{bytes.U32(chunk + 4)};
+    const auto areAlike = [&](std::uint64_t one, std::uint64_t other) {
+        return bytes.Holds(one, length) && bytes.Holds(other, length) &&
+               bytes.U32(other + 4) + kChunkHeader == length &&
+               bytes.Text(one, length) == bytes.Text(other, length);
+    };
+    const auto isAlikeWithItsNeighbours = [&](std::span<const std::uint64_t>::iterator frame) {
+        return (frame != frames.begin() && areAlike(*frame, *(frame - 1))) ||
+               (frame + 1 != frames.end() && areAlike(*frame, *(frame + 1)));
+    };
+    if (isAlikeWithItsNeighbours(at)) return false;
+    for (auto original = frames.begin(); original != frames.end(); ++original) {
+        if (original != at && areAlike(*original, chunk) && !isAlikeWithItsNeighbours(original)) return true;
+    }
+    return false;
+}
+
 class Reading {
 public:
     Reading(ConstByteSpan bytes, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode = {},
-            DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost)
-        : m_file(bytes), m_kind(kind), m_movieCode(movieCode), m_damagedIndexHeader(damagedIndexHeader) {}
+            DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost,
+            CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read)
+        : m_file(bytes),
+          m_kind(kind),
+          m_movieCode(movieCode),
+          m_damagedIndexHeader(damagedIndexHeader),
+          m_copyWrittenIn(copyWrittenIn) {}
 
     PlainAvi Read() {
         FindChunks();
         FindRiffEnd();
         const std::optional<std::uint64_t> movie = FindMovieList();
         m_avi.movieCode = movie;
+        // The movie list's first chunk follows its code, whatever its header says.
+        if (movie) m_ends.insert(*movie + 4);
         // Where a reading says where the lost list's code stood, a frame chunk in front of it stands
         // in the headers: a copy that no reader takes as a frame.
         if (m_movieCode) {
@@ -151,6 +182,7 @@ public:
         if (m_avi.frameEntries.empty()) CountIdx1FrameEntries(movie);
         NameChunksBesideDamagedHeaders();
         NameChunksOfLostSizes();
+        if (m_copyWrittenIn == CopyWrittenIn::SetAside && !m_kind.dataFileBytes) SetCopiesAside();
         if (m_kind.dataFileBytes) {
             PlaceRecords(movie);
         } else {
@@ -171,6 +203,68 @@ public:
     }
 
 private:
+    /// Sets aside each copy written in at a frame's place, as `CopyWrittenIn::SetAside` has it: the
+    /// entry that names the copy begins a run of entries, each of which, moved by the copy's length,
+    /// names a frame of the stream's id and size where the next entry names it as it stands, up to
+    /// one whose moved place no entry names: the frame that the copy pushed behind the others. The
+    /// run's entries are moved, and the copy is no frame.
+    void SetCopiesAside() {
+        std::vector<PlainEntry>& entries = m_avi.frameEntries;
+        std::set<std::uint64_t> named;
+        for (const PlainEntry& entry : entries) {
+            if (entry.NamesAChunk()) named.insert(entry.chunk);
+        }
+        const std::set<std::uint64_t> whole(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        const auto holdsAFrameOf = [&](std::string_view id, std::uint32_t size, std::uint64_t at) {
+            return whole.contains(at) && m_file.Code(at) == id && m_file.U32(at + 4) == size;
+        };
+        // A frame whose header damage took is no whole chunk, but it fills the room up to the next.
+        const auto holdsAFrameBehindADamagedHeader = [&](std::uint64_t at, std::uint64_t length) {
+            return !whole.contains(at) && m_file.Holds(at, length) && whole.contains(at + length);
+        };
+        std::vector<std::uint64_t> copies;
+        for (std::size_t first = 0; first < entries.size(); ++first) {
+            const std::uint64_t copy = entries[first].chunk;
+            if (entries[first].named != Named::WholeChunk ||
+                !HoldsAnotherFramesBytes(m_file, m_avi.frameChunks, copy))
+                continue;
+            const std::string_view id = m_file.Code(copy);
+            const std::uint32_t size = entries[first].size;
+            const std::uint64_t length = kChunkHeader + size + size % 2;
+            std::optional<std::size_t> last;
+            // Each later entry of the run names the place that the one before it names moved, where
+            // that frame's header may be damaged.
+            for (std::size_t i = first; i < entries.size() && entries[i].size == size; ++i) {
+                const std::uint64_t moved = entries[i].chunk + length;
+                if (!holdsAFrameOf(id, size, moved) && !holdsAFrameBehindADamagedHeader(moved, length)) break;
+                if (!named.contains(moved)) {
+                    last = i;
+                    break;
+                }
+                if (i + 1 == entries.size() || entries[i + 1].chunk != moved) break;
+            }
+            // The run holds the copy's original where the entry named the original, and the copy
+            // stands later: the entries then name the frames in their order up to the copy.
+            const auto holdsTheCopysBytes = [&](std::size_t i) {
+                return m_file.Text(entries[i].chunk + length, length) == m_file.Text(copy, length);
+            };
+            if (!last || std::ranges::any_of(std::views::iota(first, *last + 1), holdsTheCopysBytes))
+                continue;
+            for (std::size_t i = first; i <= *last; ++i) {
+                m_movedPlaces.emplace(entries[i].chunk, entries[i].chunk + length);
+                entries[i].position += length;
+                entries[i].chunk += length;
+                entries[i].named =
+                    holdsAFrameOf(id, size, entries[i].chunk) ? Named::WholeChunk : Named::DamagedHeader;
+            }
+            copies.push_back(copy);
+            first = *last;
+        }
+        std::erase_if(m_avi.frameChunks,
+                      [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
+        m_avi.copiesSetAside = copies.size();
+    }
+
     /// A writer's dropped frame names an empty chunk or the chunk of the frame that it repeats, and
     /// stands in the file's order among the entries around it. A zero-sized entry out of that order,
     /// at the start of a whole frame chunk that no entry names, lost its size: it names that chunk.
@@ -388,7 +482,10 @@ private:
     // entry's size, stands for the data file's frame after the one that the record before it in the
     // file gives, named or not, wherever the index puts either; an entry that names no such chunk
     // stands for the frame after the one before it in the index. A dropped frame repeats the one
-    // before it.
+    // before it. An entry in front of every record read that names nothing holds the place of a
+    // damaged record only where a record can stand: one whose place lies in the headers, or inside
+    // or at the start of a chunk that the file holds whole, was damaged itself, and a reader may
+    // mend or drop it as any entry that names nothing.
     void PlaceRecords(std::optional<std::uint64_t> movie) {
         const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
         const auto follows = [&](std::uint64_t frame) { return frame + 2 * stride <= *m_kind.dataFileBytes; };
@@ -437,7 +534,8 @@ private:
                 if (entry.named == Named::Nothing) entry.named = Named::NotRead;
                 last = entry.position;
             } else if (entry.NamesAChunk() ||
-                       (entry.named == Named::Nothing && FitsAFrame(entry.chunk, entry.size))) {
+                       (entry.named == Named::Nothing && FitsAFrame(entry.chunk, entry.size) &&
+                        !(movie && IsDamagedPlace(entry.chunk, *movie + 4)))) {
                 entry.named = Named::DamagedRecord;
             }
         }
@@ -482,10 +580,22 @@ private:
         // A zero-sized entry is a dropped frame only where its place holds a frame chunk's header, as
         // a writer gives it. One that names no such place, its zeros running on into the zeroed
         // entries behind it, is one of them whose id the zeros did not reach: it stood for a frame
-        // of the stretch as much as they did.
+        // of the stretch as much as they did. So did one whose place is the header of a whole
+        // chunk that no entry names, which counts among the unnamed chunks: read as the dropped
+        // frame that the format makes of it, it is a frame of its own beside them.
+        std::set<std::uint64_t> named;
+        for (const PlainEntry& entry : m_avi.frameEntries) {
+            if (entry.NamesAChunk()) named.insert(entry.chunk);
+        }
+        const std::set<std::uint64_t> wholeChunks(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        const auto namesAnUnnamedChunk = [&](const PlainEntry& entry) {
+            return wholeChunks.contains(entry.chunk) && !named.contains(entry.chunk);
+        };
         std::size_t zeroed = m_zeroedAtEnd;
-        for (const PlainEntry& entry : m_avi.frameEntries)
-            zeroed += entry.zeroedBefore + (entry.namesNoPlace && entry.lostToZeros);
+        for (const PlainEntry& entry : m_avi.frameEntries) {
+            zeroed += entry.zeroedBefore +
+                      (entry.lostToZeros && (entry.namesNoPlace || namesAnUnnamedChunk(entry)));
+        }
         const bool holdsRecords = m_kind.dataFileBytes.has_value();
         const std::uint64_t record = kChunkHeader + (holdsRecords ? RecordSize() : m_kind.frameBytes);
         if (record == kChunkHeader) return;
@@ -537,6 +647,12 @@ private:
     bool HoldsAFrame(std::uint64_t chunk, std::uint32_t size) const {
         return m_kind.dataFileBytes ? m_file.Code(chunk + kChunkHeader) == "REF "
                                     : m_file.IsDvFrame(chunk + kChunkHeader, size, m_kind.frameBytes);
+    }
+
+    /// Whether a movie list runs past the file's end.
+    bool IsCutMovieList(std::uint64_t at) const {
+        return m_file.Code(at) == "LIST" && m_file.Holds(at + 8, 4) && m_file.Code(at + 8) == "movi" &&
+               !m_file.Holds(at + kChunkHeader, m_file.U32(at + 4));
     }
 
     /// A DV frame holds no chunk, so a walk steps over it, unless no chunk starts where it ends:
@@ -599,7 +715,13 @@ private:
                 }
             }
             if (!IsKnownCode(code) && !FitsAFrame(at, size)) continue;
-            if (!m_file.Holds(at + kChunkHeader, size)) continue;
+            if (!m_file.Holds(at + kChunkHeader, size)) {
+                // A movie list that a cut left short still starts its first chunk behind its
+                // header: a frame there whose header lost its id and size is as whole as one in a
+                // list that the file holds whole.
+                if (IsCutMovieList(at)) m_ends.insert(at + 12);
+                continue;
+            }
             const bool isFrame = FitsAFrame(at, size) && (IsFrameCode(code) || HoldsAFrame(at, size));
             if (!isFrame && !IsKnownCode(code)) continue;
             if (isFrame) m_avi.frameChunks.push_back(at);
@@ -1024,7 +1146,9 @@ private:
             const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
             for (std::uint64_t i = 0; i < count; ++i) {
                 const std::uint64_t at = index + kIndexEntriesAt + i * kStandardEntryBytes;
-                const std::uint64_t chunk = base + m_file.U32(at) - kChunkHeader;
+                const std::uint64_t place = base + m_file.U32(at) - kChunkHeader;
+                const auto moved = m_movedPlaces.find(place);
+                const std::uint64_t chunk = moved == m_movedPlaces.end() ? place : moved->second;
                 const std::uint32_t size = m_file.U32(at + 4) & ~kNotKeyFrame;
                 const bool namesAWholeFrame = size != 0 && frames.contains(chunk) &&
                                               m_file.Code(chunk) == m_file.Code(index + kIndexChunkIdAt) &&
@@ -1225,13 +1349,26 @@ private:
         if (!frames || frames->empty() || frames->size() > zeroed) return std::nullopt;
         std::vector<std::uint64_t> overwritten;
         if (!m_kind.dataFileBytes) {
-            std::ranges::copy_if(*frames, std::back_inserter(overwritten),
-                                 [&](std::uint64_t frame) { return !IsKnownCode(m_file.Code(frame)); });
+            const std::uint64_t runEnd = after ? entries[*after].chunk : m_file.Size();
+            std::ranges::copy_if(*frames, std::back_inserter(overwritten), [&](std::uint64_t frame) {
+                return !IsKnownCode(m_file.Code(frame)) || LostItsSizeAndStart(frame, runEnd);
+            });
         }
         return ZeroedRun{.before = before,
                          .after = after,
                          .frames = std::move(*frames),
                          .overwritten = std::move(overwritten)};
+    }
+
+    /// Whether the frame chunk at `at`, in a walk up to `to`, kept its id but lost its size and its
+    /// DV header block, which zeros or random bytes took: its size leads to no chunk that the walk
+    /// knows, and no DV frame starts behind its header.
+    bool LostItsSizeAndStart(std::uint64_t at, std::uint64_t to) const {
+        const std::uint32_t size = m_file.U32(at + 4);
+        if (!IsFrameCode(m_file.Code(at)) || size == m_kind.frameBytes || HoldsAFrame(at, m_kind.frameBytes))
+            return false;
+        const std::uint64_t end = at + kChunkHeader + size + size % 2;
+        return end != to && !(end < to && m_file.Holds(end, kChunkHeader) && IsKnownCode(m_file.Code(end)));
     }
 
     /// The whole frame chunks that no entry names from `from` up to `to`, walked chunk by chunk
@@ -1256,8 +1393,9 @@ private:
                 continue;
             }
             // A frame whose header and first bytes were overwritten still holds its place in the
-            // run, where a chunk starts right behind a frame's bytes.
-            if (!IsKnownCode(code) && isInMovie && !m_kind.dataFileBytes) {
+            // run, where a chunk starts right behind a frame's bytes; so does one whose id the
+            // damage left, and whose size and first bytes it took: its size leads to no chunk.
+            if ((!IsKnownCode(code) || LostItsSizeAndStart(at, to)) && isInMovie && !m_kind.dataFileBytes) {
                 const std::uint64_t behind = at + kChunkHeader + m_kind.frameBytes;
                 const bool endsAFrame = behind == to || (behind < to && m_file.Holds(behind, kChunkHeader) &&
                                                          IsKnownCode(m_file.Code(behind)));
@@ -1487,6 +1625,43 @@ private:
         return base + FillerInFront(movie, first, count, base, telling);
     }
 
+    /// Bytes put in front of the movie list after the index was written, the lists grown to hold
+    /// them, move every chunk the same way from the place that its entry gives, so that no entry
+    /// names a chunk of its id from the file's start, nor from the "movi" code: read so, the index
+    /// gives no frame. The offsets then count from where one of the first entries that give a place
+    /// names the list's first chunk, where from there more than half of those entries name whole
+    /// chunks of their ids: a shift that one entry's place gives by chance names few others. Read
+    /// from there, each entry that names a chunk is held to it, and zeroed entries stand for the
+    /// chunks between their neighbours, so a frame taken twice or lost still shows.
+    std::uint64_t MovedBase(std::uint64_t movie, std::uint64_t first, std::uint64_t count,
+                            std::uint64_t base) const {
+        constexpr std::uint64_t kEntriesThatTell = 16;
+        if (NamedFrom(first, count, base) > 0 || NamedFrom(first, count, 0) > 0 ||
+            NamedFrom(first, count, movie) > 0)
+            return base;
+        const auto givesAPlace = [&](std::uint64_t at) {
+            return m_file.U32(at) != 0 && m_file.U32(at + 12) != 0;
+        };
+        std::size_t placed = 0;
+        for (std::uint64_t i = 0; i < count; ++i) placed += givesAPlace(first + i * kIdx1EntryBytes);
+        const std::uint64_t firstChunk = movie + 4;
+        std::uint64_t best = base;
+        std::size_t bestNamed = 0;
+        for (std::uint64_t i = 0, told = 0; i < count && told < kEntriesThatTell; ++i) {
+            const std::uint64_t at = first + i * kIdx1EntryBytes;
+            if (!givesAPlace(at)) continue;
+            ++told;
+            const std::uint64_t offset = m_file.U32(at + 8);
+            if (offset > firstChunk) continue;
+            const std::size_t named = NamedFrom(first, count, firstChunk - offset);
+            if (2 * named > placed && named > bestNamed) {
+                best = firstChunk - offset;
+                bestNamed = named;
+            }
+        }
+        return best;
+    }
+
     void ReadIdx1(std::optional<std::uint64_t> movie, bool forFrames) {
         auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size());
         if (!index && movie) index = Idx1WithADamagedId(*movie);
@@ -1507,7 +1682,7 @@ private:
                 telling = at;
                 break;
             }
-            base = OffsetsBase(*movie, first, count, telling);
+            base = MovedBase(*movie, first, count, OffsetsBase(*movie, first, count, telling));
         }
         std::string_view frameCode;
         for (std::uint64_t i = 0; i < count && frameCode.empty(); ++i) {
@@ -1545,6 +1720,10 @@ private:
     PlainAviKind m_kind;
     std::optional<std::uint64_t> m_movieCode;
     DamagedIndexHeader m_damagedIndexHeader;
+    CopyWrittenIn m_copyWrittenIn;
+    /// Where the entries of a run behind a copy set aside name their frames, by the places that they
+    /// name as they stand.
+    std::map<std::uint64_t, std::uint64_t> m_movedPlaces;
     PlainAvi m_avi;
     std::set<std::uint64_t> m_readIndexes;
     /// The entries of the frame indexes read, by the RIFF chunk that holds each index.
@@ -1635,8 +1814,8 @@ std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {
 }
 
 PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode,
-                     DamagedIndexHeader damagedIndexHeader) {
-    return Reading(file, kind, movieCode, damagedIndexHeader).Read();
+                     DamagedIndexHeader damagedIndexHeader, CopyWrittenIn copyWrittenIn) {
+    return Reading(file, kind, movieCode, damagedIndexHeader, copyWrittenIn).Read();
 }
 
 std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const PlainAvi& plain,
@@ -1655,20 +1834,7 @@ std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const Plain
             return entry.NamesAChunk() && entry.chunk == moved;
         }))
         return std::nullopt;
-    const auto areAlike = [&](std::uint64_t one, std::uint64_t other) {
-        return bytes.Holds(one, length) && bytes.Holds(other, length) &&
-               bytes.U32(other + 4) + kChunkHeader == length &&
-               std::ranges::equal(file.subspan(one, length), file.subspan(other, length));
-    };
-    const auto isAlikeWithItsNeighbours = [&](std::vector<std::uint64_t>::const_iterator frame) {
-        return (frame != frames.begin() && areAlike(*frame, *(frame - 1))) ||
-               (frame + 1 != frames.end() && areAlike(*frame, *(frame + 1)));
-    };
-    if (isAlikeWithItsNeighbours(at)) return std::nullopt;
-    for (auto original = frames.begin(); original != frames.end(); ++original) {
-        if (original != at && areAlike(*original, chunk) && !isAlikeWithItsNeighbours(original)) return moved;
-    }
-    return std::nullopt;
+    return HoldsAnotherFramesBytes(bytes, frames, chunk) ? std::optional(moved) : std::nullopt;
 }
 
 std::vector<std::uint64_t> ChunksThatGive(ConstByteSpan file, const PlainAviKind& kind, const PlainAvi& plain,

@@ -34,8 +34,8 @@ enum class Named {
     DamagedHeader,
     /// Nothing that could be a chunk of its stream.
     Nothing,
-    /// A reference record's place that holds no record that names a frame of the data file: its frame
-    /// can't be read, which is told when it is used.
+    /// A reference record's place that holds no record that names a frame of the data file, where a
+    /// record can stand: its frame can't be read, which is told when it is used.
     DamagedRecord,
     /// An entry of size 0: a dropped frame, or no sound.
     Dropped,
@@ -111,8 +111,8 @@ struct ZeroedRun {
     /// among the run's frames, which the run may not have stood for, and which a reader may take
     /// or set aside.
     std::vector<std::uint64_t> copies;
-    /// Of those, the DV frames whose header and first bytes zeros took, though each holds its place
-    /// in the run.
+    /// Of those, the DV frames whose header, or its size alone, and first bytes zeros took, though
+    /// each holds its place in the run.
     std::vector<std::uint64_t> overwritten;
 };
 
@@ -205,6 +205,9 @@ struct PlainAvi {
     /// Frame indexes whose headers damage took that this reading read by the super index entries
     /// that name them (`DamagedIndexHeader::ReadBySuperIndex`).
     std::size_t indexesReadBySuperIndex = 0;
+    /// Copies of frames written in at a frame's place that this reading set aside, its entries moved
+    /// past each (`CopyWrittenIn::SetAside`).
+    std::size_t copiesSetAside = 0;
 
     /// Whole chunks that no entry names.
     std::size_t UnnamedFrameChunks() const;
@@ -235,11 +238,25 @@ enum class DamagedIndexHeader {
     ReadBySuperIndex,
 };
 
+/// How a reading takes a copy of one of the stream's frames written into a movie list at a frame's
+/// place, where the frames stand side by side with nothing between: each entry from that place on
+/// then names the whole frame in front of its own, and the last of them, pushed behind, is named by
+/// none. The entries name whole frames both as they stand and moved past the copy by its length, so
+/// the format allows both readings, and a reader may take either: the first shows the copy and
+/// leaves the last frame out, the second gives each frame of the file once, in its place.
+enum class CopyWrittenIn {
+    /// Each entry names the chunk at its place, the copy among them.
+    Read,
+    /// The entries from the copy's on are moved past it by its length, and the copy is no frame.
+    SetAside,
+};
+
 /// Where the movie list's header is lost, `movieCode` says where its code stood, as a reading of the
 /// file implies it; otherwise the file's bytes say.
 PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind,
                      std::optional<std::uint64_t> movieCode = std::nullopt,
-                     DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost);
+                     DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost,
+                     CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read);
 
 /// The whole video chunks that give the frame at `frame`, as a reader gives its place: the DV chunk
 /// there, or the reference records that name that frame of the data file.

@@ -340,15 +340,20 @@ std::optional<Chunk> ChunkBehindZeros(const CNoBufferingFile& file, std::uint64_
 bool IsRiffHeader(const Chunk& chunk) { return chunk.id == "RIFF" || IsListOfType(chunk, "AVIX"); }
 
 /// Whether a RIFF chunk's header starts from `from` on and before `until`: no movie list's chunks
-/// run over it.
+/// run over it. One whose type is damaged too is known by its first chunk, its movie list's header.
 bool HoldsARiffHeader(const CNoBufferingFile& file, std::uint64_t from, std::uint64_t until) {
     if (until <= from) return false;
-    Bytes block(until - from + kListHeaderBytes);
+    Bytes block(until - from + 2 * kListHeaderBytes);
     block.resize(file.ReadAt(from, block));
+    const auto codeAt = [&](std::size_t at) {
+        return at + 4 <= block.size() ? ChunkId(LoadLe<std::uint32_t>(&block[at])) : ChunkId();
+    };
     for (std::size_t i = 0; i + kListHeaderBytes <= block.size() && from + i < until; ++i) {
-        const ChunkId id(LoadLe<std::uint32_t>(&block[i]));
-        const ChunkId type(LoadLe<std::uint32_t>(&block[i + kChunkHeaderBytes]));
-        if ((id == "RIFF" && LooksLikeChunkId(type)) ||
+        const ChunkId id = codeAt(i);
+        const ChunkId type = codeAt(i + kChunkHeaderBytes);
+        const bool startsAMovieList = codeAt(i + kListHeaderBytes) == "LIST" &&
+                                      codeAt(i + kListHeaderBytes + kChunkHeaderBytes) == "movi";
+        if ((id == "RIFF" && (LooksLikeChunkId(type) || startsAMovieList)) ||
             (type == "AVIX" && !IsMovieChunkId(id) && id != "JUNK"))
             return true;
     }

@@ -1221,6 +1221,29 @@ bool NamesAWholeChunk(const CNoBufferingFile& file, const ListedIndexes& listed,
                                [&](const NamedChunk& entry) { return NamesItsWholeChunk(file, entry); });
 }
 
+/// Whether no entry of the standard index `index` names a whole chunk, and a zero-sized one names no
+/// place in the movie lists: zeros took its entries, since a writer's dropped frame names the frame
+/// shown.
+bool NamesNoWholeChunkAndLostEntriesToZeros(const CNoBufferingFile& file, const ListedIndexes& listed,
+                                            const Chunk& index, std::span<const Chunk> movieLists) {
+    ListedIndexes alone{.chunkId = listed.chunkId, .chunks = {index}, .listedEntries = listed.listedEntries};
+    std::vector<StandardIndex> indexes;
+    std::vector<NamedChunk> entries;
+    bool ignored = false;
+    ReadOpenDmlIndexes(file, alone, movieLists, {}, indexes, entries, ignored);
+    if (std::ranges::any_of(entries,
+                            [&](const NamedChunk& entry) { return NamesItsWholeChunk(file, entry); }))
+        return false;
+    const auto isInAList = [&](std::uint64_t place) {
+        return std::ranges::any_of(movieLists, [&](const Chunk& movie) {
+            return place >= movie.firstChild() && place < std::min(movie.end(), file.GetLength());
+        });
+    };
+    return std::ranges::any_of(entries, [&](const NamedChunk& entry) {
+        return entry.chunk.size == 0 && !isInAList(entry.chunk.position);
+    });
+}
+
 /// Whether one of the movie lists' own standard indexes gives nothing beside the others: a copy of
 /// an index that the super index lists or that the movie lists hold, put in front of the chunks that
 /// it names or over another index's place, or one that can't be read.
@@ -1280,7 +1303,12 @@ void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Ch
             return ListOfIndex(movieLists, index.position) == list;
         });
         if (ofTheList.chunks.empty() || !NamesAWholeChunk(file, ofTheList, movieLists)) continue;
-        added.insert(added.end(), ofTheList.chunks.begin(), ofTheList.chunks.end());
+        // Of such a list, an index that names no whole chunk and whose entries zeros took gives no
+        // frame that the list does not: its zeroed entries are dropped frames that name no place,
+        // which read beside the index that names the list's chunks give its frames twice.
+        std::ranges::copy_if(ofTheList.chunks, std::back_inserter(added), [&](const Chunk& index) {
+            return !NamesNoWholeChunkAndLostEntriesToZeros(file, own, index, movieLists);
+        });
     }
     for (const Chunk& index : added) {
         listed.chunks.push_back(index);
@@ -2177,6 +2205,12 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
     AppendFrom(framesFrom, WithoutCopiesBetweenLists(file, contents, outline.movieLists, walked.frames),
                contents.frames, checkedTo.framesToAdd);
     AppendFrom(soundFrom, walked.audioChunks, contents.audioChunks);
+    // A frame that the walk took at another size than its header's is whole where its bytes start
+    // as a frame's, which is asked of it as of one that stands at no chunk.
+    std::vector<std::uint64_t>& unsure = contents.framesWithoutAChunk;
+    unsure.insert(unsure.end(), walked.resized.begin(), walked.resized.end());
+    std::ranges::sort(unsure);
+    unsure.erase(std::ranges::unique(unsure).begin(), unsure.end());
     const auto found = std::span(contents.frames).subspan(indexedFrames);
     return {.foundFrames = !found.empty(),
             .endsInACutChunk = !found.empty() && IsCutChunk(file, walked.end),
@@ -2202,6 +2236,17 @@ bool HoldsStandardIndex(const CNoBufferingFile& file, const Chunk& movie, const 
                                [&](const Chunk& chunk) { return IsStandardIndex(file, chunk, streams); });
 }
 
+// A writer that has not closed its file sets a RIFF chunk's size and its movie list's at once, each
+// to the end of the last chunk written. A single RIFF chunk whose own size claims room for a chunk
+// behind where its movie list's own size ends, and which the file holds, was closed with what a
+// writer puts there, `idx1`, whatever damage left of that index's header and entries.
+bool RiffHoldsMoreThanItsMovieList(const CNoBufferingFile& file, const AviOutline& outline) {
+    const std::optional<Chunk> movie = ReadChunk(file, outline.movieLists.front().position);
+    if (!movie || movie->id != "LIST") return false;
+    const std::uint64_t movieEnd = movie->end();
+    return movieEnd + kChunkHeaderBytes <= outline.riffEnd && outline.riffEnd <= file.GetLength();
+}
+
 // A writer ends each RIFF chunk with the index of its chunks: `idx1` behind the first movie list,
 // standard indexes at the end of each later one, which the super index then counts. Until it
 // has, the sizes in the headers are those of the last time it wrote them, and the file holds more.
@@ -2212,6 +2257,7 @@ bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, 
                        const FrameSizes& frameSizes, std::uint64_t chunksEnd) {
     if (outline.movieLists.empty()) return false;
     if (outline.movieLists.size() == 1 && (outline.idx1 || outline.idx1WasDamaged)) return true;
+    if (outline.movieLists.size() == 1 && RiffHoldsMoreThanItsMovieList(file, outline)) return true;
     // No writer that stopped ends with an index of its chunks, in whichever RIFF chunk it wrote them.
     const std::uint64_t behindTheChunks = std::max(outline.movieLists.front().firstChild(), chunksEnd);
     if (EndsWithAWholeIdx1(file, behindTheChunks, outline.movieLists.front())) return true;

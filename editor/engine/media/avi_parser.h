@@ -38,8 +38,9 @@ struct AviContents {
     /// The movie lists whose chunks the index filled, taken by its entries with no chunk header
     /// read: a frame read from one of them is checked against its header then.
     std::vector<ByteRange> listsTakenByTheIndex;
-    /// Where frames stand that name no chunk that the movie lists hold, in the file's order: they
-    /// keep their places, but are no whole frames.
+    /// Where frames stand that name no chunk that the movie lists hold, or one taken at another size
+    /// than its header gives, in the file's order: they keep their places, and are whole frames only
+    /// where their bytes start as one.
     std::vector<std::uint64_t> framesWithoutAChunk;
     /// Where bytes lost from the file in front of the first movie list end, 0 when none were: a frame
     /// placed before it lost its bytes with them, and has none in the file to read.

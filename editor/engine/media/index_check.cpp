@@ -538,6 +538,11 @@ public:
         return m_heldOf[at - m_listed.chunks.begin()];
     }
     bool IsNamed(std::size_t chunk) const { return m_isNamed[chunk]; }
+    /// Whether the place lies inside a chunk of the stream, from its header to its end.
+    bool Holds(std::uint64_t position) const {
+        const auto at = std::ranges::upper_bound(m_chunks, position, {}, &IndexEntry::position);
+        return at != m_chunks.begin() && position < EndOfChunk(*std::prev(at));
+    }
 
     void Name(std::size_t chunk) { m_isNamed[chunk] = true; }
     /// Sorts out the chunks that no entry names, once all are named.
@@ -916,12 +921,17 @@ private:
     /// So it does where the chunk's id is damaged too: the entry names the chunk's very place.
     void NameChunksOfLostSizes() {
         if (!m_isFrames) return;
-        // Of each entry, the place that the next entry of nonzero size names.
+        // An entry of nonzero size gives a place in the file's order where it names a chunk of the
+        // stream, or a place inside one, as an offset a little off does. One whose place lies in no
+        // chunk of the stream, as where zeros took its offset, says nothing of where its frame stands.
+        const auto givesAPlace = [&](std::size_t entry) {
+            const IndexEntry& place = m_entries[entry].chunk;
+            return m_named[entry] != kNone || (place.size != 0 && m_held.Holds(place.position));
+        };
+        // Of each entry, the place that the next entry that gives one names.
         std::vector<std::optional<std::uint64_t>> after(m_entries.size());
-        for (std::size_t entry = m_entries.size(); entry-- > 1;) {
-            after[entry - 1] =
-                m_entries[entry].chunk.size != 0 ? m_entries[entry].chunk.position : after[entry];
-        }
+        for (std::size_t entry = m_entries.size(); entry-- > 1;)
+            after[entry - 1] = givesAPlace(entry) ? m_entries[entry].chunk.position : after[entry];
         std::optional<std::uint64_t> before;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             NamedChunk& named = m_entries[entry];
@@ -934,7 +944,7 @@ private:
                     m_wasMended = true;
                 }
             }
-            if (named.chunk.size != 0) before = named.chunk.position;
+            if (givesAPlace(entry)) before = named.chunk.position;
         }
     }
 
@@ -963,8 +973,8 @@ private:
         }
     }
 
-    /// Whether `place` does not lie between the places that the entries of nonzero size on either
-    /// side name, where these stand in order: where they don't, it is not known which was moved.
+    /// Whether `place` does not lie between the places that the entries on either side give, where
+    /// these stand in order: where they don't, it is not known which was moved.
     static bool StandsOutOfOrder(std::uint64_t place, std::optional<std::uint64_t> before,
                                  std::optional<std::uint64_t> after) {
         if (before && after && *before > *after) return false;
@@ -1473,6 +1483,18 @@ private:
         const std::size_t takers = TakersIn(gap.first, gap.last);
         const std::size_t backward = std::min(choices.size() - forward, takers - std::min(takers, forward));
         std::reverse(choices.begin() + forward, choices.begin() + forward + backward);
+        // Where the neighbours name their chunks the other way round, as two entries swapped around
+        // the gap leave them, and no entry names the chunks between those two, nor more of them
+        // than the gap's entries can take, those chunks are the frames that the gap's entries stood
+        // for, in the file's order, though neither neighbour's side reaches them.
+        if (gap.first < gap.last && gap.before != kNone && gap.after < gap.before) {
+            const std::size_t between = gap.before - gap.after - 1;
+            bool areFree = between > 0 && between <= takers;
+            for (std::size_t chunk = gap.after + 1; areFree && chunk < gap.before; ++chunk)
+                areFree = m_held.IsFree(chunk) && std::ranges::count(choices, chunk) == 0;
+            for (std::size_t chunk = gap.after + 1; areFree && chunk < gap.before; ++chunk)
+                choices.push_back(chunk);
+        }
         return choices;
     }
 
@@ -3502,18 +3524,22 @@ std::vector<ByteRange> CrowdedRuns(const ListedChunks& listed, const IndexedStre
     return crowded;
 }
 
-/// Where the frames stand that start at no chunk that the lists hold, whatever its id or size says:
-/// a chunk whose header alone is damaged still holds its frame whole. A dropped frame repeats the
-/// one before.
+/// Where the frames stand that start at no chunk that the lists hold, whatever its id or size says,
+/// or at one that the walk took at another size than its header's: a chunk whose header alone is
+/// damaged still holds its frame whole, which its first bytes tell. A dropped frame repeats the one
+/// before.
 std::vector<std::uint64_t> FramesWithoutAChunk(const ListedChunks& listed,
                                                std::span<const IndexEntry> frames) {
     std::vector<std::uint64_t> starts;
     starts.reserve(listed.chunks.size());
     for (const Chunk& chunk : listed.chunks) starts.push_back(chunk.position);
     std::ranges::sort(starts);
+    std::vector<std::uint64_t> resized = listed.resized;
+    std::ranges::sort(resized);
     std::vector<std::uint64_t> without;
     for (const IndexEntry& frame : frames) {
-        if (frame.size != 0 && !std::ranges::binary_search(starts, frame.position))
+        if (frame.size != 0 && (!std::ranges::binary_search(starts, frame.position) ||
+                                std::ranges::binary_search(resized, frame.position)))
             without.push_back(frame.position);
     }
     std::ranges::sort(without);
@@ -3591,6 +3617,7 @@ ListedChunks ListChunks(const CNoBufferingFile& file, const IndexedStreams& inde
         }
         listed.chunks.insert(listed.chunks.end(), walked.chunks.begin(), walked.chunks.end());
         listed.unreadable.insert(listed.unreadable.end(), walked.unreadable.begin(), walked.unreadable.end());
+        listed.resized.insert(listed.resized.end(), walked.resized.begin(), walked.resized.end());
     }
     return listed;
 }

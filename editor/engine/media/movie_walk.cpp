@@ -648,6 +648,7 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             continue;
         }
         const std::uint32_t recordBytes = found.frames.empty() ? 0 : found.frames.back().size;
+        const std::uint32_t headerSize = chunk->size;
         chunk = WithItsFrameHeaderMended(file, *chunk, end, streams, recordBytes, /*isIndexed=*/false);
         // A header whose id lost a printable byte keeps its size where that leads to a stream's
         // chunk: it is stepped over as a chunk of no stream, which may be the sound's.
@@ -678,6 +679,8 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
         if (IsFrameChunk(chunk->id, streams) && CanBeFrame(chunk->size, streams)) {
             if (found.frames.size() == limits.maxEntries) break;
             found.frames.push_back(entry);
+            if (chunk->size != headerSize && !streams.frameSizes.holdsReferences)
+                found.resized.push_back(chunk->position);
         } else if (IsSoundChunk(chunk->id, streams)) {
             if (found.audioChunks.size() == limits.maxEntries) break;
             found.audioChunks.push_back(entry);
@@ -852,6 +855,9 @@ private:
         }
         if (m_streams && IsFrameChunk(chunk.id, *m_streams) && CanBeFrame(chunk.size, *m_streams)) {
             m_recordBytes = chunk.size;
+            const std::optional<Chunk> header = m_header.At(chunk.position);
+            if (!m_streams->frameSizes.holdsReferences && (!header || header->size != chunk.size))
+                m_listed.resized.push_back(chunk.position);
         }
         m_listed.chunks.push_back(chunk);
         m_position = chunk.end();

@@ -32,6 +32,9 @@ struct MovieStreams {
 struct WalkedChunks {
     std::vector<avi::IndexEntry> frames;
     std::vector<avi::IndexEntry> audioChunks;
+    /// Of the DV frames, those taken at another size than their headers give, in the file's order:
+    /// damage took their headers, and maybe their first bytes.
+    std::vector<std::uint64_t> resized;
     /// Where the walk stopped: past the last chunk taken, or at the first that it could not take.
     std::uint64_t end = 0;
 };
@@ -75,6 +78,9 @@ struct ListedChunks {
     std::vector<Chunk> chunks;
     /// Where the walk met bytes that are no chunk, or a chunk that the list does not hold whole.
     std::vector<ByteRange> unreadable;
+    /// DV frame chunks taken at another size than their headers give, in the file's order: damage
+    /// took their headers, and maybe their first bytes.
+    std::vector<std::uint64_t> resized;
 };
 
 /// Walks the chunks of `movie` within the list's size. Where it meets bytes that are no chunk, it

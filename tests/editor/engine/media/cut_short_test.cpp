@@ -4721,6 +4721,47 @@ TEST_F(DamagedCopies, AFrameChunkBehindTheLastIndexedMovieListIsNoFrame) {
     ExpectReads(copies);
 }
 
+// A file whose single RIFF chunk claims room behind its movie list was closed with its index there,
+// though damage took that index's header and entries: it was not cut short, whatever follows.
+TEST_F(DamagedCopies, AnIdx1WhoseHeaderDamageTookStillClosesTheFile) {
+    UseStandard(Standard::Pal);
+    const fs::path file =
+        MakeClip(m_folder / "pal.avi", {.standard = Standard::Pal, .frames = 36, .sound = kStereoSound});
+    const WholeFile pal = Describe("pal", file, Standard::Pal, FramesByFfmpeg(file, Standard::Pal));
+    // Zeros from the index's header on, all but the last `bytesLeft` of it.
+    const auto zeroed = [](std::size_t bytesLeft) {
+        return [=](Bytes& bytes) {
+            const std::size_t index = FindCode(bytes, "idx1");
+            const std::size_t end = index + 8 + U32At(bytes, index + 4);
+            std::fill(bytes.begin() + index, bytes.begin() + end - bytesLeft, 0);
+        };
+    };
+    // Then a copy of the first sound chunk appended, with the RIFF chunk grown to hold it or not.
+    const std::size_t sound = FrameHeader(pal, 0) + 8 + pal.frames[0].size();
+    ASSERT_EQ(AsText(pal.bytes).substr(sound, 4), "01wb");
+    const auto soundAppended = [&](std::size_t bytesLeft, bool growingTheRiff) {
+        return [=](Bytes& bytes) {
+            const Bytes chunk(bytes.begin() + sound, bytes.begin() + sound + 8 + U32At(bytes, sound + 4));
+            zeroed(bytesLeft)(bytes);
+            bytes.insert(bytes.end(), chunk.begin(), chunk.end());
+            if (growingTheRiff) SetU32(bytes, 4, bytes.size() - 8);
+        };
+    };
+    // 160 bytes are the last ten entries; 3 more, what zeros left of the size of the entry before.
+    // The RIFF chunk's size holds an appended chunk, the movie list's does not: the headers are
+    // damaged too.
+    const Told both = Told::HeadersAndIndex;
+    const DamagedCopy copies[] = {
+        {"all zeroed", &pal, zeroed(0), {}, true},
+        {"ten entries left", &pal, zeroed(160), {}, true},
+        {"all zeroed, a sound chunk appended", &pal, soundAppended(0, true), {}, both},
+        {"ten entries left, a sound chunk appended", &pal, soundAppended(160, true), {}, both},
+        {"ten entries and 3 bytes left, a sound chunk appended", &pal, soundAppended(163, true), {}, both},
+        {"all zeroed, a sound chunk appended behind the RIFF chunk", &pal, soundAppended(0, false), {}, both},
+    };
+    ExpectReads(copies);
+}
+
 // Where a damaged chunk header keeps the walk from reading the list whole, an entry that names bytes
 // far past the end names nothing, and is told; the frame that it meant is the DV frame behind that
 // header, between the frames of the entries beside it.

@@ -191,16 +191,25 @@ protected:
         }
         faults = FaultsAgainst(subject, bytes, engine, plain, heard, told, keepsIdentity);
         // A frame index whose header damage took is read by the super index entry that names it, or
-        // lost and its RIFF chunk's frames taken from the movie list, in the list's order: the format
-        // allows both, and the reader is held to the one that it took.
+        // lost and its RIFF chunk's frames taken from the movie list, in the list's order; a copy of
+        // a frame written in at a frame's place, where the entries name whole frames both as they
+        // stand and moved past it, is read or set aside. The format allows each reading, and the
+        // reader is held to the one that it took, with every invariant.
         if (faults.empty()) return faults;
-        PlainAvi bySuperIndex =
-            ReadPlainly(bytes, subject.kind, std::nullopt, DamagedIndexHeader::ReadBySuperIndex);
-        if (bySuperIndex.indexesReadBySuperIndex == 0) return faults;
-        bySuperIndex = ReadingByTheReadersBase(engine, subject, bytes, std::move(bySuperIndex),
-                                               DamagedIndexHeader::ReadBySuperIndex);
-        if (FaultsAgainst(subject, bytes, engine, bySuperIndex, heard, told, keepsIdentity).empty())
-            return {};
+        for (const auto& [damagedIndexHeader, copyWrittenIn] :
+             {std::pair(DamagedIndexHeader::ReadBySuperIndex, CopyWrittenIn::Read),
+              std::pair(DamagedIndexHeader::Lost, CopyWrittenIn::SetAside),
+              std::pair(DamagedIndexHeader::ReadBySuperIndex, CopyWrittenIn::SetAside)}) {
+            PlainAvi other =
+                ReadPlainly(bytes, subject.kind, std::nullopt, damagedIndexHeader, copyWrittenIn);
+            const bool isOther =
+                (damagedIndexHeader == DamagedIndexHeader::Lost || other.indexesReadBySuperIndex > 0) &&
+                (copyWrittenIn == CopyWrittenIn::Read || other.copiesSetAside > 0);
+            if (!isOther) continue;
+            other = ReadingByTheReadersBase(engine, subject, bytes, std::move(other), damagedIndexHeader,
+                                            copyWrittenIn);
+            if (FaultsAgainst(subject, bytes, engine, other, heard, told, keepsIdentity).empty()) return {};
+        }
         return faults;
     }
 
@@ -326,9 +335,10 @@ protected:
     /// entry names a whole chunk there, or the list's id stands in front of its lost size and type,
     /// or the chunks in front of the list end there, or bytes lost from the file moved it in front
     /// of their end.
-    static PlainAvi ReadingByTheReadersBase(
-        const CAVIThread& engine, const Subject& subject, const Bytes& bytes, PlainAvi plain,
-        DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost) {
+    static PlainAvi ReadingByTheReadersBase(const CAVIThread& engine, const Subject& subject,
+                                            const Bytes& bytes, PlainAvi plain,
+                                            DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost,
+                                            CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read) {
         const auto tellingOf = [](const PlainAvi& reading) {
             return std::ranges::find_if(
                 reading.frameEntries, [](const PlainEntry& entry) { return entry.named != Named::Dropped; });
@@ -349,7 +359,8 @@ protected:
             // A code that lost bytes moved before the file's start is no place that a plain
             // reading counts from.
             if (chunk < kListHeader || chunk >= bytes.size()) continue;
-            PlainAvi byTheReader = ReadPlainly(bytes, subject.kind, chunk - kCode, damagedIndexHeader);
+            PlainAvi byTheReader =
+                ReadPlainly(bytes, subject.kind, chunk - kCode, damagedIndexHeader, copyWrittenIn);
             const auto first = tellingOf(byTheReader);
             const bool isTheList = (first != byTheReader.frameEntries.end() && first->NamesAChunk()) ||
                                    AsText(bytes).substr(chunk - kListHeader, 4) == "LIST" ||
@@ -1563,6 +1574,8 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         /// A frame of the run in front of which a 16-byte frame chunk is put, the lists grown: the
         /// entries behind it, the last one among them, name places inside the chunks before theirs.
         std::optional<std::size_t> chunkPutInFront = std::nullopt;
+        /// The zeros leave the overwritten frame's id, and take its size and first bytes.
+        bool keepsItsId = false;
     } cases[] = {
         {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
          600, 2'600, std::nullopt},
@@ -1577,9 +1590,15 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         {"two sounds, entries of frames 4 to 43, a chunk put in front of frame 34",
          [this] { return DescribeTwoSoundClip(); }, 45, 4, 44, 28, 343, 625, std::nullopt, std::nullopt,
          std::nullopt, 34},
+        {"two sounds, entries of frames 18 to 36, frame 33's size and first bytes",
+         [this] { return DescribeTwoSoundClip(); }, 45, 18, 37, 33, 0, 900, std::nullopt, std::nullopt,
+         std::nullopt, std::nullopt, true},
+        {"ffmpeg's, entries of frames 17 to 36, frame 36's size and first bytes",
+         [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36, 0, 2'600, std::nullopt, std::nullopt,
+         std::nullopt, std::nullopt, true},
     };
     for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
-                      sizeLost, soundIdLostBehind, entryMissing, chunkPutInFront] : cases) {
+                      sizeLost, soundIdLostBehind, entryMissing, chunkPutInFront, keepsItsId] : cases) {
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
@@ -1596,6 +1615,7 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         };
         zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0), frameEntries[zeroedTo]);
         zero(frames[overwritten] - zerosInFront, frames[overwritten] + zerosInto);
+        if (keepsItsId) std::ranges::copy(std::string_view("00dc"), file.begin() + frames[overwritten]);
         if (sizeLost) zero(frames[*sizeLost] + 4, frames[*sizeLost] + 8);
         if (soundIdLostBehind) {
             const std::size_t sound = frames[*soundIdLostBehind] + 8 + subject.kind.frameBytes;
@@ -1620,6 +1640,15 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
             for (const std::size_t size : {std::size_t{4}, movieList + 4})
                 StoreLe<std::uint32_t>(&file[size], U32(file, size) + 24);
         }
+        // The judge holds a reader to the overwritten frame in its place; and where only the zeros
+        // damaged the file, to no frame more than it holds.
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        if (keepsItsId) {
+            EXPECT_EQ(plain.MostFramesGiven(), count);
+        }
+        EXPECT_TRUE(std::ranges::any_of(plain.zeroedRuns, [&](const ZeroedRun& run) {
+            return std::ranges::count(run.overwritten, frames[overwritten]) == 1;
+        }));
         EXPECT_THAT(Judge(subject, file, "run-over-a-frame-header"), testing::IsEmpty());
     }
 }
@@ -2707,11 +2736,12 @@ TEST_F(DamageCampaign, ZerosOverMegabytesFromTheMovieListsHeaderKeepTheFramesBeh
 
 // Frames kept in the places of chunks that zeros took hold the frames behind them with their sound,
 // but are no whole frames: the words that tell of the damage count the frames that the file holds.
-// A chunk whose bytes alone were zeroed, its header whole, is still one. Zeros over the movie list's
-// header and its first chunk's have the list walked as the file opens. So does a second sound
-// stream, whose entries leave the list to be walked: zeros from inside a sound chunk over the next
-// frame's header and its first bytes leave nothing else damaged, and that frame alone is told,
-// whatever the chunk behind it holds.
+// A chunk whose bytes alone were zeroed, its header whole, is still one; one whose id alone the
+// zeros left, which the walk takes at a frame's size, is not, whether an index or the walk gives
+// it. Zeros over the movie list's header and its first chunk's have the list walked as the file
+// opens. So does a second sound stream, whose entries leave the list to be walked: zeros from
+// inside a sound chunk over the next frame's header and its first bytes leave nothing else
+// damaged, and that frame alone is told, whatever the chunk behind it holds.
 TEST_F(DamageCampaign, TheWordsOfTheDamageCountOnlyTheWholeFrames) {
     UseStandard(Standard::Ntsc);
     const fs::path ffmpegFile = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
@@ -2728,6 +2758,15 @@ TEST_F(DamageCampaign, TheWordsOfTheDamageCountOnlyTheWholeFrames) {
     };
     const std::vector<std::uint64_t> chunks = framesOf(ffmpegFile);
     const std::vector<std::uint64_t> twoSoundsChunks = framesOf(twoSoundsFile);
+    // Where the `idx1` entry of a frame starts.
+    const auto entryOf = [](const Subject& subject, int frame) {
+        const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+        std::size_t at = index + 8;
+        for (; frame > 0 || AsText(subject.bytes).substr(at, 4) != "00dc"; at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == "00dc") --frame;
+        }
+        return at;
+    };
     ASSERT_EQ(twoSoundsChunks.size(), 45u);
     const std::size_t list = FindCode(ffmpeg.bytes, "movi") - 8;
     const std::uint64_t frame22 = twoSoundsChunks[22];
@@ -2753,6 +2792,14 @@ TEST_F(DamageCampaign, TheWordsOfTheDamageCountOnlyTheWholeFrames) {
         {"two sounds, the same, and a byte of the id of the second sound's chunk behind the frame zeroed",
          twoSounds,
          {{frame22 - 1645, frame22 + 33}, {secondSound + 2, secondSound + 3}},
+         44},
+        {"two sounds, frame 22's size and first bytes, its id whole, and the entries of frames 18 to 36",
+         twoSounds,
+         {{frame22 + 4, frame22 + 900}, {entryOf(twoSounds, 18), entryOf(twoSounds, 37)}},
+         44},
+        {"frame 8's size and first bytes, its id whole, and all of idx1",
+         ffmpeg,
+         {{chunks[8] + 4, chunks[8] + 900}, {entryOf(ffmpeg, 0) - 8, ffmpeg.bytes.size()}},
          44},
     };
     int round = 0;
@@ -3162,6 +3209,91 @@ TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStan
     for (const std::size_t copiedEntry : {std::size_t{0}, std::size_t{15}, std::size_t{22}}) {
         SCOPED_TRACE(Format("entry %zu copied over the next", copiedEntry));
         EXPECT_THAT(Judge(subject, copyOfTheFirst(copiedEntry), "ours-copy"), testing::IsEmpty());
+    }
+}
+
+// A whole copy of the first RIFF chunk's frame index put in among its frames, the lists grown, moves
+// the index that it copies away from the place that the super index gives, and zeros then took that
+// index's chunk id, its base and its first entries. The copy names the chunks in front of it; the
+// index names none, its zeroed entries dropped frames that name no place. Read beside the copy, it
+// gave the chunk's last frame again for each of them.
+TEST_F(DamageCampaign, AZeroedIndexBesideACopyOfItGivesNoFrameOfItsRiffChunkAgain) {
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_EQ(frameIndexes.size(), 2u);
+    const Piece& index = frameIndexes[0];
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    const std::uint32_t count = U32(subject.bytes, index.position + 12);
+    const auto at = [&](std::uint64_t place) {
+        return subject.bytes.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    const Bytes copy(at(index.position), at(index.end()));
+    for (const std::uint32_t zeroed : {5u, count}) {
+        SCOPED_TRACE(Format("%u entries zeroed", zeroed));
+        Bytes file = subject.bytes;
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(index.position + 16), 16 + 8 * zeroed,
+                    std::uint8_t{0});
+        InsertIntoTheMovieList(file, frames[4].position, copy, *movie, *riff);
+        EXPECT_THAT(Judge(subject, file, "ours-zeroed-beside-a-copy"), testing::IsEmpty());
+        const std::vector<std::uint64_t> read = PlacesReadOf(file, "ours-zeroed-beside-a-copy");
+        EXPECT_EQ(read.size(), frames.size());
+        EXPECT_EQ(std::set<std::uint64_t>(read.begin(), read.end()).size(), read.size());
+    }
+}
+
+// Zeros over a standard index take its first entry's size and its second's offset, with the low
+// byte of that one's size, and then the first entry is swapped with the third. The first entry names
+// the third frame's chunk whole; the second names nothing; the third, of size 0, names the first
+// frame's chunk out of the order that the entries around it keep. It is no dropped frame but that
+// chunk's entry that lost its size, and the second stands for the chunk between, which no entry
+// names: each of the three frames is read once, in the entries' order, as the swap has it. Read as a
+// dropped frame, the third repeats the second's, and a frame is lost with a frame shown twice.
+TEST_F(DamageCampaign, AZeroSizedEntrySwappedBesideOneThatLostItsOffsetGivesItsOwnChunk) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_FALSE(frameIndexes.empty());
+    constexpr std::size_t kFirstEntry = 32;
+    constexpr std::size_t kEntryBytes = 8;
+    const struct {
+        const char* what;
+        std::size_t index;
+    } cases[] = {
+        {"in the first standard index", 0},
+        {"in the last standard index", frameIndexes.size() - 1},
+    };
+    for (const auto& [what, index] : cases) {
+        SCOPED_TRACE(what);
+        const Piece& damaged = frameIndexes[index];
+        const std::size_t count = U32(subject.bytes, damaged.position + 12);
+        ASSERT_GE(count, 4u);
+        // The frames that the index names follow its base in the file's order.
+        const std::uint64_t base = LoadLe<std::uint64_t>(&subject.bytes[damaged.position + 20]);
+        const auto first = std::ranges::find_if(frames, [&](const Piece& frame) {
+            return frame.position + 8 == base + U32(subject.bytes, damaged.position + kFirstEntry);
+        });
+        ASSERT_NE(first, frames.end());
+        const std::size_t frame = static_cast<std::size_t>(first - frames.begin());
+
+        Bytes file = subject.bytes;
+        const auto entry = [&](std::size_t i) {
+            return file.begin() +
+                   static_cast<std::ptrdiff_t>(damaged.position + kFirstEntry + i * kEntryBytes);
+        };
+        std::fill(entry(0) + 4, entry(1) + 5, std::uint8_t{0});
+        std::swap_ranges(entry(0), entry(1), entry(2));
+
+        EXPECT_THAT(Judge(subject, file, "ours-behind-swapped-and-zeroed"), testing::IsEmpty());
+        std::vector<std::uint64_t> expected;
+        for (const Piece& piece : frames) expected.push_back(piece.position);
+        std::swap(expected[frame], expected[frame + 2]);
+        const fs::path path = m_folder / "ours-behind-swapped-and-zeroed.avi";
+        WriteBytes(path, file);
+        const ReadFrames read = ReadFramesOf(path);
+        EXPECT_THAT(read.places, testing::ElementsAreArray(expected));
+        EXPECT_THAT(read.told, testing::Not(testing::IsEmpty()));
     }
 }
 
@@ -3917,28 +4049,131 @@ TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
     EXPECT_FALSE(damaged->ui.Messages().empty());
 }
 
-// Zeros over the index from the place of record 11's entry to the end of record 17's, and random
-// bytes over records 15 and 16, headers and all: the entry that kept its id, zero-sized at no
-// place, is no writer's dropped frame but one of the run, which stands for records 11 to 17. The
-// unread bytes hold two of them exactly, and each keeps its place; no frame more is let by.
-TEST_F(DamageCampaign, AnEntryWhosePlaceZerosTookStandsForARecordOfTheRunBesideUnreadOnes) {
+// Zeros over the index to the end of record 17's entry, and random bytes over records 15 and 16,
+// headers and all. Where the zeros begin at record 11's place, the entry that kept its id,
+// zero-sized at no place, is no writer's dropped frame but one of the run, which stands for records
+// 11 to 17. Where they begin at its size, the entry still names record 11, which no entry names
+// whole: read as a dropped frame it is a frame of its own, and the zeroed entries stand for the
+// records behind it. Either way the unread bytes hold two of the records exactly, and each keeps its
+// place; no frame more is let by.
+TEST_F(DamageCampaign, AnEntryWhosePlaceOrSizeZerosTookStandsForARecordOfTheRunBesideUnreadOnes) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    const struct {
+        const char* what;
+        std::size_t zerosFrom;
+    } cases[] = {
+        {"zeros from the entry's place", slots[11] + 8},
+        {"zeros from the entry's size", slots[11] + 12},
+    };
+    for (const auto& [what, zerosFrom] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::fill(at(zerosFrom), at(slots[17] + 16), std::uint8_t{0});
+        std::mt19937 random(85217);
+        std::generate(at(records[15].position), at(records[17].position),
+                      [&] { return static_cast<std::uint8_t>(random()); });
+
+        // A reader that gives a frame more fails (b); one that drops the place of either unread
+        // record fails (i).
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+        ASSERT_EQ(plain.unreadRecordStretches.size(), 1u);
+        EXPECT_EQ(plain.unreadRecordStretches.front().records, 2u);
+        EXPECT_THAT(Judge(subject, file, "reference-entry-zeroed"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-entry-zeroed-read");
+    }
+}
+
+// An entry swapped with the first record's leaves it naming a record far on, and a copy of a
+// record put in behind the header list, the RIFF size grown, moves every record by a record's
+// length: counted from the file's start, as the first entry that names a record says, each entry
+// names the record before its own, and the first one's place lies in the bytes of the sound chunk
+// in front of the record that it named. Or junk put into the movie list in front of the second
+// record, the list grown, leaves every entry but the first record's naming bytes inside the junk or
+// inside a record. No record can stand inside another whole chunk, or in the headers: such an entry
+// was damaged itself, not a record at its place, and a reader may mend or drop it as any entry that
+// names nothing, while each entry that names a record is held to it.
+TEST_F(DamageCampaign, AnEntryWhosePlaceLiesInsideAWholeChunkNamesNoDamagedRecord) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    const auto [soundList, behindTheHeaders, movi, firstRecord] = PlacesInTheHeaders(subject.bytes);
+    const auto swapEntries = [&](Bytes& file, std::size_t a, std::size_t b) {
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(slots[a]),
+                         file.begin() + static_cast<std::ptrdiff_t>(slots[a] + 16),
+                         file.begin() + static_cast<std::ptrdiff_t>(slots[b]));
+    };
+    const auto grow = [](Bytes& file, std::size_t field, std::size_t bytes) {
+        StoreLe<std::uint32_t>(&file[field], U32(file, field) + static_cast<std::uint32_t>(bytes));
+    };
+    const auto copyBehindTheHeaders = [&](Bytes& file) {
+        swapEntries(file, 0, 30);
+        const auto record = subject.bytes.begin() + static_cast<std::ptrdiff_t>(records[25].position);
+        const Bytes copy(record, record + 8 + records[25].size);
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), copy.begin(), copy.end());
+        grow(file, 4, copy.size());
+    };
+    const auto junkInTheMovieList = [&](Bytes& file) {
+        swapEntries(file, 30, 2);
+        swapEntries(file, 0, 11);
+        Bytes junk(8 + 728);
+        std::ranges::copy(std::string_view("JUNK"), junk.begin());
+        StoreLe<std::uint32_t>(&junk[4], 728);
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(records[1].position), junk.begin(),
+                    junk.end());
+        grow(file, 4, junk.size());
+        grow(file, movi - 4, junk.size());
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"a copy of a record behind the headers, the first entry swapped far", copyBehindTheHeaders},
+        {"junk in front of the second record, entries swapped far", junkInTheMovieList},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        damage(file);
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.frameEntries.size(), kReferenceFrames);
+        EXPECT_TRUE(std::ranges::none_of(
+            plain.frameEntries, [](const PlainEntry& entry) { return entry.named == Named::DamagedRecord; }));
+        EXPECT_THAT(Judge(subject, file, "reference-entry-in-a-chunk"), testing::IsEmpty());
+    }
+}
+
+// A filler put into the video stream's list, the lists grown, of a length that is no whole number
+// of records, moves every record off the place that its entry gives, counted from the file's start
+// or from the "movi" code: read so, the index names nothing. Counted from where its first entry
+// names the list's first record, it names each record, and the entries that zeros took stand for
+// the records between their neighbours, beside records whose bytes random bytes took: the file holds
+// every frame, and no more.
+TEST_F(DamageCampaign, BytesPutIntoTheHeadersThatMoveEveryRecordOffItsEntryLeaveTheEntriesTheirRecords) {
     const Subject subject = DescribeAReferenceCapture();
     const auto [records, sounds, slots] = PartsOf(subject);
     Bytes file = subject.bytes;
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
-    std::fill(at(slots[11] + 8), at(slots[17] + 16), std::uint8_t{0});
-    std::mt19937 random(85217);
-    std::generate(at(records[15].position), at(records[17].position),
+    std::fill(at(slots[35]), at(slots[38] + 16), std::uint8_t{0});
+    std::mt19937 random(93413);
+    std::generate(at(records[20].position), at(records[23].position),
                   [&] { return static_cast<std::uint8_t>(random()); });
+    const std::size_t videoList = FindCode(file, "strl");
+    Bytes filler(680);
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+    for (const std::size_t size : {std::size_t{4}, FindCode(file, "hdrl") - 4, videoList - 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
+    file.insert(at(videoList + 4), filler.begin(), filler.end());
 
-    // A reader that gives a frame more fails (b); one that drops the place of either unread
-    // record fails (i).
     const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(std::ranges::count_if(plain.frameEntries, &PlainEntry::NamesAChunk), kReferenceFrames - 4 - 3);
     EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
-    ASSERT_EQ(plain.unreadRecordStretches.size(), 1u);
-    EXPECT_EQ(plain.unreadRecordStretches.front().records, 2u);
-    EXPECT_THAT(Judge(subject, file, "reference-entry-zeroed-from-its-place"), testing::IsEmpty());
-    ExpectEveryRecordInItsPlace(subject, file, "reference-entry-zeroed-from-its-place-read");
+    EXPECT_THAT(Judge(subject, file, "reference-moved-off-its-entries"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-moved-off-its-entries-read");
 }
 
 // Zeros over the entries of records 4 to 21, a filler put in front of record 30 with the lists grown
@@ -4251,6 +4486,48 @@ TEST_F(DamageCampaign, TheHeadersEndBeforeAMovieListThatACutLeftShort) {
         ASSERT_TRUE(damaged);
         ASSERT_GT(damaged->engine.GetFrameCount(), 0);
         EXPECT_EQ(damaged->engine.GetFramePosition(0), first);
+    }
+}
+
+// A cut leaves the last RIFF chunk's movie list short, with the standard index behind its frames
+// lost. A DV frame first in that list, whose header lost its id and its size, still fills the place
+// from the list's header to the next chunk: one of the frames that the file holds whole.
+TEST_F(DamageCampaign, AFrameWhoseHeaderLostItsIdAndSizeFirstInAListThatACutLeftShortIsWhole) {
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    const std::uint64_t riff = FindCode(subject.bytes, "AVIX");
+    const auto first = std::ranges::upper_bound(whole.frameChunks, riff);
+    ASSERT_GT(whole.frameChunks.end() - first, 4);
+    Bytes file(subject.bytes.begin(), subject.bytes.begin() + static_cast<std::ptrdiff_t>(first[3] + 60'000));
+    file[*first] = '0';
+    file[*first + 1] = '8';
+    StoreLe<std::uint32_t>(&file[*first + 4], 0xFFFF'FFF0);
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_TRUE(std::ranges::binary_search(plain.frameChunks, *first));
+    EXPECT_THAT(Judge(subject, file, "ours-lost-header-cut"), testing::IsEmpty());
+}
+
+// Random bytes over the movie list's size and type, the first frame's header and its first blocks
+// leave no list header to tell where the list's first chunk starts; its code, which the first entry
+// counts from, still does. The frame that the entry names there fills the place up to the chunk
+// behind it: a frame of the file that can't be read, which a reader keeps in its place. With entries
+// lost further on, the whole chunks outnumber the entries, and only that place tells the frame.
+TEST_F(DamageCampaign, AFrameFirstInAMovieListWhoseHeaderIsGarbledHoldsItsPlace) {
+    for (const Subject& subject : {DescribeFfmpegsClip(), DescribeTwoSoundClip()}) {
+        SCOPED_TRACE(subject.name);
+        Bytes file = subject.bytes;
+        const std::uint64_t movie = FindCode(file, "movi");
+        std::mt19937 random(96637);
+        for (std::uint64_t at = movie - 4; at < movie + 4 + 8 + 3'400; ++at)
+            file[at] = static_cast<std::uint8_t>(random());
+        // Entries lost further on leave fewer than the file's frames to the index.
+        const std::uint64_t entries = FindCode(file, "idx1") + 8 + 16 * 30;
+        for (std::uint64_t at = entries; at < entries + 16 * 40; ++at)
+            file[at] = static_cast<std::uint8_t>(random());
+        EXPECT_THAT(Judge(subject, file, "garbled-list-" + subject.name), testing::IsEmpty());
+        const auto damaged = OpenDamaged(file, "garbled-list-" + subject.name);
+        ASSERT_TRUE(damaged);
+        EXPECT_EQ(damaged->engine.GetFramePosition(0), movie + 4);
     }
 }
 
@@ -5024,9 +5301,13 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         });
         ASSERT_NE(movie, subject.pieces.end());
         ASSERT_NE(riff, subject.pieces.end());
-        for (const bool growsTheSizes : {false, true}) {
-            SCOPED_TRACE(Format("%s, %s", name, growsTheSizes ? "the sizes grown" : "the sizes kept"));
+        for (const auto& [growsTheSizes, damagesTheSuperIndexId] :
+             {std::pair(false, false), std::pair(true, false), std::pair(false, true),
+              std::pair(true, true)}) {
+            SCOPED_TRACE(Format("%s, %s%s", name, growsTheSizes ? "the sizes grown" : "the sizes kept",
+                                damagesTheSuperIndexId ? ", the super index's id damaged" : ""));
             Bytes file = subject.bytes;
+            if (damagesTheSuperIndexId) file[FindCode(file, "indx")] = 'x';
             if (garbled) {
                 // Its header and its DV header block, so that neither its id nor its bytes tell it.
                 std::mt19937 random(*garbled);
@@ -5062,6 +5343,99 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
                      file.begin() + static_cast<std::ptrdiff_t>(frames[37].end()));
     file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[4].position), copy.begin(), copy.end());
     EXPECT_THAT(Judge(ntsc, file, "copy-moved-a-damaged-index"), testing::IsEmpty());
+}
+
+// Bytes written into a movie list, its sizes kept, leave the list's chunks running on past the end
+// that its size gives, up to the next RIFF chunk's header. Where that header's type is damaged too,
+// its id and its first chunk, the movie list's header, still tell it: the walk of the short list
+// ends there, and the later RIFF chunk's frames are read from its own list and index.
+TEST_F(DamageCampaign, ARiffChunkWhoseTypeIsDamagedEndsTheShortListInFrontOfIt) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    std::vector<Piece> riffs;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(riffs),
+                         [](const Piece& piece) { return piece.id == "RIFF" && piece.type == "AVIX"; });
+    ASSERT_GE(riffs.size(), 3u);
+    // A frame of the RIFF chunk in front of the damaged one, where the bytes go in.
+    const Piece& damaged = riffs[1];
+    const auto place = std::ranges::find_if(frames,
+                                            [&](const Piece& frame) {
+                                                return frame.position > riffs[0].position &&
+                                                       frame.position < damaged.position;
+                                            }) +
+                       1;
+    ASSERT_LT(place->position, damaged.position);
+    const struct {
+        const char* name;
+        Bytes written;
+    } cases[] = {
+        {"a copy of an earlier RIFF chunk's frame",
+         Bytes(subject.bytes.begin() + static_cast<std::ptrdiff_t>(frames[3].position),
+               subject.bytes.begin() + static_cast<std::ptrdiff_t>(frames[3].end()))},
+        {"a filler of 100 bytes",
+         [] {
+             Bytes filler(108);
+             std::ranges::copy(std::string_view("JUNK\x64\0\0\0"), filler.begin());
+             return filler;
+         }()},
+    };
+    for (const auto& [name, written] : cases) {
+        SCOPED_TRACE(name);
+        Bytes file = subject.bytes;
+        file[damaged.position + 10] = '\t';
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(place->position), written.begin(),
+                    written.end());
+        EXPECT_THAT(Judge(subject, file, "riff-type-damaged"), testing::IsEmpty());
+        std::vector<std::uint64_t> expected;
+        for (const Piece& frame : frames)
+            expected.push_back(frame.position + (frame.position >= place->position ? written.size() : 0));
+        EXPECT_THAT(PlacesReadOf(file, "riff-type-damaged"), testing::ElementsAreArray(expected));
+    }
+}
+
+// Where the super index's id is damaged too, nothing but that index's own places shows the move, and
+// the entries of `idx1` name whole frames both as they stand, the copy among them, and moved past the
+// copy. A plain reading that sets the copy aside names each of the file's own frames once, in its
+// place, and counts none for the copy, so a reader that drops a frame, or gives the copy beside them
+// all, still fails it. A repeated frame, as a still picture has, is no copy to set aside.
+TEST_F(DamageCampaign, AReadingThatSetsACopyAsideNamesEachFrameOnce) {
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const auto copiedInto = [&](std::size_t copied, std::size_t place) {
+        Bytes file = subject.bytes;
+        file[FindCode(file, "indx")] = 'x';
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[place].position), copy.begin(),
+                    copy.end());
+        return file;
+    };
+    constexpr std::size_t kPlace = 21;
+    const Bytes file = copiedInto(11, kPlace);
+    const PlainAvi asItStands = ReadPlainly(file, subject.kind);
+    const PlainAvi setAside =
+        ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::Lost, CopyWrittenIn::SetAside);
+    EXPECT_EQ(asItStands.copiesSetAside, 0u);
+    EXPECT_EQ(setAside.copiesSetAside, 1u);
+    EXPECT_EQ(asItStands.MostFramesGiven(), frames.size() + 1);
+    EXPECT_EQ(setAside.MostFramesGiven(), frames.size());
+    const std::uint64_t length = frames[11].end() - frames[11].position;
+    std::vector<std::uint64_t> own;
+    for (std::size_t i = 0; i < setAside.frameEntries.size(); ++i)
+        own.push_back(frames[i].position + (i >= kPlace ? length : 0));
+    std::vector<std::uint64_t> named;
+    for (const PlainEntry& entry : setAside.frameEntries) {
+        if (entry.named == Named::WholeChunk) named.push_back(entry.chunk);
+    }
+    EXPECT_THAT(named, testing::ElementsAreArray(own));
+
+    const Bytes still = copiedInto(kPlace - 1, kPlace);
+    EXPECT_EQ(
+        ReadPlainly(still, subject.kind, std::nullopt, DamagedIndexHeader::Lost, CopyWrittenIn::SetAside)
+            .copiesSetAside,
+        0u);
 }
 
 // A copy of a sound chunk put behind the header list moves every record behind it, so that the
