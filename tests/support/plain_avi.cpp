@@ -107,6 +107,26 @@ bool IsOfKind(std::string_view code, char kind) { return code.size() == 4 && cod
 bool IsFrameCode(std::string_view code) { return code.size() == 4 && code.substr(0, 3) == "00d"; }
 bool IsSoundCode(std::string_view code) { return code.size() == 4 && code.substr(0, 3) == "01w"; }
 
+/// The places of the frames that the file holds, which a reader may give each once: its whole frame
+/// chunks, those that a loss or gain moved, those whose headers are damaged where an entry or a
+/// standard index names them, and those of zeroed runs whose headers zeros took.
+std::set<std::uint64_t> FramePlacesHeld(const PlainAvi& avi) {
+    std::set<std::uint64_t> chunks(avi.frameChunks.begin(), avi.frameChunks.end());
+    chunks.insert(avi.shiftedFrameChunks.begin(), avi.shiftedFrameChunks.end());
+    chunks.insert(avi.framesNamedBehindDamagedHeaders.begin(), avi.framesNamedBehindDamagedHeaders.end());
+    for (const PlainEntry& entry : avi.frameEntries) {
+        if (entry.named == Named::DamagedHeader || entry.fillsAFramesPlace) chunks.insert(entry.chunk);
+    }
+    // A frame's header written again inside the bytes that its entry names starts the same frame.
+    for (const PlainEntry& entry : avi.frameEntries) {
+        if (entry.writtenAgainAt) chunks.erase(*entry.writtenAgainAt);
+    }
+    // A zeroed run's frame whose header zeros took is no whole chunk, but the file holds it in its
+    // place as much as the whole ones.
+    for (const ZeroedRun& run : avi.zeroedRuns) chunks.insert(run.overwritten.begin(), run.overwritten.end());
+    return chunks;
+}
+
 /// Whether zeroed bytes took an entry's id: all of it, or the part that a zeroed range covers where it
 /// reaches into the id from a whole entry before it that it took (`fromBefore`), or runs on from the
 /// id over the entry after it (`fromAfter`), the bytes left being those of the frames' id
@@ -192,6 +212,7 @@ public:
         CountFramesOfZeroedRunsInAMovedIdx1(movie);
         if (m_kind.dataFileBytes) CountUnreadRecordsBesideTheChunks();
         CountUnreadFramesBetweenChunks(movie);
+        CountFramesKeptInUnreadBytes(movie);
         CountFramesOfRiffsThatNoEntryNames();
         CountFramesOfIndexesThatNoSuperIndexNames();
         CountFramesOfEachRiffWithoutASuperIndex();
@@ -640,6 +661,38 @@ private:
         // Where the zeroed entries stood for fewer records than the stretches hold, which of them
         // a reader keeps is not known.
         if (unread > zeroed - unnamed) m_avi.unreadRecordStretches.clear();
+    }
+
+    /// Bytes lost from a frame's end on over the next frame's header leave that frame's entry a place
+    /// in bytes that the walk can't read, and every entry behind the loss a place as far off: no
+    /// zeroed run behind it lies between entries that name whole chunks, so the runs count none of
+    /// the frames that zeroed entries there stood for. A reader that keeps the frame at its entry's
+    /// place, and finds the others by the chunks the walk found, gives each frame that the file holds
+    /// once. Such a frame is counted where its place lies between two of the frames held, in no
+    /// chunk the walk read, and the room between those two holds a frame for each counted there.
+    /// Only the zeroed slots between the frame entries count beside the entries: one at the index's
+    /// end may be what an entry deleted from the index left, which stands for no frame here.
+    void CountFramesKeptInUnreadBytes(std::optional<std::uint64_t> movie) {
+        if (!movie || m_kind.dataFileBytes || m_avi.isOpenDml) return;
+        for (const PlainEntry& entry : m_avi.frameEntries) m_avi.zeroedSlots += entry.zeroedBefore;
+        if (m_avi.zeroedSlots == 0) return;
+        const std::set<std::uint64_t> held = FramePlacesHeld(m_avi);
+        const std::uint64_t frameChunk = kChunkHeader + m_kind.frameBytes;
+        // The places kept in each stretch, by the frame held in front of it.
+        std::map<std::uint64_t, std::set<std::uint64_t>> keptBehind;
+        for (const PlainEntry& entry : m_avi.frameEntries) {
+            if (entry.named != Named::Nothing || entry.size != m_kind.frameBytes ||
+                IsDamagedPlace(entry.chunk, *movie + 4) || held.contains(entry.chunk))
+                continue;
+            const auto after = held.upper_bound(entry.chunk);
+            if (after == held.begin() || after == held.end()) continue;
+            if (entry.chunk < *std::prev(after) + frameChunk) continue;
+            keptBehind[*std::prev(after)].insert(entry.chunk);
+        }
+        for (const auto& [before, places] : keptBehind) {
+            const std::uint64_t room = (*held.upper_bound(before) - before - frameChunk) / frameChunk;
+            m_avi.framesKeptInUnreadBytes += std::min<std::size_t>(places.size(), room);
+        }
     }
 
     /// A chunk whose header was damaged is still known by what it holds: a DV frame by its first
@@ -1760,19 +1813,7 @@ std::size_t PlainAvi::UnnamedFrameChunks() const { return Unnamed(frameChunks, f
 std::size_t PlainAvi::UnnamedSoundChunks() const { return Unnamed(soundChunks, soundEntries); }
 
 std::size_t PlainAvi::MostFrames() const {
-    std::set<std::uint64_t> chunks(frameChunks.begin(), frameChunks.end());
-    chunks.insert(shiftedFrameChunks.begin(), shiftedFrameChunks.end());
-    chunks.insert(framesNamedBehindDamagedHeaders.begin(), framesNamedBehindDamagedHeaders.end());
-    for (const PlainEntry& entry : frameEntries) {
-        if (entry.named == Named::DamagedHeader || entry.fillsAFramesPlace) chunks.insert(entry.chunk);
-    }
-    // A frame's header written again inside the bytes that its entry names starts the same frame.
-    for (const PlainEntry& entry : frameEntries) {
-        if (entry.writtenAgainAt) chunks.erase(*entry.writtenAgainAt);
-    }
-    // A zeroed run's frame whose header zeros took is no whole chunk, but the file holds it in its
-    // place as much as the whole ones.
-    for (const ZeroedRun& run : zeroedRuns) chunks.insert(run.overwritten.begin(), run.overwritten.end());
+    const std::set<std::uint64_t> chunks = FramePlacesHeld(*this);
     // Entries whose ids zeroed bytes took are the stream's where a run of them stood for the whole
     // frames that the movie lists hold between their neighbours: beyond the run's own entries, each
     // of those frames had an entry.
@@ -1783,9 +1824,14 @@ std::size_t PlainAvi::MostFrames() const {
         const std::size_t standsFor = run.frames.size() - run.namedBeside;
         entries += standsFor - std::min(standsFor, end - first);
     }
+    // A frame kept at its entry's place in bytes that the walk can't read, whose header a loss took,
+    // is one of the file's frames beside the whole chunks, which the zeroed entries may have stood
+    // for: counted with them, but never beyond the entries and the zeroed slots of the index.
+    const std::size_t keptBesideTheChunks =
+        std::min(chunks.size() + framesKeptInUnreadBytes, frameEntries.size() + zeroedSlots);
     return std::max({entries + framesOfRiffsThatNoEntryNames,
                      chunks.size() + unreadRecordsBesideTheChunks + unreadFramesBetweenChunks,
-                     idx1FrameEntriesBesideTheIndexRead});
+                     idx1FrameEntriesBesideTheIndexRead, keptBesideTheChunks});
 }
 
 std::size_t PlainAvi::MostFramesGiven() const {

@@ -187,6 +187,13 @@ struct PlainAvi {
         std::size_t records = 0;
     };
     std::vector<UnreadRecords> unreadRecordStretches;
+    /// Frames of `idx1` entries of a frame's size that name places in bytes that the walk can't read,
+    /// between two of the frames that the file holds with room for them there: frames whose headers
+    /// a loss took, which a reader keeps at their entries' places beside the whole chunks.
+    std::size_t framesKeptInUnreadBytes = 0;
+    /// Entries of `idx1` of no id, which zeroed bytes took, between its frame entries: of either
+    /// stream, since the zeros took what told them apart.
+    std::size_t zeroedSlots = 0;
     /// Where super index entries lost standard indexes, the whole frame chunks of the RIFF chunks
     /// into which no frame entry points: a reader takes them from those chunks' movie lists beside
     /// the frames of the entries that it reads.
@@ -214,7 +221,8 @@ struct PlainAvi {
     /// The most frames that a reader may find: the entries, with those of no id that zeroed runs
     /// stood for, and the frames of the RIFF chunks that no entry names; or the whole chunks, at any
     /// place, with those that entries name whose headers are damaged and the frames that entries of
-    /// unread records stand for.
+    /// unread records stand for; or the whole chunks with the frames kept in unread bytes, no more
+    /// than the entries and the zeroed slots.
     std::size_t MostFrames() const;
     /// The most frames that a reader may give: as many as `MostFrames`, or where the super index
     /// lost standard indexes, one for each entry of those that it names and of those that the movie

@@ -1782,6 +1782,42 @@ TEST_F(DamageBesideZeroedEntries, AFrameWhoseHeaderALossTookLeavesARunItsFramesA
     }
 }
 
+// Bytes lost from a frame's end on over the next frame's header leave that frame at its entry's place,
+// in bytes that the walk can't read, and every entry behind the loss names a place as far off, so a
+// run of zeroed entries there lies between no entries that name whole chunks. Read as the format
+// stands, the frame whose header was lost keeps its entry's place, the zeroed entries stand for the
+// chunks between their neighbours, and the file gives each of its frames once, in order: one more
+// than its whole chunks, and never a frame beyond them.
+TEST_F(DamageBesideZeroedEntries, ARunBehindALossThatTookAFramesHeaderKeepsEveryFrameOnce) {
+    const struct {
+        const char* what;
+        std::size_t lostHeader;
+        std::size_t firstZeroed;
+        std::size_t endZeroed;
+    } cases[] = {
+        {"frame 11's header lost, the entry of frame 27 zeroed", 11, 27, 28},
+        {"frame 1's header lost, the entries of frames 20 to 33 zeroed", 1, 20, 34},
+    };
+    for (const auto& [what, lostHeader, firstZeroed, endZeroed] : cases) {
+        SCOPED_TRACE(what);
+        m_file = m_subject.bytes;
+        ZeroEntries(firstZeroed, endZeroed);
+        constexpr std::uint64_t kFromTheHeader = 904;
+        constexpr std::uint64_t kLost = 2'514;
+        const std::uint64_t header = m_frames[lostHeader];
+        m_file.erase(At(header - kFromTheHeader), At(header - kFromTheHeader + kLost));
+        std::vector<std::uint64_t> places;
+        for (std::size_t i = 0; i < m_frames.size(); ++i)
+            places.push_back(i <= lostHeader ? m_frames[i] : m_frames[i] - kLost);
+        const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
+        ASSERT_EQ(plain.frameChunks.size(), m_frames.size() - 1);
+        EXPECT_EQ(plain.MostFrames(), m_frames.size());
+        EXPECT_THAT(PlacesReadOf(m_file, "ffmpeg-run-behind-a-lost-header"),
+                    testing::ElementsAreArray(places));
+        EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-run-behind-a-lost-header"), testing::IsEmpty());
+    }
+}
+
 // Zeros that begin in a frame's size leave its entry the place of its chunk, and the entry of the
 // frame before it, swapped in from behind the run, names its chunk out of order: read as the format
 // stands, each entry gives the chunk at its place, the frame behind before the one in front. The run
