@@ -449,13 +449,20 @@ struct StandardIndex {
 /// Whether the id is that of a stream's chunks of another kind than `own`: sound for pictures.
 bool IsOfAnotherKind(ChunkId id, ChunkId own) { return IsFrameOrSoundId(id) && id[2] != own[2]; }
 
-/// Whether the standard index entry names a chunk of `id` of its size.
-bool NamesAChunkOf(const CNoBufferingFile& file, ConstByteSpan entry, std::uint64_t base, ChunkId id) {
+/// The chunk that the standard index entry names, where its header gives the entry's size.
+std::optional<Chunk> ChunkOfItsSize(const CNoBufferingFile& file, ConstByteSpan entry, std::uint64_t base) {
     FieldReader fields(entry);
     const std::uint64_t position = base + fields.U32() - kChunkHeaderBytes;
     const std::uint32_t size = fields.U32() & ~kNotKeyFrameBit;
-    const std::optional<Chunk> chunk = ReadChunk(file, position);
-    return chunk && chunk->id == id && chunk->size == size;
+    std::optional<Chunk> chunk = ReadChunk(file, position);
+    if (!chunk || chunk->size != size) return std::nullopt;
+    return chunk;
+}
+
+/// Whether the standard index entry names a chunk of `id` of its size.
+bool NamesAChunkOf(const CNoBufferingFile& file, ConstByteSpan entry, std::uint64_t base, ChunkId id) {
+    const std::optional<Chunk> chunk = ChunkOfItsSize(file, entry, base);
+    return chunk && chunk->id == id;
 }
 
 // Where an index's count gives more entries than its size holds, neither can be believed: the size
@@ -539,14 +546,19 @@ std::optional<IndexHeader> ReadStandardIndexHeader(const CNoBufferingFile& file,
     IndexHeader header{.count = start.U32(), .chunkId = start.Code()};
     const std::uint64_t base = start.U64();
     const std::uint64_t held = (body.size() - avi::kIndexHeaderBytes) / avi::kStandardEntryBytes;
+    // Where the header still gives the stream's id, that is a sign of its own: the chunk that an entry
+    // names tells the index then by its size alone, as damage may have taken its id too, as long as
+    // that id is none that a writer gives another chunk.
+    const bool keepsTheStreamsId = header.chunkId == streamsId;
+    const auto tells = [&](std::uint64_t i) {
+        const ConstByteSpan entry =
+            body.subspan(avi::kIndexHeaderBytes + i * avi::kStandardEntryBytes, avi::kStandardEntryBytes);
+        const std::optional<Chunk> chunk = ChunkOfItsSize(file, entry, base);
+        return chunk && (chunk->id == streamsId || (keepsTheStreamsId && !IsWritersId(chunk->id)));
+    };
     bool namesAChunk = false;
-    for (std::uint64_t i = 0; i < std::min<std::uint64_t>(held, kEntriesThatTellAnIndex) && !namesAChunk;
-         ++i) {
-        namesAChunk = NamesAChunkOf(
-            file,
-            body.subspan(avi::kIndexHeaderBytes + i * avi::kStandardEntryBytes, avi::kStandardEntryBytes),
-            base, streamsId);
-    }
+    for (std::uint64_t i = 0; i < std::min<std::uint64_t>(held, kEntriesThatTellAnIndex) && !namesAChunk; ++i)
+        namesAChunk = tells(i);
     if (!namesAChunk) return std::nullopt;
     header.chunkId = streamsId;
     // The random bytes took the count too, so it is no more believed than a count that gives more

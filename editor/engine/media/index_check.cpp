@@ -826,6 +826,7 @@ public:
         GiveUpThePlacesOfRepeatsThatZeroedRunsTook();
         TakeDroppedLeftOver();
         PlaceAddedBySound();
+        if (!m_isFrames) HearSoundNamedFarOutOfOrderInItsSlot();
         wasMended |= m_wasMended || m_held.WasAHeaderDamaged();
         return std::move(m_chunks);
     }
@@ -2659,6 +2660,57 @@ private:
         std::ranges::sort(m_entryOf);
         AddedPlacing placing(*this, *lead);
         if (placing.IsSmall()) m_chunks = placing.Best();
+    }
+
+    // A writer puts the sound into the file in its order in time. A sound chunk that an entry far out
+    // of that order names, where the chunks before and after it in the file are heard one right
+    // after the other, left its slot between them empty: no entry there names another chunk. Where
+    // the sound holds chunks that no entry names, which the holes of lost entries gave, it is no
+    // longer the index's: heard where its entry stands, that chunk would play every stretch of sound
+    // between the two places a chunk off its pictures, neither as the index nor as the file has it.
+    // It is heard in its slot. Elsewhere the index's order stands, and so do neighbours swapped.
+    void HearSoundNamedFarOutOfOrderInItsSlot() {
+        std::vector<bool> isNamed(m_held.Count(), false);
+        for (const std::size_t chunk : m_named) {
+            if (chunk != kNone) isNamed[chunk] = true;
+        }
+        const bool holdsUnnamed = std::ranges::any_of(m_chunks, [&](const IndexEntry& heard) {
+            const std::size_t chunk = heard.size == 0 ? kNone : m_held.At(heard);
+            return chunk != kNone && !isNamed[chunk];
+        });
+        if (!holdsUnnamed) return;
+        constexpr std::size_t kHeardTwice = kNone - 1;
+        std::vector<std::size_t> heardAt;
+        const auto findWhereEachIsHeard = [&] {
+            heardAt.assign(m_held.Count(), kNone);
+            for (std::size_t heard = 0; heard < m_chunks.size(); ++heard) {
+                const std::size_t chunk = m_chunks[heard].size == 0 ? kNone : m_held.At(m_chunks[heard]);
+                if (chunk != kNone) heardAt[chunk] = heardAt[chunk] == kNone ? heard : kHeardTwice;
+            }
+        };
+        findWhereEachIsHeard();
+        const auto isHeardOnce = [&](std::size_t chunk) { return heardAt[chunk] < kHeardTwice; };
+        // The claimed chunks in the file's order.
+        std::vector<std::size_t> claimed;
+        for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
+            if (!m_held.IsUnclaimed(chunk)) claimed.push_back(chunk);
+        }
+        for (std::size_t i = 1; i + 1 < claimed.size(); ++i) {
+            const std::size_t chunk = claimed[i];
+            const std::size_t before = claimed[i - 1];
+            const std::size_t after = claimed[i + 1];
+            if (!isHeardOnce(chunk) || !isHeardOnce(before) || !isHeardOnce(after)) continue;
+            const std::size_t own = heardAt[chunk];
+            const std::size_t first = heardAt[before];
+            const std::size_t second = heardAt[after];
+            if (second != first + 1 || own + 1 == first || own == second + 1) continue;
+            const IndexEntry moved = m_chunks[own];
+            m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(own));
+            const std::size_t slot = own < first ? first : second;
+            m_chunks.insert(m_chunks.begin() + static_cast<std::ptrdiff_t>(slot), moved);
+            m_wasMended = true;
+            findWhereEachIsHeard();
+        }
     }
 
     static constexpr std::size_t kMostAddedPlaced = 16;

@@ -1080,6 +1080,35 @@ TEST_F(DamageCampaign, ASoundEntryCopiedOverAFramesBesideEntriesOutOfOrderIsHear
     }
 }
 
+// A sound entry moved far behind into a run of zeroed entries leaves its own slot zeroed. Its chunk
+// lies in the file between two chunks that the entries around that slot name: it is heard there, as
+// a writer interleaved it with its pictures. Heard where its entry stands, behind the chunks of the
+// zeroed run, every stretch of sound in between would play a chunk early, off its pictures. Two
+// sound entries swapped side by side behind the run keep the index's order.
+TEST_F(DamageCampaign, ASoundEntryMovedIntoAZeroedRunIsHeardInTheSlotItLeft) {
+    const Subject subject = DescribeFfmpegsClip();
+    UseStandard(subject.standard);
+    const std::size_t index = FindCode(subject.bytes, "idx1");
+    const auto entry = [&](Bytes& file, std::size_t i) {
+        return file.begin() + static_cast<std::ptrdiff_t>(index + 8 + 16 * i);
+    };
+    for (const bool neighboursSwapped : {false, true}) {
+        SCOPED_TRACE(neighboursSwapped ? "neighbours swapped behind the run" : "alone");
+        Bytes file = subject.bytes;
+        for (const std::size_t sound : {4, 61, 62})
+            ASSERT_EQ(AsText(file).substr(index + 8 + 16 * sound, 4), "01wb");
+        // Zeros from the id of the run's first entry on, as far as the id of the entry behind it.
+        std::fill(entry(file, 16) + 2, entry(file, 58) + 2, std::uint8_t{0});
+        if (neighboursSwapped) std::swap_ranges(entry(file, 61), entry(file, 62), entry(file, 62));
+        std::swap_ranges(entry(file, 4), entry(file, 5), entry(file, 36));
+        if (neighboursSwapped) {
+            EXPECT_THAT(Judge(subject, file, "sound-moved-into-a-zeroed-run"), testing::IsEmpty());
+        } else {
+            ExpectReadAs(subject, file, subject.bytes, "sound-moved-into-a-zeroed-run");
+        }
+    }
+}
+
 // A sound entry copied over the next sound entry, beside zeros over the end of that entry's chunk
 // and the header of the chunk behind it, which the walk can't read: the hole may hide the chunk
 // that the copy took the place of, so the copy is heard as the index has it, and every stretch of
@@ -3612,6 +3641,32 @@ TEST_F(DamageCampaign, ASoundChunkWhoseIdIsDamagedIsHeardByTheSoundsIndexBesideA
             EXPECT_THAT(Judge(subject, damagedFile, "ours-sound-id"), testing::IsEmpty());
         }
     }
+}
+
+// Random bytes as a round of the campaign left them over a sound index's size, entry size, sub type
+// and type take both signs of its kind, and keep its count, its chunk id and its base. The chunks
+// that it names have damaged ids too, so the movie list can't give them: the chunk id that the
+// header keeps and the super index that names the index tell it, and its entries name the sound.
+TEST_F(DamageCampaign, ASoundIndexThatLostItsKindStillGivesItsChunksWhoseIdsAreDamaged) {
+    const Subject ours = DescribeOurs();
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    for (const Subject* subject : {&ours, &pal}) {
+        SCOPED_TRACE(subject->name);
+        UseStandard(subject->standard);
+        Bytes file = subject->bytes;
+        const std::size_t index = FindCode(file, "ix01");
+        const std::uint64_t base = LoadLe<std::uint64_t>(&file[index + 20]);
+        for (std::uint32_t i = 0; i < U32(file, index + 12); ++i) {
+            const std::uint64_t chunk = base + U32(file, index + 32 + 8 * i) - 8;
+            ASSERT_EQ(AsText(file).substr(chunk, 4), "01wb");
+            file[chunk + 2] = '7';
+        }
+        constexpr std::array<std::uint8_t, 5> kRandom = {0xbd, 0x0e, 0xbe, 0x96, 0x03};
+        std::ranges::copy(kRandom, file.begin() + static_cast<std::ptrdiff_t>(index + 7));
+        EXPECT_THAT(Judge(*subject, file, "ours-sound-index-kind"), testing::IsEmpty());
+    }
+    UseStandard(Standard::Ntsc);
 }
 
 // Random bytes over the header of the second RIFF chunk's first frame index, its size among them

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "dv/audio_12bit.h"
 #include "dv/frame_audio.h"
@@ -180,20 +181,26 @@ protected:
         }
     }
 
-    /// (d) Where the sound's entries are whole, the save holds the stream's sound.
+    /// (d) Where the sound's entries are whole, the save holds the stream's sound: in the entries'
+    /// order, or in the file's, to which a reader may take entries out of order back, as the
+    /// reader's own campaign allows.
     static void ExpectTheStreamsSound(const Subject& subject, const Bytes& bytes, const Saved& saved,
                                       std::vector<std::string>& faults) {
-        const PlainSound stream = StreamSoundOf(ReadPlainly(bytes, subject.kind), bytes);
+        const PlainAvi plain = ReadPlainly(bytes, subject.kind);
+        const std::optional<std::size_t> differs = FirstDifference(saved, StreamSoundOf(plain, bytes));
+        if (!differs || !FirstDifference(saved, StreamSoundInFileOrder(plain, bytes))) return;
+        faults.push_back(Format("(d) the saved sound differs from the stream's from sample %zu, in frame %zu",
+                                *differs / 2, FrameHolding(saved, *differs)));
+    }
+
+    /// Where the saved sound first differs from as much of the stream's as both hold.
+    static std::optional<std::size_t> FirstDifference(const Saved& saved, const PlainSound& stream) {
         const std::size_t common = std::min(stream.samples.size(), saved.sound.size());
         const auto differs = std::mismatch(
             saved.sound.begin(), saved.sound.begin() + common, stream.samples.begin(),
             [](std::int16_t kept, std::int16_t streamed) { return kept == AsPacked(streamed); });
-        if (differs.first != saved.sound.begin() + common) {
-            const std::size_t at = differs.first - saved.sound.begin();
-            faults.push_back(
-                Format("(d) the saved sound differs from the stream's from sample %zu, in frame %zu", at / 2,
-                       FrameHolding(saved, at)));
-        }
+        if (differs.first == saved.sound.begin() + common) return std::nullopt;
+        return static_cast<std::size_t>(differs.first - saved.sound.begin());
     }
 
     /// ffmpeg's AVI 1.0 file and our capture in two RIFF chunks, as the reader's campaign damages
@@ -255,7 +262,9 @@ TEST_F(DamageCampaign, ASaveOfADamagedFileHoldsWhatTheEngineReads) {
 // Zeros from a sound entry's flags over the rest of idx1 take its place and size, and a far entry
 // swapped in right behind it keeps the next entry's id: the lost entry is no sound left out but one
 // whose chunk a reader takes back from the chunks that no entry names, and the stream's sound is
-// known up to it. The judge still holds the save to every sample before it.
+// known up to it. The far entry names the chunk of the slot that the swap zeroed, which a reader
+// may hear in that slot, as the file holds it. The judge still holds the save to every sample
+// before the lost entry.
 TEST_F(DamageCampaign, ASoundEntryWhosePlaceAndSizeZerosTookEndsTheSoundThatIsKnown) {
     const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
     const Subject subject = Describe("ffmpeg", ffmpeg, Standard::Ntsc);
