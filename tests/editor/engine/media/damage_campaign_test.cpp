@@ -1717,6 +1717,18 @@ protected:
     void ZeroEntries(std::size_t first, std::size_t end) {
         std::fill(At(m_frameEntries[first]), At(m_frameEntries[end]), 0);
     }
+
+    /// The entries that a row of a table zeros, from frame `first`'s up to frame `end`'s.
+    struct ZeroedEntries {
+        std::size_t first;
+        std::size_t end;
+    };
+
+    /// Starts a row of a table on a fresh copy of the clip, with the entries it names zeroed.
+    void StartARow(std::optional<ZeroedEntries> zeroed = std::nullopt) {
+        m_file = m_subject.bytes;
+        if (zeroed) ZeroEntries(zeroed->first, zeroed->end);
+    }
     Bytes::iterator At(std::size_t place) { return m_file.begin() + static_cast<std::ptrdiff_t>(place); }
 
     Subject m_subject;
@@ -1774,7 +1786,7 @@ TEST_F(DamageBesideZeroedEntries, TheFramesOfARunFollowTheEntryThatZerosBeganIn)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
-        m_file = m_subject.bytes;
+        StartARow();
         if (row.swappedFarApart) {
             const std::size_t entry = *row.swappedFarApart;
             std::swap_ranges(At(m_frameEntries[entry]), At(m_frameEntries[entry] + 16),
@@ -1801,17 +1813,15 @@ TEST_F(DamageBesideZeroedEntries, TheFramesOfARunFollowTheEntryThatZerosBeganIn)
 TEST_F(DamageBesideZeroedEntries, AFrameWhoseHeaderALossTookLeavesARunItsFramesAndAddsNone) {
     const struct {
         const char* what;
-        std::optional<std::pair<std::size_t, std::size_t>> zeroed;
+        std::optional<ZeroedEntries> zeroed;
         std::optional<std::size_t> deleted;
     } cases[] = {
-        {"zeros over the entries of frames 12 to 29", std::pair<std::size_t, std::size_t>{12, 30},
-         std::nullopt},
+        {"zeros over the entries of frames 12 to 29", ZeroedEntries{12, 30}, std::nullopt},
         {"the entry of frame 5 deleted", std::nullopt, 5},
     };
     for (const auto& [what, zeroed, deleted] : cases) {
         SCOPED_TRACE(what);
-        m_file = m_subject.bytes;
-        if (zeroed) ZeroEntries(zeroed->first, zeroed->second);
+        StartARow(zeroed);
         if (deleted) {
             const std::size_t index = FindCode(m_file, "idx1", FindCode(m_file, "movi"));
             const auto end = At(index + 8 + LoadLe<std::uint32_t>(&m_file[index + 4]));
@@ -1836,16 +1846,14 @@ TEST_F(DamageBesideZeroedEntries, ARunBehindALossThatTookAFramesHeaderKeepsEvery
     const struct {
         const char* what;
         std::size_t lostHeader;
-        std::size_t firstZeroed;
-        std::size_t endZeroed;
+        ZeroedEntries zeroed;
     } cases[] = {
-        {"frame 11's header lost, the entry of frame 27 zeroed", 11, 27, 28},
-        {"frame 1's header lost, the entries of frames 20 to 33 zeroed", 1, 20, 34},
+        {"frame 11's header lost, the entry of frame 27 zeroed", 11, {27, 28}},
+        {"frame 1's header lost, the entries of frames 20 to 33 zeroed", 1, {20, 34}},
     };
-    for (const auto& [what, lostHeader, firstZeroed, endZeroed] : cases) {
+    for (const auto& [what, lostHeader, zeroed] : cases) {
         SCOPED_TRACE(what);
-        m_file = m_subject.bytes;
-        ZeroEntries(firstZeroed, endZeroed);
+        StartARow(zeroed);
         constexpr std::uint64_t kFromTheHeader = 904;
         constexpr std::uint64_t kLost = 2'514;
         const std::uint64_t header = m_frames[lostHeader];
@@ -1870,21 +1878,20 @@ TEST_F(DamageBesideZeroedEntries, ARunBehindALossThatTookAFramesHeaderKeepsEvery
 TEST_F(DamageBesideZeroedEntries, AFramePushedBackByBytesWrittenTwiceIsReadOnce) {
     const struct {
         const char* what;
-        std::optional<std::pair<std::size_t, std::size_t>> zeroed;
+        std::optional<ZeroedEntries> zeroed;
         std::size_t from;
         std::size_t bytes;
     } cases[] = {
-        {"zeros over frames 39 to 43, half a frame written twice",
-         std::pair<std::size_t, std::size_t>{39, 44}, 35'062, 61'440},
-        {"zeros over frames 30 to 35, most of a frame written twice",
-         std::pair<std::size_t, std::size_t>{30, 36}, 4'096, 98'304},
+        {"zeros over frames 39 to 43, half a frame written twice", ZeroedEntries{39, 44}, 35'062, 61'440},
+        {"zeros over frames 30 to 35, most of a frame written twice", ZeroedEntries{30, 36}, 4'096, 98'304},
         {"no zeros, half a frame written twice", std::nullopt, 35'062, 61'440},
     };
+    // The frame inside which the bytes are written twice, in front of the frame they push back.
+    constexpr std::size_t kWrittenInside = 19;
     for (const auto& [what, zeroed, from, bytes] : cases) {
         SCOPED_TRACE(what);
-        m_file = m_subject.bytes;
-        if (zeroed) ZeroEntries(zeroed->first, zeroed->second);
-        const auto start = static_cast<std::ptrdiff_t>(m_frames[19] + from);
+        StartARow(zeroed);
+        const auto start = static_cast<std::ptrdiff_t>(m_frames[kWrittenInside] + from);
         const Bytes twice(m_file.begin() + start,
                           m_file.begin() + start + static_cast<std::ptrdiff_t>(bytes));
         m_file.insert(m_file.begin() + start + static_cast<std::ptrdiff_t>(bytes), twice.begin(),
