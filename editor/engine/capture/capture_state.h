@@ -40,11 +40,14 @@ struct CaptureEntry {
 
 /// A batch list, and the buttons of its progress dialog.
 struct CaptureBatch {
+    /// No entry of the list: where no skip was asked for.
+    static constexpr int kNoEntry = -1;
+
     std::vector<CaptureEntry> entries;
     std::atomic<int> currentEntry = 0;
     /// The entry whose skip was asked for. A request that comes once its entry is over, as the
     /// dialog's can when the job moves on meanwhile, leaves the next one alone.
-    std::atomic<int> skippedEntry = -1;
+    std::atomic<int> skippedEntry = kNoEntry;
     std::atomic<bool> finishRequested = false;
 };
 

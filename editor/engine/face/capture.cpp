@@ -22,7 +22,7 @@ bool CMltAvi::AddCaptureEntry(const std::filesystem::path& file, int in, int out
 
 void CMltAvi::PrepareBatchCapture() {
     m_batch.currentEntry = 0;
-    m_batch.skippedEntry = -1;
+    m_batch.skippedEntry = CaptureBatch::kNoEntry;
     m_batch.finishRequested = false;
     SetPaused(m_startPaused.exchange(false));
 }
