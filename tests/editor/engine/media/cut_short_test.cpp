@@ -2498,6 +2498,61 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
             EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, whole.size(), DamagedFile()));
         }
     }
+    // The first two entries of the second RIFF chunk's second part swapped: the file, read as its
+    // index stands, shows those two frames swapped, which its movie list shows in order. The part's
+    // size then damaged, its count kept, and one field of the header of the frame that its last
+    // entry names: that entry still names its frame, so the count stands, and the part's frames are
+    // read as its entries give them, not in the order of the movie list.
+    const auto sized = [&](std::uint32_t size, std::function<void(Bytes & file, std::size_t frame)> damage) {
+        return [=](Bytes& file) {
+            const std::size_t part = nth(file, "ix00", 3);
+            const std::uint64_t base = LoadLe<std::uint64_t>(&file[part + 20]);
+            const std::size_t frame = base + U32At(file, part + 32 + 8 * (U32At(file, part + 12) - 1)) - 8;
+            ASSERT_EQ(AsText(file).substr(frame, 4), "00db");
+            SetU32(file, part + 4, size);
+            damage(file, frame);
+        };
+    };
+    const auto idDamaged = [](Bytes& file, std::size_t frame) { file[frame] = 'x'; };
+    const auto sizeHalved = [](Bytes& file, std::size_t frame) { SetU32(file, frame + 4, 60'000); };
+    const struct {
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+    } besideASwap[] = {
+        {"sized too short for its header, its last frame's header id damaged", sized(21, idDamaged)},
+        {"sized 0, its last frame's header id damaged", sized(0, idDamaged)},
+        {"sized too short for its header, its last frame's header size halved", sized(21, sizeHalved)},
+    };
+    for (const Place place : {Place::AtTheEnd, Place::BehindItsRun, Place::BeforeItsRun}) {
+        Bytes swapped;
+        ASSERT_NO_FATAL_FAILURE(layOut(swapped, place));
+        const std::size_t first = nth(swapped, "ix00", 3) + 32;
+        std::swap_ranges(swapped.begin() + static_cast<std::ptrdiff_t>(first),
+                         swapped.begin() + static_cast<std::ptrdiff_t>(first + 8),
+                         swapped.begin() + static_cast<std::ptrdiff_t>(first + 8));
+        WriteBytes(m_folder / "swapped.avi", swapped);
+        CAVIThread asSwapped;
+        ASSERT_TRUE(asSwapped.Open(m_folder / "swapped.avi"));
+        const Frames byTheIndex = FramesOf(asSwapped);
+        Frames expected = riffs.frames;
+        const auto swappedAt = std::ranges::mismatch(byTheIndex, expected).in2;
+        ASSERT_LT(swappedAt + 1, expected.end());
+        std::iter_swap(swappedAt, swappedAt + 1);
+        ASSERT_TRUE(byTheIndex == expected);
+        for (const auto& [what, damage] : besideASwap) {
+            SCOPED_TRACE(std::string("neighbours swapped in a part of the second RIFF chunk's frame index ") +
+                         what + placed(place));
+            Bytes bytes = swapped;
+            damage(bytes);
+            WriteBytes(DamagedFile(), bytes);
+            const RecordingUi ui;
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(DamagedFile()));
+            EXPECT_TRUE(FramesOf(engine) == byTheIndex) << engine.GetFrameCount() << " frames";
+            EXPECT_TRUE(SoundOf(engine) == wholeSound);
+            EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
+        }
+    }
 }
 
 /// A count that the system keeps of this thread's input and output, such as "syscr" for its reads.
