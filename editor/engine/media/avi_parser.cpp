@@ -718,25 +718,29 @@ std::uint64_t BehindUnusedEntries(const CNoBufferingFile& file, std::uint64_t at
     return at;
 }
 
-// Whether an entry names a chunk of the stream, one field of whose header may be damaged: the place
-// holds the stream's id, whatever the size says, or a chunk of the entry's size whose id no writer
-// gives any chunk. Another stream's chunk, or an index, is not the stream's.
-bool NamesAChunkOfItsStream(const CNoBufferingFile& file, ConstByteSpan entry, std::uint64_t base,
-                            ChunkId id) {
+// What the chunk that a standard index entry names is to the stream whose chunks have `id`.
+enum class Named { Nothing, OwnChunk, OthersChunk };
+
+// A chunk of the stream, one field of whose header may be damaged: the place holds the stream's id,
+// whatever the size says, or a chunk of the entry's size whose id no writer gives any chunk.
+// Another stream's chunk, an index or a list is another's; bytes that are no header are nothing.
+Named WhatTheEntryNames(const CNoBufferingFile& file, ConstByteSpan entry, std::uint64_t base, ChunkId id) {
     FieldReader fields(entry);
     const std::uint64_t position = base + fields.U32() - kChunkHeaderBytes;
     const std::optional<Chunk> chunk = ReadChunk(file, position);
-    if (!chunk) return false;
-    if (chunk->id == id) return true;
+    if (!chunk) return Named::Nothing;
+    if (chunk->id == id) return Named::OwnChunk;
+    if (IsWritersId(chunk->id)) return Named::OthersChunk;
     const std::uint32_t size = fields.U32() & ~kNotKeyFrameBit;
-    return chunk->size == size && !IsWritersId(chunk->id);
+    return chunk->size == size ? Named::OwnChunk : Named::Nothing;
 }
 
 // Whether the entries that a count gives beyond its index's size stand: the last of them that
 // names a chunk at all, past the dropped frames that a writer may end with, names a chunk of the
-// stream, whatever one field of its header says. An index whose count was damaged would otherwise
-// take the bytes behind it as its entries: zeros over the next index's header, as often as not, read
-// as dropped frames.
+// stream, or names nothing where the one before it does, as one damaged entry among the index's
+// own leaves it. An index whose count was damaged would otherwise take the bytes behind it as its
+// entries: zeros over the next index's header, as often as not, read as dropped frames, and its
+// entries naming another stream's chunks, or random bytes naming nothing, entry after entry.
 bool CountStandsBeyondItsSize(const CNoBufferingFile& file, const Chunk& index, std::uint32_t count,
                               ChunkId streamsId) {
     const std::uint32_t held = index.size > avi::kIndexHeaderBytes
@@ -745,7 +749,8 @@ bool CountStandsBeyondItsSize(const CNoBufferingFile& file, const Chunk& index, 
     if (count <= held) return true;
     // Dropped frames that a writer ends a run with are few: a longer run of zeros is no entries.
     constexpr std::uint32_t kEntriesLookedAt = 4096;
-    const std::uint32_t looked = std::min(count - held, kEntriesLookedAt);
+    // One entry more than the count gives beyond the size: the one before a damaged last entry.
+    const std::uint32_t looked = std::min({count - held + 1, count, kEntriesLookedAt});
     Bytes entries(std::size_t{looked} * avi::kStandardEntryBytes);
     const std::uint64_t first =
         index.body() + avi::kIndexHeaderBytes + std::uint64_t{count - looked} * avi::kStandardEntryBytes;
@@ -754,11 +759,16 @@ bool CountStandsBeyondItsSize(const CNoBufferingFile& file, const Chunk& index, 
         file.ReadAt(index.body() + 12, baseField) != baseField.size())
         return false;
     const std::uint64_t base = LoadLe<std::uint64_t>(baseField.data());
+    bool lastNamesNothing = false;
     for (std::uint32_t i = looked; i-- > 0;) {
         const ConstByteSpan entry = ConstByteSpan(entries).subspan(std::size_t{i} * avi::kStandardEntryBytes,
                                                                    avi::kStandardEntryBytes);
         if ((LoadLe<std::uint32_t>(entry.data() + 4) & ~kNotKeyFrameBit) == 0) continue;
-        return NamesAChunkOfItsStream(file, entry, base, streamsId);
+        // Zeros alone beyond the size are no dropped frames of the index's own.
+        if (!lastNamesNothing && count - looked + i < held) return false;
+        const Named named = WhatTheEntryNames(file, entry, base, streamsId);
+        if (named != Named::Nothing || lastNamesNothing) return named == Named::OwnChunk;
+        lastNamesNothing = true;
     }
     return false;
 }
