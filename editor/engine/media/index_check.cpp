@@ -788,7 +788,10 @@ public:
         for (std::size_t entry = 0; entry < entries.size(); ++entry) takers += !HasItsEmptyChunk(entry);
         // An entry that names a chunk another entry names too repeats that frame, and takes no chunk
         // of its own: the counts of entries and chunks then even out though a copy stands among them.
-        if (heldBefore + hidden.shown > takers - std::min(takers, EntriesThatNameAChunkAgain()))
+        // Chunks that show nothing count too: a frame kept at its entry's place beside them leaves
+        // no room in which a copy would stand for a frame.
+        if (heldBefore + hidden.shown + hidden.filling >
+            takers - std::min(takers, EntriesThatNameAChunkAgain()))
             heldBefore -= SetCopiesAside();
         const std::size_t shown = heldBefore + hidden.shown;
         m_room = shown > takers ? shown - takers : 0;
@@ -1199,11 +1202,25 @@ private:
         const std::size_t hasFree = free - std::min(free, taken);
         std::size_t kept = std::min({run, hasFree, m_room});
         if (isRead) {
+            m_room -= kept;
+            if (isOfDeletedEntries) kept += KeepRoomLeftByDeletedEntries(std::min(run, hasFree) - kept);
             m_keptForHoles[hole.last] = kept;
-        } else {
-            kept = KeepRoomInTheUnreadHole(hole, hasFree, zeroed, kept);
+            return;
         }
-        m_room -= kept;
+        m_room -= KeepRoomInTheUnreadHole(hole, hasFree, zeroed, kept);
+    }
+
+    // Entries that move up over one deleted from the index leave a zeroed slot at its end for each,
+    // and the chunk that the deleted entry named still stands where the walk read the hole whole.
+    // A frame kept at its entry's place, its header lost, makes room that only zeroed entries take;
+    // those slots are zeroed entries, and the chunk is theirs, in its own place, so that the frames
+    // behind it keep their sound. Takes up to `wanted` of that room, one for each slot not yet taken,
+    // and says how many it took.
+    std::size_t KeepRoomLeftByDeletedEntries(std::size_t wanted) {
+        const std::size_t taken = std::min({wanted, m_roomForZeroed, m_zeroedBehind - m_slotsOfDeletedTaken});
+        m_roomForZeroed -= taken;
+        m_slotsOfDeletedTaken += taken;
+        return taken;
     }
 
     // A run with no entry of its own in the gap takes the chunks that the walk found in its hole.
@@ -3346,6 +3363,9 @@ private:
     // only for entries whose ids were zeroed, in their own place in the index: an entry that random
     // bytes overwrote may have lost its place and size with its id, and so stood for no chunk at all.
     std::size_t m_roomForZeroed = 0;
+    /// Of the zeroed slots behind the last frame entry, those that holes of deleted entries took as
+    /// theirs.
+    std::size_t m_slotsOfDeletedTaken = 0;
     /// The room that dropped frames with no chunk beside them leave, for zeroed entries that stand
     /// for every chunk of their hole: what is left of it, and what they left at first.
     std::size_t m_roomOfRepeats = 0;

@@ -94,6 +94,15 @@ std::vector<Piece> ChunksOf(const Subject& subject, std::string_view id) {
     return chunks;
 }
 
+/// Puts `copy` into the file at `place`, inside the movie list, which grows to hold it with the RIFF
+/// chunk around it.
+void InsertIntoTheMovieList(Bytes& file, std::uint64_t place, const Bytes& copy, const Piece& movie,
+                            const Piece& riff) {
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(place), copy.begin(), copy.end());
+    for (const std::uint64_t size : {movie.position + 4, riff.position + 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(copy.size()));
+}
+
 /// The places of the frames that the engine reads of the file, and the words it tells.
 struct ReadFrames {
     std::vector<std::uint64_t> places;
@@ -1807,31 +1816,58 @@ TEST_F(DamageBesideZeroedEntries, TheFramesOfARunFollowTheEntryThatZerosBeganIn)
 
 // Bytes lost from a frame's end on over the next frame's header leave that frame at its entry's place,
 // a chunk that the walk could not find: it takes none of the chunks that a run of zeroed entries
-// earlier in the index stands for, and the run keeps every one of its frames. Its entry names no
-// whole chunk, so it makes no room for a chunk that an entry deleted from the index left: the file
-// gives no more frames than its index has entries.
+// earlier in the index stands for, and the run keeps every one of its frames. An entry deleted from
+// the index moves the entries behind it up and leaves its last slot zeroed: that slot stood for the
+// deleted entry, whose chunk still stands whole where no entry names it, in front of the loss or
+// behind it, so the file gives each of its frames once, in its place beside its sound. A copy of a
+// frame behind the last, where a sound entry was deleted, is none of them, and the judge asks for no
+// such frame.
 TEST_F(DamageBesideZeroedEntries, AFrameWhoseHeaderALossTookLeavesARunItsFramesAndAddsNone) {
+    enum class Deleted { None, Frame, SoundAndACopyBehind };
     const struct {
         const char* what;
         std::optional<ZeroedEntries> zeroed;
-        std::optional<std::size_t> deleted;
+        Deleted deleted;
+        /// The frame whose entry, or the entry behind whose, is deleted.
+        std::size_t of;
     } cases[] = {
-        {"zeros over the entries of frames 12 to 29", ZeroedEntries{12, 30}, std::nullopt},
-        {"the entry of frame 5 deleted", std::nullopt, 5},
+        {"zeros over the entries of frames 12 to 29", ZeroedEntries{12, 30}, Deleted::None, 0},
+        {"the entry of frame 5 deleted", std::nullopt, Deleted::Frame, 5},
+        {"the entry of frame 35 deleted", std::nullopt, Deleted::Frame, 35},
+        {"the entry of frame 40 deleted", std::nullopt, Deleted::Frame, 40},
+        {"a sound entry deleted, a copy of frame 10 behind the last", std::nullopt,
+         Deleted::SoundAndACopyBehind, 20},
     };
-    for (const auto& [what, zeroed, deleted] : cases) {
+    constexpr std::uint64_t kFromTheHeader = 1'166;
+    constexpr std::uint64_t kLost = 49'152;
+    const std::size_t index = FindCode(m_subject.bytes, "idx1", FindCode(m_subject.bytes, "movi"));
+    const auto movie = std::ranges::find(m_subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(m_subject.pieces, "RIFF", &Piece::id);
+    ASSERT_NE(movie, m_subject.pieces.end());
+    std::vector<std::uint64_t> places;
+    for (std::size_t i = 0; i < m_frames.size(); ++i)
+        places.push_back(i <= 36 ? m_frames[i] : m_frames[i] - kLost);
+    for (const auto& [what, zeroed, deleted, of] : cases) {
         SCOPED_TRACE(what);
         StartARow(zeroed);
-        if (deleted) {
-            const std::size_t index = FindCode(m_file, "idx1", FindCode(m_file, "movi"));
+        if (deleted != Deleted::None) {
+            const std::size_t slot = m_frameEntries[of] + (deleted == Deleted::Frame ? 0 : 16);
+            ASSERT_EQ(AsText(m_file).substr(slot, 4), deleted == Deleted::Frame ? "00dc" : "01wb");
             const auto end = At(index + 8 + LoadLe<std::uint32_t>(&m_file[index + 4]));
-            std::copy(At(m_frameEntries[*deleted] + 16), end, At(m_frameEntries[*deleted]));
+            std::copy(At(slot + 16), end, At(slot));
             std::fill(end - 16, end, 0);
         }
+        if (deleted == Deleted::SoundAndACopyBehind) {
+            const Piece& copied = ChunksOf(m_subject, "00dc")[10];
+            InsertIntoTheMovieList(m_file, movie->end(), Bytes(At(copied.position), At(copied.end())), *movie,
+                                   *riff);
+        }
         const std::uint64_t header = m_frames[36];
-        m_file.erase(At(header - 1'166), At(header - 1'166 + 49'152));
+        m_file.erase(At(header - kFromTheHeader), At(header - kFromTheHeader + kLost));
         const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
         ASSERT_EQ(plain.zeroedRuns.empty(), !zeroed);
+        EXPECT_EQ(plain.MostFrames(), m_frames.size());
+        EXPECT_THAT(PlacesReadOf(m_file, "ffmpeg-beside-a-lost-header"), testing::ElementsAreArray(places));
         EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-beside-a-lost-header"), testing::IsEmpty());
     }
 }
@@ -2126,15 +2162,6 @@ TEST_F(DamageCampaign, ASoundChunkWhoseIdNamesTheFramesStaysSound) {
         file[chunk + 2] = 'g';
         EXPECT_THAT(Judge(subject, file, std::string("large-sound-as-frame-") + name), testing::IsEmpty());
     }
-}
-
-/// Puts `copy` into the file at `place`, inside the movie list, which grows to hold it with the RIFF
-/// chunk around it.
-void InsertIntoTheMovieList(Bytes& file, std::uint64_t place, const Bytes& copy, const Piece& movie,
-                            const Piece& riff) {
-    file.insert(file.begin() + static_cast<std::ptrdiff_t>(place), copy.begin(), copy.end());
-    for (const std::uint64_t size : {movie.position + 4, riff.position + 4})
-        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(copy.size()));
 }
 
 // An entry deleted from idx1 moves the entries behind it up and leaves the last slot zeroed, and a
