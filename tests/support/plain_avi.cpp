@@ -1600,7 +1600,9 @@ private:
     /// that its entries name:
     /// a reader that takes that index gives them as much as the whole chunks that its entries name,
     /// and no walk knows them. Its offsets count from the "movi" code, at any place, or from the
-    /// file's start.
+    /// file's start. Where the bytes lost or gained took the header itself, the frame's bytes still
+    /// fill its entry's place behind the whole chunk in front, and the chunks behind it moved (see
+    /// `MovedBehindTheFrame`).
     void NoteFramesBehindDamagedHeadersOf(std::uint64_t first, std::uint64_t count,
                                           std::optional<std::uint64_t> movie) {
         if (m_kind.dataFileBytes) return;
@@ -1631,6 +1633,12 @@ private:
                 ends.insert(chunk + kChunkHeader + size + size % 2);
             }
         }
+        std::map<std::uint64_t, std::uint64_t> namedAt;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint64_t at = first + i * kIdx1EntryBytes;
+            if (!IsStreamCode(m_file.Code(at))) continue;
+            for (const std::uint64_t base : bases) namedAt.emplace(base + m_file.U32(at + 8), at);
+        }
         std::set<std::uint64_t> behind(m_avi.framesNamedBehindDamagedHeaders.begin(),
                                        m_avi.framesNamedBehindDamagedHeaders.end());
         for (std::uint64_t i = 0; i < count; ++i) {
@@ -1638,12 +1646,41 @@ private:
             if (!IsFrameCode(m_file.Code(at)) || m_file.U32(at + 12) != m_kind.frameBytes) continue;
             for (const std::uint64_t base : bases) {
                 const std::uint64_t chunk = base + m_file.U32(at + 8);
+                const std::uint64_t end = chunk + kChunkHeader + m_kind.frameBytes;
                 if (!frames.contains(chunk) && ends.contains(chunk) &&
-                    starts.contains(chunk + kChunkHeader + m_kind.frameBytes))
+                    (starts.contains(end) || MovedBehindTheFrame(chunk, namedAt, starts, frames)))
                     behind.insert(chunk);
             }
         }
         m_avi.framesNamedBehindDamagedHeaders.assign(behind.begin(), behind.end());
+    }
+
+    /// Whether bytes lost or gained over the header of the frame at `chunk`, an entry's place where a
+    /// whole chunk ends, moved what follows the frame: the chunk that an entry names where the frame
+    /// ends stands, of that entry's id and size, behind that place or in front of it by less than half
+    /// a frame, and no frame chunk stands from the frame's place, as far back as the loss reaches, up
+    /// to it. A loss that reached from the frame in front over the header leaves the frame's bytes at
+    /// its entry's place, less those lost at their start, as a gain leaves them behind its copy: the
+    /// frame stands once in the file, with most of its bytes. A header that the change left whole
+    /// stands moved with the chunks behind it: its frame is a whole chunk already, not counted again.
+    bool MovedBehindTheFrame(std::uint64_t chunk, const std::map<std::uint64_t, std::uint64_t>& namedAt,
+                             const std::set<std::uint64_t>& starts,
+                             const std::set<std::uint64_t>& frames) const {
+        const std::uint64_t length = kChunkHeader + m_kind.frameBytes;
+        const std::uint64_t end = chunk + length;
+        const auto entry = namedAt.find(end);
+        if (entry == namedAt.end()) return false;
+        const std::string_view id = m_file.Code(entry->second);
+        const std::uint32_t size = m_file.U32(entry->second + 12);
+        const std::uint64_t mostLost = (length - 1) / 2;
+        for (auto moved = starts.lower_bound(end - std::min(end, mostLost));
+             moved != starts.end() && *moved < end + length; ++moved) {
+            if (*moved == end || m_file.Code(*moved) != id || m_file.U32(*moved + 4) != size) continue;
+            const std::uint64_t lost = end - std::min(end, *moved);
+            const auto frame = frames.lower_bound(chunk - std::min(chunk, lost));
+            if (frame == frames.end() || *frame >= *moved) return true;
+        }
+        return false;
     }
 
     /// Whether the `idx1` entry at `at` names a whole chunk of its id and size, its offset counted

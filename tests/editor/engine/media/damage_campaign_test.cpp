@@ -4925,6 +4925,8 @@ TEST_F(DamageCampaign, AnEntryCopiedOverTheNextAndCutByZerosIsNoDroppedFrame) {
 // them the frame whose header garbage or zeros took, which no walk of the lists knows for a chunk.
 // Where zeros took that frame's entry with its neighbours', the reader takes the frames between the
 // run's neighbours from the movie list, one for each zeroed entry, and that frame among them.
+// Where the loss itself takes the frame's header, with the end of the frame before, the frame's
+// bytes stand at its entry's place, though what follows them moved with the loss.
 // The judge counts that frame beside the whole ones, and no more: each frame is read once, in its
 // place, moved with the bytes in front of it.
 TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) {
@@ -4933,40 +4935,58 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
     ASSERT_EQ(frames.size(), 45U);
     const std::size_t soundList = FindCode(subject.bytes, "strl", FindCode(subject.bytes, "strl") + 4);
     const std::size_t soundFiller = FindCode(subject.bytes, "JUNK", soundList);
-    const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    const std::size_t movie = FindCode(subject.bytes, "movi");
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1", movie);
+    enum class Header { Garbled, Zeroed, Lost, Kept };
     const struct {
         const char* what;
         std::size_t frame;
-        bool isZeroed;
+        Header header;
         bool isWrittenTwice;
         std::size_t from;
         std::size_t bytes;
         bool zerosItsEntry;
+        std::optional<std::size_t> zerosTheEntryOf = {};
     } cases[] = {
-        {"frame 35's header garbled, 2,781 bytes inside frame 37 written twice", 35, false, true,
+        {"frame 35's header garbled, 2,781 bytes inside frame 37 written twice", 35, Header::Garbled, true,
          frames[37] + 23'683, 2781, false},
-        {"frame 23's header zeroed, 547 bytes lost from the sound list's filler", 23, true, false,
+        {"frame 23's header zeroed, 547 bytes lost from the sound list's filler", 23, Header::Zeroed, false,
          soundFiller + 500, 547, false},
         {"frame 17's header garbled, its entries zeroed with its neighbours', 91 bytes lost from the "
          "sound list's filler",
-         17, false, false, soundFiller + 500, 91, true},
+         17, Header::Garbled, false, soundFiller + 500, 91, true},
         {"frame 17's header garbled, its entries zeroed with its neighbours', 91 bytes lost inside frame 43",
-         17, false, false, frames[43] + 20'248, 91, true},
+         17, Header::Garbled, false, frames[43] + 20'248, 91, true},
+        {"1,397 bytes lost from the end of frame 34 over frame 35's header, frame 40's entry zeroed", 35,
+         Header::Lost, false, frames[35] - 625, 1397, false, 40},
+        {"1,397 bytes lost from the end of frame 34 over frame 35's header, the last frame's entry zeroed",
+         35, Header::Lost, false, frames[35] - 625, 1397, false, 44},
+        {"1,397 bytes lost from the end of frame 34 in front of frame 35's header, frame 40's entry zeroed",
+         35, Header::Kept, false, frames[35] - 1407, 1397, false, 40},
     };
-    for (const auto& [what, frame, isZeroed, isWrittenTwice, from, bytes, zerosItsEntry] : cases) {
+    for (const auto& [what, frame, header, isWrittenTwice, from, bytes, zerosItsEntry, zerosTheEntryOf] :
+         cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
-        for (std::size_t at = frames[frame] - 400; at < frames[frame] + 1200; ++at)
-            file[at] = isZeroed ? 0 : static_cast<std::uint8_t>(0x5b + 37 * at);
+        if (header == Header::Garbled || header == Header::Zeroed) {
+            for (std::size_t at = frames[frame] - 400; at < frames[frame] + 1200; ++at)
+                file[at] = header == Header::Zeroed ? 0 : static_cast<std::uint8_t>(0x5b + 37 * at);
+        }
         // The entries of both streams from the frame before to the third behind it.
         if (zerosItsEntry) {
             std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 2 * (frame - 1) * 16),
                         2 * 5 * 16, std::uint8_t{0});
         }
-        // Garbage over the entries of three later frames leaves the index fewer frame entries than
-        // the file holds frames: their chunks stand whole, and the walk finds them.
-        for (std::size_t at = idx1 + 8 + 80 * 16; at < idx1 + 8 + 86 * 16; ++at)
-            file[at] = static_cast<std::uint8_t>(0xc7 + 101 * at);
+        // Garbage over the entries of three later frames, or zeros over one, leaves the index fewer
+        // frame entries than the file holds frames: their chunks stand whole, and the walk finds them.
+        if (zerosTheEntryOf) {
+            std::size_t entry = idx1 + 8;
+            while (U32(file, entry + 8) != frames[*zerosTheEntryOf] - movie) entry += 16;
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(entry), 16, std::uint8_t{0});
+        } else {
+            for (std::size_t at = idx1 + 8 + 80 * 16; at < idx1 + 8 + 86 * 16; ++at)
+                file[at] = static_cast<std::uint8_t>(0xc7 + 101 * at);
+        }
         const auto first = file.begin() + static_cast<std::ptrdiff_t>(from);
         const auto end = first + static_cast<std::ptrdiff_t>(bytes);
         if (isWrittenTwice) {
@@ -4984,7 +5004,8 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
         const std::int64_t moved = isWrittenTwice ? std::int64_t(bytes) : -std::int64_t(bytes);
         for (int i = 0; i < engine.GetFrameCount(); ++i) {
-            const std::uint64_t place = frames[i] + (frames[i] > from ? moved : 0);
+            const bool isBehindTheChange = frames[i] > from && !(header == Header::Lost && i == int(frame));
+            const std::uint64_t place = frames[i] + (isBehindTheChange ? moved : 0);
             EXPECT_EQ(engine.GetFramePosition(i), place) << "frame " << i;
         }
     }
