@@ -806,8 +806,10 @@ public:
             m_roomOfRepeatsGiven = m_roomOfRepeats;
             m_placelessRepeats = PlacelessRepeatsWithoutAChunk();
             KeepRoomForZeroedRuns();
-            m_roomForZeroed += EntriesBeyondTheChunksOfUnreadHoles();
         }
+        // Entries that keep their own places in bytes that the walk could not read take none of the
+        // list's chunks: the room that they leave goes to zeroed runs, in the sound as in the frames.
+        m_roomForZeroed += EntriesBeyondTheChunksOfUnreadHoles();
     }
 
     std::vector<IndexEntry> Chunks(bool& wasMended) && {
@@ -1274,14 +1276,17 @@ private:
     /// How many entries of holes that the walk could not read find no chunk there, the hole holding
     /// fewer chunks than it has entries. Such an entry keeps its own place as its frame and takes no
     /// chunk that the room counts: that room is left to the zeroed entries of a hole read whole,
-    /// which stand for its chunks that no entry names.
+    /// which stand for its chunks that no entry names. So it is where zeroed entries lie in the unread
+    /// hole too, such as the slot that a deleted entry left at the index's end: they take only the
+    /// hole's chunks that its entries leave, so at least as many of its entries as it has entries
+    /// beyond its chunks still take none.
     std::size_t EntriesBeyondTheChunksOfUnreadHoles() const {
         std::size_t beyond = 0;
         ForEachGap(
             [](std::size_t) {},
             [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
                 std::size_t copies) {
-                if (first == last || ZeroedIn(first, last) > 0 || !IsHole(first, last, before, after)) return;
+                if (first == last || !IsHole(first, last, before, after)) return;
                 const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
                 const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
                 if (m_held.WasRead(begin, end)) return;

@@ -2576,6 +2576,69 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsRecordsBeforeEntriesDeletedFromAnUnread
     EXPECT_THAT(Judge(subject, file, "reference-zeroed-beside-a-hole"), testing::IsEmpty());
 }
 
+// Bytes lost from inside a chunk leave the walk no way to the chunks behind the loss, and the
+// entries behind it keep their own places there: they take none of the chunks that the walk found,
+// in the sound as in the frames. A run of zeroed entries in front of the loss keeps every chunk of
+// its hole, in its order: in a reference capture whose last index slot a deleted entry left zeroed,
+// and in a PAL clip whose loss took a sound chunk too, where the sound's run, left a chunk short,
+// would have the pictures around entries swapped elsewhere placed by it, a frame off its own place.
+TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksWhereEntriesBehindALossKeepTheirOwnPlaces) {
+    const auto lose = [](Bytes& file, std::uint64_t from, std::uint64_t bytes) {
+        file.erase(file.begin() + static_cast<std::ptrdiff_t>(from),
+                   file.begin() + static_cast<std::ptrdiff_t>(from + bytes));
+    };
+    // Where the entries of a stream stand in idx1, in their order.
+    const auto entriesOf = [](const Bytes& file, std::string_view id) {
+        const std::size_t index = FindCode(file, "idx1", FindCode(file, "movi"));
+        std::vector<std::size_t> entries;
+        for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(file, index + 4); at += 16) {
+            if (AsText(file).substr(at, 4) == id) entries.push_back(at);
+        }
+        return entries;
+    };
+    {
+        SCOPED_TRACE(
+            "a reference capture: records 18 to 24 zeroed, record 8's entry deleted, "
+            "16 KB lost from the first sound chunk");
+        const Subject subject = DescribeAReferenceCapture();
+        const std::vector<std::size_t> records = RecordEntriesOf(subject);
+        ASSERT_EQ(records.size(), kReferenceFrames);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::fill(at(records[18]), at(records[24] + 16), std::uint8_t{0});
+        // The entries behind record 8's move up over it, and leave the index's last slot zeroed.
+        const std::size_t index = FindCode(file, "idx1", FindCode(file, "movi"));
+        const auto end = at(index + 8 + U32(file, index + 4));
+        std::copy(at(records[8] + 16), end, at(records[8]));
+        std::fill(end - 16, end, std::uint8_t{0});
+        const std::size_t sound = FindCode(file, "01wb", U32(file, records[29] + 8));
+        lose(file, sound + 65'536, 16'384);
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+        EXPECT_THAT(Judge(subject, file, "reference-zeroed-beside-a-loss"), testing::IsEmpty());
+    }
+    {
+        SCOPED_TRACE(
+            "PAL: the entries of frames 18 to 26 and their sound zeroed, frame 27's id "
+            "damaged, frames 10 and 11 swapped, 56 KB lost over frame 29's end");
+        const Subject subject = DescribePalClip();
+        const std::vector<std::size_t> frames = entriesOf(subject.bytes, "00dc");
+        const std::vector<std::uint64_t> places = PlacesOf(subject, "00dc");
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::fill(at(frames[18]), at(frames[27] + 1), std::uint8_t{0});
+        std::swap_ranges(at(frames[10]), at(frames[10] + 16), at(frames[11]));
+        lose(file, places[30] - 39'000, 57'344);
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+        EXPECT_THAT(Judge(subject, file, "pal-zeroed-beside-a-loss"), testing::IsEmpty());
+    }
+}
+
 // An entry copied over the next repeats the frame before, and holds the place of the chunk that
 // its next entry named. Where that chunk's id is damaged too, it is a chunk that no repeat takes,
 // so the repeat takes none that the list holds for the entries: the records behind the last whole
