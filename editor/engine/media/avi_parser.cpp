@@ -718,19 +718,22 @@ std::uint64_t BehindUnusedEntries(const CNoBufferingFile& file, std::uint64_t at
     return at;
 }
 
-// Whether an entry names a chunk of the stream, whose header size may be damaged: the place holds
-// the stream's id. Another stream's chunk, or an index, is not the stream's.
+// Whether an entry names a chunk of the stream, whose header may be damaged: the place holds the
+// stream's id, whatever the size says, or a chunk of the entry's size whose id damage took, one that
+// no writer gives a chunk. Another stream's chunk, or an index, is not the stream's.
 bool NamesAChunkOfItsStream(const CNoBufferingFile& file, ConstByteSpan entry, std::uint64_t base,
                             ChunkId id) {
     FieldReader fields(entry);
     const std::uint64_t position = base + fields.U32() - kChunkHeaderBytes;
     const std::optional<Chunk> chunk = ReadChunk(file, position);
-    return chunk && chunk->id == id;
+    if (chunk && chunk->id == id) return true;
+    const std::optional<Chunk> ofItsSize = ChunkOfItsSize(file, entry, base);
+    return ofItsSize && !IsWritersId(ofItsSize->id);
 }
 
 // Whether the entries that a count gives beyond its index's size stand: the last of them that
 // names a chunk at all, past the dropped frames that a writer may end with, names a chunk of the
-// stream, whatever its header's size says. An index whose count was damaged would otherwise take
+// stream, its id or its size damaged. An index whose count was damaged would otherwise take
 // the bytes behind it as its entries: zeros over the next index's header, as often as not, read as
 // dropped frames.
 bool CountStandsBeyondItsSize(const CNoBufferingFile& file, const Chunk& index, std::uint32_t count,

@@ -5657,5 +5657,45 @@ TEST_F(DamageCampaign, ALastSoundEntryThatNamesMoreThanTheFileHoldsIsTold) {
     EXPECT_THAT(Judge(subject, file, "reference-last-sound-grown"), testing::IsEmpty());
 }
 
+// A standard index whose size was cut below its entries keeps them by its count where the last of
+// them names a chunk of its stream. A bit flipped in that chunk's id leaves a chunk of the entry's
+// size under an id that no writer gives a chunk: it is still the stream's, so the index keeps its
+// count, and the chunk its frame or its sound, as where the id alone was damaged.
+TEST_F(DamageCampaign, AnIndexWhoseSizeWasCutKeepsItsCountThoughItsLastChunksIdIsDamaged) {
+    const Subject ours = DescribeOurs();
+    const Subject behind = DescribeOursBehind();
+    const auto lastIndex = [](const Subject& subject, std::string_view id) {
+        const auto index = std::ranges::find(subject.pieces | std::views::reverse, id, &Piece::id);
+        EXPECT_NE(index, subject.pieces.rend()) << id;
+        return index == subject.pieces.rend() ? std::uint64_t{0} : index->position;
+    };
+    const struct {
+        const Subject* subject;
+        std::string_view index;
+        std::uint32_t size;
+        /// The byte of the last entry's chunk id changed, and the bit flipped in it.
+        std::size_t idByte;
+        std::uint8_t bit;
+    } cases[] = {
+        {&behind, "ix01", 0, 2, 0x04},
+        {&behind, "ix01", 20, 0, 0x40},
+        {&ours, "ix01", 0, 2, 0x04},
+    };
+    for (const auto& [subject, id, size, idByte, bit] : cases) {
+        SCOPED_TRACE(Format("%s's last %s of size %u, byte %zu of its last chunk's id ^ %#x",
+                            subject->name.c_str(), std::string(id).c_str(), size, idByte, bit));
+        Bytes file = subject->bytes;
+        const std::uint64_t index = lastIndex(*subject, id);
+        const std::uint32_t count = U32(file, index + 12);
+        ASSERT_GT(count, 0u);
+        const std::uint64_t base = LoadLe<std::uint64_t>(&file[index + 20]);
+        const std::uint64_t chunk = base + U32(file, index + 32 + 8 * (count - 1)) - 8;
+        ASSERT_EQ(AsText(file).substr(chunk, 2), "0" + std::string(1, id[3]));
+        StoreLe<std::uint32_t>(&file[index + 4], size);
+        file[chunk + idByte] ^= bit;
+        EXPECT_THAT(Judge(*subject, file, subject->name + "-cut-index-damaged-id"), testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
