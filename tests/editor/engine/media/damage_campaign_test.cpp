@@ -5657,43 +5657,42 @@ TEST_F(DamageCampaign, ALastSoundEntryThatNamesMoreThanTheFileHoldsIsTold) {
     EXPECT_THAT(Judge(subject, file, "reference-last-sound-grown"), testing::IsEmpty());
 }
 
-// A standard index whose size was cut below its entries keeps them by its count where the last of
-// them names a chunk of its stream. A bit flipped in that chunk's id leaves a chunk of the entry's
-// size under an id that no writer gives a chunk: it is still the stream's, so the index keeps its
-// count, and the chunk its frame or its sound, as where the id alone was damaged.
-TEST_F(DamageCampaign, AnIndexWhoseSizeWasCutKeepsItsCountThoughItsLastChunksIdIsDamaged) {
+// A sound index whose size was cut below its entries keeps them by its count where the last of them
+// names a chunk of its stream. A bit flipped in that chunk's id leaves a chunk of the entry's size
+// under an id that no stream the headers list writes: it is still the stream's, so the index keeps
+// its count, and the chunk its sound, as where the id alone was damaged.
+TEST_F(DamageCampaign, ASoundIndexWhoseSizeWasCutKeepsItsCountThoughItsLastChunksIdIsDamaged) {
     const Subject ours = DescribeOurs();
     const Subject behind = DescribeOursBehind();
-    const auto lastIndex = [](const Subject& subject, std::string_view id) {
-        const auto index = std::ranges::find(subject.pieces | std::views::reverse, id, &Piece::id);
-        EXPECT_NE(index, subject.pieces.rend()) << id;
-        return index == subject.pieces.rend() ? std::uint64_t{0} : index->position;
-    };
     const struct {
         const Subject* subject;
-        std::string_view index;
         std::uint32_t size;
         /// The byte of the last entry's chunk id changed, and the bit flipped in it.
         std::size_t idByte;
         std::uint8_t bit;
     } cases[] = {
-        {&behind, "ix01", 0, 2, 0x04},
-        {&behind, "ix01", 20, 0, 0x40},
-        {&ours, "ix01", 0, 2, 0x04},
+        // "01sb" and "p1wb": ids that no writer gives a chunk.
+        {&behind, 0, 2, 0x04},
+        {&behind, 20, 0, 0x40},
+        {&ours, 0, 2, 0x04},
+        // "00wb", sound under the pictures' number, and "21wb", under one that no stream has.
+        {&behind, 0, 1, 0x01},
+        {&behind, 0, 0, 0x02},
     };
-    for (const auto& [subject, id, size, idByte, bit] : cases) {
-        SCOPED_TRACE(Format("%s's last %s of size %u, byte %zu of its last chunk's id ^ %#x",
-                            subject->name.c_str(), std::string(id).c_str(), size, idByte, bit));
+    for (const auto& [subject, size, idByte, bit] : cases) {
+        SCOPED_TRACE(Format("%s's last ix01 of size %u, byte %zu of its last chunk's id ^ %#x",
+                            subject->name.c_str(), size, idByte, bit));
+        const auto index = std::ranges::find(subject->pieces | std::views::reverse, "ix01", &Piece::id);
+        ASSERT_NE(index, subject->pieces.rend());
         Bytes file = subject->bytes;
-        const std::uint64_t index = lastIndex(*subject, id);
-        const std::uint32_t count = U32(file, index + 12);
+        const std::uint32_t count = U32(file, index->position + 12);
         ASSERT_GT(count, 0u);
-        const std::uint64_t base = LoadLe<std::uint64_t>(&file[index + 20]);
-        const std::uint64_t chunk = base + U32(file, index + 32 + 8 * (count - 1)) - 8;
-        ASSERT_EQ(AsText(file).substr(chunk, 2), "0" + std::string(1, id[3]));
-        StoreLe<std::uint32_t>(&file[index + 4], size);
+        const std::uint64_t base = LoadLe<std::uint64_t>(&file[index->position + 20]);
+        const std::uint64_t chunk = base + U32(file, index->position + 32 + 8 * (count - 1)) - 8;
+        ASSERT_EQ(AsText(file).substr(chunk, 4), "01wb");
+        StoreLe<std::uint32_t>(&file[index->position + 4], size);
         file[chunk + idByte] ^= bit;
-        EXPECT_THAT(Judge(*subject, file, subject->name + "-cut-index-damaged-id"), testing::IsEmpty());
+        EXPECT_THAT(Judge(*subject, file, subject->name + "-cut-sound-index"), testing::IsEmpty());
     }
 }
 
