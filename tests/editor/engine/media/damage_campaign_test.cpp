@@ -5811,5 +5811,59 @@ TEST_F(DamageCampaign, ALastSoundEntryThatNamesMoreThanTheFileHoldsIsTold) {
     EXPECT_THAT(Judge(subject, file, "reference-last-sound-grown"), testing::IsEmpty());
 }
 
+// A standard index whose size was cut below its entries keeps them by its count where the last of
+// them names a chunk of its stream. A bit flipped in that chunk's id leaves a chunk of the entry's
+// size under an id that no stream the headers list writes: it is still the stream's, so the index
+// keeps its count, the chunk its sound, and each frame the place that its entry gives, as where the
+// id alone was damaged.
+TEST_F(DamageCampaign, AStandardIndexWhoseSizeWasCutKeepsItsCountThoughItsLastChunksIdIsDamaged) {
+    const Subject ours = DescribeOurs();
+    const Subject behind = DescribeOursBehind();
+    const struct {
+        const Subject* subject;
+        std::string_view index;
+        std::uint32_t size;
+        /// The byte of the last entry's chunk id changed, and the bit flipped in it.
+        std::size_t idByte;
+        std::uint8_t bit;
+        /// Whether the index's third and fourth entries are swapped, so that the movie list's order
+        /// is not theirs.
+        bool swapped = false;
+    } cases[] = {
+        // "01sb" and "p1wb": ids that no writer gives a chunk.
+        {&behind, "ix01", 0, 2, 0x04},
+        {&behind, "ix01", 20, 0, 0x40},
+        {&ours, "ix01", 0, 2, 0x04},
+        // "00wb", sound under the pictures' number, and "21wb", under one that no stream has.
+        {&behind, "ix01", 0, 1, 0x01},
+        {&behind, "ix01", 0, 0, 0x02},
+        // "p0db", behind two frames' entries swapped.
+        {&behind, "ix00", 21, 0, 0x40, true},
+    };
+    for (const auto& [subject, id, size, idByte, bit, swapped] : cases) {
+        SCOPED_TRACE(Format("%s's last %s of size %u, byte %zu of its last chunk's id ^ %#x%s",
+                            subject->name.c_str(), std::string(id).c_str(), size, idByte, bit,
+                            swapped ? ", two entries swapped" : ""));
+        const auto index = std::ranges::find(subject->pieces | std::views::reverse, id, &Piece::id);
+        ASSERT_NE(index, subject->pieces.rend());
+        Bytes file = subject->bytes;
+        const std::uint64_t entries = index->position + 32;
+        const std::uint32_t count = U32(file, index->position + 12);
+        ASSERT_GE(count, swapped ? 5u : 1u);
+        const std::uint64_t base = LoadLe<std::uint64_t>(&file[index->position + 20]);
+        const std::uint64_t chunk = base + U32(file, entries + 8 * (count - 1)) - 8;
+        ASSERT_EQ(AsText(file).substr(chunk, 2), "0" + std::string(1, id[3]));
+        if (swapped) {
+            const auto entry = [&](std::uint64_t i) {
+                return file.begin() + static_cast<std::ptrdiff_t>(entries + 8 * i);
+            };
+            std::swap_ranges(entry(2), entry(3), entry(3));
+        }
+        StoreLe<std::uint32_t>(&file[index->position + 4], size);
+        file[chunk + idByte] ^= bit;
+        EXPECT_THAT(Judge(*subject, file, subject->name + "-cut-index"), testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
