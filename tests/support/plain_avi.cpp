@@ -1141,11 +1141,19 @@ private:
     /// movie list, whichever gives it more: the indexes for a frame whose header was lost, the list
     /// where an entry is missing or the index names places of another chunk. The frames of one RIFF
     /// chunk can't be those of another, so the file holds as many frames as those counts together,
-    /// and a frame read twice in any chunk is one more than the sum.
+    /// and a frame read twice in any chunk is one more than the sum. Where an odd number of bytes
+    /// lost or gained in front of a RIFF chunk moved it whole to an odd place, its movie list's
+    /// frames moved with it, each still whole and its own: they count for that chunk as the whole
+    /// frames of a list in its place do. A chunk that stands in its place counts none at odd places,
+    /// which bytes written twice inside it can leave as copies of its frames.
     void CountFramesOfEachRiffByItsIndexOrList() {
         std::map<std::size_t, std::size_t> chunksOfRiff;
         for (const std::uint64_t chunk : m_avi.frameChunks) {
             if (const std::optional<std::size_t> riff = RiffOf(chunk)) ++chunksOfRiff[*riff];
+        }
+        for (const std::uint64_t chunk : m_avi.shiftedFrameChunks) {
+            const std::optional<std::size_t> riff = RiffOf(chunk);
+            if (riff && *riff > 0 && m_riffStarts[*riff] % 2 != 0) ++chunksOfRiff[*riff];
         }
         for (std::size_t riff = 0; riff < m_riffStarts.size(); ++riff) {
             const auto entries = m_frameEntriesOfRiff.find(riff);

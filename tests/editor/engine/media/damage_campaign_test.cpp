@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <ranges>
 #include <set>
@@ -1293,6 +1294,8 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         bool isWrittenTwice = false;
         /// How much smaller the size of the frame before was made.
         std::uint32_t shorterBefore = 0;
+        /// An entry of the last frame index deleted first, those behind it moved up.
+        std::optional<std::size_t> missingFromTheLastIndex;
     } cases[] = {
         {"NTSC, an odd number of bytes from the first RIFF chunk's fifth frame", ours, 4, 79'269, 445},
         {"PAL, an even number of bytes from the second RIFF chunk's fourth frame", pal, 11, 95'164, 2494},
@@ -1317,8 +1320,14 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         // reads nothing from the shortened end of the frame before on.
         {"PAL, 48 KB from the first RIFF chunk's last frame, the size of the frame before 4 short", pal, 7,
          63'048, 49'152, false, 4},
+        // An odd number of bytes lost over the first RIFF chunk's last frame header moves the second
+        // RIFF chunk whole to odd places, its lists and indexes with it, and its index lacks an entry:
+        // its movie list still holds each of its frames.
+        {"NTSC, 2,671 bytes over the first RIFF chunk's last frame header, an entry of the last index gone",
+         ours, 22, 117'735, 2'671, false, 0, 4},
     };
-    for (const auto& [what, subject, frame, from, bytes, isWrittenTwice, shorterBefore] : cases) {
+    for (const auto& [what, subject, frame, from, bytes, isWrittenTwice, shorterBefore,
+                      missingFromTheLastIndex] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         std::vector<Piece> frameChunks;
@@ -1329,6 +1338,18 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         if (shorterBefore != 0) {
             const std::size_t size = frameChunks[frame - 1].position + 4;
             StoreLe<std::uint32_t>(&file[size], U32(file, size) - shorterBefore);
+        }
+        if (missingFromTheLastIndex) {
+            const auto index = std::ranges::find_if(subject.pieces | std::views::reverse,
+                                                    [](const Piece& piece) { return piece.id == "ix00"; });
+            ASSERT_NE(index, (subject.pieces | std::views::reverse).end());
+            const std::uint32_t count = U32(file, index->position + 12);
+            const auto entry = [&](std::size_t i) {
+                return file.begin() + static_cast<std::ptrdiff_t>(index->position + 32 + i * 8);
+            };
+            std::copy(entry(*missingFromTheLastIndex + 1), entry(count), entry(*missingFromTheLastIndex));
+            std::fill(entry(count - 1), entry(count), 0);
+            StoreLe<std::uint32_t>(&file[index->position + 12], count - 1);
         }
         const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameChunks[frame].position + from);
         const auto end = first + static_cast<std::ptrdiff_t>(bytes);
