@@ -1314,6 +1314,27 @@ private:
         return ZeroedIn(first, last) > 0 && StandsInOrderAround(first, last);
     }
 
+    // An entry swapped far into a run of zeroed entries splits it: the gap behind it lies between a
+    // chunk out of order and the chunk after the run, so it is no hole, and what it takes looks
+    // dropped from the index beside them. But passed over, that entry leaves the run between two
+    // entries that stand in order with theirs, and the chunks between those that no entry names are
+    // the run's frames, in the file's order there, as its entries were: the sound, which the swap
+    // leaves a frame off, moves none of them out of the run.
+    //
+    //   entries   6  0 20  0  0  0 11       20: swapped in from far off   ->   6  7 20  8  9 10 11
+    //   file      6  7  8  9 10 11
+    bool IsRunPastAStray(std::size_t first, std::size_t last) const {
+        if (last >= m_entries.size() || ZeroedIn(first, last) == 0) return false;
+        const auto namedBefore = [&](std::size_t entry) {
+            while (entry > 0 && m_named[entry - 1] == kNone) --entry;
+            return entry > 0 ? entry - 1 : kNone;
+        };
+        const std::size_t stray = namedBefore(first);
+        const std::size_t before = stray == kNone ? kNone : namedBefore(stray);
+        if (before == kNone || m_named[before] >= m_named[last]) return false;
+        return m_held.NoneNamed(m_named[before] + 1, m_named[last]) && StandsInOrderAround(stray, last);
+    }
+
     /// Whether the entries that name chunks on either side of the entries from `first` up to `last`
     /// each stand in order with the next entry that names a chunk beyond them.
     bool StandsInOrderAround(std::size_t first, std::size_t last) const {
@@ -1457,7 +1478,8 @@ private:
         FillTheHole(gap, isRead);
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
-        if (!gap.isHole) gap.chosen += TakeDroppedBeside(gap.choices, before, last, after);
+        if (!gap.isHole)
+            gap.chosen += TakeDroppedBeside(gap.choices, before, last, after, !IsRunPastAStray(first, last));
         // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
         // not known: they keep the file's order, which is their order in time. A frame cut inside
         // keeps it with them: its entry names its place, and the hole's chunks in front of it are
@@ -2153,9 +2175,10 @@ private:
     // A chunk behind it that a frame shows already came before it in time. And where the entries
     // from the one after the gap on name chunks in the file's order, the chunks right before its
     // chunk lie in time right before it, however far a later entry out of order took a chunk
-    // before them. `last`: the entry after the gap, which names chunk `after`.
+    // before them. `last`: the entry after the gap, which names chunk `after`. `areAdded`: the chunks
+    // taken are added ones, which the sound may move, not the frames of a run between its neighbours.
     std::size_t TakeDroppedBeside(std::span<const std::size_t> beside, std::size_t before, std::size_t last,
-                                  std::size_t after) {
+                                  std::size_t after, bool areAdded = true) {
         std::size_t taken = 0;
         std::vector<std::size_t> inOrder(beside.begin(), beside.end());
         std::ranges::sort(inOrder);
@@ -2183,7 +2206,7 @@ private:
             m_held.Take(chunk);
             m_chunks.push_back(m_held[chunk]);
             places->Show(chunk);
-            m_added.emplace_back(m_held[chunk].position, m_held[chunk].size);
+            if (areAdded) m_added.emplace_back(m_held[chunk].position, m_held[chunk].size);
             m_wasMended = true;
             --m_room;
             ++taken;

@@ -4521,27 +4521,47 @@ TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
                 testing::ElementsAreArray(whole.frameChunks.begin() + 18, whole.frameChunks.begin() + 30));
 }
 
-// A frame's entry swapped with one that zeros took far behind it, and the next frame's entry lost,
-// leave a zeroed entry between two frames' entries that stand in order: the chunk between them that
-// no entry names is the run's, though the swapped entry names the other chunk there out of order.
-// It stays between the run's neighbours, where the sound, which that entry leaves a frame off, would
-// put a chunk from further on in its place.
-TEST_F(DamageCampaign, AZeroedRunKeepsItsChunkThoughAnEntrySwappedFarOffNamesAnotherInItsHole) {
+// A frame's entry swapped with one that zeros took far behind it leaves its own slot zeroed, and
+// splits the run of zeroed entries that it lands in. Passed over, it leaves that run between frame
+// 26's entry and frame 31's, which stand in order: the chunks between them that no entry names are
+// the run's frames there, in the file's order around the swapped entry's frame. So they are where
+// the next frame's entry was lost too; the zeroed slot between frames 19 and 22, which stand in
+// order, then takes frame 21, the chunk there that no entry names, though the swapped entry names
+// the other. The sound, which the swapped entry leaves a frame off, moves none of the run's frames:
+// it had put frame 30 in front of frame 21.
+TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAnotherInItsHole) {
     const Subject subject = DescribePalClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    ASSERT_EQ(whole.frameChunks.size(), 36u);
     const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
     ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
-    Bytes file = subject.bytes;
-    // Entry 2k names frame k, entry 2k + 1 its sound.
-    const auto entry = [&](std::size_t i) {
-        return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
-    };
-    // Zeros from inside frame 27's id up to inside the id of frame 30's sound.
-    std::fill(entry(54) + 3, entry(61) + 3, std::uint8_t{0});
-    // Frame 21's entry lost: those behind it move up, and the last slot is left zeroed.
-    std::copy(entry(43), entry(72), entry(42));
-    std::fill(entry(71), entry(72), std::uint8_t{0});
-    std::swap_ranges(entry(40), entry(41), entry(54));
-    EXPECT_THAT(Judge(subject, file, "pal-run-beside-a-far-swap"), testing::IsEmpty());
+    // Frames 21 to 27 come a place early, frame 20 stands at its entry's place among the run's frames.
+    std::vector<std::uint64_t> expected = whole.frameChunks;
+    std::rotate(expected.begin() + 20, expected.begin() + 21, expected.begin() + 28);
+    for (const bool losesTheNextEntry : {true, false}) {
+        SCOPED_TRACE(losesTheNextEntry ? "frame 21's entry lost" : "every other entry kept");
+        Bytes file = subject.bytes;
+        // Entry 2k names frame k, entry 2k + 1 its sound.
+        const auto entry = [&](std::size_t i) {
+            return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
+        };
+        // Zeros from inside frame 27's id up to inside the id of frame 30's sound.
+        std::fill(entry(54) + 3, entry(61) + 3, std::uint8_t{0});
+        // Frame 21's entry lost: those behind it move up, and the last slot is left zeroed.
+        if (losesTheNextEntry) {
+            std::copy(entry(43), entry(72), entry(42));
+            std::fill(entry(71), entry(72), std::uint8_t{0});
+        }
+        // Frame 20's entry swapped with the zeroed one behind frame 27's.
+        std::swap_ranges(entry(40), entry(41), entry(losesTheNextEntry ? 54 : 55));
+        const std::string name =
+            losesTheNextEntry ? "pal-run-beside-a-far-swap" : "pal-run-split-by-a-far-swap";
+        EXPECT_THAT(Judge(subject, file, name), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / (name + ".avi");
+        WriteBytes(damaged, file);
+        EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
+    }
 }
 
 // A chunk that no entry names, whose room a run of zeroed entries far behind it in the index gives,
