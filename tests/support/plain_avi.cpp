@@ -1969,11 +1969,17 @@ bool KeepsBytes(ConstByteSpan whole, ConstByteSpan file, std::span<const ByteRan
 namespace {
 
 /// How many bytes of sound an entry's chunk holds where the entry says so: its own size where it
-/// names a whole chunk, or one whose header is damaged and gives the same size.
+/// names a whole chunk, or one whose header is damaged and gives the same size. A header one byte
+/// short of the entry's even size ends where the entry's chunk does, its pad byte the chunk's last:
+/// the two meet the next chunk alike, and only the entry's size holds whole samples, so it is the
+/// chunk's. Read by the header's, the sound would lose a byte and every sample behind it would
+/// trade its channels.
 std::optional<std::uint32_t> EntrysSoundBytes(const PlainEntry& entry, ConstByteSpan file) {
     if (entry.named == Named::WholeChunk) return entry.size;
-    if (entry.named == Named::DamagedHeader && LoadLe<std::uint32_t>(&file[entry.chunk + 4]) == entry.size)
-        return entry.size;
+    if (entry.named != Named::DamagedHeader) return std::nullopt;
+    const std::uint32_t headerSize = LoadLe<std::uint32_t>(&file[entry.chunk + 4]);
+    const bool isPadByteCounted = entry.size % 2 == 0 && headerSize + 1 == entry.size;
+    if (headerSize == entry.size || isPadByteCounted) return entry.size;
     return std::nullopt;
 }
 

@@ -4398,6 +4398,49 @@ TEST_F(DamageCampaign, SwappedSoundEntriesBesideDamageMayBeReadInTheFilesOrder) 
     }
 }
 
+// A sound chunk's header one byte short of its entry's even size ends where the chunk does, its pad
+// byte the chunk's last sound byte: the chunk is heard whole by its entry's size, in the entries'
+// order and in the file's. An entry copied over the frame entry behind it names a chunk heard
+// before, which a reader may hear once, in the file's order. The header's odd size would drop the
+// last byte and trade the channels of every sample behind it.
+TEST_F(DamageCampaign, ASoundHeaderAByteShortOfItsEntryIsHeardWholeByTheEntry) {
+    const Subject subject = DescribeTwoSoundClip();
+    const Samples whole = StreamSoundOf(ReadPlainly(subject.bytes, subject.kind), subject.bytes).samples;
+    const std::uint64_t movie = FindCode(subject.bytes, "movi");
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    std::vector<std::uint64_t> sound;
+    for (std::uint64_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "01wb") sound.push_back(at);
+    }
+    ASSERT_EQ(sound.size(), 45u);
+    const std::uint64_t shortened = movie + U32(subject.bytes, sound[12] + 8);
+    ASSERT_EQ(AsText(subject.bytes).substr(shortened, 4), "01wb");
+    ASSERT_EQ(U32(subject.bytes, shortened + 4) % 4, 0u);
+    const struct {
+        const char* what;
+        bool copiesAnEntry;
+    } cases[] = {
+        {"the header alone", false},
+        {"a sound entry copied over the frame entry behind it", true},
+    };
+    for (const auto& [what, copiesAnEntry] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        StoreLe<std::uint32_t>(&file[shortened + 4], U32(file, shortened + 4) - 1);
+        if (copiesAnEntry) {
+            ASSERT_EQ(AsText(file).substr(sound[4] + 16, 4), "00dc");
+            std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(sound[4]), 16,
+                        file.begin() + static_cast<std::ptrdiff_t>(sound[4] + 16));
+        }
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_TRUE(StreamSoundInFileOrder(plain, file).samples == whole);
+        if (!copiesAnEntry) {
+            EXPECT_TRUE(StreamSoundOf(plain, file).samples == whole);
+        }
+        EXPECT_THAT(Judge(subject, file, "two-sounds-short-sound-header"), testing::IsEmpty());
+    }
+}
+
 // Zeros from a sound entry's place or its size on over the rest of `idx1` take that entry's size: it
 // is no sound left out but a lost entry, which a reader may mend with the chunk beside the one
 // before, or with the one that its place still names, and the stream's sound is known up to it. An entry of
