@@ -1343,11 +1343,25 @@ private:
             const std::optional<std::size_t> beforeThat = k > 1 ? at(k - 2) : std::nullopt;
             const bool standsInOrder = (!before || isWhole(*before)) && (!after || isWhole(*after)) &&
                                        inOrder(beforeThat, before) && inOrder(after, at(k + 1));
-            if (!standsInOrder) continue;
-            auto run = ZeroedRunBetween(before, after, *movie + 4, named);
+            // An entry swapped in from far off may stand inside a run, out of order with the entries
+            // on either side: passed over, it leaves the run between those two, which stand in order
+            // with theirs, and the run stands for the frames between them that no entry names. One
+            // that names the chunk before the run again is a copy, which a reader may show there: it
+            // comes from no far place.
+            const std::optional<std::size_t> beforeTheStray = k > 2 ? at(k - 3) : std::nullopt;
+            const bool passesAStray = !standsInOrder && before && beforeThat && after && isWhole(*before) &&
+                                      isWhole(*beforeThat) && isWhole(*after) &&
+                                      inOrder(beforeTheStray, beforeThat) && inOrder(beforeThat, after) &&
+                                      inOrder(after, at(k + 1)) &&
+                                      (entries[*before].chunk < entries[*beforeThat].chunk ||
+                                       entries[*before].chunk > entries[*after].chunk);
+            if (!standsInOrder && !passesAStray) continue;
+            auto run = passesAStray ? ZeroedRunBetween(beforeThat, after, *movie + 4, named, 1)
+                                    : ZeroedRunBetween(before, after, *movie + 4, named);
             if (!run) continue;
             run->namedBeside = std::min<std::size_t>(
-                run->frames.size(), int{hasADamagedPlace(beforeThat)} + int{hasADamagedPlace(at(k + 1))});
+                run->frames.size(), int{hasADamagedPlace(passesAStray ? beforeTheStray : beforeThat)} +
+                                        int{hasADamagedPlace(at(k + 1))});
             if (!m_kind.dataFileBytes) run->copies = CopiesOfNamedFrames(run->frames, named);
             if (!after) {
                 run->movedUpOver = std::min<std::size_t>(
@@ -1432,13 +1446,14 @@ private:
     /// The run between the entries `before` and `after`, each of which names a whole chunk, with none
     /// but zero-sized entries between them in their stream; without one, from the first movie
     /// list's first chunk at `moviesStart`, or to the file's end.
+    /// `strays`: entries between the two that name whole chunks far off, and stand for none of the run.
     std::optional<ZeroedRun> ZeroedRunBetween(std::optional<std::size_t> before,
                                               std::optional<std::size_t> after, std::uint64_t moviesStart,
-                                              const NamedFrames& named) const {
+                                              const NamedFrames& named, std::size_t strays = 0) const {
         const std::vector<PlainEntry>& entries = m_avi.frameEntries;
         const std::size_t first = before ? *before + 1 : 0;
         const std::size_t end = after.value_or(entries.size());
-        std::size_t zeroed = end - first + (after ? entries[*after].zeroedBefore : m_zeroedAtEnd);
+        std::size_t zeroed = end - first - strays + (after ? entries[*after].zeroedBefore : m_zeroedAtEnd);
         bool hasNoId = zeroed > end - first;
         for (std::size_t i = first; i < end; ++i) {
             zeroed += entries[i].zeroedBefore;

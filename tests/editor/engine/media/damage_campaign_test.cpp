@@ -4654,27 +4654,59 @@ TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
                 testing::ElementsAreArray(whole.frameChunks.begin() + 18, whole.frameChunks.begin() + 30));
 }
 
-// A frame's entry swapped with one that zeros took far behind it, and the next frame's entry lost,
-// leave a zeroed entry between two frames' entries that stand in order: the chunk between them that
-// no entry names is the run's, though the swapped entry names the other chunk there out of order.
-// It stays between the run's neighbours, where the sound, which that entry leaves a frame off, would
-// put a chunk from further on in its place.
-TEST_F(DamageCampaign, AZeroedRunKeepsItsChunkThoughAnEntrySwappedFarOffNamesAnotherInItsHole) {
+// A frame's entry swapped with one that zeros took far from it leaves its own slot zeroed, and splits
+// the run of zeroed entries that it lands in. Passed over, it leaves that run between frame 26's
+// entry and frame 31's, which stand in order: the chunks between them that no entry names are the
+// run's frames there, in the file's order around the swapped entry's frame, whether that entry came
+// from in front of the run or from behind it. So they are where the next frame's entry was lost
+// too; the zeroed slot between frames 19 and 22, which stand in order, then takes frame 21, the
+// chunk there that no entry names, though the swapped entry names the other. The sound, which the
+// swapped entry leaves a frame off, moves none of the run's frames: it had put frame 30 in front of
+// frame 21, or frame 28 behind frame 32.
+TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAnotherInItsHole) {
     const Subject subject = DescribePalClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    ASSERT_EQ(whole.frameChunks.size(), 36u);
     const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
     ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
-    Bytes file = subject.bytes;
-    // Entry 2k names frame k, entry 2k + 1 its sound.
-    const auto entry = [&](std::size_t i) {
-        return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
+    struct Row {
+        const char* name;
+        bool losesFrame21sEntry;
+        /// Entry 2k names frame k, entry 2k + 1 its sound: the frame whose entry is swapped into the
+        /// run, and the zeroed entry there that it is swapped with, once frame 21's entry is lost or not.
+        std::size_t frame;
+        std::size_t into;
     };
-    // Zeros from inside frame 27's id up to inside the id of frame 30's sound.
-    std::fill(entry(54) + 3, entry(61) + 3, std::uint8_t{0});
-    // Frame 21's entry lost: those behind it move up, and the last slot is left zeroed.
-    std::copy(entry(43), entry(72), entry(42));
-    std::fill(entry(71), entry(72), std::uint8_t{0});
-    std::swap_ranges(entry(40), entry(41), entry(54));
-    EXPECT_THAT(Judge(subject, file, "pal-run-beside-a-far-swap"), testing::IsEmpty());
+    // Frames 21 to 27 come a place early, or frames 28 to 32 a place late.
+    const std::array rows{
+        Row{"pal-run-beside-a-far-swap", true, 20, 54},
+        Row{"pal-run-split-by-a-far-swap", false, 20, 55},
+        Row{"pal-run-split-by-a-far-swap-from-behind", false, 33, 55},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Bytes file = subject.bytes;
+        const auto entry = [&](std::size_t i) {
+            return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
+        };
+        // Zeros from inside frame 27's id up to inside the id of frame 30's sound.
+        std::fill(entry(54) + 3, entry(61) + 3, std::uint8_t{0});
+        // Frame 21's entry lost: those behind it move up, and the last slot is left zeroed.
+        if (row.losesFrame21sEntry) {
+            std::copy(entry(43), entry(72), entry(42));
+            std::fill(entry(71), entry(72), std::uint8_t{0});
+        }
+        std::swap_ranges(entry(2 * row.frame), entry(2 * row.frame + 1), entry(row.into));
+        EXPECT_THAT(Judge(subject, file, row.name), testing::IsEmpty());
+
+        // The swapped entry's frame stands right behind frame 27, where its entry now is.
+        std::vector<std::uint64_t> expected = whole.frameChunks;
+        std::erase(expected, whole.frameChunks[row.frame]);
+        expected.insert(std::ranges::find(expected, whole.frameChunks[27]) + 1, whole.frameChunks[row.frame]);
+        const fs::path damaged = m_folder / (std::string(row.name) + ".avi");
+        WriteBytes(damaged, file);
+        EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
+    }
 }
 
 // A chunk that no entry names, whose room a run of zeroed entries far behind it in the index gives,
