@@ -713,30 +713,59 @@ private:
     /// the frames that zeroed entries there stood for. A reader that keeps the frame at its entry's
     /// place, and finds the others by the chunks the walk found, gives each frame that the file holds
     /// once. Such a frame is counted where its place lies between two of the frames held, in no
-    /// chunk the walk read, and the room between those two holds a frame for each counted there.
-    /// Only the zeroed slots between the frame entries count beside the entries: one at the index's
-    /// end may be what an entry deleted from the index left, which stands for no frame here.
+    /// chunk the walk read; the bytes between those two hold that frame, whose own bytes the loss may
+    /// have cut short, or as many frames as they span whole.
+    /// The zeroed slots between the frame entries count beside the entries. So do one at the index's
+    /// end, which an entry deleted from the index leaves, and one whose id other damage took, but
+    /// only for a whole chunk that the entry they lost named: one that no entry names, no copy of
+    /// another, left over once each entry of a frame's size that names nothing, the frames kept
+    /// apart, has taken one. Otherwise they stand for no frame here.
     void CountFramesKeptInUnreadBytes(std::optional<std::uint64_t> movie) {
         if (!movie || m_kind.dataFileBytes || m_avi.isOpenDml) return;
-        for (const PlainEntry& entry : m_avi.frameEntries) m_avi.zeroedSlots += entry.zeroedBefore;
-        if (m_avi.zeroedSlots == 0) return;
         const std::set<std::uint64_t> held = FramePlacesHeld(m_avi);
         const std::uint64_t frameChunk = kChunkHeader + m_kind.frameBytes;
         // The places kept in each stretch, by the frame held in front of it.
         std::map<std::uint64_t, std::set<std::uint64_t>> keptBehind;
+        std::size_t standingFor = 0;
         for (const PlainEntry& entry : m_avi.frameEntries) {
-            if (entry.named != Named::Nothing || entry.size != m_kind.frameBytes ||
-                IsDamagedPlace(entry.chunk, *movie + 4) || held.contains(entry.chunk))
-                continue;
+            if (entry.named != Named::Nothing || entry.size != m_kind.frameBytes) continue;
             const auto after = held.upper_bound(entry.chunk);
-            if (after == held.begin() || after == held.end()) continue;
-            if (entry.chunk < *std::prev(after) + frameChunk) continue;
-            keptBehind[*std::prev(after)].insert(entry.chunk);
+            const bool isKept = !IsDamagedPlace(entry.chunk, *movie + 4) && !held.contains(entry.chunk) &&
+                                after != held.begin() && after != held.end() &&
+                                entry.chunk >= *std::prev(after) + frameChunk;
+            if (isKept) keptBehind[*std::prev(after)].insert(entry.chunk);
+            standingFor += !isKept;
         }
+        for (const PlainEntry& entry : m_avi.frameEntries) m_avi.zeroedSlots += entry.zeroedBefore;
+        if (m_zeroedAtEnd + m_damagedIdSlots > 0) {
+            const std::size_t unnamed = UnnamedFramesOfTheirOwn();
+            m_avi.zeroedSlots += std::min<std::size_t>(m_zeroedAtEnd + m_damagedIdSlots,
+                                                       unnamed - std::min(standingFor, unnamed));
+        }
+        if (m_avi.zeroedSlots == 0) return;
         for (const auto& [before, places] : keptBehind) {
-            const std::uint64_t room = (*held.upper_bound(before) - before - frameChunk) / frameChunk;
+            const std::uint64_t room =
+                std::max<std::uint64_t>(1, (*held.upper_bound(before) - before - frameChunk) / frameChunk);
             m_avi.framesKeptInUnreadBytes += std::min<std::size_t>(places.size(), room);
         }
+    }
+
+    /// The whole frame chunks that no entry names and whose bytes are no other whole chunk's: a copy
+    /// of a frame is none that a lost entry named.
+    std::size_t UnnamedFramesOfTheirOwn() const {
+        std::set<std::uint64_t> named;
+        for (const PlainEntry& entry : m_avi.frameEntries) {
+            if (entry.NamesAChunk()) named.insert(entry.chunk);
+        }
+        const auto bytesOf = [&](std::uint64_t chunk) {
+            return m_file.Text(chunk, kChunkHeader + std::uint64_t{m_file.U32(chunk + 4)});
+        };
+        const std::vector<std::uint64_t>& chunks = m_avi.frameChunks;
+        return static_cast<std::size_t>(std::ranges::count_if(chunks, [&](std::uint64_t chunk) {
+            return !named.contains(chunk) && std::ranges::none_of(chunks, [&](std::uint64_t other) {
+                return other != chunk && bytesOf(other) == bytesOf(chunk);
+            });
+        }));
     }
 
     /// A chunk whose header was damaged is still known by what it holds: a DV frame by its first
@@ -1613,7 +1642,9 @@ private:
     /// that its entries name:
     /// a reader that takes that index gives them as much as the whole chunks that its entries name,
     /// and no walk knows them. Its offsets count from the "movi" code, at any place, or from the
-    /// file's start.
+    /// file's start. Where the bytes lost or gained took the header itself, the frame's bytes still
+    /// fill its entry's place behind the whole chunk in front, and the chunks behind it moved (see
+    /// `MovedBehindTheFrame`).
     void NoteFramesBehindDamagedHeadersOf(std::uint64_t first, std::uint64_t count,
                                           std::optional<std::uint64_t> movie) {
         if (m_kind.dataFileBytes) return;
@@ -1644,6 +1675,12 @@ private:
                 ends.insert(chunk + kChunkHeader + size + size % 2);
             }
         }
+        std::map<std::uint64_t, std::uint64_t> namedAt;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint64_t at = first + i * kIdx1EntryBytes;
+            if (!IsStreamCode(m_file.Code(at))) continue;
+            for (const std::uint64_t base : bases) namedAt.emplace(base + m_file.U32(at + 8), at);
+        }
         std::set<std::uint64_t> behind(m_avi.framesNamedBehindDamagedHeaders.begin(),
                                        m_avi.framesNamedBehindDamagedHeaders.end());
         for (std::uint64_t i = 0; i < count; ++i) {
@@ -1651,12 +1688,41 @@ private:
             if (!IsFrameCode(m_file.Code(at)) || m_file.U32(at + 12) != m_kind.frameBytes) continue;
             for (const std::uint64_t base : bases) {
                 const std::uint64_t chunk = base + m_file.U32(at + 8);
+                const std::uint64_t end = chunk + kChunkHeader + m_kind.frameBytes;
                 if (!frames.contains(chunk) && ends.contains(chunk) &&
-                    starts.contains(chunk + kChunkHeader + m_kind.frameBytes))
+                    (starts.contains(end) || MovedBehindTheFrame(chunk, namedAt, starts, frames)))
                     behind.insert(chunk);
             }
         }
         m_avi.framesNamedBehindDamagedHeaders.assign(behind.begin(), behind.end());
+    }
+
+    /// Whether bytes lost or gained over the header of the frame at `chunk`, an entry's place where a
+    /// whole chunk ends, moved what follows the frame: the chunk that an entry names where the frame
+    /// ends stands, of that entry's id and size, behind that place or in front of it by less than half
+    /// a frame, and no frame chunk stands from the frame's place, as far back as the loss reaches, up
+    /// to it. A loss that reached from the frame in front over the header leaves the frame's bytes at
+    /// its entry's place, less those lost at their start, as a gain leaves them behind its copy: the
+    /// frame stands once in the file, with most of its bytes. A header that the change left whole
+    /// stands moved with the chunks behind it: its frame is a whole chunk already, not counted again.
+    bool MovedBehindTheFrame(std::uint64_t chunk, const std::map<std::uint64_t, std::uint64_t>& namedAt,
+                             const std::set<std::uint64_t>& starts,
+                             const std::set<std::uint64_t>& frames) const {
+        const std::uint64_t length = kChunkHeader + m_kind.frameBytes;
+        const std::uint64_t end = chunk + length;
+        const auto entry = namedAt.find(end);
+        if (entry == namedAt.end()) return false;
+        const std::string_view id = m_file.Code(entry->second);
+        const std::uint32_t size = m_file.U32(entry->second + 12);
+        const std::uint64_t mostLost = (length - 1) / 2;
+        for (auto moved = starts.lower_bound(end - std::min(end, mostLost));
+             moved != starts.end() && *moved < end + length; ++moved) {
+            if (*moved == end || m_file.Code(*moved) != id || m_file.U32(*moved + 4) != size) continue;
+            const std::uint64_t lost = end - std::min(end, *moved);
+            const auto frame = frames.lower_bound(chunk - std::min(chunk, lost));
+            if (frame == frames.end() || *frame >= *moved) return true;
+        }
+        return false;
     }
 
     /// Whether the `idx1` entry at `at` names a whole chunk of its id and size, its offset counted
@@ -1809,6 +1875,7 @@ private:
             if (IsFrameCode(code)) frameCode = code;
         }
         std::uint32_t zeroed = 0;
+        std::size_t damagedIds = 0;
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = first + i * kIdx1EntryBytes;
             const std::string_view code = m_file.Code(at);
@@ -1818,6 +1885,8 @@ private:
             const bool zerosFromAfter = i + 1 < count && m_file.IsZero(at + 4, kIdx1EntryBytes);
             if (!IsFrameCode(code) && IsIdThatZerosTook(code, frameCode, zerosFromBefore, zerosFromAfter))
                 ++zeroed;
+            else if (!IsStreamCode(code))
+                ++damagedIds;
             const bool isLostToZeros = size == 0 && i + 1 < count && m_file.IsZero(at + 12, 8);
             if (forFrames && IsFrameCode(code)) {
                 m_avi.frameEntries.push_back(FrameEntry(chunk, size));
@@ -1832,7 +1901,10 @@ private:
             const bool namesNothing = !IsStreamCode(code) || (size != 0 && !NamesAWholeChunk(at, base));
             if (!IsFrameCode(code) && !IsSoundCode(code) && namesNothing) ++m_avi.otherEntriesNamingNothing;
         }
-        if (forFrames) m_zeroedAtEnd = zeroed;
+        if (forFrames) {
+            m_zeroedAtEnd = zeroed;
+            m_damagedIdSlots = damagedIds;
+        }
     }
 
     File m_file;
@@ -1854,6 +1926,8 @@ private:
     std::vector<ByteRange> m_idx1Bodies;
     /// Entries of `idx1` whose id is zero behind its last frame entry.
     std::uint32_t m_zeroedAtEnd = 0;
+    /// Entries of `idx1` whose ids damage other than zeros took, so that no stream's id stands there.
+    std::size_t m_damagedIdSlots = 0;
     /// Where the chunks that the file holds whole start and end.
     std::set<std::uint64_t> m_starts;
     std::set<std::uint64_t> m_ends;

@@ -718,30 +718,55 @@ std::uint64_t BehindUnusedEntries(const CNoBufferingFile& file, std::uint64_t at
     return at;
 }
 
-// Whether an entry names a chunk of the stream, whose header size may be damaged: the place holds
-// the stream's id. Another stream's chunk, or an index, is not the stream's.
-bool NamesAChunkOfItsStream(const CNoBufferingFile& file, ConstByteSpan entry, std::uint64_t base,
-                            ChunkId id) {
+// Whether `id`, of a chunk that an entry of the stream whose chunks have `own` names at its size, is
+// that chunk's id as damage left it: one that no writer gives a chunk, or a stream's id of the same
+// kind that no stream the headers list writes, such as a sound chunk's under the pictures' number.
+// A list's, a filler's, an index's, or a chunk of another kind or of another listed stream is none.
+bool IsTheStreamsDamagedId(ChunkId id, ChunkId own, const MovieStreams& streams) {
+    if (!IsWritersId(id)) return true;
+    if (!IsFrameOrSoundId(id) || IsOfAnotherKind(id, own)) return false;
+    const int number = (id[0] - '0') * 10 + (id[1] - '0');
+    const bool isSound = id[2] == 'w';
+    const bool isWrittenByAListedStream = number < streams.count && !IsOfStream(own, number) &&
+                                          !(number == streams.video && isSound) &&
+                                          !(streams.audio && number == *streams.audio && !isSound);
+    return !isWrittenByAListedStream;
+}
+
+// What the chunk that a standard index entry names is to the stream whose chunks have `id`.
+enum class Named { Nothing, OwnChunk, OthersChunk };
+
+// A chunk of the stream, whose header may be damaged: the place holds the stream's id, whatever the
+// size says, or a chunk of the entry's size whose id damage took. Another listed stream's chunk, an
+// index, a list or a filler is another's; bytes that are no header are nothing.
+Named WhatTheEntryNames(const CNoBufferingFile& file, ConstByteSpan entry, std::uint64_t base, ChunkId id,
+                        const MovieStreams& streams) {
     FieldReader fields(entry);
     const std::uint64_t position = base + fields.U32() - kChunkHeaderBytes;
     const std::optional<Chunk> chunk = ReadChunk(file, position);
-    return chunk && chunk->id == id;
+    if (!chunk) return Named::Nothing;
+    if (chunk->id == id) return Named::OwnChunk;
+    if (ChunkOfItsSize(file, entry, base))
+        return IsTheStreamsDamagedId(chunk->id, id, streams) ? Named::OwnChunk : Named::OthersChunk;
+    return IsWritersId(chunk->id) ? Named::OthersChunk : Named::Nothing;
 }
 
 // Whether the entries that a count gives beyond its index's size stand: the last of them that
 // names a chunk at all, past the dropped frames that a writer may end with, names a chunk of the
-// stream, whatever its header's size says. An index whose count was damaged would otherwise take
-// the bytes behind it as its entries: zeros over the next index's header, as often as not, read as
-// dropped frames.
+// stream, or names nothing where the one before it does, as one damaged entry among the index's
+// own leaves it. An index whose count was damaged would otherwise take the bytes behind it as its
+// entries: zeros over the next index's header, as often as not, read as dropped frames, and its
+// entries naming another stream's chunks, or random bytes naming nothing, entry after entry.
 bool CountStandsBeyondItsSize(const CNoBufferingFile& file, const Chunk& index, std::uint32_t count,
-                              ChunkId streamsId) {
+                              ChunkId streamsId, const MovieStreams& streams) {
     const std::uint32_t held = index.size > avi::kIndexHeaderBytes
                                    ? (index.size - avi::kIndexHeaderBytes) / avi::kStandardEntryBytes
                                    : 0;
     if (count <= held) return true;
     // Dropped frames that a writer ends a run with are few: a longer run of zeros is no entries.
     constexpr std::uint32_t kEntriesLookedAt = 4096;
-    const std::uint32_t looked = std::min(count - held, kEntriesLookedAt);
+    // One entry more than the count gives beyond the size: the one before a damaged last entry.
+    const std::uint32_t looked = std::min({count - held + 1, count, kEntriesLookedAt});
     Bytes entries(std::size_t{looked} * avi::kStandardEntryBytes);
     const std::uint64_t first =
         index.body() + avi::kIndexHeaderBytes + std::uint64_t{count - looked} * avi::kStandardEntryBytes;
@@ -750,11 +775,16 @@ bool CountStandsBeyondItsSize(const CNoBufferingFile& file, const Chunk& index, 
         file.ReadAt(index.body() + 12, baseField) != baseField.size())
         return false;
     const std::uint64_t base = LoadLe<std::uint64_t>(baseField.data());
+    bool lastNamesNothing = false;
     for (std::uint32_t i = looked; i-- > 0;) {
         const ConstByteSpan entry = ConstByteSpan(entries).subspan(std::size_t{i} * avi::kStandardEntryBytes,
                                                                    avi::kStandardEntryBytes);
         if ((LoadLe<std::uint32_t>(entry.data() + 4) & ~kNotKeyFrameBit) == 0) continue;
-        return NamesAChunkOfItsStream(file, entry, base, streamsId);
+        // Zeros alone beyond the size are no dropped frames of the index's own.
+        if (!lastNamesNothing && count - looked + i < held) return false;
+        const Named named = WhatTheEntryNames(file, entry, base, streamsId, streams);
+        if (named != Named::Nothing || lastNamesNothing) return named == Named::OwnChunk;
+        lastNamesNothing = true;
     }
     return false;
 }
@@ -765,7 +795,7 @@ bool CountStandsBeyondItsSize(const CNoBufferingFile& file, const Chunk& index, 
 // file's end, follows it: bytes written twice inside the list move what follows, and the last
 // entries that the count gives with it.
 Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& movie, ChunkId streamsId,
-                     bool& wasDamaged) {
+                     const MovieStreams& streams, bool& wasDamaged) {
     const std::uint64_t listEnd = std::min(movie.end(), file.GetLength());
     const bool endsTheList = listEnd == file.GetLength() || ReadWholeChunk(file, listEnd).has_value();
     const auto isFollowed = [&](std::uint64_t end) {
@@ -780,7 +810,7 @@ Chunk WithItsEntries(const CNoBufferingFile& file, Chunk index, const Chunk& mov
         BehindUnusedEntries(file, index.body() + counted, std::min(listEnd, index.body() + kMaxIndexBytes));
     // Where the count is not believed, the index holds what its size holds, and is told as damaged
     // when it is read; the movie list gives the chunks that it names no more.
-    if (!isFollowed(end) || !CountStandsBeyondItsSize(file, index, *count, streamsId)) return index;
+    if (!isFollowed(end) || !CountStandsBeyondItsSize(file, index, *count, streamsId, streams)) return index;
     index.size = static_cast<std::uint32_t>(end - index.body());
     wasDamaged = true;
     return index;
@@ -847,7 +877,8 @@ std::uint32_t ListedEntries(std::uint32_t size, std::uint32_t duration) {
 /// The standard indexes that the super index names. A place that holds none, or that another entry
 /// named already, is damage. Nothing when the super index could not be read.
 std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, const Chunk& superIndex,
-                                                 std::span<const Chunk> movieLists, bool& wasDamaged) {
+                                                 std::span<const Chunk> movieLists,
+                                                 const MovieStreams& streams, bool& wasDamaged) {
     const auto body = ReadBody(file, superIndex, kMaxIndexBytes);
     if (!body) {
         return std::nullopt;
@@ -875,7 +906,8 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
             continue;
         }
         listed.namesAPlace = true;
-        const Chunk index = WithItsEntries(file, *chunk, movieLists[*list], header->chunkId, wasDamaged);
+        const Chunk index =
+            WithItsEntries(file, *chunk, movieLists[*list], header->chunkId, streams, wasDamaged);
         if (!StartsStandardIndex(file, index, header->chunkId)) {
             wasDamaged = true;
             listed.lostAnIndex = true;
@@ -969,7 +1001,7 @@ void ListStandardIndexesOfTheMovieLists(const CNoBufferingFile& file, std::span<
                 IsFrameChunk(listed.chunkId, streams) ? listed.chunkId : IndexedChunkId(file, chunk);
             if (!IsFrameChunk(id, streams) || !StartsStandardIndex(file, chunk, id)) continue;
             listed.chunkId = id;
-            const Chunk index = WithItsEntries(file, chunk, movie, id, wasDamaged);
+            const Chunk index = WithItsEntries(file, chunk, movie, id, streams, wasDamaged);
             if (!named.insert(index.position).second) continue;
             listed.namesAPlace = true;
             listed.chunks.push_back(index);
@@ -1986,7 +2018,7 @@ void TakeTheSoundsOwnIndexes(const CNoBufferingFile& file, std::span<const Chunk
                              IndexedTo& checkedTo) {
     // The file is told as damaged already, since the pictures' super index was lost.
     bool wasSoundDamaged = false;
-    auto listed = ListStandardIndexes(file, superIndex, movieLists, wasSoundDamaged);
+    auto listed = ListStandardIndexes(file, superIndex, movieLists, streams, wasSoundDamaged);
     if (!listed || !listed->namesAPlace) return;
     IndexedStreams index{.streams = streams};
     std::vector<StandardIndex> sound;
@@ -2015,7 +2047,8 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     const bool hasSoundIndex = headers.audio && headers.audio->superIndex;
     bool wasDamaged =
         headers.video->superIndexWasDamaged || (headers.audio && headers.audio->superIndexWasDamaged);
-    auto videoIndexes = ListStandardIndexes(file, *headers.video->superIndex, outline.movieLists, wasDamaged);
+    auto videoIndexes =
+        ListStandardIndexes(file, *headers.video->superIndex, outline.movieLists, index.streams, wasDamaged);
     const bool isRead = videoIndexes.has_value();
     // A super index that can't be read, or whose entries name no place in the movie lists, such as
     // one that zeros took, leaves the file as a reader that knows no super index reads it: by idx1,
@@ -2047,9 +2080,10 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     } else if (videoIndexes->lostAnIndex) {
         AddTheMovieListsOwnIndexes(file, outline.movieLists, index.streams, *videoIndexes, wasDamaged);
     }
-    const auto soundIndexes = isRead && hasSoundIndex ? ListStandardIndexes(file, *headers.audio->superIndex,
-                                                                            outline.movieLists, wasDamaged)
-                                                      : std::nullopt;
+    const auto soundIndexes = isRead && hasSoundIndex
+                                  ? ListStandardIndexes(file, *headers.audio->superIndex, outline.movieLists,
+                                                        index.streams, wasDamaged)
+                                  : std::nullopt;
     const bool isSoundRead = soundIndexes.has_value();
     const std::span<const Chunk> noIndexes;
     if (isRead) {

@@ -788,7 +788,10 @@ public:
         for (std::size_t entry = 0; entry < entries.size(); ++entry) takers += !HasItsEmptyChunk(entry);
         // An entry that names a chunk another entry names too repeats that frame, and takes no chunk
         // of its own: the counts of entries and chunks then even out though a copy stands among them.
-        if (heldBefore + hidden.shown > takers - std::min(takers, EntriesThatNameAChunkAgain()))
+        // Chunks that show nothing count too: a frame kept at its entry's place beside them leaves
+        // no room in which a copy would stand for a frame.
+        if (heldBefore + hidden.shown + hidden.filling >
+            takers - std::min(takers, EntriesThatNameAChunkAgain()))
             heldBefore -= SetCopiesAside();
         const std::size_t shown = heldBefore + hidden.shown;
         m_room = shown > takers ? shown - takers : 0;
@@ -803,8 +806,10 @@ public:
             m_roomOfRepeatsGiven = m_roomOfRepeats;
             m_placelessRepeats = PlacelessRepeatsWithoutAChunk();
             KeepRoomForZeroedRuns();
-            m_roomForZeroed += EntriesBeyondTheChunksOfUnreadHoles();
         }
+        // Entries that keep their own places in bytes that the walk could not read take none of the
+        // list's chunks: the room that they leave goes to zeroed runs, in the sound as in the frames.
+        m_roomForZeroed += EntriesBeyondTheChunksOfUnreadHoles();
     }
 
     std::vector<IndexEntry> Chunks(bool& wasMended) && {
@@ -1199,11 +1204,25 @@ private:
         const std::size_t hasFree = free - std::min(free, taken);
         std::size_t kept = std::min({run, hasFree, m_room});
         if (isRead) {
+            m_room -= kept;
+            if (isOfDeletedEntries) kept += KeepRoomLeftByDeletedEntries(std::min(run, hasFree) - kept);
             m_keptForHoles[hole.last] = kept;
-        } else {
-            kept = KeepRoomInTheUnreadHole(hole, hasFree, zeroed, kept);
+            return;
         }
-        m_room -= kept;
+        m_room -= KeepRoomInTheUnreadHole(hole, hasFree, zeroed, kept);
+    }
+
+    // Entries that move up over one deleted from the index leave a zeroed slot at its end for each,
+    // and the chunk that the deleted entry named still stands where the walk read the hole whole.
+    // A frame kept at its entry's place, its header lost, makes room that only zeroed entries take;
+    // those slots are zeroed entries, and the chunk is theirs, in its own place, so that the frames
+    // behind it keep their sound. Takes up to `wanted` of that room, one for each slot not yet taken,
+    // and says how many it took.
+    std::size_t KeepRoomLeftByDeletedEntries(std::size_t wanted) {
+        const std::size_t taken = std::min({wanted, m_roomForZeroed, m_zeroedBehind - m_slotsOfDeletedTaken});
+        m_roomForZeroed -= taken;
+        m_slotsOfDeletedTaken += taken;
+        return taken;
     }
 
     // A run with no entry of its own in the gap takes the chunks that the walk found in its hole.
@@ -1257,14 +1276,17 @@ private:
     /// How many entries of holes that the walk could not read find no chunk there, the hole holding
     /// fewer chunks than it has entries. Such an entry keeps its own place as its frame and takes no
     /// chunk that the room counts: that room is left to the zeroed entries of a hole read whole,
-    /// which stand for its chunks that no entry names.
+    /// which stand for its chunks that no entry names. So it is where zeroed entries lie in the unread
+    /// hole too, such as the slot that a deleted entry left at the index's end: they take only the
+    /// hole's chunks that its entries leave, so at least as many of its entries as it has entries
+    /// beyond its chunks still take none.
     std::size_t EntriesBeyondTheChunksOfUnreadHoles() const {
         std::size_t beyond = 0;
         ForEachGap(
             [](std::size_t) {},
             [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after,
                 std::size_t copies) {
-                if (first == last || ZeroedIn(first, last) > 0 || !IsHole(first, last, before, after)) return;
+                if (first == last || !IsHole(first, last, before, after)) return;
                 const std::uint64_t begin = before == kNone ? m_lists.begin : EndOfChunk(m_held[before]);
                 const std::uint64_t end = after == m_held.Count() ? m_lists.end : m_held[after].position;
                 if (m_held.WasRead(begin, end)) return;
@@ -3346,6 +3368,9 @@ private:
     // only for entries whose ids were zeroed, in their own place in the index: an entry that random
     // bytes overwrote may have lost its place and size with its id, and so stood for no chunk at all.
     std::size_t m_roomForZeroed = 0;
+    /// Of the zeroed slots behind the last frame entry, those that holes of deleted entries took as
+    /// theirs.
+    std::size_t m_slotsOfDeletedTaken = 0;
     /// The room that dropped frames with no chunk beside them leave, for zeroed entries that stand
     /// for every chunk of their hole: what is left of it, and what they left at first.
     std::size_t m_roomOfRepeats = 0;

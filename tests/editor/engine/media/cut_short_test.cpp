@@ -1982,6 +1982,19 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
             SetU32(file, frameIndex + 12, static_cast<std::uint32_t>((soundEnd - frameIndex - 32) / 8));
         };
     };
+    // As above, and the sound index's offsets damaged too: bytes behind a frame index whose count
+    // was damaged that name nothing, entry after entry, are no damaged entries of its own.
+    const auto countRunningOverTheDamagedSoundIndex = [=](int number) {
+        return [=](Bytes& file) {
+            const std::uint64_t frameIndex = namesEntry(number)(file);
+            const std::uint64_t soundIndex = frameIndex + 8 + U32At(file, frameIndex + 4);
+            const std::uint32_t entries = U32At(file, soundIndex + 12);
+            ASSERT_GE(entries, 2u);
+            for (std::uint32_t i = 0; i < entries; ++i)
+                SetU32(file, soundIndex + 32 + 8 * i, 0xA5A50000 + 24 * i);
+            countRunningOverTheZeroedSoundIndex(number)(file);
+        };
+    };
     // The super index keeps the room of 8 entries, and a filler fills the rest of its list, as a
     // writer that reserves less room leaves it.
     const auto superIndexBeforeAFiller = [](Bytes& file) {
@@ -2116,8 +2129,23 @@ TEST_F(CutShort, ADamagedOpenDmlIndexOfAWholeFileIsToldAsTheIndexAndCostsNoFrame
          Told::Index},
         {riffs, "the first ix00 counting up to the end of the ix01 behind it, whose header is zeroed",
          countRunningOverTheZeroedSoundIndex(0), Told::Index},
+        {riffs,
+         "the first ix00 counting up to the end of the ix01 behind it, whose header is zeroed and "
+         "whose offsets are damaged",
+         countRunningOverTheDamagedSoundIndex(0), Told::Index},
         {riffs, "the last ix00 counting up to the end of the ix01 behind it, whose header is zeroed",
          countRunningOverTheZeroedSoundIndex(2), Told::Index},
+        // The zeros are no dropped frames: the count gives none of the index's own entries more.
+        {riffs, "the first ix00 counting one more, the ix01 behind it zeroed whole",
+         [=](Bytes& file) {
+             const std::uint64_t frameIndex = namesEntry(0)(file);
+             const std::uint64_t soundIndex = frameIndex + 8 + U32At(file, frameIndex + 4);
+             ASSERT_EQ(AsText(file).substr(soundIndex, 4), "ix01");
+             std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(soundIndex),
+                         8 + U32At(file, soundIndex + 4), 0);
+             SetU32(file, frameIndex + 12, U32At(file, frameIndex + 12) + 1);
+         },
+         Told::Index},
         // A sound index gives no frames, though the sound's own super index lost it.
         {riffs, "a super index entry naming its RIFF chunk's sound index, which the sound's names not",
          [](Bytes& file) {
@@ -2496,6 +2524,68 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
             ASSERT_GE(sound.size(), wholeSound.size());
             EXPECT_TRUE(std::ranges::equal(std::span(sound).first(wholeSound.size()), wholeSound));
             EXPECT_EQ(ui.Messages(), Telling(Told::HeadersAndIndex, whole.size(), DamagedFile()));
+        }
+    }
+    // The first two entries of the second RIFF chunk's second part swapped: the file, read as its
+    // index stands, shows those two frames swapped, which its movie list shows in order. The part's
+    // size then damaged, its count kept, and one field of the header of the frame that its last
+    // entry names, or that entry itself: the count still stands, and the part's frames are read as
+    // its entries give them, not in the order of the movie list.
+    const auto sized = [&](std::uint32_t size, std::function<void(Bytes & file, std::size_t frame)> damage) {
+        return [=](Bytes& file) {
+            const std::size_t part = nth(file, "ix00", 3);
+            const std::uint64_t base = LoadLe<std::uint64_t>(&file[part + 20]);
+            const std::size_t frame = base + U32At(file, part + 32 + 8 * (U32At(file, part + 12) - 1)) - 8;
+            ASSERT_EQ(AsText(file).substr(frame, 4), "00db");
+            SetU32(file, part + 4, size);
+            damage(file, frame);
+        };
+    };
+    const auto idDamaged = [](Bytes& file, std::size_t frame) { file[frame] = 'x'; };
+    const auto sizeHalved = [](Bytes& file, std::size_t frame) { SetU32(file, frame + 4, 60'000); };
+    const struct {
+        const char* what;
+        std::function<void(Bytes& file)> damage;
+    } besideASwap[] = {
+        {"sized too short for its header, its last frame's header id damaged", sized(21, idDamaged)},
+        {"sized 0, its last frame's header id damaged", sized(0, idDamaged)},
+        {"sized too short for its header, its last frame's header size halved", sized(21, sizeHalved)},
+        // The last entry damaged in its turn, among the part's own, which name their frames.
+        {"sized too short for its header, its last entry's offset damaged",
+         [&](Bytes& file) {
+             const std::size_t part = nth(file, "ix00", 3);
+             SetU32(file, part + 4, 21);
+             SetU32(file, part + 32 + 8 * (U32At(file, part + 12) - 1), 0x5a5a5a5a);
+         }},
+    };
+    for (const Place place : {Place::AtTheEnd, Place::BehindItsRun, Place::BeforeItsRun}) {
+        Bytes swapped;
+        ASSERT_NO_FATAL_FAILURE(layOut(swapped, place));
+        const std::size_t first = nth(swapped, "ix00", 3) + 32;
+        std::swap_ranges(swapped.begin() + static_cast<std::ptrdiff_t>(first),
+                         swapped.begin() + static_cast<std::ptrdiff_t>(first + 8),
+                         swapped.begin() + static_cast<std::ptrdiff_t>(first + 8));
+        WriteBytes(m_folder / "swapped.avi", swapped);
+        CAVIThread asSwapped;
+        ASSERT_TRUE(asSwapped.Open(m_folder / "swapped.avi"));
+        const Frames byTheIndex = FramesOf(asSwapped);
+        Frames expected = riffs.frames;
+        const auto swappedAt = std::ranges::mismatch(byTheIndex, expected).in2;
+        ASSERT_LT(swappedAt + 1, expected.end());
+        std::iter_swap(swappedAt, swappedAt + 1);
+        ASSERT_TRUE(byTheIndex == expected);
+        for (const auto& [what, damage] : besideASwap) {
+            SCOPED_TRACE(std::string("neighbours swapped in a part of the second RIFF chunk's frame index ") +
+                         what + placed(place));
+            Bytes bytes = swapped;
+            damage(bytes);
+            WriteBytes(DamagedFile(), bytes);
+            const RecordingUi ui;
+            CAVIThread engine;
+            ASSERT_TRUE(engine.Open(DamagedFile()));
+            EXPECT_TRUE(FramesOf(engine) == byTheIndex) << engine.GetFrameCount() << " frames";
+            EXPECT_TRUE(SoundOf(engine) == wholeSound);
+            EXPECT_EQ(ui.Messages(), Telling(Told::Index, 40, DamagedFile()));
         }
     }
 }

@@ -94,6 +94,15 @@ std::vector<Piece> ChunksOf(const Subject& subject, std::string_view id) {
     return chunks;
 }
 
+/// Puts `copy` into the file at `place`, inside the movie list, which grows to hold it with the RIFF
+/// chunk around it.
+void InsertIntoTheMovieList(Bytes& file, std::uint64_t place, const Bytes& copy, const Piece& movie,
+                            const Piece& riff) {
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(place), copy.begin(), copy.end());
+    for (const std::uint64_t size : {movie.position + 4, riff.position + 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(copy.size()));
+}
+
 /// The places of the frames that the engine reads of the file, and the words it tells.
 struct ReadFrames {
     std::vector<std::uint64_t> places;
@@ -1848,31 +1857,58 @@ TEST_F(DamageBesideZeroedEntries, TheFramesOfARunFollowTheEntryThatZerosBeganIn)
 
 // Bytes lost from a frame's end on over the next frame's header leave that frame at its entry's place,
 // a chunk that the walk could not find: it takes none of the chunks that a run of zeroed entries
-// earlier in the index stands for, and the run keeps every one of its frames. Its entry names no
-// whole chunk, so it makes no room for a chunk that an entry deleted from the index left: the file
-// gives no more frames than its index has entries.
+// earlier in the index stands for, and the run keeps every one of its frames. An entry deleted from
+// the index moves the entries behind it up and leaves its last slot zeroed: that slot stood for the
+// deleted entry, whose chunk still stands whole where no entry names it, in front of the loss or
+// behind it, so the file gives each of its frames once, in its place beside its sound. A copy of a
+// frame behind the last, where a sound entry was deleted, is none of them, and the judge asks for no
+// such frame.
 TEST_F(DamageBesideZeroedEntries, AFrameWhoseHeaderALossTookLeavesARunItsFramesAndAddsNone) {
+    enum class Deleted { None, Frame, SoundAndACopyBehind };
     const struct {
         const char* what;
         std::optional<ZeroedEntries> zeroed;
-        std::optional<std::size_t> deleted;
+        Deleted deleted;
+        /// The frame whose entry, or the entry behind whose, is deleted.
+        std::size_t of;
     } cases[] = {
-        {"zeros over the entries of frames 12 to 29", ZeroedEntries{12, 30}, std::nullopt},
-        {"the entry of frame 5 deleted", std::nullopt, 5},
+        {"zeros over the entries of frames 12 to 29", ZeroedEntries{12, 30}, Deleted::None, 0},
+        {"the entry of frame 5 deleted", std::nullopt, Deleted::Frame, 5},
+        {"the entry of frame 35 deleted", std::nullopt, Deleted::Frame, 35},
+        {"the entry of frame 40 deleted", std::nullopt, Deleted::Frame, 40},
+        {"a sound entry deleted, a copy of frame 10 behind the last", std::nullopt,
+         Deleted::SoundAndACopyBehind, 20},
     };
-    for (const auto& [what, zeroed, deleted] : cases) {
+    constexpr std::uint64_t kFromTheHeader = 1'166;
+    constexpr std::uint64_t kLost = 49'152;
+    const std::size_t index = FindCode(m_subject.bytes, "idx1", FindCode(m_subject.bytes, "movi"));
+    const auto movie = std::ranges::find(m_subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(m_subject.pieces, "RIFF", &Piece::id);
+    ASSERT_NE(movie, m_subject.pieces.end());
+    std::vector<std::uint64_t> places;
+    for (std::size_t i = 0; i < m_frames.size(); ++i)
+        places.push_back(i <= 36 ? m_frames[i] : m_frames[i] - kLost);
+    for (const auto& [what, zeroed, deleted, of] : cases) {
         SCOPED_TRACE(what);
         StartARow(zeroed);
-        if (deleted) {
-            const std::size_t index = FindCode(m_file, "idx1", FindCode(m_file, "movi"));
+        if (deleted != Deleted::None) {
+            const std::size_t slot = m_frameEntries[of] + (deleted == Deleted::Frame ? 0 : 16);
+            ASSERT_EQ(AsText(m_file).substr(slot, 4), deleted == Deleted::Frame ? "00dc" : "01wb");
             const auto end = At(index + 8 + LoadLe<std::uint32_t>(&m_file[index + 4]));
-            std::copy(At(m_frameEntries[*deleted] + 16), end, At(m_frameEntries[*deleted]));
+            std::copy(At(slot + 16), end, At(slot));
             std::fill(end - 16, end, 0);
         }
+        if (deleted == Deleted::SoundAndACopyBehind) {
+            const Piece& copied = ChunksOf(m_subject, "00dc")[10];
+            InsertIntoTheMovieList(m_file, movie->end(), Bytes(At(copied.position), At(copied.end())), *movie,
+                                   *riff);
+        }
         const std::uint64_t header = m_frames[36];
-        m_file.erase(At(header - 1'166), At(header - 1'166 + 49'152));
+        m_file.erase(At(header - kFromTheHeader), At(header - kFromTheHeader + kLost));
         const PlainAvi plain = ReadPlainly(m_file, m_subject.kind);
         ASSERT_EQ(plain.zeroedRuns.empty(), !zeroed);
+        EXPECT_EQ(plain.MostFrames(), m_frames.size());
+        EXPECT_THAT(PlacesReadOf(m_file, "ffmpeg-beside-a-lost-header"), testing::ElementsAreArray(places));
         EXPECT_THAT(Judge(m_subject, m_file, "ffmpeg-beside-a-lost-header"), testing::IsEmpty());
     }
 }
@@ -2167,15 +2203,6 @@ TEST_F(DamageCampaign, ASoundChunkWhoseIdNamesTheFramesStaysSound) {
         file[chunk + 2] = 'g';
         EXPECT_THAT(Judge(subject, file, std::string("large-sound-as-frame-") + name), testing::IsEmpty());
     }
-}
-
-/// Puts `copy` into the file at `place`, inside the movie list, which grows to hold it with the RIFF
-/// chunk around it.
-void InsertIntoTheMovieList(Bytes& file, std::uint64_t place, const Bytes& copy, const Piece& movie,
-                            const Piece& riff) {
-    file.insert(file.begin() + static_cast<std::ptrdiff_t>(place), copy.begin(), copy.end());
-    for (const std::uint64_t size : {movie.position + 4, riff.position + 4})
-        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(copy.size()));
 }
 
 // An entry deleted from idx1 moves the entries behind it up and leaves the last slot zeroed, and a
@@ -2588,6 +2615,69 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsRecordsBeforeEntriesDeletedFromAnUnread
     ASSERT_EQ(plain.zeroedRuns.size(), 1u);
     EXPECT_EQ(plain.zeroedRuns[0].frames.size(), 4u);
     EXPECT_THAT(Judge(subject, file, "reference-zeroed-beside-a-hole"), testing::IsEmpty());
+}
+
+// Bytes lost from inside a chunk leave the walk no way to the chunks behind the loss, and the
+// entries behind it keep their own places there: they take none of the chunks that the walk found,
+// in the sound as in the frames. A run of zeroed entries in front of the loss keeps every chunk of
+// its hole, in its order: in a reference capture whose last index slot a deleted entry left zeroed,
+// and in a PAL clip whose loss took a sound chunk too, where the sound's run, left a chunk short,
+// would have the pictures around entries swapped elsewhere placed by it, a frame off its own place.
+TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksWhereEntriesBehindALossKeepTheirOwnPlaces) {
+    const auto lose = [](Bytes& file, std::uint64_t from, std::uint64_t bytes) {
+        file.erase(file.begin() + static_cast<std::ptrdiff_t>(from),
+                   file.begin() + static_cast<std::ptrdiff_t>(from + bytes));
+    };
+    // Where the entries of a stream stand in idx1, in their order.
+    const auto entriesOf = [](const Bytes& file, std::string_view id) {
+        const std::size_t index = FindCode(file, "idx1", FindCode(file, "movi"));
+        std::vector<std::size_t> entries;
+        for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(file, index + 4); at += 16) {
+            if (AsText(file).substr(at, 4) == id) entries.push_back(at);
+        }
+        return entries;
+    };
+    {
+        SCOPED_TRACE(
+            "a reference capture: records 18 to 24 zeroed, record 8's entry deleted, "
+            "16 KB lost from the first sound chunk");
+        const Subject subject = DescribeAReferenceCapture();
+        const std::vector<std::size_t> records = RecordEntriesOf(subject);
+        ASSERT_EQ(records.size(), kReferenceFrames);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::fill(at(records[18]), at(records[24] + 16), std::uint8_t{0});
+        // The entries behind record 8's move up over it, and leave the index's last slot zeroed.
+        const std::size_t index = FindCode(file, "idx1", FindCode(file, "movi"));
+        const auto end = at(index + 8 + U32(file, index + 4));
+        std::copy(at(records[8] + 16), end, at(records[8]));
+        std::fill(end - 16, end, std::uint8_t{0});
+        const std::size_t sound = FindCode(file, "01wb", U32(file, records[29] + 8));
+        lose(file, sound + 65'536, 16'384);
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+        EXPECT_THAT(Judge(subject, file, "reference-zeroed-beside-a-loss"), testing::IsEmpty());
+    }
+    {
+        SCOPED_TRACE(
+            "PAL: the entries of frames 18 to 26 and their sound zeroed, frame 27's id "
+            "damaged, frames 10 and 11 swapped, 56 KB lost over frame 29's end");
+        const Subject subject = DescribePalClip();
+        const std::vector<std::size_t> frames = entriesOf(subject.bytes, "00dc");
+        const std::vector<std::uint64_t> places = PlacesOf(subject, "00dc");
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::fill(at(frames[18]), at(frames[27] + 1), std::uint8_t{0});
+        std::swap_ranges(at(frames[10]), at(frames[10] + 16), at(frames[11]));
+        lose(file, places[30] - 39'000, 57'344);
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+        EXPECT_THAT(Judge(subject, file, "pal-zeroed-beside-a-loss"), testing::IsEmpty());
+    }
 }
 
 // An entry copied over the next repeats the frame before, and holds the place of the chunk that
@@ -4939,6 +5029,8 @@ TEST_F(DamageCampaign, AnEntryCopiedOverTheNextAndCutByZerosIsNoDroppedFrame) {
 // them the frame whose header garbage or zeros took, which no walk of the lists knows for a chunk.
 // Where zeros took that frame's entry with its neighbours', the reader takes the frames between the
 // run's neighbours from the movie list, one for each zeroed entry, and that frame among them.
+// Where the loss itself takes the frame's header, with the end of the frame before, the frame's
+// bytes stand at its entry's place, though what follows them moved with the loss.
 // The judge counts that frame beside the whole ones, and no more: each frame is read once, in its
 // place, moved with the bytes in front of it.
 TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) {
@@ -4947,40 +5039,58 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
     ASSERT_EQ(frames.size(), 45U);
     const std::size_t soundList = FindCode(subject.bytes, "strl", FindCode(subject.bytes, "strl") + 4);
     const std::size_t soundFiller = FindCode(subject.bytes, "JUNK", soundList);
-    const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    const std::size_t movie = FindCode(subject.bytes, "movi");
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1", movie);
+    enum class Header { Garbled, Zeroed, Lost, Kept };
     const struct {
         const char* what;
         std::size_t frame;
-        bool isZeroed;
+        Header header;
         bool isWrittenTwice;
         std::size_t from;
         std::size_t bytes;
         bool zerosItsEntry;
+        std::optional<std::size_t> zerosTheEntryOf = {};
     } cases[] = {
-        {"frame 35's header garbled, 2,781 bytes inside frame 37 written twice", 35, false, true,
+        {"frame 35's header garbled, 2,781 bytes inside frame 37 written twice", 35, Header::Garbled, true,
          frames[37] + 23'683, 2781, false},
-        {"frame 23's header zeroed, 547 bytes lost from the sound list's filler", 23, true, false,
+        {"frame 23's header zeroed, 547 bytes lost from the sound list's filler", 23, Header::Zeroed, false,
          soundFiller + 500, 547, false},
         {"frame 17's header garbled, its entries zeroed with its neighbours', 91 bytes lost from the "
          "sound list's filler",
-         17, false, false, soundFiller + 500, 91, true},
+         17, Header::Garbled, false, soundFiller + 500, 91, true},
         {"frame 17's header garbled, its entries zeroed with its neighbours', 91 bytes lost inside frame 43",
-         17, false, false, frames[43] + 20'248, 91, true},
+         17, Header::Garbled, false, frames[43] + 20'248, 91, true},
+        {"1,397 bytes lost from the end of frame 34 over frame 35's header, frame 40's entry zeroed", 35,
+         Header::Lost, false, frames[35] - 625, 1397, false, 40},
+        {"1,397 bytes lost from the end of frame 34 over frame 35's header, the last frame's entry zeroed",
+         35, Header::Lost, false, frames[35] - 625, 1397, false, 44},
+        {"1,397 bytes lost from the end of frame 34 in front of frame 35's header, frame 40's entry zeroed",
+         35, Header::Kept, false, frames[35] - 1407, 1397, false, 40},
     };
-    for (const auto& [what, frame, isZeroed, isWrittenTwice, from, bytes, zerosItsEntry] : cases) {
+    for (const auto& [what, frame, header, isWrittenTwice, from, bytes, zerosItsEntry, zerosTheEntryOf] :
+         cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
-        for (std::size_t at = frames[frame] - 400; at < frames[frame] + 1200; ++at)
-            file[at] = isZeroed ? 0 : static_cast<std::uint8_t>(0x5b + 37 * at);
+        if (header == Header::Garbled || header == Header::Zeroed) {
+            for (std::size_t at = frames[frame] - 400; at < frames[frame] + 1200; ++at)
+                file[at] = header == Header::Zeroed ? 0 : static_cast<std::uint8_t>(0x5b + 37 * at);
+        }
         // The entries of both streams from the frame before to the third behind it.
         if (zerosItsEntry) {
             std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 2 * (frame - 1) * 16),
                         2 * 5 * 16, std::uint8_t{0});
         }
-        // Garbage over the entries of three later frames leaves the index fewer frame entries than
-        // the file holds frames: their chunks stand whole, and the walk finds them.
-        for (std::size_t at = idx1 + 8 + 80 * 16; at < idx1 + 8 + 86 * 16; ++at)
-            file[at] = static_cast<std::uint8_t>(0xc7 + 101 * at);
+        // Garbage over the entries of three later frames, or zeros over one, leaves the index fewer
+        // frame entries than the file holds frames: their chunks stand whole, and the walk finds them.
+        if (zerosTheEntryOf) {
+            std::size_t entry = idx1 + 8;
+            while (U32(file, entry + 8) != frames[*zerosTheEntryOf] - movie) entry += 16;
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(entry), 16, std::uint8_t{0});
+        } else {
+            for (std::size_t at = idx1 + 8 + 80 * 16; at < idx1 + 8 + 86 * 16; ++at)
+                file[at] = static_cast<std::uint8_t>(0xc7 + 101 * at);
+        }
         const auto first = file.begin() + static_cast<std::ptrdiff_t>(from);
         const auto end = first + static_cast<std::ptrdiff_t>(bytes);
         if (isWrittenTwice) {
@@ -4998,7 +5108,8 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
         const std::int64_t moved = isWrittenTwice ? std::int64_t(bytes) : -std::int64_t(bytes);
         for (int i = 0; i < engine.GetFrameCount(); ++i) {
-            const std::uint64_t place = frames[i] + (frames[i] > from ? moved : 0);
+            const bool isBehindTheChange = frames[i] > from && !(header == Header::Lost && i == int(frame));
+            const std::uint64_t place = frames[i] + (isBehindTheChange ? moved : 0);
             EXPECT_EQ(engine.GetFramePosition(i), place) << "frame " << i;
         }
     }
@@ -5739,6 +5850,60 @@ TEST_F(DamageCampaign, ALastSoundEntryThatNamesMoreThanTheFileHoldsIsTold) {
     Bytes file = subject.bytes;
     StoreLe<std::uint32_t>(&file[entry + 12], U32(file, entry + 12) + 0xE'0000);
     EXPECT_THAT(Judge(subject, file, "reference-last-sound-grown"), testing::IsEmpty());
+}
+
+// A standard index whose size was cut below its entries keeps them by its count where the last of
+// them names a chunk of its stream. A bit flipped in that chunk's id leaves a chunk of the entry's
+// size under an id that no stream the headers list writes: it is still the stream's, so the index
+// keeps its count, the chunk its sound, and each frame the place that its entry gives, as where the
+// id alone was damaged.
+TEST_F(DamageCampaign, AStandardIndexWhoseSizeWasCutKeepsItsCountThoughItsLastChunksIdIsDamaged) {
+    const Subject ours = DescribeOurs();
+    const Subject behind = DescribeOursBehind();
+    const struct {
+        const Subject* subject;
+        std::string_view index;
+        std::uint32_t size;
+        /// The byte of the last entry's chunk id changed, and the bit flipped in it.
+        std::size_t idByte;
+        std::uint8_t bit;
+        /// Whether the index's third and fourth entries are swapped, so that the movie list's order
+        /// is not theirs.
+        bool swapped = false;
+    } cases[] = {
+        // "01sb" and "p1wb": ids that no writer gives a chunk.
+        {&behind, "ix01", 0, 2, 0x04},
+        {&behind, "ix01", 20, 0, 0x40},
+        {&ours, "ix01", 0, 2, 0x04},
+        // "00wb", sound under the pictures' number, and "21wb", under one that no stream has.
+        {&behind, "ix01", 0, 1, 0x01},
+        {&behind, "ix01", 0, 0, 0x02},
+        // "p0db", behind two frames' entries swapped.
+        {&behind, "ix00", 21, 0, 0x40, true},
+    };
+    for (const auto& [subject, id, size, idByte, bit, swapped] : cases) {
+        SCOPED_TRACE(Format("%s's last %s of size %u, byte %zu of its last chunk's id ^ %#x%s",
+                            subject->name.c_str(), std::string(id).c_str(), size, idByte, bit,
+                            swapped ? ", two entries swapped" : ""));
+        const auto index = std::ranges::find(subject->pieces | std::views::reverse, id, &Piece::id);
+        ASSERT_NE(index, subject->pieces.rend());
+        Bytes file = subject->bytes;
+        const std::uint64_t entries = index->position + 32;
+        const std::uint32_t count = U32(file, index->position + 12);
+        ASSERT_GE(count, swapped ? 5u : 1u);
+        const std::uint64_t base = LoadLe<std::uint64_t>(&file[index->position + 20]);
+        const std::uint64_t chunk = base + U32(file, entries + 8 * (count - 1)) - 8;
+        ASSERT_EQ(AsText(file).substr(chunk, 2), "0" + std::string(1, id[3]));
+        if (swapped) {
+            const auto entry = [&](std::uint64_t i) {
+                return file.begin() + static_cast<std::ptrdiff_t>(entries + 8 * i);
+            };
+            std::swap_ranges(entry(2), entry(3), entry(3));
+        }
+        StoreLe<std::uint32_t>(&file[index->position + 4], size);
+        file[chunk + idByte] ^= bit;
+        EXPECT_THAT(Judge(*subject, file, subject->name + "-cut-index"), testing::IsEmpty());
+    }
 }
 
 }  // namespace
