@@ -205,6 +205,7 @@ public:
         NameChunksBesideDamagedHeaders();
         NameChunksOfLostSizes();
         if (m_copyWrittenIn == CopyWrittenIn::SetAside && !m_kind.dataFileBytes) SetCopiesAside();
+        if (m_copyWrittenIn == CopyWrittenIn::SetAside) SetSoundCopiesAside();
         if (m_kind.dataFileBytes) {
             PlaceRecords(movie);
         } else {
@@ -286,6 +287,47 @@ private:
         std::erase_if(m_avi.frameChunks,
                       [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
         m_avi.copiesSetAside = copies.size();
+    }
+
+    /// Sets aside each copy of a sound chunk inserted at a sound chunk's place with the lists grown, as
+    /// `CopyWrittenIn::SetAside` has it: the entry that names the copy begins a run of sound entries
+    /// that each name the chunk at their place moved by the copy's length, of their size, its id the
+    /// sound's or damaged, where behind the copy none of them names a whole chunk as it stands. The
+    /// run's entries are moved, so that each chunk that the insertion pushed behind is heard once, in
+    /// its place, and the copy is no sound.
+    void SetSoundCopiesAside() {
+        std::vector<PlainEntry>& entries = m_avi.soundEntries;
+        const std::set<std::uint64_t> sound(m_avi.soundChunks.begin(), m_avi.soundChunks.end());
+        const std::set<std::uint64_t> damaged(m_avi.damagedChunks.begin(), m_avi.damagedChunks.end());
+        const auto holdsSoundOf = [&](std::uint32_t size, std::uint64_t at) {
+            return (sound.contains(at) || damaged.contains(at)) && m_file.U32(at + 4) == size;
+        };
+        std::vector<std::uint64_t> copies;
+        for (std::size_t first = 0; first < entries.size(); ++first) {
+            const std::uint64_t copy = entries[first].chunk;
+            if (entries[first].named != Named::WholeChunk ||
+                !HoldsAnotherFramesBytes(m_file, m_avi.soundChunks, copy))
+                continue;
+            const std::uint32_t size = entries[first].size;
+            const std::uint64_t length = kChunkHeader + size + size % 2;
+            std::size_t end = first;
+            while (end < entries.size() && entries[end].size != 0 &&
+                   (end == first || entries[end].named != Named::WholeChunk) &&
+                   holdsSoundOf(entries[end].size, entries[end].chunk + length))
+                ++end;
+            if (end == first) continue;
+            for (std::size_t i = first; i < end; ++i) {
+                entries[i].chunk += length;
+                entries[i].position += length;
+                entries[i].named =
+                    sound.contains(entries[i].chunk) ? Named::WholeChunk : Named::DamagedHeader;
+            }
+            copies.push_back(copy);
+            first = end - 1;
+        }
+        std::erase_if(m_avi.soundChunks,
+                      [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
+        m_avi.copiesSetAside += copies.size();
     }
 
     /// A writer's dropped frame names an empty chunk or the chunk of the frame that it repeats, and

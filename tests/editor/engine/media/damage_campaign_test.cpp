@@ -168,8 +168,10 @@ protected:
     }
 
     /// What went wrong with the file: nothing when every invariant holds. Each damaged file has a
-    /// name of its own, since the user is told once for a file as it is.
-    std::vector<std::string> Judge(const Subject& subject, const Bytes& bytes, const std::string& name) {
+    /// name of its own, since the user is told once for a file as it is. `heardInstead`, where given,
+    /// stands for the engine's sound, so that a test can show what the judge asks of a reader.
+    std::vector<std::string> Judge(const Subject& subject, const Bytes& bytes, const std::string& name,
+                                   const std::optional<Samples>& heardInstead = std::nullopt) {
         const fs::path file = m_folder / (name + ".avi");
         WriteBytes(file, bytes);
         const ScopeExit remove([&] { fs::remove(file); });
@@ -181,7 +183,9 @@ protected:
         // A frame or a sound chunk whose header disagrees with its entry is told as it is read.
         Bytes frame(subject.kind.frameBytes);
         for (int i = 0; opened && i < engine.GetFrameCount(); ++i) engine.ReadFrameDirect(i, frame);
-        const Samples heard = opened && engine.GetSourceInfo().hasAudioStream ? SoundOf(engine) : Samples();
+        const Samples heard = heardInstead                                      ? *heardInstead
+                              : opened && engine.GetSourceInfo().hasAudioStream ? SoundOf(engine)
+                                                                                : Samples();
         const std::vector<std::string> told = ui.Messages();
         const bool keepsIdentity = KeepsBytes(subject.bytes, bytes, subject.identity);
         std::vector<std::string> faults;
@@ -960,7 +964,9 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
 // names the copy where the copy has that chunk's size. Neither copy is heard nor costs or adds a
 // frame: the file reads as it does without it, every picture with its own sound. Frame 21's header
 // zeroed and its entry lost leave a zeroed entry behind the index's last: it stands for no frame
-// of the entries that the copy moved.
+// of the entries that the copy moved. Where the id of the chunk that the copy pushed behind is
+// damaged too, only the entries moved past the copy name the stream's chunks: the copy, which the
+// entry names as it stands, holds another chunk's sound, and hearing it would drop its own.
 TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNorAFrame) {
     const Subject pal = DescribePalClip();
     const Subject ntsc = DescribeFfmpegsClip();
@@ -972,6 +978,7 @@ TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNo
         int at;
         bool grows;
         bool losesFrame21;
+        bool damagesThePushedId = false;
     } cases[] = {
         {"at a sound chunk's place", pal, 30, "01wb", 25, false, false},
         {"at a sound chunk's place, the lists grown", pal, 3, "01wb", 20, true, false},
@@ -979,8 +986,13 @@ TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNo
         {"at a frame's place, the lists grown", pal, 33, "00dc", 29, true, false},
         {"at a frame's place, in front of a frame whose header and entry are lost", ntsc, 30, "00dc", 10,
          true, true},
+        {"at a sound chunk's place whose id is damaged", pal, 30, "01wb", 25, false, false, true},
+        {"at a sound chunk's place whose id is damaged, the lists grown", pal, 3, "01wb", 20, true, false,
+         true},
+        {"at a sound chunk's place whose id is damaged, in NTSC, the lists grown", ntsc, 35, "01wb", 5, true,
+         false, true},
     };
-    for (const auto& [what, subject, copied, atId, at, grows, losesFrame21] : cases) {
+    for (const auto& [what, subject, copied, atId, at, grows, losesFrame21, damagesThePushedId] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         const auto chunksOf = [&](const char* id) {
@@ -1006,6 +1018,7 @@ TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNo
         }
         const Piece copy = chunksOf("01wb")[copied];
         const std::uint64_t place = chunksOf(atId)[at].position;
+        if (damagesThePushedId) without[place + 3] = 'f';
         Bytes with = without;
         with.insert(with.begin() + static_cast<std::ptrdiff_t>(place),
                     subject.bytes.begin() + static_cast<std::ptrdiff_t>(copy.position),
@@ -1015,6 +1028,34 @@ TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNo
                 StoreLe<std::uint32_t>(&with[list + 4], U32(with, list + 4) + 8 + copy.size);
         }
         ExpectReadAs(subject, with, without, "sound-copy");
+        if (!damagesThePushedId) continue;
+        // The entries moved past the copy name every chunk of the stream: a reader that drops the
+        // pushed chunk, drops a later one or hears one twice still fails.
+        const auto [frames, sound] = FramesAndSoundOf(without, "sound-copy-as");
+        const auto valuesBefore = [&](int chunk) {
+            std::ptrdiff_t values = 0;
+            for (int i = 0; i < chunk; ++i) values += chunksOf("01wb")[i].size / 2;
+            return values;
+        };
+        const auto span = [&](int chunk) {
+            return std::pair(sound.begin() + valuesBefore(chunk), sound.begin() + valuesBefore(chunk + 1));
+        };
+        Samples pushedDropped = sound;
+        pushedDropped.erase(pushedDropped.begin() + valuesBefore(at),
+                            pushedDropped.begin() + valuesBefore(at + 1));
+        Samples laterDropped = sound;
+        laterDropped.erase(laterDropped.begin() + valuesBefore(at + 3),
+                           laterDropped.begin() + valuesBefore(at + 4));
+        Samples heardTwice = sound;
+        const auto [twiceFirst, twiceEnd] = span(at + 2);
+        heardTwice.insert(heardTwice.begin() + valuesBefore(at + 3), twiceFirst, twiceEnd);
+        heardTwice.resize(sound.size());
+        for (const auto& [wrong, heard] : {std::pair("the pushed chunk dropped", pushedDropped),
+                                           std::pair("a later chunk dropped", laterDropped),
+                                           std::pair("a later chunk heard twice", heardTwice)}) {
+            SCOPED_TRACE(wrong);
+            EXPECT_THAT(Judge(subject, with, "sound-copy-wrong", heard), testing::Not(testing::IsEmpty()));
+        }
     }
 }
 
