@@ -1945,6 +1945,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                     ++zeroed;
                     ++entries.zeroedEntries;
                 } else {
+                    ++entries.garbledEntries;
                     holdsGarbage |= !NamesItsChunk(
                         file,
                         ConstByteSpan(*body).subspan(number * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes),

@@ -740,11 +740,12 @@ public:
     /// begin, where bytes lost from the file moved the code that they count from.
     /// `writtenIn`: chunks known to be copies written into the lists, which hold no frame.
     /// `soundEntries`: of the frames, the places and sizes that the sound's entries name.
+    /// `garbledEntries`: entries of no stream whose ids random bytes took, anywhere in the index.
     StreamCheck(const CNoBufferingFile& file, std::span<const NamedChunk> entries, bool isFrames,
                 std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists, std::uint64_t roomEnd,
                 std::size_t zeroedBehind, std::vector<std::uint64_t> soundPlaces = {},
                 std::uint64_t lostInFront = 0, std::span<const IndexEntry> writtenIn = {},
-                std::span<const NamedChunk> soundEntries = {})
+                std::span<const NamedChunk> soundEntries = {}, std::size_t garbledEntries = 0)
         : m_file(file),
           m_entries(entries.begin(), entries.end()),
           m_isFrames(isFrames),
@@ -753,6 +754,8 @@ public:
           m_lists(lists),
           m_roomEnd(roomEnd),
           m_zeroedBehind(zeroedBehind),
+          m_slotsOfDeletedEntries(zeroedBehind + garbledEntries),
+          m_garbledEntries(garbledEntries),
           m_soundPlaces(std::move(soundPlaces)),
           m_lostInFront(lostInFront) {
         for (const NamedChunk& sound : soundEntries) m_soundEntries.push_back(sound.chunk);
@@ -990,6 +993,20 @@ private:
         return (after && place > *after) || (before && place < *before);
     }
 
+    /// The entries of no stream whose ids random bytes took, from the gap's first entry up to its
+    /// last, or behind the stream's last entry.
+    std::size_t GarbledIn(std::size_t first, std::size_t last) const {
+        std::size_t garbled = 0;
+        std::size_t before = 0;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            const std::size_t own = m_entries[entry].damagedBefore - m_entries[entry].zeroedBefore;
+            before += own;
+            if (entry >= first && entry <= last) garbled += own;
+        }
+        if (last == m_entries.size()) garbled += m_garbledEntries - std::min(before, m_garbledEntries);
+        return garbled;
+    }
+
     /// How many entries of no stream, their ids zeroed, lie in the index between the entry before
     /// `first` and the entry `last`, or the index's end.
     std::size_t ZeroedIn(std::size_t first, std::size_t last) const {
@@ -1214,12 +1231,14 @@ private:
 
     // Entries that move up over one deleted from the index leave a zeroed slot at its end for each,
     // and the chunk that the deleted entry named still stands where the walk read the hole whole.
-    // A frame kept at its entry's place, its header lost, makes room that only zeroed entries take;
-    // those slots are zeroed entries, and the chunk is theirs, in its own place, so that the frames
-    // behind it keep their sound. Takes up to `wanted` of that room, one for each slot not yet taken,
-    // and says how many it took.
+    // Random bytes over an entry leave its slot in place, with no stream's id, and its chunk likewise
+    // stands whole where no entry names it. A frame kept at its entry's place, its header lost, makes
+    // room that only zeroed entries take; those slots stand for entries too, and the chunk is theirs,
+    // in its own place, so that the frames behind it keep their sound. Takes up to `wanted` of that
+    // room, one for each slot not yet taken, and says how many it took.
     std::size_t KeepRoomLeftByDeletedEntries(std::size_t wanted) {
-        const std::size_t taken = std::min({wanted, m_roomForZeroed, m_zeroedBehind - m_slotsOfDeletedTaken});
+        const std::size_t taken =
+            std::min({wanted, m_roomForZeroed, m_slotsOfDeletedEntries - m_slotsOfDeletedTaken});
         m_roomForZeroed -= taken;
         m_slotsOfDeletedTaken += taken;
         return taken;
@@ -1684,6 +1703,20 @@ private:
         // Its places that the run did not fill stay in the index.
         if (run.zeroed > 0) m_unfilledRuns.push_back({gap.first, run.zeroed});
         m_room += kept;
+        if (gap.isHole && isRead) GiveGarbledSlotsTheSharedRoom(gap, run.standsBetweenItsNeighbours);
+    }
+
+    // An entry that random bytes took names no chunk, and the chunk that it named still stands whole
+    // where no entry names it. Where a frame kept at its entry's place, its header lost, left room
+    // that zeroed entries share, the hole's chunks left over once the run has its own are the frames
+    // of the slots that random bytes took there, one for each slot not yet taken: the file gives
+    // that frame once, in its place, and the frames behind it keep their sound.
+    void GiveGarbledSlotsTheSharedRoom(Gap& gap, bool standsBetweenItsNeighbours) {
+        ZeroedRun garbled{.zeroed = std::min(GarbledIn(gap.first, gap.last),
+                                             m_slotsOfDeletedEntries - m_slotsOfDeletedTaken),
+                          .standsBetweenItsNeighbours = standsBetweenItsNeighbours};
+        while (garbled.zeroed > 0 && m_roomForZeroed > 0 && TakeForTheRun(gap, garbled, m_roomForZeroed))
+            ++m_slotsOfDeletedTaken;
     }
 
     /// Takes a chunk of the hole for one of the run's entries, out of `room`; says whether it did.
@@ -3388,6 +3421,11 @@ private:
     /// Where the last list that the stream's entries are in ends.
     const std::uint64_t m_roomEnd;
     const std::size_t m_zeroedBehind;
+    /// The slots of the index that may stand for entries deleted from it: the zeroed ones behind the
+    /// stream's last entry, and those whose ids random bytes took.
+    const std::size_t m_slotsOfDeletedEntries;
+    /// The entries of no stream whose ids random bytes took, anywhere in the index.
+    const std::size_t m_garbledEntries;
     const std::vector<std::uint64_t> m_soundPlaces;
     const std::uint64_t m_lostInFront;
     /// Of the frames, what the sound's entries name, in the file's order.
@@ -3403,11 +3441,11 @@ private:
     // Chunks that show nothing of themselves, known only by the entries that name them side by side
     // across unread bytes, and frames kept at their places where a loss took their headers, are
     // there, but tell nothing of chunks dropped from the index: the room that they make is taken
-    // only for entries whose ids were zeroed, in their own place in the index: an entry that random
-    // bytes overwrote may have lost its place and size with its id, and so stood for no chunk at all.
+    // only for entries whose ids were zeroed, in their own place in the index. An entry that random
+    // bytes overwrote may have lost its place and size with its id, and names no chunk: it takes the
+    // room only for a whole chunk that the walk found where no entry names it, the file's own frame.
     std::size_t m_roomForZeroed = 0;
-    /// Of the zeroed slots behind the last frame entry, those that holes of deleted entries took as
-    /// theirs.
+    /// Of those slots, the ones that holes of deleted entries took as theirs.
     std::size_t m_slotsOfDeletedTaken = 0;
     /// The room that dropped frames with no chunk beside them leave, for zeroed entries that stand
     /// for every chunk of their hole: what is left of it, and what they left at first.
@@ -3828,10 +3866,11 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     }
     HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
                       isSoundWhole);
-    checked.frames = StreamCheck(file, index.frames, true, zeroed, frames, span,
-                                 roomEnd(&IndexedList::frames), ZeroedBehind(index), std::move(soundPlaces),
-                                 lists.front().lostInFront, index.framesWrittenIn, index.sound)
-                         .Chunks(checked.wasMended);
+    checked.frames =
+        StreamCheck(file, index.frames, true, zeroed, frames, span, roomEnd(&IndexedList::frames),
+                    ZeroedBehind(index), std::move(soundPlaces), lists.front().lostInFront,
+                    index.framesWrittenIn, index.sound, index.garbledEntries)
+            .Chunks(checked.wasMended);
     checked.framesWithoutAChunk = FramesWithoutAChunk(listed, checked.frames);
     return checked;
 }

@@ -39,6 +39,9 @@ struct IndexedStreams {
     /// How many entries of no stream, their ids zeroed, the index holds: each may have been one of
     /// the streams'.
     std::size_t zeroedEntries = 0;
+    /// How many entries of no stream random bytes took, their ids neither zeroed nor any stream's:
+    /// each may have been one of the streams', and have lost the place and size of its chunk.
+    std::size_t garbledEntries = 0;
     /// Frame chunks that no entry names any more: copies written into a movie list at a chunk's
     /// place, which a moved standard index showed. They hold no frame.
     std::vector<avi::IndexEntry> framesWrittenIn;

@@ -5104,6 +5104,8 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
         std::size_t bytes;
         bool zerosItsEntry;
         std::optional<std::size_t> zerosTheEntryOf = {};
+        /// Random bytes over that entry in place of zeros.
+        bool garblesTheEntry = false;
     } cases[] = {
         {"frame 35's header garbled, 2,781 bytes inside frame 37 written twice", 35, Header::Garbled, true,
          frames[37] + 23'683, 2781, false},
@@ -5118,11 +5120,17 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
          Header::Lost, false, frames[35] - 625, 1397, false, 40},
         {"1,397 bytes lost from the end of frame 34 over frame 35's header, the last frame's entry zeroed",
          35, Header::Lost, false, frames[35] - 625, 1397, false, 44},
+        {"1,397 bytes lost from the end of frame 34 over frame 35's header, random bytes over frame 40's "
+         "entry",
+         35, Header::Lost, false, frames[35] - 625, 1397, false, 40, true},
+        {"1,396 bytes lost from the end of frame 34 over frame 35's header, random bytes over the last "
+         "frame's entry",
+         35, Header::Lost, false, frames[35] - 625, 1396, false, 44, true},
         {"1,397 bytes lost from the end of frame 34 in front of frame 35's header, frame 40's entry zeroed",
          35, Header::Kept, false, frames[35] - 1407, 1397, false, 40},
     };
-    for (const auto& [what, frame, header, isWrittenTwice, from, bytes, zerosItsEntry, zerosTheEntryOf] :
-         cases) {
+    for (const auto& [what, frame, header, isWrittenTwice, from, bytes, zerosItsEntry, zerosTheEntryOf,
+                      garblesTheEntry] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         if (header == Header::Garbled || header == Header::Zeroed) {
@@ -5139,7 +5147,8 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
         if (zerosTheEntryOf) {
             std::size_t entry = idx1 + 8;
             while (U32(file, entry + 8) != frames[*zerosTheEntryOf] - movie) entry += 16;
-            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(entry), 16, std::uint8_t{0});
+            for (std::size_t at = entry; at < entry + 16; ++at)
+                file[at] = garblesTheEntry ? static_cast<std::uint8_t>(0x3d + 71 * at) : 0;
         } else {
             for (std::size_t at = idx1 + 8 + 80 * 16; at < idx1 + 8 + 86 * 16; ++at)
                 file[at] = static_cast<std::uint8_t>(0xc7 + 101 * at);

@@ -725,8 +725,8 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         std::generate(RecordOf(avi, 21).data() - 8, &avi[sound + 8],
                       [&] { return static_cast<std::uint8_t>(bytes()); });
     };
-    // Random bytes over the last three frame entries, ids, places and sizes: what they named is
-    // nothing that the file shows.
+    // Random bytes over the last frame entry and the two entries before it, ids, places and sizes:
+    // the records that they named still stand whole, where no entry names them.
     const auto lastFrameEntriesOverwritten = [&](Bytes& avi) {
         std::size_t last = 0;
         for (std::size_t entry = idx1(avi) + 8; entry + 16 <= avi.size(); entry += 16)
@@ -912,10 +912,13 @@ TEST_F(Reference, ARecordWhoseChunkHeaderIsDamagedCostsNoFrameWithTheIndexDamage
         {"records and the sound's header behind them overwritten, entries zeroed from a size into a place",
          {recordsAndASoundHeaderOverwritten, entriesZeroedFromASizeIntoAPlace},
          damagedIndex},
+        // Where the last frame entries are what random bytes took, the records that they named still
+        // stand whole behind the last that an entry names: the walk gives them, each in its place,
+        // and the file gives every frame with its sound.
         {"records and the sound's header behind them overwritten, the last frame entries overwritten",
          {recordsAndASoundHeaderOverwritten, lastFrameEntriesOverwritten},
-         "The file's index is damaged. 67 whole frames were found in it.",
-         67},
+         "The file's index is damaged. 70 whole frames were found in it.",
+         70},
     };
     for (const auto& [what, damages, toldText, frames] : cases) {
         SCOPED_TRACE(what);
