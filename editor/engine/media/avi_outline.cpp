@@ -544,13 +544,16 @@ private:
     // chunks is `idx1` with its id damaged: it is read as the index, whatever its size says, and
     // the bytes that a short size leaves behind it are what is left of its entries.
     bool IsDamagedIdx1(const Chunk& chunk) const {
-        if (!m_isFirstRiff || m_outline.idx1 || m_outline.movieLists.size() != 1 ||
-            chunk.position != m_outline.movieLists.front().end()) {
-            return false;
-        }
+        return m_outline.movieLists.size() == 1 && IsDamagedIdx1Behind(m_outline.movieLists.front(), chunk);
+    }
+
+    /// Whether `chunk`, right behind the first RIFF chunk's movie list `movie`, is `idx1` with its id
+    /// damaged: its first entries name chunks of that list.
+    bool IsDamagedIdx1Behind(const Chunk& movie, const Chunk& chunk) const {
+        if (!m_isFirstRiff || m_outline.idx1 || chunk.position != movie.end()) return false;
         const bool hasItsOwnMeaning = chunk.id == "idx1" || chunk.id == "JUNK" || chunk.id == "RIFF" ||
                                       IsList(chunk) || IsKnownByItsType(chunk) || IsMovieChunkId(chunk.id);
-        return !hasItsOwnMeaning && NamesChunksOf(m_outline.movieLists.front(), chunk.body());
+        return !hasItsOwnMeaning && NamesChunksOf(movie, chunk.body());
     }
 
     // A walk of the first movie list's chunks, where the list's size is damaged, passes over an
@@ -923,9 +926,12 @@ private:
         const std::uint64_t claimedEnd = movie.body() + movie.size;
         const bool isCut = claimedEnd >= m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
         if (isCut) return UpToAnIdx1AtTheEnd(movie).value_or(movie);
-        // A list ends where `idx1` starts, whatever the index's own size says.
+        // A list ends where `idx1` starts, whatever the index's own size says, and its id: a last
+        // chunk whose size runs on over such an index is damaged, not the list.
+        const std::optional<Chunk> behind = ReadChunk(m_file, movie.end());
         const bool isFollowed =
-            claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end()) || IsIdx1At(movie.end());
+            claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end()) || IsIdx1At(movie.end()) ||
+            (m_outline.movieLists.empty() && behind && IsDamagedIdx1Behind(movie, *behind));
         if (claimedEnd <= m_fileBytes && isFollowed) return movie;
         m_outline.movieListRanPastItsRiff |= RunsPastItsRiff(movie);
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.
