@@ -450,6 +450,31 @@ bool IsShapingChunk(const CNoBufferingFile& file, const Chunk& chunk) {
            chunk.id == "idx1";
 }
 
+/// The `idx1` that ends at `end`, known by its id and by its size, which ends it there or, with
+/// `mayClaimMore`, claims more than lies before `end`; it starts at `from` or later.
+std::optional<std::uint64_t> FindIdx1Through(const CNoBufferingFile& file, std::uint64_t from,
+                                             std::uint64_t end, bool mayClaimMore) {
+    const std::uint64_t lowest = std::max(from, end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
+    Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
+    std::uint64_t blockFrom = UINT64_MAX;
+    std::size_t got = 0;
+    for (std::uint64_t size = 0; lowest + kChunkHeaderBytes + size <= end; size += avi::kIdx1EntryBytes) {
+        const std::uint64_t at = end - kChunkHeaderBytes - size;
+        if (at < blockFrom) {
+            blockFrom = std::max(
+                lowest, at + kChunkHeaderBytes - std::min(at + kChunkHeaderBytes, kSearchBlockBytes));
+            got = file.ReadAt(blockFrom, block);
+        }
+        const std::size_t i = at - blockFrom;
+        if (i + kChunkHeaderBytes <= got && LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
+            (LoadLe<std::uint32_t>(&block[i + 4]) == size ||
+             (mayClaimMore && LoadLe<std::uint32_t>(&block[i + 4]) > size))) {
+            return at;
+        }
+    }
+    return std::nullopt;
+}
+
 class OutlineReader {
 public:
     explicit OutlineReader(const CNoBufferingFile& file) : m_file(file), m_fileBytes(file.GetLength()) {}
@@ -885,9 +910,15 @@ private:
     // not taken, and neither are the chunks that moved with it. One whose ids zeros took is taken:
     // what its whole entries in front of the loss say of a swap or a repeated frame stands, and the
     // index check finds the chunks of the zeroed entries and of those behind the loss in the list.
+    // So is one whose index's size was damaged to claim more than the file holds: its entries, which
+    // run to the file's end and name the list's chunks, still tell it.
     std::optional<Chunk> UpToAnIdx1AtTheEnd(Chunk movie) {
         if (!m_isFirstRiff) return std::nullopt;
-        const std::optional<std::uint64_t> index = FindIdx1Ending(movie.firstChild(), m_fileBytes);
+        std::optional<std::uint64_t> index = FindIdx1Ending(movie.firstChild(), m_fileBytes);
+        if (!index) {
+            index = FindIdx1Through(m_file, movie.firstChild(), m_fileBytes, /*mayClaimMore=*/true);
+            if (index && !NamesChunksOf(movie, *index + kChunkHeaderBytes)) index.reset();
+        }
         if (!index || (*index - movie.position) % 2 != 0 || *index - movie.body() > UINT32_MAX)
             return std::nullopt;
         const Bytes entries = EntriesOfIdx1At(*index);
@@ -1102,24 +1133,7 @@ AviOutline ReadAviOutline(const CNoBufferingFile& file) { return OutlineReader(f
 
 std::optional<std::uint64_t> FindIdx1Ending(const CNoBufferingFile& file, std::uint64_t from,
                                             std::uint64_t end) {
-    const std::uint64_t lowest = std::max(from, end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
-    Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
-    std::uint64_t blockFrom = UINT64_MAX;
-    std::size_t got = 0;
-    for (std::uint64_t size = 0; lowest + kChunkHeaderBytes + size <= end; size += avi::kIdx1EntryBytes) {
-        const std::uint64_t at = end - kChunkHeaderBytes - size;
-        if (at < blockFrom) {
-            blockFrom = std::max(
-                lowest, at + kChunkHeaderBytes - std::min(at + kChunkHeaderBytes, kSearchBlockBytes));
-            got = file.ReadAt(blockFrom, block);
-        }
-        const std::size_t i = at - blockFrom;
-        if (i + kChunkHeaderBytes <= got && LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
-            LoadLe<std::uint32_t>(&block[i + 4]) == size) {
-            return at;
-        }
-    }
-    return std::nullopt;
+    return FindIdx1Through(file, from, end, /*mayClaimMore=*/false);
 }
 
 bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from, const Chunk& movie) {

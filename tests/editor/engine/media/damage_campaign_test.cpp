@@ -1467,6 +1467,14 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
              std::fill(file.begin() + entries[15], file.begin() + entries[23], 0);
          },
          86016, 8192},
+        // The index's size, damaged to claim more than the file holds, leaves it to be known by its
+        // entries, which run to the file's end.
+        {"ffmpeg's, entries of frames 2 and 34 swapped, idx1's size huge", ffmpeg,
+         [&](Bytes& file, const Entries& entries) {
+             swapFar(file, entries);
+             StoreLe<std::uint32_t>(&file[FindCode(file, "idx1", FindCode(file, "movi")) + 4], 0xFFFF'FFF0);
+         },
+         3'900'000, 2528},
     };
     int row = 0;
     for (const auto& [what, describe, damage, lostFrom, lostBytes] : cases) {
