@@ -957,12 +957,16 @@ private:
         const std::uint64_t claimedEnd = movie.body() + movie.size;
         const bool isCut = claimedEnd >= m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
         if (isCut) return UpToAnIdx1AtTheEnd(movie).value_or(movie);
-        // A list ends where `idx1` starts, whatever the index's own size says, and its id: a last
-        // chunk whose size runs on over such an index is damaged, not the list.
+        // A list ends where `idx1` starts, whatever the index's own size says; and where the index's
+        // id is damaged, where a chunk whose entries name the list's chunks ends the RIFF chunk or the
+        // file: a last chunk whose size runs on over such an index is damaged, not the list. Bytes
+        // inside the index that a loss pulled the list's end onto end neither.
         const std::optional<Chunk> behind = ReadChunk(m_file, movie.end());
-        const bool isFollowed =
-            claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end()) || IsIdx1At(movie.end()) ||
-            (m_outline.movieLists.empty() && behind && IsDamagedIdx1Behind(movie, *behind));
+        const bool isADamagedIdx1Behind = m_outline.movieLists.empty() && behind && m_riff &&
+                                          (behind->end() == RiffEnd() || behind->end() == m_fileBytes) &&
+                                          IsDamagedIdx1Behind(movie, *behind);
+        const bool isFollowed = claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end()) ||
+                                IsIdx1At(movie.end()) || isADamagedIdx1Behind;
         if (claimedEnd <= m_fileBytes && isFollowed) return movie;
         m_outline.movieListRanPastItsRiff |= RunsPastItsRiff(movie);
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.

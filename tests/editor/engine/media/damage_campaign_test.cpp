@@ -1475,6 +1475,11 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
              StoreLe<std::uint32_t>(&file[FindCode(file, "idx1", FindCode(file, "movi")) + 4], 0xFFFF'FFF0);
          },
          3'900'000, 2528},
+        // The loss pulls the index into the list, whose size then ends among the index's entries: the
+        // bytes there read as a chunk whose entries name the list's chunks, but it ends neither the
+        // RIFF chunk nor the file, and is no index with its id damaged.
+        {"two sounds, the loss alone, the list's size ending inside the index's entries", twoSounds,
+         [](Bytes&, const Entries&) {}, 5'929'093, 2208},
     };
     int row = 0;
     for (const auto& [what, describe, damage, lostFrom, lostBytes] : cases) {
