@@ -450,6 +450,31 @@ bool IsShapingChunk(const CNoBufferingFile& file, const Chunk& chunk) {
            chunk.id == "idx1";
 }
 
+/// The `idx1` that ends at `end`, known by its id and by its size, which ends it there or, with
+/// `mayClaimMore`, claims more than lies before `end`; it starts at `from` or later.
+std::optional<std::uint64_t> FindIdx1Through(const CNoBufferingFile& file, std::uint64_t from,
+                                             std::uint64_t end, bool mayClaimMore) {
+    const std::uint64_t lowest = std::max(from, end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
+    Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
+    std::uint64_t blockFrom = UINT64_MAX;
+    std::size_t got = 0;
+    for (std::uint64_t size = 0; lowest + kChunkHeaderBytes + size <= end; size += avi::kIdx1EntryBytes) {
+        const std::uint64_t at = end - kChunkHeaderBytes - size;
+        if (at < blockFrom) {
+            blockFrom = std::max(
+                lowest, at + kChunkHeaderBytes - std::min(at + kChunkHeaderBytes, kSearchBlockBytes));
+            got = file.ReadAt(blockFrom, block);
+        }
+        const std::size_t i = at - blockFrom;
+        if (i + kChunkHeaderBytes <= got && LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
+            (LoadLe<std::uint32_t>(&block[i + 4]) == size ||
+             (mayClaimMore && LoadLe<std::uint32_t>(&block[i + 4]) > size))) {
+            return at;
+        }
+    }
+    return std::nullopt;
+}
+
 class OutlineReader {
 public:
     explicit OutlineReader(const CNoBufferingFile& file) : m_file(file), m_fileBytes(file.GetLength()) {}
@@ -544,13 +569,16 @@ private:
     // chunks is `idx1` with its id damaged: it is read as the index, whatever its size says, and
     // the bytes that a short size leaves behind it are what is left of its entries.
     bool IsDamagedIdx1(const Chunk& chunk) const {
-        if (!m_isFirstRiff || m_outline.idx1 || m_outline.movieLists.size() != 1 ||
-            chunk.position != m_outline.movieLists.front().end()) {
-            return false;
-        }
+        return m_outline.movieLists.size() == 1 && IsDamagedIdx1Behind(m_outline.movieLists.front(), chunk);
+    }
+
+    /// Whether `chunk`, right behind the first RIFF chunk's movie list `movie`, is `idx1` with its id
+    /// damaged: its first entries name chunks of that list.
+    bool IsDamagedIdx1Behind(const Chunk& movie, const Chunk& chunk) const {
+        if (!m_isFirstRiff || m_outline.idx1 || chunk.position != movie.end()) return false;
         const bool hasItsOwnMeaning = chunk.id == "idx1" || chunk.id == "JUNK" || chunk.id == "RIFF" ||
                                       IsList(chunk) || IsKnownByItsType(chunk) || IsMovieChunkId(chunk.id);
-        return !hasItsOwnMeaning && NamesChunksOf(m_outline.movieLists.front(), chunk.body());
+        return !hasItsOwnMeaning && NamesChunksOf(movie, chunk.body());
     }
 
     // A walk of the first movie list's chunks, where the list's size is damaged, passes over an
@@ -882,9 +910,15 @@ private:
     // not taken, and neither are the chunks that moved with it. One whose ids zeros took is taken:
     // what its whole entries in front of the loss say of a swap or a repeated frame stands, and the
     // index check finds the chunks of the zeroed entries and of those behind the loss in the list.
+    // So is one whose index's size was damaged to claim more than the file holds: its entries, which
+    // run to the file's end and name the list's chunks, still tell it.
     std::optional<Chunk> UpToAnIdx1AtTheEnd(Chunk movie) {
         if (!m_isFirstRiff) return std::nullopt;
-        const std::optional<std::uint64_t> index = FindIdx1Ending(movie.firstChild(), m_fileBytes);
+        std::optional<std::uint64_t> index = FindIdx1Ending(movie.firstChild(), m_fileBytes);
+        if (!index) {
+            index = FindIdx1Through(m_file, movie.firstChild(), m_fileBytes, /*mayClaimMore=*/true);
+            if (index && !NamesChunksOf(movie, *index + kChunkHeaderBytes)) index.reset();
+        }
         if (!index || (*index - movie.position) % 2 != 0 || *index - movie.body() > UINT32_MAX)
             return std::nullopt;
         const Bytes entries = EntriesOfIdx1At(*index);
@@ -923,9 +957,16 @@ private:
         const std::uint64_t claimedEnd = movie.body() + movie.size;
         const bool isCut = claimedEnd >= m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
         if (isCut) return UpToAnIdx1AtTheEnd(movie).value_or(movie);
-        // A list ends where `idx1` starts, whatever the index's own size says.
-        const bool isFollowed =
-            claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end()) || IsIdx1At(movie.end());
+        // A list ends where `idx1` starts, whatever the index's own size says; and where the index's
+        // id is damaged, where a chunk whose entries name the list's chunks ends the RIFF chunk or the
+        // file: a last chunk whose size runs on over such an index is damaged, not the list. Bytes
+        // inside the index that a loss pulled the list's end onto end neither.
+        const std::optional<Chunk> behind = ReadChunk(m_file, movie.end());
+        const bool isADamagedIdx1Behind = m_outline.movieLists.empty() && behind && m_riff &&
+                                          (behind->end() == RiffEnd() || behind->end() == m_fileBytes) &&
+                                          IsDamagedIdx1Behind(movie, *behind);
+        const bool isFollowed = claimedEnd == m_fileBytes || ReadWholeChunk(m_file, movie.end()) ||
+                                IsIdx1At(movie.end()) || isADamagedIdx1Behind;
         if (claimedEnd <= m_fileBytes && isFollowed) return movie;
         m_outline.movieListRanPastItsRiff |= RunsPastItsRiff(movie);
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.
@@ -1096,24 +1137,7 @@ AviOutline ReadAviOutline(const CNoBufferingFile& file) { return OutlineReader(f
 
 std::optional<std::uint64_t> FindIdx1Ending(const CNoBufferingFile& file, std::uint64_t from,
                                             std::uint64_t end) {
-    const std::uint64_t lowest = std::max(from, end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
-    Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
-    std::uint64_t blockFrom = UINT64_MAX;
-    std::size_t got = 0;
-    for (std::uint64_t size = 0; lowest + kChunkHeaderBytes + size <= end; size += avi::kIdx1EntryBytes) {
-        const std::uint64_t at = end - kChunkHeaderBytes - size;
-        if (at < blockFrom) {
-            blockFrom = std::max(
-                lowest, at + kChunkHeaderBytes - std::min(at + kChunkHeaderBytes, kSearchBlockBytes));
-            got = file.ReadAt(blockFrom, block);
-        }
-        const std::size_t i = at - blockFrom;
-        if (i + kChunkHeaderBytes <= got && LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
-            LoadLe<std::uint32_t>(&block[i + 4]) == size) {
-            return at;
-        }
-    }
-    return std::nullopt;
+    return FindIdx1Through(file, from, end, /*mayClaimMore=*/false);
 }
 
 bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from, const Chunk& movie) {

@@ -999,6 +999,21 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
              file[idx1 - 1] = 'x';
          },
          Told::Index},
+        // The last frame's size runs on over idx1, known by its entries where its id is damaged
+        // into bytes that are no chunk's: the movie list ends where its size says, and the entry
+        // names the frame whole.
+        {"the last frame's size 100 more and idx1's id unprintable",
+         [=](Bytes& file) {
+             grow(NthChunk(file, "00dc", 304) + 4, 100)(file);
+             file[FindCode(file, "idx1") + 2] = 0xF8;
+         },
+         Told::Index},
+        {"the last frame's size 4,000 more and idx1's id unprintable",
+         [=](Bytes& file) {
+             grow(NthChunk(file, "00dc", 304) + 4, 4000)(file);
+             file[FindCode(file, "idx1") + 2] = 0xF8;
+         },
+         Told::Index},
         {"hdrl's size 4 more", grow(hdrl, 4), Told::Headers},
         {"hdrl's size 4 less", grow(hdrl, -4), Told::Headers},
         {"hdrl's size 100 more", grow(hdrl, 100), Told::Headers},

@@ -1529,6 +1529,19 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
              std::fill(file.begin() + entries[15], file.begin() + entries[23], 0);
          },
          86016, 8192},
+        // The index's size, damaged to claim more than the file holds, leaves it to be known by its
+        // entries, which run to the file's end.
+        {"ffmpeg's, entries of frames 2 and 34 swapped, idx1's size huge", ffmpeg,
+         [&](Bytes& file, const Entries& entries) {
+             swapFar(file, entries);
+             StoreLe<std::uint32_t>(&file[FindCode(file, "idx1", FindCode(file, "movi")) + 4], 0xFFFF'FFF0);
+         },
+         3'900'000, 2528},
+        // The loss pulls the index into the list, whose size then ends among the index's entries: the
+        // bytes there read as a chunk whose entries name the list's chunks, but it ends neither the
+        // RIFF chunk nor the file, and is no index with its id damaged.
+        {"two sounds, the loss alone, the list's size ending inside the index's entries", twoSounds,
+         [](Bytes&, const Entries&) {}, 5'929'093, 2208},
     };
     int row = 0;
     for (const auto& [what, describe, damage, lostFrom, lostBytes] : cases) {
