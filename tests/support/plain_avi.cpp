@@ -457,6 +457,10 @@ private:
                                m_file.IsDvFrame(chunk + kChunkHeader, size, m_kind.frameBytes);
         // A DV frame behind a stream chunk's header is the frame, whatever the header's id and size say.
         if (isDvFrame && IsStreamCode(code)) return Named::DamagedHeader;
+        // So is a whole reference record behind a header of the entry's size: its bytes name the data
+        // file's frame, whatever the header's id says.
+        if (isFrames && m_kind.dataFileBytes && hasEntrysSize && RecordedFrame(chunk))
+            return Named::DamagedHeader;
         const bool isDamagedId = IsStreamCode(code) && (hasEntrysSize || !IsListedStream(code));
         if (IsKnownCode(code) && !isOwnCode(code) && !isDamagedId) return Named::Nothing;
         return isDvFrame || LiesBesideChunks(chunk, size, isFrames) ? Named::DamagedHeader : Named::Nothing;

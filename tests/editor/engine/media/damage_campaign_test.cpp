@@ -4459,6 +4459,26 @@ TEST_F(DamageCampaign, BytesPutIntoTheHeadersThatMoveEveryRecordOffItsEntryLeave
     ExpectEveryRecordInItsPlace(subject, file, "reference-moved-off-its-entries-read");
 }
 
+// Random bytes over the records in front of the 24th take the first two bytes of its header's id and
+// leave its size and record whole: the bytes name the data file's frame, so the entry names that
+// record, as one whose header's id is damaged, and a reader holds it to the frame it names, with no
+// word needed for it, and no black frame in its stead.
+TEST_F(DamageCampaign, AWholeRecordBehindADamagedIdInFrontOfEveryRecordReadIsItsEntrysRecord) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    constexpr std::size_t kKept = 23;
+    Bytes file = subject.bytes;
+    std::mt19937 random(48566);
+    std::generate(file.begin() + static_cast<std::ptrdiff_t>(records[0].position + 70),
+                  file.begin() + static_cast<std::ptrdiff_t>(records[kKept].position + 2),
+                  [&] { return static_cast<std::uint8_t>(random()); });
+    file[records[kKept].position] = ')';
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    ASSERT_EQ(plain.frameEntries.size(), kReferenceFrames);
+    EXPECT_EQ(plain.frameEntries[kKept].named, Named::DamagedHeader);
+    EXPECT_THAT(Judge(subject, file, "reference-record-behind-a-damaged-id"), testing::IsEmpty());
+}
+
 // Zeros over the entries of records 4 to 21, a filler put in front of record 30 with the lists grown
 // so that the entries behind it name nothing, and record 36's id damaged: the records behind the
 // filler are known by the walk alone, record 36 by the record that it holds whole. Taken for a chunk
