@@ -972,7 +972,11 @@ private:
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.
         const std::uint64_t end = EndOfMovieChunks(m_file, movie.firstChild());
         if (end != m_fileBytes && !ReadWholeChunk(m_file, end) && !IsIdx1At(end)) {
-            if (RunsPastItsRiff(movie)) return UpToIdx1(movie);
+            // A damaged size among the chunks can carry their walk over the next RIFF chunk's whole
+            // header, though the list's own size ends in front of it: the chunks end no further than
+            // the RIFF chunk, whose `idx1` the walk passed.
+            const bool walkRunsPastItsRiff = m_riff && end > RiffEnd() && IsRiffAt(m_riff->end());
+            if (RunsPastItsRiff(movie) || walkRunsPastItsRiff) return UpToIdx1(movie);
             const std::optional<Chunk> upToIdx1 = UpToIdx1Behind(movie, end);
             if (upToIdx1) {
                 m_outline.headersWereDamaged = true;

@@ -5531,6 +5531,46 @@ TEST_F(DamageCampaign, AStandardIndexThatACopyPushedBehindItsListsEndIsRead) {
     }
 }
 
+// The first movie list's size a few bytes long ends inside the `idx1` behind it, and the size of the
+// frame index in front of that `idx1`, grown, carries a walk of the list's chunks over the next RIFF
+// chunk's header. A copy of a frame put into the second RIFF chunk then moves the frame indexes
+// behind it away from the places that the super index names, so that only the movie lists hold
+// them. The list ends with its RIFF chunk: the second RIFF chunk stays a movie list of its own, and
+// its indexes give every frame that they name whole.
+TEST_F(DamageCampaign, AListSizeAndAnIndexSizeGrownLeaveTheNextRiffChunkItsFrames) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    const auto riff = std::ranges::find(subject.pieces, "AVIX", &Piece::type);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    ASSERT_NE(riff, subject.pieces.end());
+    ASSERT_NE(movie, subject.pieces.end());
+    const auto lastInFirst =
+        std::ranges::find_if(frameIndexes | std::views::reverse,
+                             [&](const Piece& index) { return index.position < riff->position; });
+    const auto firstInNext = std::ranges::find_if(
+        frameIndexes, [&](const Piece& index) { return index.position > riff->position; });
+    ASSERT_NE(lastInFirst, (frameIndexes | std::views::reverse).end());
+    ASSERT_NE(firstInNext, frameIndexes.end());
+    const std::uint64_t copied = PlacesOf(subject, "00db")[5];
+    const Bytes copy(
+        subject.bytes.begin() + static_cast<std::ptrdiff_t>(copied),
+        subject.bytes.begin() + static_cast<std::ptrdiff_t>(copied + 8 + U32(subject.bytes, copied + 4)));
+    for (const std::uint32_t longer : {2u, 4u, 12u, 100u}) {
+        SCOPED_TRACE(testing::Message() << "the movie list " << longer << " bytes longer");
+        Bytes file = subject.bytes;
+        StoreLe<std::uint32_t>(&file[movie->position + 4], movie->size + longer);
+        // Far enough to pass the next RIFF chunk's header, not the file's end.
+        StoreLe<std::uint32_t>(&file[lastInFirst->position + 4], 29123);
+        const std::uint64_t at = firstInNext->end();
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), copy.begin(), copy.end());
+        for (const std::uint64_t list : {riff->position, riff->position + 12})
+            StoreLe<std::uint32_t>(&file[list + 4],
+                                   U32(file, list + 4) + static_cast<std::uint32_t>(copy.size()));
+        EXPECT_THAT(Judge(subject, file, Format("ours-behind-list-over-riff-%u", longer)),
+                    testing::IsEmpty());
+    }
+}
+
 TEST_F(DamageCampaign, AFrameIndexWrittenTwiceOverItsLastEntriesGivesItsFramesOnce) {
     UseStandard(Standard::Pal);
     const Subject subject =
