@@ -205,6 +205,7 @@ public:
         NameChunksBesideDamagedHeaders();
         NameChunksOfLostSizes();
         if (m_copyWrittenIn == CopyWrittenIn::SetAside && !m_kind.dataFileBytes) SetCopiesAside();
+        if (m_copyWrittenIn == CopyWrittenIn::SetAside) SetSoundCopiesAside();
         if (m_kind.dataFileBytes) {
             PlaceRecords(movie);
         } else {
@@ -286,6 +287,47 @@ private:
         std::erase_if(m_avi.frameChunks,
                       [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
         m_avi.copiesSetAside = copies.size();
+    }
+
+    /// Sets aside each copy of a sound chunk inserted at a sound chunk's place with the lists grown, as
+    /// `CopyWrittenIn::SetAside` has it: the entry that names the copy begins a run of sound entries
+    /// that each name the chunk at their place moved by the copy's length, of their size, its id the
+    /// sound's or damaged, where behind the copy none of them names a whole chunk as it stands. The
+    /// run's entries are moved, so that each chunk that the insertion pushed behind is heard once, in
+    /// its place, and the copy is no sound.
+    void SetSoundCopiesAside() {
+        std::vector<PlainEntry>& entries = m_avi.soundEntries;
+        const std::set<std::uint64_t> sound(m_avi.soundChunks.begin(), m_avi.soundChunks.end());
+        const std::set<std::uint64_t> damaged(m_avi.damagedChunks.begin(), m_avi.damagedChunks.end());
+        const auto holdsSoundOf = [&](std::uint32_t size, std::uint64_t at) {
+            return (sound.contains(at) || damaged.contains(at)) && m_file.U32(at + 4) == size;
+        };
+        std::vector<std::uint64_t> copies;
+        for (std::size_t first = 0; first < entries.size(); ++first) {
+            const std::uint64_t copy = entries[first].chunk;
+            if (entries[first].named != Named::WholeChunk ||
+                !HoldsAnotherFramesBytes(m_file, m_avi.soundChunks, copy))
+                continue;
+            const std::uint32_t size = entries[first].size;
+            const std::uint64_t length = kChunkHeader + size + size % 2;
+            std::size_t end = first;
+            while (end < entries.size() && entries[end].size != 0 &&
+                   (end == first || entries[end].named != Named::WholeChunk) &&
+                   holdsSoundOf(entries[end].size, entries[end].chunk + length))
+                ++end;
+            if (end == first) continue;
+            for (std::size_t i = first; i < end; ++i) {
+                entries[i].chunk += length;
+                entries[i].position += length;
+                entries[i].named =
+                    sound.contains(entries[i].chunk) ? Named::WholeChunk : Named::DamagedHeader;
+            }
+            copies.push_back(copy);
+            first = end - 1;
+        }
+        std::erase_if(m_avi.soundChunks,
+                      [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
+        m_avi.copiesSetAside += copies.size();
     }
 
     /// A writer's dropped frame names an empty chunk or the chunk of the frame that it repeats, and
@@ -1343,11 +1385,25 @@ private:
             const std::optional<std::size_t> beforeThat = k > 1 ? at(k - 2) : std::nullopt;
             const bool standsInOrder = (!before || isWhole(*before)) && (!after || isWhole(*after)) &&
                                        inOrder(beforeThat, before) && inOrder(after, at(k + 1));
-            if (!standsInOrder) continue;
-            auto run = ZeroedRunBetween(before, after, *movie + 4, named);
+            // An entry swapped in from far off may stand inside a run, out of order with the entries
+            // on either side: passed over, it leaves the run between those two, which stand in order
+            // with theirs, and the run stands for the frames between them that no entry names. One
+            // that names the chunk before the run again is a copy, which a reader may show there: it
+            // comes from no far place.
+            const std::optional<std::size_t> beforeTheStray = k > 2 ? at(k - 3) : std::nullopt;
+            const bool passesAStray = !standsInOrder && before && beforeThat && after && isWhole(*before) &&
+                                      isWhole(*beforeThat) && isWhole(*after) &&
+                                      inOrder(beforeTheStray, beforeThat) && inOrder(beforeThat, after) &&
+                                      inOrder(after, at(k + 1)) &&
+                                      (entries[*before].chunk < entries[*beforeThat].chunk ||
+                                       entries[*before].chunk > entries[*after].chunk);
+            if (!standsInOrder && !passesAStray) continue;
+            auto run = passesAStray ? ZeroedRunBetween(beforeThat, after, *movie + 4, named, 1)
+                                    : ZeroedRunBetween(before, after, *movie + 4, named);
             if (!run) continue;
             run->namedBeside = std::min<std::size_t>(
-                run->frames.size(), int{hasADamagedPlace(beforeThat)} + int{hasADamagedPlace(at(k + 1))});
+                run->frames.size(), int{hasADamagedPlace(passesAStray ? beforeTheStray : beforeThat)} +
+                                        int{hasADamagedPlace(at(k + 1))});
             if (!m_kind.dataFileBytes) run->copies = CopiesOfNamedFrames(run->frames, named);
             if (!after) {
                 run->movedUpOver = std::min<std::size_t>(
@@ -1432,13 +1488,14 @@ private:
     /// The run between the entries `before` and `after`, each of which names a whole chunk, with none
     /// but zero-sized entries between them in their stream; without one, from the first movie
     /// list's first chunk at `moviesStart`, or to the file's end.
+    /// `strays`: entries between the two that name whole chunks far off, and stand for none of the run.
     std::optional<ZeroedRun> ZeroedRunBetween(std::optional<std::size_t> before,
                                               std::optional<std::size_t> after, std::uint64_t moviesStart,
-                                              const NamedFrames& named) const {
+                                              const NamedFrames& named, std::size_t strays = 0) const {
         const std::vector<PlainEntry>& entries = m_avi.frameEntries;
         const std::size_t first = before ? *before + 1 : 0;
         const std::size_t end = after.value_or(entries.size());
-        std::size_t zeroed = end - first + (after ? entries[*after].zeroedBefore : m_zeroedAtEnd);
+        std::size_t zeroed = end - first - strays + (after ? entries[*after].zeroedBefore : m_zeroedAtEnd);
         bool hasNoId = zeroed > end - first;
         for (std::size_t i = first; i < end; ++i) {
             zeroed += entries[i].zeroedBefore;

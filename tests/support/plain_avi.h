@@ -216,8 +216,8 @@ struct PlainAvi {
     /// Frame indexes whose headers damage took that this reading read by the super index entries
     /// that name them (`DamagedIndexHeader::ReadBySuperIndex`).
     std::size_t indexesReadBySuperIndex = 0;
-    /// Copies of frames written in at a frame's place that this reading set aside, its entries moved
-    /// past each (`CopyWrittenIn::SetAside`).
+    /// Copies of frames written in at a frame's place, and of sound chunks inserted at a sound chunk's
+    /// place, that this reading set aside, its entries moved past each (`CopyWrittenIn::SetAside`).
     std::size_t copiesSetAside = 0;
 
     /// Whole chunks that no entry names.

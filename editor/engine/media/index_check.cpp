@@ -1336,6 +1336,30 @@ private:
         return ZeroedIn(first, last) > 0 && StandsInOrderAround(first, last);
     }
 
+    // An entry swapped far into a run of zeroed entries, from in front of it or from behind, splits
+    // it: the gap behind it lies between a chunk out of order and the chunk after the run, so it is
+    // no hole, and what it takes looks dropped from the index beside them. But passed over, that
+    // entry leaves the run between two entries that stand in order with theirs, and the chunks
+    // between those that no entry names are the run's frames, in the file's order there, as its
+    // entries were: the sound, which the swap leaves a frame off, moves none of them out of the run.
+    //
+    //   entries   6  0 20  0  0  0 11       20: swapped in from far off   ->   6  7 20  8  9 10 11
+    //   file      6  7  8  9 10 11
+    bool IsRunPastAStray(std::size_t first, std::size_t last) const {
+        if (last >= m_entries.size() || ZeroedIn(first, last) == 0) return false;
+        const auto namedBefore = [&](std::size_t entry) {
+            while (entry > 0 && m_named[entry - 1] == kNone) --entry;
+            return entry > 0 ? entry - 1 : kNone;
+        };
+        const std::size_t stray = namedBefore(first);
+        const std::size_t before = stray == kNone ? kNone : namedBefore(stray);
+        if (before == kNone || m_named[before] >= m_named[last]) return false;
+        // An entry that names the chunk before the run again is a copy, which holds no place of the run.
+        const bool isFarOff = m_named[stray] < m_named[before] || m_named[stray] > m_named[last];
+        return isFarOff && m_held.NoneNamed(m_named[before] + 1, m_named[last]) &&
+               StandsInOrderAround(stray, last);
+    }
+
     /// Whether the entries that name chunks on either side of the entries from `first` up to `last`
     /// each stand in order with the next entry that names a chunk beyond them.
     bool StandsInOrderAround(std::size_t first, std::size_t last) const {
@@ -1479,7 +1503,9 @@ private:
         FillTheHole(gap, isRead);
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
-        if (!gap.isHole) gap.chosen += TakeDroppedBeside(gap.choices, before, last, after);
+        if (!gap.isHole)
+            gap.chosen += TakeDroppedBeside(gap.choices, before, last, after,
+                                            IsRunPastAStray(first, last) ? ZeroedIn(first, last) : 0);
         // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
         // not known: they keep the file's order, which is their order in time. A frame cut inside
         // keeps it with them: its entry names its place, and the hole's chunks in front of it are
@@ -2175,21 +2201,32 @@ private:
     // A chunk behind it that a frame shows already came before it in time. And where the entries
     // from the one after the gap on name chunks in the file's order, the chunks right before its
     // chunk lie in time right before it, however far a later entry out of order took a chunk
-    // before them. `last`: the entry after the gap, which names chunk `after`.
+    // before them. `last`: the entry after the gap, which names chunk `after`. `ofTheRun`: the zeroed
+    // entries of a run that stands between the entries around the gap, whose frames the chunks taken
+    // are: no added ones, which the sound may move. The run stands for the chunks right before
+    // `after`, which the entry out of order before the gap leaves in their place.
     std::size_t TakeDroppedBeside(std::span<const std::size_t> beside, std::size_t before, std::size_t last,
-                                  std::size_t after) {
+                                  std::size_t after, std::size_t ofTheRun = 0) {
         std::size_t taken = 0;
         std::vector<std::size_t> inOrder(beside.begin(), beside.end());
         std::ranges::sort(inOrder);
+        const auto mayBeTaken = [&](std::size_t chunk) {
+            return m_held.IsFree(chunk) && !m_held.IsNamedElsewhere(chunk) && !m_held.IsUnclaimed(chunk);
+        };
+        // Behind an entry from far behind, the run's are the last of those before `after`.
+        std::size_t runFrom = 0;
+        for (const std::size_t chunk : inOrder) runFrom += chunk < after && mayBeTaken(chunk);
+        runFrom -= std::min(runFrom, ofTheRun);
+        std::size_t met = 0;
         const bool afterStandsInOrder =
             after < m_held.Count() &&
             (last + 1 < m_entries.size() ? m_named[last + 1] == after + 1 : after + 1 == m_held.Count());
         std::optional<StreamPlaces> places;
         for (const std::size_t chunk : inOrder) {
             if (m_room == 0) break;
-            if (!m_held.IsFree(chunk) || m_held.IsNamedElsewhere(chunk) || m_held.IsUnclaimed(chunk) ||
-                IsPlaceOfAPendingEntry(chunk, last))
-                continue;
+            if (!mayBeTaken(chunk)) continue;
+            const bool isOfTheRun = chunk < after && met++ >= runFrom && ofTheRun > 0;
+            if (IsPlaceOfAPendingEntry(chunk, last)) continue;
             // Where the entry after the gap is out of order and those after it name chunks between
             // this one and its chunk, this one is no nearer in time to the gap than to them: taken
             // here it would move each of their frames a place off its sound. It is left over.
@@ -2197,15 +2234,16 @@ private:
                 chunk < m_named[last + 1] && m_named[last + 1] < after)
                 continue;
             // So too where the entry before the gap is the one out of order, far behind the chunk
-            // after it: the frames from the gap on would move.
-            if (before != kNone && before > after && chunk < after) continue;
+            // after it: the frames from the gap on would move. A run's own frames stand between its
+            // neighbours, wherever the entry out of order inside it points.
+            if (!isOfTheRun && before != kNone && before > after && chunk < after) continue;
             if (!places) places.emplace(*this, last);
             const bool isBesideAfter = afterStandsInOrder && chunk < after && m_held.NoneNamed(chunk, after);
             if (places->PlaceOf(chunk, isBesideAfter) != PlacesReached()) continue;
             m_held.Take(chunk);
             m_chunks.push_back(m_held[chunk]);
             places->Show(chunk);
-            m_added.emplace_back(m_held[chunk].position, m_held[chunk].size);
+            if (ofTheRun == 0) m_added.emplace_back(m_held[chunk].position, m_held[chunk].size);
             m_wasMended = true;
             --m_room;
             ++taken;

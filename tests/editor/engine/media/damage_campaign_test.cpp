@@ -168,8 +168,10 @@ protected:
     }
 
     /// What went wrong with the file: nothing when every invariant holds. Each damaged file has a
-    /// name of its own, since the user is told once for a file as it is.
-    std::vector<std::string> Judge(const Subject& subject, const Bytes& bytes, const std::string& name) {
+    /// name of its own, since the user is told once for a file as it is. `heardInstead`, where given,
+    /// stands for the engine's sound, so that a test can show what the judge asks of a reader.
+    std::vector<std::string> Judge(const Subject& subject, const Bytes& bytes, const std::string& name,
+                                   const std::optional<Samples>& heardInstead = std::nullopt) {
         const fs::path file = m_folder / (name + ".avi");
         WriteBytes(file, bytes);
         const ScopeExit remove([&] { fs::remove(file); });
@@ -181,7 +183,9 @@ protected:
         // A frame or a sound chunk whose header disagrees with its entry is told as it is read.
         Bytes frame(subject.kind.frameBytes);
         for (int i = 0; opened && i < engine.GetFrameCount(); ++i) engine.ReadFrameDirect(i, frame);
-        const Samples heard = opened && engine.GetSourceInfo().hasAudioStream ? SoundOf(engine) : Samples();
+        const Samples heard = heardInstead                                      ? *heardInstead
+                              : opened && engine.GetSourceInfo().hasAudioStream ? SoundOf(engine)
+                                                                                : Samples();
         const std::vector<std::string> told = ui.Messages();
         const bool keepsIdentity = KeepsBytes(subject.bytes, bytes, subject.identity);
         std::vector<std::string> faults;
@@ -960,7 +964,9 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
 // names the copy where the copy has that chunk's size. Neither copy is heard nor costs or adds a
 // frame: the file reads as it does without it, every picture with its own sound. Frame 21's header
 // zeroed and its entry lost leave a zeroed entry behind the index's last: it stands for no frame
-// of the entries that the copy moved.
+// of the entries that the copy moved. Where the id of the chunk that the copy pushed behind is
+// damaged too, only the entries moved past the copy name the stream's chunks: the copy, which the
+// entry names as it stands, holds another chunk's sound, and hearing it would drop its own.
 TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNorAFrame) {
     const Subject pal = DescribePalClip();
     const Subject ntsc = DescribeFfmpegsClip();
@@ -972,6 +978,7 @@ TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNo
         int at;
         bool grows;
         bool losesFrame21;
+        bool damagesThePushedId = false;
     } cases[] = {
         {"at a sound chunk's place", pal, 30, "01wb", 25, false, false},
         {"at a sound chunk's place, the lists grown", pal, 3, "01wb", 20, true, false},
@@ -979,8 +986,13 @@ TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNo
         {"at a frame's place, the lists grown", pal, 33, "00dc", 29, true, false},
         {"at a frame's place, in front of a frame whose header and entry are lost", ntsc, 30, "00dc", 10,
          true, true},
+        {"at a sound chunk's place whose id is damaged", pal, 30, "01wb", 25, false, false, true},
+        {"at a sound chunk's place whose id is damaged, the lists grown", pal, 3, "01wb", 20, true, false,
+         true},
+        {"at a sound chunk's place whose id is damaged, in NTSC, the lists grown", ntsc, 35, "01wb", 5, true,
+         false, true},
     };
-    for (const auto& [what, subject, copied, atId, at, grows, losesFrame21] : cases) {
+    for (const auto& [what, subject, copied, atId, at, grows, losesFrame21, damagesThePushedId] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         const auto chunksOf = [&](const char* id) {
@@ -1006,6 +1018,7 @@ TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNo
         }
         const Piece copy = chunksOf("01wb")[copied];
         const std::uint64_t place = chunksOf(atId)[at].position;
+        if (damagesThePushedId) without[place + 3] = 'f';
         Bytes with = without;
         with.insert(with.begin() + static_cast<std::ptrdiff_t>(place),
                     subject.bytes.begin() + static_cast<std::ptrdiff_t>(copy.position),
@@ -1015,6 +1028,34 @@ TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNo
                 StoreLe<std::uint32_t>(&with[list + 4], U32(with, list + 4) + 8 + copy.size);
         }
         ExpectReadAs(subject, with, without, "sound-copy");
+        if (!damagesThePushedId) continue;
+        // The entries moved past the copy name every chunk of the stream: a reader that drops the
+        // pushed chunk, drops a later one or hears one twice still fails.
+        const auto [frames, sound] = FramesAndSoundOf(without, "sound-copy-as");
+        const auto valuesBefore = [&](int chunk) {
+            std::ptrdiff_t values = 0;
+            for (int i = 0; i < chunk; ++i) values += chunksOf("01wb")[i].size / 2;
+            return values;
+        };
+        const auto span = [&](int chunk) {
+            return std::pair(sound.begin() + valuesBefore(chunk), sound.begin() + valuesBefore(chunk + 1));
+        };
+        Samples pushedDropped = sound;
+        pushedDropped.erase(pushedDropped.begin() + valuesBefore(at),
+                            pushedDropped.begin() + valuesBefore(at + 1));
+        Samples laterDropped = sound;
+        laterDropped.erase(laterDropped.begin() + valuesBefore(at + 3),
+                           laterDropped.begin() + valuesBefore(at + 4));
+        Samples heardTwice = sound;
+        const auto [twiceFirst, twiceEnd] = span(at + 2);
+        heardTwice.insert(heardTwice.begin() + valuesBefore(at + 3), twiceFirst, twiceEnd);
+        heardTwice.resize(sound.size());
+        for (const auto& [wrong, heard] : {std::pair("the pushed chunk dropped", pushedDropped),
+                                           std::pair("a later chunk dropped", laterDropped),
+                                           std::pair("a later chunk heard twice", heardTwice)}) {
+            SCOPED_TRACE(wrong);
+            EXPECT_THAT(Judge(subject, with, "sound-copy-wrong", heard), testing::Not(testing::IsEmpty()));
+        }
     }
 }
 
@@ -4678,27 +4719,59 @@ TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
                 testing::ElementsAreArray(whole.frameChunks.begin() + 18, whole.frameChunks.begin() + 30));
 }
 
-// A frame's entry swapped with one that zeros took far behind it, and the next frame's entry lost,
-// leave a zeroed entry between two frames' entries that stand in order: the chunk between them that
-// no entry names is the run's, though the swapped entry names the other chunk there out of order.
-// It stays between the run's neighbours, where the sound, which that entry leaves a frame off, would
-// put a chunk from further on in its place.
-TEST_F(DamageCampaign, AZeroedRunKeepsItsChunkThoughAnEntrySwappedFarOffNamesAnotherInItsHole) {
+// A frame's entry swapped with one that zeros took far from it leaves its own slot zeroed, and splits
+// the run of zeroed entries that it lands in. Passed over, it leaves that run between frame 26's
+// entry and frame 31's, which stand in order: the chunks between them that no entry names are the
+// run's frames there, in the file's order around the swapped entry's frame, whether that entry came
+// from in front of the run or from behind it. So they are where the next frame's entry was lost
+// too; the zeroed slot between frames 19 and 22, which stand in order, then takes frame 21, the
+// chunk there that no entry names, though the swapped entry names the other. The sound, which the
+// swapped entry leaves a frame off, moves none of the run's frames: it had put frame 30 in front of
+// frame 21, or frame 28 behind frame 32.
+TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAnotherInItsHole) {
     const Subject subject = DescribePalClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    ASSERT_EQ(whole.frameChunks.size(), 36u);
     const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
     ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
-    Bytes file = subject.bytes;
-    // Entry 2k names frame k, entry 2k + 1 its sound.
-    const auto entry = [&](std::size_t i) {
-        return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
+    struct Row {
+        const char* name;
+        bool losesFrame21sEntry;
+        /// Entry 2k names frame k, entry 2k + 1 its sound: the frame whose entry is swapped into the
+        /// run, and the zeroed entry there that it is swapped with, once frame 21's entry is lost or not.
+        std::size_t frame;
+        std::size_t into;
     };
-    // Zeros from inside frame 27's id up to inside the id of frame 30's sound.
-    std::fill(entry(54) + 3, entry(61) + 3, std::uint8_t{0});
-    // Frame 21's entry lost: those behind it move up, and the last slot is left zeroed.
-    std::copy(entry(43), entry(72), entry(42));
-    std::fill(entry(71), entry(72), std::uint8_t{0});
-    std::swap_ranges(entry(40), entry(41), entry(54));
-    EXPECT_THAT(Judge(subject, file, "pal-run-beside-a-far-swap"), testing::IsEmpty());
+    // Frames 21 to 27 come a place early, or frames 28 to 32 a place late.
+    const std::array rows{
+        Row{"pal-run-beside-a-far-swap", true, 20, 54},
+        Row{"pal-run-split-by-a-far-swap", false, 20, 55},
+        Row{"pal-run-split-by-a-far-swap-from-behind", false, 33, 55},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Bytes file = subject.bytes;
+        const auto entry = [&](std::size_t i) {
+            return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
+        };
+        // Zeros from inside frame 27's id up to inside the id of frame 30's sound.
+        std::fill(entry(54) + 3, entry(61) + 3, std::uint8_t{0});
+        // Frame 21's entry lost: those behind it move up, and the last slot is left zeroed.
+        if (row.losesFrame21sEntry) {
+            std::copy(entry(43), entry(72), entry(42));
+            std::fill(entry(71), entry(72), std::uint8_t{0});
+        }
+        std::swap_ranges(entry(2 * row.frame), entry(2 * row.frame + 1), entry(row.into));
+        EXPECT_THAT(Judge(subject, file, row.name), testing::IsEmpty());
+
+        // The swapped entry's frame stands right behind frame 27, where its entry now is.
+        std::vector<std::uint64_t> expected = whole.frameChunks;
+        std::erase(expected, whole.frameChunks[row.frame]);
+        expected.insert(std::ranges::find(expected, whole.frameChunks[27]) + 1, whole.frameChunks[row.frame]);
+        const fs::path damaged = m_folder / (std::string(row.name) + ".avi");
+        WriteBytes(damaged, file);
+        EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
+    }
 }
 
 // A chunk that no entry names, whose room a run of zeroed entries far behind it in the index gives,
