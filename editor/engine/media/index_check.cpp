@@ -2788,22 +2788,32 @@ private:
         for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
             if (!m_held.IsUnclaimed(chunk)) claimed.push_back(chunk);
         }
-        for (std::size_t i = 1; i + 1 < claimed.size(); ++i) {
-            const std::size_t chunk = claimed[i];
-            const std::size_t before = claimed[i - 1];
-            const std::size_t after = claimed[i + 1];
-            if (!isHeardOnce(chunk) || !isHeardOnce(before) || !isHeardOnce(after)) continue;
-            const std::size_t own = heardAt[chunk];
-            const std::size_t first = heardAt[before];
-            const std::size_t second = heardAt[after];
-            if (second != first + 1 || own + 1 == first || own == second + 1) continue;
-            const IndexEntry moved = m_chunks[own];
-            m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(own));
-            const std::size_t slot = own < first ? first : second;
-            m_chunks.insert(m_chunks.begin() + static_cast<std::ptrdiff_t>(slot), moved);
+        // Taking a chunk back to its slot can leave the slot it was heard in empty in its turn: where
+        // its entry was swapped with a far one, that one's chunk now lies between neighbours heard
+        // side by side, and stays a chunk off its pictures unless it goes back too. So the scan starts
+        // again after each move. A chunk heard between its neighbours in the file stays there, since
+        // no other chunk's neighbours are that pair, so each move settles one more chunk.
+        const auto takeOneBackToItsSlot = [&] {
+            for (std::size_t i = 1; i + 1 < claimed.size(); ++i) {
+                const std::size_t chunk = claimed[i];
+                const std::size_t before = claimed[i - 1];
+                const std::size_t after = claimed[i + 1];
+                if (!isHeardOnce(chunk) || !isHeardOnce(before) || !isHeardOnce(after)) continue;
+                const std::size_t own = heardAt[chunk];
+                const std::size_t first = heardAt[before];
+                const std::size_t second = heardAt[after];
+                if (second != first + 1 || own + 1 == first || own == second + 1) continue;
+                const IndexEntry moved = m_chunks[own];
+                m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(own));
+                const std::size_t slot = own < first ? first : second;
+                m_chunks.insert(m_chunks.begin() + static_cast<std::ptrdiff_t>(slot), moved);
+                findWhereEachIsHeard();
+                return true;
+            }
+            return false;
+        };
+        for (std::size_t moves = 0; moves < claimed.size() && takeOneBackToItsSlot(); ++moves)
             m_wasMended = true;
-            findWhereEachIsHeard();
-        }
     }
 
     static constexpr std::size_t kMostAddedPlaced = 16;

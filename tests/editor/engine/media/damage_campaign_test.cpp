@@ -1160,6 +1160,30 @@ TEST_F(DamageCampaign, ASoundEntryMovedIntoAZeroedRunIsHeardInTheSlotItLeft) {
     }
 }
 
+// Two sound entries swapped far apart, one of them with its neighbour first, beside a zero-sized
+// sound entry whose chunk no entry names: the first chunk taken back between its neighbours leaves
+// the other one's slot empty, and it goes back too, so that the sound is heard as the file holds
+// it, not a chunk early from the first slot to the second.
+TEST_F(DamageCampaign, SoundEntriesSwappedFarWithANeighbourAreHeardInTheFilesOrder) {
+    const Subject subject = DescribeFfmpegsClip();
+    UseStandard(subject.standard);
+    Bytes file = subject.bytes;
+    const std::size_t index = FindCode(file, "idx1");
+    std::vector<std::size_t> sounds;
+    for (std::size_t at = index + 8; at + 16 <= index + 8 + LoadLe<std::uint32_t>(&file[index + 4]);
+         at += 16) {
+        if (AsText(file).substr(at, 4) == "01wb") sounds.push_back(at);
+    }
+    ASSERT_GT(sounds.size(), 22U);
+    const auto entry = [&](std::size_t sound) {
+        return file.begin() + static_cast<std::ptrdiff_t>(sounds[sound]);
+    };
+    std::swap_ranges(entry(16), entry(16) + 16, entry(17));
+    std::fill(entry(22) + 12, entry(22) + 16, std::uint8_t{0});
+    std::swap_ranges(entry(6), entry(6) + 16, entry(17));
+    EXPECT_THAT(Judge(subject, file, "sound-swapped-far-with-a-neighbour"), testing::IsEmpty());
+}
+
 // A sound entry copied over the next sound entry, beside zeros over the end of that entry's chunk
 // and the header of the chunk behind it, which the walk can't read: the hole may hide the chunk
 // that the copy took the place of, so the copy is heard as the index has it, and every stretch of
