@@ -181,25 +181,6 @@ std::optional<ChunkId> StartsIndexOf(ConstByteSpan body, std::uint8_t kind, std:
     return starts ? std::optional(id) : std::nullopt;
 }
 
-// A super index is known by what it holds, whatever its id says: a header of an index of indexes
-// of a stream's chunks, no more entries than it holds, and a first entry that names a standard
-// index of the same chunks. Random bytes, or a filler that keeps a super index's room, hold no such.
-bool HoldsSuperIndex(const CNoBufferingFile& file, const Chunk& chunk) {
-    Bytes start(avi::kIndexHeaderBytes + avi::kSuperEntryBytes);
-    if (chunk.size < start.size() || file.ReadAt(chunk.body(), start) != start.size()) return false;
-    const std::optional<ChunkId> id = StartsIndexOf(start, avi::kIndexOfIndexes, avi::kSuperEntryBytes);
-    FieldReader fields(start);
-    fields.Skip(4);  // Longs per entry, sub type and type.
-    const std::uint32_t count = fields.U32();
-    fields.Skip(16);  // The id and the reserved words.
-    const std::optional<Chunk> index = ReadChunk(file, fields.U64());
-    if (!id || count == 0 || count > (chunk.size - avi::kIndexHeaderBytes) / avi::kSuperEntryBytes || !index)
-        return false;
-    Bytes indexStart(avi::kIndexHeaderBytes);
-    indexStart.resize(file.ReadAt(index->body(), indexStart));
-    return StartsIndexOf(indexStart, avi::kIndexOfChunks, avi::kStandardEntryBytes) == id;
-}
-
 /// A filler that keeps the place of a stream list, as a file without sound keeps the sound's.
 bool IsStreamListsFiller(const Chunk& chunk) { return chunk.id == "JUNK" && chunk.type == "strl"; }
 
@@ -1136,6 +1117,25 @@ private:
 };
 
 }  // namespace
+
+// A super index is known by what it holds, whatever its id says: a header of an index of indexes
+// of a stream's chunks, no more entries than it holds, and a first entry that names a standard
+// index of the same chunks. Random bytes, or a filler that keeps a super index's room, hold no such.
+bool HoldsSuperIndex(const CNoBufferingFile& file, const Chunk& chunk) {
+    Bytes start(avi::kIndexHeaderBytes + avi::kSuperEntryBytes);
+    if (chunk.size < start.size() || file.ReadAt(chunk.body(), start) != start.size()) return false;
+    const std::optional<ChunkId> id = StartsIndexOf(start, avi::kIndexOfIndexes, avi::kSuperEntryBytes);
+    FieldReader fields(start);
+    fields.Skip(4);  // Longs per entry, sub type and type.
+    const std::uint32_t count = fields.U32();
+    fields.Skip(16);  // The id and the reserved words.
+    const std::optional<Chunk> index = ReadChunk(file, fields.U64());
+    if (!id || count == 0 || count > (chunk.size - avi::kIndexHeaderBytes) / avi::kSuperEntryBytes || !index)
+        return false;
+    Bytes indexStart(avi::kIndexHeaderBytes);
+    indexStart.resize(file.ReadAt(index->body(), indexStart));
+    return StartsIndexOf(indexStart, avi::kIndexOfChunks, avi::kStandardEntryBytes) == id;
+}
 
 AviOutline ReadAviOutline(const CNoBufferingFile& file) { return OutlineReader(file).Read(); }
 

@@ -70,6 +70,10 @@ ChunkId ListTypeOf(const CNoBufferingFile& file, const Chunk& list);
 /// Whether the chunk is a list of that type, known by its type where its id is damaged.
 bool IsListOfType(const Chunk& chunk, ChunkId type);
 
+/// Whether the chunk holds a super index, whatever its id says: an index of indexes of a stream's
+/// chunks whose first entry names a standard index of the same chunks.
+bool HoldsSuperIndex(const CNoBufferingFile& file, const Chunk& chunk);
+
 /// The chunks of a header list or of a list in it.
 struct ListContents {
     /// The list, as long as the chunks that it holds.

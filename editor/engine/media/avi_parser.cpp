@@ -134,6 +134,26 @@ bool IndexesAnotherKind(const CNoBufferingFile& file, const Chunk& index, ChunkI
     return IsFrameOrSoundId(id) && id[2] != kind;
 }
 
+/// The first chunk of the stream list, from `from` on, whose body starts as a super index of the
+/// stream's own kind, whatever its id says; a filler that holds one was set aside by its writer.
+std::optional<Chunk> SuperIndexInList(const CNoBufferingFile& file, const Chunk& list, std::uint64_t from,
+                                      ChunkId streamType) {
+    constexpr std::uint64_t kMaxSearchedBytes = 64 << 10;
+    const std::uint64_t end = std::min({list.end(), file.GetLength(), from + kMaxSearchedBytes});
+    if (from >= end) return std::nullopt;
+    Bytes bytes(static_cast<std::size_t>(end - from));
+    if (file.ReadAt(from, bytes) != bytes.size()) return std::nullopt;
+    const ConstByteSpan span(bytes);
+    for (std::size_t at = 0; at + kChunkHeaderBytes < span.size(); at += 2) {
+        if (!StartsSuperIndex(span.subspan(at + kChunkHeaderBytes))) continue;
+        const std::optional<Chunk> chunk = ReadChunk(file, from + at);
+        if (chunk && chunk->id != "JUNK" && chunk->end() <= list.end() && HoldsSuperIndex(file, *chunk) &&
+            !IndexesAnotherKind(file, *chunk, streamType))
+            return chunk;
+    }
+    return std::nullopt;
+}
+
 // A super index whose size leads into bytes that are no chunk has its size damaged: it holds the
 // entries that its count gives, where they end by the next chunk of its stream list or the list's end.
 // One of the other kind's chunks is another stream's, whose list's header was lost and whose chunks
@@ -239,6 +259,10 @@ std::optional<Stream> ReadStream(const CNoBufferingFile& file, const ListContent
                    body && startsSuperIndex(*listed, *body)) {
             stream.superIndex = *listed;
         }
+        // A format whose size is damaged leads past the super index or into it; the super index
+        // still stands in the list, known by what it holds.
+        if (!stream.superIndex)
+            stream.superIndex = SuperIndexInList(file, list.list, format->body(), stream.type);
         stream.superIndexWasDamaged = stream.superIndex.has_value();
     }
     return stream.type == ChunkId() ? std::nullopt : std::optional(stream);

@@ -4206,6 +4206,18 @@ TEST_F(DamagedCopies, ADamagedChunkHeaderAnywhereCostsNoFrameAndNoSound) {
              std::swap(order[first], order[first + 1]);
          },
          Told::HeadersAndIndex},
+        // The video format's size made zero leads the list's walk into the format's bytes, in front
+        // of the super index: it is still found in its list by what it holds, and its standard
+        // indexes give the frames, not idx1, which names them in the movie list's order.
+        {"the super index's id changed and the video format's size zero, neighbours swapped in the "
+         "first RIFF chunk's index",
+         &riffs,
+         [](Bytes& file) {
+             file[FindCode(file, "indx") + 3] = 'y';
+             SetU32(file, FindCode(file, "strf") + 4, 0);
+             SwapEntries(file, StreamEntries::Standard(file, "ix00"), 0, 1);
+         },
+         [](std::vector<std::size_t>& order) { std::swap(order[0], order[1]); }, Told::HeadersAndIndex},
         {"the super index's id unprintable, an entry of the first RIFF chunk's index copied over the next",
          &riffs,
          [](Bytes& file) {
