@@ -501,6 +501,7 @@ public:
                 // A size that leads into bytes that are no chunk, where a walk of the movie list
                 // could not reach past them, may still lie before the next RIFF chunk's header.
                 if (!chunk) chunk = FindListHeader(position, "RIFF", "AVIX");
+                if (!chunk) chunk = Idx1FurtherOn(position);
                 if (chunk || !isPadding) TellDamageAt(position, previous);
                 if (!chunk) break;
             } else if (FollowsTheMovieList(*chunk) &&
@@ -909,6 +910,29 @@ private:
         // The list then holds the start of the index, which the walk of the top level can't reach.
         if (cut) m_outline.idx1 = ReadChunk(m_file, *index);
         return movie;
+    }
+
+    // Bytes written twice inside the first movie list, its size kept, push `idx1` further from the
+    // list's end than a search nearby reaches. Where the walk ends in such bytes behind the list, an
+    // `idx1` further on whose entries name the list's chunks is the index, whatever its size says.
+    std::optional<Chunk> Idx1FurtherOn(std::uint64_t position) const {
+        if (!m_isFirstRiff || m_outline.idx1 || m_outline.movieLists.size() != 1 ||
+            position < m_outline.movieLists.front().end())
+            return std::nullopt;
+        const Chunk& movie = m_outline.movieLists.front();
+        const std::uint64_t end = std::min(m_fileBytes, position + kMaxIndexSearchBytes);
+        Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
+        for (std::uint64_t at = position; at + kChunkHeaderBytes <= end; at += kSearchBlockBytes) {
+            block.resize(kSearchBlockBytes + kChunkHeaderBytes);
+            block.resize(m_file.ReadAt(at, block));
+            // The bytes written twice may be of either parity, and so may the index's place behind them.
+            for (std::size_t i = 0; i < kSearchBlockBytes && i + kChunkHeaderBytes <= block.size(); ++i) {
+                if (LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
+                    NamesChunksOf(movie, at + i + kChunkHeaderBytes))
+                    return ReadChunk(m_file, at + i);
+            }
+        }
+        return std::nullopt;
     }
 
     // Bytes lost from inside a chunk near the end leave its size running on over the index behind

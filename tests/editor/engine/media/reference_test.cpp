@@ -414,6 +414,25 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         const auto entry = frameEntryOf(avi);
         std::copy(entry(7), entry(7) + 16, entry(8));
     };
+    // Bytes written twice over the last sound chunk, with no size changed: the list's size then leads
+    // into bytes of the copy far in front of the index. The index behind them still names every
+    // record in its place, swapped entries and all.
+    const auto lastSoundChunk = [](const Bytes& avi) {
+        const std::size_t index = FindCode(avi, "idx1");
+        const std::size_t at = AsText(avi).rfind("01wb", index);
+        EXPECT_EQ(at + 8 + LoadLe<std::uint32_t>(&avi[at + 4]), index) << "the chunk in front of the index";
+        return std::pair(at + 8, index);
+    };
+    const auto swappedWithBytesWrittenTwiceInFrontOfTheIndex = [&](Bytes& avi) {
+        const auto entry = frameEntryOf(avi);
+        std::swap_ranges(entry(2), entry(2) + 16, entry(3));
+        const std::size_t index = FindCode(avi, "idx1");
+        StoreLe<std::uint32_t>(&avi[index + 4], LoadLe<std::uint32_t>(&avi[index + 4]) + 100);
+        const auto [body, end] = lastSoundChunk(avi);
+        const Bytes twice(avi.begin() + static_cast<std::ptrdiff_t>(body + 1000),
+                          avi.begin() + static_cast<std::ptrdiff_t>(end - 1000));
+        avi.insert(avi.begin() + static_cast<std::ptrdiff_t>(end - 1000), twice.begin(), twice.end());
+    };
     const struct {
         const char* what;
         std::function<void(Bytes&)> damage;
@@ -424,6 +443,8 @@ TEST_F(Reference, EachRecordOfACaptureGivesItsOwnFrameWhereverTheIndexPutsIt) {
         {"a copy of the third record in front", copyInFront(2), inOrder({2}, 0, 70)},
         {"a copy of a later record in front", copyInFront(40), inOrder({40}, 0, 70)},
         {"entries swapped", swapEntries(1, 3), inOrder({0, 3, 2, 1}, 4, 70)},
+        {"entries swapped, bytes written twice in front of the index",
+         swappedWithBytesWrittenTwiceInFrontOfTheIndex, inOrder({}, 0, 70, {2, 3})},
         {"entries swapped, one record's size leading nowhere", swappedWithASizeLeadingNowhere,
          inOrder({}, 0, 70, {13, 14})},
         {"entries swapped behind garbled ones, one record's size leading nowhere",
