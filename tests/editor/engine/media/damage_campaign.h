@@ -1,0 +1,974 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <ranges>
+#include <set>
+
+#include "dv/audio_timing.h"
+#include "dv/frame_audio.h"
+#include "platform/scoped_value.h"
+#include "platform/text.h"
+#include "tests/editor/engine/media/index_layouts.h"
+#include "tests/editor/engine/media/media_fixture.h"
+#include "tests/support/avi_damage.h"
+#include "tests/support/plain_avi.h"
+
+// The files that the damage campaign damages, the helpers that damage them in the tests, and the
+// judge that holds a reader to a plain reading of the damaged bytes.
+
+namespace vindral::test {
+
+namespace fs = std::filesystem;
+
+/// Whether every byte that differs between the two lies in one of the ranges.
+inline bool ChangedOnlyIn(const Bytes& whole, const Bytes& damaged, std::span<const ByteRange> ranges) {
+    if (whole.size() != damaged.size()) return false;
+    for (std::uint64_t at = 0; at < whole.size(); ++at) {
+        at = std::mismatch(whole.begin() + at, whole.end(), damaged.begin() + at).first - whole.begin();
+        if (at == whole.size()) break;
+        if (std::ranges::none_of(ranges, [&](const ByteRange& range) { return range.contains(at); }))
+            return false;
+    }
+    return true;
+}
+
+/// The first entry that names nothing, or the index that is lost.
+inline std::string WhatNamesNothing(const PlainAvi& plain) {
+    for (const auto& [entries, stream] :
+         {std::pair{&plain.frameEntries, "frame"}, std::pair{&plain.soundEntries, "sound"}}) {
+        for (std::size_t i = 0; i < entries->size(); ++i) {
+            const PlainEntry& entry = (*entries)[i];
+            if (entry.named != Named::Nothing) continue;
+            return Format("%s entry %zu, of %u bytes at %s, names no whole chunk of its stream", stream, i,
+                          entry.size, Position(entry.chunk).c_str());
+        }
+    }
+    return Format("%d standard indexes are lost", plain.lostIndexes);
+}
+
+/// Where bytes put into a capture's headers go, and what they move: the sound's stream list's type,
+/// the first byte behind the header list, the movie list's type and its first record.
+struct HeaderPlaces {
+    std::size_t soundList;
+    std::size_t behindTheHeaders;
+    std::size_t movi;
+    std::size_t firstRecord;
+};
+
+inline HeaderPlaces PlacesInTheHeaders(const Bytes& bytes) {
+    const std::size_t headerList = FindCode(bytes, "hdrl");
+    const std::size_t movi = FindCode(bytes, "movi");
+    return {.soundList = FindCode(bytes, "strl", FindCode(bytes, "strl") + 4),
+            .behindTheHeaders = headerList + U32(bytes, headerList - 4),
+            .movi = movi,
+            .firstRecord = FindCode(bytes, "00db", movi)};
+}
+
+/// Where the chunks of one id start in the subject's file, in the file's order.
+/// The places of `frames` once `bytes` bytes are put in at `at`: those behind it move that far.
+inline std::vector<std::uint64_t> PlacesWithBytesPutIn(const std::vector<Piece>& frames, std::uint64_t at,
+                                                       std::uint64_t bytes) {
+    std::vector<std::uint64_t> places;
+    for (const Piece& frame : frames) places.push_back(frame.position + (frame.position > at ? bytes : 0));
+    return places;
+}
+
+inline std::vector<std::uint64_t> PlacesOf(const Subject& subject, std::string_view id) {
+    std::vector<std::uint64_t> places;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == id) places.push_back(piece.position);
+    }
+    return places;
+}
+
+/// The chunks of the stream that `id` names, in the file's order.
+inline std::vector<Piece> ChunksOf(const Subject& subject, std::string_view id) {
+    std::vector<Piece> chunks;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(chunks),
+                         [&](const Piece& piece) { return piece.id == id; });
+    return chunks;
+}
+
+/// Puts `copy` into the file at `place`, inside the movie list, which grows to hold it with the RIFF
+/// chunk around it.
+inline void InsertIntoTheMovieList(Bytes& file, std::uint64_t place, const Bytes& copy, const Piece& movie,
+                                   const Piece& riff) {
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(place), copy.begin(), copy.end());
+    for (const std::uint64_t size : {movie.position + 4, riff.position + 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(copy.size()));
+}
+
+/// The places of the frames that the engine reads of the file, and the words it tells.
+struct ReadFrames {
+    std::vector<std::uint64_t> places;
+    std::vector<std::string> told;
+};
+
+inline ReadFrames ReadFramesOf(const fs::path& file) {
+    const RecordingUi ui;
+    CAVIThread engine;
+    EXPECT_TRUE(engine.Open(file));
+    ReadFrames read;
+    for (int i = 0; i < engine.GetFrameCount(); ++i) read.places.push_back(engine.GetFramePosition(i));
+    read.told = ui.Messages();
+    return read;
+}
+
+class DamageCampaign : public MediaTest {
+protected:
+    static constexpr std::size_t kReferenceFrames = 40;
+
+    /// A reference capture of NTSC frames with their sound, beside its data file.
+    Subject DescribeAReferenceCapture(const std::string& name = "reference") {
+        UseStandard(Standard::Ntsc);
+        const Frames frames =
+            MakeFrames({.frames = static_cast<int>(kReferenceFrames), .sound = kStereoSound});
+        const fs::path reference = WriteAvi(name + ".avi", frames, {.reference = true});
+        return Describe(name, reference, Standard::Ntsc, m_folder / (name + ".000"));
+    }
+
+    /// Where the entries of a reference capture's records stand in its idx1, in their order.
+    static std::vector<std::size_t> RecordEntriesOf(const Subject& subject) {
+        const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+        std::vector<std::size_t> records;
+        for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(subject.bytes, index + 4); at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
+        }
+        return records;
+    }
+
+    /// What a damage to a reference capture finds its way by: its records and its sound chunks, in
+    /// the file's order, and where the records' entries stand in idx1.
+    struct ReferenceParts {
+        std::vector<Piece> records;
+        std::vector<Piece> sounds;
+        std::vector<std::size_t> slots;
+    };
+
+    static ReferenceParts PartsOf(const Subject& subject) {
+        ReferenceParts parts{.records = ChunksOf(subject, "00db"),
+                             .sounds = ChunksOf(subject, "01wb"),
+                             .slots = RecordEntriesOf(subject)};
+        if (parts.records.size() != kReferenceFrames || parts.slots.size() != kReferenceFrames ||
+            parts.sounds.empty())
+            throw std::runtime_error("Not a reference capture of its records with their sound");
+        return parts;
+    }
+
+    /// Our capture of NTSC frames with their sound, in two RIFF chunks.
+    Subject DescribeOurCaptureInTwoRiffs(const std::string& name = "ours") {
+        UseStandard(Standard::Ntsc);
+        const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+        return Describe(name, WriteAvi(name + ".avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    }
+
+    /// What went wrong with the file: nothing when every invariant holds. Each damaged file has a
+    /// name of its own, since the user is told once for a file as it is. `heardInstead`, where given,
+    /// stands for the engine's sound, so that a test can show what the judge asks of a reader.
+    std::vector<std::string> Judge(const Subject& subject, const Bytes& bytes, const std::string& name,
+                                   const std::optional<Samples>& heardInstead = std::nullopt) {
+        const fs::path file = m_folder / (name + ".avi");
+        WriteBytes(file, bytes);
+        const ScopeExit remove([&] { fs::remove(file); });
+        PlainAvi plain = ReadPlainly(bytes, subject.kind);
+        const RecordingUi ui;
+        CAVIThread engine;
+        const bool opened = engine.Open(file);
+        if (opened) plain = ReadingByTheReadersBase(engine, subject, bytes, std::move(plain));
+        // A frame or a sound chunk whose header disagrees with its entry is told as it is read.
+        Bytes frame(subject.kind.frameBytes);
+        for (int i = 0; opened && i < engine.GetFrameCount(); ++i) engine.ReadFrameDirect(i, frame);
+        const Samples heard = heardInstead                                      ? *heardInstead
+                              : opened && engine.GetSourceInfo().hasAudioStream ? SoundOf(engine)
+                                                                                : Samples();
+        const std::vector<std::string> told = ui.Messages();
+        const bool keepsIdentity = KeepsBytes(subject.bytes, bytes, subject.identity);
+        std::vector<std::string> faults;
+        const auto expect = [&](bool holds, const std::string& what) {
+            if (!holds) faults.push_back(what);
+        };
+
+        const bool namesAFrame = std::ranges::any_of(plain.frameEntries, &PlainEntry::NamesAChunk);
+        if (keepsIdentity) {
+            expect(opened || (!namesAFrame && plain.readableFrameChunks == 0),
+                   "(a) refused, though it holds a whole frame");
+        }
+        if (!opened) {
+            expect(!told.empty(), "refused without a word");
+            return faults;
+        }
+        faults = FaultsAgainst(subject, bytes, engine, plain, heard, told, keepsIdentity);
+        // A frame index whose header damage took is read by the super index entry that names it, or
+        // lost and its RIFF chunk's frames taken from the movie list, in the list's order; a copy of
+        // a frame written in at a frame's place, where the entries name whole frames both as they
+        // stand and moved past it, is read or set aside. The format allows each reading, and the
+        // reader is held to the one that it took, with every invariant.
+        if (faults.empty()) return faults;
+        for (const auto& [damagedIndexHeader, copyWrittenIn] :
+             {std::pair(DamagedIndexHeader::ReadBySuperIndex, CopyWrittenIn::Read),
+              std::pair(DamagedIndexHeader::Lost, CopyWrittenIn::SetAside),
+              std::pair(DamagedIndexHeader::ReadBySuperIndex, CopyWrittenIn::SetAside)}) {
+            PlainAvi other =
+                ReadPlainly(bytes, subject.kind, std::nullopt, damagedIndexHeader, copyWrittenIn);
+            const bool isOther =
+                (damagedIndexHeader == DamagedIndexHeader::Lost || other.indexesReadBySuperIndex > 0) &&
+                (copyWrittenIn == CopyWrittenIn::Read || other.copiesSetAside > 0);
+            if (!isOther) continue;
+            other = ReadingByTheReadersBase(engine, subject, bytes, std::move(other), damagedIndexHeader,
+                                            copyWrittenIn);
+            if (FaultsAgainst(subject, bytes, engine, other, heard, told, keepsIdentity).empty()) return {};
+        }
+        return faults;
+    }
+
+    /// What the engine's reading of the damaged bytes breaks of the invariants, judged against the
+    /// plain reading `plain`, with the sound that it gave and what the user was told.
+    static std::vector<std::string> FaultsAgainst(const Subject& subject, const Bytes& bytes,
+                                                  CAVIThread& engine, const PlainAvi& plain,
+                                                  const Samples& heard, const std::vector<std::string>& told,
+                                                  bool keepsIdentity) {
+        std::vector<std::string> faults;
+        const auto expect = [&](bool holds, const std::string& what) {
+            if (!holds) faults.push_back(what);
+        };
+        const int frames = engine.GetFrameCount();
+        expect(static_cast<std::size_t>(frames) <= plain.MostFramesGiven(),
+               Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
+                      plain.frameChunks.size()));
+        ExpectFramesInPlace(engine, plain, bytes, subject.kind, faults);
+        ExpectFramesThatAnyIndexNames(engine, plain, bytes, faults);
+        ExpectFramesOfZeroedRuns(engine, plain, bytes, faults);
+        if (!subject.isReference()) ExpectNoFrameShownInAnothersStead(engine, plain, bytes, faults);
+        ExpectPlacesBehindUnreadRecords(engine, plain, faults);
+        if (keepsIdentity) ExpectTheStreamsSound(engine, heard, plain, bytes, faults);
+        if (!subject.isReference() && DamagePicturesFromEnvironment())
+            ExpectPicturesWithTheirSound(engine, subject, plain, faults);
+        const bool saysCutShort = std::ranges::any_of(
+            told, [](const std::string& text) { return text.find("cut short") != std::string::npos; });
+        expect(!saysCutShort || plain.endsBeforeRiffSizes,
+               "(e) told that it was cut short, though it ends where its RIFF sizes say");
+        if (keepsIdentity) {
+            const auto namesNothing = [](const PlainEntry& entry) { return entry.named == Named::Nothing; };
+            const bool mustTell = std::ranges::any_of(plain.frameEntries, namesNothing) ||
+                                  std::ranges::any_of(plain.soundEntries, namesNothing) ||
+                                  plain.lostIndexes > 0;
+            const auto isWhole = [](const PlainEntry& entry) {
+                return entry.named == Named::WholeChunk || entry.named == Named::Dropped ||
+                       entry.named == Named::NotRead;
+            };
+            const bool mustBeSilent = ChangedOnlyIn(subject.bytes, bytes, subject.entries) &&
+                                      std::ranges::all_of(plain.frameEntries, isWhole) &&
+                                      std::ranges::all_of(plain.soundEntries, isWhole) &&
+                                      plain.lostIndexes == 0 && plain.otherEntriesNamingNothing == 0 &&
+                                      plain.lostSizes == 0 && plain.UnnamedFrameChunks() == 0 &&
+                                      plain.UnnamedSoundChunks() == 0;
+            expect(!mustTell || !told.empty(), "(f) no word, though " + WhatNamesNothing(plain));
+            expect(!mustBeSilent || told.empty(), "(f) told, though every entry names a whole chunk: " +
+                                                      (told.empty() ? std::string() : told.front()));
+        }
+        return faults;
+    }
+
+    /// A damaged file written under a name of its own, and the engine that opened it, with what its
+    /// user was told; and, where asked for, the whole file that it was made of. Each engine goes
+    /// before the user it tells.
+    struct OpenedDamage {
+        CAVIThread whole;
+        RecordingUi ui;
+        CAVIThread engine;
+    };
+
+    /// The frames and the sound that the engine reads of the bytes, written as `name` in the folder.
+    std::pair<Frames, Samples> FramesAndSoundOf(const Bytes& bytes, const std::string& name) {
+        const fs::path path = m_folder / (name + ".avi");
+        WriteBytes(path, bytes);
+        CAVIThread engine;
+        EXPECT_TRUE(engine.Open(path));
+        return std::pair(FramesOf(engine), SoundOf(engine));
+    }
+
+    /// Expects the damaged bytes to give the frames and the sound that `as` gives, and the judge to
+    /// find nothing wrong with them.
+    void ExpectReadAs(const Subject& subject, const Bytes& damaged, const Bytes& as,
+                      const std::string& name) {
+        const auto [frames, sound] = FramesAndSoundOf(as, name + "-as");
+        const auto [framesRead, soundHeard] = FramesAndSoundOf(damaged, name);
+        EXPECT_EQ(framesRead.size(), frames.size());
+        EXPECT_TRUE(framesRead == frames);
+        EXPECT_TRUE(soundHeard == sound);
+        EXPECT_THAT(Judge(subject, damaged, name), testing::IsEmpty());
+    }
+
+    /// The places of the frames that the engine reads of the damaged bytes, written as `name`.
+    std::vector<std::uint64_t> PlacesReadOf(const Bytes& bytes, const std::string& name) {
+        const fs::path damaged = m_folder / (name + ".avi");
+        WriteBytes(damaged, bytes);
+        return ReadFramesOf(damaged).places;
+    }
+
+    /// Opens the damaged reference capture, written as `name`, and expects each of its records'
+    /// frames in its own place, the records standing side by side from the file's start.
+    void ExpectEveryRecordInItsPlace(const Subject& subject, const Bytes& file, const std::string& name) {
+        const auto damaged = OpenDamaged(file, name);
+        ASSERT_TRUE(damaged);
+        const CAVIThread& engine = damaged->engine;
+        ASSERT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+        for (int i = 0; i < engine.GetFrameCount(); ++i)
+            EXPECT_EQ(engine.GetFramePosition(i),
+                      static_cast<std::uint64_t>(i) * (subject.kind.frameBytes + 8))
+                << i;
+    }
+
+    /// Writes the damaged bytes as `name` in the folder and opens them, and the `whole` file where
+    /// one is given. Null, the refusal recorded with what the user was told, where either is refused.
+    std::unique_ptr<OpenedDamage> OpenDamaged(const Bytes& bytes, const std::string& name,
+                                              const fs::path& whole = {}) {
+        auto opened = std::make_unique<OpenedDamage>();
+        if (!whole.empty() && !opened->whole.Open(whole)) {
+            ADD_FAILURE() << whole << " was refused";
+            return nullptr;
+        }
+        const fs::path path = m_folder / (name + ".avi");
+        WriteBytes(path, bytes);
+        if (opened->engine.Open(path)) return opened;
+        ADD_FAILURE() << name << " was refused: " << testing::PrintToString(opened->ui.Messages());
+        return nullptr;
+    }
+
+    /// Where the movie list's type is lost and the first frame entry that gives a place, counted
+    /// from the file's start, names no chunk, the file no longer says where the offsets count from.
+    /// A reader that finds the list's code gives its first frame at the chunk behind it. The file is
+    /// judged as its entries stand from there where more of them name whole chunks of their ids than
+    /// from the file's start, and the place is the list's by what the file still holds: the first
+    /// entry names a whole chunk there, or the list's id stands in front of its lost size and type,
+    /// or the chunks in front of the list end there, or bytes lost from the file moved it in front
+    /// of their end.
+    static PlainAvi ReadingByTheReadersBase(const CAVIThread& engine, const Subject& subject,
+                                            const Bytes& bytes, PlainAvi plain,
+                                            DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost,
+                                            CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read) {
+        const auto tellingOf = [](const PlainAvi& reading) {
+            return std::ranges::find_if(
+                reading.frameEntries, [](const PlainEntry& entry) { return entry.named != Named::Dropped; });
+        };
+        const auto telling = tellingOf(plain);
+        const bool holdsTheCode = plain.movieCode && AsText(bytes).substr(*plain.movieCode, 4) == "movi";
+        if (holdsTheCode || engine.GetFrameCount() == 0 || telling == plain.frameEntries.end() ||
+            telling->NamesAChunk())
+            return plain;
+        const auto named = [](const PlainAvi& reading) {
+            return std::ranges::count_if(reading.frameEntries, &PlainEntry::NamesAChunk);
+        };
+        // The list's code, and its id and size in front of it.
+        constexpr std::uint64_t kCode = 4;
+        constexpr std::uint64_t kListHeader = 12;
+        for (const std::uint64_t chunk :
+             ChunksThatGive(bytes, subject.kind, plain, engine.GetFramePosition(0))) {
+            // A code that lost bytes moved before the file's start is no place that a plain
+            // reading counts from.
+            if (chunk < kListHeader || chunk >= bytes.size()) continue;
+            PlainAvi byTheReader =
+                ReadPlainly(bytes, subject.kind, chunk - kCode, damagedIndexHeader, copyWrittenIn);
+            const auto first = tellingOf(byTheReader);
+            const bool isTheList = (first != byTheReader.frameEntries.end() && first->NamesAChunk()) ||
+                                   AsText(bytes).substr(chunk - kListHeader, 4) == "LIST" ||
+                                   EndOfTheChunksInFront(bytes, chunk - kListHeader) == chunk - kListHeader ||
+                                   LossMovedTheListTo(bytes, plain, chunk - kListHeader);
+            if (isTheList && named(byTheReader) > named(plain)) plain = std::move(byTheReader);
+        }
+        return plain;
+    }
+
+    /// Whether bytes lost from the file in front of the movie list may have moved its header back to
+    /// `place`, in front of where the chunks before it end: by no more than the file, a single RIFF
+    /// chunk, falls short of its RIFF size.
+    static bool LossMovedTheListTo(const Bytes& bytes, const PlainAvi& plain, std::uint64_t place) {
+        constexpr std::uint64_t kRiffHeader = 8;
+        const std::uint64_t riffEnd = kRiffHeader + U32(bytes, 4);
+        if (!plain.endsBeforeRiffSizes || riffEnd <= bytes.size()) return false;
+        const std::uint64_t end = EndOfTheChunksInFront(bytes, place);
+        return end > place && end - place <= riffEnd - bytes.size();
+    }
+
+    /// Where the RIFF chunk's chunks in front of `place`, the header list and the fillers behind it,
+    /// end as their sizes say.
+    static std::uint64_t EndOfTheChunksInFront(const Bytes& bytes, std::uint64_t place) {
+        constexpr std::uint64_t kFirstChunk = 12;
+        std::uint64_t at = kFirstChunk;
+        while (at < place && at + 8 <= bytes.size()) {
+            const std::uint32_t size = U32(bytes, at + 4);
+            at += 8 + size + size % 2;
+        }
+        return at;
+    }
+
+    /// (c) Each entry that names a chunk gives that chunk, in the entries' order, and no further from
+    /// its own place than the entries that name nothing before it and the chunks that no entry
+    /// names allow. Where a standard index of the movie lists names another whole frame for that
+    /// place, as where an `idx1` entry was copied over the next, the file holds both indexes, and a
+    /// reader that gives the standard index's frame there reads the file as it stands. An entry that
+    /// names the chunk that the entry before it names, where the whole frame chunk behind that one
+    /// is named by no entry, is an entry copied over the next: a reader that reads the movie list,
+    /// as it does a file cut short, may give that chunk in its place, which shows every frame that
+    /// the file holds with its sound where the copy would show one twice and lose the next. An entry
+    /// that names a copy of another frame, written in at the place of the chunk that stands right
+    /// behind it, may have meant that chunk: bytes written in at a chunk's place leave its entry
+    /// naming them, and a copy adds no moment, where the moved chunk keeps every picture with its
+    /// sound.
+    static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
+                                    const PlainAviKind& kind, std::vector<std::string>& faults) {
+        const std::ptrdiff_t frames = engine.GetFrameCount();
+        // A record kept for bytes that can't be read between whole chunks, and a zeroed run's frame
+        // whose header zeros took, are no whole chunks, but hold their places as much as the whole
+        // ones that no entry names.
+        std::ptrdiff_t unnamed =
+            static_cast<std::ptrdiff_t>(plain.UnnamedFrameChunks() + plain.unreadFramesBetweenChunks);
+        const std::set<std::uint64_t> whole(plain.frameChunks.begin(), plain.frameChunks.end());
+        for (const ZeroedRun& run : plain.zeroedRuns) {
+            unnamed += std::ranges::count_if(run.overwritten,
+                                             [&](std::uint64_t frame) { return !whole.contains(frame); });
+        }
+        std::ptrdiff_t namesNothing = 0;
+        std::ptrdiff_t last = -1;
+        for (std::ptrdiff_t i = 0; i < std::ssize(plain.frameEntries); ++i) {
+            const PlainEntry& entry = plain.frameEntries[i];
+            // A record that can't be read, and a zero-sized entry that names no place, may have been
+            // mended or dropped as much as an entry that names nothing.
+            if (entry.named == Named::Nothing || entry.named == Named::NotRead || entry.namesNoPlace)
+                ++namesNothing;
+            if (!entry.NamesAChunk()) continue;
+            const std::ptrdiff_t from = std::max(last + 1, i - namesNothing);
+            const std::ptrdiff_t to = std::min(frames - 1, i + unnamed);
+            const std::optional<std::uint64_t> moved = ChunkThatACopyMoved(bytes, plain, entry.chunk);
+            const auto isTheEntrys = [&](std::uint64_t frame) {
+                return frame == entry.position || frame == entry.writtenAgainAt || (moved && frame == *moved);
+            };
+            std::ptrdiff_t found = from;
+            while (found <= to && !isTheEntrys(engine.GetFramePosition(found))) ++found;
+            const auto& byStandardIndexes = plain.framesInTheStandardIndexesOrder;
+            // The standard index's frame holds place i before the entry's own chunk found further on:
+            // where idx1's neighbours were swapped, the first one's chunk is the reader's next frame,
+            // and counting it there would leave the second entry no place to take.
+            if (found > i && i > last && i < frames && i < std::ssize(byStandardIndexes) &&
+                byStandardIndexes[i] == engine.GetFramePosition(i)) {
+                last = i;
+                continue;
+            }
+            if (found > to && i > last && i < frames && IsCopiedOverTheNext(plain, i) &&
+                std::ranges::count(ChunksThatGive(bytes, kind, plain, engine.GetFramePosition(i)),
+                                   ChunkBehind(plain, entry.chunk)) > 0) {
+                last = i;
+                continue;
+            }
+            if (found > to) {
+                faults.push_back(
+                    Format("(c) entry %td names the chunk at %s, which is not among frames %td to %td", i,
+                           Position(entry.position).c_str(), from, to) +
+                    (i < frames
+                         ? ": frame " + std::to_string(i) + " is at " + Position(engine.GetFramePosition(i))
+                         : ""));
+                return;
+            }
+            last = found;
+        }
+    }
+
+    /// The whole frame chunk that stands behind `chunk` in the file, if any.
+    static std::optional<std::uint64_t> ChunkBehind(const PlainAvi& plain, std::uint64_t chunk) {
+        const auto behind = std::ranges::upper_bound(plain.frameChunks, chunk);
+        return behind == plain.frameChunks.end() ? std::nullopt : std::optional(*behind);
+    }
+
+    /// Whether frame entry `i` names the chunk that the entry before it names, and no entry names the
+    /// whole frame chunk behind that one.
+    static bool IsCopiedOverTheNext(const PlainAvi& plain, std::ptrdiff_t i) {
+        const std::vector<PlainEntry>& entries = plain.frameEntries;
+        if (i == 0 || !entries[i - 1].NamesAChunk() || entries[i - 1].chunk != entries[i].chunk) return false;
+        const auto behind = ChunkBehind(plain, entries[i].chunk);
+        return behind &&
+               std::ranges::none_of(entries, [&](const PlainEntry& entry) { return entry.chunk == *behind; });
+    }
+
+    /// (g) A whole frame that a standard index names, wherever that index stands, is read: an index
+    /// that a reader can't take, or a copy of one, costs no frame that the file holds. But (c) keeps
+    /// a frame in place for each entry of the taken index that names a chunk, and (b) allows no more
+    /// frames than the file holds: where a whole taken entry repeats the frame before, a copy of the
+    /// index from before that repeat names a chunk that no frame is left for. A zero-sized entry of
+    /// the taken index that stands alone in order is a dropped frame, which keeps its place as well,
+    /// whatever a copy of that index from before says of it. A whole chunk of the movie lists that no
+    /// index names at all, which a reader takes where the indexes of its run are lost, holds a frame's
+    /// place too, and so does a frame kept for an entry that names no whole chunk. So a chunk that no
+    /// taken entry names is asked for only as far as those leave room.
+    static void ExpectFramesThatAnyIndexNames(const CAVIThread& engine, const PlainAvi& plain,
+                                              ConstByteSpan bytes, std::vector<std::string>& faults) {
+        std::set<std::uint64_t> read;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) read.insert(engine.GetFramePosition(i));
+        // The entries of zeroed runs stand for the chunks between their neighbours, which (h) asks for.
+        std::set<std::size_t> inRuns;
+        for (const ZeroedRun& run : plain.zeroedRuns) {
+            const std::size_t end = run.after.value_or(plain.frameEntries.size());
+            for (std::size_t i = run.before ? *run.before + 1 : 0; i < end; ++i) inRuns.insert(i);
+        }
+        std::set<std::uint64_t> taken;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < plain.frameEntries.size(); ++i) {
+            const PlainEntry& entry = plain.frameEntries[i];
+            if (entry.named == Named::Dropped && !inRuns.contains(i)) ++kept;
+            if (!entry.NamesAChunk()) continue;
+            taken.insert(entry.chunk);
+            ++kept;
+        }
+        std::set<std::uint64_t> whole(plain.frameChunks.begin(), plain.frameChunks.end());
+        whole.insert(plain.shiftedFrameChunks.begin(), plain.shiftedFrameChunks.end());
+        const std::set<std::uint64_t> namedByAny(plain.framesNamedByAnyIndex.begin(),
+                                                 plain.framesNamedByAnyIndex.end());
+        kept += static_cast<std::size_t>(std::ranges::count_if(read, [&](std::uint64_t chunk) {
+            return whole.contains(chunk) && !taken.contains(chunk) && !namedByAny.contains(chunk);
+        }));
+        // A frame kept in the place of an entry that names no whole chunk, told as one that can't be
+        // read, holds that place so that the frames behind it stay with their sound.
+        kept +=
+            static_cast<std::size_t>(std::ranges::count_if(plain.frameEntries, [&](const PlainEntry& entry) {
+                return entry.named == Named::Nothing && !whole.contains(entry.position) &&
+                       read.contains(entry.position);
+            }));
+        kept += SecondReadingsOfDamagedEntries(engine, plain, whole, taken);
+        const std::size_t room = plain.MostFrames() - std::min(kept, plain.MostFrames());
+        std::size_t others = 0;
+        std::size_t othersRead = 0;
+        std::optional<std::uint64_t> lost;
+        std::optional<std::uint64_t> otherLost;
+        for (const std::uint64_t chunk : plain.framesNamedByAnyIndex) {
+            // A copy written in at a chunk's place is read where the chunk that it moved is, as (c) has it.
+            const std::optional<std::uint64_t> moved = ChunkThatACopyMoved(bytes, plain, chunk);
+            const bool isRead = read.contains(chunk) || (moved && read.contains(*moved));
+            if (taken.contains(chunk)) {
+                if (!isRead && !lost) lost = chunk;
+                continue;
+            }
+            ++others;
+            if (isRead) {
+                ++othersRead;
+            } else if (!otherLost) {
+                otherLost = chunk;
+            }
+        }
+        if (!lost && othersRead < std::min(others, room)) lost = otherLost;
+        if (lost) {
+            faults.push_back(Format("(g) the frame at %s, which a standard index names, is not read",
+                                    Position(*lost).c_str()));
+        }
+    }
+
+    /// An entry whose size alone is damaged still names the whole chunk at its place, and a reader
+    /// gives that chunk there. Where an entry of a later index that a reader takes names the same
+    /// chunk, such as a copy of the index from before the damage, the chunk is read once for each,
+    /// and the reading for the damaged entry holds that entry's place: how many such readings there
+    /// are beyond those of the entries that name the chunk whole.
+    static std::size_t SecondReadingsOfDamagedEntries(const CAVIThread& engine, const PlainAvi& plain,
+                                                      const std::set<std::uint64_t>& whole,
+                                                      const std::set<std::uint64_t>& taken) {
+        std::map<std::uint64_t, std::ptrdiff_t> unaccounted;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) ++unaccounted[engine.GetFramePosition(i)];
+        for (const PlainEntry& entry : plain.frameEntries) {
+            if (entry.NamesAChunk()) --unaccounted[entry.chunk];
+        }
+        std::size_t readings = 0;
+        for (const PlainEntry& entry : plain.frameEntries) {
+            if (entry.named != Named::Nothing || !whole.contains(entry.position) ||
+                !taken.contains(entry.position) || unaccounted[entry.position] <= 0)
+                continue;
+            --unaccounted[entry.position];
+            ++readings;
+        }
+        return readings;
+    }
+
+    /// (h) Where a run of zeroed entries stood for whole frames that the movie lists hold, between
+    /// the chunks that the entries on either side name, and no entry names them, each is read in its
+    /// order there: behind a frame that shows the entry before the run and before one that shows the
+    /// entry after it, which a frame mended elsewhere may show as well. Where an entry beside the run
+    /// may have named one of them, or the zeroed slots at the index's end may have stood for a chunk
+    /// further up whose entry was deleted, which of them the run stood for is not known. Where the
+    /// entry before the run names a copy of another frame written in at a frame's place, it may have
+    /// meant the chunk that the copy moved, as (c) lets it: bytes written in at a chunk's place leave
+    /// its entry naming them. That chunk then shows the entry, and the run stands for the frames
+    /// behind it.
+    /// An entry whose size alone is damaged still names the chunk at its place, as (g) has it: a
+    /// reader that gives that chunk in the entry's place, out of the run's order where entries stand
+    /// out of order around it, reads the entry as the format stands. Such a chunk need only be read.
+    static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
+                                         std::vector<std::string>& faults) {
+        std::vector<std::uint64_t> read;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) read.push_back(engine.GetFramePosition(i));
+        const auto placeOf = [&](std::optional<std::size_t> entry) {
+            return entry ? std::optional(plain.frameEntries[*entry].position) : std::nullopt;
+        };
+        const auto isNamedAtItsPlace = [&](std::uint64_t frame) {
+            return std::ranges::any_of(plain.frameEntries, [&](const PlainEntry& entry) {
+                return entry.named == Named::Nothing && entry.size != 0 && entry.position == frame;
+            });
+        };
+        for (const ZeroedRun& run : plain.zeroedRuns) {
+            if (run.namedBeside > 0 || run.movedUpOver > 0) continue;
+            const std::optional<std::uint64_t> before = placeOf(run.before);
+            const std::optional<std::uint64_t> after = placeOf(run.after);
+            // Whether `first`, the run's frames behind it and `last` stand in that order among the
+            // frames read: the first of them that does not, or none.
+            const auto firstNotInOrder =
+                [&](std::optional<std::uint64_t> first,
+                    std::optional<std::uint64_t> last) -> std::optional<std::uint64_t> {
+                std::vector<std::uint64_t> order;
+                if (first) order.push_back(*first);
+                std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
+                    return frame != first && std::ranges::find(run.copies, frame) == run.copies.end() &&
+                           !isNamedAtItsPlace(frame);
+                });
+                if (last) order.push_back(*last);
+                auto next = order.begin();
+                for (std::size_t i = 0; i < read.size() && next != order.end(); ++i) {
+                    if (read[i] == *next) ++next;
+                }
+                return next == order.end() ? std::nullopt : std::optional(*next);
+            };
+            std::optional<std::uint64_t> notInOrder = firstNotInOrder(before, after);
+            if (notInOrder) {
+                const std::optional<std::uint64_t> beforeMoved =
+                    before ? ChunkThatACopyMoved(bytes, plain, *before) : std::nullopt;
+                if (beforeMoved && !firstNotInOrder(beforeMoved, after)) notInOrder.reset();
+            }
+            const auto unread = std::ranges::find_if(run.frames, [&](std::uint64_t frame) {
+                return isNamedAtItsPlace(frame) && std::ranges::find(read, frame) == read.end();
+            });
+            if (!notInOrder && unread == run.frames.end()) continue;
+            const auto where = [](std::optional<std::uint64_t> place, const char* end) {
+                return place ? "the frame at " + Position(*place) : std::string(end);
+            };
+            // The first frame of the run that is not read in its place.
+            const bool isOfTheRun =
+                notInOrder && std::ranges::find(run.frames, *notInOrder) != run.frames.end();
+            const std::uint64_t missing = !notInOrder  ? *unread
+                                          : isOfTheRun ? *notInOrder
+                                                       : run.frames.front();
+            faults.push_back(
+                Format("(h) the frame at %s, which zeroed entries stood for, is not read between %s "
+                       "and %s",
+                       Position(missing).c_str(), where(before, "the start").c_str(),
+                       where(after, "the end").c_str()));
+            return;
+        }
+    }
+
+    /// (k) An entry of `idx1` zeroed behind its id is no dropped frame, which would repeat the frame
+    /// before, but one that zeros took: it stood for a chunk that no entry names. So where the file
+    /// holds such an entry, a frame is shown again only as the other entries allow (where two of them
+    /// name its chunk, where a writer's dropped frame repeats it, or where one that names nothing may
+    /// have kept its place with it), not while a whole frame chunk that no entry names, and that is
+    /// no copy of a frame shown, is never shown.
+    static void ExpectNoFrameShownInAnothersStead(const CAVIThread& engine, const PlainAvi& plain,
+                                                  const Bytes& bytes, std::vector<std::string>& faults) {
+        if (std::ranges::none_of(plain.frameEntries, &PlainEntry::isZeroedBehindItsId)) return;
+        std::map<std::uint64_t, std::size_t> shown;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) ++shown[engine.GetFramePosition(i)];
+        std::map<std::uint64_t, std::size_t> named;
+        std::size_t allowed = 0;
+        for (const PlainEntry& entry : plain.frameEntries) {
+            if (entry.NamesAChunk() && ++named[entry.chunk] > 1) ++allowed;
+            allowed += entry.named == Named::Dropped && !entry.isZeroedBehindItsId;
+            allowed += entry.named == Named::Nothing;
+        }
+        std::set<std::uint64_t> whole(plain.frameChunks.begin(), plain.frameChunks.end());
+        whole.insert(plain.shiftedFrameChunks.begin(), plain.shiftedFrameChunks.end());
+        std::size_t again = 0;
+        std::optional<std::uint64_t> twice;
+        for (const auto& [frame, times] : shown) {
+            if (times < 2 || !whole.contains(frame)) continue;
+            again += times - 1;
+            if (!twice) twice = frame;
+        }
+        if (again <= allowed) return;
+        const auto chunkOf = [&](std::uint64_t at) {
+            return AsText(bytes).substr(at, 8 + std::uint64_t{U32(bytes, at + 4)});
+        };
+        const auto isACopyOfAFrameShown = [&](std::uint64_t chunk) {
+            return std::ranges::any_of(shown, [&](const auto& frame) {
+                return whole.contains(frame.first) && chunkOf(frame.first) == chunkOf(chunk);
+            });
+        };
+        const auto unshown = std::ranges::find_if(whole, [&](std::uint64_t chunk) {
+            return !shown.contains(chunk) && !named.contains(chunk) && !isACopyOfAFrameShown(chunk);
+        });
+        if (unshown == whole.end()) return;
+        faults.push_back(
+            Format("(k) the frame at %s is shown again in the stead of the frame at %s, which "
+                   "no entry names and which is not read",
+                   Position(*twice).c_str(), Position(*unshown).c_str()));
+    }
+
+    /// (i) Where bytes that can't be read between two whole records hold records exactly, and zeroed
+    /// entries stood for them, a frame holds the place of each: the record behind them is read as
+    /// many frames behind the one in front of them, so that every picture keeps its sound.
+    static void ExpectPlacesBehindUnreadRecords(const CAVIThread& engine, const PlainAvi& plain,
+                                                std::vector<std::string>& faults) {
+        // The frame that gives a place of the data file, where one alone gives it.
+        const auto frameOf = [&](std::uint64_t place) -> std::optional<int> {
+            std::optional<int> found;
+            for (int i = 0; i < engine.GetFrameCount(); ++i) {
+                if (engine.GetFramePosition(i) != place) continue;
+                if (found) return std::nullopt;
+                found = i;
+            }
+            return found;
+        };
+        for (const PlainAvi::UnreadRecords& stretch : plain.unreadRecordStretches) {
+            const auto before = frameOf(stretch.before);
+            const auto after = frameOf(stretch.after);
+            if (!before || !after) continue;
+            const auto expected = *before + 1 + static_cast<int>(stretch.records);
+            if (*after == expected) continue;
+            faults.push_back(
+                Format("(i) the frame at %s, behind %zu records that can't be read, is frame %d, "
+                       "not %d",
+                       Position(stretch.after).c_str(), stretch.records, *after, expected));
+            return;
+        }
+    }
+
+    /// (j) A DV frame carries its own sound, so each picture read shows where in the whole file's
+    /// stream it stands. Where both a picture's own sound and the sound that the engine gives with
+    /// it are found in the whole stream, they stand at one place, unless the entries as they stand
+    /// put that picture there, or it repeats the frame before, as a dropped frame does. Rounds that
+    /// it fails are still to be sorted into the reader's and the judge's, so it runs only where
+    /// VINDRAL_DAMAGE_PICTURES is set.
+    static void ExpectPicturesWithTheirSound(CAVIThread& engine, const Subject& subject,
+                                             const PlainAvi& plain, std::vector<std::string>& faults) {
+        const Samples whole = StreamSoundOf(ReadPlainly(subject.bytes, subject.kind), subject.bytes).samples;
+        // Enough stereo samples to tell one place of the test sound from every other.
+        constexpr std::size_t kKeyValues = 32;
+        const auto keyOf = [](std::span<const std::int16_t> values) {
+            return std::string(reinterpret_cast<const char*>(values.data()),
+                               kKeyValues * sizeof(std::int16_t));
+        };
+        std::map<std::string, std::ptrdiff_t> placeOf;
+        for (std::size_t at = 0; at + kKeyValues <= whole.size(); at += 2)
+            placeOf.emplace(keyOf(std::span(whole).subspan(at, kKeyValues)),
+                            static_cast<std::ptrdiff_t>(at / 2));
+        const auto find = [&](std::span<const std::int16_t> values) -> std::optional<std::ptrdiff_t> {
+            if (values.size() < kKeyValues) return std::nullopt;
+            const auto found = placeOf.find(keyOf(values));
+            return found == placeOf.end() ? std::nullopt : std::optional(found->second);
+        };
+        const Samples sound = SoundOf(engine);
+        Bytes frame(subject.kind.frameBytes);
+        std::size_t start = 0;
+        // Within the samples by which a frame's count varies.
+        constexpr std::ptrdiff_t kSlack = 8;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) {
+            const std::size_t values = 2 * static_cast<std::size_t>(engine.GetSamplesPerFrame(i));
+            const std::size_t from = std::min(start, sound.size());
+            const auto given = std::span(sound).subspan(from, std::min(values, sound.size() - from));
+            start += values;
+            if (!engine.ReadFrameDirect(i, frame)) continue;
+            FrameAudioBuffer own;
+            SampleHold hold;
+            const int count = ExtractDvAudioOf(frame, subject.standard, own, hold).samples;
+            const auto picture = find(std::span(own).first(2 * static_cast<std::size_t>(count)));
+            const auto heard = find(given);
+            if (!picture || !heard || std::abs(*picture - *heard) <= kSlack) continue;
+            const std::uint64_t position = engine.GetFramePosition(i);
+            if (i < std::ssize(plain.frameEntries) && plain.frameEntries[i].position == position) continue;
+            if (i > 0 && engine.GetFramePosition(i - 1) == position) continue;
+            faults.push_back(
+                Format("(j) frame %d, at %s, shows the picture of sample %td with the sound of "
+                       "sample %td",
+                       i, Position(position).c_str(), *picture, *heard));
+            return;
+        }
+    }
+
+    /// (d) As long as the sound's entries name whole chunks, the engine gives the stream's samples:
+    /// in the entries' order, or in the file's, to which a reader may take entries out of order back.
+    static void ExpectTheStreamsSound(const CAVIThread& engine, const Samples& sound, const PlainAvi& plain,
+                                      const Bytes& bytes, std::vector<std::string>& faults) {
+        const PlainSound inEntriesOrder = StreamSoundOf(plain, bytes);
+        if (inEntriesOrder.samples.empty()) return;
+        if (!engine.GetSourceInfo().hasAudioStream) {
+            faults.push_back("(d) the sound stream is gone");
+            return;
+        }
+        std::vector<std::string> differences = SoundDifferences(engine, sound, inEntriesOrder);
+        if (!differences.empty() &&
+            !SoundDifferences(engine, sound, StreamSoundInFileOrder(plain, bytes)).empty())
+            faults.insert(faults.end(), differences.begin(), differences.end());
+    }
+
+    static std::vector<std::string> SoundDifferences(const CAVIThread& engine, const Samples& sound,
+                                                     const PlainSound& stream) {
+        std::vector<std::string> faults;
+        const Samples& samples = stream.samples;
+        if (stream.isWhole && engine.GetSourceInfo().audioSamples != std::ssize(samples) / 2) {
+            faults.push_back(Format("(d) %lld samples in the stream, of %zu in its chunks",
+                                    static_cast<long long>(engine.GetSourceInfo().audioSamples),
+                                    samples.size() / 2));
+        }
+        const std::size_t common = std::min(sound.size(), samples.size());
+        const auto differs = std::mismatch(sound.begin(), sound.begin() + common, samples.begin()).first;
+        if (differs != sound.begin() + common) {
+            faults.push_back(Format("(d) the sound differs from the stream's from sample %td",
+                                    (differs - sound.begin()) / 2));
+        }
+        return faults;
+    }
+
+    /// A copy of our file in two RIFF chunks whose frame indexes a writer split in parts, each
+    /// behind the run of frames that it names, among the frames of the movie list.
+    fs::path EachIndexBehindItsRun(const fs::path& ours) {
+        Bytes bytes = ReadBytes(ours);
+        SplitStandardIndex(bytes, FindCode(bytes, "ix00", FindCode(bytes, "ix00") + 4), 3);
+        SplitStandardIndex(bytes, FindCode(bytes, "ix00"), 2);
+        PutEachIndexBehindItsRun(bytes);
+        const std::size_t first = FindCode(bytes, "ix00");
+        EXPECT_EQ(AsText(bytes).substr(first + 8 + U32(bytes, first + 4), 4), "00db");
+        const fs::path behind = m_folder / "ours-behind.avi";
+        WriteBytes(behind, bytes);
+        return behind;
+    }
+
+    /// Our NTSC capture of 40 frames in two RIFF chunks.
+    Subject DescribeOurs() {
+        UseStandard(Standard::Ntsc);
+        return Describe(
+            "ours",
+            WriteAvi("ours.avi", MakeFrames({.frames = 40, .sound = kStereoSound}), {.riffLimit = 3'000'000}),
+            Standard::Ntsc);
+    }
+
+    /// Our NTSC capture of 40 frames in two RIFF chunks, each frame index split in parts behind
+    /// the run that it names.
+    Subject DescribeOursBehind() {
+        UseStandard(Standard::Ntsc);
+        WriteAvi("ours.avi", MakeFrames({.frames = 40, .sound = kStereoSound}), {.riffLimit = 3'000'000});
+        return Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc);
+    }
+
+    /// ffmpeg's AVI 1.0 file of NTSC frames with their sound.
+    Subject DescribeFfmpegsClip() {
+        UseStandard(Standard::Ntsc);
+        const fs::path ffmpeg = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
+        return Describe("ffmpeg", ffmpeg, Standard::Ntsc);
+    }
+
+    Subject DescribeTwoSoundClip() {
+        UseStandard(Standard::Ntsc);
+        return Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two-sounds.avi", 45), Standard::Ntsc);
+    }
+
+    /// ffmpeg's AVI 1.0 file of PAL frames with their sound.
+    Subject DescribePalClip() {
+        UseStandard(Standard::Pal);
+        const fs::path pal =
+            MakeClip(m_folder / "pal.avi", {.standard = Standard::Pal, .frames = 36, .sound = kStereoSound});
+        return Describe("pal", pal, Standard::Pal);
+    }
+
+    std::vector<Subject> Subjects() {
+        std::vector<Subject> subjects;
+        subjects.push_back(DescribeFfmpegsClip());
+        subjects.push_back(DescribeTwoSoundClip());
+
+        const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+        // Two RIFF chunks, the second from frame 24 on.
+        subjects.push_back(
+            Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc));
+        subjects.push_back(
+            Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc));
+        const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
+        subjects.push_back(Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000"));
+
+        subjects.push_back(DescribePalClip());
+        subjects.push_back(
+            Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal-riffs.avi"), Standard::Pal));
+        UseStandard(Standard::Ntsc);
+        return subjects;
+    }
+
+    /// Our PAL capture of frames with 32 kHz 12-bit sound, in five RIFF chunks, so that the super
+    /// indexes have an entry for each.
+    fs::path WriteTwelveBitPalCapture(const std::string& name) {
+        constexpr int kFrames = 32;
+        constexpr int kRate = 32000;
+        Frames frames = MakeFrames({.standard = Standard::Pal, .frames = kFrames, .sound = kStereoSound});
+        const Bytes stream = Ffmpeg(
+            "-f lavfi -i \"aevalsrc=0.4*sin(1873*t)|0.3*sin(2531*t):s=32000\" "
+            "-t 2 -f s16le -");
+        ConstSampleSpan sound(reinterpret_cast<const std::int16_t*>(stream.data()), stream.size() / 2);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const std::size_t values = 2 * std::size_t(LockedFrameSamples(frame, kRate, Standard::Pal));
+            InsertDvAudio(frames[frame], Standard::Pal, {.rate = kRate, .twelveBit = true},
+                          sound.first(values));
+            sound = sound.subspan(values);
+        }
+        return WriteAvi(name, frames, {.globals = DvStandardGlobals{Standard::Pal}, .riffLimit = 1'200'000});
+    }
+
+    /// How many RIFF chunks each subject's writer made.
+    static std::ptrdiff_t RiffChunksOf(const std::string& name) {
+        if (name == "ours-pal-riffs") return 5;
+        return name.starts_with("ours") ? 2 : 1;
+    }
+};
+
+// Zeros over most of idx1 beside damage elsewhere, and readings that give every frame of the file in
+// its place, which the judge lets by.
+class DamageBesideZeroedEntries : public DamageCampaign {
+protected:
+    /// The frame entries of ffmpeg's clip and its frames' places, and a copy to damage.
+    void SetUp() override {
+        DamageCampaign::SetUp();
+        m_subject = DescribeFfmpegsClip();
+        const std::size_t index = FindCode(m_subject.bytes, "idx1", FindCode(m_subject.bytes, "movi"));
+        for (std::size_t at = index + 8; at + 16 <= m_subject.bytes.size(); at += 16) {
+            if (AsText(m_subject.bytes).substr(at, 4) == "00dc") m_frameEntries.push_back(at);
+        }
+        m_frames = PlacesOf(m_subject, "00dc");
+        m_file = m_subject.bytes;
+    }
+
+    /// Zeros over the entries from frame `first`'s up to frame `end`'s.
+    void ZeroEntries(std::size_t first, std::size_t end) {
+        std::fill(At(m_frameEntries[first]), At(m_frameEntries[end]), 0);
+    }
+
+    /// The entries that a row of a table zeros, from frame `first`'s up to frame `end`'s.
+    struct ZeroedEntries {
+        std::size_t first;
+        std::size_t end;
+    };
+
+    /// Starts a row of a table on a fresh copy of the clip, with the entries it names zeroed.
+    void StartARow(std::optional<ZeroedEntries> zeroed = std::nullopt) {
+        m_file = m_subject.bytes;
+        if (zeroed) ZeroEntries(zeroed->first, zeroed->end);
+    }
+    Bytes::iterator At(std::size_t place) { return m_file.begin() + static_cast<std::ptrdiff_t>(place); }
+
+    Subject m_subject;
+    std::vector<std::size_t> m_frameEntries;
+    std::vector<std::uint64_t> m_frames;
+    Bytes m_file;
+};
+
+/// The standard indexes of the video stream in a capture, in the file's order.
+inline std::vector<Piece> FrameIndexesOf(const Subject& subject) {
+    std::vector<Piece> indexes;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(indexes),
+                         [](const Piece& piece) { return piece.id == "ix00"; });
+    return indexes;
+}
+
+}  // namespace vindral::test

@@ -1,0 +1,1610 @@
+#include "tests/editor/engine/media/damage_campaign.h"
+
+// Damage to AVI files that one idx1 indexes: ffmpeg's NTSC and PAL clips and a clip with two sound
+// streams, each judged against a plain reading of the damaged bytes.
+
+namespace vindral::test {
+namespace {
+
+// A copy of a sound chunk written in at a chunk's place moves every chunk behind it, and the entries
+// from there on name places that far in front of their chunks: the entry of the chunk at that place
+// names the copy where the copy has that chunk's size. Neither copy is heard nor costs or adds a
+// frame: the file reads as it does without it, every picture with its own sound. Frame 21's header
+// zeroed and its entry lost leave a zeroed entry behind the index's last: it stands for no frame
+// of the entries that the copy moved. Where the id of the chunk that the copy pushed behind is
+// damaged too, only the entries moved past the copy name the stream's chunks: the copy, which the
+// entry names as it stands, holds another chunk's sound, and hearing it would drop its own.
+TEST_F(DamageCampaign, ACopyOfASoundChunkWrittenInAtAChunksPlaceIsNeitherHeardNorAFrame) {
+    const Subject pal = DescribePalClip();
+    const Subject ntsc = DescribeFfmpegsClip();
+    const struct {
+        const char* what;
+        const Subject& subject;
+        int copied;
+        const char* atId;
+        int at;
+        bool grows;
+        bool losesFrame21;
+        bool damagesThePushedId = false;
+    } cases[] = {
+        {"at a sound chunk's place", pal, 30, "01wb", 25, false, false},
+        {"at a sound chunk's place, the lists grown", pal, 3, "01wb", 20, true, false},
+        {"at a frame's place", pal, 5, "00dc", 12, false, false},
+        {"at a frame's place, the lists grown", pal, 33, "00dc", 29, true, false},
+        {"at a frame's place, in front of a frame whose header and entry are lost", ntsc, 30, "00dc", 10,
+         true, true},
+        {"at a sound chunk's place whose id is damaged", pal, 30, "01wb", 25, false, false, true},
+        {"at a sound chunk's place whose id is damaged, the lists grown", pal, 3, "01wb", 20, true, false,
+         true},
+        {"at a sound chunk's place whose id is damaged, in NTSC, the lists grown", ntsc, 35, "01wb", 5, true,
+         false, true},
+    };
+    for (const auto& [what, subject, copied, atId, at, grows, losesFrame21, damagesThePushedId] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        const auto chunksOf = [&](const char* id) {
+            std::vector<Piece> chunks;
+            for (const Piece& piece : subject.pieces) {
+                if (piece.parent == "movi" && piece.id == id) chunks.push_back(piece);
+            }
+            return chunks;
+        };
+        Bytes without = subject.bytes;
+        if (losesFrame21) {
+            const Piece frame = chunksOf("00dc")[21];
+            std::fill_n(without.begin() + static_cast<std::ptrdiff_t>(frame.position), 1579, std::uint8_t{0});
+            // Its entry taken out of the index, which keeps its length.
+            const std::size_t index = FindCode(without, "idx1");
+            const std::size_t end = index + 8 + U32(without, index + 4);
+            std::size_t entry = index + 8;
+            for (int frames = 0; entry < end; entry += 16)
+                if (AsText(without).substr(entry, 4) == "00dc" && frames++ == 21) break;
+            without.erase(without.begin() + static_cast<std::ptrdiff_t>(entry),
+                          without.begin() + static_cast<std::ptrdiff_t>(entry + 16));
+            without.insert(without.begin() + static_cast<std::ptrdiff_t>(end - 16), 16, std::uint8_t{0});
+        }
+        const Piece copy = chunksOf("01wb")[copied];
+        const std::uint64_t place = chunksOf(atId)[at].position;
+        if (damagesThePushedId) without[place + 3] = 'f';
+        Bytes with = without;
+        with.insert(with.begin() + static_cast<std::ptrdiff_t>(place),
+                    subject.bytes.begin() + static_cast<std::ptrdiff_t>(copy.position),
+                    subject.bytes.begin() + static_cast<std::ptrdiff_t>(copy.end()));
+        if (grows) {
+            for (const std::uint64_t list : {std::uint64_t{0}, FindCode(with, "movi") - 8})
+                StoreLe<std::uint32_t>(&with[list + 4], U32(with, list + 4) + 8 + copy.size);
+        }
+        ExpectReadAs(subject, with, without, "sound-copy");
+        if (!damagesThePushedId) continue;
+        // The entries moved past the copy name every chunk of the stream: a reader that drops the
+        // pushed chunk, drops a later one or hears one twice still fails.
+        const auto [frames, sound] = FramesAndSoundOf(without, "sound-copy-as");
+        const auto valuesBefore = [&](int chunk) {
+            std::ptrdiff_t values = 0;
+            for (int i = 0; i < chunk; ++i) values += chunksOf("01wb")[i].size / 2;
+            return values;
+        };
+        const auto span = [&](int chunk) {
+            return std::pair(sound.begin() + valuesBefore(chunk), sound.begin() + valuesBefore(chunk + 1));
+        };
+        Samples pushedDropped = sound;
+        pushedDropped.erase(pushedDropped.begin() + valuesBefore(at),
+                            pushedDropped.begin() + valuesBefore(at + 1));
+        Samples laterDropped = sound;
+        laterDropped.erase(laterDropped.begin() + valuesBefore(at + 3),
+                           laterDropped.begin() + valuesBefore(at + 4));
+        Samples heardTwice = sound;
+        const auto [twiceFirst, twiceEnd] = span(at + 2);
+        heardTwice.insert(heardTwice.begin() + valuesBefore(at + 3), twiceFirst, twiceEnd);
+        heardTwice.resize(sound.size());
+        for (const auto& [wrong, heard] : {std::pair("the pushed chunk dropped", pushedDropped),
+                                           std::pair("a later chunk dropped", laterDropped),
+                                           std::pair("a later chunk heard twice", heardTwice)}) {
+            SCOPED_TRACE(wrong);
+            EXPECT_THAT(Judge(subject, with, "sound-copy-wrong", heard), testing::Not(testing::IsEmpty()));
+        }
+    }
+}
+
+// A writer gives each stretch of sound once. A sound entry copied over the next entry, where that
+// was a frame's, names its chunk twice and holds the place of no chunk of the sound: heard twice, it
+// would play every later stretch of sound a chunk late, off its pictures. The frame is still read.
+TEST_F(DamageCampaign, ASoundEntryCopiedOverAnotherIsNotHeardTwice) {
+    const Subject pal = DescribePalClip();
+    const Subject ntsc = DescribeFfmpegsClip();
+    const struct {
+        const char* what;
+        const Subject& subject;
+        int copied;
+    } cases[] = {
+        {"the first", pal, 0},
+        {"in the middle", pal, 10},
+        {"in the middle, beside sound chunks of two sizes", ntsc, 11},
+    };
+    for (const auto& [what, subject, copied] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        Bytes file = subject.bytes;
+        const std::size_t index = FindCode(file, "idx1");
+        std::vector<std::size_t> soundEntries;
+        for (std::size_t entry = index + 8; entry < index + 8 + U32(file, index + 4); entry += 16) {
+            if (AsText(file).substr(entry, 4) == "01wb") soundEntries.push_back(entry);
+        }
+        const std::size_t from = soundEntries[static_cast<std::size_t>(copied)];
+        const std::size_t over = from + 16;
+        ASSERT_EQ(AsText(file).substr(over, 4), "00dc");
+        std::copy_n(subject.bytes.begin() + static_cast<std::ptrdiff_t>(from), 16,
+                    file.begin() + static_cast<std::ptrdiff_t>(over));
+        ExpectReadAs(subject, file, subject.bytes, "entry-copied");
+    }
+}
+
+// Where other sound entries stand out of the file's order, the index's order is the sound's, and
+// so the copy is heard twice as the index has it: dropped, it would leave a sound that is neither
+// the index's nor the file's, in which a stretch is out of place and another lost from its place.
+TEST_F(DamageCampaign, ASoundEntryCopiedOverAFramesBesideEntriesOutOfOrderIsHeardAsTheIndexHasIt) {
+    const Subject subject = DescribeFfmpegsClip();
+    UseStandard(subject.standard);
+    const auto entriesOf = [](const Bytes& file, std::string_view id) {
+        const std::size_t index = FindCode(file, "idx1");
+        std::vector<std::size_t> entries;
+        for (std::size_t entry = index + 8; entry < index + 8 + U32(file, index + 4); entry += 16) {
+            if (AsText(file).substr(entry, 4) == id) entries.push_back(entry);
+        }
+        return entries;
+    };
+    const std::vector<std::size_t> sounds = entriesOf(subject.bytes, "01wb");
+    const std::vector<std::size_t> frames = entriesOf(subject.bytes, "00dc");
+    const struct {
+        const char* what;
+        std::size_t swapped;
+        std::size_t with;
+    } cases[] = {
+        {"two sound entries swapped far apart", sounds[3], sounds[30]},
+        {"a sound entry swapped with a frame's far behind", sounds[6], frames[30]},
+    };
+    for (const auto& [what, swapped, with] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const std::size_t copied = sounds[11];
+        ASSERT_EQ(AsText(file).substr(copied + 16, 4), "00dc");
+        std::copy_n(subject.bytes.begin() + static_cast<std::ptrdiff_t>(copied), 16,
+                    file.begin() + static_cast<std::ptrdiff_t>(copied + 16));
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(swapped),
+                         file.begin() + static_cast<std::ptrdiff_t>(swapped + 16),
+                         file.begin() + static_cast<std::ptrdiff_t>(with));
+        EXPECT_THAT(Judge(subject, file, "entry-copied"), testing::IsEmpty());
+    }
+}
+
+// A sound entry moved far behind into a run of zeroed entries leaves its own slot zeroed. Its chunk
+// lies in the file between two chunks that the entries around that slot name: it is heard there, as
+// a writer interleaved it with its pictures. Heard where its entry stands, behind the chunks of the
+// zeroed run, every stretch of sound in between would play a chunk early, off its pictures. Two
+// sound entries swapped side by side behind the run keep the index's order.
+TEST_F(DamageCampaign, ASoundEntryMovedIntoAZeroedRunIsHeardInTheSlotItLeft) {
+    const Subject subject = DescribeFfmpegsClip();
+    UseStandard(subject.standard);
+    const std::size_t index = FindCode(subject.bytes, "idx1");
+    const auto entry = [&](Bytes& file, std::size_t i) {
+        return file.begin() + static_cast<std::ptrdiff_t>(index + 8 + 16 * i);
+    };
+    for (const bool neighboursSwapped : {false, true}) {
+        SCOPED_TRACE(neighboursSwapped ? "neighbours swapped behind the run" : "alone");
+        Bytes file = subject.bytes;
+        for (const std::size_t sound : {4, 61, 62})
+            ASSERT_EQ(AsText(file).substr(index + 8 + 16 * sound, 4), "01wb");
+        // Zeros from the id of the run's first entry on, as far as the id of the entry behind it.
+        std::fill(entry(file, 16) + 2, entry(file, 58) + 2, std::uint8_t{0});
+        if (neighboursSwapped) std::swap_ranges(entry(file, 61), entry(file, 62), entry(file, 62));
+        std::swap_ranges(entry(file, 4), entry(file, 5), entry(file, 36));
+        if (neighboursSwapped) {
+            EXPECT_THAT(Judge(subject, file, "sound-moved-into-a-zeroed-run"), testing::IsEmpty());
+        } else {
+            ExpectReadAs(subject, file, subject.bytes, "sound-moved-into-a-zeroed-run");
+        }
+    }
+}
+
+// Two sound entries swapped far apart, one of them with its neighbour first, beside a zero-sized
+// sound entry whose chunk no entry names: the first chunk taken back between its neighbours leaves
+// the other one's slot empty, and it goes back too, so that the sound is heard as the file holds
+// it, not a chunk early from the first slot to the second.
+TEST_F(DamageCampaign, SoundEntriesSwappedFarWithANeighbourAreHeardInTheFilesOrder) {
+    const Subject subject = DescribeFfmpegsClip();
+    UseStandard(subject.standard);
+    Bytes file = subject.bytes;
+    const std::size_t index = FindCode(file, "idx1");
+    std::vector<std::size_t> sounds;
+    for (std::size_t at = index + 8; at + 16 <= index + 8 + LoadLe<std::uint32_t>(&file[index + 4]);
+         at += 16) {
+        if (AsText(file).substr(at, 4) == "01wb") sounds.push_back(at);
+    }
+    ASSERT_GT(sounds.size(), 22U);
+    const auto entry = [&](std::size_t sound) {
+        return file.begin() + static_cast<std::ptrdiff_t>(sounds[sound]);
+    };
+    std::swap_ranges(entry(16), entry(16) + 16, entry(17));
+    std::fill(entry(22) + 12, entry(22) + 16, std::uint8_t{0});
+    std::swap_ranges(entry(6), entry(6) + 16, entry(17));
+    EXPECT_THAT(Judge(subject, file, "sound-swapped-far-with-a-neighbour"), testing::IsEmpty());
+}
+
+// A sound entry copied over the next sound entry, beside zeros over the end of that entry's chunk
+// and the header of the chunk behind it, which the walk can't read: the hole may hide the chunk
+// that the copy took the place of, so the copy is heard as the index has it, and every stretch of
+// sound behind the zeros stays in its place beside its pictures.
+TEST_F(DamageCampaign, ASoundEntryCopiedOverTheNextBesideBytesTheWalkCantReadKeepsTheSoundInPlace) {
+    const Subject subject = DescribeFfmpegsClip();
+    for (const std::size_t copied : {4U, 9U}) {
+        SCOPED_TRACE(copied);
+        Bytes file = subject.bytes;
+        const std::size_t index = FindCode(file, "idx1");
+        const std::size_t movie = FindCode(file, "movi");
+        std::vector<std::size_t> soundEntries;
+        for (std::size_t entry = index + 8; entry < index + 8 + U32(file, index + 4); entry += 16) {
+            if (AsText(file).substr(entry, 4) == "01wb") soundEntries.push_back(entry);
+        }
+        const auto chunkOf = [&](std::size_t sound) {
+            return movie + U32(subject.bytes, soundEntries[sound] + 8);
+        };
+        const auto sizeOf = [&](std::size_t sound) { return U32(subject.bytes, soundEntries[sound] + 12); };
+        const std::size_t lost = chunkOf(copied + 2);
+        ASSERT_EQ(AsText(file).substr(lost, 4), "01wb");
+        ASSERT_EQ(chunkOf(copied + 1) + 8 + sizeOf(copied + 1), lost);
+        std::copy_n(subject.bytes.begin() + static_cast<std::ptrdiff_t>(soundEntries[copied]), 16,
+                    file.begin() + static_cast<std::ptrdiff_t>(soundEntries[copied + 1]));
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(lost - 885), 885 + 8 + 473, std::uint8_t{0});
+
+        const auto [frames, sound] = FramesAndSoundOf(subject.bytes, "whole");
+        const auto [framesRead, soundHeard] = FramesAndSoundOf(file, "entry-copied");
+        EXPECT_EQ(framesRead.size(), frames.size());
+        // The copy's chunk may be a frame's two samples longer or shorter than the one it stands for.
+        std::size_t behind = 0;
+        for (std::size_t chunk = 0; chunk <= copied + 2; ++chunk) behind += sizeOf(chunk) / 2;
+        const std::size_t heardBehind = behind + sizeOf(copied) / 2 - sizeOf(copied + 1) / 2;
+        ASSERT_GT(sound.size(), behind + 16'000);
+        ASSERT_GE(soundHeard.size(), heardBehind + 16'000);
+        EXPECT_TRUE(std::ranges::equal(std::span(soundHeard).subspan(heardBehind, 16'000),
+                                       std::span(sound).subspan(behind, 16'000)))
+            << "the sound behind the zeros is heard elsewhere than in its place";
+        EXPECT_THAT(Judge(subject, file, "entry-copied"), testing::IsEmpty());
+    }
+}
+
+// A file cut inside `idx1`, whose entries behind the cut are lost, keeps every frame that the
+// walk finds; where garbage took a frame's header and its entry's size too, the entry still names
+// the frame whose bytes fill its place between two whole chunks, and the frame is read there.
+TEST_F(DamageCampaign, AnEntryWhoseSizeWasDamagedStillNamesTheFrameThatFillsItsPlace) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
+    Bytes file = subject.bytes;
+    const std::size_t index = FindCode(file, "idx1");
+    std::vector<std::size_t> frameEntries;
+    for (std::size_t entry = index + 8; entry < index + 8 + U32(file, index + 4); entry += 16) {
+        if (AsText(file).substr(entry, 4) == "00dc") frameEntries.push_back(entry);
+    }
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::mt19937 random(10);
+    std::generate_n(at(frames[10] - 1'000), 2'000, [&] { return static_cast<std::uint8_t>(random()); });
+    StoreLe<std::uint32_t>(&file[frameEntries[10] + 12], 0xa4018ac0);
+    file.resize(frameEntries[12]);
+    EXPECT_THAT(Judge(subject, file, "entry-of-a-damaged-size"), testing::IsEmpty());
+    EXPECT_THAT(PlacesReadOf(file, "entry-of-a-damaged-size"), testing::ElementsAreArray(frames));
+}
+
+// Random bytes from a frame's size over its first bytes, its id whole, in a file cut in front of its
+// index: the frame still fills its place up to the sound behind it, and a reader keeps it there, so
+// that every later picture keeps its own sound, and counts it among the frames but not the whole
+// ones. Where its id was taken too, or bytes lost inside it leave the chunk behind it nearer than a
+// frame's length, the plain reading has no frame there to allow for.
+TEST_F(DamageCampaign, AFrameWhoseSizeAndFirstBytesAreDamagedKeepsItsPlaceWhereTheIndexIsCutOff) {
+    const Subject subject = DescribeTwoSoundClip();
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 45u);
+    const std::uint64_t frame = frames[22];
+    const struct {
+        const char* what;
+        std::uint64_t from;
+        bool isIdDamaged = false;
+        std::size_t bytesLost = 0;
+        std::size_t mostFrames;
+    } cases[] = {
+        {"from the size", frame + 4, false, 0, 45},
+        {"from the size, and 4 bytes lost from the middle", frame + 4, false, 4, 44},
+        {"from the id", frame, true, 0, 44},
+    };
+    for (const auto& [what, from, isIdDamaged, bytesLost, mostFrames] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        file.resize(FindCode(file, "idx1"));
+        std::mt19937 random(26);
+        std::generate_n(at(from), frame + 2'520 - from, [&] { return static_cast<std::uint8_t>(random()); });
+        if (isIdDamaged) file[frame] = 'x';
+        file.erase(at(frame + 60'000), at(frame + 60'000 + bytesLost));
+        EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), mostFrames);
+        EXPECT_THAT(Judge(subject, file, "frame-of-a-damaged-size"), testing::IsEmpty());
+        if (bytesLost != 0 || isIdDamaged) continue;
+        const auto damaged = OpenDamaged(file, "frame-of-a-damaged-size-told");
+        ASSERT_TRUE(damaged);
+        EXPECT_THAT(PlacesReadOf(file, "frame-of-a-damaged-size-read"), testing::ElementsAreArray(frames));
+        EXPECT_THAT(damaged->ui.Messages(),
+                    testing::Contains(
+                        testing::HasSubstr("The file was cut short. 44 whole frames were found in it.")));
+    }
+}
+
+// An entry of the second sound stream that names nothing is damage that a reader tells of, though
+// the plain reading follows the first sound stream alone.
+TEST_F(DamageCampaign, AnEntryOfTheSecondSoundThatNamesNothingMayBeTold) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc);
+    const std::size_t entry = FindCode(subject.bytes, "02wb", FindCode(subject.bytes, "idx1"));
+    const struct {
+        const char* what;
+        std::size_t from;
+        std::size_t to;
+        std::uint8_t byte;
+    } cases[] = {
+        {"its place moved", entry + 8, entry + 9, 0x77},
+        {"zeros from its id's second byte into its size", entry + 1, entry + 14, 0},
+    };
+    for (const auto& [what, from, to, byte] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                  file.begin() + static_cast<std::ptrdiff_t>(to), byte);
+        EXPECT_EQ(ReadPlainly(file, subject.kind).otherEntriesNamingNothing, 1u);
+        EXPECT_THAT(Judge(subject, file, "two-sounds-moved"), testing::IsEmpty());
+    }
+}
+
+// Zeros over a run of frame entries and over the header and first bytes of a frame among them, from
+// inside the sound chunk in front of it: the run of zeroed entries stands for that frame too, which a
+// reader keeps in its place, unreadable, so that the frames behind the run stay where their entries
+// name them. A frame of the run whose header's size alone is damaged is whole, and the run goes on
+// behind its bytes; so it does behind a sound chunk of the run whose id alone is damaged. Where the
+// entry of a frame in front of the run is missing as well, that frame's whole chunk and the
+// overwritten one are both frames that the file holds.
+TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEntries) {
+    const struct {
+        const char* what;
+        std::function<Subject()> describe;
+        std::size_t frames;
+        /// The frames whose entries are zeroed, from `zeroedFrom` up to, but not including, `zeroedTo`:
+        /// the first from its offset on, so that it reads as a dropped frame.
+        std::size_t zeroedFrom;
+        std::size_t zeroedTo;
+        std::size_t overwritten;
+        /// Zeros from this far in front of its header, and up to this far into it.
+        std::size_t zerosInFront;
+        std::size_t zerosInto;
+        /// A frame of the run whose header's size is made 0, if any.
+        std::optional<std::size_t> sizeLost;
+        /// A frame of the run behind whose bytes a sound chunk's id loses its last letter, if any.
+        std::optional<std::size_t> soundIdLostBehind = std::nullopt;
+        /// A frame in front of the run whose entry is taken out, the entries behind it moving up.
+        std::optional<std::size_t> entryMissing = std::nullopt;
+        /// A frame of the run in front of which a 16-byte frame chunk is put, the lists grown: the
+        /// entries behind it, the last one among them, name places inside the chunks before theirs.
+        std::optional<std::size_t> chunkPutInFront = std::nullopt;
+        /// The zeros leave the overwritten frame's id, and take its size and first bytes.
+        bool keepsItsId = false;
+    } cases[] = {
+        {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
+         600, 2'600, std::nullopt},
+        {"PAL, entries of frames 3 to 34, frame 4's size 0", [this] { return DescribePalClip(); }, 36, 3, 35,
+         30, 3'376, 337, 4},
+        {"two sounds, entries of frames 11 to 41, a sound's id damaged behind frame 28",
+         [this] { return DescribeTwoSoundClip(); }, 45, 11, 42, 12, 600, 2'600, std::nullopt, 28},
+        {"ffmpeg's, entries of frames 29 to 42, frame 23's entry missing",
+         [this] { return DescribeFfmpegsClip(); }, 45, 29, 43, 32, 803, 972, std::nullopt, std::nullopt, 23},
+        // The last entry, naming nothing, is one of the run: the overwritten frame holds its place in
+        // front of the chunks behind it, though a reader takes the last chunk under that entry.
+        {"two sounds, entries of frames 4 to 43, a chunk put in front of frame 34",
+         [this] { return DescribeTwoSoundClip(); }, 45, 4, 44, 28, 343, 625, std::nullopt, std::nullopt,
+         std::nullopt, 34},
+        {"two sounds, entries of frames 18 to 36, frame 33's size and first bytes",
+         [this] { return DescribeTwoSoundClip(); }, 45, 18, 37, 33, 0, 900, std::nullopt, std::nullopt,
+         std::nullopt, std::nullopt, true},
+        {"ffmpeg's, entries of frames 17 to 36, frame 36's size and first bytes",
+         [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36, 0, 2'600, std::nullopt, std::nullopt,
+         std::nullopt, std::nullopt, true},
+    };
+    for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
+                      sizeLost, soundIdLostBehind, entryMissing, chunkPutInFront, keepsItsId] : cases) {
+        SCOPED_TRACE(what);
+        const Subject subject = describe();
+        const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+        std::vector<std::size_t> frameEntries;
+        for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+        }
+        const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
+        ASSERT_EQ(frames.size(), count);
+        Bytes file = subject.bytes;
+        const auto zero = [&](std::uint64_t from, std::uint64_t to) {
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                      file.begin() + static_cast<std::ptrdiff_t>(to), 0);
+        };
+        zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0), frameEntries[zeroedTo]);
+        zero(frames[overwritten] - zerosInFront, frames[overwritten] + zerosInto);
+        if (keepsItsId) std::ranges::copy(std::string_view("00dc"), file.begin() + frames[overwritten]);
+        if (sizeLost) zero(frames[*sizeLost] + 4, frames[*sizeLost] + 8);
+        if (soundIdLostBehind) {
+            const std::size_t sound = frames[*soundIdLostBehind] + 8 + subject.kind.frameBytes;
+            ASSERT_EQ(AsText(file).substr(sound + 2, 2), "wb");
+            file[sound + 3] = 'f';
+        }
+        if (entryMissing) {
+            const std::size_t end = index + 8 + LoadLe<std::uint32_t>(&file[index + 4]);
+            const auto at = [&](std::size_t place) {
+                return file.begin() + static_cast<std::ptrdiff_t>(place);
+            };
+            std::copy(at(frameEntries[*entryMissing] + 16), at(end), at(frameEntries[*entryMissing]));
+            zero(end - 16, end);
+        }
+        if (chunkPutInFront) {
+            Bytes chunk(24, 0);
+            std::ranges::copy(std::string_view("00dc"), chunk.begin());
+            StoreLe<std::uint32_t>(&chunk[4], 16);
+            file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[*chunkPutInFront]), chunk.begin(),
+                        chunk.end());
+            const std::size_t movieList = FindCode(file, "movi") - 8;
+            for (const std::size_t size : {std::size_t{4}, movieList + 4})
+                StoreLe<std::uint32_t>(&file[size], U32(file, size) + 24);
+        }
+        // The judge holds a reader to the overwritten frame in its place; and where only the zeros
+        // damaged the file, to no frame more than it holds.
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        if (keepsItsId) {
+            EXPECT_EQ(plain.MostFramesGiven(), count);
+        }
+        EXPECT_TRUE(std::ranges::any_of(plain.zeroedRuns, [&](const ZeroedRun& run) {
+            return std::ranges::count(run.overwritten, frames[overwritten]) == 1;
+        }));
+        EXPECT_THAT(Judge(subject, file, "run-over-a-frame-header"), testing::IsEmpty());
+    }
+}
+
+// A frame entry of size 0 swapped with the next stands out of order at a whole chunk that no entry
+// names: it lost its size, and names that chunk. That is damage, which a reader may tell of.
+TEST_F(DamageCampaign, AnEntryThatLostItsSizeMayBeTold) {
+    const Subject subject = DescribeFfmpegsClip();
+    std::vector<std::size_t> frameEntries;
+    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+    }
+    Bytes file = subject.bytes;
+    const auto at = [&](std::size_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    StoreLe<std::uint32_t>(&file[frameEntries[8] + 12], 0);
+    std::swap_ranges(at(frameEntries[8]), at(frameEntries[8] + 16), at(frameEntries[9]));
+    EXPECT_EQ(ReadPlainly(file, subject.kind).lostSizes, 1u);
+    EXPECT_THAT(Judge(subject, file, "ffmpeg-lost-size"), testing::IsEmpty());
+}
+
+// A sound entry made zero-sized names no sound, but its chunk stands whole where no other entry
+// names it: a reader may take it as that entry's, whose size was lost, so the stream's sound is
+// known only up to it. So it is where the chunk's id was damaged too, into no stream's or into
+// that of a stream that the headers don't list, or into the pictures' stream's number with sound's letters.
+TEST_F(DamageCampaign, ASoundEntryMadeZeroSizedAtItsChunkEndsTheSoundThatIsKnown) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::size_t movie = FindCode(subject.bytes, "movi");
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie);
+    std::vector<std::size_t> soundEntries;
+    for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "01wb") soundEntries.push_back(at);
+    }
+    ASSERT_GT(soundEntries.size(), 20u);
+    const std::size_t entry = soundEntries[20];
+    const std::size_t chunk = movie + U32(subject.bytes, entry + 8);
+    ASSERT_EQ(AsText(subject.bytes).substr(chunk, 4), "01wb");
+    for (const std::string_view id : {"01wb", "0xwb", "09wb", "00wb"}) {
+        SCOPED_TRACE(id);
+        Bytes file = subject.bytes;
+        std::ranges::copy(id, file.begin() + static_cast<std::ptrdiff_t>(chunk));
+        StoreLe<std::uint32_t>(&file[entry + 12], 0);
+        EXPECT_FALSE(StreamSoundOf(ReadPlainly(file, subject.kind), file).isWhole);
+        EXPECT_THAT(Judge(subject, file, "ffmpeg-zero-sized-sound-" + std::string(id)), testing::IsEmpty());
+    }
+}
+
+// A sound entry of idx1 given a frame entry's place and size names no sound, whatever the frame
+// chunk's id says, changed by a byte or whole: its bytes are a picture's, and a reader that plays
+// them as sound, or tells of no damage, is wrong.
+TEST_F(DamageCampaign, ASoundEntryAtAWholeFrameChunkNamesNoSound) {
+    const Subject subject = DescribeFfmpegsClip();
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    ASSERT_NE(index, subject.pieces.end());
+    const std::uint64_t entries = index->position + 8;
+    const auto entryOf = [&](std::string_view id, int nth) {
+        for (std::uint64_t at = entries; at < index->end(); at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == id && nth-- == 0) return at;
+        }
+        ADD_FAILURE() << "no entry " << id;
+        return entries;
+    };
+    const std::uint64_t frameEntry = entryOf("00dc", 20);
+    const std::uint64_t soundEntry = entryOf("01wb", 20);
+    const std::size_t frameChunk = FindCode(subject.bytes, "00dc", FindCode(subject.bytes, "movi"));
+    const std::uint64_t frame =
+        frameChunk + U32(subject.bytes, frameEntry + 8) - U32(subject.bytes, entryOf("00dc", 0) + 8);
+    ASSERT_EQ(AsText(subject.bytes).substr(frame, 4), "00dc");
+    const struct {
+        const char* what;
+        char frameIdsFirst;
+    } cases[] = {
+        {"its id damaged", 'x'},
+        {"its id whole", '0'},
+    };
+    for (const auto& [what, frameIdsFirst] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        file[frame] = static_cast<std::uint8_t>(frameIdsFirst);
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(frameEntry + 8), 8,
+                    file.begin() + static_cast<std::ptrdiff_t>(soundEntry + 8));
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        const auto named = std::ranges::find(plain.soundEntries, frame, &PlainEntry::chunk);
+        ASSERT_NE(named, plain.soundEntries.end());
+        EXPECT_EQ(named->named, Named::Nothing);
+        // The stream's sound ends before the entry, and holds none of the picture's bytes.
+        const PlainSound sound = StreamSoundOf(plain, file);
+        EXPECT_FALSE(sound.isWhole);
+        std::size_t before = 0;
+        for (auto entry = plain.soundEntries.begin(); entry != named; ++entry) before += entry->size / 2;
+        EXPECT_LE(sound.samples.size(), before);
+        EXPECT_THAT(Judge(subject, file, "ffmpeg-sound-at-a-frame"), testing::IsEmpty());
+    }
+}
+
+// A frame's entry given the sound's id names the frame's chunk, whose id was damaged too: that chunk
+// has a DV frame's size, never a sound chunk's, so it is no sound. A reader that plays the picture's
+// bytes as sound is wrong; a sound chunk with a damaged id still holds its sound. The frame stays in
+// its place, so that the pictures behind it keep their sound.
+TEST_F(DamageCampaign, AFrameEntryGivenTheSoundsIdNamesNoSound) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::size_t movie = FindCode(subject.bytes, "movi");
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie);
+    const auto entryOf = [&](std::string_view id, int nth) {
+        for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == id && nth-- == 0) return at;
+        }
+        ADD_FAILURE() << "no entry " << id;
+        return index;
+    };
+    const auto chunkOf = [&](std::size_t entry) {
+        return FindCode(subject.bytes, "00dc", movie) + U32(subject.bytes, entry + 8) -
+               U32(subject.bytes, entryOf("00dc", 0) + 8);
+    };
+    const struct {
+        const char* what;
+        const char* entryId;
+        const char* chunkId;
+        std::size_t entry;
+    } cases[] = {
+        {"a frame's entry with the sound's id, its chunk's id damaged", "01wb", "x0dc", entryOf("00dc", 20)},
+        {"a sound chunk's id damaged", "01wb", "x1wb", entryOf("01wb", 20)},
+    };
+    CAVIThread whole;
+    ASSERT_TRUE(whole.Open(m_folder / "ffmpeg.avi"));
+    const std::int64_t wholeSamples = whole.GetSourceInfo().audioSamples;
+    for (const auto& [what, entryId, chunkId, entry] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        std::copy_n(entryId, 4, file.begin() + static_cast<std::ptrdiff_t>(entry));
+        file[chunkOf(entry)] = static_cast<std::uint8_t>(chunkId[0]);
+        EXPECT_THAT(Judge(subject, file, "ffmpeg-frame-entry-as-sound"), testing::IsEmpty());
+        const auto damaged = OpenDamaged(file, "ffmpeg-given-the-sounds-id");
+        ASSERT_TRUE(damaged);
+        CAVIThread& engine = damaged->engine;
+        EXPECT_EQ(engine.GetFrameCount(), 45);
+        EXPECT_EQ(engine.GetFramePosition(20), chunkOf(entryOf("00dc", 20)));
+        EXPECT_EQ(engine.GetSourceInfo().audioSamples, wholeSamples);
+    }
+}
+
+// A stretch lost from inside idx1's entries glues one entry's id to the place and size of an entry
+// behind it: a frame's id to a sound chunk, whose own entry was lost with the stretch, as was the
+// frame's. The chunk is still sound, of the stream read or of a second one that is not, and the
+// frames of the hole are found in the movie list: a reader that keeps a frame for the glued entry
+// beside them adds a frame.
+TEST_F(DamageCampaign, AFrameEntryGluedToALostSoundEntrysPlaceNamesNoFrame) {
+    const auto ffmpeg = [this] { return DescribeFfmpegsClip(); };
+    const auto pal = [this] { return DescribePalClip(); };
+    const auto twoSounds = [this] { return DescribeTwoSoundClip(); };
+    const struct {
+        const char* what;
+        std::function<Subject()> describe;
+        /// Of the frame entries, the one whose id is kept, and the bytes lost from inside it on.
+        int entry;
+        std::size_t from;
+        std::size_t bytes;
+        /// The id of the entry `bytes` behind it, whose place and size the glued entry takes.
+        const char* gluedTo;
+    } cases[] = {
+        {"NTSC, its flags and the next sound entry's id lost", ffmpeg, 20, 8, 16, "01wb"},
+        {"PAL, from the last byte of its flags to three entries on", pal, 28, 7, 48, "01wb"},
+        {"NTSC, from its first byte of flags to five entries on", ffmpeg, 3, 4, 80, "01wb"},
+        {"two sounds, from its id's last byte to the second sound's entry 98 entries on", twoSounds, 1, 3,
+         1568, "02wb"},
+    };
+    for (const auto& [what, describe, entry, from, bytes, gluedTo] : cases) {
+        SCOPED_TRACE(what);
+        const Subject subject = describe();
+        const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+        std::size_t at = index + 8;
+        for (int nth = entry; AsText(subject.bytes).substr(at, 4) != "00dc" || nth-- > 0;) at += 16;
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(at + from);
+        file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
+        // The glued entry names the sound chunk of the entry `bytes` behind it.
+        ASSERT_EQ(AsText(subject.bytes).substr(at + bytes, 4), gluedTo);
+        ASSERT_EQ(U32(file, at + 8), U32(subject.bytes, at + bytes + 8));
+        ASSERT_EQ(U32(file, at + 12), U32(subject.bytes, at + bytes + 12));
+        EXPECT_THAT(Judge(subject, file, "glued-lost"), testing::IsEmpty());
+    }
+    UseStandard(Standard::Ntsc);
+}
+
+// An entry deleted from idx1 moves the entries behind it up and leaves the last slot zeroed, and a
+// copy of a frame's chunk inserted at the movie list's end lies behind the last entry's chunk. The
+// zeroed slot stood for the deleted entry, a frame's or a sound's, whose chunk still stands in its
+// place: the copy is no frame of the file. A reader gives the whole file's frames, each with its
+// sound, and the judge asks for no copy. Zeros over the last two entries, where every chunk before
+// them has its entry, still stand for the last frame.
+TEST_F(DamageCampaign, ALastSlotZeroedByADeletedEntryStandsForTheDeletedChunkNotACopyBehind) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::vector<Piece> frames = ChunksOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 45u);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+    const std::size_t slots = U32(subject.bytes, index + 4) / 16;
+    const auto slot = [&](std::size_t i) { return index + 8 + 16 * i; };
+    // The slot of a stream's entry, by its place among that stream's entries.
+    const auto slotOf = [&](std::string_view id, std::size_t nth) {
+        for (std::size_t i = 0; i < slots; ++i) {
+            if (AsText(subject.bytes).substr(slot(i), 4) == id && nth-- == 0) return i;
+        }
+        ADD_FAILURE() << "no entry " << nth << " of " << id;
+        return slots;
+    };
+    const struct {
+        const char* what;
+        /// The entry deleted, or none where the last two are zeroed.
+        std::optional<std::pair<std::string_view, std::size_t>> deleted;
+        std::size_t movedUpOver;
+    } cases[] = {
+        {"frame 13's entry deleted", std::pair{"00dc", 13}, 1},
+        {"frame 1's entry deleted", std::pair{"00dc", 1}, 1},
+        {"sound 7's entry deleted", std::pair{"01wb", 7}, 1},
+        {"the last two entries zeroed", std::nullopt, 0},
+    };
+    ASSERT_EQ(AsText(subject.bytes).substr(slot(slots - 1), 4), "00dc");
+    for (const auto& [what, deletedEntry, movedUpOver] : cases) {
+        SCOPED_TRACE(what);
+        const std::optional<std::size_t> deleted =
+            deletedEntry ? std::optional(slotOf(deletedEntry->first, deletedEntry->second)) : std::nullopt;
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        if (deleted) {
+            std::copy(at(slot(*deleted + 1)), at(slot(slots)), at(slot(*deleted)));
+            std::fill(at(slot(slots - 1)), at(slot(slots)), std::uint8_t{0});
+            // A copy of frame 36 at the movie list's end, the lists grown to hold it.
+            const Piece& copied = frames[36];
+            InsertIntoTheMovieList(file, movie->end(), Bytes(at(copied.position), at(copied.end())), *movie,
+                                   *riff);
+        } else {
+            std::fill(at(slot(slots - 2)), at(slot(slots)), std::uint8_t{0});
+        }
+
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+        EXPECT_EQ(plain.zeroedRuns[0].frames.size(), 1u);
+        EXPECT_EQ(plain.zeroedRuns[0].movedUpOver, movedUpOver);
+        EXPECT_THAT(Judge(subject, file, "last-slot-zeroed"), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / "last-slot-zeroed.avi";
+        WriteBytes(damaged, file);
+        const ReadFrames read = ReadFramesOf(damaged);
+        EXPECT_THAT(read.places, testing::ElementsAreArray(frames | std::views::transform(&Piece::position)));
+        EXPECT_THAT(read.told, testing::Not(testing::IsEmpty()));
+    }
+}
+
+// Zeros over the entries of frames 37 to 43 and their sound, and a copy of frame 11 inserted where
+// frame 40 stood: the entries behind the copy name places inside chunks, so the run reaches to the
+// end, and its stretch holds the copy among the frames that the run stood for. A reader gives the
+// file's own frames in order, and the judge asks for no copy among them.
+TEST_F(DamageCampaign, ACopyInsertedAmongTheFramesOfAZeroedRunIsNotAskedFor) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::vector<Piece> frames = ChunksOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 45u);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+    const auto slotOfFrame = [&](std::size_t frame) {
+        const std::uint32_t place = static_cast<std::uint32_t>(frames[frame].position - movie->position - 8);
+        std::size_t at = index + 8;
+        while (AsText(subject.bytes).substr(at, 4) != "00dc" || U32(subject.bytes, at + 8) != place) at += 16;
+        return at;
+    };
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::fill(at(slotOfFrame(36) + 16), at(slotOfFrame(44)), std::uint8_t{0});
+    const Bytes copy(at(frames[11].position), at(frames[11].end()));
+    InsertIntoTheMovieList(file, frames[40].position, copy, *movie, *riff);
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+    EXPECT_THAT(plain.zeroedRuns[0].copies, testing::ElementsAre(frames[40].position));
+    EXPECT_THAT(Judge(subject, file, "copy-in-a-run"), testing::IsEmpty());
+
+    std::vector<std::uint64_t> expected;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        expected.push_back(frames[i].position + (i >= 40 ? copy.size() : 0));
+    EXPECT_THAT(PlacesReadOf(file, "copy-in-a-run"), testing::ElementsAreArray(expected));
+}
+
+// A copy of an earlier frame written in at a frame's place moves every chunk behind it by its
+// length: the entry of that place names the copy, and each entry behind it a place inside a chunk.
+// The entries meant the chunks that the copy moved, and the copy shows no moment of its own: a
+// reader gives the file's own frames, each with its sound, and sets the copy aside, also where it
+// copies a frame behind it, which is then no copy though it is the later of the two. Zeros over
+// the index from the high half of the copy's entry's size to the next frame's entry's id leave a
+// run behind an entry of a damaged size that names the copy: the moved chunk shows that entry, and
+// the run stands for the frame behind it.
+TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
+    const Subject subject = DescribePalClip();
+    const std::vector<Piece> frames = ChunksOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 36u);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+    const auto slotOfFrame = [&](std::size_t frame) {
+        const std::uint32_t place = static_cast<std::uint32_t>(frames[frame].position - movie->position - 8);
+        std::size_t at = index + 8;
+        while (AsText(subject.bytes).substr(at, 4) != "00dc" || U32(subject.bytes, at + 8) != place) at += 16;
+        return at;
+    };
+    const struct {
+        std::size_t copied;
+        std::size_t place;
+        bool zerosBehind;
+    } cases[] = {{1, 13, false}, {2, 30, false}, {20, 5, false}, {13, 34, true}};
+    for (const auto& [copied, place, zerosBehind] : cases) {
+        SCOPED_TRACE(Format("frame %zu copied to frame %zu's place%s", copied, place,
+                            zerosBehind ? ", zeros behind its entry" : ""));
+        Bytes file = subject.bytes;
+        if (zerosBehind) {
+            const std::size_t from = slotOfFrame(place) + 14;
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(from), slotOfFrame(place + 1) + 6 - from,
+                        std::uint8_t{0});
+        }
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+        InsertIntoTheMovieList(file, frames[place].position, copy, *movie, *riff);
+        EXPECT_THAT(Judge(subject, file, "copy-at-a-frame"), testing::IsEmpty());
+
+        std::vector<std::uint64_t> expected;
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            expected.push_back(frames[i].position + (i >= place ? copy.size() : 0));
+        EXPECT_THAT(PlacesReadOf(file, "copy-at-a-frame"), testing::ElementsAreArray(expected));
+    }
+}
+
+// Zeros over the entries of frames 33 to 43 and their sound, and a copy of one of those frames
+// inserted among them, in front of its original or behind it. No entry names either: the run stood
+// for every chunk of its hole, and which of the two alike was copied in is not known. A reader gives
+// both, each in its order, and so the original whose entry zeros took; it set that original aside
+// as the copy where it stood behind the other.
+TEST_F(DamageCampaign, AFrameThatAZeroedRunStoodForIsReadBesideACopyOfItAmongTheRun) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::vector<Piece> frames = ChunksOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 45u);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+    const auto slotOfFrame = [&](std::size_t frame) {
+        const std::uint32_t place = static_cast<std::uint32_t>(frames[frame].position - movie->position - 8);
+        std::size_t at = index + 8;
+        while (AsText(subject.bytes).substr(at, 4) != "00dc" || U32(subject.bytes, at + 8) != place) at += 16;
+        return at;
+    };
+    const struct {
+        const char* what;
+        std::size_t copied;
+        std::size_t inFrontOf;
+    } cases[] = {
+        {"a copy of frame 38 in front of frame 33", 38, 33},
+        {"a copy of frame 35 in front of frame 40", 35, 40},
+    };
+    for (const auto& [what, copied, inFrontOf] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::fill(at(slotOfFrame(32) + 16), at(slotOfFrame(44)), std::uint8_t{0});
+        const Bytes copy(at(frames[copied].position), at(frames[copied].end()));
+        const std::uint64_t place = frames[inFrontOf].position;
+        InsertIntoTheMovieList(file, place, copy, *movie, *riff);
+
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+        EXPECT_THAT(plain.zeroedRuns[0].copies, testing::IsEmpty());
+        EXPECT_THAT(Judge(subject, file, "copy-of-a-run-frame"), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / "copy-of-a-run-frame.avi";
+        WriteBytes(damaged, file);
+        std::vector<std::uint64_t> expected;
+        for (const Piece& frame : frames) {
+            if (frame.position == place) expected.push_back(place);
+            expected.push_back(frame.position + (frame.position >= place ? copy.size() : 0));
+        }
+        const ReadFrames read = ReadFramesOf(damaged);
+        EXPECT_THAT(read.places, testing::ElementsAreArray(expected));
+        EXPECT_THAT(read.told, testing::Not(testing::IsEmpty()));
+    }
+}
+
+// Zeros over the movie list's size and type and the first frame's header, and from the middle of
+// the 9th frame to the middle of the 11th, leave the list's end and three frames' headers lost. The
+// chunks go on behind the zeros, and each entry names its frame's place still: every frame keeps its
+// place, those that zeros took as frames that can't be read, so that each picture stays with its sound.
+TEST_F(DamageCampaign, FramesWhoseHeadersZerosTookKeepTheirPlaces) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::size_t movi = FindCode(subject.bytes, "movi");
+    std::vector<std::size_t> frames{FindCode(subject.bytes, "00dc", movi)};
+    while (frames.size() < 11) frames.push_back(FindCode(subject.bytes, "00dc", frames.back() + 8));
+    const std::size_t frame = 8 + U32(subject.bytes, frames[0] + 4);
+    Bytes file = subject.bytes;
+    const auto zero = [&](std::size_t from, std::size_t to) {
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                  file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
+    };
+    zero(movi - 4, frames[0] + 8);
+    zero(frames[8] + frame / 2, frames[10] + frame / 2);
+    EXPECT_THAT(Judge(subject, file, "ffmpeg-zeroed"), testing::IsEmpty());
+
+    const fs::path whole = m_folder / "whole.avi";
+    const fs::path zeroed = m_folder / "zeroed.avi";
+    WriteBytes(whole, subject.bytes);
+    WriteBytes(zeroed, file);
+    CAVIThread wholeEngine;
+    CAVIThread engine;
+    ASSERT_TRUE(wholeEngine.Open(whole));
+    ASSERT_TRUE(engine.Open(zeroed));
+    ASSERT_EQ(engine.GetFrameCount(), wholeEngine.GetFrameCount());
+    for (int i = 0; i < engine.GetFrameCount(); ++i)
+        EXPECT_EQ(engine.GetFramePosition(i), wholeEngine.GetFramePosition(i)) << i;
+}
+
+// Frames kept in the places of chunks that zeros took hold the frames behind them with their sound,
+// but are no whole frames: the words that tell of the damage count the frames that the file holds.
+// A chunk whose bytes alone were zeroed, its header whole, is still one; one whose id alone the
+// zeros left, which the walk takes at a frame's size, is not, whether an index or the walk gives
+// it. Zeros over the movie list's header and its first chunk's have the list walked as the file
+// opens. So does a second sound stream, whose entries leave the list to be walked: zeros from
+// inside a sound chunk over the next frame's header and its first bytes leave nothing else
+// damaged, and that frame alone is told, whatever the chunk behind it holds.
+TEST_F(DamageCampaign, TheWordsOfTheDamageCountOnlyTheWholeFrames) {
+    UseStandard(Standard::Ntsc);
+    const fs::path ffmpegFile = MakeClip(m_folder / "ffmpeg.avi", {.frames = 45, .sound = kStereoSound});
+    const fs::path twoSoundsFile = MakeTwoSoundAvi(m_folder / "two.avi", 45);
+    const Subject ffmpeg = Describe("ffmpeg", ffmpegFile, Standard::Ntsc);
+    const Subject twoSounds = Describe("two-sounds", twoSoundsFile, Standard::Ntsc);
+    const auto framesOf = [](const fs::path& path) {
+        std::vector<std::uint64_t> chunks;
+        CAVIThread whole;
+        EXPECT_TRUE(whole.Open(path));
+        for (int frame = 0; frame < whole.GetFrameCount(); ++frame)
+            chunks.push_back(whole.GetFramePosition(frame));
+        return chunks;
+    };
+    const std::vector<std::uint64_t> chunks = framesOf(ffmpegFile);
+    const std::vector<std::uint64_t> twoSoundsChunks = framesOf(twoSoundsFile);
+    // Where the `idx1` entry of a frame starts.
+    const auto entryOf = [](const Subject& subject, int frame) {
+        const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+        std::size_t at = index + 8;
+        for (; frame > 0 || AsText(subject.bytes).substr(at, 4) != "00dc"; at += 16) {
+            if (AsText(subject.bytes).substr(at, 4) == "00dc") --frame;
+        }
+        return at;
+    };
+    ASSERT_EQ(twoSoundsChunks.size(), 45u);
+    const std::size_t list = FindCode(ffmpeg.bytes, "movi") - 8;
+    const std::uint64_t frame22 = twoSoundsChunks[22];
+    // The second sound's chunk behind frame 22, its id changed.
+    const std::uint64_t secondSound = frame22 + 8 + 120'000;
+    ASSERT_EQ(AsText(twoSounds.bytes).substr(secondSound, 4), "02wb");
+    const struct {
+        const char* what;
+        const Subject& subject;
+        std::vector<ByteRange> zeroed;
+        int wholeFrames;
+    } cases[] = {
+        {"from the list's size over the first three frames", ffmpeg, {{list + 4, chunks[2] + 30'000}}, 42},
+        {"from the list's size over the first frame's header", ffmpeg, {{list + 4, chunks[0] + 100}}, 44},
+        {"from the list's size over the first frame's header, and over the middle of frame 8",
+         ffmpeg,
+         {{list + 4, chunks[0] + 100}, {chunks[8] + 50'000, chunks[8] + 60'000}},
+         44},
+        {"two sounds, from the sound chunk in front of frame 22 over its header and first bytes",
+         twoSounds,
+         {{frame22 - 1645, frame22 + 33}},
+         44},
+        {"two sounds, the same, and a byte of the id of the second sound's chunk behind the frame zeroed",
+         twoSounds,
+         {{frame22 - 1645, frame22 + 33}, {secondSound + 2, secondSound + 3}},
+         44},
+        {"two sounds, frame 22's size and first bytes, its id whole, and the entries of frames 18 to 36",
+         twoSounds,
+         {{frame22 + 4, frame22 + 900}, {entryOf(twoSounds, 18), entryOf(twoSounds, 37)}},
+         44},
+        {"frame 8's size and first bytes, its id whole, and all of idx1",
+         ffmpeg,
+         {{chunks[8] + 4, chunks[8] + 900}, {entryOf(ffmpeg, 0) - 8, ffmpeg.bytes.size()}},
+         44},
+    };
+    int round = 0;
+    for (const auto& [what, subject, zeroed, wholeFrames] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        for (const ByteRange& range : zeroed) {
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(range.first),
+                      file.begin() + static_cast<std::ptrdiff_t>(range.end), std::uint8_t{0});
+        }
+        const auto damaged = OpenDamaged(file, Format("%s-zeroed-%d", subject.name.c_str(), ++round));
+        ASSERT_TRUE(damaged);
+        CAVIThread& engine = damaged->engine;
+        EXPECT_EQ(engine.GetFrameCount(), 45);
+        EXPECT_THAT(
+            damaged->ui.Messages(),
+            testing::Contains(testing::HasSubstr(Format("%d whole frames were found in it.", wholeFrames))));
+    }
+}
+
+// So is a sound chunk's header where the chunk's entry gives the size of the one before it, which
+// opening reads no header for: the chunk is heard as its entry names it, and told once as it is
+// heard, however many such chunks are heard and however often.
+TEST_F(DamageCampaign, ADamagedSoundChunkHeaderInAListThatTheIndexFillsIsToldAsItIsHeard) {
+    const Subject subjects[] = {DescribeFfmpegsClip(), DescribePalClip()};
+    using Header = std::span<std::uint8_t, kChunkHeaderBytes>;
+    const struct {
+        const char* what;
+        std::function<void(Header)> damage;
+    } cases[] = {
+        // As a campaign left them: the video stream's number, and a size that leads past the file's
+        // end or halfway into the chunk.
+        {"the video's number and a huge size",
+         [](Header header) {
+             header[1] = '0';
+             StoreLe<std::uint32_t>(&header[4], 0xFFFF'FFF0);
+         }},
+        {"the video's number and half the size",
+         [](Header header) {
+             header[1] = '0';
+             StoreLe<std::uint32_t>(&header[4], LoadLe<std::uint32_t>(&header[4]) / 2);
+         }},
+        {"half the size",
+         [](Header header) { StoreLe<std::uint32_t>(&header[4], LoadLe<std::uint32_t>(&header[4]) / 2); }},
+        {"zeros", [](Header header) { std::ranges::fill(header, 0); }},
+    };
+    for (const Subject& subject : subjects) {
+        UseStandard(subject.standard);
+        Samples wholeSound;
+        int frames = 0;
+        {
+            CAVIThread whole;
+            ASSERT_TRUE(whole.Open(m_folder / (subject.name + ".avi")));
+            wholeSound = SoundOf(whole);
+            frames = whole.GetFrameCount();
+        }
+        // Two chunks well inside the stream whose sizes are those of the chunks before them.
+        const std::vector<std::uint64_t> chunks = PlacesOf(subject, "01wb");
+        const auto sizeOf = [&](std::size_t chunk) { return U32(subject.bytes, chunks[chunk] + 4); };
+        std::vector<std::uint64_t> damaged;
+        for (std::size_t chunk : {10, 20}) {
+            while (chunk < chunks.size() && sizeOf(chunk) != sizeOf(chunk - 1)) ++chunk;
+            ASSERT_LT(chunk, chunks.size());
+            damaged.push_back(chunks[chunk]);
+        }
+        for (const auto& [what, damage] : cases) {
+            SCOPED_TRACE(subject.name + ": " + what);
+            Bytes file = subject.bytes;
+            for (const std::uint64_t chunk : damaged) damage(Header(&file[chunk], kChunkHeaderBytes));
+            EXPECT_THAT(Judge(subject, file, subject.name + "-sound-header"), testing::IsEmpty());
+
+            const auto opened = OpenDamaged(file, subject.name + "-sound-header-again");
+            ASSERT_TRUE(opened);
+            CAVIThread& engine = opened->engine;
+            EXPECT_THAT(opened->ui.Messages(), testing::IsEmpty()) << "opened without reading every header";
+            for (int pass = 0; pass < 2; ++pass) EXPECT_TRUE(SoundOf(engine) == wholeSound);
+            EXPECT_THAT(opened->ui.Messages(),
+                        testing::ElementsAre(testing::StartsWith(Format(
+                            "The file's index is damaged. %d whole frames were found in it.", frames))));
+        }
+    }
+}
+
+// A stretch of idx1 written again behind itself, the rest pushed out past its end, names chunks
+// heard before, and an entry swapped far away keeps its chunk out of order. A writer gives each
+// stretch of sound once, so an entry that names a chunk heard before is a copy, which a reader may
+// mend with a chunk that no entry names: the stream's sound is known up to it, and every sample
+// before it is still asked for, the swapped chunks in the entries' order.
+TEST_F(DamageCampaign, ASoundEntryThatNamesAChunkHeardBeforeEndsTheSoundThatIsKnown) {
+    const Subject subject = DescribePalClip();
+    Bytes file = subject.bytes;
+    const std::size_t entries = FindCode(file, "idx1") + 8;
+    const auto at = [&](std::size_t entry) {
+        return file.begin() + static_cast<std::ptrdiff_t>(entries + 16 * entry);
+    };
+    ASSERT_EQ(AsText(file).substr(entries + 16 * 13, 4), "01wb");
+    ASSERT_EQ(AsText(file).substr(entries + 16 * 27, 4), "01wb");
+    std::swap_ranges(at(13), at(14), at(27));
+    const Bytes stretch(at(39) + 2, at(58) + 2);
+    file.insert(at(58) + 2, stretch.begin(), stretch.end());
+    EXPECT_THAT(Judge(subject, file, "pal-index-written-twice"), testing::IsEmpty());
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    const PlainSound known = StreamSoundOf(plain, file);
+    EXPECT_FALSE(known.isWhole);
+    // Each PAL chunk holds 1,920 samples; the first heard again is the 30th entry's.
+    EXPECT_EQ(known.samples.size(), 2u * 1920 * 29);
+}
+
+// A frame chunk's header size one more or less than a frame, or smaller or larger by far, then bytes lost
+// from inside that frame: the chunks behind it are pulled into the bytes that its entry gives, and every
+// entry behind it names a place the loss's length behind its chunk. The frame's start stands whole
+// at its entry's place, right behind the chunk in front of it, and the frame is read there, so that
+// the chunk behind the loss is the next frame's, not this one's.
+TEST_F(DamageCampaign, AFrameCutInsideStandsAtItsEntrysPlace) {
+    const Subject subject = DescribePalClip();
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 36u);
+    const struct {
+        const char* what;
+        std::size_t frame;
+        std::uint32_t headerSize;
+        /// From the chunk's header.
+        std::uint64_t lostFrom;
+        std::uint64_t lostBytes;
+    } cases[] = {
+        {"32 KB from the middle, the size one more", 23, 144'001, 101'374, 32'768},
+        {"16 KB from near the end, the size one less", 9, 143'999, 130'000, 16'384},
+        {"the size one more, 12 KB from the second frame", 1, 144'001, 60'000, 12'288},
+        // A header size damaged smaller too: the walk reads a short chunk at the entry's place and
+        // can read no further behind it.
+        {"the size made a third, 52 KB from near the start", 25, 48'000, 2'782, 53'248},
+        {"the size made 100,000, 20 KB from behind where it ends", 12, 100'000, 110'000, 20'480},
+        {"the size made 60,000, 40 KB from inside it", 5, 60'000, 10'000, 40'960},
+        // Or larger: the walk reads nothing there.
+        {"the size made 148,096, 32 KB from inside it", 23, 148'096, 56'318, 32'768},
+        {"the size made 200,000, 16 KB from near the end", 30, 200'000, 120'000, 16'384},
+    };
+    for (const auto& [what, frame, headerSize, lostFrom, lostBytes] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        StoreLe<std::uint32_t>(&file[frames[frame] + 4], headerSize);
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(frames[frame] + lostFrom);
+        file.erase(first, first + static_cast<std::ptrdiff_t>(lostBytes));
+        EXPECT_THAT(Judge(subject, file, Format("pal-cut-inside-%zu", frame)), testing::IsEmpty());
+    }
+    UseStandard(Standard::Ntsc);
+}
+
+// Zeros over the idx1 entries of frames 2 to 15 and over frame 15's header and first bytes, and a
+// filler put in front of frame 13 with the lists grown, so that the entries of frames 16 to 35 name
+// nothing: frame 15 still stands in a frame's room between two whole sound chunks, where a zeroed
+// entry stood for it. The entries that name nothing stood for the frames that the filler moved, so
+// the zeroed ones keep their room for it. A reader that drops it moves every later picture off its
+// sound; one that takes a frame twice gives one more than the file holds.
+TEST_F(DamageCampaign, EntriesMovedByAFillerLeaveAZeroedRunRoomForTheFrameWhoseHeaderWasLost) {
+    const Subject subject = DescribePalClip();
+    const std::vector<Piece> frames = ChunksOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 36U);
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    // Each frame's entry and its sound's, and the id of frame 15's sound entry.
+    std::fill(at(idx1 + 8 + 2 * 2 * 16), at(idx1 + 8 + 2 * 15 * 16 + 16 + 4), std::uint8_t{0});
+    std::fill(at(frames[15].position - 400), at(frames[15].position + 488), std::uint8_t{0});
+    Bytes filler(1220, std::uint8_t{0});
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+    const std::size_t movi = FindCode(file, "movi");
+    for (const std::size_t size : {std::size_t{4}, movi - 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
+    file.insert(at(frames[13].position), filler.begin(), filler.end());
+
+    EXPECT_EQ(ReadPlainly(file, subject.kind).MostFramesGiven(), frames.size());
+    EXPECT_THAT(Judge(subject, file, "zeroed-run-behind-a-filler"), testing::IsEmpty());
+    EXPECT_THAT(PlacesReadOf(file, "zeroed-run-behind-a-filler-read"),
+                testing::ElementsAreArray(PlacesWithBytesPutIn(frames, frames[12].position, filler.size())));
+}
+
+// A sound chunk's header one byte short of its entry's even size ends where the chunk does, its pad
+// byte the chunk's last sound byte: the chunk is heard whole by its entry's size, in the entries'
+// order and in the file's. An entry copied over the frame entry behind it names a chunk heard
+// before, which a reader may hear once, in the file's order. The header's odd size would drop the
+// last byte and trade the channels of every sample behind it.
+TEST_F(DamageCampaign, ASoundHeaderAByteShortOfItsEntryIsHeardWholeByTheEntry) {
+    const Subject subject = DescribeTwoSoundClip();
+    const Samples whole = StreamSoundOf(ReadPlainly(subject.bytes, subject.kind), subject.bytes).samples;
+    const std::uint64_t movie = FindCode(subject.bytes, "movi");
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    std::vector<std::uint64_t> sound;
+    for (std::uint64_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "01wb") sound.push_back(at);
+    }
+    ASSERT_EQ(sound.size(), 45u);
+    const std::uint64_t shortened = movie + U32(subject.bytes, sound[12] + 8);
+    ASSERT_EQ(AsText(subject.bytes).substr(shortened, 4), "01wb");
+    ASSERT_EQ(U32(subject.bytes, shortened + 4) % 4, 0u);
+    const struct {
+        const char* what;
+        bool copiesAnEntry;
+    } cases[] = {
+        {"the header alone", false},
+        {"a sound entry copied over the frame entry behind it", true},
+    };
+    for (const auto& [what, copiesAnEntry] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        StoreLe<std::uint32_t>(&file[shortened + 4], U32(file, shortened + 4) - 1);
+        if (copiesAnEntry) {
+            ASSERT_EQ(AsText(file).substr(sound[4] + 16, 4), "00dc");
+            std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(sound[4]), 16,
+                        file.begin() + static_cast<std::ptrdiff_t>(sound[4] + 16));
+        }
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_TRUE(StreamSoundInFileOrder(plain, file).samples == whole);
+        if (!copiesAnEntry) {
+            EXPECT_TRUE(StreamSoundOf(plain, file).samples == whole);
+        }
+        EXPECT_THAT(Judge(subject, file, "two-sounds-short-sound-header"), testing::IsEmpty());
+    }
+}
+
+// Zeros from a sound entry's place or its size on over the rest of `idx1` take that entry's size: it
+// is no sound left out but a lost entry, which a reader may mend with the chunk beside the one
+// before, or with the one that its place still names, and the stream's sound is known up to it. An entry of
+// the first sound swapped far behind into the zeros then names its chunk after that mended one, though the
+// entries' order alone would play it in the lost entry's place. The second sound's chunks stand between the
+// first's throughout.
+TEST_F(DamageCampaign, ASoundEntryThatZerosTookEndsTheSoundThatIsKnown) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe("two-sounds", MakeTwoSoundAvi(m_folder / "two.avi", 45), Standard::Ntsc);
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    const std::uint64_t end = idx1 + 8 + U32(subject.bytes, idx1 + 4);
+    std::vector<std::uint64_t> sound;
+    for (std::uint64_t at = idx1 + 8; at + 16 <= end; at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "01wb") sound.push_back(at);
+    }
+    ASSERT_EQ(sound.size(), 45u);
+    // `kept`: the bytes of the lost entry that the zeros leave.
+    const struct {
+        const char* what;
+        std::uint64_t kept;
+        std::size_t lost;
+        std::size_t swapped;
+        std::size_t into;
+    } cases[] = {
+        {"an entry swapped far into the zeros", 4, 24, 13, 42},
+        {"an entry swapped near into the zeros", 4, 24, 20, 26},
+        // The lost entry still names its chunk by its place, and a reader may read it there.
+        {"its place kept, an entry swapped far into the zeros", 12, 24, 13, 42},
+        // The low half of its place names bytes inside the first frame. Swapped out of the zeros, the
+        // lost entry names no chunk and holds no time of the sound: the chunks that the zeros lost
+        // follow the one that the entry swapped into the zeros names.
+        {"half its place kept, swapped with the entry two before", 10, 24, 22, 24},
+    };
+    for (const auto& [what, kept, lost, swapped, into] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        // The zeros stop two bytes short of the last entry, which keeps its place.
+        std::fill(at(sound[lost] + kept), at(end - 18), std::uint8_t{0});
+        std::swap_ranges(at(sound[swapped]), at(sound[swapped] + 16), at(sound[into]));
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_FALSE(StreamSoundOf(plain, file).isWhole);
+        EXPECT_THAT(Judge(subject, file, "two-sounds-lost-sound-entry"), testing::IsEmpty());
+    }
+}
+
+// A frame whose header and first bytes random bytes took, in a hole of zeroed entries that the walk
+// can't read whole, is kept as a frame that can't be read. It lies in time where it lies in the file,
+// between the frames around it, though the entries behind the zeros name their chunks only a chunk's
+// length off, since a copy of a sound chunk was put in front of them: kept behind those, it would move
+// each of them a frame early against its sound.
+TEST_F(DamageCampaign, AFrameKeptForUnreadBytesStandsBetweenTheFramesAroundIt) {
+    const Subject subject = DescribeTwoSoundClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    ASSERT_EQ(whole.frameChunks.size(), 45u);
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    std::vector<std::uint64_t> frameEntries;
+    for (std::uint64_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+    }
+    ASSERT_EQ(frameEntries.size(), 45u);
+    constexpr std::size_t kCopiedBefore = 27;
+    constexpr std::size_t kGarbled = 31;
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    // The zeros run from the flags of frame 28's entry to those of the sound entry three before
+    // frame 41's: the frames in between keep no entry.
+    std::fill(at(frameEntries[28] + 7), at(frameEntries[41] - 41), std::uint8_t{0});
+    // Random bytes from the sound chunk in front of the frame over its header and first blocks.
+    std::mt19937 random(62284);
+    const std::uint64_t garbled = whole.frameChunks[kGarbled];
+    std::generate(at(garbled - 2697), at(garbled + 378), [&] { return static_cast<std::uint8_t>(random()); });
+    const std::uint64_t sound = FindCode(subject.bytes, "02wb", whole.frameChunks[40]);
+    const Bytes copy(at(sound), at(sound + 8 + U32(subject.bytes, sound + 4)));
+    const std::uint64_t copiedAt = whole.frameChunks[kCopiedBefore];
+    file.insert(at(copiedAt), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "two-sounds-kept-between"), testing::IsEmpty());
+
+    const auto damaged = OpenDamaged(file, "two-sounds-kept-between");
+    ASSERT_TRUE(damaged);
+    CAVIThread& engine = damaged->engine;
+    ASSERT_EQ(engine.GetFrameCount(), 45);
+    for (std::size_t frame = kCopiedBefore; frame < whole.frameChunks.size(); ++frame) {
+        EXPECT_EQ(engine.GetFramePosition(static_cast<int>(frame)), whole.frameChunks[frame] + copy.size())
+            << "frame " << frame;
+    }
+}
+
+// Two runs of zeroed entries whose chunks the movie list still holds: frames 18 to 29, between
+// frames 17 and 30, and frames 34 and 35 behind the index's last entry, which names frame 2 since it
+// was swapped with frame 34's zeroed entry. The room kept for the first run's hole is the run's own:
+// its chunks are its frames, in the file's order right behind frame 17. Where other gaps' room
+// filled the hole's first chunks, those were taken as chunks added beyond the entries, which the
+// sound then moved behind the index's end, frames 34 and 35 taking their places.
+TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
+    const Subject subject = DescribePalClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    ASSERT_EQ(whole.frameChunks.size(), 36u);
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
+    Bytes file = subject.bytes;
+    // Entry 2k names frame k, entry 2k + 1 its sound.
+    const auto entry = [&](std::size_t i) {
+        return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
+    };
+    std::fill(entry(36), entry(59), std::uint8_t{0});
+    std::fill(entry(67), entry(71), std::uint8_t{0});
+    std::swap_ranges(entry(4), entry(5), entry(68));
+    EXPECT_THAT(Judge(subject, file, "pal-two-zeroed-runs"), testing::IsEmpty());
+
+    const fs::path damaged = m_folder / "pal-two-zeroed-runs.avi";
+    WriteBytes(damaged, file);
+    const std::vector<std::uint64_t> read = ReadFramesOf(damaged).places;
+    const auto seventeen = std::ranges::find(read, whole.frameChunks[17]);
+    ASSERT_NE(seventeen, read.end());
+    const std::vector<std::uint64_t> behind(seventeen + 1,
+                                            seventeen + std::min<std::ptrdiff_t>(13, read.end() - seventeen));
+    EXPECT_THAT(behind,
+                testing::ElementsAreArray(whole.frameChunks.begin() + 18, whole.frameChunks.begin() + 30));
+}
+
+// A frame's entry swapped with one that zeros took far from it leaves its own slot zeroed, and splits
+// the run of zeroed entries that it lands in. Passed over, it leaves that run between frame 26's
+// entry and frame 31's, which stand in order: the chunks between them that no entry names are the
+// run's frames there, in the file's order around the swapped entry's frame, whether that entry came
+// from in front of the run or from behind it. So they are where the next frame's entry was lost
+// too; the zeroed slot between frames 19 and 22, which stand in order, then takes frame 21, the
+// chunk there that no entry names, though the swapped entry names the other. The sound, which the
+// swapped entry leaves a frame off, moves none of the run's frames: it had put frame 30 in front of
+// frame 21, or frame 28 behind frame 32.
+TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAnotherInItsHole) {
+    const Subject subject = DescribePalClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    ASSERT_EQ(whole.frameChunks.size(), 36u);
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
+    struct Row {
+        const char* name;
+        bool losesFrame21sEntry;
+        /// Entry 2k names frame k, entry 2k + 1 its sound: the frame whose entry is swapped into the
+        /// run, and the zeroed entry there that it is swapped with, once frame 21's entry is lost or not.
+        std::size_t frame;
+        std::size_t into;
+    };
+    // Frames 21 to 27 come a place early, or frames 28 to 32 a place late.
+    const std::array rows{
+        Row{"pal-run-beside-a-far-swap", true, 20, 54},
+        Row{"pal-run-split-by-a-far-swap", false, 20, 55},
+        Row{"pal-run-split-by-a-far-swap-from-behind", false, 33, 55},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Bytes file = subject.bytes;
+        const auto entry = [&](std::size_t i) {
+            return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
+        };
+        // Zeros from inside frame 27's id up to inside the id of frame 30's sound.
+        std::fill(entry(54) + 3, entry(61) + 3, std::uint8_t{0});
+        // Frame 21's entry lost: those behind it move up, and the last slot is left zeroed.
+        if (row.losesFrame21sEntry) {
+            std::copy(entry(43), entry(72), entry(42));
+            std::fill(entry(71), entry(72), std::uint8_t{0});
+        }
+        std::swap_ranges(entry(2 * row.frame), entry(2 * row.frame + 1), entry(row.into));
+        EXPECT_THAT(Judge(subject, file, row.name), testing::IsEmpty());
+
+        // The swapped entry's frame stands right behind frame 27, where its entry now is.
+        std::vector<std::uint64_t> expected = whole.frameChunks;
+        std::erase(expected, whole.frameChunks[row.frame]);
+        expected.insert(std::ranges::find(expected, whole.frameChunks[27]) + 1, whole.frameChunks[row.frame]);
+        const fs::path damaged = m_folder / (std::string(row.name) + ".avi");
+        WriteBytes(damaged, file);
+        EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
+    }
+}
+
+// A chunk that no entry names, whose room a run of zeroed entries far behind it in the index gives,
+// goes to the run's place, not beside its neighbours in the file: there it would move every frame
+// between, each named at its own place, off its sound. Here the first entry names the chunk of the
+// run's place, and the first chunk is left over; the entry after the run may keep its id or lose it.
+TEST_F(DamageCampaign, ALeftOverChunkTakesTheRunsPlaceWhereItsNeighboursWouldMoveTheFramesBetween) {
+    const Subject subject = DescribePalClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    ASSERT_EQ(whole.frameChunks.size(), 36u);
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
+    std::vector<std::uint64_t> expected = whole.frameChunks;
+    std::swap(expected[0], expected[34]);
+    for (const bool losesTheNextId : {false, true}) {
+        SCOPED_TRACE(losesTheNextId ? "the next entry's id lost" : "the next entry whole");
+        Bytes file = subject.bytes;
+        // Entry 2k names frame k, entry 2k + 1 its sound.
+        const auto entry = [&](std::size_t i) {
+            return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
+        };
+        std::swap_ranges(entry(0), entry(1), entry(68));
+        std::fill(entry(68), entry(70), std::uint8_t{0});
+        if (losesTheNextId) std::fill(entry(70), entry(70) + 4, std::uint8_t{0});
+        EXPECT_THAT(Judge(subject, file, "pal-left-over-far-from-its-room"), testing::IsEmpty());
+
+        EXPECT_THAT(PlacesReadOf(file, "pal-left-over-far-from-its-room"),
+                    testing::ElementsAreArray(expected));
+    }
+}
+
+// Random bytes over the movie list's size and type, the first frame's header and its first blocks
+// leave no list header to tell where the list's first chunk starts; its code, which the first entry
+// counts from, still does. The frame that the entry names there fills the place up to the chunk
+// behind it: a frame of the file that can't be read, which a reader keeps in its place. With entries
+// lost further on, the whole chunks outnumber the entries, and only that place tells the frame.
+TEST_F(DamageCampaign, AFrameFirstInAMovieListWhoseHeaderIsGarbledHoldsItsPlace) {
+    for (const Subject& subject : {DescribeFfmpegsClip(), DescribeTwoSoundClip()}) {
+        SCOPED_TRACE(subject.name);
+        Bytes file = subject.bytes;
+        const std::uint64_t movie = FindCode(file, "movi");
+        std::mt19937 random(96637);
+        for (std::uint64_t at = movie - 4; at < movie + 4 + 8 + 3'400; ++at)
+            file[at] = static_cast<std::uint8_t>(random());
+        // Entries lost further on leave fewer than the file's frames to the index.
+        const std::uint64_t entries = FindCode(file, "idx1") + 8 + 16 * 30;
+        for (std::uint64_t at = entries; at < entries + 16 * 40; ++at)
+            file[at] = static_cast<std::uint8_t>(random());
+        EXPECT_THAT(Judge(subject, file, "garbled-list-" + subject.name), testing::IsEmpty());
+        const auto damaged = OpenDamaged(file, "garbled-list-" + subject.name);
+        ASSERT_TRUE(damaged);
+        EXPECT_EQ(damaged->engine.GetFramePosition(0), movie + 4);
+    }
+}
+
+// Zeros from inside an idx1 entry's id, or from behind it, to its end leave a zero-sized entry of
+// the frames' stream that names no place: no writer's dropped frame, which gives one, but the entry
+// of the frame whose chunk no entry names now. A writer's dropped frame beside it still repeats its
+// frame.
+TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
+    const Subject subject = DescribePalClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1");
+    std::vector<std::size_t> frameEntries;
+    for (std::size_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+    }
+    ASSERT_EQ(frameEntries.size(), whole.frameChunks.size());
+    // Zeros from the id's last byte on, or from behind the id, to the entry's end.
+    const auto zeroedBehindTheId = [&](Bytes& file, std::size_t frame, std::size_t from = 3) {
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[frame] + from),
+                  file.begin() + static_cast<std::ptrdiff_t>(frameEntries[frame] + 16), 0);
+    };
+    const auto swapped = [&](Bytes& file, std::size_t first, std::size_t second) {
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[first]),
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[first]) + 16,
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[second]));
+    };
+    // A writer's dropped frame names the chunk of the frame that it repeats, with no size.
+    const auto dropped = [&](Bytes& file, std::size_t frame) {
+        const std::size_t entry = frameEntries[frame];
+        StoreLe<std::uint32_t>(&file[entry + 8], U32(file, frameEntries[frame - 1] + 8));
+        StoreLe<std::uint32_t>(&file[entry + 12], 0);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+        /// How many of the file's frames are shown: all but a dropped one.
+        std::size_t framesShown;
+    } cases[] = {
+        {"the entry of frame 20 zeroed from its id's last byte on",
+         [&](Bytes& file) { zeroedBehindTheId(file, 20); }, whole.frameChunks.size()},
+        {"the entry of frame 20 zeroed behind its id", [&](Bytes& file) { zeroedBehindTheId(file, 20, 4); },
+         whole.frameChunks.size()},
+        // So the round that found it: the entry's neighbours out of order, the frame before it shown
+        // twice and another never.
+        {"the entry of frame 27 zeroed behind its id, frame 20's swapped in behind it",
+         [&](Bytes& file) {
+             zeroedBehindTheId(file, 27);
+             swapped(file, 20, 28);
+         },
+         whole.frameChunks.size()},
+        {"the entry of frame 20 zeroed behind its id, frame 10 a writer's dropped frame",
+         [&](Bytes& file) {
+             zeroedBehindTheId(file, 20);
+             dropped(file, 10);
+         },
+         whole.frameChunks.size() - 1},
+    };
+    for (const auto& [what, damage, framesShown] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, "zeroed-behind-the-id"), testing::IsEmpty());
+        const fs::path damaged = m_folder / "zeroed-behind-the-id.avi";
+        WriteBytes(damaged, file);
+        const ReadFrames read = ReadFramesOf(damaged);
+        EXPECT_EQ(read.places.size(), whole.frameChunks.size());
+        EXPECT_EQ(std::set(read.places.begin(), read.places.end()).size(), framesShown);
+        EXPECT_FALSE(read.told.empty());
+    }
+}
+
+// Bytes gained or lost in front of idx1, an odd number of them, move it to an odd place, where no
+// list leads and no writer puts a chunk: a reader that finds it there takes its entries, and among
+// them the frame whose header garbage or zeros took, which no walk of the lists knows for a chunk.
+// Where zeros took that frame's entry with its neighbours', the reader takes the frames between the
+// run's neighbours from the movie list, one for each zeroed entry, and that frame among them.
+// Where the loss itself takes the frame's header, with the end of the frame before, the frame's
+// bytes stand at its entry's place, though what follows them moved with the loss.
+// The judge counts that frame beside the whole ones, and no more: each frame is read once, in its
+// place, moved with the bytes in front of it.
+TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
+    ASSERT_EQ(frames.size(), 45U);
+    const std::size_t soundList = FindCode(subject.bytes, "strl", FindCode(subject.bytes, "strl") + 4);
+    const std::size_t soundFiller = FindCode(subject.bytes, "JUNK", soundList);
+    const std::size_t movie = FindCode(subject.bytes, "movi");
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1", movie);
+    enum class Header { Garbled, Zeroed, Lost, Kept };
+    const struct {
+        const char* what;
+        std::size_t frame;
+        Header header;
+        bool isWrittenTwice;
+        std::size_t from;
+        std::size_t bytes;
+        bool zerosItsEntry;
+        std::optional<std::size_t> zerosTheEntryOf = {};
+        /// Random bytes over that entry in place of zeros.
+        bool garblesTheEntry = false;
+    } cases[] = {
+        {"frame 35's header garbled, 2,781 bytes inside frame 37 written twice", 35, Header::Garbled, true,
+         frames[37] + 23'683, 2781, false},
+        {"frame 23's header zeroed, 547 bytes lost from the sound list's filler", 23, Header::Zeroed, false,
+         soundFiller + 500, 547, false},
+        {"frame 17's header garbled, its entries zeroed with its neighbours', 91 bytes lost from the "
+         "sound list's filler",
+         17, Header::Garbled, false, soundFiller + 500, 91, true},
+        {"frame 17's header garbled, its entries zeroed with its neighbours', 91 bytes lost inside frame 43",
+         17, Header::Garbled, false, frames[43] + 20'248, 91, true},
+        {"1,397 bytes lost from the end of frame 34 over frame 35's header, frame 40's entry zeroed", 35,
+         Header::Lost, false, frames[35] - 625, 1397, false, 40},
+        {"1,397 bytes lost from the end of frame 34 over frame 35's header, the last frame's entry zeroed",
+         35, Header::Lost, false, frames[35] - 625, 1397, false, 44},
+        {"1,397 bytes lost from the end of frame 34 over frame 35's header, random bytes over frame 40's "
+         "entry",
+         35, Header::Lost, false, frames[35] - 625, 1397, false, 40, true},
+        {"1,396 bytes lost from the end of frame 34 over frame 35's header, random bytes over the last "
+         "frame's entry",
+         35, Header::Lost, false, frames[35] - 625, 1396, false, 44, true},
+        {"1,397 bytes lost from the end of frame 34 in front of frame 35's header, frame 40's entry zeroed",
+         35, Header::Kept, false, frames[35] - 1407, 1397, false, 40},
+    };
+    for (const auto& [what, frame, header, isWrittenTwice, from, bytes, zerosItsEntry, zerosTheEntryOf,
+                      garblesTheEntry] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        if (header == Header::Garbled || header == Header::Zeroed) {
+            for (std::size_t at = frames[frame] - 400; at < frames[frame] + 1200; ++at)
+                file[at] = header == Header::Zeroed ? 0 : static_cast<std::uint8_t>(0x5b + 37 * at);
+        }
+        // The entries of both streams from the frame before to the third behind it.
+        if (zerosItsEntry) {
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 2 * (frame - 1) * 16),
+                        2 * 5 * 16, std::uint8_t{0});
+        }
+        // Garbage over the entries of three later frames, or zeros over one, leaves the index fewer
+        // frame entries than the file holds frames: their chunks stand whole, and the walk finds them.
+        if (zerosTheEntryOf) {
+            std::size_t entry = idx1 + 8;
+            while (U32(file, entry + 8) != frames[*zerosTheEntryOf] - movie) entry += 16;
+            for (std::size_t at = entry; at < entry + 16; ++at)
+                file[at] = garblesTheEntry ? static_cast<std::uint8_t>(0x3d + 71 * at) : 0;
+        } else {
+            for (std::size_t at = idx1 + 8 + 80 * 16; at < idx1 + 8 + 86 * 16; ++at)
+                file[at] = static_cast<std::uint8_t>(0xc7 + 101 * at);
+        }
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto end = first + static_cast<std::ptrdiff_t>(bytes);
+        if (isWrittenTwice) {
+            file.insert(end, first, end);
+        } else {
+            file.erase(first, end);
+        }
+        EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), frames.size());
+        EXPECT_THAT(Judge(subject, file, "moved-index"), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / "moved-index.avi";
+        WriteBytes(damaged, file);
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
+        const std::int64_t moved = isWrittenTwice ? std::int64_t(bytes) : -std::int64_t(bytes);
+        for (int i = 0; i < engine.GetFrameCount(); ++i) {
+            const bool isBehindTheChange = frames[i] > from && !(header == Header::Lost && i == int(frame));
+            const std::uint64_t place = frames[i] + (isBehindTheChange ? moved : 0);
+            EXPECT_EQ(engine.GetFramePosition(i), place) << "frame " << i;
+        }
+    }
+}
+
+// Bytes written twice over a frame's start, from the frame before, put its header and first bytes
+// again inside the bytes that its entry names, its header's size damaged before: from the entry's
+// place the bytes are the frame's first ones and the stretch over again, no picture, and from the
+// copy's header they run whole to the next chunk. A reader may take the frame at either place, and
+// the two are one frame.
+TEST_F(DamageCampaign, AFrameWrittenAgainOverItsStartMayBeTakenAtTheCopy) {
+    const Subject subject = DescribePalClip();
+    const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
+    ASSERT_EQ(frames.size(), 36U);
+    constexpr std::size_t kFrame = 22;
+    constexpr std::size_t kWrittenTwice = 45056;
+    Bytes file = subject.bytes;
+    StoreLe<std::uint32_t>(&file[frames[kFrame] + 4], 48000);
+    const auto first = file.begin() + static_cast<std::ptrdiff_t>(frames[kFrame] - 29554);
+    file.insert(first + kWrittenTwice, first, first + kWrittenTwice);
+    EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), frames.size());
+    EXPECT_THAT(Judge(subject, file, "written-again"), testing::IsEmpty());
+
+    const fs::path damaged = m_folder / "written-again.avi";
+    WriteBytes(damaged, file);
+    CAVIThread engine;
+    ASSERT_TRUE(engine.Open(damaged));
+    ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(engine.GetFramePosition(static_cast<int>(i)), frames[i] + (i < kFrame ? 0 : kWrittenTwice))
+            << "frame " << i;
+    UseStandard(Standard::Ntsc);
+}
+
+}  // namespace
+}  // namespace vindral::test

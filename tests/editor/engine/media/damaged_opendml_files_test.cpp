@@ -1,0 +1,1611 @@
+#include "tests/editor/engine/media/damage_campaign.h"
+
+// Damage to our captures, whose RIFF chunks each hold a movie list that standard indexes name and
+// super indexes lead to, judged against a plain reading of the damaged bytes.
+
+namespace vindral::test {
+namespace {
+
+// Bytes lost from inside a frame of our capture pull the next RIFF chunk's header, and the first
+// frames of its movie list, in front of the end that the damaged list's size gives, which then leads
+// into those frames: that list ends at the header, and the frames behind it are the next list's.
+// Lost from the list's last frame, they leave its size running over that header, and the walk goes
+// on at the header, not where the size leads. Bytes written twice leave that end inside the list's
+// last frame, which an odd number of them moved to an odd place: the list still holds it whole. The
+// damaged frame keeps its place, and every other frame is the whole file's, so each later picture
+// still plays with its own sound. Lost over the next frame's header too, they leave that frame at
+// its entry's place, unreadable, not the chunk behind the loss, which is the frame after it.
+TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrames) {
+    const Subject ours = DescribeOurCaptureInTwoRiffs();
+    const Subject behind = DescribeOursBehind();
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const char* what;
+        const Subject& subject;
+        std::size_t frame;
+        /// From the chunk's header.
+        std::size_t from;
+        std::size_t bytes;
+        bool isWrittenTwice = false;
+        /// How much smaller the size of the frame before was made.
+        std::uint32_t shorterBefore = 0;
+        /// An entry of the last frame index deleted first, those behind it moved up.
+        std::optional<std::size_t> missingFromTheLastIndex;
+    } cases[] = {
+        {"NTSC, an odd number of bytes from the first RIFF chunk's fifth frame", ours, 4, 79'269, 445},
+        {"PAL, an even number of bytes from the second RIFF chunk's fourth frame", pal, 11, 95'164, 2494},
+        {"PAL, an odd number of bytes from the second RIFF chunk's seventh frame", pal, 14, 16'448, 921},
+        {"PAL, 12 KB from the third RIFF chunk's last frame, whose size then runs over the next header", pal,
+         23, 64'592, 12'288},
+        {"NTSC, an odd number of bytes of the eleventh frame written twice, indexes behind each run", behind,
+         10, 75'787, 2965, true},
+        // Lost from a frame's end on over the next frame's header, which leaves that frame's place
+        // unreadable and the chunk behind the loss, of the frame after, inside its bytes.
+        {"NTSC, 1,845 bytes from the first RIFF chunk's sixth frame over the next header", ours, 5, 119'000,
+         1'845},
+        {"NTSC, 1,845 bytes from the second RIFF chunk's second frame over the next header", ours, 25,
+         119'008, 1'845},
+        {"NTSC, 12,000 bytes from the second RIFF chunk's second frame into the next frame", ours, 25,
+         110'000, 12'000},
+        {"PAL, 1,845 bytes from the second RIFF chunk's seventh frame over its last frame's header", pal, 14,
+         143'000, 1'845},
+        {"NTSC, 1,845 bytes from the eleventh frame over the next header, indexes behind each run", behind,
+         10, 119'001, 1'845},
+        // The list then ends at the first RIFF chunk's idx1 inside the frame's bytes, and the walk
+        // reads nothing from the shortened end of the frame before on.
+        {"PAL, 48 KB from the first RIFF chunk's last frame, the size of the frame before 4 short", pal, 7,
+         63'048, 49'152, false, 4},
+        // An odd number of bytes lost over the first RIFF chunk's last frame header moves the second
+        // RIFF chunk whole to odd places, its lists and indexes with it, and its index lacks an entry:
+        // its movie list still holds each of its frames.
+        {"NTSC, 2,671 bytes over the first RIFF chunk's last frame header, an entry of the last index gone",
+         ours, 22, 117'735, 2'671, false, 0, 4},
+    };
+    for (const auto& [what, subject, frame, from, bytes, isWrittenTwice, shorterBefore,
+                      missingFromTheLastIndex] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        std::vector<Piece> frameChunks;
+        std::ranges::copy_if(subject.pieces, std::back_inserter(frameChunks),
+                             [](const Piece& piece) { return piece.id.starts_with("00d"); });
+        ASSERT_LT(frame, frameChunks.size());
+        Bytes file = subject.bytes;
+        if (shorterBefore != 0) {
+            const std::size_t size = frameChunks[frame - 1].position + 4;
+            StoreLe<std::uint32_t>(&file[size], U32(file, size) - shorterBefore);
+        }
+        if (missingFromTheLastIndex) {
+            const auto index = std::ranges::find_if(subject.pieces | std::views::reverse,
+                                                    [](const Piece& piece) { return piece.id == "ix00"; });
+            ASSERT_NE(index, (subject.pieces | std::views::reverse).end());
+            const std::uint32_t count = U32(file, index->position + 12);
+            const auto entry = [&](std::size_t i) {
+                return file.begin() + static_cast<std::ptrdiff_t>(index->position + 32 + i * 8);
+            };
+            std::copy(entry(*missingFromTheLastIndex + 1), entry(count), entry(*missingFromTheLastIndex));
+            std::fill(entry(count - 1), entry(count), 0);
+            StoreLe<std::uint32_t>(&file[index->position + 12], count - 1);
+        }
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameChunks[frame].position + from);
+        const auto end = first + static_cast<std::ptrdiff_t>(bytes);
+        if (isWrittenTwice) {
+            const Bytes twice(first, end);
+            file.insert(end, twice.begin(), twice.end());
+        } else {
+            file.erase(first, end);
+        }
+        const auto [wholeFrames, wholeSound] = FramesAndSoundOf(subject.bytes, "whole");
+        const auto damaged = OpenDamaged(file, "lost-inside-a-frame");
+        ASSERT_TRUE(damaged);
+        EXPECT_EQ(damaged->engine.GetFrameCount(), std::ssize(wholeFrames));
+        if (damaged->engine.GetFrameCount() != std::ssize(wholeFrames)) continue;
+        EXPECT_EQ(damaged->engine.GetFramePosition(static_cast<int>(frame)), frameChunks[frame].position);
+        const bool tookTheNextHeader =
+            !isWrittenTwice && frameChunks[frame].position + from + bytes > frameChunks[frame + 1].position;
+        if (tookTheNextHeader) {
+            EXPECT_EQ(damaged->engine.GetFramePosition(static_cast<int>(frame + 1)),
+                      frameChunks[frame + 1].position);
+        }
+        const Frames read = FramesOf(damaged->engine);
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            if (i == frame || (tookTheNextHeader && i == frame + 1) || (shorterBefore != 0 && i + 1 == frame))
+                continue;
+            EXPECT_TRUE(read[i] == wholeFrames[i]) << "frame " << i;
+        }
+        EXPECT_TRUE(SoundOf(damaged->engine) == wholeSound);
+        EXPECT_THAT(Judge(subject, file, "lost-inside-a-frame-judged"), testing::IsEmpty());
+    }
+    UseStandard(Standard::Ntsc);
+}
+
+// A copy of a frame chunk put into the third RIFF chunk's movie list, no size grown, moves every later
+// RIFF chunk; with the fourth one's id damaged, the third movie list runs over its header, and its
+// standard index keeps the base of its old place: each entry names the chunk in front of its own.
+// Its frames are read where its RIFF chunk moved them, each once and in its place.
+TEST_F(DamageCampaign, AStandardIndexMovedWithItsRiffChunkWhoseIdIsDamagedNamesItsOwnFrames) {
+    const Subject subject = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours.avi"), Standard::Pal);
+    UseStandard(Standard::Pal);
+    std::vector<Piece> riffs;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(riffs),
+                         [](const Piece& piece) { return piece.id == "RIFF"; });
+    ASSERT_EQ(riffs.size(), 5u);
+    std::vector<Piece> thirdsFrames;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(thirdsFrames), [&](const Piece& piece) {
+        return piece.id == "00db" && riffs[2].position < piece.position && piece.position < riffs[3].position;
+    });
+    ASSERT_GE(thirdsFrames.size(), 4u);
+    Bytes file = subject.bytes;
+    const auto copied = file.begin() + static_cast<std::ptrdiff_t>(thirdsFrames[0].position);
+    const Bytes copy(
+        copied, copied + static_cast<std::ptrdiff_t>(thirdsFrames[1].position - thirdsFrames[0].position));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(thirdsFrames[3].position), copy.begin(),
+                copy.end());
+    file[riffs[3].position + copy.size() + 3] = 'D';
+    EXPECT_THAT(Judge(subject, file, "riff-moved"), testing::IsEmpty());
+    UseStandard(Standard::Ntsc);
+}
+
+// Our PAL capture keeps the sound of each RIFF chunk in one chunk. Bytes lost or written twice in
+// front of the last RIFF chunk move its sound chunk to an odd place, where no entry names it: the
+// stream's sound is whole only up to there, and a reader that finds the moved chunk plays it too.
+// Lost from the standard index in front of it, they leave the sound's standard index over the
+// index's last entries, one of which names the sound chunk of that RIFF chunk by its place and size:
+// that chunk of the sound's id, of no frame's size, is no frame, and the frames get none more.
+TEST_F(DamageCampaign, ASoundChunkMovedToAnOddPlaceIsOneThatNoEntryNames) {
+    const Subject subject = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours.avi"), Standard::Pal);
+    UseStandard(Standard::Pal);
+    const auto lastRiff = std::ranges::find(subject.pieces | std::views::reverse, "RIFF", &Piece::id);
+    ASSERT_NE(lastRiff, std::ranges::rend(subject.pieces));
+    const std::uint64_t riff = lastRiff->position;
+    const struct {
+        const char* what;
+        std::uint64_t from;
+        std::uint64_t bytes;
+        bool isLost;
+    } cases[] = {
+        {"19 bytes in front of the RIFF chunk written twice", riff - 19, 19, false},
+        {"a byte of the RIFF chunk's frames lost", riff + 1000, 1, true},
+        {"1515 bytes of the RIFF chunk's frames lost", riff + 2000, 1515, true},
+        {"40 bytes of the standard index in front of the RIFF chunk lost", riff - 82, 40, true},
+    };
+    for (const auto& [what, from, bytes, isLost] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto end = first + static_cast<std::ptrdiff_t>(bytes);
+        if (isLost) {
+            file.erase(first, end);
+        } else {
+            const Bytes twice(first, end);
+            file.insert(end, twice.begin(), twice.end());
+        }
+        EXPECT_FALSE(StreamSoundOf(ReadPlainly(file, subject.kind), file).isWhole);
+        EXPECT_THAT(Judge(subject, file, "ours-pal-moved"), testing::IsEmpty());
+    }
+}
+
+// The headers hold chunks of no stream's id, such as the main header, and the filler that keeps room
+// for the sound's super index gives the sound's id with a size of 0: neither is a chunk of the movie
+// lists that no entry names, so the sound of each whole file is all of its stream's, and judged so.
+TEST_F(DamageCampaign, TheSoundOfAWholeFileIsAllOfItsStream) {
+    for (const Subject& subject : Subjects()) {
+        SCOPED_TRACE(subject.name);
+        const PlainAvi plain = ReadPlainly(subject.bytes, subject.kind);
+        EXPECT_THAT(plain.damagedChunks, testing::IsEmpty());
+        EXPECT_EQ(plain.UnnamedSoundChunks(), 0u);
+        const PlainSound sound = StreamSoundOf(plain, subject.bytes);
+        EXPECT_TRUE(sound.isWhole);
+        std::size_t samples = 0;
+        for (const PlainEntry& entry : plain.soundEntries) samples += entry.size / 2;
+        EXPECT_EQ(sound.samples.size(), samples);
+        EXPECT_GT(samples, 0u);
+    }
+}
+
+// A copy of frame 12 put in where the second RIFF chunk's first sound chunk stood moves every chunk
+// behind it, so the sound's standard index names the copy's place, and the super index names no
+// frame index of that chunk any more: its frames are the movie list's. The copy is none of them,
+// though an index of another stream names it, whether the lists grew to hold it or the movie
+// list's size ends inside it.
+TEST_F(DamageCampaign, ACopyOfAFrameAtASoundChunksPlaceIsNoFrame) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> sounds = ChunksOf(subject, "01wb");
+    ASSERT_EQ(frames.size(), 40u);
+    std::vector<Piece> movies;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(movies),
+                         [](const Piece& piece) { return piece.type == "movi"; });
+    const std::vector<Piece> riffs = ChunksOf(subject, "RIFF");
+    ASSERT_EQ(movies.size(), 2u);
+    ASSERT_FALSE(sounds.empty());
+    const Piece& sound = sounds.front();
+    ASSERT_GT(sound.position, movies[1].position);
+    for (const bool isTheListShort : {false, true}) {
+        SCOPED_TRACE(isTheListShort ? "the movie list's size ends inside the copy" : "the lists grown");
+        Bytes file = subject.bytes;
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[12].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[12].end()));
+        InsertIntoTheMovieList(file, sound.position, copy, movies[1], riffs[1]);
+        if (isTheListShort) {
+            StoreLe<std::uint32_t>(
+                &file[movies[1].position + 4],
+                static_cast<std::uint32_t>(sound.position + 5000 - movies[1].position - 8));
+        }
+        EXPECT_THAT(Judge(subject, file, "copy-at-a-sound-chunk"), testing::IsEmpty());
+
+        EXPECT_THAT(PlacesReadOf(file, "copy-at-a-sound-chunk"),
+                    testing::ElementsAreArray(PlacesWithBytesPutIn(frames, sound.position, copy.size())));
+    }
+}
+
+// A copy of a later frame inserted in front of an earlier one, between that frame and the chunk
+// before it, moves every chunk behind it from where the standard indexes name it, the copied frame
+// too. The copy is the earlier of the two alike and no entry names it: it shows no moment of its
+// own, and a reader gives the file's own frames, each with its sound.
+TEST_F(DamageCampaign, ACopyInsertedInFrontOfItsOriginalIsNoFrame) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    ASSERT_GT(frames.size(), 16u);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    for (const auto& [copied, inFrontOf] : {std::pair<std::size_t, std::size_t>{16, 8}, {20, 16}}) {
+        SCOPED_TRACE(Format("a copy of frame %zu in front of frame %zu", copied, inFrontOf));
+        const std::uint64_t place = frames[inFrontOf - 1].end();
+        ASSERT_LT(place, frames[inFrontOf].position);
+        Bytes file = subject.bytes;
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+        InsertIntoTheMovieList(file, place, copy, *movie, *riff);
+        EXPECT_THAT(Judge(subject, file, "copy-in-front"), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / "copy-in-front.avi";
+        WriteBytes(damaged, file);
+        EXPECT_THAT(ReadFramesOf(damaged).places,
+                    testing::ElementsAreArray(PlacesWithBytesPutIn(frames, place, copy.size())));
+    }
+}
+
+// Zeros over the entries of the second RIFF chunk's frame index leave a run of zero-sized entries
+// that stood for every frame of that chunk's movie list, and a copy of one of those frames, put in
+// at a frame's place in a later RIFF chunk, is named by that chunk's index. The run's frame is no
+// copy though the later one's entry names it: the run stood for it, and each of its frames is read
+// once, in its order.
+TEST_F(DamageCampaign, AFrameThatZeroedStandardIndexEntriesStoodForIsNoCopyOfALaterNamedFrame) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> riffs = ChunksOf(subject, "RIFF");
+    std::vector<Piece> movies;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(movies),
+                         [](const Piece& piece) { return piece.type == "movi"; });
+    ASSERT_GE(movies.size(), 3u);
+    const std::size_t index = FindCode(subject.bytes, "ix00", movies[1].position);
+    ASSERT_LT(index, movies[2].position);
+    const std::uint32_t count = U32(subject.bytes, index + 12);
+    std::vector<std::size_t> run;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].position > movies[1].position && frames[i].position < index) run.push_back(i);
+    }
+    ASSERT_EQ(run.size(), count);
+    const std::size_t copied = run[run.size() / 2];
+    const auto place = std::ranges::find_if(
+        frames, [&](const Piece& frame) { return frame.position > movies[2].position + frames[0].size * 3; });
+    ASSERT_NE(place, frames.end());
+
+    Bytes file = subject.bytes;
+    std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(index + 32), 8 * count, std::uint8_t{0});
+    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                     file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+    InsertIntoTheMovieList(file, place->position, copy, movies[2], riffs[2]);
+    EXPECT_THAT(Judge(subject, file, "copy-of-a-run"), testing::IsEmpty());
+
+    const std::vector<std::uint64_t> read = PlacesReadOf(file, "copy-of-a-run");
+    std::vector<std::uint64_t> ofTheRun;
+    std::ranges::copy_if(read, std::back_inserter(ofTheRun), [&](std::uint64_t frame) {
+        return frame >= frames[run.front()].position && frame <= frames[run.back()].position;
+    });
+    std::vector<std::uint64_t> expected;
+    for (const std::size_t i : run) expected.push_back(frames[i].position);
+    EXPECT_THAT(ofTheRun, testing::ElementsAreArray(expected));
+}
+
+// In our capture, the first standard index's entries of frames 7 and 20 swapped, and the size of
+// the one that now names frame 7 and the two entries behind it garbled. That entry takes the frame
+// at its place, out of order, which no room that the list leaves gives to the gap in front of it as
+// a frame that the index dropped: neither a copy of a frame put behind the index in the first movie
+// list, which shows no moment of its own and takes no frame's place, nor the chunk of an entry that
+// was deleted, which goes back to its own place. Every picture then stands where the entries put
+// it, with its sound.
+TEST_F(DamageCampaign, AnEntryWhoseSizeIsGarbledTakesItsFrameOutOfOrderAndACopyTakesNoFramesPlace) {
+    UseStandard(Standard::Ntsc);
+    const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const Subject subject =
+        Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    constexpr std::size_t kEntries = 32;
+    constexpr std::size_t kEntryBytes = 8;
+    constexpr std::size_t kCount = 12;
+    constexpr std::size_t kBase = 20;
+    const std::size_t index = FindCode(subject.bytes, "ix00");
+    const auto entry = [&](std::size_t i) { return index + kEntries + kEntryBytes * i; };
+    const std::uint64_t base =
+        U32(subject.bytes, index + kBase) + (std::uint64_t{U32(subject.bytes, index + kBase + 4)} << 32);
+    const auto at = [](std::size_t place) { return static_cast<std::ptrdiff_t>(place); };
+    Bytes swapped = subject.bytes;
+    std::swap_ranges(swapped.begin() + at(entry(7)), swapped.begin() + at(entry(7) + kEntryBytes),
+                     swapped.begin() + at(entry(20)));
+    std::uint32_t noise = 0x2545f491;
+    for (std::size_t place = entry(20) + 5; place <= entry(20) + 22; ++place) {
+        noise = noise * 1664525 + 1013904223;
+        swapped[place] = static_cast<std::uint8_t>(noise >> 24);
+    }
+    const std::uint32_t indexBytes = U32(swapped, index + 4);
+    const auto copyBehindTheIndex = [&](Bytes& file) {
+        const std::uint64_t copied = base + U32(subject.bytes, entry(21)) - 8;
+        ASSERT_EQ(AsText(file).substr(copied, 4), "00db");
+        const Bytes copy(file.begin() + at(copied), file.begin() + at(copied + 8 + frames[21].size()));
+        file.insert(file.begin() + at(index + 8 + indexBytes), copy.begin(), copy.end());
+    };
+    const auto deleteEntry16 = [&](Bytes& file) {
+        std::copy(file.begin() + at(entry(17)), file.begin() + at(index + 8 + indexBytes),
+                  file.begin() + at(entry(16)));
+        std::fill_n(file.begin() + at(index + 8 + indexBytes - kEntryBytes), kEntryBytes, std::uint8_t{0});
+        StoreLe<std::uint32_t>(&file[index + kCount], U32(file, index + kCount) - 1);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"a copy of frame 21 behind the index", copyBehindTheIndex},
+        {"entry 16 deleted", deleteEntry16},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = swapped;
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, "ours-swapped"), testing::IsEmpty());
+        const auto damaged = OpenDamaged(file, "ours-swapped");
+        ASSERT_TRUE(damaged);
+        CAVIThread& engine = damaged->engine;
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
+        const Frames read = FramesOf(engine);
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            const std::size_t shown = i == 7 ? 20 : i == 20 ? 7 : i;
+            EXPECT_TRUE(read[i] == frames[shown]) << i;
+        }
+    }
+}
+
+// Zeros over the first RIFF chunk's idx1 header end the chunks of its movie list there: the next RIFF
+// chunk's header behind them begins a list of its own, whose frames its own index names, also where
+// filler inserted in front of that index moved it from the place that the super index gives.
+TEST_F(DamageCampaign, ZerosOverTheFirstRiffChunksIndexEndItsMovieListBeforeTheNextRiffChunk) {
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
+    const std::size_t movie = FindCode(subject.bytes, "movi");
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie);
+    const std::size_t lastIndex = FindCode(subject.bytes, "ix00", FindCode(subject.bytes, "AVIX"));
+    const auto zeroed = [&](std::size_t junk) {
+        Bytes file = subject.bytes;
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(index), 52, std::uint8_t{0});
+        if (junk == 0) return file;
+        Bytes filler(junk + 8, 0);
+        std::copy_n("JUNK", 4, filler.begin());
+        StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(junk));
+        const std::size_t riff = FindCode(file, "AVIX") - 8;
+        const std::size_t list = FindCode(file, "movi", riff) - 8;
+        for (const std::size_t size : {riff + 4, list + 4})
+            StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(lastIndex), filler.begin(), filler.end());
+        return file;
+    };
+    for (const std::size_t junk : {std::size_t{0}, std::size_t{3726}}) {
+        SCOPED_TRACE(Format("%zu bytes of filler in front of the last index", junk));
+        EXPECT_THAT(Judge(subject, zeroed(junk), "ours-zeroed-idx1"), testing::IsEmpty());
+    }
+}
+
+TEST_F(DamageCampaign, ACopyOfAnIndexDamagedAfterItIsNoIndexOfTheRiffChunkItStandsIn) {
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_EQ(frameIndexes.size(), 2u);
+    const Piece& first = frameIndexes[0];
+    const Piece& second = frameIndexes[1];
+    const auto copyOfTheFirst = [&](std::size_t copiedEntry) {
+        Bytes file = subject.bytes;
+        const auto begin = subject.bytes.begin() + static_cast<std::ptrdiff_t>(first.position);
+        const Bytes copy(begin, begin + static_cast<std::ptrdiff_t>(first.end() - first.position));
+        const std::uint64_t entry = first.position + 32 + 8 * copiedEntry;
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(entry), 8,
+                    file.begin() + static_cast<std::ptrdiff_t>(entry + 8));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(second.position), copy.begin(), copy.end());
+        return file;
+    };
+    for (const std::size_t copiedEntry : {std::size_t{0}, std::size_t{15}, std::size_t{22}}) {
+        SCOPED_TRACE(Format("entry %zu copied over the next", copiedEntry));
+        EXPECT_THAT(Judge(subject, copyOfTheFirst(copiedEntry), "ours-copy"), testing::IsEmpty());
+    }
+}
+
+// A whole copy of the first RIFF chunk's frame index put in among its frames, the lists grown, moves
+// the index that it copies away from the place that the super index gives, and zeros then took that
+// index's chunk id, its base and its first entries. The copy names the chunks in front of it; the
+// index names none, its zeroed entries dropped frames that name no place. Read beside the copy, it
+// gave the chunk's last frame again for each of them.
+TEST_F(DamageCampaign, AZeroedIndexBesideACopyOfItGivesNoFrameOfItsRiffChunkAgain) {
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_EQ(frameIndexes.size(), 2u);
+    const Piece& index = frameIndexes[0];
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    const std::uint32_t count = U32(subject.bytes, index.position + 12);
+    const auto at = [&](std::uint64_t place) {
+        return subject.bytes.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    const Bytes copy(at(index.position), at(index.end()));
+    for (const std::uint32_t zeroed : {5u, count}) {
+        SCOPED_TRACE(Format("%u entries zeroed", zeroed));
+        Bytes file = subject.bytes;
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(index.position + 16), 16 + 8 * zeroed,
+                    std::uint8_t{0});
+        InsertIntoTheMovieList(file, frames[4].position, copy, *movie, *riff);
+        EXPECT_THAT(Judge(subject, file, "ours-zeroed-beside-a-copy"), testing::IsEmpty());
+        const std::vector<std::uint64_t> read = PlacesReadOf(file, "ours-zeroed-beside-a-copy");
+        EXPECT_EQ(read.size(), frames.size());
+        EXPECT_EQ(std::set<std::uint64_t>(read.begin(), read.end()).size(), read.size());
+    }
+}
+
+// Zeros over a standard index take its first entry's size and its second's offset, with the low
+// byte of that one's size, and then the first entry is swapped with the third. The first entry names
+// the third frame's chunk whole; the second names nothing; the third, of size 0, names the first
+// frame's chunk out of the order that the entries around it keep. It is no dropped frame but that
+// chunk's entry that lost its size, and the second stands for the chunk between, which no entry
+// names: each of the three frames is read once, in the entries' order, as the swap has it. Read as a
+// dropped frame, the third repeats the second's, and a frame is lost with a frame shown twice.
+TEST_F(DamageCampaign, AZeroSizedEntrySwappedBesideOneThatLostItsOffsetGivesItsOwnChunk) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_FALSE(frameIndexes.empty());
+    constexpr std::size_t kFirstEntry = 32;
+    constexpr std::size_t kEntryBytes = 8;
+    const struct {
+        const char* what;
+        std::size_t index;
+    } cases[] = {
+        {"in the first standard index", 0},
+        {"in the last standard index", frameIndexes.size() - 1},
+    };
+    for (const auto& [what, index] : cases) {
+        SCOPED_TRACE(what);
+        const Piece& damaged = frameIndexes[index];
+        const std::size_t count = U32(subject.bytes, damaged.position + 12);
+        ASSERT_GE(count, 4u);
+        // The frames that the index names follow its base in the file's order.
+        const std::uint64_t base = LoadLe<std::uint64_t>(&subject.bytes[damaged.position + 20]);
+        const auto first = std::ranges::find_if(frames, [&](const Piece& frame) {
+            return frame.position + 8 == base + U32(subject.bytes, damaged.position + kFirstEntry);
+        });
+        ASSERT_NE(first, frames.end());
+        const std::size_t frame = static_cast<std::size_t>(first - frames.begin());
+
+        Bytes file = subject.bytes;
+        const auto entry = [&](std::size_t i) {
+            return file.begin() +
+                   static_cast<std::ptrdiff_t>(damaged.position + kFirstEntry + i * kEntryBytes);
+        };
+        std::fill(entry(0) + 4, entry(1) + 5, std::uint8_t{0});
+        std::swap_ranges(entry(0), entry(1), entry(2));
+
+        EXPECT_THAT(Judge(subject, file, "ours-behind-swapped-and-zeroed"), testing::IsEmpty());
+        std::vector<std::uint64_t> expected;
+        for (const Piece& piece : frames) expected.push_back(piece.position);
+        std::swap(expected[frame], expected[frame + 2]);
+        const fs::path path = m_folder / "ours-behind-swapped-and-zeroed.avi";
+        WriteBytes(path, file);
+        const ReadFrames read = ReadFramesOf(path);
+        EXPECT_THAT(read.places, testing::ElementsAreArray(expected));
+        EXPECT_THAT(read.told, testing::Not(testing::IsEmpty()));
+    }
+}
+
+// Bytes written twice over the start of a standard index leave a whole copy of that start behind
+// it, inside the entries that the index's size and count still cover: those bytes are the copy's,
+// and the frames of the run that its lost entries named are read from the movie list, not a frame
+// of the copy's header given for one of them, nor a dropped frame made of its zeros.
+TEST_F(DamageCampaign, BytesWrittenTwiceOverAStandardIndexsStartAreNoEntriesOfIt) {
+    const Subject behind = DescribeOursBehind();
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const Subject& subject;
+        std::size_t index;
+        std::uint64_t bytes;
+    } cases[] = {
+        // The copy starts at an entry: the header's id and size read as one.
+        {pal, 2, 56},
+        // The copy starts inside an entry's size, and its base's zeros read as an entry of size 0.
+        {pal, 2, 52},
+        // The index's header alone: none of its entries is its own.
+        {behind, 4, 32},
+        // Its header and the first entries' places, the copy's zeros a place where no chunk of the
+        // stream starts: no writer's dropped frame but an entry that lost its size, so that each
+        // chunk of the RIFF chunk's movie list is read once, the last one too.
+        {pal, 2, 20},
+        {pal, 2, 28},
+    };
+    for (const auto& [subject, index, bytes] : cases) {
+        SCOPED_TRACE(Format("%s: %llu bytes of index %zu", subject.name.c_str(),
+                            static_cast<unsigned long long>(bytes), index));
+        UseStandard(subject.standard);
+        const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+        ASSERT_LT(index, frameIndexes.size());
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameIndexes[index].position);
+        const Bytes twice(first, first + static_cast<std::ptrdiff_t>(bytes));
+        file.insert(first + static_cast<std::ptrdiff_t>(bytes), twice.begin(), twice.end());
+        EXPECT_THAT(Judge(subject, file, "ours-index-twice"), testing::IsEmpty());
+    }
+}
+
+// Bytes written twice inside the entries of a frame index that ends its movie list move the RIFF
+// chunks behind it, and with them the last entry that its count, one more, gives past its size: the
+// list's end, where no chunk follows, is not where the index ends. Its entries name the frames of its
+// run, one of them twice, and the frames of the moved RIFF chunks, whose indexes are lost, are read
+// from their movie lists.
+TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAtItsListsEndLeaveTheEntriesOfItsCount) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 2u);
+    const Piece& index = frameIndexes[1];
+    Bytes file = subject.bytes;
+    ASSERT_EQ(AsText(file).substr(index.end(), 4), "RIFF");
+    StoreLe<std::uint32_t>(&file[index.position + 12], U32(file, index.position + 12) + 1);
+    // The fourth entry's size and the fifth's place.
+    const auto twice = file.begin() + static_cast<std::ptrdiff_t>(index.position + 32 + 3 * 8 + 4);
+    const Bytes copy(twice, twice + 8);
+    file.insert(twice + 8, copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "ours-pal-entries-twice"), testing::IsEmpty());
+}
+
+// Zeros over the header and first blocks of a frame in the fourth RIFF chunk, and a filler put
+// in behind it, the lists grown, move the indexes of the fourth and fifth RIFF chunks from where the
+// super index names them. The fourth chunk's own index still names its frames, the one whose header
+// zeros took among them; the fifth's keeps its old base and names a place in the fourth, so the
+// fifth chunk's frame is its movie list's. With an entry of the first chunk's index missing too,
+// that frame is the movie list's. Each frame is read once, in its place, and the judge allows
+// exactly the file's frames: a reader that gives one of them twice gives one too many.
+TEST_F(DamageCampaign, EachRiffChunksFramesAreGivenByItsOwnIndexOrByItsMovieList) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> riffs = ChunksOf(subject, "RIFF");
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    std::vector<Piece> movies;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(movies),
+                         [](const Piece& piece) { return piece.type == "movi"; });
+    ASSERT_EQ(frames.size(), 32u);
+    ASSERT_EQ(movies.size(), 5u);
+    ASSERT_EQ(frameIndexes.size(), 5u);
+    // The sixth of the fourth RIFF chunk's seven frames.
+    const Piece& zeroed = frames[29];
+    ASSERT_GT(zeroed.position, riffs[3].position);
+    ASSERT_LT(frames[30].position, riffs[4].position);
+    Bytes filler(212, 0);
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+
+    for (const bool isAnEntryMissing : {false, true}) {
+        SCOPED_TRACE(isAnEntryMissing ? "an entry of the first index missing" : "every entry there");
+        Bytes file = subject.bytes;
+        // From the end of the frame before, over the header and the first blocks, as a bad sector.
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(zeroed.position - 1436), 3886, 0);
+        if (isAnEntryMissing) {
+            // The entries behind the fourth move up, and the last place is left empty.
+            const Piece& first = frameIndexes[0];
+            const std::uint32_t count = U32(file, first.position + 12);
+            const auto entry = [&](std::uint32_t i) {
+                return file.begin() + static_cast<std::ptrdiff_t>(first.position + 32 + 8 * i);
+            };
+            std::copy(entry(4), entry(count), entry(3));
+            std::fill(entry(count - 1), entry(count), 0);
+            StoreLe<std::uint32_t>(&file[first.position + 12], count - 1);
+        }
+        InsertIntoTheMovieList(file, zeroed.end(), filler, movies[3], riffs[3]);
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_EQ(plain.MostFramesGiven(), frames.size());
+        EXPECT_THAT(Judge(subject, file, "ours-pal-riffs-own-indexes"), testing::IsEmpty());
+
+        EXPECT_THAT(PlacesReadOf(file, "ours-pal-riffs-own-indexes"),
+                    testing::ElementsAreArray(PlacesWithBytesPutIn(frames, zeroed.position, filler.size())));
+    }
+}
+
+// One sign of a frame index's kind damaged, its entry size or its sub type, and bytes lost over the
+// header of a frame in front of it in its RIFF chunk, which move that index and every later one from
+// where the super index names them. An index whose entries are two longs and whose type indexes
+// chunks is a standard index whatever its sub type says, and the first RIFF chunk's frames are
+// named by idx1 too: the chunk still holds every frame that those name, the one whose header the
+// loss took among them, and the judge allows a reader exactly the file's frames.
+TEST_F(DamageCampaign, AFrameIndexOfADamagedKindStillNamesTheFrameWhoseHeaderALossTook) {
+    const Subject ours = DescribeOurCaptureInTwoRiffs();
+    const Subject behind = DescribeOursBehind();
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const char* what;
+        const Subject& subject;
+        std::size_t index;
+        /// The byte of the index's kind changed, from its entry size, and what it was made.
+        std::size_t kindByte;
+        std::uint8_t made;
+        /// The frame from whose end the bytes were lost, over the next frame's header.
+        std::size_t frame;
+    } cases[] = {
+        {"NTSC, the entry size of the first RIFF chunk's index, idx1 beside it", ours, 0, 1, 2, 17},
+        {"NTSC, the entry size of the first of the first RIFF chunk's two indexes", behind, 0, 1, 1, 6},
+        {"PAL, the sub type of the fourth RIFF chunk's index, which no idx1 names", pal, 3, 2, 0x80, 26},
+    };
+    for (const auto& [what, subject, index, kindByte, made, frame] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        const std::vector<Piece> frames = ChunksOf(subject, "00db");
+        const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+        ASSERT_LT(index, frameIndexes.size());
+        ASSERT_LT(frames[frame + 1].position, frameIndexes[index].position);
+        Bytes file = subject.bytes;
+        file[frameIndexes[index].position + 8 + kindByte] = made;
+        // From 3,600 bytes before the frame's end, as a run of lost sectors.
+        const std::size_t lost = 28'672;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(frames[frame + 1].position - 3600);
+        file.erase(first, first + static_cast<std::ptrdiff_t>(lost));
+        EXPECT_EQ(ReadPlainly(file, subject.kind).MostFramesGiven(), frames.size());
+        EXPECT_THAT(Judge(subject, file, "kind-damaged-header-lost"), testing::IsEmpty());
+        EXPECT_EQ(PlacesReadOf(file, "kind-damaged-header-lost").size(), frames.size());
+    }
+}
+
+// A frame index whose count was damaged, behind which zeros took the header of the sound index that
+// the super index names there, holds the entries that its size holds: the zeroed header and the
+// sound entries are the sound index's bytes, never dropped frames of the frame index.
+TEST_F(DamageCampaign, AFrameIndexEndsWhereTheSuperIndexNamesTheSoundIndexBehindIt) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    std::optional<Piece> frameIndex;
+    std::optional<Piece> soundIndex;
+    for (std::size_t i = 0; i + 1 < subject.pieces.size(); ++i) {
+        const Piece& piece = subject.pieces[i];
+        if (piece.id == "ix00" && subject.pieces[i + 1].id == "ix01" &&
+            subject.pieces[i + 1].position == piece.end()) {
+            frameIndex = piece;
+            soundIndex = subject.pieces[i + 1];
+            break;
+        }
+    }
+    ASSERT_TRUE(frameIndex && soundIndex);
+    Bytes file = subject.bytes;
+    constexpr std::uint64_t kZeroed = 28;
+    std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(soundIndex->position), kZeroed, 0);
+    StoreLe<std::uint32_t>(&file[frameIndex->position + 12], 0xFFFF'FFF0);
+    EXPECT_THAT(Judge(subject, file, "ours-pal-counted-over"), testing::IsEmpty());
+}
+
+// Zeros over the pictures' super index entries leave the frames to idx1 and the movie lists, but
+// the sound's super index still names its standard indexes, which name each sound chunk at its
+// place and size: a chunk whose id is damaged is still the sound's, and no later sample moves.
+// Our capture holds its sound in few large chunks, so that one id costs a good part of the sound.
+TEST_F(DamageCampaign, ASoundChunkWhoseIdIsDamagedIsHeardByTheSoundsIndexBesideALostFrameIndex) {
+    for (const Subject& subject : {DescribeOurs(), DescribeOursBehind()}) {
+        SCOPED_TRACE(subject.name);
+        Bytes file = subject.bytes;
+        const std::uint64_t superIndex = FindCode(file, "indx");
+        const std::uint64_t entries = superIndex + 8 + 24;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(entries),
+                  file.begin() + static_cast<std::ptrdiff_t>(superIndex + 8 + U32(file, superIndex + 4)),
+                  std::uint8_t{0});
+        const PlainAvi plain = ReadPlainly(subject.bytes, subject.kind);
+        ASSERT_GE(plain.soundEntries.size(), 2u);
+        for (const std::size_t damaged : {std::size_t{0}, plain.soundEntries.size() - 1}) {
+            SCOPED_TRACE(damaged);
+            Bytes damagedFile = file;
+            damagedFile[plain.soundEntries[damaged].chunk] = '1';
+            EXPECT_THAT(Judge(subject, damagedFile, "ours-sound-id"), testing::IsEmpty());
+        }
+    }
+}
+
+// Random bytes as a round of the campaign left them over a sound index's size, entry size, sub type
+// and type take both signs of its kind, and keep its count, its chunk id and its base. The chunks
+// that it names have damaged ids too, so the movie list can't give them: the chunk id that the
+// header keeps and the super index that names the index tell it, and its entries name the sound.
+TEST_F(DamageCampaign, ASoundIndexThatLostItsKindStillGivesItsChunksWhoseIdsAreDamaged) {
+    const Subject ours = DescribeOurs();
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    for (const Subject* subject : {&ours, &pal}) {
+        SCOPED_TRACE(subject->name);
+        UseStandard(subject->standard);
+        Bytes file = subject->bytes;
+        const std::size_t index = FindCode(file, "ix01");
+        const std::uint64_t base = LoadLe<std::uint64_t>(&file[index + 20]);
+        for (std::uint32_t i = 0; i < U32(file, index + 12); ++i) {
+            const std::uint64_t chunk = base + U32(file, index + 32 + 8 * i) - 8;
+            ASSERT_EQ(AsText(file).substr(chunk, 4), "01wb");
+            file[chunk + 2] = '7';
+        }
+        constexpr std::array<std::uint8_t, 5> kRandom = {0xbd, 0x0e, 0xbe, 0x96, 0x03};
+        std::ranges::copy(kRandom, file.begin() + static_cast<std::ptrdiff_t>(index + 7));
+        EXPECT_THAT(Judge(*subject, file, "ours-sound-index-kind"), testing::IsEmpty());
+    }
+    UseStandard(Standard::Ntsc);
+}
+
+// Random bytes over the header of the second RIFF chunk's first frame index, its size among them
+// running past the file's end, where the super indexes no longer name the indexes behind it, leave
+// its entries to name their run: the rest of the movie list is no part of that index, and its
+// frames are read from the list.
+TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledEndsBehindItsEntries) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 4u);
+    const std::uint64_t garbled = frameIndexes[2].position;
+    Bytes file = subject.bytes;
+    // Random bytes as a round of the campaign left them, over all but the id's first two bytes and
+    // the chunk id's last two: they give a size that runs past the file's end, and keep the index
+    // known by its entries.
+    constexpr std::array<std::uint8_t, 16> kRandom = {0x28, 0x11, 0xda, 0xd5, 0x2d, 0x69, 0x56, 0x6d,
+                                                      0x05, 0x01, 0x2c, 0x30, 0x3e, 0x26, 0x43, 0x30};
+    std::ranges::copy(kRandom, file.begin() + static_cast<std::ptrdiff_t>(garbled + 2));
+    // The super indexes' entries from the garbled one on, but for it, name no index.
+    constexpr std::uint64_t kSuperEntries = 32;
+    constexpr std::uint64_t kSuperEntryBytes = 16;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id != "indx") continue;
+        for (std::uint64_t i = 0; i < U32(file, piece.position + 12); ++i) {
+            const std::uint64_t entry = piece.position + kSuperEntries + i * kSuperEntryBytes;
+            if (LoadLe<std::uint64_t>(&file[entry]) > garbled) StoreLe<std::uint64_t>(&file[entry], 0);
+        }
+    }
+    EXPECT_THAT(Judge(subject, file, "ours-behind-garbled"), testing::IsEmpty());
+}
+
+// Random bytes as a round of the campaign left them, from the size's last byte to the chunk id, take
+// every field that bounds the index's entries: a size far past the file's end, no kind, and a count
+// of billions. The size of the sound chunk behind the index, made huge too, leaves no whole chunk to
+// end the entries at for megabytes, so only the few entries that the super index gives the index
+// are its own: the chunks behind it are no frames.
+TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledHoldsNoMoreEntriesThanTheSuperIndexGivesIt) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 4u);
+    const std::uint64_t garbled = frameIndexes[2].position;
+    Bytes file = subject.bytes;
+    constexpr std::array<std::uint8_t, 13> kRandom = {0x9e, 0x5e, 0x55, 0x05, 0x59, 0xe1, 0xce,
+                                                      0x52, 0xd9, 0x89, 0x26, 0xce, 0x62};
+    std::ranges::copy(kRandom, file.begin() + static_cast<std::ptrdiff_t>(garbled + 7));
+    const std::uint64_t behind = frameIndexes[2].end();
+    ASSERT_EQ(AsText(file).substr(behind, 4), "01wb");
+    StoreLe<std::uint32_t>(&file[behind + 4], 4'294'967'280);
+    EXPECT_THAT(Judge(subject, file, "ours-behind-huge"), testing::IsEmpty());
+}
+
+// Zeros over the headers take the video super index, so a plain reading takes `idx1`, in which the
+// entry of frame 17 was copied over frame 18's. The standard index behind the first run still names
+// frame 18's own chunk: a reader that gives it there, as that index stands, shows the frame that the
+// file holds rather than a repeat, and keeps every picture with its sound.
+TEST_F(DamageCampaign, AFrameThatAStandardIndexNamesWhereIdx1RepeatsTheOneBeforeIsInPlace) {
+    const Subject subject = DescribeOursBehind();
+    Bytes file = subject.bytes;
+    // As a round of the campaign left them: from the headers over the video super index's header
+    // and first entries.
+    const auto videoSuperIndex = std::ranges::find_if(
+        subject.pieces, [](const Piece& piece) { return piece.id == "indx" && piece.parent == "strl"; });
+    ASSERT_NE(videoSuperIndex, subject.pieces.end());
+    ASSERT_LT(videoSuperIndex->position, 1926u);
+    std::fill(file.begin() + 229, file.begin() + 1926, std::uint8_t{0});
+    constexpr std::uint64_t kEntryBytes = 16;
+    std::vector<std::uint64_t> frameEntries;
+    const std::uint64_t index = FindCode(file, "idx1");
+    for (std::uint64_t at = index + 8; at + kEntryBytes <= index + 8 + U32(file, index + 4);
+         at += kEntryBytes)
+        if (AsText(file).substr(at, 4) == "00db") frameEntries.push_back(at);
+    ASSERT_GT(frameEntries.size(), 18u);
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[17]), kEntryBytes,
+                file.begin() + static_cast<std::ptrdiff_t>(frameEntries[18]));
+    EXPECT_THAT(Judge(subject, file, "ours-behind-copied-entry"), testing::IsEmpty());
+}
+
+// Neighbouring idx1 entries swapped, the video super index's id changed, and a small chunk put in
+// front of the first RIFF chunk's last frame, which moves that chunk's standard index from the place
+// that the super index names. A plain reading then takes no super index and reads the first RIFF
+// chunk by idx1; the standard index still stands whole in the movie list and names the frames in
+// the file's order. A reader that takes it gives the frame that it names at each place, though the
+// first swapped entry's chunk also stands at the next place: the file holds both indexes.
+TEST_F(DamageCampaign, SwappedIdx1NeighboursBesideAMovedStandardIndexMayBeReadByThatIndex) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const auto videoSuperIndex = std::ranges::find_if(
+        subject.pieces, [](const Piece& piece) { return piece.id == "indx" && piece.parent == "strl"; });
+    ASSERT_NE(videoSuperIndex, subject.pieces.end());
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    constexpr std::uint64_t kEntryBytes = 16;
+    std::vector<std::uint64_t> frameEntries;
+    const std::uint64_t index = FindCode(subject.bytes, "idx1");
+    for (std::uint64_t at = index + 8; at + kEntryBytes <= index + 8 + U32(subject.bytes, index + 4);
+         at += kEntryBytes)
+        if (AsText(subject.bytes).substr(at, 4) == "00db") frameEntries.push_back(at);
+    ASSERT_GE(frameEntries.size(), 7u);
+    // A chunk of the frames' id with 16 bytes, too small to be a frame.
+    Bytes stray(24, 0);
+    std::ranges::copy(std::string_view("00dc"), stray.begin());
+    stray[4] = 16;
+    const std::uint64_t lastOfTheFirstRiff = U32(subject.bytes, frameEntries.back() + 8);
+    for (const std::size_t first : {0u, 5u}) {
+        SCOPED_TRACE(Format("idx1 entries %zu and %zu swapped", first, first + 1));
+        Bytes file = subject.bytes;
+        file[videoSuperIndex->position] = 'y';
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[first]),
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[first] + kEntryBytes),
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[first + 1]));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(lastOfTheFirstRiff), stray.begin(),
+                    stray.end());
+        EXPECT_THAT(Judge(subject, file, "ours-pal-riffs-swapped-beside-a-moved-index"), testing::IsEmpty());
+        EXPECT_THAT(
+            PlacesReadOf(file, "ours-pal-riffs-swapped-beside-a-moved-index"),
+            testing::ElementsAreArray(PlacesWithBytesPutIn(frames, lastOfTheFirstRiff - 1, stray.size())));
+    }
+}
+
+// Bytes lost inside frame 2 move every index behind it away from the places that the super index
+// gives, so a plain reading takes no index; the first standard index still names frames 0 to 2 at
+// their places. A reader that takes it keeps frame 1, whose header and first bytes zeros took, at
+// its place, so that every picture behind it stays with its sound: one frame more than the whole
+// chunks, which the entries of the indexes that the movie lists hold allow.
+TEST_F(DamageCampaign, AFrameThatAMovedStandardIndexKeepsInPlaceIsNoFrameAdded) {
+    const Subject subject = DescribeOursBehind();
+    Bytes file = subject.bytes;
+    constexpr std::uint64_t kHeader = 8;
+    const std::uint64_t first = FindCode(file, "00db", FindCode(file, "movi"));
+    const std::uint64_t second = first + kHeader + U32(file, first + 4);
+    const std::uint64_t third = second + kHeader + U32(file, second + 4);
+    ASSERT_EQ(AsText(file).substr(third, 4), "00db");
+    std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(second), kHeader + 100, std::uint8_t{0});
+    const auto lost = file.begin() + static_cast<std::ptrdiff_t>(third + kHeader + 40'000);
+    file.erase(lost, lost + 36'864);
+    EXPECT_THAT(Judge(subject, file, "ours-behind-lost"), testing::IsEmpty());
+}
+
+// Where each standard index stands behind its run, a copy of the second RIFF chunk's first index,
+// made before an entry of it was damaged, stands where that chunk's next index stood, which the super
+// index names. The copy is read as the index that it stands for, and its run is read again behind
+// it. The frame that a reader keeps in the place of the damaged entry keeps the frames behind it
+// with their sound, and holds a place that no frame of the runs whose indexes are lost can take:
+// a frame that can't be read where the entry names nothing, or the whole chunk at the entry's
+// place, which the copy names too, where the entry's size alone is damaged.
+TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_EQ(frameIndexes.size(), 5u);
+    const Piece& copied = frameIndexes[2];
+    const Piece& replaced = frameIndexes[3];
+    struct Damage {
+        const char* what;
+        std::size_t entry;
+        /// From the entry's start.
+        std::size_t at;
+        Bytes bytes;
+    };
+    const Damage damages[] = {
+        {"the offset's upper bytes and the size's lower ones zeroed", 1, 1, Bytes(5, 0)},
+        {"the offset's upper bytes and the size's lower ones zeroed", 4, 1, Bytes(5, 0)},
+        // Random bytes from the size's upper byte over the next entry, so that the copy names a
+        // chunk that the damaged index no longer names.
+        {"random bytes from the size's upper byte on", 2, 7,
+         Bytes{0xb2, 0x92, 0xbd, 0xdd, 0xa0, 0x42, 0xa1, 0xe3, 0xdb, 0x17}},
+        {"random bytes from the size's upper byte on", 0, 7,
+         Bytes{0x40, 0x92, 0xbd, 0xdd, 0xa0, 0x42, 0xa1, 0xe3, 0xdb}},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(Format("entry %zu: %s", damage.entry, damage.what));
+        Bytes file = subject.bytes;
+        const auto begin = subject.bytes.begin() + static_cast<std::ptrdiff_t>(copied.position);
+        const Bytes copy(begin, begin + static_cast<std::ptrdiff_t>(copied.end() - copied.position));
+        const std::uint64_t entry = copied.position + 32 + 8 * damage.entry;
+        std::ranges::copy(damage.bytes, file.begin() + static_cast<std::ptrdiff_t>(entry + damage.at));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(replaced.position), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, Format("ours-copy-%zu-%zu", damage.entry, damage.at)),
+                    testing::IsEmpty());
+    }
+}
+
+// A frame kept for an entry whose place lies far past the file's end ends no chunk that the index
+// gives: the frames of the RIFF chunk behind it, whose standard index the super index no longer
+// names, are still walked for. Here the first frame index's entries 7 and 20 were swapped and random
+// bytes took the size of entry 20 and entries 21 and 22, and a copy of frame 21's chunk was put
+// behind the first movie list, which moved the second RIFF chunk away from where the super index
+// names its index.
+TEST_F(DamageCampaign, AFrameKeptPastTheFilesEndLeavesTheFramesOfTheNextRiffChunkToTheWalk) {
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_EQ(frameIndexes.size(), 2u);
+    const Piece& first = frameIndexes[0];
+    std::vector<Piece> chunks;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(chunks), [&](const Piece& piece) {
+        return piece.id == "00db" && piece.position < first.position;
+    });
+    ASSERT_GT(chunks.size(), 21u);
+    const auto at = [](std::uint64_t place) { return static_cast<std::ptrdiff_t>(place); };
+    Bytes file = subject.bytes;
+    const std::uint64_t entries = first.position + 32;
+    std::swap_ranges(file.begin() + at(entries + 7 * 8), file.begin() + at(entries + 8 * 8),
+                     file.begin() + at(entries + 20 * 8));
+    // As a round of the campaign left them: entry 22's offset lies far past the file's end.
+    constexpr std::array<std::uint8_t, 18> kRandom = {0xc2, 0x41, 0x14, 0xa9, 0x26, 0x2c, 0x8d, 0x1a, 0x43,
+                                                      0xa4, 0xf8, 0x29, 0x2a, 0x56, 0x8c, 0x58, 0xd3, 0x01};
+    std::ranges::copy(kRandom, file.begin() + at(entries + 20 * 8 + 5));
+    const Piece& copied = chunks[21];
+    const Bytes copy(subject.bytes.begin() + at(copied.position), subject.bytes.begin() + at(copied.end()));
+    file.insert(file.begin() + at(first.end()), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "ours-kept-past-the-end"), testing::IsEmpty());
+}
+
+// Where the filler in front of the movie list lost its id, a header list whose size so leads to no
+// chunk reads on past it as far as chunks go. A cut that leaves the movie list short of its size
+// hides that list from the search for the next chunk, which then finds the first frame behind the
+// list's header, its own id damaged: that frame is the movie list's, and the headers end before it.
+TEST_F(DamageCampaign, TheHeadersEndBeforeAMovieListThatACutLeftShort) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe(
+        "ours",
+        WriteAvi("ours.avi", MakeFrames({.frames = 40, .sound = kStereoSound}), {.riffLimit = 3'000'000}),
+        Standard::Ntsc);
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    const std::uint64_t filler = FindCode(subject.bytes, "JUNK");
+    const std::uint64_t first = whole.frameChunks.front();
+    ASSERT_LT(filler, first);
+    const struct {
+        const char* what;
+        std::uint64_t cut;
+    } cuts[] = {
+        {"behind frame 11", whole.frameChunks[12]},
+        {"inside frame 5", whole.frameChunks[5] + 60'000},
+    };
+    for (const auto& [what, cut] : cuts) {
+        SCOPED_TRACE(what);
+        Bytes file(subject.bytes.begin(), subject.bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        file[filler + 2] = '^';
+        file[first + 1] = 'p';
+        EXPECT_THAT(Judge(subject, file, "ours-short-movie-list"), testing::IsEmpty());
+        const auto damaged = OpenDamaged(file, "ours-short-movie-list");
+        ASSERT_TRUE(damaged);
+        ASSERT_GT(damaged->engine.GetFrameCount(), 0);
+        EXPECT_EQ(damaged->engine.GetFramePosition(0), first);
+    }
+}
+
+// A cut leaves the last RIFF chunk's movie list short, with the standard index behind its frames
+// lost. A DV frame first in that list, whose header lost its id and its size, still fills the place
+// from the list's header to the next chunk: one of the frames that the file holds whole.
+TEST_F(DamageCampaign, AFrameWhoseHeaderLostItsIdAndSizeFirstInAListThatACutLeftShortIsWhole) {
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    const std::uint64_t riff = FindCode(subject.bytes, "AVIX");
+    const auto first = std::ranges::upper_bound(whole.frameChunks, riff);
+    ASSERT_GT(whole.frameChunks.end() - first, 4);
+    Bytes file(subject.bytes.begin(), subject.bytes.begin() + static_cast<std::ptrdiff_t>(first[3] + 60'000));
+    file[*first] = '0';
+    file[*first + 1] = '8';
+    StoreLe<std::uint32_t>(&file[*first + 4], 0xFFFF'FFF0);
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_TRUE(std::ranges::binary_search(plain.frameChunks, *first));
+    EXPECT_THAT(Judge(subject, file, "ours-lost-header-cut"), testing::IsEmpty());
+}
+
+// Zeros that begin inside a standard index entry that a copy of the entry before it took leave it
+// naming the frame before with no size, as a writer's dropped frame would, and zero the entries
+// behind it whole. The run is the damage's: its entries stand for the frames whose entries they
+// lost, and none of them repeats the frame before.
+TEST_F(DamageCampaign, AnEntryCopiedOverTheNextAndCutByZerosIsNoDroppedFrame) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 2u);
+    const struct {
+        const char* what;
+        std::size_t index;
+        std::size_t copied;
+        std::size_t zeroedTo;
+    } cases[] = {
+        {"entry 0 over 1, zeros into entry 8", 1, 1, 8},
+        {"entry 2 over 3, zeros into entry 5", 0, 3, 5},
+    };
+    for (const auto& [what, index, copied, zeroedTo] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        const std::uint64_t entries = frameIndexes[index].position + 32;
+        std::copy_n(at(entries + 8 * (copied - 1)), 8, at(entries + 8 * copied));
+        std::fill(at(entries + 8 * copied + 3), at(entries + 8 * zeroedTo + 7), std::uint8_t{0});
+        EXPECT_THAT(Judge(subject, file, Format("ours-behind-copied-and-zeroed-%zu", copied)),
+                    testing::IsEmpty());
+    }
+}
+
+// Random bytes over a standard index's header, from its size to its chunk id, leave its base and
+// entries whole, and the super index still names its place, its size and how many frames it holds:
+// a reader that takes it by them reads each frame at its entry's place, among them the frame whose
+// header zeros took. The judge reads the file either way, the index lost and its frames the movie
+// list's, or the index read by its super index entry, and holds the reader to one of them whole; an
+// index whose entries zeros took with its header is lost in both.
+TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledIsReadByItsSuperIndexEntry) {
+    const Subject subject = DescribeOursBehind();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    ASSERT_EQ(whole.frameEntries.size(), 40U);
+    const std::uint64_t index = FrameIndexesOf(subject)[2].position;
+    const std::uint64_t zeroedFrame = whole.frameEntries[26].chunk;
+    ASSERT_LT(zeroedFrame, index);
+    Bytes file = subject.bytes;
+    for (std::uint64_t at = index + 4; at < index + 20; ++at)
+        file[at] = static_cast<std::uint8_t>(0x61 + 59 * at);
+    std::fill(file.begin() + static_cast<std::ptrdiff_t>(zeroedFrame - 400),
+              file.begin() + static_cast<std::ptrdiff_t>(zeroedFrame + 3500), std::uint8_t{0});
+    std::vector<std::uint64_t> expected;
+    for (const PlainEntry& entry : whole.frameEntries) expected.push_back(entry.chunk);
+    EXPECT_THAT(PlacesReadOf(file, "garbled-index-header"), testing::ElementsAreArray(expected));
+    EXPECT_EQ(ReadPlainly(file, subject.kind).lostIndexes, 1);
+    const PlainAvi bySuperIndex =
+        ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::ReadBySuperIndex);
+    EXPECT_EQ(bySuperIndex.indexesReadBySuperIndex, 1U);
+    EXPECT_EQ(bySuperIndex.frameEntries.size(), whole.frameEntries.size());
+    EXPECT_THAT(Judge(subject, file, "garbled-index-header-judged"), testing::IsEmpty());
+
+    // Zeros over the header reach into the entries behind it, which then give no place. The first
+    // index's offsets count from the file's start, so that its base of 0 survives them.
+    const std::uint64_t first = FrameIndexesOf(subject)[0].position;
+    ASSERT_EQ(U32(subject.bytes, first + 20) | U32(subject.bytes, first + 24), 0U);
+    Bytes zeroed = subject.bytes;
+    std::fill(zeroed.begin() + static_cast<std::ptrdiff_t>(first + 8),
+              zeroed.begin() + static_cast<std::ptrdiff_t>(first + 56), std::uint8_t{0});
+    EXPECT_EQ(ReadPlainly(zeroed, subject.kind, std::nullopt, DamagedIndexHeader::ReadBySuperIndex)
+                  .indexesReadBySuperIndex,
+              0U);
+    EXPECT_THAT(Judge(subject, zeroed, "zeroed-index-header"), testing::IsEmpty());
+}
+
+// A copy of a frame index put into the movie lists, the lists not grown, moves the indexes behind it
+// from the places that the super index names, so the movie lists' own indexes are read. The copy
+// stands in front of the chunks it names, or among them, and its original behind them: it is no
+// index of its own, whichever comes first in the file, and adds no frame. Where the original lost an
+// entry that the copy holds, the copy is read in its stead, and in its place among the indexes, though
+// it stands behind the next run's index.
+TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 4u);
+    const auto at = [](auto& bytes, std::uint64_t place) {
+        return bytes.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00db");
+    const std::uint64_t firstMovieListsEnd = PlacesOf(subject, "idx1").at(0);
+    const struct {
+        const char* what;
+        std::size_t copied;
+        std::uint64_t inFrontOf;
+        bool zeroesTheFirstIndexsLastEntry;
+        std::optional<std::size_t> lostEntry;
+        bool lossShrinksTheSize = false;
+        bool lossIsTheCopys = false;
+    } cases[] = {
+        {"the second RIFF chunk's first, in front of frame 20", 2, frames[20], false, std::nullopt},
+        {"the second RIFF chunk's first, in front of frame 14, the first index's last entry zeroed", 2,
+         frames[14], true, std::nullopt},
+        {"the second RIFF chunk's first, in front of frame 20, the first index's last entry zeroed", 2,
+         frames[20], true, std::nullopt},
+        {"the second RIFF chunk's first, in front of frame 23, the first index's last entry zeroed", 2,
+         frames[23], true, std::nullopt},
+        {"the second RIFF chunk's first, among its chunks in front of frame 26, the original's entry 3 lost",
+         2, frames[26], false, 3, true},
+        {"the first index, behind the first RIFF chunk's last, the original's entry 6 lost", 0,
+         firstMovieListsEnd, false, 6},
+        {"the first index, behind the first RIFF chunk's last, the original's entry 0 lost", 0,
+         firstMovieListsEnd, false, 0},
+        {"the first index, behind the first RIFF chunk's last, the original's last entry lost", 0,
+         firstMovieListsEnd, false, 11},
+        {"the first index, behind the first RIFF chunk's last, the original's entry 6 lost with its room", 0,
+         firstMovieListsEnd, false, 6, true},
+        {"the first RIFF chunk's second, in front of frame 20, the original's entry 2 lost", 1, frames[20],
+         false, 2},
+        {"the first RIFF chunk's second, in front of frame 5, the copy's entry 2 lost", 1, frames[5], false,
+         2, false, true},
+    };
+    for (const auto& [what, copied, inFrontOf, zeroesTheFirstIndexsLastEntry, lostEntry, lossShrinksTheSize,
+                      lossIsTheCopys] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        std::uint64_t place = inFrontOf;
+        if (zeroesTheFirstIndexsLastEntry) {
+            const Piece& first = frameIndexes[0];
+            std::fill(at(file, first.end() - 8), at(file, first.end()), std::uint8_t{0});
+        }
+        const Piece& original = frameIndexes[copied];
+        Bytes copy(at(subject.bytes, original.position), at(subject.bytes, original.end()));
+        if (lostEntry && lossIsTheCopys) {
+            const std::uint64_t entry = 32 + 8 * *lostEntry;
+            std::copy(at(copy, entry + 8), copy.end(), at(copy, entry));
+            std::fill(copy.end() - 8, copy.end(), std::uint8_t{0});
+            StoreLe<std::uint32_t>(&copy[12], U32(copy, 12) - 1);
+        } else if (lostEntry) {
+            const std::uint64_t entry = original.position + 32 + 8 * *lostEntry;
+            if (lossShrinksTheSize) {
+                file.erase(at(file, entry), at(file, entry + 8));
+                StoreLe<std::uint32_t>(&file[original.position + 4], U32(file, original.position + 4) - 8);
+                if (place > entry) place -= 8;
+            } else {
+                std::copy(at(file, entry + 8), at(file, original.end()), at(file, entry));
+                std::fill(at(file, original.end() - 8), at(file, original.end()), std::uint8_t{0});
+            }
+            StoreLe<std::uint32_t>(&file[original.position + 12], U32(file, original.position + 12) - 1);
+        }
+        file.insert(at(file, place), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file,
+                          Format("ours-behind-index-copy-%llu", static_cast<unsigned long long>(place))),
+                    testing::IsEmpty());
+    }
+}
+
+// A copy of a frame put into a RIFF chunk's movie list at a frame's start, the lists not grown,
+// moves the standard index at the list's end behind the size that the list gives, and the super
+// index no longer names it. The last frame in front of that index, its header's size zeroed, leads
+// the walk to no chunk. The index still stands in front of the next RIFF chunk: it is the list's,
+// and its entry names the copy at the place of the frame that the copy pushed away.
+TEST_F(DamageCampaign, AStandardIndexThatACopyPushedBehindItsListsEndIsRead) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 3u);
+    const auto at = [](auto& bytes, std::uint64_t place) {
+        return bytes.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    std::vector<std::uint64_t> frames = PlacesOf(subject, "00db");
+    // The frames of the third RIFF chunk, which its index behind them names.
+    std::erase_if(frames, [&](std::uint64_t frame) {
+        return frame < frameIndexes[1].position || frame > frameIndexes[2].position;
+    });
+    ASSERT_GE(frames.size(), 3u);
+    for (const bool zeroesTheLastFramesSize : {false, true}) {
+        SCOPED_TRACE(zeroesTheLastFramesSize ? "the last frame's size zeroed" : "the sizes whole");
+        Bytes file = subject.bytes;
+        if (zeroesTheLastFramesSize) StoreLe<std::uint32_t>(&file[frames.back() + 4], 0);
+        const std::uint64_t copied = PlacesOf(subject, "00db")[4];
+        const Bytes copy(at(subject.bytes, copied),
+                         at(subject.bytes, copied + 8 + U32(subject.bytes, copied + 4)));
+        file.insert(at(file, frames[1]), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, Format("ours-pal-pushed-index-%d", zeroesTheLastFramesSize)),
+                    testing::IsEmpty());
+    }
+}
+
+// The first movie list's size a few bytes long ends inside the `idx1` behind it, and the size of the
+// frame index in front of that `idx1`, grown, carries a walk of the list's chunks over the next RIFF
+// chunk's header. A copy of a frame put into the second RIFF chunk then moves the frame indexes
+// behind it away from the places that the super index names, so that only the movie lists hold
+// them. The list ends with its RIFF chunk: the second RIFF chunk stays a movie list of its own, and
+// its indexes give every frame that they name whole.
+TEST_F(DamageCampaign, AListSizeAndAnIndexSizeGrownLeaveTheNextRiffChunkItsFrames) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    const auto riff = std::ranges::find(subject.pieces, "AVIX", &Piece::type);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    ASSERT_NE(riff, subject.pieces.end());
+    ASSERT_NE(movie, subject.pieces.end());
+    const auto lastInFirst =
+        std::ranges::find_if(frameIndexes | std::views::reverse,
+                             [&](const Piece& index) { return index.position < riff->position; });
+    const auto firstInNext = std::ranges::find_if(
+        frameIndexes, [&](const Piece& index) { return index.position > riff->position; });
+    ASSERT_NE(lastInFirst, (frameIndexes | std::views::reverse).end());
+    ASSERT_NE(firstInNext, frameIndexes.end());
+    const std::uint64_t copied = PlacesOf(subject, "00db")[5];
+    const Bytes copy(
+        subject.bytes.begin() + static_cast<std::ptrdiff_t>(copied),
+        subject.bytes.begin() + static_cast<std::ptrdiff_t>(copied + 8 + U32(subject.bytes, copied + 4)));
+    for (const std::uint32_t longer : {2u, 4u, 12u, 100u}) {
+        SCOPED_TRACE(testing::Message() << "the movie list " << longer << " bytes longer");
+        Bytes file = subject.bytes;
+        StoreLe<std::uint32_t>(&file[movie->position + 4], movie->size + longer);
+        // Far enough to pass the next RIFF chunk's header, not the file's end.
+        StoreLe<std::uint32_t>(&file[lastInFirst->position + 4], 29123);
+        const std::uint64_t at = firstInNext->end();
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), copy.begin(), copy.end());
+        for (const std::uint64_t list : {riff->position, riff->position + 12})
+            StoreLe<std::uint32_t>(&file[list + 4],
+                                   U32(file, list + 4) + static_cast<std::uint32_t>(copy.size()));
+        EXPECT_THAT(Judge(subject, file, Format("ours-behind-list-over-riff-%u", longer)),
+                    testing::IsEmpty());
+    }
+}
+
+TEST_F(DamageCampaign, AFrameIndexWrittenTwiceOverItsLastEntriesGivesItsFramesOnce) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_GE(frameIndexes.size(), 3u);
+    const Piece& index = frameIndexes[frameIndexes.size() - 2];
+    // The stretch written twice begins inside the frame in front of the index and ends inside its
+    // entries, so the first of the two indexes keeps its header and first entries and takes the
+    // frame's bytes for the rest: entries that name places past the file's end.
+    constexpr std::uint64_t kIntoTheFrame = 2195;
+    constexpr std::uint64_t kEntries = 32;
+    constexpr std::uint64_t kEntryBytes = 8;
+    const std::uint64_t entries = (index.end() - index.position - kEntries) / kEntryBytes;
+    ASSERT_GE(entries, 3u);
+    for (const std::uint64_t keptEntries : {entries - 2, entries - 1}) {
+        for (const std::uint64_t intoTheEntry : {std::uint64_t{0}, std::uint64_t{4}}) {
+            const std::uint64_t end = index.position + kEntries + keptEntries * kEntryBytes + intoTheEntry;
+            SCOPED_TRACE(testing::Message() << "written twice up to " << end);
+            Bytes file = subject.bytes;
+            const auto first = file.begin() + static_cast<std::ptrdiff_t>(index.position - kIntoTheFrame);
+            const auto last = file.begin() + static_cast<std::ptrdiff_t>(end);
+            const Bytes twice(first, last);
+            file.insert(last, twice.begin(), twice.end());
+            EXPECT_THAT(Judge(subject, file, "ours-pal-index-written-twice"), testing::IsEmpty());
+        }
+    }
+}
+
+// A copy of a frame put into a later RIFF chunk's movie list, its sizes not grown, moves the
+// standard indexes behind it from where the super index names them, and that list's size then ends
+// short, inside the copy: the RIFF chunk's frames are those that its movie list holds. The walk of
+// them goes on where the bytes show the next chunk: past a frame header whose size was halved, and
+// not over the next RIFF chunk, whose id damage made "PIFF", which holds frames of its own. Every
+// frame of the whole file is read, in its order.
+TEST_F(DamageCampaign, AWalkOfAShortMovieListGoesOnPastDamagedSizesAndStopsAtTheNextRiffChunk) {
+    const Subject behind = DescribeOursBehind();
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const char* what;
+        const Subject& subject;
+        /// The RIFF chunk, from 0, into whose movie list the copy goes, behind its first frame index
+        /// or in front of its third frame.
+        std::size_t riff;
+        bool behindTheFirstIndex;
+        bool halvesAFrameSizeBehindTheCopy;
+        bool damagesTheNextRiffId;
+    } cases[] = {
+        {"NTSC, behind the second RIFF chunk's first index, a frame's size halved", behind, 1, true, true,
+         false},
+        {"PAL, in the third RIFF chunk, the fourth RIFF chunk's id damaged", pal, 2, false, false, true},
+    };
+    for (const auto& [what, subject, riff, behindTheFirstIndex, halvesAFrameSize, damagesTheNextRiffId] :
+         cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        const std::vector<std::uint64_t> riffs = PlacesOf(subject, "RIFF");
+        ASSERT_LT(riff, riffs.size());
+        const std::uint64_t riffEnd = riff + 1 < riffs.size() ? riffs[riff + 1] : subject.bytes.size();
+        const auto inRiff = [&](const Piece& piece) {
+            return piece.position > riffs[riff] && piece.position < riffEnd;
+        };
+        std::vector<Piece> frames;
+        std::optional<Piece> movie;
+        std::optional<Piece> index;
+        for (const Piece& piece : subject.pieces) {
+            if (!inRiff(piece)) continue;
+            if (piece.id == "LIST" && piece.type == "movi") movie = piece;
+            if (piece.id.starts_with("ix00") && !index) index = piece;
+            if (piece.id == "00db") frames.push_back(piece);
+        }
+        ASSERT_TRUE(movie && index);
+        ASSERT_GE(frames.size(), 4U);
+        const std::uint64_t at = behindTheFirstIndex ? index->end() : frames[2].position;
+        Bytes file = subject.bytes;
+        if (damagesTheNextRiffId) file[riffEnd] = 'P';
+        // The first frame chunk behind the place, behind a chunk of sound where one follows it.
+        const auto halved =
+            std::ranges::find_if(frames, [&](const Piece& frame) { return frame.position > at; });
+        ASSERT_NE(halved, frames.end());
+        if (halvesAFrameSize) StoreLe<std::uint32_t>(&file[halved->position + 4], halved->size / 2);
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[0].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[0].end()));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), copy.begin(), copy.end());
+        // The list's size ends inside the copy.
+        StoreLe<std::uint32_t>(&file[movie->position + 4],
+                               static_cast<std::uint32_t>(at + 100 - (movie->position + 8)));
+
+        const auto [wholeFrames, wholeSound] = FramesAndSoundOf(subject.bytes, "whole");
+        const auto damaged = OpenDamaged(file, "short-list-past-damage");
+        ASSERT_TRUE(damaged);
+        const Frames read = FramesOf(damaged->engine);
+        // The copy may be read as a frame at its place: no more.
+        EXPECT_LE(read.size(), wholeFrames.size() + 1);
+        std::size_t found = 0;
+        for (const Bytes& frame : read) {
+            if (found < wholeFrames.size() && frame == wholeFrames[found]) ++found;
+        }
+        EXPECT_EQ(found, wholeFrames.size()) << "of " << read.size() << " frames read";
+        EXPECT_THAT(Judge(subject, file, "short-list-past-damage-judged"), testing::IsEmpty());
+    }
+
+    // The first list's size halved, and its last frame's size grown over the index behind it and
+    // the next RIFF chunk's header: the walk past that size goes on in no other RIFF chunk's list,
+    // whose frames are the movie list's where a filler put in front of its index, the sizes grown,
+    // moved that index from where the super index names it.
+    UseStandard(Standard::Pal);
+    const std::vector<std::uint64_t> riffs = PlacesOf(pal, "RIFF");
+    ASSERT_GE(riffs.size(), 2U);
+    const auto movie =
+        std::ranges::find_if(pal.pieces, [](const Piece& piece) { return piece.type == "movi"; });
+    const auto last = std::ranges::find_if(pal.pieces | std::views::reverse, [&](const Piece& piece) {
+        return piece.id == "00db" && piece.position < riffs[1];
+    });
+    ASSERT_TRUE(movie != pal.pieces.end() && last != pal.pieces.rend());
+    Bytes file = pal.bytes;
+    StoreLe<std::uint32_t>(&file[movie->position + 4], movie->size / 2);
+    StoreLe<std::uint32_t>(&file[last->position + 4], last->size + 4096);
+    ASSERT_GT(last->position + 8 + last->size + 4096, riffs[1] + 12);
+    ASSERT_GE(riffs.size(), 3U);
+    const auto secondIndex = std::ranges::find_if(pal.pieces, [&](const Piece& piece) {
+        return piece.id == "ix00" && piece.position > riffs[1] && piece.position < riffs[2];
+    });
+    ASSERT_NE(secondIndex, pal.pieces.end());
+    Bytes filler(1132);
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(secondIndex->position), filler.begin(),
+                filler.end());
+    for (const std::uint64_t size : {riffs[1] + 4, riffs[1] + 16})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
+    EXPECT_THAT(Judge(pal, file, "grown-over-the-next-riff"), testing::IsEmpty());
+    UseStandard(Standard::Ntsc);
+}
+
+// A copy of a frame written into a movie list at another frame's place, its sizes grown or left as
+// they were, moves the standard index behind it by the copy's length from where the super index
+// names it. Where the frames are of one size with no sound between, each entry from that place on
+// still names a whole frame, the one in front of its own: only the index's move shows the copy. A
+// reader gives the file's own frames, each in its place, and no copy, whether its original stands
+// in front of it or in a later RIFF chunk. A frame behind the copy whose header random bytes took
+// stands where its neighbours leave it room, and hides neither the move nor the copy.
+TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
+    const Frames ntscFrames = MakeFrames({.frames = 40, .sound = kStereoSound});
+    const Subject ntsc =
+        Describe("ours", WriteAvi("ours.avi", ntscFrames, {.riffLimit = 3'000'000}), Standard::Ntsc);
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const char* name;
+        const Subject& subject;
+        std::size_t copied;
+        std::size_t place;
+        std::optional<std::size_t> garbled = std::nullopt;
+    } cases[] = {
+        {"NTSC, frame 11 copied to frame 21's place", ntsc, 11, 21},
+        {"NTSC, frame 2 copied to the first RIFF chunk's last frame's place", ntsc, 2, 23},
+        {"NTSC, the second RIFF chunk's frame 30 copied to frame 34's place", ntsc, 30, 34},
+        {"PAL, a later RIFF chunk's frame 21 copied to frame 12's place", pal, 21, 12},
+        {"NTSC, frame 10 copied to frame 27's place, frame 33's header garbled", ntsc, 10, 27, 33},
+        {"NTSC, frame 11 copied to frame 21's place, that frame's header garbled", ntsc, 11, 21, 21},
+        {"PAL, frame 21 copied to frame 12's place, frame 14's header garbled", pal, 21, 12, 14},
+    };
+    for (const auto& [name, subject, copied, place, garbled] : cases) {
+        UseStandard(&subject == &pal ? Standard::Pal : Standard::Ntsc);
+        const std::vector<Piece> frames = ChunksOf(subject, "00db");
+        ASSERT_GT(frames.size(), std::max(copied, place));
+        const auto movie = std::ranges::find_if(subject.pieces, [&](const Piece& piece) {
+            return piece.type == "movi" && piece.position < frames[place].position &&
+                   frames[place].position < piece.end();
+        });
+        const auto riff = std::ranges::find_if(subject.pieces, [&](const Piece& piece) {
+            return piece.id == "RIFF" && piece.position < frames[place].position &&
+                   frames[place].position < piece.end();
+        });
+        ASSERT_NE(movie, subject.pieces.end());
+        ASSERT_NE(riff, subject.pieces.end());
+        for (const auto& [growsTheSizes, damagesTheSuperIndexId] :
+             {std::pair(false, false), std::pair(true, false), std::pair(false, true),
+              std::pair(true, true)}) {
+            SCOPED_TRACE(Format("%s, %s%s", name, growsTheSizes ? "the sizes grown" : "the sizes kept",
+                                damagesTheSuperIndexId ? ", the super index's id damaged" : ""));
+            Bytes file = subject.bytes;
+            if (damagesTheSuperIndexId) file[FindCode(file, "indx")] = 'x';
+            if (garbled) {
+                // Its header and its DV header block, so that neither its id nor its bytes tell it.
+                std::mt19937 random(*garbled);
+                const auto header = file.begin() + static_cast<std::ptrdiff_t>(frames[*garbled].position);
+                std::generate_n(header, 8 + 80, [&] { return static_cast<std::uint8_t>(random()); });
+            }
+            const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                             file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+            if (growsTheSizes) {
+                InsertIntoTheMovieList(file, frames[place].position, copy, *movie, *riff);
+            } else {
+                file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[place].position), copy.begin(),
+                            copy.end());
+            }
+            EXPECT_THAT(Judge(subject, file, "copy-moved-an-index"), testing::IsEmpty());
+
+            std::vector<std::uint64_t> expected;
+            for (std::size_t i = 0; i < frames.size(); ++i)
+                expected.push_back(frames[i].position + (i >= place ? copy.size() : 0));
+            EXPECT_THAT(PlacesReadOf(file, "copy-moved-an-index"), testing::ElementsAreArray(expected));
+        }
+    }
+    // Where an entry of that index was copied over the next too, its entries no longer name each
+    // next chunk, and the move shows nothing of where the copy went in: the index stands as it is.
+    UseStandard(Standard::Ntsc);
+    const Piece firstIndex = FrameIndexesOf(ntsc).front();
+    const std::vector<Piece> frames = ChunksOf(ntsc, "00db");
+    Bytes file = ntsc.bytes;
+    const auto entry = [&](std::size_t i) { return firstIndex.position + 32 + 8 * i; };
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(entry(7)), 8,
+                file.begin() + static_cast<std::ptrdiff_t>(entry(8)));
+    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[37].position),
+                     file.begin() + static_cast<std::ptrdiff_t>(frames[37].end()));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[4].position), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(ntsc, file, "copy-moved-a-damaged-index"), testing::IsEmpty());
+}
+
+// Bytes written into a movie list, its sizes kept, leave the list's chunks running on past the end
+// that its size gives, up to the next RIFF chunk's header. Where that header's type is damaged too,
+// its id and its first chunk, the movie list's header, still tell it: the walk of the short list
+// ends there, and the later RIFF chunk's frames are read from its own list and index.
+TEST_F(DamageCampaign, ARiffChunkWhoseTypeIsDamagedEndsTheShortListInFrontOfIt) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    std::vector<Piece> riffs;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(riffs),
+                         [](const Piece& piece) { return piece.id == "RIFF" && piece.type == "AVIX"; });
+    ASSERT_GE(riffs.size(), 3u);
+    // A frame of the RIFF chunk in front of the damaged one, where the bytes go in.
+    const Piece& damaged = riffs[1];
+    const auto place = std::ranges::find_if(frames,
+                                            [&](const Piece& frame) {
+                                                return frame.position > riffs[0].position &&
+                                                       frame.position < damaged.position;
+                                            }) +
+                       1;
+    ASSERT_LT(place->position, damaged.position);
+    const struct {
+        const char* name;
+        Bytes written;
+    } cases[] = {
+        {"a copy of an earlier RIFF chunk's frame",
+         Bytes(subject.bytes.begin() + static_cast<std::ptrdiff_t>(frames[3].position),
+               subject.bytes.begin() + static_cast<std::ptrdiff_t>(frames[3].end()))},
+        {"a filler of 100 bytes",
+         [] {
+             Bytes filler(108);
+             std::ranges::copy(std::string_view("JUNK\x64\0\0\0"), filler.begin());
+             return filler;
+         }()},
+    };
+    for (const auto& [name, written] : cases) {
+        SCOPED_TRACE(name);
+        Bytes file = subject.bytes;
+        file[damaged.position + 10] = '\t';
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(place->position), written.begin(),
+                    written.end());
+        EXPECT_THAT(Judge(subject, file, "riff-type-damaged"), testing::IsEmpty());
+        std::vector<std::uint64_t> expected;
+        for (const Piece& frame : frames)
+            expected.push_back(frame.position + (frame.position >= place->position ? written.size() : 0));
+        EXPECT_THAT(PlacesReadOf(file, "riff-type-damaged"), testing::ElementsAreArray(expected));
+    }
+}
+
+// Where the super index's id is damaged too, nothing but that index's own places shows the move, and
+// the entries of `idx1` name whole frames both as they stand, the copy among them, and moved past the
+// copy. A plain reading that sets the copy aside names each of the file's own frames once, in its
+// place, and counts none for the copy, so a reader that drops a frame, or gives the copy beside them
+// all, still fails it. A repeated frame, as a still picture has, is no copy to set aside.
+TEST_F(DamageCampaign, AReadingThatSetsACopyAsideNamesEachFrameOnce) {
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const auto copiedInto = [&](std::size_t copied, std::size_t place) {
+        Bytes file = subject.bytes;
+        file[FindCode(file, "indx")] = 'x';
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[place].position), copy.begin(),
+                    copy.end());
+        return file;
+    };
+    constexpr std::size_t kPlace = 21;
+    const Bytes file = copiedInto(11, kPlace);
+    const PlainAvi asItStands = ReadPlainly(file, subject.kind);
+    const PlainAvi setAside =
+        ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::Lost, CopyWrittenIn::SetAside);
+    EXPECT_EQ(asItStands.copiesSetAside, 0u);
+    EXPECT_EQ(setAside.copiesSetAside, 1u);
+    EXPECT_EQ(asItStands.MostFramesGiven(), frames.size() + 1);
+    EXPECT_EQ(setAside.MostFramesGiven(), frames.size());
+    const std::uint64_t length = frames[11].end() - frames[11].position;
+    std::vector<std::uint64_t> own;
+    for (std::size_t i = 0; i < setAside.frameEntries.size(); ++i)
+        own.push_back(frames[i].position + (i >= kPlace ? length : 0));
+    std::vector<std::uint64_t> named;
+    for (const PlainEntry& entry : setAside.frameEntries) {
+        if (entry.named == Named::WholeChunk) named.push_back(entry.chunk);
+    }
+    EXPECT_THAT(named, testing::ElementsAreArray(own));
+
+    const Bytes still = copiedInto(kPlace - 1, kPlace);
+    EXPECT_EQ(
+        ReadPlainly(still, subject.kind, std::nullopt, DamagedIndexHeader::Lost, CopyWrittenIn::SetAside)
+            .copiesSetAside,
+        0u);
+}
+
+// A standard index whose size was cut below its entries keeps them by its count where the last of
+// them names a chunk of its stream. A bit flipped in that chunk's id leaves a chunk of the entry's
+// size under an id that no stream the headers list writes: it is still the stream's, so the index
+// keeps its count, the chunk its sound, and each frame the place that its entry gives, as where the
+// id alone was damaged.
+TEST_F(DamageCampaign, AStandardIndexWhoseSizeWasCutKeepsItsCountThoughItsLastChunksIdIsDamaged) {
+    const Subject ours = DescribeOurs();
+    const Subject behind = DescribeOursBehind();
+    const struct {
+        const Subject* subject;
+        std::string_view index;
+        std::uint32_t size;
+        /// The byte of the last entry's chunk id changed, and the bit flipped in it.
+        std::size_t idByte;
+        std::uint8_t bit;
+        /// Whether the index's third and fourth entries are swapped, so that the movie list's order
+        /// is not theirs.
+        bool swapped = false;
+    } cases[] = {
+        // "01sb" and "p1wb": ids that no writer gives a chunk.
+        {&behind, "ix01", 0, 2, 0x04},
+        {&behind, "ix01", 20, 0, 0x40},
+        {&ours, "ix01", 0, 2, 0x04},
+        // "00wb", sound under the pictures' number, and "21wb", under one that no stream has.
+        {&behind, "ix01", 0, 1, 0x01},
+        {&behind, "ix01", 0, 0, 0x02},
+        // "p0db", behind two frames' entries swapped.
+        {&behind, "ix00", 21, 0, 0x40, true},
+    };
+    for (const auto& [subject, id, size, idByte, bit, swapped] : cases) {
+        SCOPED_TRACE(Format("%s's last %s of size %u, byte %zu of its last chunk's id ^ %#x%s",
+                            subject->name.c_str(), std::string(id).c_str(), size, idByte, bit,
+                            swapped ? ", two entries swapped" : ""));
+        const auto index = std::ranges::find(subject->pieces | std::views::reverse, id, &Piece::id);
+        ASSERT_NE(index, subject->pieces.rend());
+        Bytes file = subject->bytes;
+        const std::uint64_t entries = index->position + 32;
+        const std::uint32_t count = U32(file, index->position + 12);
+        ASSERT_GE(count, swapped ? 5u : 1u);
+        const std::uint64_t base = LoadLe<std::uint64_t>(&file[index->position + 20]);
+        const std::uint64_t chunk = base + U32(file, entries + 8 * (count - 1)) - 8;
+        ASSERT_EQ(AsText(file).substr(chunk, 2), "0" + std::string(1, id[3]));
+        if (swapped) {
+            const auto entry = [&](std::uint64_t i) {
+                return file.begin() + static_cast<std::ptrdiff_t>(entries + 8 * i);
+            };
+            std::swap_ranges(entry(2), entry(3), entry(3));
+        }
+        StoreLe<std::uint32_t>(&file[index->position + 4], size);
+        file[chunk + idByte] ^= bit;
+        EXPECT_THAT(Judge(*subject, file, subject->name + "-cut-index"), testing::IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace vindral::test

@@ -1,0 +1,976 @@
+#include "tests/editor/engine/media/damage_campaign.h"
+
+// Damage to reference captures, whose records name frames in a data file beside the AVI file,
+// judged against a plain reading of the damaged bytes.
+
+namespace vindral::test {
+namespace {
+
+// Entries of the 28th and 29th records swapped, the first of them then given a place inside an
+// earlier record, and zeros over the ids of the 30th record's entry and of the sound's behind it:
+// the first can't be read, and it stands in front of the run's neighbour in the file's order. The
+// run's stretch holds the 29th record, which that entry named, and the 30th, but the run stood for
+// one frame and the sound: a reader that gives both, beside the frame kept for the damaged entry,
+// adds a frame.
+TEST_F(DamageCampaign, ARunBesideAnEntryWhosePlaceWasDamagedStandsForNoChunkThatItNamed) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::size_t entries = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi")) + 8;
+    const auto entry = [&](std::size_t i) { return entries + 16 * i; };
+    // The 31st entry is the sound's, behind the 30th record.
+    constexpr std::size_t kSound = 30;
+    ASSERT_EQ(AsText(subject.bytes).substr(entry(kSound), 4), "01wb");
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::swap_ranges(at(entry(27) + 8), at(entry(27) + 12), at(entry(28) + 8));
+    StoreLe<std::uint32_t>(&file[entry(27) + 8], U32(file, entry(20) + 8) + 8);
+    for (const std::size_t zeroed : {std::size_t{29}, kSound})
+        std::fill_n(at(entry(zeroed)), 4, std::uint8_t{0});
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    ASSERT_EQ(plain.frameEntries.size(), kReferenceFrames - 1);
+    EXPECT_EQ(plain.frameEntries[27].named, Named::NotRead);
+    ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+    EXPECT_EQ(plain.zeroedRuns[0].frames.size(), 2u);
+    EXPECT_EQ(plain.zeroedRuns[0].namedBeside, 1u);
+    EXPECT_EQ(plain.MostFrames(), kReferenceFrames);
+    EXPECT_THAT(Judge(subject, file, "reference-swapped"), testing::IsEmpty());
+}
+
+// Far entries of records swapped, then zeros over a stretch of idx1 that holds the entries that
+// took the swapped records' places: the run lies between two entries that stand in order, and the
+// records between theirs that no entry names are the run's, though the swapped entries name records
+// among them. Each is read there in its order, and no other gap takes it first.
+TEST_F(DamageCampaign, AZeroedRunStandsForItsRecordsThoughSwappedEntriesNameOthersAmongThem) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<std::size_t> records = RecordEntriesOf(subject);
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::size_t, std::size_t>> swapped;
+        /// The records whose entries, and all between them, are zeroed.
+        std::size_t firstZeroed;
+        std::size_t lastZeroed;
+    } cases[] = {
+        {"records 3 and 32, then 2 and 16, swapped; entries 13 to 33 zeroed", {{3, 32}, {2, 16}}, 13, 33},
+        {"records 4 and 30, then 3 and 12, swapped; entries 10 to 30 zeroed", {{4, 30}, {3, 12}}, 10, 30},
+        {"records 3 and 32, then 2 and 16, swapped; entries 13 to the last zeroed",
+         {{3, 32}, {2, 16}},
+         13,
+         39},
+        {"records 2 and 20 swapped; entries 12 to 24 zeroed", {{2, 20}}, 12, 24},
+    };
+    for (const auto& [what, swapped, firstZeroed, lastZeroed] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        for (const auto& [one, other] : swapped)
+            std::swap_ranges(at(records[one] + 8), at(records[one] + 16), at(records[other] + 8));
+        std::fill(at(records[firstZeroed]), at(records[lastZeroed] + 16), std::uint8_t{0});
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+        EXPECT_EQ(plain.zeroedRuns[0].namedBeside, 0u);
+        EXPECT_THAT(Judge(subject, file, "reference-swapped-zeroed"), testing::IsEmpty());
+    }
+}
+
+// Zeros over two records and the header of the sound chunk behind them leave a hole that the walk
+// can't read, and garbled entries around it leave fewer entries than the records beside the hole:
+// a reader may take those records as ones whose entries were deleted. Zeros over a run of entries
+// later on still stand for the records between the run's neighbours, each read there in its order:
+// the zeroed entries count their records, and a guess at deleted entries takes none of them first.
+TEST_F(DamageCampaign, AZeroedRunKeepsItsRecordsBeforeEntriesDeletedFromAnUnreadHole) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<std::size_t> records = RecordEntriesOf(subject);
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    // Its entries count from the file's start; the first sound chunk stands behind record 29.
+    const std::size_t sound = FindCode(file, "01wb", U32(file, records[29] + 8));
+    std::fill(at(U32(file, records[28] + 8)), at(sound + 1'076), std::uint8_t{0});
+    // From the place in record 27's entry to the id in record 31's, the sound's entry among them.
+    std::fill(at(records[27] + 8), at(records[31] + 4), std::uint8_t{0xA5});
+    // From the size in record 34's entry to the id in record 37's.
+    std::fill(at(records[34] + 12), at(records[37] + 4), std::uint8_t{0});
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+    EXPECT_EQ(plain.zeroedRuns[0].frames.size(), 4u);
+    EXPECT_THAT(Judge(subject, file, "reference-zeroed-beside-a-hole"), testing::IsEmpty());
+}
+
+// An entry copied over the next repeats the frame before, and holds the place of the chunk that
+// its next entry named. Where that chunk's id is damaged too, it is a chunk that no repeat takes,
+// so the repeat takes none that the list holds for the entries: the records behind the last whole
+// entry, whose entries zeros took, are still theirs.
+TEST_F(DamageCampaign, ACopyOverARecordWhoseIdIsDamagedLeavesTheZeroedEntriesTheirRecords) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    std::vector<std::size_t> records;
+    for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(subject.bytes, index + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
+    }
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const struct {
+        const char* what;
+        /// The record whose id is damaged, and over whose entry the one before is copied.
+        std::size_t copiedOver;
+        /// The entries zeroed, from the last.
+        std::size_t zeroed;
+    } cases[] = {
+        {"record 30, the last entry zeroed", 30, 1},
+        {"record 12, the last two entries zeroed", 12, 2},
+    };
+    for (const auto& [what, copiedOver, zeroed] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        // Its entries count from the file's start.
+        file[U32(file, records[copiedOver] + 8)] = '1';
+        std::copy_n(at(records[copiedOver - 1]), 16, at(records[copiedOver]));
+        std::fill(at(records[kReferenceFrames - zeroed]), at(records.back() + 16), std::uint8_t{0});
+        EXPECT_THAT(Judge(subject, file, "reference-copied-zeroed"), testing::IsEmpty());
+    }
+}
+
+// A filler put at the start of the movie list after the index was written, the lists grown to hold
+// it, leaves every offset stale; a reader takes the records from the filler's end. Where the filler
+// is as long as the offset of the "movi" code and a whole number of records, a stale entry counted
+// from that code lands on the first record by chance, which says nothing of the offsets' base.
+TEST_F(DamageCampaign, AFillerInFrontOfTheRecordsIsJudgedByTheEntryThatNamesIt) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::size_t movi = FindCode(subject.bytes, "movi");
+    const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+    ASSERT_EQ(firstRecord, movi + 4);
+    const std::uint32_t record = 8 + U32(subject.bytes, firstRecord + 4);
+    const auto withFiller = [&](std::uint64_t chunkBytes) {
+        Bytes file = subject.bytes;
+        Bytes filler(chunkBytes);
+        std::ranges::copy(std::string_view("JUNK"), filler.begin());
+        StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(chunkBytes - 8));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(firstRecord), filler.begin(), filler.end());
+        for (const std::size_t size : {std::size_t{4}, movi - 4})
+            StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(chunkBytes));
+        return file;
+    };
+    const struct {
+        const char* what;
+        std::uint64_t fillerBytes;
+    } cases[] = {
+        {"as long as 14 records and the code's offset", movi + 14 * record},
+        {"as long as 14 records", 14 * record},
+        {"of no whole number of records", 3110},
+    };
+    for (const auto& [what, fillerBytes] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_THAT(Judge(subject, withFiller(fillerBytes), "reference-filler"), testing::IsEmpty());
+    }
+}
+
+// Zeros over the last records before the first sound chunk, from the first one's size into the
+// sound's samples, leave entries that name records that can't be read, each standing for the data
+// file's frame after the one before it; bytes of no meaning over five frame entries of idx1 leave
+// their records whole in the movie list, and named by none. The file holds every frame: the whole
+// records, and those that the entries of the unread ones stand for. A reader that gives some of each
+// adds none.
+TEST_F(DamageCampaign, EntriesOfUnreadRecordsStandForFramesBesideTheWholeRecords) {
+    const Subject subject = DescribeAReferenceCapture();
+    std::vector<Piece> records;
+    std::ranges::copy_if(subject.pieces, std::back_inserter(records),
+                         [](const Piece& piece) { return piece.id == "00db"; });
+    const auto sound = std::ranges::find(subject.pieces, "01wb", &Piece::id);
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    ASSERT_NE(sound, subject.pieces.end());
+    ASSERT_NE(index, subject.pieces.end());
+    const auto beforeSound = static_cast<std::size_t>(std::ranges::count_if(
+        records, [&](const Piece& record) { return record.position < sound->position; }));
+    ASSERT_GT(beforeSound, 10u);
+    constexpr std::size_t kUnreadRecords = 3;
+    constexpr std::size_t kFirstLostEntry = 8;
+    constexpr std::size_t kLostEntries = 5;
+
+    Bytes file = subject.bytes;
+    const auto begin = [&](std::uint64_t at) { return file.begin() + static_cast<std::ptrdiff_t>(at); };
+    std::fill(begin(records[beforeSound - kUnreadRecords].position + 4), begin(sound->position + 72),
+              std::uint8_t{0});
+    const std::uint64_t lost = index->position + 8 + 16 * kFirstLostEntry;
+    for (std::uint64_t at = lost; at < lost + 16 * kLostEntries; ++at)
+        file[at] = static_cast<std::uint8_t>(0x80 | (at * 37 % 127));
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.frameChunks.size(), kReferenceFrames - kUnreadRecords);
+    EXPECT_EQ(plain.frameEntries.size(), kReferenceFrames - kLostEntries);
+    EXPECT_EQ(plain.MostFrames(), kReferenceFrames);
+    EXPECT_THAT(Judge(subject, file, "reference-unread"), testing::IsEmpty());
+}
+
+// Zeros over the movie list's header and its first records leave the list's start to the first whole
+// record behind them. The entries, counted from the file's start, still name the zeroed records'
+// places: those frames can't be read, and keep their places, so that the frames behind them stay
+// with their sound. A capture named for movies holds the list's type in each record's file name,
+// where it starts no list.
+TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFramesPlaces) {
+    for (const std::string name : {"reference", "movie"}) {
+        SCOPED_TRACE(name);
+        const Subject subject = DescribeAReferenceCapture(name);
+        const std::size_t movi = FindCode(subject.bytes, "movi");
+        const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+        ASSERT_EQ(firstRecord, movi + 4);
+        const std::size_t record = 8 + U32(subject.bytes, firstRecord + 4);
+        const std::size_t list = movi - 8;
+        const std::size_t sound = FindCode(subject.bytes, "01wb", movi);
+        const struct {
+            const char* what;
+            std::size_t from;
+            std::size_t to;
+            /// Cut where the index begins, as a writer stopped there leaves it.
+            bool isCut = false;
+        } cases[] = {
+            {"from the list's id on, over a record and all but the end of the next", list + 2,
+             firstRecord + 2 * record - 10},
+            {"from the list's size on, over one record", list + 4, firstRecord + record},
+            {"from the list's id on, over three records and a fourth's header", list,
+             firstRecord + 3 * record + 8},
+            // The list's id left whole, its size and type damaged, so that it holds no chunk, and
+            // more records lost than the first entries that tell where the list's code stood.
+            {"from the list's size's second byte on, over 21 records and a 22nd's id", list + 5,
+             firstRecord + 21 * record + 4},
+            {"from the list's size on, over 18 records", list + 4, firstRecord + 18 * record},
+            {"from the list's size's second byte on, over 20 records and into a 21st", list + 5,
+             firstRecord + 20 * record + 30},
+            {"from the list's type on, over 19 records", list + 8, firstRecord + 19 * record},
+            // Then no whole chunk stands near the list's end: the records are found further on.
+            {"from the list's size's second byte on, over the records and the header of the sound "
+             "behind them",
+             list + 5, sound + 8},
+            // Then the records run to the file's end.
+            {"from the list's id on, over three records, and the file cut where the index begins", list,
+             firstRecord + 3 * record, true},
+        };
+        for (const auto& [what, from, to, isCut] : cases) {
+            SCOPED_TRACE(what);
+            Bytes file = subject.bytes;
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                      file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
+            if (isCut) file.resize(FindCode(file, "idx1"));
+            EXPECT_THAT(Judge(subject, file, name + "-zeroed"), testing::IsEmpty());
+        }
+    }
+}
+
+// A record whose header lost its id, an unprintable byte in it, still ends where its size leads: the
+// walk goes on at it where an entry names its place, though it meets it past bytes that are no chunk,
+// and a chunk in front of it ends where it starts. Behind a record's size made short, with two
+// entries swapped beside it, or behind a small chunk put in front of it, which moves every record
+// behind it from its entry's place, no frame is added and each entry that names a record whole
+// gives it. So where the header lost its size as well as its id.
+TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedStillEndsWhereItsSizeLeads) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    ASSERT_NE(index, subject.pieces.end());
+    const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const std::uint64_t entries = index->position + 8;
+    ASSERT_EQ(U32(subject.bytes, entries + 11 * 16 + 8), records[11]);
+    const auto at = [](std::uint64_t place) { return static_cast<std::ptrdiff_t>(place); };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"record 11's size made 40, record 12's id damaged, the entries of frames 10 and 11 swapped",
+         [&](Bytes& file) {
+             StoreLe<std::uint32_t>(&file[records[11] + 4], 40);
+             file[records[12] + 3] = 0xE2;
+             std::swap_ranges(file.begin() + at(entries + 10 * 16), file.begin() + at(entries + 11 * 16),
+                              file.begin() + at(entries + 11 * 16));
+         }},
+        // The header's size leads into the record's own bytes, where the entry's leads to the next
+        // record: the record is the one that the entry names, and no chunk apart from it.
+        {"record 5's id damaged and its size made 26, the entries of frames 23 and 24 swapped",
+         [&](Bytes& file) {
+             file[records[5]] = ' ';
+             StoreLe<std::uint32_t>(&file[records[5] + 4], 26);
+             std::swap_ranges(file.begin() + at(entries + 23 * 16), file.begin() + at(entries + 24 * 16),
+                              file.begin() + at(entries + 24 * 16));
+         }},
+        {"record 9's id damaged, a 16-byte chunk of the video stream put in front of it",
+         [&](Bytes& file) {
+             file[records[9]] = 0xB0;
+             Bytes chunk(8 + 16, std::uint8_t{0});
+             std::ranges::copy(std::string_view("00dc"), chunk.begin());
+             StoreLe<std::uint32_t>(&chunk[4], 16);
+             file.insert(file.begin() + at(records[9]), chunk.begin(), chunk.end());
+         }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, "reference-damaged-id"), testing::IsEmpty());
+        const auto damaged = OpenDamaged(file, "reference-whose-id-is-damaged");
+        ASSERT_TRUE(damaged);
+        CAVIThread& engine = damaged->engine;
+        EXPECT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+    }
+}
+
+// Bytes written twice from inside the video stream's format to the first byte of the first record's
+// body, the copy right behind them and the sizes kept, leave a copy of the movie list's header inside
+// the list, in front of the records, which all stand whole behind it. That copy is a list of the
+// movie list's chunks: the file opens with every record, though its entries name places the copy's
+// length in front of theirs and the first record's body is lost.
+TEST_F(DamageCampaign, AMovieListHeaderWrittenTwiceInsideTheListKeepsTheRecordsBehindIt) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [soundList, behindTheHeaders, movi, firstRecord] = PlacesInTheHeaders(subject.bytes);
+    const auto from = static_cast<std::ptrdiff_t>(FindCode(subject.bytes, "strf") + 21);
+    const auto to = static_cast<std::ptrdiff_t>(firstRecord + 9);
+    Bytes file = subject.bytes;
+    file.insert(file.begin() + to, subject.bytes.begin() + from, subject.bytes.begin() + to);
+    EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
+
+    const auto damaged = OpenDamaged(file, "reference-header-written-twice", m_folder / "reference.avi");
+    ASSERT_TRUE(damaged);
+    const CAVIThread& whole = damaged->whole;
+    CAVIThread& engine = damaged->engine;
+    std::set<std::uint64_t> read;
+    for (int i = 0; i < engine.GetFrameCount(); ++i) read.insert(engine.GetFramePosition(i));
+    for (int i = 1; i < whole.GetFrameCount(); ++i)
+        EXPECT_TRUE(read.contains(whole.GetFramePosition(i))) << i;
+}
+
+// Bytes put into the headers of a reference capture, the lists' sizes kept, move every chunk
+// behind them: a filler of any size, or copies of records. With the movie list's type damaged too,
+// or its whole header zeroed, the entries, which all name their chunks from where the first of them
+// names the list's first record, say where the offsets count from, and each frame is the record that
+// its entry names, two far entries swapped in their swapped places. Offsets from the file's start
+// moved by a record's length name the record before each, all but the first: that is no reading of
+// the file. Copies of records in front of a zeroed header start no list.
+TEST_F(DamageCampaign, BytesPutIntoTheHeadersOfAListWhoseTypeOrHeaderIsLostLeaveEachEntryItsChunk) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [soundList, behindTheHeaders, movi, firstRecord] = PlacesInTheHeaders(subject.bytes);
+    const std::size_t recordBytes = 8 + U32(subject.bytes, firstRecord + 4);
+    const auto filler = [](std::size_t bytes) {
+        FieldWriter junk;
+        junk.AddChunk("JUNK", [&] { junk.Zeros(bytes - 8); });
+        return junk.Take();
+    };
+    const auto records = [&](std::size_t count) {
+        return Bytes(subject.bytes.begin() + static_cast<std::ptrdiff_t>(firstRecord),
+                     subject.bytes.begin() + static_cast<std::ptrdiff_t>(firstRecord + count * recordBytes));
+    };
+    // The idx1 entries of the frames, in their order.
+    const auto frameEntries = [](const Bytes& file) {
+        std::vector<std::size_t> entries;
+        const std::size_t index = FindCode(file, "idx1");
+        for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(file, index + 4); at += 16) {
+            if (AsText(file).substr(at, 4) == "00db") entries.push_back(at);
+        }
+        return entries;
+    };
+    const struct {
+        const char* what;
+        std::size_t at;
+        Bytes bytes;
+    } cases[] = {
+        {"a filler of 8 bytes in the sound's stream list", soundList + 4, filler(8)},
+        {"a filler of 40 bytes behind the header list", behindTheHeaders, filler(40)},
+        {"a filler of 500 bytes behind the header list", behindTheHeaders, filler(500)},
+        {"a record in the sound's stream list", soundList + 4, records(1)},
+        {"three records in the sound's stream list", soundList + 4, records(3)},
+        {"a record behind the header list", behindTheHeaders, records(1)},
+        {"two records behind the header list", behindTheHeaders, records(2)},
+    };
+    for (const bool isHeaderZeroed : {false, true}) {
+        for (const auto& [what, at, bytes] : cases) {
+            SCOPED_TRACE(
+                std::string(isHeaderZeroed ? "the list's header zeroed, " : "the list's type lost, ") + what);
+            Bytes file = subject.bytes;
+            const std::vector<std::size_t> entries = frameEntries(file);
+            std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(entries[10] + 8),
+                             file.begin() + static_cast<std::ptrdiff_t>(entries[10] + 16),
+                             file.begin() + static_cast<std::ptrdiff_t>(entries[30] + 8));
+            if (isHeaderZeroed) {
+                std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(movi - 8), 12, std::uint8_t{0});
+            } else {
+                file[movi + 3] = 'k';
+            }
+            file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin(), bytes.end());
+            EXPECT_THAT(Judge(subject, file, "reference-moved"), testing::IsEmpty());
+            // With no code left, the plain reading takes the list's place from the reader.
+            if (isHeaderZeroed) continue;
+            const PlainAvi plain = ReadPlainly(file, subject.kind);
+            EXPECT_TRUE(std::ranges::all_of(plain.frameEntries, &PlainEntry::NamesAChunk));
+        }
+    }
+}
+
+// A stretch of a reference capture written twice, from inside a sound chunk to the last byte but
+// one of the last record's header, leaves a copy of the records behind the sound and the last
+// record whole at the copy's end: its header's first bytes from the copy, the rest behind it. The
+// copies are no records that the index dropped, and the last entry, whose place now holds a header
+// that the copy cut, names the record at the copy's end: no frame is read twice.
+TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const std::uint64_t from = records[30] - 2571;
+    const std::uint64_t to = records.back() + 7;
+    Bytes file = subject.bytes;
+    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
+                     file.begin() + static_cast<std::ptrdiff_t>(to));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
+    const auto damaged = OpenDamaged(file, "reference-written-twice");
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+}
+
+// A filler put behind the header list, the RIFF size grown to hold it, leaves every offset, counted
+// from the file's start, its length before the chunk that it names. With zeros over the records
+// behind the first 18 and into the first sound chunk's samples, the stale places that the entries
+// give from the "movi" code lie in the zeros or inside whole records, and the file still holds every
+// record that the walk finds.
+TEST_F(DamageCampaign, AFillerBehindTheHeadersLeavesTheRecordsBehindZerosToBeRead) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto sound = std::ranges::find(subject.pieces, "01wb", &Piece::id);
+    ASSERT_NE(sound, subject.pieces.end());
+    const std::size_t movi = FindCode(subject.bytes, "movi");
+    const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+    const std::size_t record = 8 + U32(subject.bytes, firstRecord + 4);
+    const std::size_t headers = FindCode(subject.bytes, "hdrl") - 8;
+    const std::size_t behindTheHeaders = headers + 8 + U32(subject.bytes, headers + 4);
+    constexpr std::uint32_t kFillerBytes = 3562;
+
+    Bytes file = subject.bytes;
+    std::fill(file.begin() + static_cast<std::ptrdiff_t>(firstRecord + 18 * record - 2),
+              file.begin() + static_cast<std::ptrdiff_t>(sound->position + 238), std::uint8_t{0});
+    Bytes filler(8 + kFillerBytes);
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], kFillerBytes);
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), filler.begin(), filler.end());
+    StoreLe<std::uint32_t>(&file[4], U32(file, 4) + static_cast<std::uint32_t>(filler.size()));
+    EXPECT_THAT(Judge(subject, file, "reference-filler-zeroed"), testing::IsEmpty());
+}
+
+// Zeros over idx1 take the sound's entries with the records' (the sound lies in two chunks, each
+// behind its records), and bytes among the records can't be read. A frame that can't be read holds
+// the place of the pictures behind it, where there are some, in bytes that one frame fills: no frame
+// is kept in the unread bytes behind the last whole record, in a sound chunk's, or in those of
+// several records, though the zeroed entries outnumber the records found.
+TEST_F(DamageCampaign, ZeroedEntriesKeepNoFrameInUnreadBytesThatNoPicturesFill) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    ASSERT_NE(index, subject.pieces.end());
+    std::vector<const Piece*> records;
+    std::vector<const Piece*> sounds;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == "00db") records.push_back(&piece);
+        if (piece.id == "01wb") sounds.push_back(&piece);
+    }
+    ASSERT_EQ(records.size(), 40U);
+    ASSERT_EQ(sounds.size(), 2U);
+    const Piece* firstSound = sounds.front();
+    const Piece* lastSound = sounds.back();
+    const auto zero = [](Bytes& file, std::uint64_t begin, std::uint64_t end) {
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(begin),
+                  file.begin() + static_cast<std::ptrdiff_t>(end), std::uint8_t{0});
+    };
+    const std::uint64_t entries = index->position + 8;
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> damage;
+    };
+    const Case cases[] = {
+        {"the last sound chunk's size made 0, idx1 zeroed from the 29th entry's offset",
+         [&](Bytes& file) {
+             zero(file, entries + 28 * 16 + 5, file.size());
+             StoreLe<std::uint32_t>(&file[lastSound->position + 4], 0);
+         }},
+        {"zeros over the last eight records and the last sound chunk's header, idx1 zeroed from the 15th "
+         "entry",
+         [&](Bytes& file) {
+             zero(file, records[32]->position + 7, lastSound->position + 193);
+             zero(file, entries + 14 * 16 + 3, file.size() - 1);
+         }},
+        // Records stand behind the unread bytes, which hold zeroed records and the first sound
+        // chunk, its header zeroed: no run of whole records fills them.
+        {"zeros over records 25 to 29 and the first sound chunk's header, idx1 zeroed from the 11th entry",
+         [&](Bytes& file) {
+             zero(file, entries + 10 * 16 + 6, entries + 31 * 16 + 4);
+             zero(file, records[25]->position + 43, firstSound->position + 2112);
+         }},
+        // Random bytes over the first sound chunk's end and the three records behind it, which the
+        // zeroed entries stood for with the records in front of the sound: one frame kept for the
+        // unread bytes would be one that neither an entry nor a whole record gives.
+        {"random bytes over three records behind the first sound chunk, idx1 zeroed from the 9th entry",
+         [&](Bytes& file) {
+             zero(file, entries + 8 * 16 + 3, entries + 33 * 16 + 5);
+             std::mt19937 random(28999);
+             std::generate(file.begin() + static_cast<std::ptrdiff_t>(records[30]->position - 1787),
+                           file.begin() + static_cast<std::ptrdiff_t>(records[32]->position + 27),
+                           [&] { return static_cast<std::uint8_t>(random()); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes file = subject.bytes;
+        c.damage(file);
+        EXPECT_THAT(Judge(subject, file, "reference-unread-behind"), testing::IsEmpty());
+    }
+}
+
+// Random bytes over the first sound chunk's end and the three records behind it, with idx1 zeroed
+// from the 9th entry, leave unread bytes that three records fill exactly. Each holds its frame's
+// place, which the data file gives beside the frames of the records around it, so that every
+// picture behind them shows its own record, with its sound.
+TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    ASSERT_NE(index, subject.pieces.end());
+    std::vector<const Piece*> records;
+    for (const Piece& piece : subject.pieces) {
+        if (piece.id == "00db") records.push_back(&piece);
+    }
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    constexpr int kFirstUnread = 30;
+    constexpr int kUnread = 3;
+    Bytes file = subject.bytes;
+    const std::uint64_t entries = index->position + 8;
+    std::fill(file.begin() + static_cast<std::ptrdiff_t>(entries + 8 * 16 + 3),
+              file.begin() + static_cast<std::ptrdiff_t>(entries + 33 * 16 + 5), std::uint8_t{0});
+    std::mt19937 random(28999);
+    std::generate(
+        file.begin() + static_cast<std::ptrdiff_t>(records[kFirstUnread]->position - 1787),
+        file.begin() + static_cast<std::ptrdiff_t>(records[kFirstUnread + kUnread - 1]->position + 27),
+        [&] { return static_cast<std::uint8_t>(random()); });
+    EXPECT_THAT(Judge(subject, file, "reference-three-unread"), testing::IsEmpty());
+
+    const auto damaged = OpenDamaged(file, "reference-three-records-unread", m_folder / "reference.avi");
+    ASSERT_TRUE(damaged);
+    const CAVIThread& whole = damaged->whole;
+    CAVIThread& engine = damaged->engine;
+    ASSERT_EQ(engine.GetFrameCount(), whole.GetFrameCount());
+    Bytes frame(subject.kind.frameBytes);
+    Bytes wholeFrame(subject.kind.frameBytes);
+    for (int i = 0; i < whole.GetFrameCount(); ++i) {
+        ASSERT_TRUE(engine.ReadFrameDirect(i, frame)) << i;
+        ASSERT_TRUE(whole.ReadFrameDirect(i, wholeFrame)) << i;
+        EXPECT_EQ(engine.GetFramePosition(i), whole.GetFramePosition(i)) << i;
+        EXPECT_TRUE(frame == wholeFrame) << i;
+    }
+    EXPECT_FALSE(damaged->ui.Messages().empty());
+}
+
+// Zeros over the index to the end of record 17's entry, and random bytes over records 15 and 16,
+// headers and all. Where the zeros begin at record 11's place, the entry that kept its id,
+// zero-sized at no place, is no writer's dropped frame but one of the run, which stands for records
+// 11 to 17. Where they begin at its size, the entry still names record 11, which no entry names
+// whole: read as a dropped frame it is a frame of its own, and the zeroed entries stand for the
+// records behind it. Either way the unread bytes hold two of the records exactly, and each keeps its
+// place; no frame more is let by.
+TEST_F(DamageCampaign, AnEntryWhosePlaceOrSizeZerosTookStandsForARecordOfTheRunBesideUnreadOnes) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    const struct {
+        const char* what;
+        std::size_t zerosFrom;
+    } cases[] = {
+        {"zeros from the entry's place", slots[11] + 8},
+        {"zeros from the entry's size", slots[11] + 12},
+    };
+    for (const auto& [what, zerosFrom] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::fill(at(zerosFrom), at(slots[17] + 16), std::uint8_t{0});
+        std::mt19937 random(85217);
+        std::generate(at(records[15].position), at(records[17].position),
+                      [&] { return static_cast<std::uint8_t>(random()); });
+
+        // A reader that gives a frame more fails (b); one that drops the place of either unread
+        // record fails (i).
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+        ASSERT_EQ(plain.unreadRecordStretches.size(), 1u);
+        EXPECT_EQ(plain.unreadRecordStretches.front().records, 2u);
+        EXPECT_THAT(Judge(subject, file, "reference-entry-zeroed"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-entry-zeroed-read");
+    }
+}
+
+// An entry swapped with the first record's leaves it naming a record far on, and a copy of a
+// record put in behind the header list, the RIFF size grown, moves every record by a record's
+// length: counted from the file's start, as the first entry that names a record says, each entry
+// names the record before its own, and the first one's place lies in the bytes of the sound chunk
+// in front of the record that it named. Or junk put into the movie list in front of the second
+// record, the list grown, leaves every entry but the first record's naming bytes inside the junk or
+// inside a record. No record can stand inside another whole chunk, or in the headers: such an entry
+// was damaged itself, not a record at its place, and a reader may mend or drop it as any entry that
+// names nothing, while each entry that names a record is held to it.
+TEST_F(DamageCampaign, AnEntryWhosePlaceLiesInsideAWholeChunkNamesNoDamagedRecord) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    const auto [soundList, behindTheHeaders, movi, firstRecord] = PlacesInTheHeaders(subject.bytes);
+    const auto swapEntries = [&](Bytes& file, std::size_t a, std::size_t b) {
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(slots[a]),
+                         file.begin() + static_cast<std::ptrdiff_t>(slots[a] + 16),
+                         file.begin() + static_cast<std::ptrdiff_t>(slots[b]));
+    };
+    const auto grow = [](Bytes& file, std::size_t field, std::size_t bytes) {
+        StoreLe<std::uint32_t>(&file[field], U32(file, field) + static_cast<std::uint32_t>(bytes));
+    };
+    const auto copyBehindTheHeaders = [&](Bytes& file) {
+        swapEntries(file, 0, 30);
+        const auto record = subject.bytes.begin() + static_cast<std::ptrdiff_t>(records[25].position);
+        const Bytes copy(record, record + 8 + records[25].size);
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), copy.begin(), copy.end());
+        grow(file, 4, copy.size());
+    };
+    const auto junkInTheMovieList = [&](Bytes& file) {
+        swapEntries(file, 30, 2);
+        swapEntries(file, 0, 11);
+        Bytes junk(8 + 728);
+        std::ranges::copy(std::string_view("JUNK"), junk.begin());
+        StoreLe<std::uint32_t>(&junk[4], 728);
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(records[1].position), junk.begin(),
+                    junk.end());
+        grow(file, 4, junk.size());
+        grow(file, movi - 4, junk.size());
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"a copy of a record behind the headers, the first entry swapped far", copyBehindTheHeaders},
+        {"junk in front of the second record, entries swapped far", junkInTheMovieList},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        damage(file);
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.frameEntries.size(), kReferenceFrames);
+        EXPECT_TRUE(std::ranges::none_of(
+            plain.frameEntries, [](const PlainEntry& entry) { return entry.named == Named::DamagedRecord; }));
+        EXPECT_THAT(Judge(subject, file, "reference-entry-in-a-chunk"), testing::IsEmpty());
+    }
+}
+
+// A filler put into the video stream's list, the lists grown, of a length that is no whole number
+// of records, moves every record off the place that its entry gives, counted from the file's start
+// or from the "movi" code: read so, the index names nothing. Counted from where its first entry
+// names the list's first record, it names each record, and the entries that zeros took stand for
+// the records between their neighbours, beside records whose bytes random bytes took: the file holds
+// every frame, and no more.
+TEST_F(DamageCampaign, BytesPutIntoTheHeadersThatMoveEveryRecordOffItsEntryLeaveTheEntriesTheirRecords) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::fill(at(slots[35]), at(slots[38] + 16), std::uint8_t{0});
+    std::mt19937 random(93413);
+    std::generate(at(records[20].position), at(records[23].position),
+                  [&] { return static_cast<std::uint8_t>(random()); });
+    const std::size_t videoList = FindCode(file, "strl");
+    Bytes filler(680);
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+    for (const std::size_t size : {std::size_t{4}, FindCode(file, "hdrl") - 4, videoList - 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
+    file.insert(at(videoList + 4), filler.begin(), filler.end());
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(std::ranges::count_if(plain.frameEntries, &PlainEntry::NamesAChunk), kReferenceFrames - 4 - 3);
+    EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+    EXPECT_THAT(Judge(subject, file, "reference-moved-off-its-entries"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-moved-off-its-entries-read");
+}
+
+// Random bytes over the records in front of the 24th take the first two bytes of its header's id and
+// leave its size and record whole: the bytes name the data file's frame, so the entry names that
+// record, as one whose header's id is damaged, and a reader holds it to the frame it names, with no
+// word needed for it, and no black frame in its stead.
+TEST_F(DamageCampaign, AWholeRecordBehindADamagedIdInFrontOfEveryRecordReadIsItsEntrysRecord) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    constexpr std::size_t kKept = 23;
+    Bytes file = subject.bytes;
+    std::mt19937 random(48566);
+    std::generate(file.begin() + static_cast<std::ptrdiff_t>(records[0].position + 70),
+                  file.begin() + static_cast<std::ptrdiff_t>(records[kKept].position + 2),
+                  [&] { return static_cast<std::uint8_t>(random()); });
+    file[records[kKept].position] = ')';
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    ASSERT_EQ(plain.frameEntries.size(), kReferenceFrames);
+    EXPECT_EQ(plain.frameEntries[kKept].named, Named::DamagedHeader);
+    EXPECT_THAT(Judge(subject, file, "reference-record-behind-a-damaged-id"), testing::IsEmpty());
+}
+
+// Zeros over the entries of records 4 to 21, a filler put in front of record 30 with the lists grown
+// so that the entries behind it name nothing, and record 36's id damaged: the records behind the
+// filler are known by the walk alone, record 36 by the record that it holds whole. Taken for a chunk
+// of no stream, it would leave the zeroed run a record short.
+TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedIsKnownByTheRecordItHolds) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::fill(at(slots[4]), at(slots[21] + 4), std::uint8_t{0});
+    file[records[36].position + 1] = ' ';
+    Bytes filler(2090, std::uint8_t{0});
+    std::ranges::copy(std::string_view("JUNK"), filler.begin());
+    StoreLe<std::uint32_t>(&filler[4], static_cast<std::uint32_t>(filler.size() - 8));
+    const std::size_t movi = FindCode(file, "movi");
+    for (const std::size_t size : {std::size_t{4}, movi - 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(filler.size()));
+    file.insert(at(records[30].position), filler.begin(), filler.end());
+
+    EXPECT_THAT(Judge(subject, file, "reference-damaged-id-behind-a-filler"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-damaged-id-behind-a-filler-read");
+}
+
+// Damaged records of a reference capture, each beside damage that hides which frame it stood for.
+// Every record that can be read gives its own frame once, in its entry's place, and one that can't
+// stands for the data file's frame after the record before it in the file; a reader adds no frame
+// and refuses no file whose movie list holds whole records. -1: a frame that can't be read.
+TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlaces) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<Piece> records = ChunksOf(subject, "00db");
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    const auto index = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+    const auto sound = std::ranges::find(subject.pieces, "01wb", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    ASSERT_NE(index, subject.pieces.end());
+    ASSERT_NE(sound, subject.pieces.end());
+    const std::uint64_t entries = index->position + 8;
+    // The idx1 entry of each record, in the file's order; the sound's entries lie among them.
+    const std::vector<std::size_t> slots = RecordEntriesOf(subject);
+    ASSERT_EQ(slots.size(), kReferenceFrames);
+    const auto frames = [](int first, int last) {
+        std::vector<int> all;
+        for (int frame = first; frame <= last; ++frame) all.push_back(frame);
+        return all;
+    };
+    const auto join = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const auto at = [](Bytes& file, std::uint64_t place) {
+        return file.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+        std::vector<int> expected;
+        /// An entry names what is no whole record, which the user is told of.
+        bool isTold = true;
+    } cases[] = {
+        // The walk finds no chunk behind either size: the header's size leads into the record, the
+        // entry's to the next record's place.
+        {"record 19's size made 46 and record 20's 4 GB, the entry of record 26 copied over the next",
+         [&](Bytes& file) {
+             StoreLe<std::uint32_t>(&file[records[19].position + 4], 46);
+             StoreLe<std::uint32_t>(&file[records[20].position + 4], 0xFFFFFFF0);
+             std::copy(at(file, slots[26]), at(file, slots[26] + 16), at(file, slots[27]));
+         },
+         join(join(frames(0, 26), {26}), frames(28, 39)), false},
+        // No entry names a record that can be read, but the movie list holds whole ones.
+        {"zeros over records 0 to 29 from record 0's name, random bytes over the entries of 20 on",
+         [&](Bytes& file) {
+             std::fill(at(file, records[0].position + 49), at(file, records[29].end()), std::uint8_t{0});
+             for (std::uint64_t place = slots[20]; place < entries + index->size; ++place)
+                 file[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
+         },
+         std::vector<int>(20, -1)},
+        // A copy inserted in front of the record before an unread one is the stray, not that record.
+        {"a copy of record 17 inserted in front of record 23, zeros from record 24's name to record 29's end",
+         [&](Bytes& file) {
+             std::fill(at(file, records[24].position + 30), at(file, records[29].end()), std::uint8_t{0});
+             const Bytes copy(at(file, records[17].position), at(file, records[17].end()));
+             InsertIntoTheMovieList(file, records[23].position, copy, *movie, *riff);
+         },
+         join(join(frames(0, 22), {17}), frames(23, 38))},
+        // Zeros over records side by side leave one stretch that the walk can't read, several
+        // records long.
+        {"zeros over the entries of records 30 on and over records 30 to 33",
+         [&](Bytes& file) {
+             std::fill(at(file, slots[30]), at(file, entries + index->size), std::uint8_t{0});
+             std::fill(at(file, records[30].position), at(file, records[33].position + 37), std::uint8_t{0});
+         },
+         join(join(frames(0, 29), {-1, -1, -1, -1}), frames(34, 39))},
+        // An entry that random bytes gave a place in front of the movie list is no record beside one.
+        {"record 1's name cut, records 2 to 5 zeroed, entry 3 naming the file's header",
+         [&](Bytes& file) {
+             std::fill(at(file, records[1].position + 60), at(file, records[1].end()), std::uint8_t{0});
+             std::fill(at(file, records[2].position), at(file, records[5].end()), std::uint8_t{0});
+             StoreLe<std::uint32_t>(&file[slots[3] + 8], 16);
+             StoreLe<std::uint32_t>(&file[slots[3] + 12], 198048);
+         },
+         join(join(frames(0, 2), {-1, -1, -1}), frames(6, 39))},
+    };
+    const std::uint64_t stride = subject.kind.frameBytes + 8;
+    for (const auto& [what, damage, expected, isTold] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, "damaged-records"), testing::IsEmpty());
+        const auto damaged = OpenDamaged(file, "damaged-records-read");
+        ASSERT_TRUE(damaged);
+        const CAVIThread& engine = damaged->engine;
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(expected));
+        for (int i = 0; i < engine.GetFrameCount(); ++i) {
+            if (expected[i] >= 0) {
+                EXPECT_EQ(engine.GetFramePosition(i), static_cast<std::uint64_t>(expected[i]) * stride) << i;
+            }
+        }
+        EXPECT_EQ(!damaged->ui.Messages().empty(), isTold);
+    }
+}
+
+// An odd number of bytes lost from the sound chunk in front of the last records moves them to odd
+// places, with idx1 behind them, three of whose entries random bytes took, and the last record's
+// size is made 0: its bytes are whole all the same, as a record of a
+// damaged size at its own place is, and a reader that follows the entries to their moved records
+// gives every frame of the capture, adding none.
+TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedAtAnOddPlaceIsAsWholeAsItsBytes) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    constexpr std::ptrdiff_t kLost = 3477;
+    Bytes file = subject.bytes;
+    for (std::uint64_t at = slots[31]; at < slots[33] + 16; ++at)
+        file[at] = static_cast<std::uint8_t>(0x80 | (at * 37 % 127));
+    StoreLe<std::uint32_t>(&file[records.back().position + 4], 0);
+    const auto lostFrom = file.begin() + static_cast<std::ptrdiff_t>(sounds.front().position + 100'000);
+    file.erase(lostFrom, lostFrom + kLost);
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+    EXPECT_THAT(Judge(subject, file, "reference-odd-places"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-at-odd-places");
+}
+
+// The entry of record 3 copied over the next, and bytes lost from the last sound chunk, so that the
+// file ends before its RIFF size says: a reader takes the records that the movie list holds, record
+// 4 among them in its place, where the copy would show record 3 twice and record 4 never.
+TEST_F(DamageCampaign, ARecordThatACopiedEntryLeftUnnamedMayTakeTheCopysPlace) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::copy(at(slots[3]), at(slots[3] + 16), at(slots[4]));
+    file.erase(at(sounds.back().position + 32'000), at(sounds.back().position + 32'608));
+
+    EXPECT_THAT(Judge(subject, file, "reference-copied-entry"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-copied-entry-read");
+}
+
+// A copy of a sound chunk put behind the header list moves every record behind it, so that the
+// entries, counted from the "movi" code as their first offset says, name none of them. Zeros from
+// the second byte of the last record's entry's place to the file's end leave that entry of size 0,
+// naming the list's first record from the code. Among entries that name no chunk it stands in no
+// order: it is the dropped frame that the format makes of it, not an entry whose size was lost. A
+// reader that finds where the entries name the records gives each record in its place, the last
+// one among them, and shows none twice.
+TEST_F(DamageCampaign, AZeroSizedEntryAmongEntriesThatNameNoChunkStandsInNoOrder) {
+    const Subject subject = DescribeAReferenceCapture();
+    const ReferenceParts parts = PartsOf(subject);
+    const Piece& sound = parts.sounds.back();
+    const Bytes copy(subject.bytes.begin() + static_cast<std::ptrdiff_t>(sound.position),
+                     subject.bytes.begin() + static_cast<std::ptrdiff_t>(sound.end()));
+    for (const bool isRiffGrown : {false, true}) {
+        SCOPED_TRACE(isRiffGrown ? "the RIFF size grown" : "the sizes kept");
+        Bytes file = subject.bytes;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(parts.slots.back() + 9), file.end(),
+                  std::uint8_t{0});
+        const std::size_t behindTheHeaders = PlacesInTheHeaders(file).behindTheHeaders;
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(behindTheHeaders), copy.begin(), copy.end());
+        if (isRiffGrown)
+            StoreLe<std::uint32_t>(&file[4], U32(file, 4) + static_cast<std::uint32_t>(copy.size()));
+
+        // A reader that gives a frame more fails (b).
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        ASSERT_EQ(plain.frameEntries.size(), kReferenceFrames);
+        EXPECT_EQ(plain.frameEntries.back().named, Named::Dropped);
+        EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+        EXPECT_THAT(Judge(subject, file, "reference-moved-last-zeroed"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-moved-last-zeroed-read");
+    }
+}
+
+// A record's header given another size that a record may have, in front of a sound chunk from
+// inside which bytes were lost, so that the walk finds no chunk behind the record: its entry names
+// its place with the size that leads to the sound chunk's header, and neither size meets a chunk
+// that the walk found. It is one frame, the record that its entry names, never that and a frame of
+// its own beside it: so too with another record's entry missing from idx1, or with the entry of the
+// sound chunk behind it zeroed, so that no entry says where that chunk starts.
+TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedInFrontOfALossIsOneFrame) {
+    const Subject subject = DescribeAReferenceCapture();
+    const ReferenceParts parts = PartsOf(subject);
+    enum class IndexDamage { None, AnEntryMissing, TheSoundsEntryZeroed };
+    const struct {
+        const char* what;
+        std::size_t record;
+        /// The size made the least that a record has, or else half its own.
+        bool isLeast;
+        IndexDamage index;
+    } cases[] = {
+        {"the last record's size halved", kReferenceFrames - 1, false, IndexDamage::None},
+        {"the last record's size halved, record 32's entry missing", kReferenceFrames - 1, false,
+         IndexDamage::AnEntryMissing},
+        {"the last record's size halved, the sound's entry behind it zeroed", kReferenceFrames - 1, false,
+         IndexDamage::TheSoundsEntryZeroed},
+        {"the last record's size made the least a record has", kReferenceFrames - 1, true, IndexDamage::None},
+        {"the size of the record in front of the first sound chunk halved", 29, false, IndexDamage::None},
+    };
+    constexpr std::uint32_t kLeastRecordBytes = 20;
+    constexpr std::uint64_t kEntryBytes = 16;
+    for (const auto& [what, record, isLeast, index] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        if (index == IndexDamage::AnEntryMissing) {
+            const std::size_t idx1 = FindCode(file, "idx1", FindCode(file, "movi"));
+            const std::uint64_t end = idx1 + 8 + U32(file, idx1 + 4);
+            std::copy(at(parts.slots[32] + kEntryBytes), at(end), at(parts.slots[32]));
+            std::fill(at(end - kEntryBytes), at(end), std::uint8_t{0});
+        }
+        // The sound's entry stands right behind that of the record in front of its chunk.
+        if (index == IndexDamage::TheSoundsEntryZeroed)
+            std::fill_n(at(parts.slots[record] + kEntryBytes), kEntryBytes, std::uint8_t{0});
+        const Piece& damaged = parts.records[record];
+        StoreLe<std::uint32_t>(&file[damaged.position + 4], isLeast ? kLeastRecordBytes : damaged.size / 2);
+        const auto behind = std::ranges::find_if(
+            parts.sounds, [&](const Piece& sound) { return sound.position == damaged.end(); });
+        ASSERT_NE(behind, parts.sounds.end());
+        file.erase(at(behind->position + 2'456), at(behind->position + 6'552));
+
+        EXPECT_THAT(Judge(subject, file, "reference-size-before-a-loss"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-size-before-a-loss-read");
+    }
+}
+
+// The entry of the last chunk of the movie list, a sound chunk, given a size that runs past the
+// file's end: the header's size, which ends where the list does, is the chunk's, since the walk read
+// the bytes behind it, and the entry that names more than the file holds is told.
+TEST_F(DamageCampaign, ALastSoundEntryThatNamesMoreThanTheFileHoldsIsTold) {
+    const Subject subject = DescribeAReferenceCapture();
+    const ReferenceParts parts = PartsOf(subject);
+    // The sound's entry is idx1's last, behind the last record's.
+    const std::size_t entry = parts.slots.back() + 16;
+    ASSERT_EQ(AsText(subject.bytes).substr(entry, 4), "01wb");
+    Bytes file = subject.bytes;
+    StoreLe<std::uint32_t>(&file[entry + 12], U32(file, entry + 12) + 0xE'0000);
+    EXPECT_THAT(Judge(subject, file, "reference-last-sound-grown"), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace vindral::test
