@@ -340,7 +340,7 @@ TEST_F(DamageBesideZeroedEntries, AFrameWhoseHeaderALossTookLeavesARunItsFramesA
             std::fill(end - 16, end, 0);
         }
         if (deleted == Deleted::SoundAndACopyBehind) {
-            const Piece& copied = ChunksOf(m_subject, "00dc")[10];
+            const Piece copied = ChunksOf(m_subject, "00dc")[10];
             InsertIntoTheMovieList(m_file, movie->end(), Bytes(At(copied.position), At(copied.end())), *movie,
                                    *riff);
         }
