@@ -963,6 +963,15 @@ protected:
     Bytes m_file;
 };
 
+/// Where the `idx1` at `index` holds the entry of `frame`: the first frame entry that names its
+/// place, counted from the "movi" code of its movie list.
+inline std::size_t Idx1SlotOf(const Bytes& bytes, std::size_t index, const Piece& movie, const Piece& frame) {
+    const auto place = static_cast<std::uint32_t>(frame.position - movie.position - 8);
+    std::size_t at = index + 8;
+    while (AsText(bytes).substr(at, 4) != "00dc" || U32(bytes, at + 8) != place) at += 16;
+    return at;
+}
+
 /// The standard indexes of the video stream in a capture, in the file's order.
 inline std::vector<Piece> FrameIndexesOf(const Subject& subject) {
     std::vector<Piece> indexes;

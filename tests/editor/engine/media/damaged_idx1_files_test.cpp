@@ -732,10 +732,7 @@ TEST_F(DamageCampaign, ACopyInsertedAmongTheFramesOfAZeroedRunIsNotAskedFor) {
     ASSERT_NE(movie, subject.pieces.end());
     const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
     const auto slotOfFrame = [&](std::size_t frame) {
-        const std::uint32_t place = static_cast<std::uint32_t>(frames[frame].position - movie->position - 8);
-        std::size_t at = index + 8;
-        while (AsText(subject.bytes).substr(at, 4) != "00dc" || U32(subject.bytes, at + 8) != place) at += 16;
-        return at;
+        return Idx1SlotOf(subject.bytes, index, *movie, frames[frame]);
     };
     Bytes file = subject.bytes;
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
@@ -771,10 +768,7 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
     ASSERT_NE(movie, subject.pieces.end());
     const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
     const auto slotOfFrame = [&](std::size_t frame) {
-        const std::uint32_t place = static_cast<std::uint32_t>(frames[frame].position - movie->position - 8);
-        std::size_t at = index + 8;
-        while (AsText(subject.bytes).substr(at, 4) != "00dc" || U32(subject.bytes, at + 8) != place) at += 16;
-        return at;
+        return Idx1SlotOf(subject.bytes, index, *movie, frames[frame]);
     };
     const struct {
         std::size_t copied;
@@ -816,10 +810,7 @@ TEST_F(DamageCampaign, AFrameThatAZeroedRunStoodForIsReadBesideACopyOfItAmongThe
     ASSERT_NE(movie, subject.pieces.end());
     const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
     const auto slotOfFrame = [&](std::size_t frame) {
-        const std::uint32_t place = static_cast<std::uint32_t>(frames[frame].position - movie->position - 8);
-        std::size_t at = index + 8;
-        while (AsText(subject.bytes).substr(at, 4) != "00dc" || U32(subject.bytes, at + 8) != place) at += 16;
-        return at;
+        return Idx1SlotOf(subject.bytes, index, *movie, frames[frame]);
     };
     const struct {
         const char* what;
