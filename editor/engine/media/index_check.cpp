@@ -833,6 +833,7 @@ public:
                    });
         GiveUpThePlacesOfRepeatsThatZeroedRunsTook();
         TakeDroppedLeftOver();
+        GiveLeftOverChunksToZeroedEntries();
         PlaceAddedBySound();
         if (!m_isFrames) HearSoundNamedFarOutOfOrderInItsSlot();
         wasMended |= m_wasMended || m_held.WasAHeaderDamaged();
@@ -1586,9 +1587,12 @@ private:
                     m_wasMended = true;
                     continue;
                 }
-                if (!TakesAChunkOfTheGap(gap, entry) || !TakeChoice(gap, &m_entries[entry].chunk)) {
+                const bool takesAChunk = TakesAChunkOfTheGap(gap, entry);
+                if (!takesAChunk || !TakeChoice(gap, &m_entries[entry].chunk)) {
                     if (std::ranges::binary_search(m_placelessRepeats, entry))
                         m_shownPlaceless.push_back(m_chunks.size());
+                    if (takesAChunk && m_isZeroed[entry] && !HasItsEmptyChunk(entry))
+                        m_zeroedWithoutAChunk.push_back(m_entries[entry].chunk);
                     m_chunks.push_back(m_entries[entry].chunk);
                     repeats += !HasItsEmptyChunk(entry);
                 }
@@ -2513,6 +2517,36 @@ private:
         std::vector<SlottedChunk> taken = TakeSlotted(slot);
         KeepTheFramesBetweenInPlace(taken);
         PutBeforeTheirSlots(std::move(taken));
+    }
+
+    // A zeroed entry is no dropped frame: it stood for a chunk that no entry names, and the room
+    // counts it as a taker of one. Where its gap held none, the chunk it stood for lies elsewhere, as
+    // where its entry was swapped far off before the zeros came: a chunk that no gap took and for
+    // which no room is left is that one. Shown in the entry's place, it keeps every frame and the
+    // places of the frames around it, where the repeat of the frame before would show that frame
+    // twice and lose the chunk.
+    //
+    //   entries   11  0 13 .. 25 12 [zeroed run] 34   file   .. 25 26 .. 33 34
+    //                 ^ zeroed behind its id: takes 33, which the run left over
+    void GiveLeftOverChunksToZeroedEntries() {
+        if (m_zeroedWithoutAChunk.empty() || m_room > 0 || m_roomOfUnreadHoles > 0) return;
+        std::vector<std::size_t> leftOver;
+        for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
+            if (IsLeftOver(chunk)) leftOver.push_back(chunk);
+        }
+        auto next = leftOver.begin();
+        for (IndexEntry& frame : m_chunks) {
+            if (next == leftOver.end()) break;
+            const auto placeholder =
+                std::ranges::find_if(m_zeroedWithoutAChunk, [&](const IndexEntry& zeroed) {
+                    return zeroed.position == frame.position && zeroed.size == frame.size;
+                });
+            if (frame.size != 0 || placeholder == m_zeroedWithoutAChunk.end()) continue;
+            m_zeroedWithoutAChunk.erase(placeholder);
+            m_held.Take(*next);
+            frame = m_held[*next++];
+            m_wasMended = true;
+        }
     }
 
     /// A left-over chunk and the frame before which it goes.
@@ -3465,6 +3499,8 @@ private:
     /// each stands among the chunks, once shown.
     std::vector<std::size_t> m_placelessRepeats;
     std::vector<std::size_t> m_shownPlaceless;
+    /// The places of zeroed entries that found no chunk in their gaps and repeat the frame before.
+    std::vector<IndexEntry> m_zeroedWithoutAChunk;
     /// Of the room, what each hole's zeroed or deleted entries fill, by the entry after the hole.
     std::vector<std::size_t> m_keptForHoles;
     /// The runs of zeroed entries that took no chunk, in the index's order.

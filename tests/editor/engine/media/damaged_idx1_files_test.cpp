@@ -1447,6 +1447,16 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
              swapped(file, 20, 28);
          },
          whole.frameChunks.size()},
+        // Zeros from behind frame 26's id on over the entries up to frame 34's, and that entry then
+        // swapped with frame 12's: it finds no chunk between frames 11 and 13, and the run's hole
+        // holds one chunk more than the run has entries. Repeating frame 11 lost frame 33.
+        {"the entries from frame 26's zeroed behind its id up to frame 34's, frame 12's swapped with it",
+         [&](Bytes& file) {
+             std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[26] + 4),
+                       file.begin() + static_cast<std::ptrdiff_t>(frameEntries[34]), 0);
+             swapped(file, 12, 26);
+         },
+         whole.frameChunks.size()},
         {"the entry of frame 20 zeroed behind its id, frame 10 a writer's dropped frame",
          [&](Bytes& file) {
              zeroedBehindTheId(file, 20);
