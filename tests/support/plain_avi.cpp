@@ -481,8 +481,11 @@ private:
             if (entry.named == Named::DamagedHeader)
                 entry.writtenAgainAt = FrameWrittenAgainInside(chunk, size);
         } else {
-            // Zeros that took a size's upper bytes leave it smaller than a frame: a zeroed run's.
-            entry.fillsAFramesPlace = !m_kind.dataFileBytes && size > m_kind.frameBytes &&
+            // Garbage may leave the size larger or smaller than a frame's: either way the bytes
+            // between the two whole chunks are the frame that the entry stood for, which a reader
+            // may keep there, by the place, or drop, by the size. Each place counts once, so a
+            // zeroed run's entry whose upper size bytes the zeros took counts no frame twice.
+            entry.fillsAFramesPlace = !m_kind.dataFileBytes && size != m_kind.frameBytes &&
                                       LiesBesideChunks(chunk, m_kind.frameBytes, true);
         }
         return entry;

@@ -3443,6 +3443,9 @@ private:
         const std::size_t at = m_isFrames ? m_held.StartingAt(place.position) : kNone;
         const std::size_t chunk = at != kNone ? at : m_held.Under(place);
         if (chunk == kNone || !m_held.IsFree(chunk) || m_held.IsUnclaimed(chunk)) return kNone;
+        // A size that runs past the movie lists' end is no chunk's: damage took it, and the place
+        // alone names the chunk that the walk found there, whatever bytes it could not read behind.
+        if (at != kNone && EndOfChunk(place) > m_lists.end) return chunk;
         const std::uint64_t end = std::max(EndOfChunk(m_held[chunk]), EndOfChunk(place));
         if (m_held.WasRead(std::min(place.position, m_held[chunk].position), end)) return chunk;
         // Bytes put in front of a frame's chunk move it behind its entry's place. Where that place

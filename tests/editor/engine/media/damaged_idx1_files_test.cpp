@@ -273,24 +273,54 @@ TEST_F(DamageCampaign, ASoundEntryCopiedOverTheNextBesideBytesTheWalkCantReadKee
 }
 
 // A file cut inside `idx1`, whose entries behind the cut are lost, keeps every frame that the
-// walk finds; where garbage took a frame's header and its entry's size too, the entry still names
-// the frame whose bytes fill its place between two whole chunks, and the frame is read there.
+// walk finds; where garbage took a frame's header and its entry's size too, larger or smaller, the
+// entry still names the frame whose bytes fill its place between two whole chunks, and the frame is
+// read there. An entry whose size alone runs past the movie list, at a frame that stands whole,
+// names that frame, read once, though a later frame's header, which no entry is left to name, can't
+// be read: by a cut or by bytes lost inside the index, which leave the entries behind them garbage.
 TEST_F(DamageCampaign, AnEntryWhoseSizeWasDamagedStillNamesTheFrameThatFillsItsPlace) {
     const Subject subject = DescribeFfmpegsClip();
     const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
-    Bytes file = subject.bytes;
-    const std::size_t index = FindCode(file, "idx1");
-    std::vector<std::size_t> frameEntries;
-    for (std::size_t entry = index + 8; entry < index + 8 + U32(file, index + 4); entry += 16) {
-        if (AsText(file).substr(entry, 4) == "00dc") frameEntries.push_back(entry);
+    const struct {
+        const char* what;
+        /// The frame whose entry's size is damaged, and the one whose header random bytes take.
+        std::size_t damaged;
+        std::size_t garbled;
+        /// Whether bytes are lost behind the damaged entry, rather than the file cut there.
+        bool isLost;
+        std::uint32_t size = 0xa4018ac0;
+    } cases[] = {
+        {"the header of its own frame taken, the file cut", 10, 10, false},
+        {"the header of its own frame taken, a size smaller than a frame's", 10, 10, false, 119'000},
+        {"a later frame's header taken, the file cut", 4, 37, false},
+        {"a later frame's header taken, bytes lost inside the index", 4, 37, true},
+    };
+    for (const auto& [what, damaged, garbled, isLost, size] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const std::size_t index = FindCode(file, "idx1");
+        std::vector<std::size_t> frameEntries;
+        for (std::size_t entry = index + 8; entry < index + 8 + U32(file, index + 4); entry += 16) {
+            if (AsText(file).substr(entry, 4) == "00dc") frameEntries.push_back(entry);
+        }
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::mt19937 random(10);
+        std::generate_n(at(frames[garbled] - 1'000), 2'000,
+                        [&] { return static_cast<std::uint8_t>(random()); });
+        StoreLe<std::uint32_t>(&file[frameEntries[damaged] + 12], size);
+        if (isLost) {
+            file.erase(at(frameEntries[damaged] + 15), at(frameEntries[damaged] + 816));
+        } else {
+            file.resize(frameEntries[damaged + 2]);
+        }
+        std::vector<std::uint64_t> read = frames;
+        // Its own frame fills its place between whole chunks; a later one no entry names.
+        if (garbled != damaged) read.erase(read.begin() + static_cast<std::ptrdiff_t>(garbled));
+        EXPECT_THAT(Judge(subject, file, "entry-of-a-damaged-size"), testing::IsEmpty());
+        EXPECT_THAT(PlacesReadOf(file, "entry-of-a-damaged-size"), testing::ElementsAreArray(read));
     }
-    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
-    std::mt19937 random(10);
-    std::generate_n(at(frames[10] - 1'000), 2'000, [&] { return static_cast<std::uint8_t>(random()); });
-    StoreLe<std::uint32_t>(&file[frameEntries[10] + 12], 0xa4018ac0);
-    file.resize(frameEntries[12]);
-    EXPECT_THAT(Judge(subject, file, "entry-of-a-damaged-size"), testing::IsEmpty());
-    EXPECT_THAT(PlacesReadOf(file, "entry-of-a-damaged-size"), testing::ElementsAreArray(frames));
 }
 
 // Random bytes from a frame's size over its first bytes, its id whole, in a file cut in front of its

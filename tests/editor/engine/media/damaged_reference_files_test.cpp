@@ -428,6 +428,23 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     EXPECT_EQ(damaged->engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
 }
 
+// The last sound chunk's size made huge, so that the walk reads no further, and bytes lost inside
+// idx1 from the fourth record's entry's size on, which leave that size larger than the movie list
+// and every entry behind it garbage: the entry still names the record that stands whole at its
+// place, and the walk, which gives the records behind it, gives that one no second time.
+TEST_F(DamageCampaign, ARecordWhoseEntrysSizeRunsPastTheListIsReadOnce) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<std::uint64_t> sound = PlacesOf(subject, "01wb");
+    ASSERT_FALSE(sound.empty());
+    Bytes file = subject.bytes;
+    StoreLe<std::uint32_t>(&file[sound.back() + 4], 0xfffffff0);
+    const std::size_t size = FindCode(file, "idx1") + 8 + 3 * 16 + 12;
+    file.erase(file.begin() + static_cast<std::ptrdiff_t>(size),
+               file.begin() + static_cast<std::ptrdiff_t>(size + 234));
+    EXPECT_THAT(Judge(subject, file, "reference-entry-past-the-list"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-entry-past-the-list-read");
+}
+
 // A filler put behind the header list, the RIFF size grown to hold it, leaves every offset, counted
 // from the file's start, its length before the chunk that it names. With zeros over the records
 // behind the first 18 and into the first sound chunk's samples, the stale places that the entries
