@@ -1116,8 +1116,20 @@ private:
         m_riffStarts.push_back(movie.value_or(m_file.Size()));
         for (auto type = m_file.Find("AVIX", 20, m_file.Size(), true); type;
              type = m_file.Find("AVIX", *type + 1, m_file.Size(), true)) {
-            if (*type - kChunkHeader > m_riffStarts.back()) m_riffStarts.push_back(*type - kChunkHeader);
+            const std::uint64_t header = *type - kChunkHeader;
+            if (header > m_riffStarts.back() && !IsInsideAWholeChunk(header)) m_riffStarts.push_back(header);
         }
+    }
+
+    /// Whether the header at `at`, whose id is no RIFF chunk's, stands inside a chunk that the file
+    /// holds whole up to a chunk behind it: its bytes are that chunk's, samples or a picture that
+    /// random bytes made spell the type of a RIFF chunk, not a RIFF chunk whose id is damaged.
+    bool IsInsideAWholeChunk(std::uint64_t at) const {
+        if (m_file.Code(at) == "RIFF") return false;
+        return std::ranges::any_of(m_chunkEnds, [&](const auto& chunk) {
+            const auto [start, end] = chunk;
+            return start < at && at < end && (m_starts.contains(end) || end == m_file.Size());
+        });
     }
 
     void CountFramesOfRiffsThatNoEntryNames() {

@@ -1510,6 +1510,44 @@ TEST_F(DamageCampaign, ARiffChunkWhoseTypeIsDamagedEndsTheShortListInFrontOfIt) 
     }
 }
 
+// Samples or a picture may hold bytes that spell the header of a later RIFF chunk: an id, a size
+// running past the file's end, and that chunk's type. Inside a chunk that the file holds whole they
+// are that chunk's, as the random bytes of a campaign round left them in the last sound chunk: every
+// standard index still stands in the RIFF chunk whose frames it names, none is lost, and a reader
+// that reads every frame has nothing to tell.
+TEST_F(DamageCampaign, BytesThatSpellARiffChunksHeaderInsideAWholeChunkAreThatChunks) {
+    const Subject ours = DescribeOurs();
+    const Subject behind = DescribeOursBehind();
+    const auto lastSoundChunk = [](const Subject& subject) { return ChunksOf(subject, "01wb").back(); };
+    const auto frameInFrontOfTheFirstIndex = [](const Subject& subject) {
+        const std::uint64_t index = FrameIndexesOf(subject).front().position;
+        const std::vector<Piece> frames = ChunksOf(subject, "00db");
+        const auto frame = std::ranges::find(frames, index, &Piece::end);
+        EXPECT_NE(frame, frames.end());
+        return *frame;
+    };
+    const struct {
+        const char* what;
+        const Subject& subject;
+        std::function<Piece(const Subject&)> chunk;
+    } cases[] = {
+        {"the last sound chunk, in front of the indexes at the list's end", ours, lastSoundChunk},
+        {"the last sound chunk, in front of the last indexes", behind, lastSoundChunk},
+        {"the frame in front of the first frame index", behind, frameInFrontOfTheFirstIndex},
+    };
+    constexpr std::array<std::uint8_t, 12> kHeader = {0xbb, 0x76, 0x00, 0x4b, 0x27, 0xc3,
+                                                      0xed, 0xab, 'A',  'V',  'I',  'X'};
+    for (const auto& [what, subject, chunk] : cases) {
+        SCOPED_TRACE(what);
+        const Piece inside = chunk(subject);
+        ASSERT_GT(inside.end(), inside.position + 1000);
+        Bytes file = subject.bytes;
+        std::ranges::copy(kHeader, file.begin() + static_cast<std::ptrdiff_t>(inside.end() - 1000));
+        EXPECT_THAT(Judge(subject, file, "riff-header-spelled"), testing::IsEmpty());
+        EXPECT_EQ(ReadPlainly(file, subject.kind).lostIndexes, 0);
+    }
+}
+
 // Where the super index's id is damaged too, nothing but that index's own places shows the move, and
 // the entries of `idx1` name whole frames both as they stand, the copy among them, and moved past the
 // copy. A plain reading that sets the copy aside names each of the file's own frames once, in its
