@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "tests/editor/engine/media/damage_campaign.h"
 
 // Damage to reference captures, whose records name frames in a data file beside the AVI file,
@@ -873,19 +875,56 @@ TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedAtAnOddPlaceIsAsWholeAsItsBytes)
     ExpectEveryRecordInItsPlace(subject, file, "reference-at-odd-places");
 }
 
-// The entry of record 3 copied over the next, and bytes lost from the last sound chunk, so that the
-// file ends before its RIFF size says: a reader takes the records that the movie list holds, record
-// 4 among them in its place, where the copy would show record 3 twice and record 4 never.
-TEST_F(DamageCampaign, ARecordThatACopiedEntryLeftUnnamedMayTakeTheCopysPlace) {
+// Bytes lost from inside the last sound chunk, the chunk in front of the idx1 that ends the file,
+// leave the RIFF size claiming more than the file holds and the movie list's size leading into the
+// index, or past the file's end where more were lost than the index holds. No entry was touched and
+// the index still ends the file whole: a reader takes each entry's record as in the whole file,
+// however many bytes were lost. An entry copied over the next repeats the record before, as it does
+// in the whole file, and swapped entries swap their records: read in the list's order instead, the
+// swap would be undone and the copy's reading would turn on where the loss leaves the list's size.
+TEST_F(DamageCampaign, AWholeIdx1BehindBytesLostFromTheLastChunkIsReadAsInTheWholeFile) {
     const Subject subject = DescribeAReferenceCapture();
     const auto [records, sounds, slots] = PartsOf(subject);
-    Bytes file = subject.bytes;
-    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
-    std::copy(at(slots[3]), at(slots[3] + 16), at(slots[4]));
-    file.erase(at(sounds.back().position + 32'000), at(sounds.back().position + 32'608));
+    const std::size_t indexBytes = subject.bytes.size() - slots.front();
+    std::vector<int> inOrder(kReferenceFrames);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    std::vector<int> copied = inOrder;
+    copied[4] = 3;
+    std::vector<int> swapped = inOrder;
+    std::swap(swapped[8], swapped[9]);
+    const struct {
+        const char* what;
+        bool isCopy;
+        std::size_t from, over;
+        const std::vector<int>& expected;
+    } damages[] = {
+        {"the entry of record 3 copied over the next", true, 3, 4, copied},
+        {"the entries of records 8 and 9 swapped", false, 8, 9, swapped},
+    };
+    const std::size_t losses[] = {63, 64, 608, indexBytes - 16, indexBytes + 1'000};
+    const std::uint64_t stride = subject.kind.frameBytes + 8;
+    for (const auto& [what, isCopy, from, over, expected] : damages) {
+        for (const std::size_t lost : losses) {
+            SCOPED_TRACE(Format("%s, %zu bytes lost", what, lost));
+            Bytes file = subject.bytes;
+            const auto at = [&](std::uint64_t place) {
+                return file.begin() + static_cast<std::ptrdiff_t>(place);
+            };
+            if (isCopy)
+                std::copy(at(slots[from]), at(slots[from] + 16), at(slots[over]));
+            else
+                std::swap_ranges(at(slots[from]), at(slots[from] + 16), at(slots[over]));
+            file.erase(at(sounds.back().position + 32'000), at(sounds.back().position + 32'000 + lost));
 
-    EXPECT_THAT(Judge(subject, file, "reference-copied-entry"), testing::IsEmpty());
-    ExpectEveryRecordInItsPlace(subject, file, "reference-copied-entry-read");
+            EXPECT_THAT(Judge(subject, file, "reference-lost-in-front-of-idx1"), testing::IsEmpty());
+            const auto damaged = OpenDamaged(file, "reference-lost-in-front-of-idx1-read");
+            ASSERT_TRUE(damaged);
+            const CAVIThread& engine = damaged->engine;
+            ASSERT_EQ(engine.GetFrameCount(), std::ssize(expected));
+            for (int i = 0; i < engine.GetFrameCount(); ++i)
+                EXPECT_EQ(engine.GetFramePosition(i), static_cast<std::uint64_t>(expected[i]) * stride) << i;
+        }
+    }
 }
 
 // A copy of a sound chunk put behind the header list moves every record behind it, so that the
