@@ -614,8 +614,8 @@ std::set<std::uint32_t> OffsetsOf(ConstByteSpan body, std::uint64_t from, std::u
 
 // Whether the `pushed` bytes in `body` from `size`, the index's size as its writer gave it, are
 // entries that a stretch written twice pushed there: each names a whole chunk of the stream, a
-// stretch of their length stands right in front of an equal one, the copy names chunks that the
-// entries kept name too, and the pushed entries none of theirs.
+// stretch of their length stands right in front of an equal one, the copy names no chunk but those
+// that the entries kept name too, and the pushed entries none of theirs.
 std::optional<EntriesWrittenTwice> PushedByACopy(const CNoBufferingFile& file, ConstByteSpan body,
                                                  std::uint64_t size, std::uint64_t pushed,
                                                  ChunkId streamsId) {
@@ -636,9 +636,15 @@ std::optional<EntriesWrittenTwice> PushedByACopy(const CNoBufferingFile& file, C
                                                avi::kStandardEntryBytes * avi::kStandardEntryBytes;
         if (copy > from + pushed || copy + pushed > end) continue;
         const std::set<std::uint32_t> kept = OffsetsOf(body, first, end, copy, copy + pushed);
-        const std::set<std::uint32_t> copied = OffsetsOf(body, copy, copy + pushed);
         const std::set<std::uint32_t> keptInTheSize = OffsetsOf(body, first, size, copy, copy + pushed);
-        const bool copiesKept = std::ranges::includes(kept, copied);
+        // A copy that starts inside an entry leaves one entry of the stretch set aside made of two,
+        // which names nothing.
+        bool copiesKept = true;
+        for (std::uint64_t at = copy; at < copy + pushed && copiesKept; at += avi::kStandardEntryBytes) {
+            const ConstByteSpan entry = body.subspan(at, avi::kStandardEntryBytes);
+            copiesKept = kept.contains(LoadLe<std::uint32_t>(entry.data())) ||
+                         !ChunkOfItsSize(file, entry, base).has_value();
+        }
         const bool namedElsewhere = std::ranges::any_of(
             pushedOffsets, [&](std::uint32_t offset) { return keptInTheSize.contains(offset); });
         if (!copiesKept || namedElsewhere) continue;

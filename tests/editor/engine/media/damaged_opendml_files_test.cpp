@@ -562,6 +562,7 @@ TEST_F(DamageCampaign, BytesWrittenTwiceOverAStandardIndexsStartAreNoEntriesOfIt
 // the frames of the moved RIFF chunks, whose indexes are lost, are read from their movie lists.
 TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
     const Subject ours = DescribeOurCaptureInTwoRiffs();
+    const Subject behind = DescribeOursBehind();
     UseStandard(Standard::Pal);
     const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
     enum class Count { Kept, OneMore, Huge };
@@ -577,6 +578,9 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         {"five entries from an entry's last byte, the count huge", ours, 0, 5 * 8 + 7, 40, Count::Huge},
         {"five entries from an entry's last byte", ours, 0, 5 * 8 + 7, 40, Count::Kept},
         {"two whole entries", ours, 0, 3 * 8, 16, Count::Kept},
+        // One entry of the stretch set aside is made of the copy's start and the entry behind it.
+        {"three entries from an entry's third byte, the index behind its run", behind, 1, 7 * 8 + 2, 24,
+         Count::Kept},
         // The index ends its movie list: the RIFF chunk behind it is where its entries end.
         {"an entry's size and the next one's place, the count one more", pal, 1, 3 * 8 + 4, 8,
          Count::OneMore},
