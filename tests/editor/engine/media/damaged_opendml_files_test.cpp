@@ -554,26 +554,55 @@ TEST_F(DamageCampaign, BytesWrittenTwiceOverAStandardIndexsStartAreNoEntriesOfIt
     }
 }
 
-// Bytes written twice inside the entries of a frame index that ends its movie list move the RIFF
-// chunks behind it, and with them the last entry that its count, one more, gives past its size: the
-// list's end, where no chunk follows, is not where the index ends. Its entries name the frames of its
-// run, one of them twice, and the frames of the moved RIFF chunks, whose indexes are lost, are read
-// from their movie lists.
-TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAtItsListsEndLeaveTheEntriesOfItsCount) {
+// Bytes written twice inside a frame index's entries, its size kept, push as many of its last
+// entries behind that size, into bytes that are no chunk, and move every chunk behind them: read by
+// its size, the index would show the copied frames twice and lose the pushed ones, each frame in
+// between off its sound. The copy, which repeats the stretch right in front of it, is no entries of
+// the index, whatever the count says, and each frame of its RIFF chunk is read once, in its place;
+// the frames of the moved RIFF chunks, whose indexes are lost, are read from their movie lists.
+TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
+    const Subject ours = DescribeOurCaptureInTwoRiffs();
+    const Subject behind = DescribeOursBehind();
     UseStandard(Standard::Pal);
-    const Subject subject =
-        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
-    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
-    ASSERT_GE(frameIndexes.size(), 2u);
-    const Piece& index = frameIndexes[1];
-    Bytes file = subject.bytes;
-    ASSERT_EQ(AsText(file).substr(index.end(), 4), "RIFF");
-    StoreLe<std::uint32_t>(&file[index.position + 12], U32(file, index.position + 12) + 1);
-    // The fourth entry's size and the fifth's place.
-    const auto twice = file.begin() + static_cast<std::ptrdiff_t>(index.position + 32 + 3 * 8 + 4);
-    const Bytes copy(twice, twice + 8);
-    file.insert(twice + 8, copy.begin(), copy.end());
-    EXPECT_THAT(Judge(subject, file, "ours-pal-entries-twice"), testing::IsEmpty());
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    enum class Count { Kept, OneMore, Huge };
+    const struct {
+        const char* what;
+        const Subject& subject;
+        std::size_t index;
+        /// From the index's first entry.
+        std::uint64_t from;
+        std::uint64_t bytes;
+        Count count;
+    } cases[] = {
+        {"five entries from an entry's last byte, the count huge", ours, 0, 5 * 8 + 7, 40, Count::Huge},
+        {"five entries from an entry's last byte", ours, 0, 5 * 8 + 7, 40, Count::Kept},
+        {"two whole entries", ours, 0, 3 * 8, 16, Count::Kept},
+        // One entry of the stretch set aside is made of the copy's start and the entry behind it.
+        {"three entries from an entry's third byte, the index behind its run", behind, 1, 7 * 8 + 2, 24,
+         Count::Kept},
+        // The index ends its movie list: the RIFF chunk behind it is where its entries end.
+        {"an entry's size and the next one's place, the count one more", pal, 1, 3 * 8 + 4, 8,
+         Count::OneMore},
+    };
+    for (const auto& [what, subject, index, from, bytes, count] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+        ASSERT_LT(index, frameIndexes.size());
+        const Piece& frameIndex = frameIndexes[index];
+        Bytes file = subject.bytes;
+        const std::uint64_t countAt = frameIndex.position + 12;
+        if (count == Count::OneMore) StoreLe<std::uint32_t>(&file[countAt], U32(file, countAt) + 1);
+        if (count == Count::Huge) StoreLe<std::uint32_t>(&file[countAt], 0xFFFF'FFF0);
+        const std::uint64_t at = frameIndex.position + 32 + from;
+        const auto twice = file.begin() + static_cast<std::ptrdiff_t>(at);
+        const Bytes copy(twice, twice + static_cast<std::ptrdiff_t>(bytes));
+        file.insert(twice + static_cast<std::ptrdiff_t>(bytes), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, "ours-entries-twice"), testing::IsEmpty());
+        EXPECT_THAT(PlacesReadOf(file, "ours-entries-twice"),
+                    testing::ElementsAreArray(PlacesWithBytesPutIn(ChunksOf(subject, "00db"), at, bytes)));
+    }
 }
 
 // Zeros over the header and first blocks of a frame in the fourth RIFF chunk, and a filler put
