@@ -1462,13 +1462,17 @@ private:
 
     // Where the lists hold chunks of the stream and not one entry names one, each entry pointing at
     // bytes that the walk read, so that no chunk header hides there, the index says nothing of where
-    // they lie: its offsets count from another base, or are damaged throughout.
+    // they lie: its offsets count from another base, or are damaged throughout. A frame cut inside
+    // whose header stands at its entry's place is a chunk of the list that the walk did not find, or
+    // found short: that entry names it, and the index gives its place.
     bool NamesNoChunk() const {
         bool namesAPlace = false;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             if (Repeats(entry)) continue;
             const std::uint64_t place = m_entries[entry].chunk.position;
-            if (m_named[entry] != kNone || !m_held.WasRead(place, place + kChunkHeaderBytes)) return false;
+            if (m_named[entry] != kNone || !m_held.WasRead(place, place + kChunkHeaderBytes) ||
+                HoldsItsFrameCutInside(entry))
+                return false;
             namesAPlace = true;
         }
         bool holdsAChunk = false;
@@ -3335,6 +3339,12 @@ private:
     /// or nothing from a place whose header the loss took.
     enum class CutInside { Unread, ReadShort, HeaderLost };
 
+    /// Whether the entry names a frame cut inside whose header stands at the entry's place.
+    bool HoldsItsFrameCutInside(std::size_t entry) const {
+        const std::optional<CutInside> cut = FrameCutInside(entry);
+        return cut == CutInside::Unread || cut == CutInside::ReadShort;
+    }
+
     /// Whether the entry names such a frame, and how the walk met it.
     std::optional<CutInside> FrameCutInside(std::size_t entry) const {
         const NamedChunk& named = m_entries[entry];
@@ -3351,7 +3361,10 @@ private:
             isWholeHere && entry > 0 && !m_held.EndsAt(place) ? m_held.ChunkUnreadUpTo(place) : std::nullopt;
         const bool followsTheEntryBefore =
             before && *before == m_entries[entry - 1].chunk.position && place - *before <= 2 * frameBytes;
-        if (!m_held.EndsAt(place) && !followsTheEntryBefore) return {};
+        // The movie list's first chunk stands where its list starts, as a later one stands where the
+        // chunk before it ends: a frame cut there keeps its place as much as one behind a chunk.
+        const bool standsWhereAChunkEnds = place == m_lists.begin || m_held.EndsAt(place);
+        if (!standsWhereAChunkEnds && !followsTheEntryBefore) return {};
         if (!header || header->id != named.id) {
             if (LostItsHeaderBeforeTheNext(entry)) return CutInside::HeaderLost;
             return {};

@@ -455,6 +455,15 @@ std::optional<Chunk> ChunkHiddenByAFramesSize(const CNoBufferingFile& file, cons
     return isAFrame ? hidden : std::nullopt;
 }
 
+/// Whether a DV frame chunk whose size is no frame's, and leads into bytes that are no chunk behind
+/// a chunk that stands inside its bytes, is a frame that bytes lost from inside it cut short: its
+/// header has the video stream's id and its bytes start as a frame. It keeps its place, read as its
+/// bytes stand, so that every later picture still plays with its sound.
+bool IsFrameCutInside(const CNoBufferingFile& file, const Chunk& chunk, const MovieStreams& streams) {
+    return !streams.frameSizes.holdsReferences && IsFrameChunk(chunk.id, streams) &&
+           StartsAsAFrameAt(file, chunk);
+}
+
 /// Whether the id is one that a writer gives: of letters and digits, or of a stream's chunk.
 bool LooksLikeAWritersId(ChunkId id) { return LooksLikeChunkId(id) || IsStreamChunkId(id); }
 
@@ -670,6 +679,10 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
         // So is a frame's size that is no frame's and leads into bytes that are no chunk: the
         // chunks that it claims stand where they stood, and the first of them is where the walk goes on.
         if (const std::optional<Chunk> hidden = ChunkHiddenByAFramesSize(file, *chunk, end, streams)) {
+            if (IsFrameCutInside(file, *chunk, streams) && found.frames.size() < limits.maxEntries) {
+                found.frames.push_back({chunk->position, streams.frameSizes.frameBytes});
+                found.resized.push_back(chunk->position);
+            }
             position = hidden->position;
             floor = position + 1;
             continue;
@@ -849,7 +862,13 @@ private:
         }
         if (const std::optional<Chunk> hidden =
                 m_streams ? ChunkHiddenByAFramesSize(m_file, chunk, m_end, *m_streams) : std::nullopt) {
-            m_listed.unreadable.push_back({chunk.position, hidden->position});
+            // Where no index names places, nothing but the frame's own bytes keeps its place.
+            if (m_landings.empty() && IsFrameCutInside(m_file, chunk, *m_streams)) {
+                m_listed.chunks.push_back({chunk.id, m_streams->frameSizes.frameBytes, chunk.position, {}});
+                m_listed.resized.push_back(chunk.position);
+            } else {
+                m_listed.unreadable.push_back({chunk.position, hidden->position});
+            }
             m_position = hidden->position;
             return;
         }

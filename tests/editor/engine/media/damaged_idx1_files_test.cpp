@@ -1089,8 +1089,8 @@ TEST_F(DamageCampaign, ASoundEntryThatNamesAChunkHeardBeforeEndsTheSoundThatIsKn
 // A frame chunk's header size one more or less than a frame, or smaller or larger by far, then bytes lost
 // from inside that frame: the chunks behind it are pulled into the bytes that its entry gives, and every
 // entry behind it names a place the loss's length behind its chunk. The frame's start stands whole
-// at its entry's place, right behind the chunk in front of it, and the frame is read there, so that
-// the chunk behind the loss is the next frame's, not this one's.
+// at its entry's place, right behind the chunk in front of it or at the list's start, and the frame
+// is read there, so that the chunk behind the loss is the next frame's, not this one's.
 TEST_F(DamageCampaign, AFrameCutInsideStandsAtItsEntrysPlace) {
     const Subject subject = DescribePalClip();
     const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
@@ -1106,6 +1106,10 @@ TEST_F(DamageCampaign, AFrameCutInsideStandsAtItsEntrysPlace) {
         {"32 KB from the middle, the size one more", 23, 144'001, 101'374, 32'768},
         {"16 KB from near the end, the size one less", 9, 143'999, 130'000, 16'384},
         {"the size one more, 12 KB from the second frame", 1, 144'001, 60'000, 12'288},
+        // The list's first frame stands where the list starts, with no chunk in front of it, and every
+        // other entry of the index names nothing.
+        {"the first frame's size one more, 32 KB from its middle", 0, 144'001, 60'000, 32'768},
+        {"the first frame's size halved, 60 KB from inside it", 0, 72'000, 39'150, 61'440},
         // A header size damaged smaller too: the walk reads a short chunk at the entry's place and
         // can read no further behind it.
         {"the size made a third, 52 KB from near the start", 25, 48'000, 2'782, 53'248},

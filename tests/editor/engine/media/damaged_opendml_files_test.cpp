@@ -32,6 +32,8 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         std::uint32_t shorterBefore = 0;
         /// An entry of the last frame index deleted first, those behind it moved up.
         std::optional<std::size_t> missingFromTheLastIndex;
+        /// The damaged frame's header size, where that is damaged too: 0 where it is kept.
+        std::uint32_t headerSize = 0;
     } cases[] = {
         {"NTSC, an odd number of bytes from the first RIFF chunk's fifth frame", ours, 4, 79'269, 445},
         {"PAL, an even number of bytes from the second RIFF chunk's fourth frame", pal, 11, 95'164, 2494},
@@ -61,9 +63,16 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         // its movie list still holds each of its frames.
         {"NTSC, 2,671 bytes over the first RIFF chunk's last frame header, an entry of the last index gone",
          ours, 22, 117'735, 2'671, false, 0, 4},
+        // The frame's size damaged too, so that it leads into bytes that are no chunk, at the start of
+        // a movie list, where no chunk in front of it ends: the walk goes on at the frame behind the
+        // loss, which stands inside the damaged frame's bytes.
+        {"NTSC, the first frame's size halved, 60 KB from inside it", ours, 0, 39'150, 61'440, false, 0,
+         std::nullopt, 60'000},
+        {"NTSC, the second RIFF chunk's first frame's size one more, 32 KB from its middle", ours, 24, 60'000,
+         32'768, false, 0, std::nullopt, 120'001},
     };
     for (const auto& [what, subject, frame, from, bytes, isWrittenTwice, shorterBefore,
-                      missingFromTheLastIndex] : cases) {
+                      missingFromTheLastIndex, headerSize] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         std::vector<Piece> frameChunks;
@@ -71,6 +80,7 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
                              [](const Piece& piece) { return piece.id.starts_with("00d"); });
         ASSERT_LT(frame, frameChunks.size());
         Bytes file = subject.bytes;
+        if (headerSize != 0) StoreLe<std::uint32_t>(&file[frameChunks[frame].position + 4], headerSize);
         if (shorterBefore != 0) {
             const std::size_t size = frameChunks[frame - 1].position + 4;
             StoreLe<std::uint32_t>(&file[size], U32(file, size) - shorterBefore);
