@@ -91,14 +91,19 @@ bool HoldsARecord(const CNoBufferingFile& file, const Chunk& chunk) {
     return file.ReadAt(chunk.position, bytes) == bytes.size() && ParseReference(bytes);
 }
 
+bool IsOfAReadStreamWithADamagedType(ChunkId id, const MovieStreams& streams);
+
 // A chunk whose id is damaged, a byte changed or zeroed, is still known for a frame by what it
 // holds: a DV frame, of a frame's size, or in a file of references a whole record. It is read as
 // the video stream's, by `FrameId`. So is one whose id keeps the video stream's number but lost a
-// printable byte behind it: no writer gives it.
+// printable byte behind it, and one whose id has the sound stream's number with a type that none
+// of its chunks has, such as the frames' own: no writer gives either.
 bool IsFrameWhoseIdIsDamaged(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end,
                              const MovieStreams& streams) {
     const bool isFramesIdDamaged = IsFrameChunk(chunk.id, streams) && !IsPrintable(chunk.id);
-    if (!isFramesIdDamaged && HasItsOwnMeaning(chunk.id, streams)) return false;
+    if (!isFramesIdDamaged && HasItsOwnMeaning(chunk.id, streams) &&
+        !IsOfAReadStreamWithADamagedType(chunk.id, streams))
+        return false;
     if (chunk.body() + chunk.size > end) return false;
     if (streams.frameSizes.holdsReferences) return HoldsARecord(file, chunk);
     return chunk.size == streams.frameSizes.frameBytes && StartsAsAFrameAt(file, chunk);

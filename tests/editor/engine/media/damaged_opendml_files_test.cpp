@@ -1607,5 +1607,48 @@ TEST_F(DamageCampaign, AStandardIndexWhoseSizeWasCutKeepsItsCountThoughItsLastCh
     }
 }
 
+// A frame whose chunk id took the sound stream's number, as "01db", is no chunk of the sound, whose
+// chunks are "01wb": its DV frame stands whole at a frame's size, and the walk takes it as a frame.
+// Where the standard index's entry for it is lost too, removed or garbled, no entry names it, and
+// the frame is still read in its place, so that every later picture keeps its sound.
+TEST_F(DamageCampaign, AFrameWhoseIdTookTheSoundsNumberIsReadWhereNoEntryNamesIt) {
+    const Subject subject = DescribeOurs();
+    const std::vector<Piece> indexes = FrameIndexesOf(subject);
+    ASSERT_EQ(indexes.size(), 2u);
+    const std::uint64_t index = indexes[0].position;
+    constexpr std::uint64_t kEntries = 32;
+    constexpr std::uint64_t kEntryBytes = 8;
+    constexpr std::uint32_t kFrame = 5;
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00db");
+    const auto entry = [&](Bytes& file, std::uint64_t i) {
+        return file.begin() + static_cast<std::ptrdiff_t>(index + kEntries + kEntryBytes * i);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"its entry removed, the entries behind it moved up",
+         [&](Bytes& file) {
+             const std::uint32_t count = U32(file, index + 12);
+             std::copy(entry(file, kFrame + 1), entry(file, count), entry(file, kFrame));
+             std::fill(entry(file, count - 1), entry(file, count), 0);
+             StoreLe<std::uint32_t>(&file[index + 12], count - 1);
+         }},
+        {"its entry's offset garbled",
+         [&](Bytes& file) { StoreLe<std::uint32_t>(&*entry(file, kFrame), 0x9E3779B9); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        std::ranges::copy(std::string_view("01db"),
+                          file.begin() + static_cast<std::ptrdiff_t>(frames[kFrame]));
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, "sound-numbered-frame"), testing::IsEmpty());
+        const std::vector<std::uint64_t> read = PlacesReadOf(file, "sound-numbered-frame");
+        ASSERT_EQ(read.size(), frames.size());
+        EXPECT_EQ(read[kFrame], frames[kFrame]);
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
