@@ -877,10 +877,15 @@ private:
     // though the index's stale entries may name that place. The frame stands at its place as the
     // index gives it; the walk goes on at the first stream's chunk that stands whole inside those
     // bytes and runs on past them, rather than lose it behind the frame's size.
+    // So do bytes lost from inside a sound chunk, whose size no index needs to name: a sound chunk
+    // that leads into bytes that are no chunk holds the chunks behind it in the bytes it claims.
     std::optional<Chunk> ChunkThatALossInsidePulledIn(const Chunk& chunk) const {
-        if (!m_streams || m_streams->frameSizes.holdsReferences || !IsFrameChunk(chunk.id, *m_streams) ||
-            chunk.size != m_streams->frameSizes.frameBytes ||
-            !std::ranges::binary_search(m_landings, chunk.position) || GoesOnAt(chunk.end()))
+        if (!m_streams) return std::nullopt;
+        const bool isNamedFrame = !m_streams->frameSizes.holdsReferences &&
+                                  IsFrameChunk(chunk.id, *m_streams) &&
+                                  chunk.size == m_streams->frameSizes.frameBytes &&
+                                  std::ranges::binary_search(m_landings, chunk.position);
+        if ((!isNamedFrame && !IsSoundChunk(chunk.id, *m_streams)) || GoesOnAt(chunk.end()))
             return std::nullopt;
         const std::optional<Chunk> inside =
             FindNextStreamChunk(m_file, chunk.position + kChunkHeaderBytes, m_end, m_landings,

@@ -119,6 +119,51 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
     UseStandard(Standard::Ntsc);
 }
 
+// Bytes lost from inside a sound chunk that a frame follows pull that frame into the bytes that the
+// sound chunk's size still claims, which then leads into the frame's picture. Where no index names
+// the frame's place, as where the loss moved the RIFF chunk's standard index away from where the
+// super index says, the walk of the movie list goes on at the frame inside those bytes, not at the
+// next one behind them: every frame is read, each the whole file's.
+TEST_F(DamageCampaign, BytesLostInsideASoundChunkLeaveTheFrameBehindItToTheWalk) {
+    const Subject ours = DescribeOurCaptureInTwoRiffs();
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const char* what;
+        const Subject& subject;
+        /// From the chunk's header.
+        std::size_t from;
+        std::size_t bytes;
+    } cases[] = {
+        {"NTSC, 36 KB from the second RIFF chunk's sound chunk", ours, 30'224, 36'864},
+        {"PAL, 20 KB from the last RIFF chunk's sound chunk", pal, 4'096, 20'480},
+    };
+    for (const auto& [what, subject, from, bytes] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        // The last sound chunk that a frame follows.
+        const auto sound = std::ranges::find_if(
+            std::views::iota(std::size_t{1}, subject.pieces.size()) | std::views::reverse,
+            [&](std::size_t i) {
+                return subject.pieces[i - 1].id == "01wb" && subject.pieces[i].id == "00db";
+            });
+        ASSERT_NE(sound, std::ranges::end(std::views::iota(std::size_t{1}, subject.pieces.size()) |
+                                          std::views::reverse));
+        const Piece& chunk = subject.pieces[*sound - 1];
+        ASSERT_LT(from + bytes, chunk.size);
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(chunk.position + from);
+        file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
+        const Frames wholeFrames = FramesAndSoundOf(subject.bytes, "whole").first;
+        const Frames read = FramesAndSoundOf(file, "lost-inside-a-sound-chunk").first;
+        EXPECT_EQ(read.size(), wholeFrames.size());
+        if (read.size() != wholeFrames.size()) continue;
+        for (std::size_t i = 0; i < read.size(); ++i) EXPECT_TRUE(read[i] == wholeFrames[i]) << "frame " << i;
+        EXPECT_THAT(Judge(subject, file, "lost-inside-a-sound-chunk-judged"), testing::IsEmpty());
+    }
+    UseStandard(Standard::Ntsc);
+}
+
 // A copy of a frame chunk put into the third RIFF chunk's movie list, no size grown, moves every later
 // RIFF chunk; with the fourth one's id damaged, the third movie list runs over its header, and its
 // standard index keeps the base of its old place: each entry names the chunk in front of its own.
