@@ -2031,7 +2031,21 @@ private:
                 ++copied;
             }
         }
-        for (const std::size_t chunk : moved) {
+        // Entries that moved up over one deleted from the index leave a zeroed slot at its end, and
+        // the deleted entry's chunk still stands among the moved ones, where no entry names it: it
+        // is that slot's, in its own place, so that the frames behind it keep their sound.
+        std::vector<std::size_t> taken;
+        for (std::size_t chunk = moved.front(), ownMoved = 0; chunk <= moved.back(); ++chunk) {
+            if (chunk == moved[ownMoved]) {
+                taken.push_back(chunk);
+                ++ownMoved;
+            } else if (zeroedBehind > 0 && m_slotsOfDeletedTaken < m_slotsOfDeletedEntries &&
+                       m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) && !IsACopy(chunk)) {
+                taken.push_back(chunk);
+                ++m_slotsOfDeletedTaken;
+            }
+        }
+        for (const std::size_t chunk : taken) {
             m_held.Take(chunk);
             m_chunks.push_back(m_held[chunk]);
         }

@@ -91,14 +91,19 @@ bool HoldsARecord(const CNoBufferingFile& file, const Chunk& chunk) {
     return file.ReadAt(chunk.position, bytes) == bytes.size() && ParseReference(bytes);
 }
 
+bool IsOfAReadStreamWithADamagedType(ChunkId id, const MovieStreams& streams);
+
 // A chunk whose id is damaged, a byte changed or zeroed, is still known for a frame by what it
 // holds: a DV frame, of a frame's size, or in a file of references a whole record. It is read as
 // the video stream's, by `FrameId`. So is one whose id keeps the video stream's number but lost a
-// printable byte behind it: no writer gives it.
+// printable byte behind it, and one whose id has the sound stream's number with a type that none
+// of its chunks has, such as the frames' own: no writer gives either.
 bool IsFrameWhoseIdIsDamaged(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end,
                              const MovieStreams& streams) {
     const bool isFramesIdDamaged = IsFrameChunk(chunk.id, streams) && !IsPrintable(chunk.id);
-    if (!isFramesIdDamaged && HasItsOwnMeaning(chunk.id, streams)) return false;
+    if (!isFramesIdDamaged && HasItsOwnMeaning(chunk.id, streams) &&
+        !IsOfAReadStreamWithADamagedType(chunk.id, streams))
+        return false;
     if (chunk.body() + chunk.size > end) return false;
     if (streams.frameSizes.holdsReferences) return HoldsARecord(file, chunk);
     return chunk.size == streams.frameSizes.frameBytes && StartsAsAFrameAt(file, chunk);
@@ -891,10 +896,15 @@ private:
     // though the index's stale entries may name that place. The frame stands at its place as the
     // index gives it; the walk goes on at the first stream's chunk that stands whole inside those
     // bytes and runs on past them, rather than lose it behind the frame's size.
+    // So do bytes lost from inside a sound chunk, whose size no index needs to name: a sound chunk
+    // that leads into bytes that are no chunk holds the chunks behind it in the bytes it claims.
     std::optional<Chunk> ChunkThatALossInsidePulledIn(const Chunk& chunk) const {
-        if (!m_streams || m_streams->frameSizes.holdsReferences || !IsFrameChunk(chunk.id, *m_streams) ||
-            chunk.size != m_streams->frameSizes.frameBytes ||
-            !std::ranges::binary_search(m_landings, chunk.position) || GoesOnAt(chunk.end()))
+        if (!m_streams) return std::nullopt;
+        const bool isNamedFrame = !m_streams->frameSizes.holdsReferences &&
+                                  IsFrameChunk(chunk.id, *m_streams) &&
+                                  chunk.size == m_streams->frameSizes.frameBytes &&
+                                  std::ranges::binary_search(m_landings, chunk.position);
+        if ((!isNamedFrame && !IsSoundChunk(chunk.id, *m_streams)) || GoesOnAt(chunk.end()))
             return std::nullopt;
         const std::optional<Chunk> inside =
             FindNextStreamChunk(m_file, chunk.position + kChunkHeaderBytes, m_end, m_landings,

@@ -749,6 +749,44 @@ TEST_F(DamageCampaign, ALastSlotZeroedByADeletedEntryStandsForTheDeletedChunkNot
     }
 }
 
+// Bytes put into the movie list with no size grown move every chunk behind them, so that the
+// entries from there on name places that far in front of their chunks; an entry deleted behind
+// them moves the entries behind it up and leaves the last slot zeroed. The moved entries name their
+// chunks at one distance, and the deleted entry's frame still stands among them, where no entry
+// names it: the zeroed slot stood for it. A reader gives every frame of the file, in its place.
+TEST_F(DamageCampaign, AFrameWhoseEntryWasDeletedBehindBytesPutInStandsAmongTheMovedFrames) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::vector<Piece> frames = ChunksOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 45u);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    ASSERT_NE(movie, subject.pieces.end());
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+    const std::size_t slots = U32(subject.bytes, index + 4) / 16;
+    constexpr std::size_t kMovedFrom = 19;
+    constexpr std::uint32_t kJunk = 3070;
+    for (const std::size_t deleted : {std::size_t{20}, std::size_t{35}}) {
+        SCOPED_TRACE(Format("frame %zu's entry deleted", deleted));
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        const std::size_t slot = Idx1SlotOf(file, index, *movie, frames[deleted]);
+        std::copy(at(slot + 16), at(index + 8 + 16 * slots), at(slot));
+        std::fill(at(index + 8 + 16 * (slots - 1)), at(index + 8 + 16 * slots), std::uint8_t{0});
+        Bytes junk(8 + kJunk, 0);
+        std::ranges::copy(std::string_view("JUNK"), junk.begin());
+        StoreLe<std::uint32_t>(&junk[4], kJunk);
+        file.insert(at(frames[kMovedFrom].position), junk.begin(), junk.end());
+
+        EXPECT_THAT(Judge(subject, file, "deleted-behind-bytes-put-in"), testing::IsEmpty());
+        const std::vector<std::uint64_t> read = PlacesReadOf(file, "deleted-behind-bytes-put-in");
+        std::vector<std::uint64_t> expected;
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            expected.push_back(frames[i].position + (i >= kMovedFrom ? junk.size() : 0));
+        EXPECT_THAT(read, testing::ElementsAreArray(expected));
+    }
+}
+
 // Zeros over the entries of frames 37 to 43 and their sound, and a copy of frame 11 inserted where
 // frame 40 stood: the entries behind the copy name places inside chunks, so the run reaches to the
 // end, and its stretch holds the copy among the frames that the run stood for. A reader gives the

@@ -129,6 +129,51 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
     UseStandard(Standard::Ntsc);
 }
 
+// Bytes lost from inside a sound chunk that a frame follows pull that frame into the bytes that the
+// sound chunk's size still claims, which then leads into the frame's picture. Where no index names
+// the frame's place, as where the loss moved the RIFF chunk's standard index away from where the
+// super index says, the walk of the movie list goes on at the frame inside those bytes, not at the
+// next one behind them: every frame is read, each the whole file's.
+TEST_F(DamageCampaign, BytesLostInsideASoundChunkLeaveTheFrameBehindItToTheWalk) {
+    const Subject ours = DescribeOurCaptureInTwoRiffs();
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const char* what;
+        const Subject& subject;
+        /// From the chunk's header.
+        std::size_t from;
+        std::size_t bytes;
+    } cases[] = {
+        {"NTSC, 36 KB from the second RIFF chunk's sound chunk", ours, 30'224, 36'864},
+        {"PAL, 20 KB from the last RIFF chunk's sound chunk", pal, 4'096, 20'480},
+    };
+    for (const auto& [what, subject, from, bytes] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        // The last sound chunk that a frame follows.
+        const auto sound = std::ranges::find_if(
+            std::views::iota(std::size_t{1}, subject.pieces.size()) | std::views::reverse,
+            [&](std::size_t i) {
+                return subject.pieces[i - 1].id == "01wb" && subject.pieces[i].id == "00db";
+            });
+        ASSERT_NE(sound, std::ranges::end(std::views::iota(std::size_t{1}, subject.pieces.size()) |
+                                          std::views::reverse));
+        const Piece& chunk = subject.pieces[*sound - 1];
+        ASSERT_LT(from + bytes, chunk.size);
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(chunk.position + from);
+        file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
+        const Frames wholeFrames = FramesAndSoundOf(subject.bytes, "whole").first;
+        const Frames read = FramesAndSoundOf(file, "lost-inside-a-sound-chunk").first;
+        EXPECT_EQ(read.size(), wholeFrames.size());
+        if (read.size() != wholeFrames.size()) continue;
+        for (std::size_t i = 0; i < read.size(); ++i) EXPECT_TRUE(read[i] == wholeFrames[i]) << "frame " << i;
+        EXPECT_THAT(Judge(subject, file, "lost-inside-a-sound-chunk-judged"), testing::IsEmpty());
+    }
+    UseStandard(Standard::Ntsc);
+}
+
 // A copy of a frame chunk put into the third RIFF chunk's movie list, no size grown, moves every later
 // RIFF chunk; with the fourth one's id damaged, the third movie list runs over its header, and its
 // standard index keeps the base of its old place: each entry names the chunk in front of its own.
@@ -1681,6 +1726,49 @@ TEST_F(DamageCampaign, AStandardIndexWhoseSizeWasCutKeepsItsCountThoughItsLastCh
         StoreLe<std::uint32_t>(&file[index->position + 4], size);
         file[chunk + idByte] ^= bit;
         EXPECT_THAT(Judge(*subject, file, subject->name + "-cut-index"), testing::IsEmpty());
+    }
+}
+
+// A frame whose chunk id took the sound stream's number, as "01db", is no chunk of the sound, whose
+// chunks are "01wb": its DV frame stands whole at a frame's size, and the walk takes it as a frame.
+// Where the standard index's entry for it is lost too, removed or garbled, no entry names it, and
+// the frame is still read in its place, so that every later picture keeps its sound.
+TEST_F(DamageCampaign, AFrameWhoseIdTookTheSoundsNumberIsReadWhereNoEntryNamesIt) {
+    const Subject subject = DescribeOurs();
+    const std::vector<Piece> indexes = FrameIndexesOf(subject);
+    ASSERT_EQ(indexes.size(), 2u);
+    const std::uint64_t index = indexes[0].position;
+    constexpr std::uint64_t kEntries = 32;
+    constexpr std::uint64_t kEntryBytes = 8;
+    constexpr std::uint32_t kFrame = 5;
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00db");
+    const auto entry = [&](Bytes& file, std::uint64_t i) {
+        return file.begin() + static_cast<std::ptrdiff_t>(index + kEntries + kEntryBytes * i);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"its entry removed, the entries behind it moved up",
+         [&](Bytes& file) {
+             const std::uint32_t count = U32(file, index + 12);
+             std::copy(entry(file, kFrame + 1), entry(file, count), entry(file, kFrame));
+             std::fill(entry(file, count - 1), entry(file, count), 0);
+             StoreLe<std::uint32_t>(&file[index + 12], count - 1);
+         }},
+        {"its entry's offset garbled",
+         [&](Bytes& file) { StoreLe<std::uint32_t>(&*entry(file, kFrame), 0x9E3779B9); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        std::ranges::copy(std::string_view("01db"),
+                          file.begin() + static_cast<std::ptrdiff_t>(frames[kFrame]));
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, "sound-numbered-frame"), testing::IsEmpty());
+        const std::vector<std::uint64_t> read = PlacesReadOf(file, "sound-numbered-frame");
+        ASSERT_EQ(read.size(), frames.size());
+        EXPECT_EQ(read[kFrame], frames[kFrame]);
     }
 }
 
