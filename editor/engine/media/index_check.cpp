@@ -3413,10 +3413,13 @@ private:
         const std::size_t at = m_isFrames ? m_held.StartingAt(place.position) : kNone;
         const std::size_t chunk = at != kNone ? at : m_held.Under(place);
         if (chunk == kNone || !m_held.IsFree(chunk) || m_held.IsUnclaimed(chunk)) return kNone;
-        // A size that no chunk of the stream can have, naming bytes past the file's end, is what was
-        // damaged: the entry means no larger chunk hidden in bytes that the walk could not read, but
+        // A size that no chunk of the stream can have is what was damaged where it names bytes past
+        // the file's end, or where the stream's chunks are records, which a frame's bytes never
+        // follow: the entry means no larger chunk hidden in bytes that the walk could not read, but
         // the one at its place.
-        if (at != kNone && !m_held.Fits(place.size) && EndOfChunk(place) > m_file.GetLength()) return chunk;
+        const bool isSizeDamaged = !m_held.Fits(place.size) &&
+                                   (EndOfChunk(place) > m_file.GetLength() || m_held.DvFrameBytes() == 0);
+        if (at != kNone && isSizeDamaged) return chunk;
         const std::uint64_t end = std::max(EndOfChunk(m_held[chunk]), EndOfChunk(place));
         if (m_held.WasRead(std::min(place.position, m_held[chunk].position), end)) return chunk;
         // Bytes put in front of a frame's chunk move it behind its entry's place. Where that place
