@@ -337,7 +337,7 @@ public:
     // whose own entry was lost. So does one of a stream that is not read.
     HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named,
                const NamedPlaces& namedElsewhere, bool isOtherWhole)
-        : m_listed(listed), m_dvFrameBytes(kind.dvFrameBytes) {
+        : m_listed(listed), m_dvFrameBytes(kind.dvFrameBytes), m_fits(kind.fits) {
         // Bytes that the walk could not read, where the other streams' entries name chunks that fill
         // them, are those chunks, their headers damaged: they hide none of this stream's. Where the
         // stream's entries and the others' fill them together, the stream's chunks are there too.
@@ -684,9 +684,13 @@ public:
     /// Of a stream of DV frames, a frame's bytes; 0 for any other.
     std::uint32_t DvFrameBytes() const { return m_dvFrameBytes; }
 
+    /// Whether a chunk of the stream of that size can hold what the stream holds.
+    bool Fits(std::uint32_t size) const { return m_fits(size); }
+
 private:
     const ListedChunks& m_listed;
     const std::uint32_t m_dvFrameBytes;
+    const std::function<bool(std::uint32_t)> m_fits;
     /// The bytes that the walk could not read that may hide a chunk of the stream.
     std::vector<ByteRange> m_hiding;
     std::vector<ByteRange> m_hidingApart;
@@ -3472,7 +3476,14 @@ private:
         if (chunk == kNone || !m_held.IsFree(chunk) || m_held.IsUnclaimed(chunk)) return kNone;
         // A size that runs past the movie lists' end is no chunk's: damage took it, and the place
         // alone names the chunk that the walk found there, whatever bytes it could not read behind.
-        if (at != kNone && EndOfChunk(place) > m_lists.end) return chunk;
+        // So does a size that no chunk of the stream can have where it names bytes past the file's
+        // end, or where the stream's chunks are records, which a frame's bytes never follow: the
+        // entry means no larger chunk hidden in bytes that the walk could not read, but the one at
+        // its place.
+        const bool isSizeDamaged = EndOfChunk(place) > m_lists.end ||
+                                   (!m_held.Fits(place.size) &&
+                                    (EndOfChunk(place) > m_file.GetLength() || m_held.DvFrameBytes() == 0));
+        if (at != kNone && isSizeDamaged) return chunk;
         const std::uint64_t end = std::max(EndOfChunk(m_held[chunk]), EndOfChunk(place));
         if (m_held.WasRead(std::min(place.position, m_held[chunk].position), end)) return chunk;
         // Bytes put in front of a frame's chunk move it behind its entry's place. Where that place

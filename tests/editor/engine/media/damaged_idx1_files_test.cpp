@@ -323,6 +323,28 @@ TEST_F(DamageCampaign, AnEntryWhoseSizeWasDamagedStillNamesTheFrameThatFillsItsP
     }
 }
 
+// Bytes lost inside idx1 from the last byte of a frame's entry's size on give that entry a size that
+// runs past the file's end, and random bytes over a later frame's header leave bytes that the walk
+// can't read: the entry still names the frame at its very place, which stands for it, where a reader
+// that keeps the entry as it stands gives that frame again behind it, a frame more than the file has.
+TEST_F(DamageCampaign, AnEntryWhoseSizeRunsPastTheEndNamesTheFrameAtItsPlaceBesideUnreadBytes) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
+    Bytes file = subject.bytes;
+    const std::size_t index = FindCode(file, "idx1");
+    std::vector<std::size_t> frameEntries;
+    for (std::size_t entry = index + 8; entry < index + 8 + U32(file, index + 4); entry += 16) {
+        if (AsText(file).substr(entry, 4) == "00dc") frameEntries.push_back(entry);
+    }
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::mt19937 random(37);
+    std::generate_n(at(frames[37] - 1'000), 2'698, [&] { return static_cast<std::uint8_t>(random()); });
+    const std::uint64_t lostFrom = frameEntries[4] + 15;
+    file.erase(at(lostFrom), at(lostFrom + 801));
+    ASSERT_GT(frames[4] + 8 + U32(file, frameEntries[4] + 12), file.size());
+    EXPECT_THAT(Judge(subject, file, "entry-past-the-end"), testing::IsEmpty());
+}
+
 // Random bytes from a frame's size over its first bytes, its id whole, in a file cut in front of its
 // index: the frame still fills its place up to the sound behind it, and a reader keeps it there, so
 // that every later picture keeps its own sound, and counts it among the frames but not the whole

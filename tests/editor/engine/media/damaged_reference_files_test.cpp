@@ -1028,5 +1028,49 @@ TEST_F(DamageCampaign, ALastSoundEntryThatNamesMoreThanTheFileHoldsIsTold) {
     EXPECT_THAT(Judge(subject, file, "reference-last-sound-grown"), testing::IsEmpty());
 }
 
+// A record's entry given a size that no record has, as bytes lost inside idx1 from that size on
+// leave it, or random bytes over it and every entry behind it, while the sound chunk that ends the
+// movie list is given a size that runs past the file's end, so that the walk reads nothing behind
+// that chunk's header. The entry still names its record's very place, and stands for that record,
+// whether its size runs past the file's end or into the bytes that the walk could not read: a
+// reader that keeps the entry's size takes it for a frame stored in the AVI file, black, and gives
+// the record again behind it, a frame more than the file holds.
+TEST_F(DamageCampaign, ARecordsEntryOfASizeThatNoRecordHasStandsForTheRecordAtItsPlace) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    constexpr std::size_t kRecord = 3;
+    constexpr std::ptrdiff_t kLost = 234;
+    const struct {
+        const char* what;
+        /// Bytes lost from the entry's size on, or else random bytes over it and what follows.
+        bool isLost;
+        std::uint32_t size;
+    } cases[] = {
+        {"bytes lost inside idx1 from the entry's size on", true, 242'745'344},
+        {"random bytes over the entry's size and every entry behind it", false, 242'745'344},
+        {"random bytes over the entries behind, the size ending in unread bytes", false, 200'000},
+    };
+    for (const auto& [what, isLost, damagedSize] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        StoreLe<std::uint32_t>(&file[sounds.back().position + 4], 0xFFFF'FFF0);
+        const std::uint64_t size = slots[kRecord] + 12;
+        if (isLost) {
+            file.erase(at(size), at(size) + kLost);
+        } else {
+            for (std::uint64_t place = size; place < file.size(); ++place)
+                file[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
+        }
+        StoreLe<std::uint32_t>(&file[size], damagedSize);
+        ASSERT_GT(records[kRecord].position + 8 + damagedSize, sounds.back().position + 8);
+
+        EXPECT_THAT(Judge(subject, file, "reference-size-no-record-has"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-size-no-record-has-read");
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
