@@ -345,7 +345,8 @@ bool HoldsARiffHeader(const CNoBufferingFile& file, std::uint64_t from, std::uin
 /// in a movie list, or at a RIFF chunk's header. With `pastDamage`, a header whose size leads to no
 /// chunk ends them only where no stream's chunk or `idx1` follows it within a frame or two, and no
 /// RIFF chunk's header stands between: its size, not the list, is damaged.
-std::uint64_t EndOfMovieChunks(const CNoBufferingFile& file, std::uint64_t from, bool pastDamage = false) {
+std::uint64_t EndOfMovieChunks(const CNoBufferingFile& file, std::uint64_t from, bool pastDamage = false,
+                               std::uint64_t* lastBody = nullptr) {
     const auto isNext = [](ChunkId id) { return IsMovieChunkId(id) || id == "idx1"; };
     std::uint64_t position = from;
     // The body of the chunk whose size led to `position`: a damaged size may have led over a header.
@@ -359,6 +360,7 @@ std::uint64_t EndOfMovieChunks(const CNoBufferingFile& file, std::uint64_t from,
             if (chunk && chunk->id == "idx1") return chunk->position;
         }
         if (!chunk || chunk->id == "idx1" || IsRiffHeader(*chunk) || IsMovieList(file, *chunk)) break;
+        if (lastBody) *lastBody = chunk->body();
         ledFrom = chunk->isList("rec ") ? chunk->firstChild() : chunk->body();
         position = chunk->isList("rec ") ? chunk->firstChild() : chunk->end();
     }
@@ -986,7 +988,9 @@ private:
         if (claimedEnd <= m_fileBytes && isFollowed) return movie;
         m_outline.movieListRanPastItsRiff |= RunsPastItsRiff(movie);
         // Chunks that end in bytes that are no chunk say nothing of the size: the list is damaged inside.
-        const std::uint64_t end = EndOfMovieChunks(m_file, movie.firstChild());
+        std::uint64_t lastBody = movie.firstChild();
+        const std::uint64_t end =
+            EndOfMovieChunks(m_file, movie.firstChild(), /*pastDamage=*/false, &lastBody);
         if (end != m_fileBytes && !ReadWholeChunk(m_file, end) && !IsIdx1At(end)) {
             // A damaged size among the chunks can carry their walk over the next RIFF chunk's whole
             // header, though the list's own size ends in front of it: the chunks end no further than
@@ -1004,9 +1008,12 @@ private:
             }
             // A size that ends inside a stream's chunk that the file holds whole is short: the list
             // holds that chunk, and the whole chunks behind it. A header among them whose size leads
-            // to no chunk is damaged as much as the list's size: the chunks go on behind it.
+            // to no chunk is damaged as much as the list's size: the chunks go on behind it. A size a
+            // few bytes too large leads into the header of the chunk behind it, so that chunk may
+            // start before where the walk ended, though no further back than the last chunk's body.
             const std::optional<Chunk> cutOff =
-                end > claimedEnd ? std::nullopt : ChunkAcross(claimedEnd, std::max(end, movie.firstChild()));
+                end > claimedEnd ? std::nullopt
+                                 : ChunkAcross(claimedEnd, std::max(lastBody, movie.firstChild()));
             if (end <= claimedEnd && !cutOff) return movie;
             m_outline.headersWereDamaged = true;
             const std::uint64_t from = cutOff ? cutOff->position : movie.firstChild();

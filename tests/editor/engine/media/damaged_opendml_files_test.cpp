@@ -1471,12 +1471,14 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         Describe("ours", WriteAvi("ours.avi", ntscFrames, {.riffLimit = 3'000'000}), Standard::Ntsc);
     UseStandard(Standard::Pal);
     const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const Subject behind = DescribeOursBehind();
     const struct {
         const char* name;
         const Subject& subject;
         std::size_t copied;
         std::size_t place;
         std::optional<std::size_t> garbled = std::nullopt;
+        std::optional<std::size_t> grown = std::nullopt;
     } cases[] = {
         {"NTSC, frame 11 copied to frame 21's place", ntsc, 11, 21},
         {"NTSC, frame 2 copied to the first RIFF chunk's last frame's place", ntsc, 2, 23},
@@ -1485,8 +1487,11 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         {"NTSC, frame 10 copied to frame 27's place, frame 33's header garbled", ntsc, 10, 27, 33},
         {"NTSC, frame 11 copied to frame 21's place, that frame's header garbled", ntsc, 11, 21, 21},
         {"PAL, frame 21 copied to frame 12's place, frame 14's header garbled", pal, 21, 12, 14},
+        {"NTSC, each index behind its run, frame 34 copied to frame 38's place", behind, 34, 38},
+        {"NTSC, each index behind its run, frame 34 copied to frame 38's place, its size 4 more", behind, 34,
+         38, std::nullopt, 38},
     };
-    for (const auto& [name, subject, copied, place, garbled] : cases) {
+    for (const auto& [name, subject, copied, place, garbled, grown] : cases) {
         UseStandard(&subject == &pal ? Standard::Pal : Standard::Ntsc);
         const std::vector<Piece> frames = ChunksOf(subject, "00db");
         ASSERT_GT(frames.size(), std::max(copied, place));
@@ -1512,6 +1517,10 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
                 std::mt19937 random(*garbled);
                 const auto header = file.begin() + static_cast<std::ptrdiff_t>(frames[*garbled].position);
                 std::generate_n(header, 8 + 80, [&] { return static_cast<std::uint8_t>(random()); });
+            }
+            if (grown) {
+                const std::uint64_t size = frames[*grown].position + 4;
+                StoreLe<std::uint32_t>(&file[size], U32(file, size) + 4);
             }
             const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
                              file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
