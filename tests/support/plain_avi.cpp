@@ -591,7 +591,7 @@ private:
                 entries[i].named = Named::DamagedRecord;
                 continue;
             }
-            entries[i].position = std::prev(before)->second + stride;
+            entries[i].position = FrameAfter(frameOfChunk, std::prev(before), entries[i].chunk);
             isPlaced[i] = true;
             frameOfChunk.emplace(entries[i].chunk, entries[i].position);
         }
@@ -611,6 +611,33 @@ private:
                 entry.named = Named::DamagedRecord;
             }
         }
+    }
+
+    /// The frame of the data file that a record which can't be read, in the chunk at `chunk`, stands
+    /// for: the one after the frame of the record `before` it in the file. But a record out of step
+    /// with the one in front of it, which is in step with its own, is a copy inserted there, and a
+    /// copy is no frame: the record behind it follows on from the one in front of the copy, across
+    /// the copy's room. Counting on from the copy would put the picture as far from its sound as the
+    /// copy's frame stands from its place. Records are all of one size, so the room between two of
+    /// them in the file says how many frames the capture wrote between them.
+    std::uint64_t FrameAfter(const std::map<std::uint64_t, std::uint64_t>& frameOfChunk,
+                             std::map<std::uint64_t, std::uint64_t>::const_iterator before,
+                             std::uint64_t chunk) const {
+        const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
+        const std::uint64_t record = kChunkHeader + RecordSize();
+        const auto inStep = [&](auto later, auto earlier) {
+            const std::uint64_t room = later->first - earlier->first;
+            return room % record == 0 && later->second == earlier->second + room / record * stride;
+        };
+        if (before == frameOfChunk.begin()) return before->second + stride;
+        const auto inFront = std::prev(before);
+        const bool isCopy = !inStep(before, inFront) &&
+                            (inFront == frameOfChunk.begin() || inStep(inFront, std::prev(inFront))) &&
+                            (chunk - inFront->first) % record == 0;
+        const std::uint64_t acrossTheCopy =
+            inFront->second + ((chunk - inFront->first) / record - 1) * stride;
+        return isCopy && acrossTheCopy + stride <= *m_kind.dataFileBytes ? acrossTheCopy
+                                                                         : before->second + stride;
     }
 
     /// An entry whose record can't be read stands for a frame of the data file that the file holds,

@@ -255,10 +255,11 @@ private:
 
     /// The frame that a record which can't be read in the chunk at `chunk` stands for: the one that
     /// follows on from the frame of the record before it in the file, across the chunks of video
-    /// between them, or, where a stray copy of another record stands before it, the one that leads up
-    /// to the frame of the record after it. The record before is taken for a stray where the two
-    /// sides disagree, it is out of step with its own neighbour before it, and the record after
-    /// follows on from its own neighbour beyond. Nothing when no record stands before it.
+    /// between them, or, where a stray copy of another record stands before it, the one that follows
+    /// on from the record in front of the stray, or else leads up to the frame of the record after
+    /// it. The record before is taken for a stray where the two sides disagree and it is out of step
+    /// with its own neighbour before it, which is in step with its own; the record after counts only
+    /// where it follows on from its own neighbour beyond. Nothing when no record stands before it.
     std::optional<FrameLocation> FrameBetweenTheRecordsBeside(std::uint64_t chunk,
                                                               const RecordsByChunk& byChunk,
                                                               std::span<const std::uint64_t> places) const {
@@ -278,8 +279,15 @@ private:
             return at != byChunk.begin() && !FollowsOn(at, std::prev(at), places);
         };
         const bool isBeforeAStray = isStrayAt(std::prev(before)) && !isStrayAt(std::prev(before, 2));
-        return disagree && isBeforeAStray && FollowsOn(after, std::next(after), places) ? fromAfter
-                                                                                        : fromBefore;
+        if (!disagree || !isBeforeAStray) return fromBefore;
+        // A copy is no frame: the record in front of the stray, in step with its own neighbour,
+        // counts on across the stray's place to this one. Counting back from the record after
+        // holds only where no bytes that can't be read stand between, so it comes second.
+        const auto inFront = std::prev(before, 2);
+        if (const auto acrossTheStray =
+                NextCapturedFrame(inFront->second, FramesBetween(places, inFront->first, chunk)))
+            return acrossTheStray;
+        return FollowsOn(after, std::next(after), places) ? fromAfter : fromBefore;
     }
 
     /// Whether the record in `at` follows on from the one beside it on the far side in the file.

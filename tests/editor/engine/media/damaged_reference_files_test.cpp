@@ -755,8 +755,9 @@ TEST_F(DamageCampaign, ARecordWhoseIdIsDamagedIsKnownByTheRecordItHolds) {
 
 // Damaged records of a reference capture, each beside damage that hides which frame it stood for.
 // Every record that can be read gives its own frame once, in its entry's place, and one that can't
-// stands for the data file's frame after the record before it in the file; a reader adds no frame
-// and refuses no file whose movie list holds whole records. -1: a frame that can't be read.
+// stands for the data file's frame after the record before it in the file, a copy inserted there
+// not counted; a reader adds no frame and refuses no file whose movie list holds whole records.
+// -1: a frame that can't be read.
 TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlaces) {
     const Subject subject = DescribeAReferenceCapture();
     const std::vector<Piece> records = ChunksOf(subject, "00db");
@@ -816,6 +817,20 @@ TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlac
              InsertIntoTheMovieList(file, records[23].position, copy, *movie, *riff);
          },
          join(join(frames(0, 22), {17}), frames(23, 38))},
+        // The unread record behind the copy counts on from the record in front of the copy, not from
+        // the copy, nor back from the record behind the bytes that can't be read, which hold no place
+        // to count.
+        {"a copy of record 20 inserted in front of record 11, random bytes from record 11's name into "
+         "the sound's header",
+         [&](Bytes& file) {
+             for (std::uint64_t place = records[11].position + 56; place < sound->position + 138; ++place)
+                 file[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
+             const auto original = subject.bytes.begin();
+             const Bytes copy(original + static_cast<std::ptrdiff_t>(records[20].position),
+                              original + static_cast<std::ptrdiff_t>(records[20].end()));
+             InsertIntoTheMovieList(file, records[11].position, copy, *movie, *riff);
+         },
+         join(join(frames(0, 10), {20}), frames(11, 38))},
         // Zeros over records side by side leave one stretch that the walk can't read, several
         // records long.
         {"zeros over the entries of records 30 on and over records 30 to 33",
