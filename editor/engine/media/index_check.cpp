@@ -2603,7 +2603,15 @@ private:
             return std::ranges::find(m_added, std::pair{m_chunks[frame].position, m_chunks[frame].size}) !=
                    m_added.end();
         };
+        // Of each slot, the zeroed entries in front of its frame's entry that chunks slotted there fill.
+        std::map<std::size_t, std::size_t> zeroedAtSlot;
         for (SlottedChunk& chunk : taken) {
+            if (!zeroedAtSlot.contains(chunk.slot))
+                zeroedAtSlot[chunk.slot] = ZeroedInFrontOfTheFrame(chunk.slot);
+            if (zeroedAtSlot[chunk.slot] > 0) {
+                --zeroedAtSlot[chunk.slot];
+                continue;
+            }
             for (UnfilledRun& run : m_unfilledRuns) {
                 if (run.count == 0) continue;
                 const std::optional<std::size_t> place = FramePlaceAfterEntry(run.first);
@@ -2632,6 +2640,27 @@ private:
                 break;
             }
         }
+    }
+
+    // A chunk slotted in front of the frame of an entry that stands right behind entries that zeros
+    // took is the frame of one of them: where an entry swapped far off stands between such a run and
+    // the entry after it, the run's hole is no gap's, and its chunks are left over, to be slotted
+    // beside their neighbours in the file. There each fills one of the zeroed entries, moves no frame
+    // off its entry's place, and takes the room of no run elsewhere, such as the zeroed slot that a
+    // sound entry deleted from the index left at its end. How many zeroed entries stand in front of
+    // the entry whose chunk frame `slot` shows; none where it shows no entry's chunk.
+    std::size_t ZeroedInFrontOfTheFrame(std::size_t slot) const {
+        if (slot >= m_chunks.size()) return 0;
+        std::size_t added = 0;
+        for (std::size_t frame = 0; frame < slot; ++frame) {
+            const IndexEntry& shown = m_chunks[frame];
+            added += std::ranges::find(m_added, std::pair{shown.position, shown.size}) != m_added.end();
+        }
+        const std::size_t entry = slot - std::min(added, slot);
+        if (entry >= m_entries.size() || m_entries[entry].chunk.size == 0 ||
+            m_entries[entry].chunk.position != m_chunks[slot].position)
+            return 0;
+        return m_entries[entry].zeroedBefore;
     }
 
     /// Where in the list the frame after that of the entry before `entry` stands; none where no

@@ -1394,26 +1394,40 @@ TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
 // too; the zeroed slot between frames 19 and 22, which stand in order, then takes frame 21, the
 // chunk there that no entry names, though the swapped entry names the other. The sound, which the
 // swapped entry leaves a frame off, moves none of the run's frames: it had put frame 30 in front of
-// frame 21, or frame 28 behind frame 32.
+// frame 21, or frame 28 behind frame 32. Frame 0's entry swapped with frame 29's, right behind a run
+// that stood for frames 19 to 28, leaves the run's hole to no gap at all, and its chunks left over:
+// they are still the run's, in its place, though a sound entry lost in front of them leaves a zeroed
+// slot at the index's end. That slot stood for the lost sound: it had taken frame 19, putting frames
+// 20 to 35 a place early.
 TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAnotherInItsHole) {
     const Subject subject = DescribePalClip();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
     ASSERT_EQ(whole.frameChunks.size(), 36u);
     const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
     ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
+    // Zeros from inside frame 27's id up to inside the id of frame 30's sound.
+    constexpr std::pair<std::size_t, std::size_t> kFrames27To30{16 * 54 + 3, 16 * 61 + 3};
     struct Row {
         const char* name;
-        bool losesFrame21sEntry;
-        /// Entry 2k names frame k, entry 2k + 1 its sound: the frame whose entry is swapped into the
-        /// run, and the zeroed entry there that it is swapped with, once frame 21's entry is lost or not.
+        /// The bytes of the entries that zeros take, counted from the first entry's start.
+        std::pair<std::size_t, std::size_t> zeroed;
+        /// Entry 2k names frame k, entry 2k + 1 its sound: the entry lost, if any.
+        std::optional<std::size_t> lost;
+        /// The frame whose entry is swapped far, and the entry that it is swapped with once the lost
+        /// entry is gone: a zeroed one in the run, or the entry of frame `swappedWith` behind it,
+        /// whose frame then takes the swapped entry's place.
         std::size_t frame;
         std::size_t into;
+        std::optional<std::size_t> swappedWith;
     };
     // Frames 21 to 27 come a place early, or frames 28 to 32 a place late.
     const std::array rows{
-        Row{"pal-run-beside-a-far-swap", true, 20, 54},
-        Row{"pal-run-split-by-a-far-swap", false, 20, 55},
-        Row{"pal-run-split-by-a-far-swap-from-behind", false, 33, 55},
+        Row{"pal-run-beside-a-far-swap", kFrames27To30, 42, 20, 54},
+        Row{"pal-run-split-by-a-far-swap", kFrames27To30, std::nullopt, 20, 55},
+        Row{"pal-run-split-by-a-far-swap-from-behind", kFrames27To30, std::nullopt, 33, 55},
+        // Zeros from behind the id of frame 18's sound up to behind frame 28's flags, which leave
+        // its place and size.
+        Row{"pal-run-ended-by-a-far-swap-a-sound-lost", {16 * 37 + 4, 16 * 56 + 8}, 27, 0, 57, 29},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1421,20 +1435,26 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
         const auto entry = [&](std::size_t i) {
             return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
         };
-        // Zeros from inside frame 27's id up to inside the id of frame 30's sound.
-        std::fill(entry(54) + 3, entry(61) + 3, std::uint8_t{0});
-        // Frame 21's entry lost: those behind it move up, and the last slot is left zeroed.
-        if (row.losesFrame21sEntry) {
-            std::copy(entry(43), entry(72), entry(42));
+        std::fill(entry(0) + static_cast<std::ptrdiff_t>(row.zeroed.first),
+                  entry(0) + static_cast<std::ptrdiff_t>(row.zeroed.second), std::uint8_t{0});
+        // The entry lost: those behind it move up, and the last slot is left zeroed.
+        if (row.lost) {
+            std::copy(entry(*row.lost + 1), entry(72), entry(*row.lost));
             std::fill(entry(71), entry(72), std::uint8_t{0});
         }
         std::swap_ranges(entry(2 * row.frame), entry(2 * row.frame + 1), entry(row.into));
         EXPECT_THAT(Judge(subject, file, row.name), testing::IsEmpty());
 
-        // The swapped entry's frame stands right behind frame 27, where its entry now is.
+        // The swapped entry's frame stands where its entry now is: right behind frame 27 in the
+        // run, or in the place of the frame whose entry it took.
         std::vector<std::uint64_t> expected = whole.frameChunks;
-        std::erase(expected, whole.frameChunks[row.frame]);
-        expected.insert(std::ranges::find(expected, whole.frameChunks[27]) + 1, whole.frameChunks[row.frame]);
+        if (row.swappedWith) {
+            std::swap(expected[row.frame], expected[*row.swappedWith]);
+        } else {
+            std::erase(expected, whole.frameChunks[row.frame]);
+            expected.insert(std::ranges::find(expected, whole.frameChunks[27]) + 1,
+                            whole.frameChunks[row.frame]);
+        }
         const fs::path damaged = m_folder / (std::string(row.name) + ".avi");
         WriteBytes(damaged, file);
         EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
