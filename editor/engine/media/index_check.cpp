@@ -1600,8 +1600,8 @@ private:
             }
             if (TakeChoice(gap, &m_entries[entry].chunk) || TakeUnder(entry)) {
                 continue;
-            } else if (mayDrop && !MayHideItsChunk(m_entries[entry].chunk) &&
-                       !WasLostInFront(m_entries[entry].chunk)) {
+            } else if ((mayDrop || IsInFrontOfTheLists(m_entries[entry].chunk)) &&
+                       !MayHideItsChunk(m_entries[entry].chunk) && !WasLostInFront(m_entries[entry].chunk)) {
                 ++m_room;
                 m_wasMended = true;
             } else if (TakeHiddenFrame(entry, gap.begin, gap.end)) {
@@ -3175,6 +3175,10 @@ private:
         const std::uint64_t before = m_lists.begin - place.position;
         return before > 0 && before <= m_lostInFront;
     }
+
+    // No chunk of a movie list starts in front of the lists: an entry whose place lies there, and
+    // that no loss in front of them moved, names nothing, wherever the lists hold unread bytes.
+    bool IsInFrontOfTheLists(const IndexEntry& place) const { return place.position < m_lists.begin; }
 
     // An entry that stands though it names no chunk that the walk found names a chunk whose header
     // is damaged only where the walk could not read its bytes: elsewhere, it names nothing.
