@@ -337,7 +337,7 @@ public:
     // whose own entry was lost. So does one of a stream that is not read.
     HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named,
                const NamedPlaces& namedElsewhere, bool isOtherWhole)
-        : m_listed(listed), m_dvFrameBytes(kind.dvFrameBytes) {
+        : m_listed(listed), m_dvFrameBytes(kind.dvFrameBytes), m_fits(kind.fits) {
         // Bytes that the walk could not read, where the other streams' entries name chunks that fill
         // them, are those chunks, their headers damaged: they hide none of this stream's. Where the
         // stream's entries and the others' fill them together, the stream's chunks are there too.
@@ -683,10 +683,13 @@ public:
 
     /// Of a stream of DV frames, a frame's bytes; 0 for any other.
     std::uint32_t DvFrameBytes() const { return m_dvFrameBytes; }
+    /// Whether a chunk of `size` can hold what the stream holds.
+    bool Fits(std::uint32_t size) const { return m_fits(size); }
 
 private:
     const ListedChunks& m_listed;
     const std::uint32_t m_dvFrameBytes;
+    const std::function<bool(std::uint32_t)> m_fits;
     /// The bytes that the walk could not read that may hide a chunk of the stream.
     std::vector<ByteRange> m_hiding;
     std::vector<ByteRange> m_hidingApart;
@@ -1600,12 +1603,16 @@ private:
             }
             if (TakeChoice(gap, &m_entries[entry].chunk) || TakeUnder(entry)) {
                 continue;
-            } else if ((mayDrop || IsInFrontOfTheLists(m_entries[entry].chunk)) &&
-                       !MayHideItsChunk(m_entries[entry].chunk) && !WasLostInFront(m_entries[entry].chunk)) {
+            } else if (mayDrop && !MayHideItsChunk(m_entries[entry].chunk) &&
+                       !WasLostInFront(m_entries[entry].chunk)) {
                 ++m_room;
                 m_wasMended = true;
             } else if (TakeHiddenFrame(entry, gap.begin, gap.end)) {
                 continue;
+            } else if (NamesNothingInFrontOfTheLists(m_entries[entry].chunk) &&
+                       HasFreeChunkIn(gap.begin, gap.end)) {
+                ++m_room;
+                m_wasMended = true;
             } else {
                 m_chunks.push_back(m_entries[entry].chunk);
                 m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk) || !IsKnownAsAChunk(m_entries[entry]);
@@ -3176,9 +3183,14 @@ private:
         return before > 0 && before <= m_lostInFront;
     }
 
-    // No chunk of a movie list starts in front of the lists: an entry whose place lies there, and
-    // that no loss in front of them moved, names nothing, wherever the lists hold unread bytes.
-    bool IsInFrontOfTheLists(const IndexEntry& place) const { return place.position < m_lists.begin; }
+    // No chunk of a movie list starts in front of the lists. An entry whose place lies there, that no
+    // loss in front of them moved, and whose size no chunk of the stream can have, names nothing,
+    // though the lists hold unread bytes: where its gap holds a chunk that no entry names, it leaves
+    // the room for that one, as where the walk read them whole. Elsewhere it holds the place of a
+    // frame that the unread bytes took, and keeps the frames behind it with their sound.
+    bool NamesNothingInFrontOfTheLists(const IndexEntry& place) const {
+        return place.position < m_lists.begin && !WasLostInFront(place) && !m_held.Fits(place.size);
+    }
 
     // An entry that stands though it names no chunk that the walk found names a chunk whose header
     // is damaged only where the walk could not read its bytes: elsewhere, it names nothing.
