@@ -683,7 +683,6 @@ public:
 
     /// Of a stream of DV frames, a frame's bytes; 0 for any other.
     std::uint32_t DvFrameBytes() const { return m_dvFrameBytes; }
-
     /// Whether a chunk of the stream of that size can hold what the stream holds.
     bool Fits(std::uint32_t size) const { return m_fits(size); }
 
@@ -1618,6 +1617,10 @@ private:
                 m_wasMended = true;
             } else if (TakeHiddenFrame(entry, gap.begin, gap.end)) {
                 continue;
+            } else if (NamesNothingInFrontOfTheLists(m_entries[entry].chunk) &&
+                       HasFreeChunkIn(gap.begin, gap.end)) {
+                ++m_room;
+                m_wasMended = true;
             } else {
                 m_chunks.push_back(m_entries[entry].chunk);
                 m_wasMended |= !MayHideItsChunk(m_entries[entry].chunk) || !IsKnownAsAChunk(m_entries[entry]);
@@ -3259,6 +3262,15 @@ private:
     bool WasLostInFront(const IndexEntry& place) const {
         const std::uint64_t before = m_lists.begin - place.position;
         return before > 0 && before <= m_lostInFront;
+    }
+
+    // No chunk of a movie list starts in front of the lists. An entry whose place lies there, that no
+    // loss in front of them moved, and whose size no chunk of the stream can have, names nothing,
+    // though the lists hold unread bytes: where its gap holds a chunk that no entry names, it leaves
+    // the room for that one, as where the walk read them whole. Elsewhere it holds the place of a
+    // frame that the unread bytes took, and keeps the frames behind it with their sound.
+    bool NamesNothingInFrontOfTheLists(const IndexEntry& place) const {
+        return place.position < m_lists.begin && !WasLostInFront(place) && !m_held.Fits(place.size);
     }
 
     // An entry that stands though it names no chunk that the walk found names a chunk whose header

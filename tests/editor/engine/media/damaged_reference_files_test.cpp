@@ -1087,5 +1087,41 @@ TEST_F(DamageCampaign, ARecordsEntryOfASizeThatNoRecordHasStandsForTheRecordAtIt
     }
 }
 
+// Zeros over the records behind the first sound chunk and the header of the sound behind them
+// leave bytes that the walk can't read; a loss inside idx1 then leaves the 11th record's entry a
+// place in the headers, in front of the movie list, and a size that no record has, and the file
+// ends inside idx1. No chunk of the list starts there, and no loss in front of the list moved it:
+// the entry names nothing, and the 30 whole records are the 30 frames. A reader that keeps the
+// entry as a frame stored in the AVI file adds one beside the records that the walk gives.
+TEST_F(DamageCampaign, AnEntryThatALossPutInFrontOfTheMovieListNamesNoFrameBesideUnreadBytes) {
+    const Subject subject = DescribeAReferenceCapture();
+    const ReferenceParts parts = PartsOf(subject);
+    constexpr std::size_t kWhole = 30;
+    constexpr std::size_t kDamagedEntry = 10;
+    ASSERT_GE(parts.sounds.size(), 2u);
+    ASSERT_EQ(parts.sounds[1].position, parts.records.back().end());
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::fill(at(parts.records[kWhole].position - 2'068), at(parts.sounds[1].position + 406),
+              std::uint8_t{0});
+    // The loss takes most of 13 entries from inside the damaged entry's flags on, and leaves the
+    // rest of the index four bytes off its entries.
+    const std::uint64_t place = parts.slots[kDamagedEntry] + 7;
+    file.erase(at(place), at(place + 204));
+    StoreLe<std::uint32_t>(&file[place + 1], 16);
+    StoreLe<std::uint32_t>(&file[place + 5], 4'348);
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.frameChunks.size(), kWhole);
+    EXPECT_THAT(Judge(subject, file, "reference-entry-in-front"), testing::IsEmpty());
+    const auto damaged = OpenDamaged(file, "reference-entry-in-front-read");
+    ASSERT_TRUE(damaged);
+    ASSERT_EQ(damaged->engine.GetFrameCount(), static_cast<int>(kWhole));
+    for (int i = 0; i < damaged->engine.GetFrameCount(); ++i)
+        EXPECT_EQ(damaged->engine.GetFramePosition(i),
+                  static_cast<std::uint64_t>(i) * (subject.kind.frameBytes + 8))
+            << i;
+}
+
 }  // namespace
 }  // namespace vindral::test
