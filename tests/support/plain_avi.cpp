@@ -481,8 +481,11 @@ private:
             if (entry.named == Named::DamagedHeader)
                 entry.writtenAgainAt = FrameWrittenAgainInside(chunk, size);
         } else {
-            // Zeros that took a size's upper bytes leave it smaller than a frame: a zeroed run's.
-            entry.fillsAFramesPlace = !m_kind.dataFileBytes && size > m_kind.frameBytes &&
+            // Garbage may leave the size larger or smaller than a frame's: either way the bytes
+            // between the two whole chunks are the frame that the entry stood for, which a reader
+            // may keep there, by the place, or drop, by the size. Each place counts once, so a
+            // zeroed run's entry whose upper size bytes the zeros took counts no frame twice.
+            entry.fillsAFramesPlace = !m_kind.dataFileBytes && size != m_kind.frameBytes &&
                                       LiesBesideChunks(chunk, m_kind.frameBytes, true);
         }
         return entry;
@@ -1113,8 +1116,20 @@ private:
         m_riffStarts.push_back(movie.value_or(m_file.Size()));
         for (auto type = m_file.Find("AVIX", 20, m_file.Size(), true); type;
              type = m_file.Find("AVIX", *type + 1, m_file.Size(), true)) {
-            if (*type - kChunkHeader > m_riffStarts.back()) m_riffStarts.push_back(*type - kChunkHeader);
+            const std::uint64_t header = *type - kChunkHeader;
+            if (header > m_riffStarts.back() && !IsInsideAWholeChunk(header)) m_riffStarts.push_back(header);
         }
+    }
+
+    /// Whether the header at `at`, whose id is no RIFF chunk's, stands inside a chunk that the file
+    /// holds whole up to a chunk behind it: its bytes are that chunk's, samples or a picture that
+    /// random bytes made spell the type of a RIFF chunk, not a RIFF chunk whose id is damaged.
+    bool IsInsideAWholeChunk(std::uint64_t at) const {
+        if (m_file.Code(at) == "RIFF") return false;
+        return std::ranges::any_of(m_chunkEnds, [&](const auto& chunk) {
+            const auto [start, end] = chunk;
+            return start < at && at < end && (m_starts.contains(end) || end == m_file.Size());
+        });
     }
 
     void CountFramesOfRiffsThatNoEntryNames() {
@@ -1273,14 +1288,65 @@ private:
             count = std::min<std::uint64_t>(count,
                                             (bytes - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes);
         }
+        const std::optional<EntriesCopy> copy = CopyAmongTheEntries(index);
+        if (copy) count = std::min(count, (next - first) / kStandardEntryBytes - copy->entries);
         const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
         for (std::uint64_t i = 0; i < count; ++i) {
-            const std::uint64_t at = first + i * kStandardEntryBytes;
+            const std::uint64_t at = EntryPlace(index, i, copy);
             // Offsets count from the base to the chunk's body.
             const std::uint64_t chunk = base + m_file.U32(at) - kChunkHeader;
             const std::uint32_t size = m_file.U32(at + 4) & ~kNotKeyFrame;
             entries.push_back(kind == 'd' ? FrameEntry(chunk, size) : SoundEntry(chunk, size));
         }
+    }
+
+    /// Of the entries of a standard index, a stretch that bytes written twice among them left: `entries`
+    /// of them from the place `from`.
+    struct EntriesCopy {
+        std::uint64_t from = 0;
+        std::uint64_t entries = 0;
+    };
+
+    // Bytes written twice among the entries push as many behind the size, up to the next whole
+    // chunk: the stretch of that length which repeats the one right in front of it is a copy, no
+    // entries of the index, and the entries pushed behind are its last ones. A writer's dropped
+    // frame that repeats the one before stands inside the size, which holds its entries.
+    std::optional<EntriesCopy> CopyAmongTheEntries(std::uint64_t index) const {
+        const std::uint64_t first = index + kIndexEntriesAt;
+        const std::uint32_t bytes = m_file.U32(index + 4);
+        const std::uint64_t end = index + kChunkHeader + bytes + bytes % 2;
+        const std::uint64_t next = NextWholeChunk(first);
+        if (next <= end || m_starts.contains(end) || bytes < kIndexEntriesAt - kChunkHeader)
+            return std::nullopt;
+        const std::uint64_t pushed = next - end;
+        if (pushed % kStandardEntryBytes != 0 || pushed > bytes - (kIndexEntriesAt - kChunkHeader))
+            return std::nullopt;
+        // The stretch may start in the header, as long as its copy ends among the entries.
+        const auto from = RepeatedStretch(index + kChunkHeader, next, pushed);
+        if (!from) return std::nullopt;
+        // Setting aside any stretch of the copy's length among the repeated bytes leaves the same
+        // entries: the one that starts at an entry's place.
+        const std::uint64_t copy = first + (std::max(*from, first) - first + kStandardEntryBytes - 1) /
+                                               kStandardEntryBytes * kStandardEntryBytes;
+        if (copy > *from + pushed) return std::nullopt;
+        return EntriesCopy{.from = copy, .entries = pushed / kStandardEntryBytes};
+    }
+
+    /// Where entry `i` of the standard index at `index` stands, past the copy among its entries.
+    static std::uint64_t EntryPlace(std::uint64_t index, std::uint64_t i,
+                                    const std::optional<EntriesCopy>& copy) {
+        const std::uint64_t at = index + kIndexEntriesAt + i * kStandardEntryBytes;
+        return copy && at >= copy->from ? at + copy->entries * kStandardEntryBytes : at;
+    }
+
+    /// The first place from `from` on where a stretch of `length` bytes stands right in front of an
+    /// equal one, both ending by `end`.
+    std::optional<std::uint64_t> RepeatedStretch(std::uint64_t from, std::uint64_t end,
+                                                 std::uint64_t length) const {
+        for (std::uint64_t at = from; at + 2 * length <= end; ++at) {
+            if (m_file.Text(at, length) == m_file.Text(at + length, length)) return at;
+        }
+        return std::nullopt;
     }
 
     /// Whether the whole chunk at `index` is a standard index of the video stream's frames, as its
@@ -1304,8 +1370,9 @@ private:
                 (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
             const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), held);
             const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
+            const std::optional<EntriesCopy> copy = CopyAmongTheEntries(index);
             for (std::uint64_t i = 0; i < count; ++i) {
-                const std::uint64_t at = index + kIndexEntriesAt + i * kStandardEntryBytes;
+                const std::uint64_t at = EntryPlace(index, i, copy);
                 const std::uint64_t place = base + m_file.U32(at) - kChunkHeader;
                 const auto moved = m_movedPlaces.find(place);
                 const std::uint64_t chunk = moved == m_movedPlaces.end() ? place : moved->second;

@@ -74,7 +74,7 @@ struct PlainEntry {
     /// the zeros: no writer's dropped frame, which gives the place where its frame would stand or
     /// of the chunk that it repeats, but an entry that zeros took behind its id.
     bool isZeroedBehindItsId = false;
-    /// A frame entry whose size garbage made larger than any frame, at the place where a frame's
+    /// A frame entry whose size garbage made other than a frame's, at the place where a frame's
     /// bytes fill the room between two whole chunks, a frame apart: it names no whole chunk, but a
     /// reader that keeps the frame there adds none.
     bool fillsAFramesPlace = false;

@@ -935,6 +935,13 @@ private:
         return std::nullopt;
     }
 
+    /// Whether `end`, short of the file's end, lies inside a whole `idx1` that ends the file.
+    bool EndsInsideAnIdx1EndingTheFile(const Chunk& movie, std::uint64_t end) const {
+        if (!m_isFirstRiff || end >= m_fileBytes) return false;
+        const std::optional<std::uint64_t> index = FindIdx1Ending(movie.firstChild(), m_fileBytes);
+        return index && *index < end;
+    }
+
     // Bytes lost from inside a chunk near the end leave its size running on over the index behind
     // it. Where the file still holds as many bytes as the chunk claims, and an entry names it in its
     // place, the list holds it whole, as a walk of the chunks takes it: the list ends where the
@@ -957,11 +964,15 @@ private:
 
     // A file cut short ends inside its movie list: its RIFF chunk claims more than the file holds.
     // So does one that lost bytes inside the list, whose size then runs on to the file's end over
-    // the index behind it.
+    // the index behind it, or, where fewer bytes were lost than the index holds, into that index:
+    // the bytes there, read as a chunk, are its entries, and the whole index is the file's.
     Chunk WithItsChunks(Chunk movie) {
         const std::uint64_t claimedEnd = movie.body() + movie.size;
-        const bool isCut = claimedEnd >= m_fileBytes && m_riff && m_riff->body() + m_riff->size > m_fileBytes;
-        if (isCut) return UpToAnIdx1AtTheEnd(movie).value_or(movie);
+        const bool riffClaimsMore = m_riff && m_riff->body() + m_riff->size > m_fileBytes;
+        if (riffClaimsMore && claimedEnd >= m_fileBytes) return UpToAnIdx1AtTheEnd(movie).value_or(movie);
+        if (riffClaimsMore && EndsInsideAnIdx1EndingTheFile(movie, claimedEnd)) {
+            if (const std::optional<Chunk> upToIdx1 = UpToAnIdx1AtTheEnd(movie)) return *upToIdx1;
+        }
         // A list ends where `idx1` starts, whatever the index's own size says; and where the index's
         // id is damaged, where a chunk whose entries name the list's chunks ends the RIFF chunk or the
         // file: a last chunk whose size runs on over such an index is damaged, not the list. Bytes

@@ -593,15 +593,125 @@ std::optional<IndexHeader> ReadStandardIndexHeader(const CNoBufferingFile& file,
     return header;
 }
 
+/// A stretch of an index's entries that a disk wrote twice: the copy holds `copied` entries of the
+/// index grown to `size`, from `firstCopied` on.
+struct EntriesWrittenTwice {
+    std::uint32_t size = 0;
+    std::uint32_t firstCopied = 0;
+    std::uint32_t copied = 0;
+};
+
+/// The offsets of the standard index entries in `body` from `from` up to `to`, but for those from
+/// `skipped` up to `skippedEnd`.
+std::set<std::uint32_t> OffsetsOf(ConstByteSpan body, std::uint64_t from, std::uint64_t to,
+                                  std::uint64_t skipped = 0, std::uint64_t skippedEnd = 0) {
+    std::set<std::uint32_t> offsets;
+    for (std::uint64_t at = from; at + avi::kStandardEntryBytes <= to; at += avi::kStandardEntryBytes) {
+        if (at < skipped || at >= skippedEnd) offsets.insert(LoadLe<std::uint32_t>(body.data() + at));
+    }
+    return offsets;
+}
+
+// Whether the `pushed` bytes in `body` from `size`, the index's size as its writer gave it, are
+// entries that a stretch written twice pushed there: each names a whole chunk of the stream, a
+// stretch of their length stands right in front of an equal one, the copy names no chunk but those
+// that the entries kept name too, and the pushed entries none of theirs.
+std::optional<EntriesWrittenTwice> PushedByACopy(const CNoBufferingFile& file, ConstByteSpan body,
+                                                 std::uint64_t size, std::uint64_t pushed,
+                                                 ChunkId streamsId) {
+    const std::uint64_t first = avi::kIndexHeaderBytes;
+    const std::uint64_t end = size + pushed;
+    if (end > body.size()) return std::nullopt;
+    const std::uint64_t base = LoadLe<std::uint64_t>(body.data() + 12);
+    for (std::uint64_t at = size; at < end; at += avi::kStandardEntryBytes) {
+        if (!NamesAChunkOf(file, body.subspan(at, avi::kStandardEntryBytes), base, streamsId))
+            return std::nullopt;
+    }
+    const std::set<std::uint32_t> pushedOffsets = OffsetsOf(body, size, end);
+    for (std::uint64_t from = 0; from + 2 * pushed <= end; ++from) {
+        if (!std::ranges::equal(body.subspan(from, pushed), body.subspan(from + pushed, pushed))) continue;
+        // Setting aside any stretch of the copy's length among the repeated bytes gives the same
+        // entries, so the one that starts at an entry's place is set aside.
+        const std::uint64_t copy = first + (std::max(from, first) - first + avi::kStandardEntryBytes - 1) /
+                                               avi::kStandardEntryBytes * avi::kStandardEntryBytes;
+        if (copy > from + pushed || copy + pushed > end) continue;
+        const std::set<std::uint32_t> kept = OffsetsOf(body, first, end, copy, copy + pushed);
+        const std::set<std::uint32_t> keptInTheSize = OffsetsOf(body, first, size, copy, copy + pushed);
+        // A copy that starts inside an entry leaves one entry of the stretch set aside made of two,
+        // which names nothing.
+        bool copiesKept = true;
+        for (std::uint64_t at = copy; at < copy + pushed && copiesKept; at += avi::kStandardEntryBytes) {
+            const ConstByteSpan entry = body.subspan(at, avi::kStandardEntryBytes);
+            copiesKept = kept.contains(LoadLe<std::uint32_t>(entry.data())) ||
+                         !ChunkOfItsSize(file, entry, base).has_value();
+        }
+        const bool namedElsewhere = std::ranges::any_of(
+            pushedOffsets, [&](std::uint32_t offset) { return keptInTheSize.contains(offset); });
+        if (!copiesKept || namedElsewhere) continue;
+        return EntriesWrittenTwice{
+            .size = static_cast<std::uint32_t>(end),
+            .firstCopied = static_cast<std::uint32_t>((copy - first) / avi::kStandardEntryBytes),
+            .copied = static_cast<std::uint32_t>(pushed / avi::kStandardEntryBytes)};
+    }
+    return std::nullopt;
+}
+
+// Bytes written twice inside a standard index's entries, its size kept, push as many of its last
+// entries behind the end that its size gives, into bytes that are no chunk, up to where the next
+// chunk starts whole; or the index was grown there already, by a count that gives them. Those
+// entries name the stream's whole chunks that no other entry names, and the copy, right behind the
+// stretch that it repeats, names chunks named before: read as they stand, the entries would show
+// the copied frames twice and lose the pushed ones, every frame in between off its sound. Set aside,
+// the copy leaves the entries as the writer wrote them.
+//
+//   entries   5  6  7 | 8       size's end: |     ->   5  6  7  8
+//   file      5  6  7   6  7  8  chunk
+std::optional<EntriesWrittenTwice> FindEntriesWrittenTwice(const CNoBufferingFile& file, const Chunk& index,
+                                                           ChunkId streamsId) {
+    std::array<std::uint8_t, 4> sizeField{};
+    if (file.ReadAt(index.position + 4, sizeField) != sizeField.size()) return std::nullopt;
+    const std::uint32_t written = std::min(LoadLe<std::uint32_t>(sizeField.data()), index.size);
+    if (written < avi::kIndexHeaderBytes + avi::kStandardEntryBytes || written % 2 != 0) return std::nullopt;
+    // The copy repeats bytes that the written size holds, so it is no longer than its entries.
+    const std::uint64_t most = std::min<std::uint64_t>(written - avi::kIndexHeaderBytes, kMaxIndexBytes);
+    Bytes body(std::uint64_t{index.size} + most + kChunkHeaderBytes);
+    body.resize(file.ReadAt(index.body(), body));
+    const ConstByteSpan bytes(body);
+    if (written < index.size) {
+        const std::uint64_t pushed = index.size - written;
+        if (pushed % avi::kStandardEntryBytes != 0 || pushed > most) return std::nullopt;
+        return PushedByACopy(file, bytes, written, pushed, streamsId);
+    }
+    if (index.end() >= file.GetLength() || ReadWholeChunk(file, index.end())) return std::nullopt;
+    for (std::uint64_t pushed = avi::kStandardEntryBytes; pushed <= most;
+         pushed += avi::kStandardEntryBytes) {
+        const std::uint64_t end = written + pushed;
+        if (end + kChunkHeaderBytes > bytes.size()) break;
+        if (LooksLikeChunkId(ChunkId(LoadLe<std::uint32_t>(bytes.data() + end))) &&
+            ReadWholeChunk(file, index.body() + end))
+            return PushedByACopy(file, bytes, written, pushed, streamsId);
+    }
+    return std::nullopt;
+}
+
 /// Appends the index's entries to `entries`. An index that names another stream's chunks than the
 /// super index that lists it is damaged; one that names chunks of another kind, such as a sound
 /// index where a frame index belongs, gives none of this stream's.
 std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, const Chunk& chunk,
                                                ChunkId streamsId, std::uint32_t listedEntries,
                                                std::vector<NamedChunk>& entries, bool& wasDamaged) {
-    const auto body = ReadBody(file, chunk, kMaxIndexBytes);
+    const std::optional<EntriesWrittenTwice> writtenTwice = FindEntriesWrittenTwice(file, chunk, streamsId);
+    Chunk grown = chunk;
+    if (writtenTwice) grown.size = writtenTwice->size;
+    auto body = ReadBody(file, grown, kMaxIndexBytes);
     if (!body) {
         return std::nullopt;
+    }
+    if (writtenTwice) {
+        const auto copy = body->begin() + avi::kIndexHeaderBytes +
+                          std::ptrdiff_t{writtenTwice->firstCopied} * avi::kStandardEntryBytes;
+        body->erase(copy, copy + std::ptrdiff_t{writtenTwice->copied} * avi::kStandardEntryBytes);
+        wasDamaged = true;
     }
     const auto header = ReadStandardIndexHeader(file, *body, streamsId, listedEntries, wasDamaged);
     if (!header || entries.size() + header->count > kMaxStreamEntries ||
@@ -614,15 +724,20 @@ std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, con
     const std::uint64_t base = fields.U64();
     fields.Skip(4);
     const ConstByteSpan held = ConstByteSpan(*body).subspan(avi::kIndexHeaderBytes);
+    // Entries set aside as a copy leave the others no longer at their places in the file: they end
+    // where the next chunk starts, which is what the copy was found by.
     const std::uint32_t counted =
-        header->countedMore ? EntriesBeforeAChunk(file, chunk, held, header->count, base, header->chunkId)
-                            : header->count;
-    const std::uint32_t count = EntriesBeforeAWritersChunk(file, chunk, held, counted, base, header->chunkId);
+        header->countedMore && !writtenTwice
+            ? EntriesBeforeAChunk(file, chunk, held, header->count, base, header->chunkId)
+            : header->count;
+    const std::uint32_t count =
+        writtenTwice ? counted
+                     : EntriesBeforeAWritersChunk(file, chunk, held, counted, base, header->chunkId);
     wasDamaged |= count < counted;
     // An index whose header random bytes took has no size to believe either: it ends behind the
     // entries that it holds, so that the chunks behind them stay the list's to be found.
-    Chunk extent = chunk;
-    if (header->countedMore) {
+    Chunk extent = grown;
+    if (header->countedMore && !writtenTwice) {
         extent.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(
             chunk.size, avi::kIndexHeaderBytes + std::uint64_t{count} * avi::kStandardEntryBytes));
     }

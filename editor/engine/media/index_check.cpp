@@ -337,7 +337,7 @@ public:
     // whose own entry was lost. So does one of a stream that is not read.
     HeldChunks(const ListedChunks& listed, const StreamKind& kind, const NamedPlaces& named,
                const NamedPlaces& namedElsewhere, bool isOtherWhole)
-        : m_listed(listed), m_dvFrameBytes(kind.dvFrameBytes) {
+        : m_listed(listed), m_dvFrameBytes(kind.dvFrameBytes), m_fits(kind.fits) {
         // Bytes that the walk could not read, where the other streams' entries name chunks that fill
         // them, are those chunks, their headers damaged: they hide none of this stream's. Where the
         // stream's entries and the others' fill them together, the stream's chunks are there too.
@@ -684,9 +684,13 @@ public:
     /// Of a stream of DV frames, a frame's bytes; 0 for any other.
     std::uint32_t DvFrameBytes() const { return m_dvFrameBytes; }
 
+    /// Whether a chunk of the stream of that size can hold what the stream holds.
+    bool Fits(std::uint32_t size) const { return m_fits(size); }
+
 private:
     const ListedChunks& m_listed;
     const std::uint32_t m_dvFrameBytes;
+    const std::function<bool(std::uint32_t)> m_fits;
     /// The bytes that the walk could not read that may hide a chunk of the stream.
     std::vector<ByteRange> m_hiding;
     std::vector<ByteRange> m_hidingApart;
@@ -833,6 +837,7 @@ public:
                    });
         GiveUpThePlacesOfRepeatsThatZeroedRunsTook();
         TakeDroppedLeftOver();
+        GiveLeftOverChunksToZeroedEntries();
         PlaceAddedBySound();
         if (!m_isFrames) HearSoundNamedFarOutOfOrderInItsSlot();
         wasMended |= m_wasMended || m_held.WasAHeaderDamaged();
@@ -1461,13 +1466,17 @@ private:
 
     // Where the lists hold chunks of the stream and not one entry names one, each entry pointing at
     // bytes that the walk read, so that no chunk header hides there, the index says nothing of where
-    // they lie: its offsets count from another base, or are damaged throughout.
+    // they lie: its offsets count from another base, or are damaged throughout. A frame cut inside
+    // whose header stands at its entry's place is a chunk of the list that the walk did not find, or
+    // found short: that entry names it, and the index gives its place.
     bool NamesNoChunk() const {
         bool namesAPlace = false;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             if (Repeats(entry)) continue;
             const std::uint64_t place = m_entries[entry].chunk.position;
-            if (m_named[entry] != kNone || !m_held.WasRead(place, place + kChunkHeaderBytes)) return false;
+            if (m_named[entry] != kNone || !m_held.WasRead(place, place + kChunkHeaderBytes) ||
+                HoldsItsFrameCutInside(entry))
+                return false;
             namesAPlace = true;
         }
         bool holdsAChunk = false;
@@ -1586,9 +1595,12 @@ private:
                     m_wasMended = true;
                     continue;
                 }
-                if (!TakesAChunkOfTheGap(gap, entry) || !TakeChoice(gap, &m_entries[entry].chunk)) {
+                const bool takesAChunk = TakesAChunkOfTheGap(gap, entry);
+                if (!takesAChunk || !TakeChoice(gap, &m_entries[entry].chunk)) {
                     if (std::ranges::binary_search(m_placelessRepeats, entry))
                         m_shownPlaceless.push_back(m_chunks.size());
+                    if (takesAChunk && m_isZeroed[entry] && !HasItsEmptyChunk(entry))
+                        m_zeroedWithoutAChunk.push_back(m_entries[entry].chunk);
                     m_chunks.push_back(m_entries[entry].chunk);
                     repeats += !HasItsEmptyChunk(entry);
                 }
@@ -2023,7 +2035,21 @@ private:
                 ++copied;
             }
         }
-        for (const std::size_t chunk : moved) {
+        // Entries that moved up over one deleted from the index leave a zeroed slot at its end, and
+        // the deleted entry's chunk still stands among the moved ones, where no entry names it: it
+        // is that slot's, in its own place, so that the frames behind it keep their sound.
+        std::vector<std::size_t> taken;
+        for (std::size_t chunk = moved.front(), ownMoved = 0; chunk <= moved.back(); ++chunk) {
+            if (chunk == moved[ownMoved]) {
+                taken.push_back(chunk);
+                ++ownMoved;
+            } else if (zeroedBehind > 0 && m_slotsOfDeletedTaken < m_slotsOfDeletedEntries &&
+                       m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) && !IsACopy(chunk)) {
+                taken.push_back(chunk);
+                ++m_slotsOfDeletedTaken;
+            }
+        }
+        for (const std::size_t chunk : taken) {
             m_held.Take(chunk);
             m_chunks.push_back(m_held[chunk]);
         }
@@ -2513,6 +2539,36 @@ private:
         std::vector<SlottedChunk> taken = TakeSlotted(slot);
         KeepTheFramesBetweenInPlace(taken);
         PutBeforeTheirSlots(std::move(taken));
+    }
+
+    // A zeroed entry is no dropped frame: it stood for a chunk that no entry names, and the room
+    // counts it as a taker of one. Where its gap held none, the chunk it stood for lies elsewhere, as
+    // where its entry was swapped far off before the zeros came: a chunk that no gap took and for
+    // which no room is left is that one. Shown in the entry's place, it keeps every frame and the
+    // places of the frames around it, where the repeat of the frame before would show that frame
+    // twice and lose the chunk.
+    //
+    //   entries   11  0 13 .. 25 12 [zeroed run] 34   file   .. 25 26 .. 33 34
+    //                 ^ zeroed behind its id: takes 33, which the run left over
+    void GiveLeftOverChunksToZeroedEntries() {
+        if (m_zeroedWithoutAChunk.empty() || m_room > 0 || m_roomOfUnreadHoles > 0) return;
+        std::vector<std::size_t> leftOver;
+        for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
+            if (IsLeftOver(chunk)) leftOver.push_back(chunk);
+        }
+        auto next = leftOver.begin();
+        for (IndexEntry& frame : m_chunks) {
+            if (next == leftOver.end()) break;
+            const auto placeholder =
+                std::ranges::find_if(m_zeroedWithoutAChunk, [&](const IndexEntry& zeroed) {
+                    return zeroed.position == frame.position && zeroed.size == frame.size;
+                });
+            if (frame.size != 0 || placeholder == m_zeroedWithoutAChunk.end()) continue;
+            m_zeroedWithoutAChunk.erase(placeholder);
+            m_held.Take(*next);
+            frame = m_held[*next++];
+            m_wasMended = true;
+        }
     }
 
     /// A left-over chunk and the frame before which it goes.
@@ -3322,6 +3378,12 @@ private:
     /// or nothing from a place whose header the loss took.
     enum class CutInside { Unread, ReadShort, HeaderLost };
 
+    /// Whether the entry names a frame cut inside whose header stands at the entry's place.
+    bool HoldsItsFrameCutInside(std::size_t entry) const {
+        const std::optional<CutInside> cut = FrameCutInside(entry);
+        return cut == CutInside::Unread || cut == CutInside::ReadShort;
+    }
+
     /// Whether the entry names such a frame, and how the walk met it.
     std::optional<CutInside> FrameCutInside(std::size_t entry) const {
         const NamedChunk& named = m_entries[entry];
@@ -3338,7 +3400,10 @@ private:
             isWholeHere && entry > 0 && !m_held.EndsAt(place) ? m_held.ChunkUnreadUpTo(place) : std::nullopt;
         const bool followsTheEntryBefore =
             before && *before == m_entries[entry - 1].chunk.position && place - *before <= 2 * frameBytes;
-        if (!m_held.EndsAt(place) && !followsTheEntryBefore) return {};
+        // The movie list's first chunk stands where its list starts, as a later one stands where the
+        // chunk before it ends: a frame cut there keeps its place as much as one behind a chunk.
+        const bool standsWhereAChunkEnds = place == m_lists.begin || m_held.EndsAt(place);
+        if (!standsWhereAChunkEnds && !followsTheEntryBefore) return {};
         if (!header || header->id != named.id) {
             if (LostItsHeaderBeforeTheNext(entry)) return CutInside::HeaderLost;
             return {};
@@ -3430,6 +3495,16 @@ private:
         const std::size_t at = m_isFrames ? m_held.StartingAt(place.position) : kNone;
         const std::size_t chunk = at != kNone ? at : m_held.Under(place);
         if (chunk == kNone || !m_held.IsFree(chunk) || m_held.IsUnclaimed(chunk)) return kNone;
+        // A size that runs past the movie lists' end is no chunk's: damage took it, and the place
+        // alone names the chunk that the walk found there, whatever bytes it could not read behind.
+        // So does a size that no chunk of the stream can have where it names bytes past the file's
+        // end, or where the stream's chunks are records, which a frame's bytes never follow: the
+        // entry means no larger chunk hidden in bytes that the walk could not read, but the one at
+        // its place.
+        const bool isSizeDamaged = EndOfChunk(place) > m_lists.end ||
+                                   (!m_held.Fits(place.size) &&
+                                    (EndOfChunk(place) > m_file.GetLength() || m_held.DvFrameBytes() == 0));
+        if (at != kNone && isSizeDamaged) return chunk;
         const std::uint64_t end = std::max(EndOfChunk(m_held[chunk]), EndOfChunk(place));
         if (m_held.WasRead(std::min(place.position, m_held[chunk].position), end)) return chunk;
         // Bytes put in front of a frame's chunk move it behind its entry's place. Where that place
@@ -3486,6 +3561,8 @@ private:
     /// each stands among the chunks, once shown.
     std::vector<std::size_t> m_placelessRepeats;
     std::vector<std::size_t> m_shownPlaceless;
+    /// The places of zeroed entries that found no chunk in their gaps and repeat the frame before.
+    std::vector<IndexEntry> m_zeroedWithoutAChunk;
     /// Of the room, what each hole's zeroed or deleted entries fill, by the entry after the hole.
     std::vector<std::size_t> m_keptForHoles;
     /// The runs of zeroed entries that took no chunk, in the index's order.

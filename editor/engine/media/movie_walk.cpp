@@ -91,14 +91,19 @@ bool HoldsARecord(const CNoBufferingFile& file, const Chunk& chunk) {
     return file.ReadAt(chunk.position, bytes) == bytes.size() && ParseReference(bytes);
 }
 
+bool IsOfAReadStreamWithADamagedType(ChunkId id, const MovieStreams& streams);
+
 // A chunk whose id is damaged, a byte changed or zeroed, is still known for a frame by what it
 // holds: a DV frame, of a frame's size, or in a file of references a whole record. It is read as
 // the video stream's, by `FrameId`. So is one whose id keeps the video stream's number but lost a
-// printable byte behind it: no writer gives it.
+// printable byte behind it, and one whose id has the sound stream's number with a type that none
+// of its chunks has, such as the frames' own: no writer gives either.
 bool IsFrameWhoseIdIsDamaged(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end,
                              const MovieStreams& streams) {
     const bool isFramesIdDamaged = IsFrameChunk(chunk.id, streams) && !IsPrintable(chunk.id);
-    if (!isFramesIdDamaged && HasItsOwnMeaning(chunk.id, streams)) return false;
+    if (!isFramesIdDamaged && HasItsOwnMeaning(chunk.id, streams) &&
+        !IsOfAReadStreamWithADamagedType(chunk.id, streams))
+        return false;
     if (chunk.body() + chunk.size > end) return false;
     if (streams.frameSizes.holdsReferences) return HoldsARecord(file, chunk);
     return chunk.size == streams.frameSizes.frameBytes && StartsAsAFrameAt(file, chunk);
@@ -455,6 +460,15 @@ std::optional<Chunk> ChunkHiddenByAFramesSize(const CNoBufferingFile& file, cons
     return isAFrame ? hidden : std::nullopt;
 }
 
+/// Whether a DV frame chunk whose size is no frame's, and leads into bytes that are no chunk behind
+/// a chunk that stands inside its bytes, is a frame that bytes lost from inside it cut short: its
+/// header has the video stream's id and its bytes start as a frame. It keeps its place, read as its
+/// bytes stand, so that every later picture still plays with its sound.
+bool IsFrameCutInside(const CNoBufferingFile& file, const Chunk& chunk, const MovieStreams& streams) {
+    return !streams.frameSizes.holdsReferences && IsFrameChunk(chunk.id, streams) &&
+           StartsAsAFrameAt(file, chunk);
+}
+
 /// Whether the id is one that a writer gives: of letters and digits, or of a stream's chunk.
 bool LooksLikeAWritersId(ChunkId id) { return LooksLikeChunkId(id) || IsStreamChunkId(id); }
 
@@ -670,6 +684,10 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
         // So is a frame's size that is no frame's and leads into bytes that are no chunk: the
         // chunks that it claims stand where they stood, and the first of them is where the walk goes on.
         if (const std::optional<Chunk> hidden = ChunkHiddenByAFramesSize(file, *chunk, end, streams)) {
+            if (IsFrameCutInside(file, *chunk, streams) && found.frames.size() < limits.maxEntries) {
+                found.frames.push_back({chunk->position, streams.frameSizes.frameBytes});
+                found.resized.push_back(chunk->position);
+            }
             position = hidden->position;
             floor = position + 1;
             continue;
@@ -849,7 +867,13 @@ private:
         }
         if (const std::optional<Chunk> hidden =
                 m_streams ? ChunkHiddenByAFramesSize(m_file, chunk, m_end, *m_streams) : std::nullopt) {
-            m_listed.unreadable.push_back({chunk.position, hidden->position});
+            // Where no index names places, nothing but the frame's own bytes keeps its place.
+            if (m_landings.empty() && IsFrameCutInside(m_file, chunk, *m_streams)) {
+                m_listed.chunks.push_back({chunk.id, m_streams->frameSizes.frameBytes, chunk.position, {}});
+                m_listed.resized.push_back(chunk.position);
+            } else {
+                m_listed.unreadable.push_back({chunk.position, hidden->position});
+            }
             m_position = hidden->position;
             return;
         }
@@ -872,10 +896,15 @@ private:
     // though the index's stale entries may name that place. The frame stands at its place as the
     // index gives it; the walk goes on at the first stream's chunk that stands whole inside those
     // bytes and runs on past them, rather than lose it behind the frame's size.
+    // So do bytes lost from inside a sound chunk, whose size no index needs to name: a sound chunk
+    // that leads into bytes that are no chunk holds the chunks behind it in the bytes it claims.
     std::optional<Chunk> ChunkThatALossInsidePulledIn(const Chunk& chunk) const {
-        if (!m_streams || m_streams->frameSizes.holdsReferences || !IsFrameChunk(chunk.id, *m_streams) ||
-            chunk.size != m_streams->frameSizes.frameBytes ||
-            !std::ranges::binary_search(m_landings, chunk.position) || GoesOnAt(chunk.end()))
+        if (!m_streams) return std::nullopt;
+        const bool isNamedFrame = !m_streams->frameSizes.holdsReferences &&
+                                  IsFrameChunk(chunk.id, *m_streams) &&
+                                  chunk.size == m_streams->frameSizes.frameBytes &&
+                                  std::ranges::binary_search(m_landings, chunk.position);
+        if ((!isNamedFrame && !IsSoundChunk(chunk.id, *m_streams)) || GoesOnAt(chunk.end()))
             return std::nullopt;
         const std::optional<Chunk> inside =
             FindNextStreamChunk(m_file, chunk.position + kChunkHeaderBytes, m_end, m_landings,

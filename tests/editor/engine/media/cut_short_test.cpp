@@ -1525,14 +1525,13 @@ TEST_F(CutShort, AWalkGoesOnBehindADamagedChunkHeader) {
          },
          true},
         // A size that is no frame's and leads into the next frame's bytes hides that frame, which
-        // stands where it stood.
+        // stands where it stood; the frame itself, known by its id and its bytes, keeps its place.
         {"its size one and a half frames, and the sound's behind it zeroed",
          [=](Bytes& file) {
              zeroItsHeaderAndTheSounds(file);
              std::ranges::copy(AsBytes("00dc"), &file[header]);
              SetU32(file, header + 4, 180'000);
-         },
-         true},
+         }},
         {"its id unprintable", [=](Bytes& file) { file[header] = 0xB0; }},
         {"its id unprintable behind the stream's number", [=](Bytes& file) { file[header + 3] = 0xE2; }},
         {"its id another stream's", [=](Bytes& file) { std::ranges::copy(AsBytes("15dc"), &file[header]); }},

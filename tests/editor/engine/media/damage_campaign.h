@@ -602,6 +602,12 @@ protected:
     /// An entry whose size alone is damaged still names the chunk at its place, as (g) has it: a
     /// reader that gives that chunk in the entry's place, out of the run's order where entries stand
     /// out of order around it, reads the entry as the format stands. Such a chunk need only be read.
+    /// An `idx1` entry zeroed behind its id away from the run stood for a chunk that no entry names
+    /// too, and names none: which of those chunks it stood for, and which the run did, is not known,
+    /// as where its entry was swapped out of the run before the zeros came. One of the run's frames
+    /// read in that entry's place, between the frames of its neighbours, is read where the format
+    /// has it; every other frame of the run still stands in its order, and (k) catches a frame
+    /// shown twice.
     static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
@@ -618,6 +624,11 @@ protected:
             if (run.namedBeside > 0 || run.movedUpOver > 0) continue;
             const std::optional<std::uint64_t> before = placeOf(run.before);
             const std::optional<std::uint64_t> after = placeOf(run.after);
+            const std::vector<std::uint64_t> readInAZeroedEntrysPlace =
+                FramesOfTheRunInThePlacesOfEntriesZeroedBehindTheirIds(read, plain, run);
+            const auto isReadInAZeroedEntrysPlace = [&](std::uint64_t frame) {
+                return std::ranges::find(readInAZeroedEntrysPlace, frame) != readInAZeroedEntrysPlace.end();
+            };
             // Whether `first`, the run's frames behind it and `last` stand in that order among the
             // frames read: the first of them that does not, or none.
             const auto firstNotInOrder =
@@ -627,7 +638,7 @@ protected:
                 if (first) order.push_back(*first);
                 std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
                     return frame != first && std::ranges::find(run.copies, frame) == run.copies.end() &&
-                           !isNamedAtItsPlace(frame);
+                           !isNamedAtItsPlace(frame) && !isReadInAZeroedEntrysPlace(frame);
                 });
                 if (last) order.push_back(*last);
                 auto next = order.begin();
@@ -662,6 +673,38 @@ protected:
                        where(after, "the end").c_str()));
             return;
         }
+    }
+
+    /// The frames of the run that the reading `read` gives in the place of an entry zeroed behind its
+    /// id that stands apart from the run: right behind the frame of the entry before it and right
+    /// before that of the entry after it, where those name chunks. One for each such entry.
+    static std::vector<std::uint64_t> FramesOfTheRunInThePlacesOfEntriesZeroedBehindTheirIds(
+        const std::vector<std::uint64_t>& read, const PlainAvi& plain, const ZeroedRun& run) {
+        std::vector<std::uint64_t> found;
+        const std::vector<PlainEntry>& entries = plain.frameEntries;
+        const auto chunkOf = [&](std::size_t entry) {
+            return entry < entries.size() && entries[entry].NamesAChunk()
+                       ? std::optional(entries[entry].chunk)
+                       : std::nullopt;
+        };
+        for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+            const bool isBesideTheRun =
+                (!run.before || *run.before <= entry + 1) && (!run.after || entry <= *run.after + 1);
+            if (!entries[entry].isZeroedBehindItsId || isBesideTheRun) continue;
+            const std::optional<std::uint64_t> previous = entry > 0 ? chunkOf(entry - 1) : std::nullopt;
+            const std::optional<std::uint64_t> next = chunkOf(entry + 1);
+            if (!previous && !next) continue;
+            for (std::size_t i = 0; i < read.size(); ++i) {
+                const bool follows = !previous || (i > 0 && read[i - 1] == *previous);
+                const bool precedes = !next || (i + 1 < read.size() && read[i + 1] == *next);
+                if (!follows || !precedes || std::ranges::find(run.frames, read[i]) == run.frames.end() ||
+                    std::ranges::find(found, read[i]) != found.end())
+                    continue;
+                found.push_back(read[i]);
+                break;
+            }
+        }
+        return found;
     }
 
     /// (k) An entry of `idx1` zeroed behind its id is no dropped frame, which would repeat the frame

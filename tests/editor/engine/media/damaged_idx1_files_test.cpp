@@ -287,9 +287,61 @@ TEST_F(DamageCampaign, ASoundEntryCopiedOverTheNextBesideBytesTheWalkCantReadKee
 }
 
 // A file cut inside `idx1`, whose entries behind the cut are lost, keeps every frame that the
-// walk finds; where garbage took a frame's header and its entry's size too, the entry still names
-// the frame whose bytes fill its place between two whole chunks, and the frame is read there.
+// walk finds; where garbage took a frame's header and its entry's size too, larger or smaller, the
+// entry still names the frame whose bytes fill its place between two whole chunks, and the frame is
+// read there. An entry whose size alone runs past the movie list, at a frame that stands whole,
+// names that frame, read once, though a later frame's header, which no entry is left to name, can't
+// be read: by a cut or by bytes lost inside the index, which leave the entries behind them garbage.
 TEST_F(DamageCampaign, AnEntryWhoseSizeWasDamagedStillNamesTheFrameThatFillsItsPlace) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
+    const struct {
+        const char* what;
+        /// The frame whose entry's size is damaged, and the one whose header random bytes take.
+        std::size_t damaged;
+        std::size_t garbled;
+        /// Whether bytes are lost behind the damaged entry, rather than the file cut there.
+        bool isLost;
+        std::uint32_t size = 0xa4018ac0;
+    } cases[] = {
+        {"the header of its own frame taken, the file cut", 10, 10, false},
+        {"the header of its own frame taken, a size smaller than a frame's", 10, 10, false, 119'000},
+        {"a later frame's header taken, the file cut", 4, 37, false},
+        {"a later frame's header taken, bytes lost inside the index", 4, 37, true},
+    };
+    for (const auto& [what, damaged, garbled, isLost, size] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const std::size_t index = FindCode(file, "idx1");
+        std::vector<std::size_t> frameEntries;
+        for (std::size_t entry = index + 8; entry < index + 8 + U32(file, index + 4); entry += 16) {
+            if (AsText(file).substr(entry, 4) == "00dc") frameEntries.push_back(entry);
+        }
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::mt19937 random(10);
+        std::generate_n(at(frames[garbled] - 1'000), 2'000,
+                        [&] { return static_cast<std::uint8_t>(random()); });
+        StoreLe<std::uint32_t>(&file[frameEntries[damaged] + 12], size);
+        if (isLost) {
+            file.erase(at(frameEntries[damaged] + 15), at(frameEntries[damaged] + 816));
+        } else {
+            file.resize(frameEntries[damaged + 2]);
+        }
+        std::vector<std::uint64_t> read = frames;
+        // Its own frame fills its place between whole chunks; a later one no entry names.
+        if (garbled != damaged) read.erase(read.begin() + static_cast<std::ptrdiff_t>(garbled));
+        EXPECT_THAT(Judge(subject, file, "entry-of-a-damaged-size"), testing::IsEmpty());
+        EXPECT_THAT(PlacesReadOf(file, "entry-of-a-damaged-size"), testing::ElementsAreArray(read));
+    }
+}
+
+// Bytes lost inside idx1 from the last byte of a frame's entry's size on give that entry a size that
+// runs past the file's end, and random bytes over a later frame's header leave bytes that the walk
+// can't read: the entry still names the frame at its very place, which stands for it, where a reader
+// that keeps the entry as it stands gives that frame again behind it, a frame more than the file has.
+TEST_F(DamageCampaign, AnEntryWhoseSizeRunsPastTheEndNamesTheFrameAtItsPlaceBesideUnreadBytes) {
     const Subject subject = DescribeFfmpegsClip();
     const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
     Bytes file = subject.bytes;
@@ -299,12 +351,12 @@ TEST_F(DamageCampaign, AnEntryWhoseSizeWasDamagedStillNamesTheFrameThatFillsItsP
         if (AsText(file).substr(entry, 4) == "00dc") frameEntries.push_back(entry);
     }
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
-    std::mt19937 random(10);
-    std::generate_n(at(frames[10] - 1'000), 2'000, [&] { return static_cast<std::uint8_t>(random()); });
-    StoreLe<std::uint32_t>(&file[frameEntries[10] + 12], 0xa4018ac0);
-    file.resize(frameEntries[12]);
-    EXPECT_THAT(Judge(subject, file, "entry-of-a-damaged-size"), testing::IsEmpty());
-    EXPECT_THAT(PlacesReadOf(file, "entry-of-a-damaged-size"), testing::ElementsAreArray(frames));
+    std::mt19937 random(37);
+    std::generate_n(at(frames[37] - 1'000), 2'698, [&] { return static_cast<std::uint8_t>(random()); });
+    const std::uint64_t lostFrom = frameEntries[4] + 15;
+    file.erase(at(lostFrom), at(lostFrom + 801));
+    ASSERT_GT(frames[4] + 8 + U32(file, frameEntries[4] + 12), file.size());
+    EXPECT_THAT(Judge(subject, file, "entry-past-the-end"), testing::IsEmpty());
 }
 
 // Random bytes from a frame's size over its first bytes, its id whole, in a file cut in front of its
@@ -733,6 +785,44 @@ TEST_F(DamageCampaign, ALastSlotZeroedByADeletedEntryStandsForTheDeletedChunkNot
     }
 }
 
+// Bytes put into the movie list with no size grown move every chunk behind them, so that the
+// entries from there on name places that far in front of their chunks; an entry deleted behind
+// them moves the entries behind it up and leaves the last slot zeroed. The moved entries name their
+// chunks at one distance, and the deleted entry's frame still stands among them, where no entry
+// names it: the zeroed slot stood for it. A reader gives every frame of the file, in its place.
+TEST_F(DamageCampaign, AFrameWhoseEntryWasDeletedBehindBytesPutInStandsAmongTheMovedFrames) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::vector<Piece> frames = ChunksOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 45u);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    ASSERT_NE(movie, subject.pieces.end());
+    const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+    const std::size_t slots = U32(subject.bytes, index + 4) / 16;
+    constexpr std::size_t kMovedFrom = 19;
+    constexpr std::uint32_t kJunk = 3070;
+    for (const std::size_t deleted : {std::size_t{20}, std::size_t{35}}) {
+        SCOPED_TRACE(Format("frame %zu's entry deleted", deleted));
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        const std::size_t slot = Idx1SlotOf(file, index, *movie, frames[deleted]);
+        std::copy(at(slot + 16), at(index + 8 + 16 * slots), at(slot));
+        std::fill(at(index + 8 + 16 * (slots - 1)), at(index + 8 + 16 * slots), std::uint8_t{0});
+        Bytes junk(8 + kJunk, 0);
+        std::ranges::copy(std::string_view("JUNK"), junk.begin());
+        StoreLe<std::uint32_t>(&junk[4], kJunk);
+        file.insert(at(frames[kMovedFrom].position), junk.begin(), junk.end());
+
+        EXPECT_THAT(Judge(subject, file, "deleted-behind-bytes-put-in"), testing::IsEmpty());
+        const std::vector<std::uint64_t> read = PlacesReadOf(file, "deleted-behind-bytes-put-in");
+        std::vector<std::uint64_t> expected;
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            expected.push_back(frames[i].position + (i >= kMovedFrom ? junk.size() : 0));
+        EXPECT_THAT(read, testing::ElementsAreArray(expected));
+    }
+}
+
 // Zeros over the entries of frames 37 to 43 and their sound, and a copy of frame 11 inserted where
 // frame 40 stood: the entries behind the copy name places inside chunks, so the run reaches to the
 // end, and its stretch holds the copy among the frames that the run stood for. A reader gives the
@@ -1073,8 +1163,8 @@ TEST_F(DamageCampaign, ASoundEntryThatNamesAChunkHeardBeforeEndsTheSoundThatIsKn
 // A frame chunk's header size one more or less than a frame, or smaller or larger by far, then bytes lost
 // from inside that frame: the chunks behind it are pulled into the bytes that its entry gives, and every
 // entry behind it names a place the loss's length behind its chunk. The frame's start stands whole
-// at its entry's place, right behind the chunk in front of it, and the frame is read there, so that
-// the chunk behind the loss is the next frame's, not this one's.
+// at its entry's place, right behind the chunk in front of it or at the list's start, and the frame
+// is read there, so that the chunk behind the loss is the next frame's, not this one's.
 TEST_F(DamageCampaign, AFrameCutInsideStandsAtItsEntrysPlace) {
     const Subject subject = DescribePalClip();
     const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
@@ -1090,6 +1180,10 @@ TEST_F(DamageCampaign, AFrameCutInsideStandsAtItsEntrysPlace) {
         {"32 KB from the middle, the size one more", 23, 144'001, 101'374, 32'768},
         {"16 KB from near the end, the size one less", 9, 143'999, 130'000, 16'384},
         {"the size one more, 12 KB from the second frame", 1, 144'001, 60'000, 12'288},
+        // The list's first frame stands where the list starts, with no chunk in front of it, and every
+        // other entry of the index names nothing.
+        {"the first frame's size one more, 32 KB from its middle", 0, 144'001, 60'000, 32'768},
+        {"the first frame's size halved, 60 KB from inside it", 0, 72'000, 39'150, 61'440},
         // A header size damaged smaller too: the walk reads a short chunk at the entry's place and
         // can read no further behind it.
         {"the size made a third, 52 KB from near the start", 25, 48'000, 2'782, 53'248},
@@ -1459,6 +1553,16 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
          [&](Bytes& file) {
              zeroedBehindTheId(file, 27);
              swapped(file, 20, 28);
+         },
+         whole.frameChunks.size()},
+        // Zeros from behind frame 26's id on over the entries up to frame 34's, and that entry then
+        // swapped with frame 12's: it finds no chunk between frames 11 and 13, and the run's hole
+        // holds one chunk more than the run has entries. Repeating frame 11 lost frame 33.
+        {"the entries from frame 26's zeroed behind its id up to frame 34's, frame 12's swapped with it",
+         [&](Bytes& file) {
+             std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[26] + 4),
+                       file.begin() + static_cast<std::ptrdiff_t>(frameEntries[34]), 0);
+             swapped(file, 12, 26);
          },
          whole.frameChunks.size()},
         {"the entry of frame 20 zeroed behind its id, frame 10 a writer's dropped frame",

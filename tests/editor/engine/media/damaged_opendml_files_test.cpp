@@ -32,6 +32,8 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         std::uint32_t shorterBefore = 0;
         /// An entry of the last frame index deleted first, those behind it moved up.
         std::optional<std::size_t> missingFromTheLastIndex;
+        /// The damaged frame's header size, where that is damaged too: 0 where it is kept.
+        std::uint32_t headerSize = 0;
     } cases[] = {
         {"NTSC, an odd number of bytes from the first RIFF chunk's fifth frame", ours, 4, 79'269, 445},
         {"PAL, an even number of bytes from the second RIFF chunk's fourth frame", pal, 11, 95'164, 2494},
@@ -61,9 +63,16 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         // its movie list still holds each of its frames.
         {"NTSC, 2,671 bytes over the first RIFF chunk's last frame header, an entry of the last index gone",
          ours, 22, 117'735, 2'671, false, 0, 4},
+        // The frame's size damaged too, so that it leads into bytes that are no chunk, at the start of
+        // a movie list, where no chunk in front of it ends: the walk goes on at the frame behind the
+        // loss, which stands inside the damaged frame's bytes.
+        {"NTSC, the first frame's size halved, 60 KB from inside it", ours, 0, 39'150, 61'440, false, 0,
+         std::nullopt, 60'000},
+        {"NTSC, the second RIFF chunk's first frame's size one more, 32 KB from its middle", ours, 24, 60'000,
+         32'768, false, 0, std::nullopt, 120'001},
     };
     for (const auto& [what, subject, frame, from, bytes, isWrittenTwice, shorterBefore,
-                      missingFromTheLastIndex] : cases) {
+                      missingFromTheLastIndex, headerSize] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         std::vector<Piece> frameChunks;
@@ -71,6 +80,7 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
                              [](const Piece& piece) { return piece.id.starts_with("00d"); });
         ASSERT_LT(frame, frameChunks.size());
         Bytes file = subject.bytes;
+        if (headerSize != 0) StoreLe<std::uint32_t>(&file[frameChunks[frame].position + 4], headerSize);
         if (shorterBefore != 0) {
             const std::size_t size = frameChunks[frame - 1].position + 4;
             StoreLe<std::uint32_t>(&file[size], U32(file, size) - shorterBefore);
@@ -115,6 +125,51 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         }
         EXPECT_TRUE(SoundOf(damaged->engine) == wholeSound);
         EXPECT_THAT(Judge(subject, file, "lost-inside-a-frame-judged"), testing::IsEmpty());
+    }
+    UseStandard(Standard::Ntsc);
+}
+
+// Bytes lost from inside a sound chunk that a frame follows pull that frame into the bytes that the
+// sound chunk's size still claims, which then leads into the frame's picture. Where no index names
+// the frame's place, as where the loss moved the RIFF chunk's standard index away from where the
+// super index says, the walk of the movie list goes on at the frame inside those bytes, not at the
+// next one behind them: every frame is read, each the whole file's.
+TEST_F(DamageCampaign, BytesLostInsideASoundChunkLeaveTheFrameBehindItToTheWalk) {
+    const Subject ours = DescribeOurCaptureInTwoRiffs();
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const struct {
+        const char* what;
+        const Subject& subject;
+        /// From the chunk's header.
+        std::size_t from;
+        std::size_t bytes;
+    } cases[] = {
+        {"NTSC, 36 KB from the second RIFF chunk's sound chunk", ours, 30'224, 36'864},
+        {"PAL, 20 KB from the last RIFF chunk's sound chunk", pal, 4'096, 20'480},
+    };
+    for (const auto& [what, subject, from, bytes] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        // The last sound chunk that a frame follows.
+        const auto sound = std::ranges::find_if(
+            std::views::iota(std::size_t{1}, subject.pieces.size()) | std::views::reverse,
+            [&](std::size_t i) {
+                return subject.pieces[i - 1].id == "01wb" && subject.pieces[i].id == "00db";
+            });
+        ASSERT_NE(sound, std::ranges::end(std::views::iota(std::size_t{1}, subject.pieces.size()) |
+                                          std::views::reverse));
+        const Piece& chunk = subject.pieces[*sound - 1];
+        ASSERT_LT(from + bytes, chunk.size);
+        Bytes file = subject.bytes;
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(chunk.position + from);
+        file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
+        const Frames wholeFrames = FramesAndSoundOf(subject.bytes, "whole").first;
+        const Frames read = FramesAndSoundOf(file, "lost-inside-a-sound-chunk").first;
+        EXPECT_EQ(read.size(), wholeFrames.size());
+        if (read.size() != wholeFrames.size()) continue;
+        for (std::size_t i = 0; i < read.size(); ++i) EXPECT_TRUE(read[i] == wholeFrames[i]) << "frame " << i;
+        EXPECT_THAT(Judge(subject, file, "lost-inside-a-sound-chunk-judged"), testing::IsEmpty());
     }
     UseStandard(Standard::Ntsc);
 }
@@ -554,26 +609,55 @@ TEST_F(DamageCampaign, BytesWrittenTwiceOverAStandardIndexsStartAreNoEntriesOfIt
     }
 }
 
-// Bytes written twice inside the entries of a frame index that ends its movie list move the RIFF
-// chunks behind it, and with them the last entry that its count, one more, gives past its size: the
-// list's end, where no chunk follows, is not where the index ends. Its entries name the frames of its
-// run, one of them twice, and the frames of the moved RIFF chunks, whose indexes are lost, are read
-// from their movie lists.
-TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAtItsListsEndLeaveTheEntriesOfItsCount) {
+// Bytes written twice inside a frame index's entries, its size kept, push as many of its last
+// entries behind that size, into bytes that are no chunk, and move every chunk behind them: read by
+// its size, the index would show the copied frames twice and lose the pushed ones, each frame in
+// between off its sound. The copy, which repeats the stretch right in front of it, is no entries of
+// the index, whatever the count says, and each frame of its RIFF chunk is read once, in its place;
+// the frames of the moved RIFF chunks, whose indexes are lost, are read from their movie lists.
+TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
+    const Subject ours = DescribeOurCaptureInTwoRiffs();
+    const Subject behind = DescribeOursBehind();
     UseStandard(Standard::Pal);
-    const Subject subject =
-        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
-    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
-    ASSERT_GE(frameIndexes.size(), 2u);
-    const Piece& index = frameIndexes[1];
-    Bytes file = subject.bytes;
-    ASSERT_EQ(AsText(file).substr(index.end(), 4), "RIFF");
-    StoreLe<std::uint32_t>(&file[index.position + 12], U32(file, index.position + 12) + 1);
-    // The fourth entry's size and the fifth's place.
-    const auto twice = file.begin() + static_cast<std::ptrdiff_t>(index.position + 32 + 3 * 8 + 4);
-    const Bytes copy(twice, twice + 8);
-    file.insert(twice + 8, copy.begin(), copy.end());
-    EXPECT_THAT(Judge(subject, file, "ours-pal-entries-twice"), testing::IsEmpty());
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    enum class Count { Kept, OneMore, Huge };
+    const struct {
+        const char* what;
+        const Subject& subject;
+        std::size_t index;
+        /// From the index's first entry.
+        std::uint64_t from;
+        std::uint64_t bytes;
+        Count count;
+    } cases[] = {
+        {"five entries from an entry's last byte, the count huge", ours, 0, 5 * 8 + 7, 40, Count::Huge},
+        {"five entries from an entry's last byte", ours, 0, 5 * 8 + 7, 40, Count::Kept},
+        {"two whole entries", ours, 0, 3 * 8, 16, Count::Kept},
+        // One entry of the stretch set aside is made of the copy's start and the entry behind it.
+        {"three entries from an entry's third byte, the index behind its run", behind, 1, 7 * 8 + 2, 24,
+         Count::Kept},
+        // The index ends its movie list: the RIFF chunk behind it is where its entries end.
+        {"an entry's size and the next one's place, the count one more", pal, 1, 3 * 8 + 4, 8,
+         Count::OneMore},
+    };
+    for (const auto& [what, subject, index, from, bytes, count] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+        ASSERT_LT(index, frameIndexes.size());
+        const Piece& frameIndex = frameIndexes[index];
+        Bytes file = subject.bytes;
+        const std::uint64_t countAt = frameIndex.position + 12;
+        if (count == Count::OneMore) StoreLe<std::uint32_t>(&file[countAt], U32(file, countAt) + 1);
+        if (count == Count::Huge) StoreLe<std::uint32_t>(&file[countAt], 0xFFFF'FFF0);
+        const std::uint64_t at = frameIndex.position + 32 + from;
+        const auto twice = file.begin() + static_cast<std::ptrdiff_t>(at);
+        const Bytes copy(twice, twice + static_cast<std::ptrdiff_t>(bytes));
+        file.insert(twice + static_cast<std::ptrdiff_t>(bytes), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, "ours-entries-twice"), testing::IsEmpty());
+        EXPECT_THAT(PlacesReadOf(file, "ours-entries-twice"),
+                    testing::ElementsAreArray(PlacesWithBytesPutIn(ChunksOf(subject, "00db"), at, bytes)));
+    }
 }
 
 // Zeros over the header and first blocks of a frame in the fourth RIFF chunk, and a filler put
@@ -1510,6 +1594,44 @@ TEST_F(DamageCampaign, ARiffChunkWhoseTypeIsDamagedEndsTheShortListInFrontOfIt) 
     }
 }
 
+// Samples or a picture may hold bytes that spell the header of a later RIFF chunk: an id, a size
+// running past the file's end, and that chunk's type. Inside a chunk that the file holds whole they
+// are that chunk's, as the random bytes of a campaign round left them in the last sound chunk: every
+// standard index still stands in the RIFF chunk whose frames it names, none is lost, and a reader
+// that reads every frame has nothing to tell.
+TEST_F(DamageCampaign, BytesThatSpellARiffChunksHeaderInsideAWholeChunkAreThatChunks) {
+    const Subject ours = DescribeOurs();
+    const Subject behind = DescribeOursBehind();
+    const auto lastSoundChunk = [](const Subject& subject) { return ChunksOf(subject, "01wb").back(); };
+    const auto frameInFrontOfTheFirstIndex = [](const Subject& subject) {
+        const std::uint64_t index = FrameIndexesOf(subject).front().position;
+        const std::vector<Piece> frames = ChunksOf(subject, "00db");
+        const auto frame = std::ranges::find(frames, index, &Piece::end);
+        EXPECT_NE(frame, frames.end());
+        return *frame;
+    };
+    const struct {
+        const char* what;
+        const Subject& subject;
+        std::function<Piece(const Subject&)> chunk;
+    } cases[] = {
+        {"the last sound chunk, in front of the indexes at the list's end", ours, lastSoundChunk},
+        {"the last sound chunk, in front of the last indexes", behind, lastSoundChunk},
+        {"the frame in front of the first frame index", behind, frameInFrontOfTheFirstIndex},
+    };
+    constexpr std::array<std::uint8_t, 12> kHeader = {0xbb, 0x76, 0x00, 0x4b, 0x27, 0xc3,
+                                                      0xed, 0xab, 'A',  'V',  'I',  'X'};
+    for (const auto& [what, subject, chunk] : cases) {
+        SCOPED_TRACE(what);
+        const Piece inside = chunk(subject);
+        ASSERT_GT(inside.end(), inside.position + 1000);
+        Bytes file = subject.bytes;
+        std::ranges::copy(kHeader, file.begin() + static_cast<std::ptrdiff_t>(inside.end() - 1000));
+        EXPECT_THAT(Judge(subject, file, "riff-header-spelled"), testing::IsEmpty());
+        EXPECT_EQ(ReadPlainly(file, subject.kind).lostIndexes, 0);
+    }
+}
+
 // Where the super index's id is damaged too, nothing but that index's own places shows the move, and
 // the entries of `idx1` name whole frames both as they stand, the copy among them, and moved past the
 // copy. A plain reading that sets the copy aside names each of the file's own frames once, in its
@@ -1604,6 +1726,49 @@ TEST_F(DamageCampaign, AStandardIndexWhoseSizeWasCutKeepsItsCountThoughItsLastCh
         StoreLe<std::uint32_t>(&file[index->position + 4], size);
         file[chunk + idByte] ^= bit;
         EXPECT_THAT(Judge(*subject, file, subject->name + "-cut-index"), testing::IsEmpty());
+    }
+}
+
+// A frame whose chunk id took the sound stream's number, as "01db", is no chunk of the sound, whose
+// chunks are "01wb": its DV frame stands whole at a frame's size, and the walk takes it as a frame.
+// Where the standard index's entry for it is lost too, removed or garbled, no entry names it, and
+// the frame is still read in its place, so that every later picture keeps its sound.
+TEST_F(DamageCampaign, AFrameWhoseIdTookTheSoundsNumberIsReadWhereNoEntryNamesIt) {
+    const Subject subject = DescribeOurs();
+    const std::vector<Piece> indexes = FrameIndexesOf(subject);
+    ASSERT_EQ(indexes.size(), 2u);
+    const std::uint64_t index = indexes[0].position;
+    constexpr std::uint64_t kEntries = 32;
+    constexpr std::uint64_t kEntryBytes = 8;
+    constexpr std::uint32_t kFrame = 5;
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00db");
+    const auto entry = [&](Bytes& file, std::uint64_t i) {
+        return file.begin() + static_cast<std::ptrdiff_t>(index + kEntries + kEntryBytes * i);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"its entry removed, the entries behind it moved up",
+         [&](Bytes& file) {
+             const std::uint32_t count = U32(file, index + 12);
+             std::copy(entry(file, kFrame + 1), entry(file, count), entry(file, kFrame));
+             std::fill(entry(file, count - 1), entry(file, count), 0);
+             StoreLe<std::uint32_t>(&file[index + 12], count - 1);
+         }},
+        {"its entry's offset garbled",
+         [&](Bytes& file) { StoreLe<std::uint32_t>(&*entry(file, kFrame), 0x9E3779B9); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        std::ranges::copy(std::string_view("01db"),
+                          file.begin() + static_cast<std::ptrdiff_t>(frames[kFrame]));
+        damage(file);
+        EXPECT_THAT(Judge(subject, file, "sound-numbered-frame"), testing::IsEmpty());
+        const std::vector<std::uint64_t> read = PlacesReadOf(file, "sound-numbered-frame");
+        ASSERT_EQ(read.size(), frames.size());
+        EXPECT_EQ(read[kFrame], frames[kFrame]);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "tests/editor/engine/media/damage_campaign.h"
 
 // Damage to reference captures, whose records name frames in a data file beside the AVI file,
@@ -428,6 +430,23 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     EXPECT_EQ(damaged->engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
 }
 
+// The last sound chunk's size made huge, so that the walk reads no further, and bytes lost inside
+// idx1 from the fourth record's entry's size on, which leave that size larger than the movie list
+// and every entry behind it garbage: the entry still names the record that stands whole at its
+// place, and the walk, which gives the records behind it, gives that one no second time.
+TEST_F(DamageCampaign, ARecordWhoseEntrysSizeRunsPastTheListIsReadOnce) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<std::uint64_t> sound = PlacesOf(subject, "01wb");
+    ASSERT_FALSE(sound.empty());
+    Bytes file = subject.bytes;
+    StoreLe<std::uint32_t>(&file[sound.back() + 4], 0xfffffff0);
+    const std::size_t size = FindCode(file, "idx1") + 8 + 3 * 16 + 12;
+    file.erase(file.begin() + static_cast<std::ptrdiff_t>(size),
+               file.begin() + static_cast<std::ptrdiff_t>(size + 234));
+    EXPECT_THAT(Judge(subject, file, "reference-entry-past-the-list"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-entry-past-the-list-read");
+}
+
 // A filler put behind the header list, the RIFF size grown to hold it, leaves every offset, counted
 // from the file's start, its length before the chunk that it names. With zeros over the records
 // behind the first 18 and into the first sound chunk's samples, the stale places that the entries
@@ -856,19 +875,56 @@ TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedAtAnOddPlaceIsAsWholeAsItsBytes)
     ExpectEveryRecordInItsPlace(subject, file, "reference-at-odd-places");
 }
 
-// The entry of record 3 copied over the next, and bytes lost from the last sound chunk, so that the
-// file ends before its RIFF size says: a reader takes the records that the movie list holds, record
-// 4 among them in its place, where the copy would show record 3 twice and record 4 never.
-TEST_F(DamageCampaign, ARecordThatACopiedEntryLeftUnnamedMayTakeTheCopysPlace) {
+// Bytes lost from inside the last sound chunk, the chunk in front of the idx1 that ends the file,
+// leave the RIFF size claiming more than the file holds and the movie list's size leading into the
+// index, or past the file's end where more were lost than the index holds. No entry was touched and
+// the index still ends the file whole: a reader takes each entry's record as in the whole file,
+// however many bytes were lost. An entry copied over the next repeats the record before, as it does
+// in the whole file, and swapped entries swap their records: read in the list's order instead, the
+// swap would be undone and the copy's reading would turn on where the loss leaves the list's size.
+TEST_F(DamageCampaign, AWholeIdx1BehindBytesLostFromTheLastChunkIsReadAsInTheWholeFile) {
     const Subject subject = DescribeAReferenceCapture();
     const auto [records, sounds, slots] = PartsOf(subject);
-    Bytes file = subject.bytes;
-    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
-    std::copy(at(slots[3]), at(slots[3] + 16), at(slots[4]));
-    file.erase(at(sounds.back().position + 32'000), at(sounds.back().position + 32'608));
+    const std::size_t indexBytes = subject.bytes.size() - slots.front();
+    std::vector<int> inOrder(kReferenceFrames);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    std::vector<int> copied = inOrder;
+    copied[4] = 3;
+    std::vector<int> swapped = inOrder;
+    std::swap(swapped[8], swapped[9]);
+    const struct {
+        const char* what;
+        bool isCopy;
+        std::size_t from, over;
+        const std::vector<int>& expected;
+    } damages[] = {
+        {"the entry of record 3 copied over the next", true, 3, 4, copied},
+        {"the entries of records 8 and 9 swapped", false, 8, 9, swapped},
+    };
+    const std::size_t losses[] = {63, 64, 608, indexBytes - 16, indexBytes + 1'000};
+    const std::uint64_t stride = subject.kind.frameBytes + 8;
+    for (const auto& [what, isCopy, from, over, expected] : damages) {
+        for (const std::size_t lost : losses) {
+            SCOPED_TRACE(Format("%s, %zu bytes lost", what, lost));
+            Bytes file = subject.bytes;
+            const auto at = [&](std::uint64_t place) {
+                return file.begin() + static_cast<std::ptrdiff_t>(place);
+            };
+            if (isCopy)
+                std::copy(at(slots[from]), at(slots[from] + 16), at(slots[over]));
+            else
+                std::swap_ranges(at(slots[from]), at(slots[from] + 16), at(slots[over]));
+            file.erase(at(sounds.back().position + 32'000), at(sounds.back().position + 32'000 + lost));
 
-    EXPECT_THAT(Judge(subject, file, "reference-copied-entry"), testing::IsEmpty());
-    ExpectEveryRecordInItsPlace(subject, file, "reference-copied-entry-read");
+            EXPECT_THAT(Judge(subject, file, "reference-lost-in-front-of-idx1"), testing::IsEmpty());
+            const auto damaged = OpenDamaged(file, "reference-lost-in-front-of-idx1-read");
+            ASSERT_TRUE(damaged);
+            const CAVIThread& engine = damaged->engine;
+            ASSERT_EQ(engine.GetFrameCount(), std::ssize(expected));
+            for (int i = 0; i < engine.GetFrameCount(); ++i)
+                EXPECT_EQ(engine.GetFramePosition(i), static_cast<std::uint64_t>(expected[i]) * stride) << i;
+        }
+    }
 }
 
 // A copy of a sound chunk put behind the header list moves every record behind it, so that the
@@ -970,6 +1026,50 @@ TEST_F(DamageCampaign, ALastSoundEntryThatNamesMoreThanTheFileHoldsIsTold) {
     Bytes file = subject.bytes;
     StoreLe<std::uint32_t>(&file[entry + 12], U32(file, entry + 12) + 0xE'0000);
     EXPECT_THAT(Judge(subject, file, "reference-last-sound-grown"), testing::IsEmpty());
+}
+
+// A record's entry given a size that no record has, as bytes lost inside idx1 from that size on
+// leave it, or random bytes over it and every entry behind it, while the sound chunk that ends the
+// movie list is given a size that runs past the file's end, so that the walk reads nothing behind
+// that chunk's header. The entry still names its record's very place, and stands for that record,
+// whether its size runs past the file's end or into the bytes that the walk could not read: a
+// reader that keeps the entry's size takes it for a frame stored in the AVI file, black, and gives
+// the record again behind it, a frame more than the file holds.
+TEST_F(DamageCampaign, ARecordsEntryOfASizeThatNoRecordHasStandsForTheRecordAtItsPlace) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    constexpr std::size_t kRecord = 3;
+    constexpr std::ptrdiff_t kLost = 234;
+    const struct {
+        const char* what;
+        /// Bytes lost from the entry's size on, or else random bytes over it and what follows.
+        bool isLost;
+        std::uint32_t size;
+    } cases[] = {
+        {"bytes lost inside idx1 from the entry's size on", true, 242'745'344},
+        {"random bytes over the entry's size and every entry behind it", false, 242'745'344},
+        {"random bytes over the entries behind, the size ending in unread bytes", false, 200'000},
+    };
+    for (const auto& [what, isLost, damagedSize] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        StoreLe<std::uint32_t>(&file[sounds.back().position + 4], 0xFFFF'FFF0);
+        const std::uint64_t size = slots[kRecord] + 12;
+        if (isLost) {
+            file.erase(at(size), at(size) + kLost);
+        } else {
+            for (std::uint64_t place = size; place < file.size(); ++place)
+                file[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
+        }
+        StoreLe<std::uint32_t>(&file[size], damagedSize);
+        ASSERT_GT(records[kRecord].position + 8 + damagedSize, sounds.back().position + 8);
+
+        EXPECT_THAT(Judge(subject, file, "reference-size-no-record-has"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-size-no-record-has-read");
+    }
 }
 
 }  // namespace
