@@ -2849,7 +2849,8 @@ private:
     // the sound holds chunks that no entry names, which the holes of lost entries gave, it is no
     // longer the index's: heard where its entry stands, that chunk would play every stretch of sound
     // between the two places a chunk off its pictures, neither as the index nor as the file has it.
-    // It is heard in its slot. Elsewhere the index's order stands, and so do neighbours swapped.
+    // It is heard in its slot, and so is the stretch between the two places, in the file's order.
+    // Elsewhere the index's order stands, and so do neighbours swapped.
     void HearSoundNamedFarOutOfOrderInItsSlot() {
         std::vector<bool> isNamed(m_held.Count(), false);
         for (const std::size_t chunk : m_named) {
@@ -2876,6 +2877,8 @@ private:
         for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
             if (!m_held.IsUnclaimed(chunk)) claimed.push_back(chunk);
         }
+        // The chunks heard between a chunk's slot and the place its entry put it, once it is back.
+        std::vector<bool> inStretch(m_held.Count(), false);
         // Taking a chunk back to its slot can leave the slot it was heard in empty in its turn: where
         // its entry was swapped with a far one, that one's chunk now lies between neighbours heard
         // side by side, and stays a chunk off its pictures unless it goes back too. So the scan starts
@@ -2892,6 +2895,11 @@ private:
                 const std::size_t second = heardAt[after];
                 if (second != first + 1 || own + 1 == first || own == second + 1) continue;
                 const IndexEntry moved = m_chunks[own];
+                for (std::size_t heard = std::min(own, second); heard <= std::max(own, first); ++heard) {
+                    const std::size_t between =
+                        m_chunks[heard].size == 0 ? kNone : m_held.At(m_chunks[heard]);
+                    if (between != kNone && between != chunk) inStretch[between] = true;
+                }
                 m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(own));
                 const std::size_t slot = own < first ? first : second;
                 m_chunks.insert(m_chunks.begin() + static_cast<std::ptrdiff_t>(slot), moved);
@@ -2902,6 +2910,19 @@ private:
         };
         for (std::size_t moves = 0; moves < claimed.size() && takeOneBackToItsSlot(); ++moves)
             m_wasMended = true;
+        // Between a chunk's slot and the place its entry put it, the sound is now heard in the file's
+        // order. Two neighbours swapped there are taken back to it too: kept in the index's order, that
+        // stretch would be heard neither as the index nor as the file holds it, its two chunks each
+        // a chunk off their pictures.
+        for (std::size_t i = 0; i + 1 < claimed.size(); ++i) {
+            const std::size_t chunk = claimed[i];
+            const std::size_t next = claimed[i + 1];
+            if (!inStretch[chunk] || !inStretch[next] || !isHeardOnce(chunk) || !isHeardOnce(next)) continue;
+            if (heardAt[next] + 1 != heardAt[chunk]) continue;
+            std::swap(m_chunks[heardAt[chunk]], m_chunks[heardAt[next]]);
+            std::swap(heardAt[chunk], heardAt[next]);
+            m_wasMended = true;
+        }
     }
 
     static constexpr std::size_t kMostAddedPlaced = 16;

@@ -181,7 +181,8 @@ TEST_F(DamageCampaign, ASoundEntryCopiedOverAFramesBesideEntriesOutOfOrderIsHear
 // lies in the file between two chunks that the entries around that slot name: it is heard there, as
 // a writer interleaved it with its pictures. Heard where its entry stands, behind the chunks of the
 // zeroed run, every stretch of sound in between would play a chunk early, off its pictures. Two
-// sound entries swapped side by side behind the run keep the index's order.
+// sound entries swapped side by side behind the run keep the index's order; two swapped between the
+// slot and the run are heard in the file's order with the rest of that stretch, not half in each.
 TEST_F(DamageCampaign, ASoundEntryMovedIntoAZeroedRunIsHeardInTheSlotItLeft) {
     const Subject subject = DescribeFfmpegsClip();
     UseStandard(subject.standard);
@@ -189,16 +190,29 @@ TEST_F(DamageCampaign, ASoundEntryMovedIntoAZeroedRunIsHeardInTheSlotItLeft) {
     const auto entry = [&](Bytes& file, std::size_t i) {
         return file.begin() + static_cast<std::ptrdiff_t>(index + 8 + 16 * i);
     };
-    for (const bool neighboursSwapped : {false, true}) {
-        SCOPED_TRACE(neighboursSwapped ? "neighbours swapped behind the run" : "alone");
+    const auto isSound = [&](std::size_t i) {
+        return AsText(subject.bytes).substr(index + 8 + 16 * i, 4) == "01wb";
+    };
+    // Two sound entries side by side in the sound, between the moved entry's slot and the run, apart
+    // from the one beside the slot.
+    std::vector<std::size_t> between;
+    for (std::size_t i = 5; i < 16; ++i) {
+        if (isSound(i)) between.push_back(i);
+    }
+    ASSERT_GE(between.size(), 3U);
+    for (const std::size_t sound : {4, 61, 62}) ASSERT_TRUE(isSound(sound));
+    enum class Swapped { None, BehindTheRun, BetweenTheSlotAndTheRun };
+    for (const Swapped swapped : {Swapped::None, Swapped::BehindTheRun, Swapped::BetweenTheSlotAndTheRun}) {
+        SCOPED_TRACE(static_cast<int>(swapped));
         Bytes file = subject.bytes;
-        for (const std::size_t sound : {4, 61, 62})
-            ASSERT_EQ(AsText(file).substr(index + 8 + 16 * sound, 4), "01wb");
         // Zeros from the id of the run's first entry on, as far as the id of the entry behind it.
         std::fill(entry(file, 16) + 2, entry(file, 58) + 2, std::uint8_t{0});
-        if (neighboursSwapped) std::swap_ranges(entry(file, 61), entry(file, 62), entry(file, 62));
+        if (swapped == Swapped::BehindTheRun)
+            std::swap_ranges(entry(file, 61), entry(file, 62), entry(file, 62));
+        if (swapped == Swapped::BetweenTheSlotAndTheRun)
+            std::swap_ranges(entry(file, between[1]), entry(file, between[1] + 1), entry(file, between[2]));
         std::swap_ranges(entry(file, 4), entry(file, 5), entry(file, 36));
-        if (neighboursSwapped) {
+        if (swapped == Swapped::BehindTheRun) {
             EXPECT_THAT(Judge(subject, file, "sound-moved-into-a-zeroed-run"), testing::IsEmpty());
         } else {
             ExpectReadAs(subject, file, subject.bytes, "sound-moved-into-a-zeroed-run");
