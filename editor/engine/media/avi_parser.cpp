@@ -637,13 +637,14 @@ std::optional<EntriesWrittenTwice> PushedByACopy(const CNoBufferingFile& file, C
         if (copy > from + pushed || copy + pushed > end) continue;
         const std::set<std::uint32_t> kept = OffsetsOf(body, first, end, copy, copy + pushed);
         const std::set<std::uint32_t> keptInTheSize = OffsetsOf(body, first, size, copy, copy + pushed);
-        // A copy that starts inside an entry leaves one entry of the stretch set aside made of two,
-        // which names nothing.
+        // A copy that starts inside an entry or in the header leaves one entry of the stretch set
+        // aside made of two, which names no chunk of the stream: made of the header's zeros, it
+        // may read as an empty chunk of zeros in the headers.
         bool copiesKept = true;
         for (std::uint64_t at = copy; at < copy + pushed && copiesKept; at += avi::kStandardEntryBytes) {
             const ConstByteSpan entry = body.subspan(at, avi::kStandardEntryBytes);
             copiesKept = kept.contains(LoadLe<std::uint32_t>(entry.data())) ||
-                         !ChunkOfItsSize(file, entry, base).has_value();
+                         !NamesAChunkOf(file, entry, base, streamsId);
         }
         const bool namedElsewhere = std::ranges::any_of(
             pushedOffsets, [&](std::uint32_t offset) { return keptInTheSize.contains(offset); });
@@ -658,11 +659,12 @@ std::optional<EntriesWrittenTwice> PushedByACopy(const CNoBufferingFile& file, C
 
 // Bytes written twice inside a standard index's entries, its size kept, push as many of its last
 // entries behind the end that its size gives, into bytes that are no chunk, up to where the next
-// chunk starts whole; or the index was grown there already, by a count that gives them. Those
-// entries name the stream's whole chunks that no other entry names, and the copy, right behind the
-// stretch that it repeats, names chunks named before: read as they stand, the entries would show
-// the copied frames twice and lose the pushed ones, every frame in between off its sound. Set aside,
-// the copy leaves the entries as the writer wrote them.
+// chunk starts whole or the file ends; or the index was grown there already, by a count that gives
+// them. Those entries name the stream's whole chunks that no other entry names, and the copy, right
+// behind the stretch that it repeats, names chunks named before: read as they stand, the entries
+// would show the copied frames twice and lose the pushed ones, every frame in between off its
+// sound, or play a sound chunk twice. Set aside, the copy leaves the entries as the writer wrote
+// them.
 //
 //   entries   5  6  7 | 8       size's end: |     ->   5  6  7  8
 //   file      5  6  7   6  7  8  chunk
@@ -686,6 +688,10 @@ std::optional<EntriesWrittenTwice> FindEntriesWrittenTwice(const CNoBufferingFil
     for (std::uint64_t pushed = avi::kStandardEntryBytes; pushed <= most;
          pushed += avi::kStandardEntryBytes) {
         const std::uint64_t end = written + pushed;
+        // An index that ends the file, as the last sound index of a capture does, has its pushed
+        // entries run up to the file's end, with no chunk behind them.
+        if (index.body() + end == file.GetLength())
+            return PushedByACopy(file, bytes, written, pushed, streamsId);
         if (end + kChunkHeaderBytes > bytes.size()) break;
         if (LooksLikeChunkId(ChunkId(LoadLe<std::uint32_t>(bytes.data() + end))) &&
             ReadWholeChunk(file, index.body() + end))

@@ -626,7 +626,7 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         const Subject& subject;
         std::size_t index;
         /// From the index's first entry.
-        std::uint64_t from;
+        std::int64_t from;
         std::uint64_t bytes;
         Count count;
     } cases[] = {
@@ -639,6 +639,9 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         // The index ends its movie list: the RIFF chunk behind it is where its entries end.
         {"an entry's size and the next one's place, the count one more", pal, 1, 3 * 8 + 4, 8,
          Count::OneMore},
+        // The entry set aside behind the copied ones is made of the header's zeros and names no
+        // frame, though it reads as an empty chunk of zeros among the headers.
+        {"four entries from the header's base, the index in front of idx1", pal, 0, -7, 32, Count::Kept},
     };
     for (const auto& [what, subject, index, from, bytes, count] : cases) {
         SCOPED_TRACE(what);
@@ -650,7 +653,7 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         const std::uint64_t countAt = frameIndex.position + 12;
         if (count == Count::OneMore) StoreLe<std::uint32_t>(&file[countAt], U32(file, countAt) + 1);
         if (count == Count::Huge) StoreLe<std::uint32_t>(&file[countAt], 0xFFFF'FFF0);
-        const std::uint64_t at = frameIndex.position + 32 + from;
+        const std::uint64_t at = frameIndex.position + 32 + static_cast<std::uint64_t>(from);
         const auto twice = file.begin() + static_cast<std::ptrdiff_t>(at);
         const Bytes copy(twice, twice + static_cast<std::ptrdiff_t>(bytes));
         file.insert(twice + static_cast<std::ptrdiff_t>(bytes), copy.begin(), copy.end());
@@ -658,6 +661,23 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         EXPECT_THAT(PlacesReadOf(file, "ours-entries-twice"),
                     testing::ElementsAreArray(PlacesWithBytesPutIn(ChunksOf(subject, "00db"), at, bytes)));
     }
+}
+
+// Our capture ends with its second RIFF chunk's sound index, whose two entries name a second of
+// sound and the rest. Bytes written twice over its first entry push the second to the file's end,
+// where no chunk stands behind it, and leave a copy of the first in its place: read by its size, the
+// index would play the first second twice and lose the rest. The file's sound is heard as written.
+TEST_F(DamageCampaign, BytesWrittenTwiceInTheSoundIndexThatEndsTheFileAreNoEntriesOfIt) {
+    const Subject ours = DescribeOurCaptureInTwoRiffs();
+    Bytes file = ours.bytes;
+    const std::size_t index = file.size() - 48;
+    ASSERT_EQ(AsText(file).substr(index, 4), "ix01");
+    ASSERT_EQ(U32(file, index + 4), 40u);
+    ASSERT_NE(U32(file, index + 32 + 4), U32(file, index + 40 + 4));
+    const auto first = file.begin() + static_cast<std::ptrdiff_t>(index + 32);
+    const Bytes copy(first, first + 8);
+    file.insert(first + 8, copy.begin(), copy.end());
+    ExpectReadAs(ours, file, ours.bytes, "ours-sound-entry-twice");
 }
 
 // Zeros over the header and first blocks of a frame in the fourth RIFF chunk, and a filler put
