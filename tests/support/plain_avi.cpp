@@ -2156,12 +2156,25 @@ std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const Plain
     const File bytes(file);
     const std::vector<std::uint64_t>& frames = plain.frameChunks;
     const auto at = std::ranges::find(frames, chunk);
-    if (at == frames.end() || at + 1 == frames.end()) return std::nullopt;
+    if (at == frames.end()) return std::nullopt;
+    const bool isLast = at + 1 == frames.end();
     const std::uint64_t length = kChunkHeader + std::uint64_t{bytes.U32(chunk + 4)};
     const std::uint64_t behind = chunk + length + length % 2;
+    const std::uint64_t pushedEnd = behind + length + length % 2;
     // A frame right behind the copy whose header damage took is no whole chunk, but it stands where
     // the next whole one leaves room for a chunk of the copy's length: the copy moved it as far.
-    const bool isDamagedBehind = *(at + 1) == behind + length + length % 2 && bytes.Holds(behind, length);
+    // Behind the last whole frame, the next whole chunk is the sound's, or the file ends: the frame
+    // that the copy pushed away is the file's last, and stands there as much as the copy does.
+    const auto isSoundFrom = [&](std::uint64_t from, std::uint64_t to) {
+        return std::ranges::any_of(plain.soundChunks,
+                                   [&](std::uint64_t sound) { return from <= sound && sound < to; });
+    };
+    const bool endsAtTheNext = isLast
+                                   ? (pushedEnd == bytes.Size() || isSoundFrom(pushedEnd, pushedEnd + 1)) &&
+                                         !isSoundFrom(behind, pushedEnd)
+                                   : *(at + 1) == pushedEnd;
+    const bool isDamagedBehind = endsAtTheNext && bytes.Holds(behind, length);
+    if (isLast && !isDamagedBehind) return std::nullopt;
     const std::uint64_t moved = isDamagedBehind ? behind : *(at + 1);
     if (moved != behind || std::ranges::any_of(plain.frameEntries, [&](const PlainEntry& entry) {
             return entry.NamesAChunk() && entry.chunk == moved;

@@ -1505,6 +1505,12 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         {"NTSC, each index behind its run, frame 34 copied to frame 38's place", behind, 34, 38},
         {"NTSC, each index behind its run, frame 34 copied to frame 38's place, its size 4 more", behind, 34,
          38, std::nullopt, 38},
+        // The last frame's header garbled: the copy pushes it, the sound behind it and the last index,
+        // where the sizes are kept, past the end that the last RIFF chunk's size gives.
+        {"NTSC, frame 23 copied to the last frame's place, that frame's header garbled", ntsc, 23, 39, 39},
+        {"NTSC, each index behind its run, frame 23 copied to the last frame's place, that frame's header "
+         "garbled",
+         behind, 23, 39, 39},
     };
     for (const auto& [name, subject, copied, place, garbled, grown] : cases) {
         UseStandard(&subject == &pal ? Standard::Pal : Standard::Ntsc);
