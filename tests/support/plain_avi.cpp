@@ -1182,10 +1182,36 @@ private:
         if (m_riffStarts.empty()) return found;
         for (auto at = m_file.Find("ix", m_riffStarts.front(), m_file.Size(), true); at;
              at = m_file.Find("ix", *at + 1, m_file.Size(), true)) {
-            if (!m_starts.contains(*at) && IsFrameIndex(*at)) found.insert(*at);
+            if (!m_starts.contains(*at) && IsFoundFrameIndex(*at)) found.insert(*at);
         }
         return found;
     }
+
+    /// Whether the chunk at `index` is a standard index of the frames that a reader finds without its
+    /// super index: one whose header says so, or one whose word of entry size and type alone damage
+    /// took, where the rest of the header still tells it. Its size holds just the entries that its
+    /// count gives, it indexes the frames' chunk id, and an entry names a whole frame of its size from
+    /// the base that it keeps: two fields that agree and entries that name the stream's frames, which
+    /// bytes that are no index seldom give. Its entries hold frames' places as the writer left them, a
+    /// loss's frame among them, so a reader that reads by them gives as many frames as they name.
+    bool IsFoundFrameIndex(std::uint64_t index) const {
+        if (IsFrameIndex(index)) return true;
+        const std::string_view code = m_file.Code(index);
+        if (!code.starts_with("ix") || !IsDigit(code[2]) || !IsDigit(code[3]) ||
+            !IsFrameCode(m_file.Code(index + kIndexChunkIdAt)))
+            return false;
+        const std::uint32_t count = m_file.U32(index + kIndexCountAt);
+        if (count == 0 || count > kMaxFoundIndexEntries ||
+            m_file.U32(index + 4) != (kIndexEntriesAt - kChunkHeader) + count * kStandardEntryBytes ||
+            !m_file.Holds(index + kIndexEntriesAt, count * kStandardEntryBytes))
+            return false;
+        return std::ranges::any_of(FrameEntriesOf(index, count),
+                                   [](const PlainEntry& entry) { return entry.named == Named::WholeChunk; });
+    }
+
+    /// Far beyond the entries of any standard index of the files judged, so that the bytes of a frame
+    /// that happen to read as an index's id are never read entry by entry.
+    static constexpr std::uint32_t kMaxFoundIndexEntries = 1 << 16;
 
     void CountFramesOfIndexesThatNoSuperIndexNames() {
         if (m_avi.lostIndexes == 0 || !m_avi.isOpenDml) return;
@@ -1193,7 +1219,7 @@ private:
         std::set<std::uint64_t> indexes = FrameIndexesPastTheWalk();
         indexes.insert(m_starts.begin(), m_starts.end());
         for (const std::uint64_t index : indexes) {
-            if (!IsFrameIndex(index) || m_readIndexes.contains(index)) continue;
+            if (!IsFoundFrameIndex(index) || m_readIndexes.contains(index)) continue;
             // The entries that its size and count give, as a reader that finds it in the list reads it.
             const std::uint64_t held =
                 (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
@@ -2130,12 +2156,25 @@ std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const Plain
     const File bytes(file);
     const std::vector<std::uint64_t>& frames = plain.frameChunks;
     const auto at = std::ranges::find(frames, chunk);
-    if (at == frames.end() || at + 1 == frames.end()) return std::nullopt;
+    if (at == frames.end()) return std::nullopt;
+    const bool isLast = at + 1 == frames.end();
     const std::uint64_t length = kChunkHeader + std::uint64_t{bytes.U32(chunk + 4)};
     const std::uint64_t behind = chunk + length + length % 2;
+    const std::uint64_t pushedEnd = behind + length + length % 2;
     // A frame right behind the copy whose header damage took is no whole chunk, but it stands where
     // the next whole one leaves room for a chunk of the copy's length: the copy moved it as far.
-    const bool isDamagedBehind = *(at + 1) == behind + length + length % 2 && bytes.Holds(behind, length);
+    // Behind the last whole frame, the next whole chunk is the sound's, or the file ends: the frame
+    // that the copy pushed away is the file's last, and stands there as much as the copy does.
+    const auto isSoundFrom = [&](std::uint64_t from, std::uint64_t to) {
+        return std::ranges::any_of(plain.soundChunks,
+                                   [&](std::uint64_t sound) { return from <= sound && sound < to; });
+    };
+    const bool endsAtTheNext = isLast
+                                   ? (pushedEnd == bytes.Size() || isSoundFrom(pushedEnd, pushedEnd + 1)) &&
+                                         !isSoundFrom(behind, pushedEnd)
+                                   : *(at + 1) == pushedEnd;
+    const bool isDamagedBehind = endsAtTheNext && bytes.Holds(behind, length);
+    if (isLast && !isDamagedBehind) return std::nullopt;
     const std::uint64_t moved = isDamagedBehind ? behind : *(at + 1);
     if (moved != behind || std::ranges::any_of(plain.frameEntries, [&](const PlainEntry& entry) {
             return entry.NamesAChunk() && entry.chunk == moved;

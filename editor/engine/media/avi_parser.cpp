@@ -1094,11 +1094,12 @@ Chunk ReachingTo(Chunk list, std::uint64_t end) {
 
 /// The movie list, grown up to the RIFF chunk behind it where its size ends short of that: bytes
 /// put into a list whose size was left as it was push its last chunks, and the standard index that
-/// the writer put at its end, behind the end that its size gives.
-Chunk ReachingToTheNextRiff(std::span<const Chunk> movieLists, std::size_t list) {
+/// the writer put at its end, behind the end that its size gives. The last list is grown so up to
+/// the file's end, which such bytes push its last chunks towards as well.
+Chunk ReachingToTheNextRiff(std::span<const Chunk> movieLists, std::size_t list, std::uint64_t fileEnd) {
     const Chunk& movie = movieLists[list];
-    if (list + 1 == movieLists.size()) return movie;
-    const std::uint64_t nextRiff = movieLists[list + 1].position - kListHeaderBytes;
+    const std::uint64_t nextRiff =
+        list + 1 == movieLists.size() ? fileEnd : movieLists[list + 1].position - kListHeaderBytes;
     return nextRiff > movie.end() ? ReachingTo(movie, nextRiff) : movie;
 }
 
@@ -1139,7 +1140,7 @@ void ListStandardIndexesOfTheMovieLists(const CNoBufferingFile& file, std::span<
                                         bool& wasDamaged) {
     std::set<std::uint64_t> named;
     for (std::size_t list = 0; list < movieLists.size(); ++list) {
-        const Chunk movie = ReachingToTheNextRiff(movieLists, list);
+        const Chunk movie = ReachingToTheNextRiff(movieLists, list, file.GetLength());
         for (const Chunk& chunk : ChunksOfTheMovieList(file, movie, streams)) {
             if (!IsStandardIndex(file, chunk, streams)) continue;
             const ChunkId id =
@@ -1318,15 +1319,22 @@ std::optional<IndexEntry> PointPastACopyWrittenIn(const CNoBufferingFile& file, 
         return moved;
     };
     // A chunk whose header alone damage took, between two that the moved entries name whole,
-    // stands where they leave it room: it neither shows the move nor hides it.
+    // stands where they leave it room: it neither shows the move nor hides it. So does the index's
+    // last one, behind a whole chunk that the moved entry before it names, where a whole chunk
+    // starts right behind it, or the file ends.
     const auto isBetweenWholeNeighbours = [&](std::size_t entry) {
-        if (entry == 0 || entry + 1 == own.size()) return false;
+        if (entry == 0) return false;
         const NamedChunk before = movedBy(entry - 1);
         const NamedChunk moved = movedBy(entry);
+        if (before.chunk.size == 0 || !NamesItsWholeChunk(file, before) ||
+            PaddedEnd(before.chunk) != moved.chunk.position)
+            return false;
+        if (entry + 1 == own.size()) {
+            const std::uint64_t end = PaddedEnd(moved.chunk);
+            return end == file.GetLength() || ReadWholeChunk(file, end).has_value();
+        }
         const NamedChunk after = movedBy(entry + 1);
-        return before.chunk.size != 0 && NamesItsWholeChunk(file, before) &&
-               PaddedEnd(before.chunk) == moved.chunk.position &&
-               PaddedEnd(moved.chunk) == after.chunk.position && NamesItsWholeChunk(file, after);
+        return PaddedEnd(moved.chunk) == after.chunk.position && NamesItsWholeChunk(file, after);
     };
     // From the last entry back, as long as each names a whole chunk of its own at the moved place.
     for (std::size_t copy = own.size(); copy-- > 0;) {

@@ -34,6 +34,8 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         std::optional<std::size_t> missingFromTheLastIndex;
         /// The damaged frame's header size, where that is damaged too: 0 where it is kept.
         std::uint32_t headerSize = 0;
+        /// Whether zeros took the word of entry size and type of the frame index behind the frame.
+        bool isKindOfTheIndexBehindZeroed = false;
     } cases[] = {
         {"NTSC, an odd number of bytes from the first RIFF chunk's fifth frame", ours, 4, 79'269, 445},
         {"PAL, an even number of bytes from the second RIFF chunk's fourth frame", pal, 11, 95'164, 2494},
@@ -70,9 +72,15 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
          std::nullopt, 60'000},
         {"NTSC, the second RIFF chunk's first frame's size one more, 32 KB from its middle", ours, 24, 60'000,
          32'768, false, 0, std::nullopt, 120'001},
+        // The index behind the run of the damaged frame, which names the frame's place, is known by
+        // its id, size, count, chunk id and entries, though it no longer says its kind and the loss
+        // moved it from where the super index names it.
+        {"NTSC, 24 KB from the second RIFF chunk's tenth frame over the next header, indexes behind each "
+         "run, the kind of the index behind it zeroed",
+         behind, 33, 104'576, 24'576, false, 0, std::nullopt, 0, true},
     };
     for (const auto& [what, subject, frame, from, bytes, isWrittenTwice, shorterBefore,
-                      missingFromTheLastIndex, headerSize] : cases) {
+                      missingFromTheLastIndex, headerSize, isKindOfTheIndexBehindZeroed] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         std::vector<Piece> frameChunks;
@@ -96,6 +104,13 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
             std::copy(entry(*missingFromTheLastIndex + 1), entry(count), entry(*missingFromTheLastIndex));
             std::fill(entry(count - 1), entry(count), 0);
             StoreLe<std::uint32_t>(&file[index->position + 12], count - 1);
+        }
+        if (isKindOfTheIndexBehindZeroed) {
+            const auto index = std::ranges::find_if(subject.pieces, [&](const Piece& piece) {
+                return piece.id == "ix00" && piece.position > frameChunks[frame].position;
+            });
+            ASSERT_NE(index, subject.pieces.end());
+            StoreLe<std::uint32_t>(&file[index->position + 8], 0);
         }
         const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameChunks[frame].position + from);
         const auto end = first + static_cast<std::ptrdiff_t>(bytes);
@@ -1510,6 +1525,12 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         {"NTSC, each index behind its run, frame 34 copied to frame 38's place", behind, 34, 38},
         {"NTSC, each index behind its run, frame 34 copied to frame 38's place, its size 4 more", behind, 34,
          38, std::nullopt, 38},
+        // The last frame's header garbled: the copy pushes it, the sound behind it and the last index,
+        // where the sizes are kept, past the end that the last RIFF chunk's size gives.
+        {"NTSC, frame 23 copied to the last frame's place, that frame's header garbled", ntsc, 23, 39, 39},
+        {"NTSC, each index behind its run, frame 23 copied to the last frame's place, that frame's header "
+         "garbled",
+         behind, 23, 39, 39},
     };
     for (const auto& [name, subject, copied, place, garbled, grown] : cases) {
         UseStandard(&subject == &pal ? Standard::Pal : Standard::Ntsc);
