@@ -1735,5 +1735,38 @@ TEST_F(DamageCampaign, AFrameWrittenAgainOverItsStartMayBeTakenAtTheCopy) {
     UseStandard(Standard::Ntsc);
 }
 
+// Zeros over the entries of frames 34 to 36 and their sound, which run on into the first byte of
+// frame 37's id, leave that entry its place and size; swapped far off, with frame 13's or frame 30's,
+// it stands among whole entries, no longer beside the zeros. Its id names no stream, but its place and
+// size still name frame 37's chunk, which a reader may read in that entry's place: every frame
+// keeps its sound but the two that the swap moved, as the index gives them. The run then stands for
+// frames 34 to 36 alone. A judge that knew no such entry asked for frame 37 among the run's frames
+// as well, four frames in a run of three frame slots.
+TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
+    const Subject subject = DescribeFfmpegsClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1");
+    std::vector<std::size_t> frameEntries;
+    for (std::size_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+    }
+    ASSERT_EQ(frameEntries.size(), whole.frameChunks.size());
+    ASSERT_GT(frameEntries.size(), 38u);
+    for (const std::size_t swappedWith : {13u, 30u}) {
+        SCOPED_TRACE("swapped with frame " + std::to_string(swappedWith) + "'s entry");
+        Bytes file = subject.bytes;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[34]),
+                  file.begin() + static_cast<std::ptrdiff_t>(frameEntries[37] + 1), std::uint8_t{0});
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[37]),
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[37]) + 16,
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[swappedWith]));
+        EXPECT_THAT(Judge(subject, file, "cut-id-swapped-far"), testing::IsEmpty());
+
+        std::vector<std::uint64_t> expected = whole.frameChunks;
+        std::swap(expected[37], expected[swappedWith]);
+        EXPECT_THAT(PlacesReadOf(file, "cut-id-swapped-far"), testing::ElementsAreArray(expected));
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
