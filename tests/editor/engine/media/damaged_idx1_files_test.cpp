@@ -1442,6 +1442,9 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
         // Zeros from behind the id of frame 18's sound up to behind frame 28's flags, which leave
         // its place and size.
         Row{"pal-run-ended-by-a-far-swap-a-sound-lost", {16 * 37 + 4, 16 * 56 + 8}, 27, 0, 57, 29},
+        // Zeros from frame 27's entry up into frame 31's id, which keeps its place and size, and that
+        // entry swapped with frame 20's: frame 31 stands in frame 20's place, and frame 20 in its.
+        Row{"pal-run-whose-last-id-is-cut-swapped-far", {16 * 54, 16 * 62 + 1}, std::nullopt, 20, 62, 31},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1736,12 +1739,12 @@ TEST_F(DamageCampaign, AFrameWrittenAgainOverItsStartMayBeTakenAtTheCopy) {
 }
 
 // Zeros over the entries of frames 34 to 36 and their sound, which run on into the first byte of
-// frame 37's id, leave that entry its place and size; swapped far off, with frame 13's or frame 30's,
+// frame 37's id, leave that entry its place and size; swapped far off, with frame 5's, 13's or 30's,
 // it stands among whole entries, no longer beside the zeros. Its id names no stream, but its place and
-// size still name frame 37's chunk, which a reader may read in that entry's place: every frame
-// keeps its sound but the two that the swap moved, as the index gives them. The run then stands for
-// frames 34 to 36 alone. A judge that knew no such entry asked for frame 37 among the run's frames
-// as well, four frames in a run of three frame slots.
+// size still name frame 37's chunk, which stands in that entry's place: every frame keeps its sound
+// but the two that the swap moved, as the index gives them, and the run stands for frames 34 to 36.
+// Dropped, it had put frames 6 to 33 a place early, and frame 34 last; a judge that knew no such
+// entry asked for frame 37 among the run's frames, four frames for its three.
 TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
     const Subject subject = DescribeFfmpegsClip();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
@@ -1752,7 +1755,7 @@ TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
     }
     ASSERT_EQ(frameEntries.size(), whole.frameChunks.size());
     ASSERT_GT(frameEntries.size(), 38u);
-    for (const std::size_t swappedWith : {13u, 30u}) {
+    for (const std::size_t swappedWith : {5u, 13u, 30u}) {
         SCOPED_TRACE("swapped with frame " + std::to_string(swappedWith) + "'s entry");
         Bytes file = subject.bytes;
         std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[34]),
