@@ -2030,10 +2030,15 @@ private:
             const std::uint32_t size = m_file.U32(at + 12);
             const bool zerosFromBefore = i > 0 && m_file.IsZero(at - kIdx1EntryBytes, kIdx1EntryBytes);
             const bool zerosFromAfter = i + 1 < count && m_file.IsZero(at + 4, kIdx1EntryBytes);
-            if (!IsFrameCode(code) && IsIdThatZerosTook(code, frameCode, zerosFromBefore, zerosFromAfter))
+            if (!IsFrameCode(code) && IsIdThatZerosTook(code, frameCode, zerosFromBefore, zerosFromAfter)) {
                 ++zeroed;
-            else if (!IsStreamCode(code))
+            } else if (!IsStreamCode(code)) {
                 ++damagedIds;
+                if (forFrames && size != 0 && m_file.Holds(chunk, kChunkHeader) &&
+                    IsFrameCode(m_file.Code(chunk)) && m_file.U32(chunk + 4) == size &&
+                    m_file.Holds(chunk + kChunkHeader, size))
+                    m_avi.framesOfDamagedIds.push_back({chunk, m_avi.frameEntries.size()});
+            }
             const bool isLostToZeros = size == 0 && i + 1 < count && m_file.IsZero(at + 12, 8);
             if (forFrames && IsFrameCode(code)) {
                 m_avi.frameEntries.push_back(FrameEntry(chunk, size));

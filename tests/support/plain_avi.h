@@ -132,6 +132,14 @@ struct PlainAvi {
     /// video and the first sound that name no whole chunk of their id: damage that a reader may
     /// tell of, though this reading follows none of those streams.
     std::size_t otherEntriesNamingNothing = 0;
+    /// An entry of `idx1` whose id is no stream's, where the place and size that it gives name a
+    /// whole frame chunk of the file: the frame's entry whose id alone damage took.
+    struct FrameOfADamagedId {
+        std::uint64_t chunk = 0;
+        /// How many frame entries stand in front of it, in `frameEntries`.
+        std::size_t entriesBefore = 0;
+    };
+    std::vector<FrameOfADamagedId> framesOfDamagedIds;
     /// Frame entries of size 0 that lost their sizes, and are taken as naming the whole chunks at
     /// their places: damage that a reader may tell of.
     std::size_t lostSizes = 0;

@@ -608,6 +608,12 @@ protected:
     /// read in that entry's place, between the frames of its neighbours, is read where the format
     /// has it; every other frame of the run still stands in its order, and (k) catches a frame
     /// shown twice.
+    /// An `idx1` entry whose id alone is damaged, such as the run's last entry whose id's first byte
+    /// the zeros took, swapped far off before or after, still gives the place and size of one of the
+    /// run's frames: read by them, the frame stands in that entry's place, between the frames of the
+    /// entries around it, where every frame between keeps its sound; read by its id, the entry names
+    /// nothing, and the frame is one of the run's in its order. The format allows both readings; a
+    /// frame read in neither place still fails.
     static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
@@ -619,6 +625,12 @@ protected:
             return std::ranges::any_of(plain.frameEntries, [&](const PlainEntry& entry) {
                 return entry.named == Named::Nothing && entry.size != 0 && entry.position == frame;
             });
+        };
+        const auto isReadInADamagedIdsPlace = [&](std::uint64_t frame) {
+            return std::ranges::any_of(
+                plain.framesOfDamagedIds, [&](const PlainAvi::FrameOfADamagedId& entry) {
+                    return entry.chunk == frame && IsReadBetweenTheFramesOf(read, plain, entry);
+                });
         };
         for (const ZeroedRun& run : plain.zeroedRuns) {
             if (run.namedBeside > 0 || run.movedUpOver > 0) continue;
@@ -638,7 +650,8 @@ protected:
                 if (first) order.push_back(*first);
                 std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
                     return frame != first && std::ranges::find(run.copies, frame) == run.copies.end() &&
-                           !isNamedAtItsPlace(frame) && !isReadInAZeroedEntrysPlace(frame);
+                           !isNamedAtItsPlace(frame) && !isReadInAZeroedEntrysPlace(frame) &&
+                           !isReadInADamagedIdsPlace(frame);
                 });
                 if (last) order.push_back(*last);
                 auto next = order.begin();
@@ -673,6 +686,29 @@ protected:
                        where(after, "the end").c_str()));
             return;
         }
+    }
+
+    /// Whether the reading `read` gives the frame that an entry of a damaged id names right behind
+    /// the frame of the frame entry in front of that entry and right before that of the one behind
+    /// it, where those name chunks.
+    static bool IsReadBetweenTheFramesOf(const std::vector<std::uint64_t>& read, const PlainAvi& plain,
+                                         const PlainAvi::FrameOfADamagedId& entry) {
+        const std::vector<PlainEntry>& entries = plain.frameEntries;
+        const auto chunkOf = [&](std::size_t i) {
+            return i < entries.size() && entries[i].NamesAChunk() ? std::optional(entries[i].chunk)
+                                                                  : std::nullopt;
+        };
+        const std::optional<std::uint64_t> previous =
+            entry.entriesBefore > 0 ? chunkOf(entry.entriesBefore - 1) : std::nullopt;
+        const std::optional<std::uint64_t> next = chunkOf(entry.entriesBefore);
+        if (!previous && !next) return false;
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            if (read[i] != entry.chunk) continue;
+            const bool follows = !previous || (i > 0 && read[i - 1] == *previous);
+            const bool precedes = !next || (i + 1 < read.size() && read[i + 1] == *next);
+            if (follows && precedes) return true;
+        }
+        return false;
     }
 
     /// The frames of the run that the reading `read` gives in the place of an entry zeroed behind its

@@ -1442,6 +1442,9 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
         // Zeros from behind the id of frame 18's sound up to behind frame 28's flags, which leave
         // its place and size.
         Row{"pal-run-ended-by-a-far-swap-a-sound-lost", {16 * 37 + 4, 16 * 56 + 8}, 27, 0, 57, 29},
+        // Zeros from frame 27's entry up into frame 31's id, which keeps its place and size, and that
+        // entry swapped with frame 20's: frame 31 stands in frame 20's place, and frame 20 in its.
+        Row{"pal-run-whose-last-id-is-cut-swapped-far", {16 * 54, 16 * 62 + 1}, std::nullopt, 20, 62, 31},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1733,6 +1736,39 @@ TEST_F(DamageCampaign, AFrameWrittenAgainOverItsStartMayBeTakenAtTheCopy) {
         EXPECT_EQ(engine.GetFramePosition(static_cast<int>(i)), frames[i] + (i < kFrame ? 0 : kWrittenTwice))
             << "frame " << i;
     UseStandard(Standard::Ntsc);
+}
+
+// Zeros over the entries of frames 34 to 36 and their sound, which run on into the first byte of
+// frame 37's id, leave that entry its place and size; swapped far off, with frame 5's, 13's or 30's,
+// it stands among whole entries, no longer beside the zeros. Its id names no stream, but its place and
+// size still name frame 37's chunk, which stands in that entry's place: every frame keeps its sound
+// but the two that the swap moved, as the index gives them, and the run stands for frames 34 to 36.
+// Dropped, it had put frames 6 to 33 a place early, and frame 34 last; a judge that knew no such
+// entry asked for frame 37 among the run's frames, four frames for its three.
+TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
+    const Subject subject = DescribeFfmpegsClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1");
+    std::vector<std::size_t> frameEntries;
+    for (std::size_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
+        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
+    }
+    ASSERT_EQ(frameEntries.size(), whole.frameChunks.size());
+    ASSERT_GT(frameEntries.size(), 38u);
+    for (const std::size_t swappedWith : {5u, 13u, 30u}) {
+        SCOPED_TRACE("swapped with frame " + std::to_string(swappedWith) + "'s entry");
+        Bytes file = subject.bytes;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[34]),
+                  file.begin() + static_cast<std::ptrdiff_t>(frameEntries[37] + 1), std::uint8_t{0});
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[37]),
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[37]) + 16,
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[swappedWith]));
+        EXPECT_THAT(Judge(subject, file, "cut-id-swapped-far"), testing::IsEmpty());
+
+        std::vector<std::uint64_t> expected = whole.frameChunks;
+        std::swap(expected[37], expected[swappedWith]);
+        EXPECT_THAT(PlacesReadOf(file, "cut-id-swapped-far"), testing::ElementsAreArray(expected));
+    }
 }
 
 }  // namespace
