@@ -553,7 +553,8 @@ private:
     // a record was read, one that can't be read in a chunk that stands whole, its header giving the
     // entry's size, stands for the data file's frame after the one that the record before it in the
     // file gives, named or not, wherever the index puts either; an entry that names no such chunk
-    // stands for the frame after the one before it in the index. A dropped frame repeats the one
+    // stands for the frame that its place gives, whole records behind a record read, or else for
+    // the frame after the one before it in the index. A dropped frame repeats the one
     // before it. An entry in front of every record read that names nothing holds the place of a
     // damaged record only where a record can stand: one whose place lies in the headers, or inside
     // or at the start of a chunk that the file holds whole, was damaged itself, and a reader may
@@ -599,10 +600,11 @@ private:
         for (std::size_t i = 0; i < entries.size(); ++i) {
             PlainEntry& entry = entries[i];
             if (entry.named == Named::Dropped || entry.named == Named::DamagedRecord) continue;
+            const auto inFront = FrameByTheRecordInFront(frameOfChunk, entry);
             if (isPlaced[i]) {
                 last = entry.position;
-            } else if (last && follows(*last)) {
-                entry.position = *last + stride;
+            } else if (inFront || (last && follows(*last))) {
+                entry.position = inFront.value_or(*last + stride);
                 if (entry.named == Named::Nothing) entry.named = Named::NotRead;
                 last = entry.position;
             } else if (entry.NamesAChunk() ||
@@ -638,6 +640,28 @@ private:
             inFront->second + ((chunk - inFront->first) / record - 1) * stride;
         return isCopy && acrossTheCopy + stride <= *m_kind.dataFileBytes ? acrossTheCopy
                                                                          : before->second + stride;
+    }
+
+    /// The frame of the data file that the record at an entry's place stands for, where that place
+    /// lies a whole number of records behind a record read, with no other chunk between them: the
+    /// capture wrote one record a frame, in order, so the room says which frame it is, whatever
+    /// damage took of the record's header or body. Entries that zeros took may stand between the
+    /// two in the index, so the index's order alone would give a frame that a whole record gives.
+    std::optional<std::uint64_t> FrameByTheRecordInFront(
+        const std::map<std::uint64_t, std::uint64_t>& frameOfChunk, const PlainEntry& entry) const {
+        const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
+        const std::uint64_t record = kChunkHeader + RecordSize();
+        if (entry.size != RecordSize()) return std::nullopt;
+        const auto behind = frameOfChunk.lower_bound(entry.chunk);
+        if (behind == frameOfChunk.begin()) return std::nullopt;
+        const auto [inFront, frame] = *std::prev(behind);
+        const std::uint64_t room = entry.chunk - inFront;
+        const auto between = [&](std::uint64_t chunk) { return inFront < chunk && chunk < entry.chunk; };
+        if (room % record != 0 || std::ranges::any_of(m_avi.frameChunks, between) ||
+            std::ranges::any_of(m_avi.soundChunks, between))
+            return std::nullopt;
+        const std::uint64_t position = frame + room / record * stride;
+        return position + stride <= *m_kind.dataFileBytes ? std::optional(position) : std::nullopt;
     }
 
     /// An entry whose record can't be read stands for a frame of the data file that the file holds,

@@ -848,6 +848,17 @@ TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlac
              StoreLe<std::uint32_t>(&file[slots[3] + 12], 198048);
          },
          join(join(frames(0, 2), {-1, -1, -1}), frames(6, 39))},
+        // The last record can't be read, and zeros took the entries in front of its own: the
+        // record read in front of its place gives the frame that it stands for, not the index,
+        // which counts no frame for the zeroed entries. Its frame is one that no whole record gives.
+        {"zeros over the entries of records 30 to 38, random bytes over record 39 from its size into "
+         "the sound behind it",
+         [&](Bytes& file) {
+             std::fill(at(file, slots[30]), at(file, slots[38] + 16), std::uint8_t{0});
+             for (std::uint64_t place = records[39].position + 4; place < records[39].end() + 200; ++place)
+                 file[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
+         },
+         frames(0, 39)},
     };
     const std::uint64_t stride = subject.kind.frameBytes + 8;
     for (const auto& [what, damage, expected, isTold] : cases) {
