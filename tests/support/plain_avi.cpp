@@ -6,6 +6,7 @@
 #include <ranges>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace vindral::test {
@@ -205,6 +206,7 @@ public:
         NameChunksBesideDamagedHeaders();
         NameChunksOfLostSizes();
         if (m_copyWrittenIn == CopyWrittenIn::SetAside && !m_kind.dataFileBytes) SetCopiesAside();
+        if (m_copyWrittenIn == CopyWrittenIn::SetAside) SetAsideTheCopiesOfAStretchWrittenTwice();
         if (m_copyWrittenIn == CopyWrittenIn::SetAside) SetSoundCopiesAside();
         if (m_kind.dataFileBytes) {
             PlaceRecords(movie);
@@ -287,6 +289,82 @@ private:
         std::erase_if(m_avi.frameChunks,
                       [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
         m_avi.copiesSetAside = copies.size();
+    }
+
+    /// Sets aside the copies that a stretch of the movie list written twice holds where entries name
+    /// them, as `CopyWrittenIn::SetAside` has it. The bytes written again right behind the stretch
+    /// push every chunk behind them by the stretch's length, so an entry whose stale place lies in
+    /// the copy names there the copy of the chunk that far in front of it, which another entry
+    /// names, and its own chunk stands as far behind its place. Where the stretch is a whole number
+    /// of chunks long, as records of one size make it, every such entry names a whole chunk, and
+    /// the format reads the stretch's frames twice and those behind them a place early or never.
+    /// Where two entries side by side name such copies at one length, and every entry from the
+    /// first of them on, by place in the file, that names a whole chunk names a frame chunk of its
+    /// size as far behind, the copy was written into the list: those entries are moved by the
+    /// length, with those that name nothing but a frame chunk of their size there, and the copies
+    /// are no frames. Behind bytes written over the list, the last entries name no chunk that far
+    /// behind, and the entries stand. Where the file goes on in more RIFF chunks, each standard index
+    /// counts its entries from a base of its own, and no one length moves them.
+    void SetAsideTheCopiesOfAStretchWrittenTwice() {
+        if (m_riffStarts.size() != 1) return;
+        std::vector<PlainEntry>& entries = m_avi.frameEntries;
+        std::set<std::uint64_t> named;
+        for (const PlainEntry& entry : entries) {
+            if (entry.NamesAChunk()) named.insert(entry.chunk);
+        }
+        const std::set<std::uint64_t> whole(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        const auto bytesOf = [&](std::uint64_t chunk) {
+            const std::uint32_t size = m_file.U32(chunk + 4);
+            return m_file.Text(chunk, kChunkHeader + std::uint64_t{size} + size % 2);
+        };
+        std::unordered_multimap<std::string_view, std::uint64_t> chunksOfBytes;
+        for (const std::uint64_t chunk : m_avi.frameChunks) chunksOfBytes.emplace(bytesOf(chunk), chunk);
+        const auto holdsAFrameBehind = [&](const PlainEntry& entry, std::uint64_t length) {
+            const std::uint64_t pushed = entry.chunk + length;
+            return whole.contains(pushed) && m_file.Code(pushed) == m_file.Code(entry.chunk) &&
+                   m_file.U32(pushed + 4) == entry.size;
+        };
+        // The length by which the entry's chunk copies a named chunk in front of it, where a frame
+        // chunk of its size stands as far behind it.
+        const auto copiedAt = [&](const PlainEntry& entry) -> std::optional<std::uint64_t> {
+            if (entry.named != Named::WholeChunk) return std::nullopt;
+            const auto [first, last] = chunksOfBytes.equal_range(bytesOf(entry.chunk));
+            for (auto original = first; original != last; ++original) {
+                const std::uint64_t from = original->second;
+                if (from < entry.chunk && named.contains(from) &&
+                    holdsAFrameBehind(entry, entry.chunk - from))
+                    return entry.chunk - from;
+            }
+            return std::nullopt;
+        };
+        std::optional<std::uint64_t> length;
+        std::uint64_t copyStart = 0;
+        for (std::size_t first = 0; first + 1 < entries.size() && !length; ++first) {
+            const std::optional<std::uint64_t> at = copiedAt(entries[first]);
+            if (at && copiedAt(entries[first + 1]) == at) {
+                length = at;
+                copyStart = entries[first].chunk;
+            }
+        }
+        if (!length) return;
+        const auto isBehindTheCopy = [&](const PlainEntry& entry) {
+            return entry.size != 0 && entry.chunk >= copyStart;
+        };
+        for (const PlainEntry& entry : entries) {
+            if (isBehindTheCopy(entry) && entry.NamesAChunk() && !holdsAFrameBehind(entry, *length)) return;
+        }
+        std::vector<std::uint64_t> copies;
+        for (PlainEntry& entry : entries) {
+            if (!isBehindTheCopy(entry) || !holdsAFrameBehind(entry, *length)) continue;
+            if (copiedAt(entry)) copies.push_back(entry.chunk);
+            m_movedPlaces.emplace(entry.chunk, entry.chunk + *length);
+            entry.position += *length;
+            entry.chunk += *length;
+            entry.named = Named::WholeChunk;
+        }
+        std::erase_if(m_avi.frameChunks,
+                      [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
+        m_avi.copiesSetAside += copies.size();
     }
 
     /// Sets aside each copy of a sound chunk inserted at a sound chunk's place with the lists grown, as
