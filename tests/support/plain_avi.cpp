@@ -6,6 +6,7 @@
 #include <ranges>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace vindral::test {
@@ -205,6 +206,7 @@ public:
         NameChunksBesideDamagedHeaders();
         NameChunksOfLostSizes();
         if (m_copyWrittenIn == CopyWrittenIn::SetAside && !m_kind.dataFileBytes) SetCopiesAside();
+        if (m_copyWrittenIn == CopyWrittenIn::SetAside) SetAsideTheCopiesOfAStretchWrittenTwice();
         if (m_copyWrittenIn == CopyWrittenIn::SetAside) SetSoundCopiesAside();
         if (m_kind.dataFileBytes) {
             PlaceRecords(movie);
@@ -287,6 +289,82 @@ private:
         std::erase_if(m_avi.frameChunks,
                       [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
         m_avi.copiesSetAside = copies.size();
+    }
+
+    /// Sets aside the copies that a stretch of the movie list written twice holds where entries name
+    /// them, as `CopyWrittenIn::SetAside` has it. The bytes written again right behind the stretch
+    /// push every chunk behind them by the stretch's length, so an entry whose stale place lies in
+    /// the copy names there the copy of the chunk that far in front of it, which another entry
+    /// names, and its own chunk stands as far behind its place. Where the stretch is a whole number
+    /// of chunks long, as records of one size make it, every such entry names a whole chunk, and
+    /// the format reads the stretch's frames twice and those behind them a place early or never.
+    /// Where two entries side by side name such copies at one length, and every entry from the
+    /// first of them on, by place in the file, that names a whole chunk names a frame chunk of its
+    /// size as far behind, the copy was written into the list: those entries are moved by the
+    /// length, with those that name nothing but a frame chunk of their size there, and the copies
+    /// are no frames. Behind bytes written over the list, the last entries name no chunk that far
+    /// behind, and the entries stand. Where the file goes on in more RIFF chunks, each standard index
+    /// counts its entries from a base of its own, and no one length moves them.
+    void SetAsideTheCopiesOfAStretchWrittenTwice() {
+        if (m_riffStarts.size() != 1) return;
+        std::vector<PlainEntry>& entries = m_avi.frameEntries;
+        std::set<std::uint64_t> named;
+        for (const PlainEntry& entry : entries) {
+            if (entry.NamesAChunk()) named.insert(entry.chunk);
+        }
+        const std::set<std::uint64_t> whole(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        const auto bytesOf = [&](std::uint64_t chunk) {
+            const std::uint32_t size = m_file.U32(chunk + 4);
+            return m_file.Text(chunk, kChunkHeader + std::uint64_t{size} + size % 2);
+        };
+        std::unordered_multimap<std::string_view, std::uint64_t> chunksOfBytes;
+        for (const std::uint64_t chunk : m_avi.frameChunks) chunksOfBytes.emplace(bytesOf(chunk), chunk);
+        const auto holdsAFrameBehind = [&](const PlainEntry& entry, std::uint64_t length) {
+            const std::uint64_t pushed = entry.chunk + length;
+            return whole.contains(pushed) && m_file.Code(pushed) == m_file.Code(entry.chunk) &&
+                   m_file.U32(pushed + 4) == entry.size;
+        };
+        // The length by which the entry's chunk copies a named chunk in front of it, where a frame
+        // chunk of its size stands as far behind it.
+        const auto copiedAt = [&](const PlainEntry& entry) -> std::optional<std::uint64_t> {
+            if (entry.named != Named::WholeChunk) return std::nullopt;
+            const auto [first, last] = chunksOfBytes.equal_range(bytesOf(entry.chunk));
+            for (auto original = first; original != last; ++original) {
+                const std::uint64_t from = original->second;
+                if (from < entry.chunk && named.contains(from) &&
+                    holdsAFrameBehind(entry, entry.chunk - from))
+                    return entry.chunk - from;
+            }
+            return std::nullopt;
+        };
+        std::optional<std::uint64_t> length;
+        std::uint64_t copyStart = 0;
+        for (std::size_t first = 0; first + 1 < entries.size() && !length; ++first) {
+            const std::optional<std::uint64_t> at = copiedAt(entries[first]);
+            if (at && copiedAt(entries[first + 1]) == at) {
+                length = at;
+                copyStart = entries[first].chunk;
+            }
+        }
+        if (!length) return;
+        const auto isBehindTheCopy = [&](const PlainEntry& entry) {
+            return entry.size != 0 && entry.chunk >= copyStart;
+        };
+        for (const PlainEntry& entry : entries) {
+            if (isBehindTheCopy(entry) && entry.NamesAChunk() && !holdsAFrameBehind(entry, *length)) return;
+        }
+        std::vector<std::uint64_t> copies;
+        for (PlainEntry& entry : entries) {
+            if (!isBehindTheCopy(entry) || !holdsAFrameBehind(entry, *length)) continue;
+            if (copiedAt(entry)) copies.push_back(entry.chunk);
+            m_movedPlaces.emplace(entry.chunk, entry.chunk + *length);
+            entry.position += *length;
+            entry.chunk += *length;
+            entry.named = Named::WholeChunk;
+        }
+        std::erase_if(m_avi.frameChunks,
+                      [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
+        m_avi.copiesSetAside += copies.size();
     }
 
     /// Sets aside each copy of a sound chunk inserted at a sound chunk's place with the lists grown, as
@@ -553,7 +631,8 @@ private:
     // a record was read, one that can't be read in a chunk that stands whole, its header giving the
     // entry's size, stands for the data file's frame after the one that the record before it in the
     // file gives, named or not, wherever the index puts either; an entry that names no such chunk
-    // stands for the frame after the one before it in the index. A dropped frame repeats the one
+    // stands for the frame that its place gives, whole records behind a record read, or else for
+    // the frame after the one before it in the index. A dropped frame repeats the one
     // before it. An entry in front of every record read that names nothing holds the place of a
     // damaged record only where a record can stand: one whose place lies in the headers, or inside
     // or at the start of a chunk that the file holds whole, was damaged itself, and a reader may
@@ -599,10 +678,11 @@ private:
         for (std::size_t i = 0; i < entries.size(); ++i) {
             PlainEntry& entry = entries[i];
             if (entry.named == Named::Dropped || entry.named == Named::DamagedRecord) continue;
+            const auto inFront = FrameByTheRecordInFront(frameOfChunk, entry);
             if (isPlaced[i]) {
                 last = entry.position;
-            } else if (last && follows(*last)) {
-                entry.position = *last + stride;
+            } else if (inFront || (last && follows(*last))) {
+                entry.position = inFront.value_or(*last + stride);
                 if (entry.named == Named::Nothing) entry.named = Named::NotRead;
                 last = entry.position;
             } else if (entry.NamesAChunk() ||
@@ -638,6 +718,28 @@ private:
             inFront->second + ((chunk - inFront->first) / record - 1) * stride;
         return isCopy && acrossTheCopy + stride <= *m_kind.dataFileBytes ? acrossTheCopy
                                                                          : before->second + stride;
+    }
+
+    /// The frame of the data file that the record at an entry's place stands for, where that place
+    /// lies a whole number of records behind a record read, with no other chunk between them: the
+    /// capture wrote one record a frame, in order, so the room says which frame it is, whatever
+    /// damage took of the record's header or body. Entries that zeros took may stand between the
+    /// two in the index, so the index's order alone would give a frame that a whole record gives.
+    std::optional<std::uint64_t> FrameByTheRecordInFront(
+        const std::map<std::uint64_t, std::uint64_t>& frameOfChunk, const PlainEntry& entry) const {
+        const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
+        const std::uint64_t record = kChunkHeader + RecordSize();
+        if (entry.size != RecordSize()) return std::nullopt;
+        const auto behind = frameOfChunk.lower_bound(entry.chunk);
+        if (behind == frameOfChunk.begin()) return std::nullopt;
+        const auto [inFront, frame] = *std::prev(behind);
+        const std::uint64_t room = entry.chunk - inFront;
+        const auto between = [&](std::uint64_t chunk) { return inFront < chunk && chunk < entry.chunk; };
+        if (room % record != 0 || std::ranges::any_of(m_avi.frameChunks, between) ||
+            std::ranges::any_of(m_avi.soundChunks, between))
+            return std::nullopt;
+        const std::uint64_t position = frame + room / record * stride;
+        return position + stride <= *m_kind.dataFileBytes ? std::optional(position) : std::nullopt;
     }
 
     /// An entry whose record can't be read stands for a frame of the data file that the file holds,

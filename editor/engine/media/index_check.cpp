@@ -545,6 +545,7 @@ public:
     }
 
     void Name(std::size_t chunk) { m_isNamed[chunk] = true; }
+    void Unname(std::size_t chunk) { m_isNamed[chunk] = false; }
     /// Sorts out the chunks that no entry names, once all are named.
     void FindUnnamed() {
         for (std::size_t i = 0; i < m_chunks.size(); ++i) {
@@ -744,11 +745,13 @@ public:
     /// `writtenIn`: chunks known to be copies written into the lists, which hold no frame.
     /// `soundEntries`: of the frames, the places and sizes that the sound's entries name.
     /// `garbledEntries`: entries of no stream whose ids random bytes took, anywhere in the index.
+    /// `isOneList`: the entries name the chunks of a single movie list.
     StreamCheck(const CNoBufferingFile& file, std::span<const NamedChunk> entries, bool isFrames,
                 std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists, std::uint64_t roomEnd,
                 std::size_t zeroedBehind, std::vector<std::uint64_t> soundPlaces = {},
                 std::uint64_t lostInFront = 0, std::span<const IndexEntry> writtenIn = {},
-                std::span<const NamedChunk> soundEntries = {}, std::size_t garbledEntries = 0)
+                std::span<const NamedChunk> soundEntries = {}, std::size_t garbledEntries = 0,
+                bool isOneList = false)
         : m_file(file),
           m_entries(entries.begin(), entries.end()),
           m_isFrames(isFrames),
@@ -760,7 +763,8 @@ public:
           m_slotsOfDeletedEntries(zeroedBehind + garbledEntries),
           m_garbledEntries(garbledEntries),
           m_soundPlaces(std::move(soundPlaces)),
-          m_lostInFront(lostInFront) {
+          m_lostInFront(lostInFront),
+          m_isOneList(isOneList) {
         for (const NamedChunk& sound : soundEntries) m_soundEntries.push_back(sound.chunk);
         std::ranges::sort(m_soundEntries, {}, &IndexEntry::position);
         m_isZeroed.resize(entries.size(), false);
@@ -771,6 +775,7 @@ public:
         }
         NameChunksOfLostSizes();
         MendSizesLostWithTheirHeaders();
+        MoveEntriesOffTheCopyOfAStretchWrittenTwice();
         std::vector<std::size_t> copies = CopiesOfAStretchWrittenTwice();
         for (const IndexEntry& copy : writtenIn) {
             const std::size_t chunk = held.At(copy);
@@ -890,6 +895,70 @@ private:
         m_wasMended = true;
         NameChunksBehindTheCopy(length);
         return copies;
+    }
+
+    // Bytes written twice, the copy right behind the stretch, push every chunk behind them by the
+    // stretch's length. Where that is a whole number of chunks, as records of one size make it, the
+    // entries whose places lie in the copy name whole chunks there: each the copy of the chunk that
+    // far in front of it, which another entry names. Read as they stand, they would give the
+    // stretch's frames twice, and those behind them a place too early or never. Where entries side
+    // by side name such copies at one distance, and every entry from the first of them on that
+    // names a chunk, by place in the file, names one of its size as far behind, the copy was
+    // written in and the entries name the chunks that distance behind; the copies are left to the
+    // stretch's. Where one names nothing there, as behind bytes written over the list rather than
+    // into it, the entries stand. Where the file goes on in more RIFF chunks, each standard index
+    // counts its entries from a base of its own, and the move is not known from one distance.
+    //
+    //   entries   3  4  5  6  7        file   3  4  5  6  3' 4' 5  6  7
+    //   as named  3  4  5  3' 4'   ->  read   3  4  5  6  7
+    void MoveEntriesOffTheCopyOfAStretchWrittenTwice() {
+        if (!m_isFrames || !m_isOneList) return;
+        const auto pushed = [&](std::size_t entry, std::uint64_t distance) {
+            const IndexEntry& place = m_entries[entry].chunk;
+            const std::size_t chunk = m_held.StartingAt(place.position + distance);
+            return chunk != kNone && !m_held.IsUnclaimed(chunk) && m_held[chunk].size == place.size ? chunk
+                                                                                                    : kNone;
+        };
+        const auto copiedAt = [&](std::size_t entry) -> std::optional<std::uint64_t> {
+            if (m_named[entry] == kNone) return std::nullopt;
+            const std::optional<std::uint64_t> distance = DistanceToTheOriginal(m_named[entry]);
+            return distance && pushed(entry, *distance) != kNone ? distance : std::nullopt;
+        };
+        std::optional<std::uint64_t> distance;
+        std::uint64_t copyStart = 0;
+        for (std::size_t first = 0; first < m_entries.size() && !distance; ++first) {
+            const std::optional<std::uint64_t> at = copiedAt(first);
+            std::size_t end = first + 1;
+            while (at && end < m_entries.size() && copiedAt(end) == at) ++end;
+            if (at && end - first >= kEntriesThatShowAMove) {
+                distance = at;
+                copyStart = m_entries[first].chunk.position;
+            }
+        }
+        if (!distance) return;
+        const auto isBehindTheCopy = [&](std::size_t entry) {
+            return !Repeats(entry) && m_entries[entry].chunk.position >= copyStart;
+        };
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            if (isBehindTheCopy(entry) && m_named[entry] != kNone && pushed(entry, *distance) == kNone)
+                return;
+        }
+        std::vector<std::size_t> moved(m_entries.size(), kNone);
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            if (isBehindTheCopy(entry)) moved[entry] = pushed(entry, *distance);
+        }
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            if (moved[entry] != kNone && m_named[entry] != kNone) m_held.Unname(m_named[entry]);
+        }
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            if (moved[entry] == kNone) continue;
+            m_entries[entry].chunk = m_held[moved[entry]];
+            m_named[entry] = moved[entry];
+        }
+        for (const std::size_t chunk : m_named) {
+            if (chunk != kNone) m_held.Name(chunk);
+        }
+        m_wasMended = true;
     }
 
     /// How far in front of the chunk the nearest named chunk that holds the same bytes stands, among
@@ -3575,6 +3644,7 @@ private:
     const std::size_t m_garbledEntries;
     const std::vector<std::uint64_t> m_soundPlaces;
     const std::uint64_t m_lostInFront;
+    const bool m_isOneList;
     /// Of the frames, what the sound's entries name, in the file's order.
     std::vector<IndexEntry> m_soundEntries;
     /// The places and sizes of the chunks that the stream took beyond its entries.
@@ -4018,7 +4088,7 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     checked.frames =
         StreamCheck(file, index.frames, true, zeroed, frames, span, roomEnd(&IndexedList::frames),
                     ZeroedBehind(index), std::move(soundPlaces), lists.front().lostInFront,
-                    index.framesWrittenIn, index.sound, index.garbledEntries)
+                    index.framesWrittenIn, index.sound, index.garbledEntries, lists.size() == 1)
             .Chunks(checked.wasMended);
     checked.framesWithoutAChunk = FramesWithoutAChunk(listed, checked.frames);
     return checked;

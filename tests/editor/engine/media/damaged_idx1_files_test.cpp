@@ -1771,5 +1771,39 @@ TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
     }
 }
 
+// A stretch of ffmpeg's PAL file written twice, the copy right behind it, pushes every chunk behind
+// it by whole frames with their sound, each of one size: the entries whose places lie in the copy
+// name copies there of the frames as far in front, and those behind name the pushed frames a few
+// places early. Each frame is read once, in its order, and none of the copies.
+TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
+    const Subject subject = DescribePalClip();
+    const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
+    ASSERT_EQ(frames.size(), 36u);
+    const struct {
+        const char* what;
+        std::size_t endsInFrontOf;
+        std::size_t length;
+        std::uint64_t bytesInFront;
+    } cases[] = {
+        {"frames 7 to 9 in front of frame 10, ending inside frame 9's sound", 10, 3, 2},
+        {"frames 18 and 19 in front of frame 20, ending inside frame 19's sound", 20, 2, 2},
+        {"frames 2 to 7, ending at frame 8's header", 8, 6, 0},
+        {"frames 26 to 29, the entries behind naming frames and sound", 30, 4, 2},
+    };
+    for (const auto& [what, endsInFrontOf, length, bytesInFront] : cases) {
+        SCOPED_TRACE(what);
+        const std::uint64_t to = frames[endsInFrontOf] - bytesInFront;
+        const std::uint64_t from = frames[endsInFrontOf - length] - bytesInFront;
+        Bytes file = subject.bytes;
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
+                         file.begin() + static_cast<std::ptrdiff_t>(to));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
+        std::vector<std::uint64_t> expected;
+        for (const std::uint64_t frame : frames) expected.push_back(frame + (frame >= to ? copy.size() : 0));
+        EXPECT_THAT(Judge(subject, file, "pal-frames-written-twice"), testing::IsEmpty());
+        EXPECT_EQ(PlacesReadOf(file, "pal-frames-written-twice-read"), expected);
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test

@@ -430,6 +430,48 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     EXPECT_EQ(damaged->engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
 }
 
+// A stretch written twice, the copy right behind it, that is a whole number of records long pushes
+// every chunk behind it by that length, and the entries whose places lie in the copy name whole
+// copies there of the records as far in front: read as they stand, the stretch's frames would come
+// twice and the pushed ones a place early or never. The copies' entries name the pushed records, as
+// do the entries behind them, whether no entry names those records as they stand or later entries
+// do. The stretch is given from where it ends, by the records it holds.
+TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInItsPlace) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const std::uint64_t recordBytes = 8 + U32(subject.bytes, records[0] + 4);
+    // The filler in front of the movie list, whose body the stretches that start there start in.
+    const std::uint64_t fillerBody = PlacesInTheHeaders(subject.bytes).behindTheHeaders + 8;
+    const struct {
+        const char* what;
+        std::size_t endsInFrontOf;
+        std::uint64_t records;
+    } cases[] = {
+        // The copies' entries stand in front of the sound, and the pushed records are named by none.
+        {"from the filler in front of the list to record 10, 25 records long", 10, 25},
+        {"from the filler in front of the list to record 5, 14 records long", 5, 14},
+        // Later entries name the pushed records as they stand.
+        {"from record 15 to record 20", 20, 5},
+        {"from record 3 to record 15", 15, 12},
+        // Behind the sound, up to the last record.
+        {"from record 32 to record 35", 35, 3},
+    };
+    for (const auto& [what, endsInFrontOf, length] : cases) {
+        SCOPED_TRACE(what);
+        // The stretch ends two bytes in front of the record, inside the record before's last word,
+        // and starts no further in front than the filler, however long the data file's name is.
+        const std::uint64_t to = records[endsInFrontOf] - 2;
+        const std::uint64_t from = to - std::min(length, (to - fillerBody) / recordBytes) * recordBytes;
+        Bytes file = subject.bytes;
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
+                         file.begin() + static_cast<std::ptrdiff_t>(to));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, "reference-records-written-twice"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-records-written-twice-read");
+    }
+}
+
 // The last sound chunk's size made huge, so that the walk reads no further, and bytes lost inside
 // idx1 from the fourth record's entry's size on, which leave that size larger than the movie list
 // and every entry behind it garbage: the entry still names the record that stands whole at its
@@ -848,6 +890,17 @@ TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlac
              StoreLe<std::uint32_t>(&file[slots[3] + 12], 198048);
          },
          join(join(frames(0, 2), {-1, -1, -1}), frames(6, 39))},
+        // The last record can't be read, and zeros took the entries in front of its own: the
+        // record read in front of its place gives the frame that it stands for, not the index,
+        // which counts no frame for the zeroed entries. Its frame is one that no whole record gives.
+        {"zeros over the entries of records 30 to 38, random bytes over record 39 from its size into "
+         "the sound behind it",
+         [&](Bytes& file) {
+             std::fill(at(file, slots[30]), at(file, slots[38] + 16), std::uint8_t{0});
+             for (std::uint64_t place = records[39].position + 4; place < records[39].end() + 200; ++place)
+                 file[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
+         },
+         frames(0, 39)},
     };
     const std::uint64_t stride = subject.kind.frameBytes + 8;
     for (const auto& [what, damage, expected, isTold] : cases) {
