@@ -850,33 +850,53 @@ private:
     /// place, and finds the others by the chunks the walk found, gives each frame that the file holds
     /// once. Such a frame is counted where its place lies between two of the frames held, in no
     /// chunk the walk read; the bytes between those two hold that frame, whose own bytes the loss may
-    /// have cut short, or as many frames as they span whole.
+    /// have cut short, or as many frames as they span whole. A reference record that damage took in
+    /// its place is such a frame too: a reader keeps it there, a frame that can't be read, so that
+    /// the pictures behind it keep their sound.
     /// The zeroed slots between the frame entries count beside the entries. So do one at the index's
     /// end, which an entry deleted from the index leaves, and one whose id other damage took, but
     /// only for a whole chunk that the entry they lost named: one that no entry names, no copy of
     /// another, left over once each entry of a frame's size that names nothing, the frames kept
     /// apart, has taken one. Otherwise they stand for no frame here.
     void CountFramesKeptInUnreadBytes(std::optional<std::uint64_t> movie) {
-        if (!movie || m_kind.dataFileBytes || m_avi.isOpenDml) return;
+        if (!movie || m_avi.isOpenDml) return;
+        const bool holdsRecords = m_kind.dataFileBytes.has_value();
+        const std::uint32_t frameSize = holdsRecords ? RecordSize() : m_kind.frameBytes;
+        const Named keptAs = holdsRecords ? Named::DamagedRecord : Named::Nothing;
         const std::set<std::uint64_t> held = FramePlacesHeld(m_avi);
-        const std::uint64_t frameChunk = kChunkHeader + m_kind.frameBytes;
+        const std::uint64_t frameChunk = kChunkHeader + frameSize;
         // The places kept in each stretch, by the frame held in front of it.
         std::map<std::uint64_t, std::set<std::uint64_t>> keptBehind;
         std::size_t standingFor = 0;
         for (const PlainEntry& entry : m_avi.frameEntries) {
-            if (entry.named != Named::Nothing || entry.size != m_kind.frameBytes) continue;
+            const bool namesNothing =
+                entry.named == keptAs || entry.named == Named::Nothing || entry.named == Named::NotRead;
+            if (!namesNothing || entry.size != frameSize) continue;
+            // A record that can't be read in a whole chunk is that chunk's frame, and stands for no
+            // other.
+            if (holdsRecords && entry.named == keptAs && held.contains(entry.chunk)) continue;
             const auto after = held.upper_bound(entry.chunk);
-            const bool isKept = !IsDamagedPlace(entry.chunk, *movie + 4) && !held.contains(entry.chunk) &&
-                                after != held.begin() && after != held.end() &&
+            const bool isKept = entry.named == keptAs && !IsDamagedPlace(entry.chunk, *movie + 4) &&
+                                !held.contains(entry.chunk) && after != held.begin() && after != held.end() &&
                                 entry.chunk >= *std::prev(after) + frameChunk;
             if (isKept) keptBehind[*std::prev(after)].insert(entry.chunk);
             standingFor += !isKept;
         }
         for (const PlainEntry& entry : m_avi.frameEntries) m_avi.zeroedSlots += entry.zeroedBefore;
-        if (m_zeroedAtEnd + m_damagedIdSlots > 0) {
-            const std::size_t unnamed = UnnamedFramesOfTheirOwn();
-            m_avi.zeroedSlots += std::min<std::size_t>(m_zeroedAtEnd + m_damagedIdSlots,
-                                                       unnamed - std::min(standingFor, unnamed));
+        // Of a reference capture, only a zeroed slot counts: slots of damaged ids stand for records
+        // that may lie anywhere, off the sound of the frames that they would be read as.
+        const std::size_t slots = m_zeroedAtEnd + (holdsRecords ? 0 : m_damagedIdSlots);
+        if (slots > 0) {
+            const std::vector<UnnamedFrame> own = UnnamedFramesOfTheirOwn();
+            const std::size_t counted = std::min(slots, own.size() - std::min(standingFor, own.size()));
+            m_avi.zeroedSlots += counted;
+            if (holdsRecords && standingFor == 0 && counted == own.size()) {
+                for (const UnnamedFrame& record : own) {
+                    m_avi.recordsOfDeletedEntries.push_back(
+                        {.frame = *RecordedFrame(record.chunk),
+                         .behind = m_avi.frameEntries[*record.entryInFront].position});
+                }
+            }
         }
         if (m_avi.zeroedSlots == 0) return;
         for (const auto& [before, places] : keptBehind) {
@@ -886,22 +906,51 @@ private:
         }
     }
 
+    /// A whole frame chunk, and of a reference capture the entry in front of the place where it lies
+    /// between the records of two entries side by side.
+    struct UnnamedFrame {
+        std::uint64_t chunk = 0;
+        std::optional<std::size_t> entryInFront;
+    };
+
     /// The whole frame chunks that no entry names and whose bytes are no other whole chunk's: a copy
-    /// of a frame is none that a lost entry named.
-    std::size_t UnnamedFramesOfTheirOwn() const {
+    /// of a frame is none that a lost entry named. A record that damage took in its place is named
+    /// by its entry as much; one that names no frame of the data file, or the frame that another
+    /// names, is no frame of its own, nor one that lies anywhere but between the records of two
+    /// entries side by side in the index, where the entry deleted between them stood.
+    std::vector<UnnamedFrame> UnnamedFramesOfTheirOwn() const {
+        const std::vector<PlainEntry>& entries = m_avi.frameEntries;
         std::set<std::uint64_t> named;
-        for (const PlainEntry& entry : m_avi.frameEntries) {
-            if (entry.NamesAChunk()) named.insert(entry.chunk);
+        for (const PlainEntry& entry : entries) {
+            if (entry.NamesAChunk() || entry.named == Named::DamagedRecord) named.insert(entry.chunk);
         }
+        const auto entryInFront = [&](std::uint64_t chunk) -> std::optional<std::size_t> {
+            for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+                if (entries[i].NamesAChunk() && entries[i + 1].NamesAChunk() && entries[i].chunk < chunk &&
+                    chunk < entries[i + 1].chunk)
+                    return i;
+            }
+            return std::nullopt;
+        };
         const auto bytesOf = [&](std::uint64_t chunk) {
             return m_file.Text(chunk, kChunkHeader + std::uint64_t{m_file.U32(chunk + 4)});
         };
+        const auto isACopy = [&](std::uint64_t chunk, std::uint64_t other) {
+            if (bytesOf(other) == bytesOf(chunk)) return true;
+            return m_kind.dataFileBytes && RecordedFrame(other) == RecordedFrame(chunk);
+        };
         const std::vector<std::uint64_t>& chunks = m_avi.frameChunks;
-        return static_cast<std::size_t>(std::ranges::count_if(chunks, [&](std::uint64_t chunk) {
-            return !named.contains(chunk) && std::ranges::none_of(chunks, [&](std::uint64_t other) {
-                return other != chunk && bytesOf(other) == bytesOf(chunk);
-            });
-        }));
+        std::vector<UnnamedFrame> own;
+        for (const std::uint64_t chunk : chunks) {
+            if (named.contains(chunk) || std::ranges::any_of(chunks, [&](std::uint64_t other) {
+                    return other != chunk && isACopy(chunk, other);
+                }))
+                continue;
+            const UnnamedFrame frame{.chunk = chunk, .entryInFront = entryInFront(chunk)};
+            if (m_kind.dataFileBytes && (!RecordedFrame(chunk) || !frame.entryInFront)) continue;
+            own.push_back(frame);
+        }
+        return own;
     }
 
     /// A chunk whose header was damaged is still known by what it holds: a DV frame by its first
@@ -2231,6 +2280,12 @@ std::size_t PlainAvi::MostFrames() const {
 std::size_t PlainAvi::MostFramesGiven() const {
     return std::max({MostFrames(), frameEntries.size() + framesOfIndexesThatNoSuperIndexNames,
                      framesOfEachRiffByItsIndexOrList});
+}
+
+std::size_t PlainAvi::MostFramesGivenBesideTheDeletedEntries() const {
+    PlainAvi without = *this;
+    without.zeroedSlots -= std::min(zeroedSlots, recordsOfDeletedEntries.size());
+    return without.MostFramesGiven();
 }
 
 std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {

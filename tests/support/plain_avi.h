@@ -206,6 +206,15 @@ struct PlainAvi {
     /// Entries of `idx1` of no id, which zeroed bytes took, between its frame entries: of either
     /// stream, since the zeros took what told them apart.
     std::size_t zeroedSlots = 0;
+    /// Of a reference capture, the whole records for which zeroed slots at the end of `idx1` count
+    /// among `zeroedSlots`, where each is known to be the record of an entry deleted from the index:
+    /// it lies between the records of two entries side by side, and no other entry stands for it.
+    /// The frame of the data file that it names, and that of the entry in front of it.
+    struct RecordOfADeletedEntry {
+        std::uint64_t frame = 0;
+        std::uint64_t behind = 0;
+    };
+    std::vector<RecordOfADeletedEntry> recordsOfDeletedEntries;
     /// Where super index entries lost standard indexes, the whole frame chunks of the RIFF chunks
     /// into which no frame entry points: a reader takes them from those chunks' movie lists beside
     /// the frames of the entries that it reads.
@@ -241,6 +250,9 @@ struct PlainAvi {
     /// lists hold beside them, or for each RIFF chunk as many as its own indexes or its movie list
     /// give. A reader that takes those indexes need not, so no frame is asked for by them.
     std::size_t MostFramesGiven() const;
+    /// As many as `MostFramesGiven` where no zeroed slot counted for `recordsOfDeletedEntries`: a
+    /// reader that gives more gives those records.
+    std::size_t MostFramesGivenBesideTheDeletedEntries() const;
     std::size_t UnnamedSoundChunks() const;
     /// Where the first whole sound chunk that no entry names stands, or the first chunk whose id is
     /// damaged that no entry names and that holds no frame, which may be the sound's; the file's end

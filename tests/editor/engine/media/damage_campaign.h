@@ -240,6 +240,7 @@ protected:
         expect(static_cast<std::size_t>(frames) <= plain.MostFramesGiven(),
                Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
                       plain.frameChunks.size()));
+        ExpectRecordsOfDeletedEntries(engine, plain, faults);
         ExpectFramesInPlace(engine, plain, bytes, subject.kind, faults);
         ExpectFramesThatAnyIndexNames(engine, plain, bytes, faults);
         ExpectFramesOfZeroedRuns(engine, plain, bytes, faults);
@@ -475,6 +476,30 @@ protected:
                 return;
             }
             last = found;
+        }
+    }
+
+    /// (l) Where a reader gives more frames than the file could hold but for the records of entries
+    /// deleted from idx1, which zeroed slots at its end stood for, the frames it adds are those
+    /// records, each in the place of its entry, right behind the frame in front of it: not another
+    /// frame taken twice, nor one moved off its sound.
+    static void ExpectRecordsOfDeletedEntries(const CAVIThread& engine, const PlainAvi& plain,
+                                              std::vector<std::string>& faults) {
+        const int frames = engine.GetFrameCount();
+        if (plain.recordsOfDeletedEntries.empty() ||
+            static_cast<std::size_t>(frames) <= plain.MostFramesGivenBesideTheDeletedEntries())
+            return;
+        for (const auto& [frame, behind] : plain.recordsOfDeletedEntries) {
+            bool isInItsPlace = false;
+            for (int i = 1; i < frames && !isInItsPlace; ++i)
+                isInItsPlace =
+                    engine.GetFramePosition(i) == frame && engine.GetFramePosition(i - 1) == behind;
+            if (isInItsPlace) continue;
+            faults.push_back(
+                Format("(l) %d frames, but the record of the frame at %s, whose entry was deleted "
+                       "from idx1, is not read behind the frame at %s",
+                       frames, Position(frame).c_str(), Position(behind).c_str()));
+            return;
         }
     }
 

@@ -901,6 +901,18 @@ TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlac
                  file[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
          },
          frames(0, 39)},
+        // An entry deleted from idx1 leaves the last slot zeroed and its record whole between its
+        // neighbours': beside the records that random bytes took, kept at their places, it is read in
+        // its own, so that the records behind it keep their sound.
+        {"random bytes from record 0's name over records 1 to 18, the entry of record 31 deleted",
+         [&](Bytes& file) {
+             for (std::uint64_t place = records[0].position + 56; place < records[18].end() - 10; ++place)
+                 file[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
+             const auto end = at(file, entries + index->size);
+             std::copy(at(file, slots[31] + 16), end, at(file, slots[31]));
+             std::fill(end - 16, end, std::uint8_t{0});
+         },
+         join(std::vector<int>(19, -1), frames(19, 39))},
     };
     const std::uint64_t stride = subject.kind.frameBytes + 8;
     for (const auto& [what, damage, expected, isTold] : cases) {
@@ -919,6 +931,54 @@ TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlac
         }
         EXPECT_EQ(!damaged->ui.Messages().empty(), isTold);
     }
+}
+
+// Random bytes over the first records keep their frames at their entries' places, and an entry deleted
+// from idx1 leaves its record whole between its neighbours' and the last slot zeroed: the entries as
+// they stand give 39 frames, and a reader that reads the deleted entry's record in its place gives 40,
+// each record beside its sound. The judge allows the 40th as that record alone: a reader that gives
+// the record in front of it twice in its stead, as a dropped frame there would, gives as many frames
+// and is caught.
+TEST_F(DamageCampaign, TheFrameAddedForADeletedEntryIsItsRecordInItsPlace) {
+    const Subject subject = DescribeAReferenceCapture();
+    const ReferenceParts parts = PartsOf(subject);
+    constexpr std::size_t kDeleted = 31;
+    constexpr std::uint64_t kEntryBytes = 16;
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    const std::uint64_t end = idx1 + 8 + U32(subject.bytes, idx1 + 4);
+    Bytes damaged = subject.bytes;
+    for (std::uint64_t place = parts.records[0].position + 56; place < parts.records[18].end() - 10; ++place)
+        damaged[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
+    Bytes deleted = damaged;
+    const auto at = [](Bytes& file, std::uint64_t place) {
+        return file.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    std::copy(at(deleted, parts.slots[kDeleted] + kEntryBytes), at(deleted, end),
+              at(deleted, parts.slots[kDeleted]));
+    std::fill(at(deleted, end - kEntryBytes), at(deleted, end), std::uint8_t{0});
+    // The record in front given again where the deleted entry's record stands: a dropped frame.
+    Bytes twice = damaged;
+    std::copy(at(twice, parts.slots[kDeleted - 1]), at(twice, parts.slots[kDeleted - 1] + kEntryBytes),
+              at(twice, parts.slots[kDeleted]));
+    StoreLe<std::uint32_t>(&twice[parts.slots[kDeleted] + 12], 0);
+
+    const PlainAvi plain = ReadPlainly(deleted, subject.kind);
+    EXPECT_EQ(plain.frameEntries.size(), kReferenceFrames - 1);
+    EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+    EXPECT_THAT(Judge(subject, deleted, "reference-deleted"), testing::IsEmpty());
+    const auto stride = static_cast<std::uint64_t>(subject.kind.frameBytes) + 8;
+    const auto read = OpenDamaged(deleted, "reference-deleted-read");
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->engine.GetFrameCount(), std::ssize(parts.records));
+    EXPECT_EQ(read->engine.GetFramePosition(kDeleted), kDeleted * stride);
+
+    const auto wrong = OpenDamaged(twice, "reference-twice");
+    ASSERT_TRUE(wrong);
+    ASSERT_EQ(wrong->engine.GetFrameCount(), std::ssize(parts.records));
+    ASSERT_EQ(wrong->engine.GetFramePosition(kDeleted), (kDeleted - 1) * stride);
+    const std::vector<std::string> faults =
+        FaultsAgainst(subject, deleted, wrong->engine, plain, SoundOf(wrong->engine), {}, false);
+    EXPECT_THAT(faults, testing::Contains(testing::StartsWith("(l)")));
 }
 
 // An odd number of bytes lost from the sound chunk in front of the last records moves them to odd
