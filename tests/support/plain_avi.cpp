@@ -1996,6 +1996,7 @@ private:
             if (IsFrameCode(code)) frameCode = code;
         }
         std::uint32_t zeroed = 0;
+        std::uint32_t zeroedSize = 0;
         std::size_t damagedIds = 0;
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = first + i * kIdx1EntryBytes;
@@ -2004,14 +2005,17 @@ private:
             const std::uint32_t size = m_file.U32(at + 12);
             const bool zerosFromBefore = i > 0 && m_file.IsZero(at - kIdx1EntryBytes, kIdx1EntryBytes);
             const bool zerosFromAfter = i + 1 < count && m_file.IsZero(at + 4, kIdx1EntryBytes);
-            if (!IsFrameCode(code) && IsIdThatZerosTook(code, frameCode, zerosFromBefore, zerosFromAfter))
+            if (!IsFrameCode(code) && IsIdThatZerosTook(code, frameCode, zerosFromBefore, zerosFromAfter)) {
                 ++zeroed;
-            else if (!IsStreamCode(code))
+                zeroedSize = size;
+            } else if (!IsStreamCode(code)) {
                 ++damagedIds;
+            }
             const bool isLostToZeros = size == 0 && i + 1 < count && m_file.IsZero(at + 12, 8);
             if (forFrames && IsFrameCode(code)) {
                 m_avi.frameEntries.push_back(FrameEntry(chunk, size));
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
+                m_avi.frameEntries.back().lastZeroedSize = std::exchange(zeroedSize, 0);
                 m_avi.frameEntries.back().lostToZeros = isLostToZeros;
                 m_avi.frameEntries.back().isZeroedBehindItsId = size == 0 && m_file.IsZero(at + 4, 12);
             }

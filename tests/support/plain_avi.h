@@ -56,6 +56,8 @@ struct PlainEntry {
     /// Entries of `idx1` whose id is zero, which zeroed bytes took from their stream, that stand
     /// between this entry and the one of its stream before it.
     std::uint32_t zeroedBefore = 0;
+    /// The size of the last of those, which zeros that ended in front of it left.
+    std::uint32_t lastZeroedSize = 0;
     /// A frame entry of `idx1` of size 0 whose zeroed bytes run on from its size into the next entry's
     /// id: no frame dropped, but an entry whose size the zeros took, and its place
     /// with it or not, which a reader may mend with a chunk that no entry names, such as the one that

@@ -1442,6 +1442,16 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
         // Zeros from behind the id of frame 18's sound up to behind frame 28's flags, which leave
         // its place and size.
         Row{"pal-run-ended-by-a-far-swap-a-sound-lost", {16 * 37 + 4, 16 * 56 + 8}, 27, 0, 57, 29},
+        // Zeros from inside the flags of frame 21's sound up to frame 23's size, which they leave:
+        // frame 16's entry swapped with frame 23's leaves the run's hole two frames and two sounds
+        // for three slots, and a slot of a frame's size between frames 15 and 17, which stand side
+        // by side. Frame 23 read there is read as the index has it.
+        Row{"pal-run-short-of-a-slot-of-a-frames-size",
+            {16 * 43 + 7, 16 * 46 + 12},
+            std::nullopt,
+            16,
+            46,
+            23},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
