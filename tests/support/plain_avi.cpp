@@ -2017,7 +2017,8 @@ private:
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
                 m_avi.frameEntries.back().lastZeroedSize = std::exchange(zeroedSize, 0);
                 m_avi.frameEntries.back().lostToZeros = isLostToZeros;
-                m_avi.frameEntries.back().isZeroedBehindItsId = size == 0 && m_file.IsZero(at + 4, 12);
+                // Zeros that began inside the flags leave their first bytes.
+                m_avi.frameEntries.back().isZeroedBehindItsId = size == 0 && m_file.IsZero(at + 8, 8);
             }
             if (IsSoundCode(code)) {
                 m_avi.soundEntries.push_back(SoundEntry(chunk, size));

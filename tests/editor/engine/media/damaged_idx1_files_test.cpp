@@ -1538,10 +1538,10 @@ TEST_F(DamageCampaign, AFrameFirstInAMovieListWhoseHeaderIsGarbledHoldsItsPlace)
     }
 }
 
-// Zeros from inside an idx1 entry's id, or from behind it, to its end leave a zero-sized entry of
-// the frames' stream that names no place: no writer's dropped frame, which gives one, but the entry
-// of the frame whose chunk no entry names now. A writer's dropped frame beside it still repeats its
-// frame.
+// Zeros from inside an idx1 entry's id, or from behind it or inside its flags, to its end leave a
+// zero-sized entry of the frames' stream that names no place: no writer's dropped frame, which gives
+// one, but the entry of the frame whose chunk no entry names now. A writer's dropped frame beside it
+// still repeats its frame.
 TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
     const Subject subject = DescribePalClip();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
@@ -1577,11 +1577,20 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
          [&](Bytes& file) { zeroedBehindTheId(file, 20); }, whole.frameChunks.size()},
         {"the entry of frame 20 zeroed behind its id", [&](Bytes& file) { zeroedBehindTheId(file, 20, 4); },
          whole.frameChunks.size()},
+        // Zeros that begin inside the flags leave their first byte, a key frame's flag.
+        {"the entry of frame 20 zeroed from inside its flags",
+         [&](Bytes& file) { zeroedBehindTheId(file, 20, 5); }, whole.frameChunks.size()},
         // So the round that found it: the entry's neighbours out of order, the frame before it shown
         // twice and another never.
         {"the entry of frame 27 zeroed behind its id, frame 20's swapped in behind it",
          [&](Bytes& file) {
              zeroedBehindTheId(file, 27);
+             swapped(file, 20, 28);
+         },
+         whole.frameChunks.size()},
+        {"the entry of frame 27 zeroed from inside its flags, frame 20's swapped in behind it",
+         [&](Bytes& file) {
+             zeroedBehindTheId(file, 27, 7);
              swapped(file, 20, 28);
          },
          whole.frameChunks.size()},
