@@ -2173,6 +2173,7 @@ private:
             if (IsFrameCode(code)) frameCode = code;
         }
         std::uint32_t zeroed = 0;
+        std::uint32_t zeroedSize = 0;
         std::size_t damagedIds = 0;
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = first + i * kIdx1EntryBytes;
@@ -2183,6 +2184,7 @@ private:
             const bool zerosFromAfter = i + 1 < count && m_file.IsZero(at + 4, kIdx1EntryBytes);
             if (!IsFrameCode(code) && IsIdThatZerosTook(code, frameCode, zerosFromBefore, zerosFromAfter)) {
                 ++zeroed;
+                zeroedSize = size;
             } else if (!IsStreamCode(code)) {
                 ++damagedIds;
                 if (forFrames && size != 0 && m_file.Holds(chunk, kChunkHeader) &&
@@ -2194,8 +2196,10 @@ private:
             if (forFrames && IsFrameCode(code)) {
                 m_avi.frameEntries.push_back(FrameEntry(chunk, size));
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
+                m_avi.frameEntries.back().lastZeroedSize = std::exchange(zeroedSize, 0);
                 m_avi.frameEntries.back().lostToZeros = isLostToZeros;
-                m_avi.frameEntries.back().isZeroedBehindItsId = size == 0 && m_file.IsZero(at + 4, 12);
+                // Zeros that began inside the flags leave their first bytes.
+                m_avi.frameEntries.back().isZeroedBehindItsId = size == 0 && m_file.IsZero(at + 8, 8);
             }
             if (IsSoundCode(code)) {
                 m_avi.soundEntries.push_back(SoundEntry(chunk, size));

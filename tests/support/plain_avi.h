@@ -56,6 +56,8 @@ struct PlainEntry {
     /// Entries of `idx1` whose id is zero, which zeroed bytes took from their stream, that stand
     /// between this entry and the one of its stream before it.
     std::uint32_t zeroedBefore = 0;
+    /// The size of the last of those, which zeros that ended in front of it left.
+    std::uint32_t lastZeroedSize = 0;
     /// A frame entry of `idx1` of size 0 whose zeroed bytes run on from its size into the next entry's
     /// id: no frame dropped, but an entry whose size the zeros took, and its place
     /// with it or not, which a reader may mend with a chunk that no entry names, such as the one that
@@ -70,9 +72,10 @@ struct PlainEntry {
     /// writer's dropped frame names such a place, so damage took its size, and its place with it or
     /// not. A reader may mend it, or drop it, as much as an entry that names nothing.
     bool namesNoPlace = false;
-    /// A frame entry of `idx1` whose flags, place and size are zero, its id whole or cut short by
-    /// the zeros: no writer's dropped frame, which gives the place where its frame would stand or
-    /// of the chunk that it repeats, but an entry that zeros took behind its id.
+    /// A frame entry of `idx1` whose place and size are zero, its id whole or cut short by the zeros,
+    /// its flags zero or the first bytes of them left by zeros that began inside them: no writer's
+    /// dropped frame, which gives the place where its frame would stand or of the chunk that it
+    /// repeats, but an entry that zeros took behind its id.
     bool isZeroedBehindItsId = false;
     /// A frame entry whose size garbage made other than a frame's, at the place where a frame's
     /// bytes fill the room between two whole chunks, a frame apart: it names no whole chunk, but a

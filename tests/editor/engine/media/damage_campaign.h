@@ -632,7 +632,12 @@ protected:
     /// as where its entry was swapped out of the run before the zeros came. One of the run's frames
     /// read in that entry's place, between the frames of its neighbours, is read where the format
     /// has it; every other frame of the run still stands in its order, and (k) catches a frame
-    /// shown twice.
+    /// shown twice. So it is where zeros took an entry's id too, and left its size at that of the
+    /// frames on either side, away from the run, between two entries whose chunks have no frame
+    /// between them that no entry names: such a slot is no run of its own, but by its size it stood
+    /// for a frame as much, and the run's hole may hold a sound chunk that no entry names beside its
+    /// frames, for which one of the run's slots of no id stood. A frame read there is read once. A
+    /// slot of no size may as well have been the sound's, and gives the run's frames no place.
     /// An `idx1` entry whose id alone is damaged, such as the run's last entry whose id's first byte
     /// the zeros took, swapped far off before or after, still gives the place and size of one of the
     /// run's frames: read by them, the frame stands in that entry's place, between the frames of the
@@ -738,7 +743,10 @@ protected:
 
     /// The frames of the run that the reading `read` gives in the place of an entry zeroed behind its
     /// id that stands apart from the run: right behind the frame of the entry before it and right
-    /// before that of the entry after it, where those name chunks. One for each such entry.
+    /// before that of the entry after it, where those name chunks. One for each such entry; and one
+    /// for each entry whose id zeros took but not its size, a frame's, alone apart from the run,
+    /// between two entries whose chunks in the file's order have none between them that no entry
+    /// names.
     static std::vector<std::uint64_t> FramesOfTheRunInThePlacesOfEntriesZeroedBehindTheirIds(
         const std::vector<std::uint64_t>& read, const PlainAvi& plain, const ZeroedRun& run) {
         std::vector<std::uint64_t> found;
@@ -748,18 +756,44 @@ protected:
                        ? std::optional(entries[entry].chunk)
                        : std::nullopt;
         };
+        const auto positionOf = [&](std::size_t entry) {
+            return chunkOf(entry) ? std::optional(entries[entry].position) : std::nullopt;
+        };
+        const auto isNamed = [&](std::uint64_t chunk) {
+            return std::ranges::any_of(
+                entries, [&](const PlainEntry& it) { return it.NamesAChunk() && it.chunk == chunk; });
+        };
+        // Zeros that took the id of the entry in front of `entry` left a frame's slot there that no
+        // run fills: the frames on either side of it stand side by side, each named.
+        const auto isSpareSlot = [&](std::size_t entry) {
+            if (entries[entry].zeroedBefore != 1 || entry == 0 ||
+                entries[entry].lastZeroedSize != entries[entry].size ||
+                entries[entry - 1].size != entries[entry].size)
+                return false;
+            const std::optional<std::uint64_t> from = chunkOf(entry - 1);
+            const std::optional<std::uint64_t> to = chunkOf(entry);
+            return from && to && *from < *to &&
+                   std::ranges::all_of(plain.frameChunks, [&](std::uint64_t chunk) {
+                       return chunk <= *from || chunk >= *to || isNamed(chunk);
+                   });
+        };
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
             const bool isBesideTheRun =
                 (!run.before || *run.before <= entry + 1) && (!run.after || entry <= *run.after + 1);
-            if (!entries[entry].isZeroedBehindItsId || isBesideTheRun) continue;
-            const std::optional<std::uint64_t> previous = entry > 0 ? chunkOf(entry - 1) : std::nullopt;
-            const std::optional<std::uint64_t> next = chunkOf(entry + 1);
+            if (isBesideTheRun) continue;
+            const bool isSpare = !entries[entry].isZeroedBehindItsId && isSpareSlot(entry);
+            if (!entries[entry].isZeroedBehindItsId && !isSpare) continue;
+            const std::optional<std::uint64_t> previous = isSpare     ? positionOf(entry - 1)
+                                                          : entry > 0 ? chunkOf(entry - 1)
+                                                                      : std::nullopt;
+            const std::optional<std::uint64_t> next = isSpare ? positionOf(entry) : chunkOf(entry + 1);
             if (!previous && !next) continue;
             for (std::size_t i = 0; i < read.size(); ++i) {
                 const bool follows = !previous || (i > 0 && read[i - 1] == *previous);
                 const bool precedes = !next || (i + 1 < read.size() && read[i + 1] == *next);
                 if (!follows || !precedes || std::ranges::find(run.frames, read[i]) == run.frames.end() ||
-                    std::ranges::find(found, read[i]) != found.end())
+                    std::ranges::find(found, read[i]) != found.end() ||
+                    (isSpare && std::ranges::count(read, read[i]) != 1))
                     continue;
                 found.push_back(read[i]);
                 break;

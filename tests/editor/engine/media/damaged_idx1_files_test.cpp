@@ -1445,6 +1445,16 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
         // Zeros from frame 27's entry up into frame 31's id, which keeps its place and size, and that
         // entry swapped with frame 20's: frame 31 stands in frame 20's place, and frame 20 in its.
         Row{"pal-run-whose-last-id-is-cut-swapped-far", {16 * 54, 16 * 62 + 1}, std::nullopt, 20, 62, 31},
+        // Zeros from inside the flags of frame 21's sound up to frame 23's size, which they leave:
+        // frame 16's entry swapped with frame 23's leaves the run's hole two frames and two sounds
+        // for three slots, and a slot of a frame's size between frames 15 and 17, which stand side
+        // by side. Frame 23 read there is read as the index has it.
+        Row{"pal-run-short-of-a-slot-of-a-frames-size",
+            {16 * 43 + 7, 16 * 46 + 12},
+            std::nullopt,
+            16,
+            46,
+            23},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1531,10 +1541,10 @@ TEST_F(DamageCampaign, AFrameFirstInAMovieListWhoseHeaderIsGarbledHoldsItsPlace)
     }
 }
 
-// Zeros from inside an idx1 entry's id, or from behind it, to its end leave a zero-sized entry of
-// the frames' stream that names no place: no writer's dropped frame, which gives one, but the entry
-// of the frame whose chunk no entry names now. A writer's dropped frame beside it still repeats its
-// frame.
+// Zeros from inside an idx1 entry's id, or from behind it or inside its flags, to its end leave a
+// zero-sized entry of the frames' stream that names no place: no writer's dropped frame, which gives
+// one, but the entry of the frame whose chunk no entry names now. A writer's dropped frame beside it
+// still repeats its frame.
 TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
     const Subject subject = DescribePalClip();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
@@ -1570,11 +1580,20 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
          [&](Bytes& file) { zeroedBehindTheId(file, 20); }, whole.frameChunks.size()},
         {"the entry of frame 20 zeroed behind its id", [&](Bytes& file) { zeroedBehindTheId(file, 20, 4); },
          whole.frameChunks.size()},
+        // Zeros that begin inside the flags leave their first byte, a key frame's flag.
+        {"the entry of frame 20 zeroed from inside its flags",
+         [&](Bytes& file) { zeroedBehindTheId(file, 20, 5); }, whole.frameChunks.size()},
         // So the round that found it: the entry's neighbours out of order, the frame before it shown
         // twice and another never.
         {"the entry of frame 27 zeroed behind its id, frame 20's swapped in behind it",
          [&](Bytes& file) {
              zeroedBehindTheId(file, 27);
+             swapped(file, 20, 28);
+         },
+         whole.frameChunks.size()},
+        {"the entry of frame 27 zeroed from inside its flags, frame 20's swapped in behind it",
+         [&](Bytes& file) {
+             zeroedBehindTheId(file, 27, 7);
              swapped(file, 20, 28);
          },
          whole.frameChunks.size()},
