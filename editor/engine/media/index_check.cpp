@@ -1368,19 +1368,44 @@ private:
     //
     //   entries   6  0 20  0  0  0 11       20: swapped in from far off   ->   6  7 20  8  9 10 11
     //   file      6  7  8  9 10 11
-    bool IsRunPastAStray(std::size_t first, std::size_t last) const {
-        if (last >= m_entries.size() || ZeroedIn(first, last) == 0) return false;
+    // The chunk that the entry in front of the stray names, where the run passes one; none elsewhere.
+    std::size_t ChunkBeforeTheRunPastAStray(std::size_t first, std::size_t last) const {
+        if (last >= m_entries.size() || ZeroedIn(first, last) == 0) return kNone;
         const auto namedBefore = [&](std::size_t entry) {
             while (entry > 0 && m_named[entry - 1] == kNone) --entry;
             return entry > 0 ? entry - 1 : kNone;
         };
         const std::size_t stray = namedBefore(first);
         const std::size_t before = stray == kNone ? kNone : namedBefore(stray);
-        if (before == kNone || m_named[before] >= m_named[last]) return false;
+        if (before == kNone || m_named[before] >= m_named[last]) return kNone;
         // An entry that names the chunk before the run again is a copy, which holds no place of the run.
         const bool isFarOff = m_named[stray] < m_named[before] || m_named[stray] > m_named[last];
-        return isFarOff && m_held.NoneNamed(m_named[before] + 1, m_named[last]) &&
-               StandsInOrderAround(stray, last);
+        const bool isPast = isFarOff && m_held.NoneNamed(m_named[before] + 1, m_named[last]) &&
+                            StandsInOrderAround(stray, last);
+        return isPast ? m_named[before] : kNone;
+    }
+
+    // A run past a stray stands for the frames between the chunks that its neighbours name as a run
+    // in a hole does: where the walk could not read some of those bytes, frames whose headers the
+    // damage took lie there, each kept in its place, so that the pictures behind it keep their
+    // sound. `runBefore`: the chunk in front of the run; `lost`: its zeroed entries that took no
+    // chunk. Where an entry names a place in those bytes, that entry gives the frame there. Returns
+    // how many frames it kept.
+    std::size_t KeepPlacesOfTheRunsUnreadFrames(std::size_t last, std::size_t runBefore, std::size_t after,
+                                                std::size_t lost, std::size_t shownBefore) {
+        const std::uint64_t begin = EndOfChunk(m_held[runBefore]);
+        const std::uint64_t end = m_held[after].position;
+        const bool namesAPlaceThere = std::ranges::any_of(m_entries, [&](const NamedChunk& entry) {
+            return entry.chunk.size != 0 && begin <= entry.chunk.position && entry.chunk.position < end;
+        });
+        if (!m_isFrames || lost == 0 || last >= m_lostInUnreadHole.size() || namesAPlaceThere ||
+            m_held.WasRead(begin, end))
+            return 0;
+        const std::size_t shown = m_chunks.size();
+        m_lostInUnreadHole[last] = lost;
+        KeepPlacesOfUnreadFrames(last, begin, end, shownBefore);
+        m_lostInUnreadHole[last] = 0;
+        return m_chunks.size() - shown;
     }
 
     /// Whether the entries that name chunks on either side of the entries from `first` up to `last`
@@ -1530,9 +1555,16 @@ private:
         FillTheHole(gap, isRead);
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
-        if (!gap.isHole)
-            gap.chosen += TakeDroppedBeside(gap.choices, before, last, after,
-                                            IsRunPastAStray(first, last) ? ZeroedIn(first, last) : 0);
+        if (!gap.isHole) {
+            const std::size_t runBefore = ChunkBeforeTheRunPastAStray(first, last);
+            const std::size_t ofTheRun = runBefore == kNone ? 0 : ZeroedIn(first, last);
+            const std::size_t taken = TakeDroppedBeside(gap.choices, before, last, after, ofTheRun);
+            gap.chosen += taken;
+            if (runBefore != kNone) {
+                gap.chosen += KeepPlacesOfTheRunsUnreadFrames(
+                    last, runBefore, after, ofTheRun - std::min(ofTheRun, taken), shownBefore);
+            }
+        }
         // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
         // not known: they keep the file's order, which is their order in time. A frame cut inside
         // keeps it with them: its entry names its place, and the hole's chunks in front of it are

@@ -1412,7 +1412,8 @@ TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
 // that stood for frames 19 to 28, leaves the run's hole to no gap at all, and its chunks left over:
 // they are still the run's, in its place, though a sound entry lost in front of them leaves a zeroed
 // slot at the index's end. That slot stood for the lost sound: it had taken frame 19, putting frames
-// 20 to 35 a place early.
+// 20 to 35 a place early. A frame of the split run whose header and first blocks random bytes took
+// is still one of the run's, kept in its place as it is where no swap splits the run.
 TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAnotherInItsHole) {
     const Subject subject = DescribePalClip();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
@@ -1432,7 +1433,9 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
         /// whose frame then takes the swapped entry's place.
         std::size_t frame;
         std::size_t into;
-        std::optional<std::size_t> swappedWith;
+        std::optional<std::size_t> swappedWith = std::nullopt;
+        /// A frame of the run whose header and first blocks random bytes take, if any.
+        std::optional<std::size_t> garbled = std::nullopt;
     };
     // Frames 21 to 27 come a place early, or frames 28 to 32 a place late.
     const std::array rows{
@@ -1442,6 +1445,11 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
         // Zeros from behind the id of frame 18's sound up to behind frame 28's flags, which leave
         // its place and size.
         Row{"pal-run-ended-by-a-far-swap-a-sound-lost", {16 * 37 + 4, 16 * 56 + 8}, 27, 0, 57, 29},
+        // Frame 29's header lost too: it had been left out, every picture behind it a place early.
+        Row{"pal-run-split-by-a-far-swap-a-header-garbled", kFrames27To30, std::nullopt, 20, 55, std::nullopt,
+            29},
+        Row{"pal-run-split-by-a-far-swap-from-behind-a-header-garbled", kFrames27To30, std::nullopt, 33, 55,
+            std::nullopt, 29},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1457,6 +1465,11 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
             std::fill(entry(71), entry(72), std::uint8_t{0});
         }
         std::swap_ranges(entry(2 * row.frame), entry(2 * row.frame + 1), entry(row.into));
+        if (row.garbled) {
+            std::mt19937 random(56643);
+            const auto header = file.begin() + static_cast<std::ptrdiff_t>(whole.frameChunks[*row.garbled]);
+            std::generate(header, header + 1224, [&] { return static_cast<std::uint8_t>(random()); });
+        }
         EXPECT_THAT(Judge(subject, file, row.name), testing::IsEmpty());
 
         // The swapped entry's frame stands where its entry now is: right behind frame 27 in the
