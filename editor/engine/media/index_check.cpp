@@ -1411,7 +1411,9 @@ private:
         std::size_t standIns = ZeroedIn(before + 1, last);
         for (std::size_t entry = before + 1; entry < last; ++entry)
             standIns += Repeats(entry) && m_isZeroed[entry];
-        const std::size_t taken = m_chunks.size() - shownBefore - 1;
+        // All of them but the stray's give one of the run's frames.
+        const std::size_t behind = m_chunks.size() - shownBefore;
+        const std::size_t taken = behind - std::min<std::size_t>(behind, 1);
         const std::size_t shown = m_chunks.size();
         m_lostInUnreadHole[last] = standIns - std::min(standIns, taken);
         KeepPlacesOfUnreadFrames(last, begin, end, shownBefore, false, true);
