@@ -1437,19 +1437,57 @@ private:
     //
     //   entries   6  0 20  0  0  0 11       20: swapped in from far off   ->   6  7 20  8  9 10 11
     //   file      6  7  8  9 10 11
-    bool IsRunPastAStray(std::size_t first, std::size_t last) const {
-        if (last >= m_entries.size() || ZeroedIn(first, last) == 0) return false;
+    // The entry in front of the stray, where the run passes one; none elsewhere.
+    std::size_t EntryBeforeTheRunPastAStray(std::size_t first, std::size_t last) const {
+        if (last >= m_entries.size() || ZeroedIn(first, last) == 0) return kNone;
         const auto namedBefore = [&](std::size_t entry) {
             while (entry > 0 && m_named[entry - 1] == kNone) --entry;
             return entry > 0 ? entry - 1 : kNone;
         };
         const std::size_t stray = namedBefore(first);
         const std::size_t before = stray == kNone ? kNone : namedBefore(stray);
-        if (before == kNone || m_named[before] >= m_named[last]) return false;
+        if (before == kNone || m_named[before] >= m_named[last]) return kNone;
         // An entry that names the chunk before the run again is a copy, which holds no place of the run.
         const bool isFarOff = m_named[stray] < m_named[before] || m_named[stray] > m_named[last];
-        return isFarOff && m_held.NoneNamed(m_named[before] + 1, m_named[last]) &&
-               StandsInOrderAround(stray, last);
+        const bool isPast = isFarOff && m_held.NoneNamed(m_named[before] + 1, m_named[last]) &&
+                            StandsInOrderAround(stray, last);
+        return isPast ? before : kNone;
+    }
+
+    // A run past a stray stands for the frames between the chunks that its neighbours name as a run
+    // in a hole does: where the walk could not read some of those bytes, frames whose headers the
+    // damage took lie there, each kept in its place, so that the pictures behind it keep their
+    // sound. The run's zeroed entries on either side of the stray that took no chunk are as many as
+    // it keeps at most. Where an entry names a place in those bytes, that entry gives the frame
+    // there. `before`: the entry in front of the stray; `last`: the entry behind the run. Returns
+    // how many frames it kept.
+    std::size_t KeepPlacesOfTheRunsUnreadFrames(std::size_t before, std::size_t last) {
+        const IndexEntry& ahead = m_held[m_named[before]];
+        const std::uint64_t begin = EndOfChunk(ahead);
+        const std::uint64_t end = m_held[m_named[last]].position;
+        const bool namesAPlaceThere = std::ranges::any_of(m_entries, [&](const NamedChunk& entry) {
+            return entry.chunk.size != 0 && begin <= entry.chunk.position && entry.chunk.position < end;
+        });
+        if (!m_isFrames || last >= m_lostInUnreadHole.size() || namesAPlaceThere ||
+            m_held.WasRead(begin, end))
+            return 0;
+        // The run's frames so far, and the stray's, stand behind the frame of the entry in front of it.
+        std::size_t shownBefore = m_chunks.size();
+        while (shownBefore > 0 && (m_chunks[shownBefore - 1].position != ahead.position ||
+                                   m_chunks[shownBefore - 1].size != ahead.size))
+            --shownBefore;
+        if (shownBefore == 0) return 0;
+        std::size_t standIns = ZeroedIn(before + 1, last);
+        for (std::size_t entry = before + 1; entry < last; ++entry)
+            standIns += Repeats(entry) && m_isZeroed[entry];
+        // All of them but the stray's give one of the run's frames.
+        const std::size_t behind = m_chunks.size() - shownBefore;
+        const std::size_t taken = behind - std::min<std::size_t>(behind, 1);
+        const std::size_t shown = m_chunks.size();
+        m_lostInUnreadHole[last] = standIns - std::min(standIns, taken);
+        KeepPlacesOfUnreadFrames(last, begin, end, shownBefore, false, true);
+        m_lostInUnreadHole[last] = 0;
+        return m_chunks.size() - shown;
     }
 
     /// Whether the entries that name chunks on either side of the entries from `first` up to `last`
@@ -1599,9 +1637,12 @@ private:
         FillTheHole(gap, isRead);
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
-        if (!gap.isHole)
-            gap.chosen += TakeDroppedBeside(gap.choices, before, last, after,
-                                            IsRunPastAStray(first, last) ? ZeroedIn(first, last) : 0);
+        if (!gap.isHole) {
+            const std::size_t beforeTheStray = EntryBeforeTheRunPastAStray(first, last);
+            const std::size_t ofTheRun = beforeTheStray == kNone ? 0 : ZeroedIn(first, last);
+            gap.chosen += TakeDroppedBeside(gap.choices, before, last, after, ofTheRun);
+            if (beforeTheStray != kNone) gap.chosen += KeepPlacesOfTheRunsUnreadFrames(beforeTheStray, last);
+        }
         // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
         // not known: they keep the file's order, which is their order in time. A frame cut inside
         // keeps it with them: its entry names its place, and the hole's chunks in front of it are
@@ -2186,9 +2227,11 @@ private:
     // pictures after it keep their sound. `shownBefore`: the frames before the gap's own.
     // `isCountExact`: the run's entries are all the stream's own, so that a frame behind the last
     // picture holds a place too, and the chunks that the other streams' entries name in the bytes
-    // hold none.
+    // hold none. `isPastAStray`: the frames from `shownBefore` on hold an entry's swapped in from
+    // far off, outside the bytes, which tells nothing of where in time a frame kept there lies.
     void KeepPlacesOfUnreadFrames(std::size_t last, std::uint64_t begin, std::uint64_t end,
-                                  std::size_t shownBefore, bool isCountExact = false) {
+                                  std::size_t shownBefore, bool isCountExact = false,
+                                  bool isPastAStray = false) {
         std::size_t& lost = m_lostInUnreadHole[last];
         const std::size_t shownBeforeThese = m_chunks.size();
         std::vector<IndexEntry> kept;
@@ -2226,7 +2269,8 @@ private:
                 FramesInStretch(range, frame, lost, stretches.size() == 1);
             for (const std::uint64_t at : places) KeepUnreadFrame(at, frame, lost, kept);
         }
-        PutAmongTheGapsFrames(kept, shownBefore);
+        PutAmongTheGapsFrames(kept, shownBefore,
+                              isPastAStray ? std::optional(ByteRange{begin, end}) : std::nullopt);
     }
 
     /// Whether the bytes that the walk could not read are a DV frame's chunk, no more and no less,
@@ -2295,12 +2339,15 @@ private:
 
     // A frame kept for unread bytes lies in time where it lies in the file: right before the first
     // of the gap's frames behind it, never behind them all, which would move each of those a frame
-    // early against its sound. `shownBefore`: the frames before the gap's own.
-    void PutAmongTheGapsFrames(std::span<const IndexEntry> kept, std::size_t shownBefore) {
+    // early against its sound. `shownBefore`: the frames before the gap's own. `among`: where given,
+    // the bytes that hold the gap's own frames, apart from one named from far off.
+    void PutAmongTheGapsFrames(std::span<const IndexEntry> kept, std::size_t shownBefore,
+                               std::optional<ByteRange> among = std::nullopt) {
         for (const IndexEntry& frame : kept) {
             const auto gaps = m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore);
             const auto behind = std::find_if(gaps, m_chunks.end(), [&](const IndexEntry& shown) {
-                return shown.size != 0 && frame.position < shown.position;
+                return shown.size != 0 && frame.position < shown.position &&
+                       (!among || (among->begin <= shown.position && shown.position < among->end));
             });
             m_chunks.insert(behind, frame);
         }
