@@ -1507,6 +1507,10 @@ private:
             auto run = passesAStray ? ZeroedRunBetween(beforeThat, after, *movie + 4, named, 1)
                                     : ZeroedRunBetween(before, after, *movie + 4, named);
             if (!run) continue;
+            // Where none of the run's entries stand in front of the stray, the index gives its frame
+            // in front of all of the run's.
+            if (passesAStray && *before == *beforeThat + 1 && entries[*before].zeroedBefore == 0)
+                run->stray = entries[*before].position;
             run->namedBeside = std::min<std::size_t>(
                 run->frames.size(), int{hasADamagedPlace(passesAStray ? beforeTheStray : beforeThat)} +
                                         int{hasADamagedPlace(at(k + 1))});

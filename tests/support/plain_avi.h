@@ -98,6 +98,9 @@ struct ZeroedRun {
     /// The places of those frames, as entries give them: a DV chunk's, or the data file's frame that
     /// a record names.
     std::vector<std::uint64_t> frames;
+    /// The frame of an entry swapped in from far off that stands between `before` and the run: as
+    /// the index has it, read behind the frame before and in front of the run's.
+    std::optional<std::uint64_t> stray;
     /// Of those, how many an entry beside the run's neighbours may have named: one whose record
     /// can't be read because its own place was damaged. The run stands for the others, and which
     /// they are is not known.

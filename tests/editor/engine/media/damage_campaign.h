@@ -608,6 +608,9 @@ protected:
     /// read in that entry's place, between the frames of its neighbours, is read where the format
     /// has it; every other frame of the run still stands in its order, and (k) catches a frame
     /// shown twice.
+    /// An entry swapped in from far off between the entry before the run and the run's zeroed
+    /// entries gives its frame there, as the index has it: a reader that gives the run's frames in
+    /// front of it moves that frame past them, off its sound.
     static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
@@ -636,6 +639,7 @@ protected:
                     std::optional<std::uint64_t> last) -> std::optional<std::uint64_t> {
                 std::vector<std::uint64_t> order;
                 if (first) order.push_back(*first);
+                if (run.stray) order.push_back(*run.stray);
                 std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
                     return frame != first && std::ranges::find(run.copies, frame) == run.copies.end() &&
                            !isNamedAtItsPlace(frame) && !isReadInAZeroedEntrysPlace(frame);
@@ -660,6 +664,13 @@ protected:
             const auto where = [](std::optional<std::uint64_t> place, const char* end) {
                 return place ? "the frame at " + Position(*place) : std::string(end);
             };
+            if (notInOrder && notInOrder == run.stray) {
+                faults.push_back(
+                    Format("(h) the frame at %s, which an entry swapped in from far off names "
+                           "in front of a zeroed run, is not read between %s and the run's frames",
+                           Position(*run.stray).c_str(), where(before, "the start").c_str()));
+                return;
+            }
             // The first frame of the run that is not read in its place.
             const bool isOfTheRun =
                 notInOrder && std::ranges::find(run.frames, *notInOrder) != run.frames.end();
@@ -682,17 +693,18 @@ protected:
         const std::vector<std::uint64_t>& read, const PlainAvi& plain, const ZeroedRun& run) {
         std::vector<std::uint64_t> found;
         const std::vector<PlainEntry>& entries = plain.frameEntries;
-        const auto chunkOf = [&](std::size_t entry) {
+        // The frame that the entry names, as the reading gives it: a record's is its data file's.
+        const auto frameOf = [&](std::size_t entry) {
             return entry < entries.size() && entries[entry].NamesAChunk()
-                       ? std::optional(entries[entry].chunk)
+                       ? std::optional(entries[entry].position)
                        : std::nullopt;
         };
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
             const bool isBesideTheRun =
                 (!run.before || *run.before <= entry + 1) && (!run.after || entry <= *run.after + 1);
             if (!entries[entry].isZeroedBehindItsId || isBesideTheRun) continue;
-            const std::optional<std::uint64_t> previous = entry > 0 ? chunkOf(entry - 1) : std::nullopt;
-            const std::optional<std::uint64_t> next = chunkOf(entry + 1);
+            const std::optional<std::uint64_t> previous = entry > 0 ? frameOf(entry - 1) : std::nullopt;
+            const std::optional<std::uint64_t> next = frameOf(entry + 1);
             if (!previous && !next) continue;
             for (std::size_t i = 0; i < read.size(); ++i) {
                 const bool follows = !previous || (i > 0 && read[i - 1] == *previous);

@@ -77,6 +77,50 @@ TEST_F(DamageCampaign, AZeroedRunStandsForItsRecordsThoughSwappedEntriesNameOthe
     }
 }
 
+// A record's entry zeroed behind its id together with the entries behind it, then swapped with a
+// far record's entry: the swapped-in entry keeps its record in its slot, in front of the run; the
+// zeroed entry stands for the record that the swapped-in one took the slot of, the first of the
+// run's stretch; and the run for the rest. Taken as dropped in front of the swapped-in entry, the
+// run's records moved its record past them; and the run left its last record over for the zeroed
+// entry. Either moved two pictures off their sound by the length of the run.
+TEST_F(DamageCampaign, ARecordsEntryZeroedBehindItsIdAndSwappedFarLeavesEveryRecordInItsSlot) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<std::size_t> records = RecordEntriesOf(subject);
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const struct {
+        const char* what;
+        /// The record whose entry is zeroed behind its id, with all behind it up to `lastZeroed`'s.
+        std::size_t zeroed;
+        std::size_t lastZeroed;
+        /// The record whose entry is swapped with the zeroed one.
+        std::size_t far;
+    } cases[] = {
+        {"record 17's entry zeroed behind its id up to record 34's, swapped with record 12's", 17, 34, 12},
+        {"record 8's entry zeroed behind its id up to record 15's, swapped with record 30's", 8, 15, 30},
+    };
+    for (const auto& [what, zeroed, lastZeroed, far] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::fill(at(records[zeroed] + 4), at(records[lastZeroed] + 16), std::uint8_t{0});
+        std::swap_ranges(at(records[zeroed]), at(records[zeroed] + 16), at(records[far]));
+        EXPECT_THAT(Judge(subject, file, "reference-zeroed-behind-the-id-swapped"), testing::IsEmpty());
+
+        const auto damaged = OpenDamaged(file, "reference-zeroed-behind-the-id-swapped");
+        ASSERT_TRUE(damaged);
+        const CAVIThread& engine = damaged->engine;
+        ASSERT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+        for (std::size_t i = 0; i < kReferenceFrames; ++i) {
+            const std::size_t record = i == zeroed ? far : i == far ? zeroed : i;
+            EXPECT_EQ(engine.GetFramePosition(static_cast<int>(i)), record * (subject.kind.frameBytes + 8))
+                << i;
+        }
+        EXPECT_FALSE(damaged->ui.Messages().empty());
+    }
+}
+
 // Zeros over two records and the header of the sound chunk behind them leave a hole that the walk
 // can't read, and garbled entries around it leave fewer entries than the records beside the hole:
 // a reader may take those records as ones whose entries were deleted. Zeros over a run of entries
