@@ -114,6 +114,10 @@ struct ZeroedRun {
     /// among the run's frames, which the run may not have stood for, and which a reader may take
     /// or set aside.
     std::vector<std::uint64_t> copies;
+    /// Of those, the one right behind the chunk of the entry before the run, where that entry is a
+    /// copy of the one two before it, copied over the next before its original was swapped with the
+    /// entry between: the copied-over entry named it, and a reader may show the copy in its stead.
+    std::optional<std::uint64_t> copiedOver;
     /// Of those, the DV frames whose header, or its size alone, and first bytes zeros took, though
     /// each holds its place in the run.
     std::vector<std::uint64_t> overwritten;

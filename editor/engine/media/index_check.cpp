@@ -1127,7 +1127,11 @@ private:
     /// entries from `first` up to `last` that name no chunk, between the chunk `before` (or none)
     /// that the entry before them names and the chunk `after` that entry `last` names (or the end of
     /// the held chunks, behind the index's last entry), go to `onGap` with the copies since the gap
-    /// before, even where the gap holds no entry.
+    /// before, even where the gap holds no entry. So does an entry copied over the next whose
+    /// original was then swapped with the entry before it: it names the chunk of the entry two
+    /// before it, and the entry between names the chunk right before that one.
+    ///
+    ///   entries   14 15 15' ..   ->  swapped   15 14 15'   15': a copy of 15, which named 16
     template <typename OnCopy, typename OnGap>
     void ForEachGap(OnCopy&& onCopy, OnGap&& onGap) const {
         std::size_t gapStart = 0;
@@ -1136,10 +1140,14 @@ private:
         for (std::size_t i = 0; i <= m_entries.size(); ++i) {
             if (i < m_entries.size() && m_named[i] == kNone) continue;
             const std::size_t after = i < m_entries.size() ? m_named[i] : m_held.Count();
-            if (after == before && gapStart == i) {
+            const bool copiesPastASwap = i >= 2 && i < m_entries.size() && gapStart == i && before != kNone &&
+                                         m_named[i - 1] == before && m_named[i - 2] == after &&
+                                         before + 1 == after;
+            if ((after == before && gapStart == i) || copiesPastASwap) {
                 onCopy(i);
                 ++copies;
                 gapStart = i + 1;
+                before = after;
                 continue;
             }
             onGap(gapStart, i, before, after, copies);

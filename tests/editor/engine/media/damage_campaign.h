@@ -641,7 +641,8 @@ protected:
                 if (first) order.push_back(*first);
                 if (run.stray) order.push_back(*run.stray);
                 std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
-                    return frame != first && std::ranges::find(run.copies, frame) == run.copies.end() &&
+                    return frame != first && frame != run.copiedOver &&
+                           std::ranges::find(run.copies, frame) == run.copies.end() &&
                            !isNamedAtItsPlace(frame) && !isReadInAZeroedEntrysPlace(frame);
                 });
                 if (last) order.push_back(*last);

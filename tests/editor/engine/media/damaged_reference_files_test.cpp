@@ -121,6 +121,41 @@ TEST_F(DamageCampaign, ARecordsEntryZeroedBehindItsIdAndSwappedFarLeavesEveryRec
     }
 }
 
+// A record's entry copied over the next, and zeros over every entry behind the copy: the copy
+// shows its record again, as the index has it, and holds the place of the record behind, which the
+// copied-over entry named; the run stands for the records behind that. So where the original was
+// then swapped with the entry before it, which leaves the copy two behind it: read as a frame of
+// its own, the copy had moved every frame of the run a place late and lost the last record.
+TEST_F(DamageCampaign, ARecordsEntryCopiedOverTheNextHoldsThePlaceOfTheRecordBehindBeforeAZeroedRun) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<std::size_t> records = RecordEntriesOf(subject);
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    for (const bool isSwapped : {false, true}) {
+        SCOPED_TRACE(isSwapped ? "the original swapped with the entry before it" : "the copy beside it");
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::copy(at(records[15]), at(records[15] + 16), at(records[16]));
+        if (isSwapped) std::swap_ranges(at(records[14]), at(records[14] + 16), at(records[15]));
+        std::fill(at(records[17]), at(idx1 + 8 + U32(file, idx1 + 4)), std::uint8_t{0});
+        EXPECT_THAT(Judge(subject, file, "reference-copied-over-the-next"), testing::IsEmpty());
+
+        const auto damaged = OpenDamaged(file, "reference-copied-over-the-next");
+        ASSERT_TRUE(damaged);
+        std::vector<std::size_t> expected(kReferenceFrames);
+        std::iota(expected.begin(), expected.end(), std::size_t{0});
+        expected[16] = 15;
+        if (isSwapped) std::swap(expected[14], expected[15]);
+        std::vector<std::size_t> read;
+        for (int i = 0; i < damaged->engine.GetFrameCount(); ++i)
+            read.push_back(damaged->engine.GetFramePosition(i) / (subject.kind.frameBytes + 8));
+        EXPECT_THAT(read, testing::ElementsAreArray(expected));
+        EXPECT_FALSE(damaged->ui.Messages().empty());
+    }
+}
+
 // Zeros over two records and the header of the sound chunk behind them leave a hole that the walk
 // can't read, and garbled entries around it leave fewer entries than the records beside the hole:
 // a reader may take those records as ones whose entries were deleted. Zeros over a run of entries
