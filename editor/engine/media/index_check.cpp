@@ -1196,7 +1196,11 @@ private:
     /// entries from `first` up to `last` that name no chunk, between the chunk `before` (or none)
     /// that the entry before them names and the chunk `after` that entry `last` names (or the end of
     /// the held chunks, behind the index's last entry), go to `onGap` with the copies since the gap
-    /// before, even where the gap holds no entry.
+    /// before, even where the gap holds no entry. So does an entry copied over the next whose
+    /// original was then swapped with the entry before it: it names the chunk of the entry two
+    /// before it, and the entry between names the chunk right before that one.
+    ///
+    ///   entries   14 15 15' ..   ->  swapped   15 14 15'   15': a copy of 15, which named 16
     template <typename OnCopy, typename OnGap>
     void ForEachGap(OnCopy&& onCopy, OnGap&& onGap) const {
         std::size_t gapStart = 0;
@@ -1205,10 +1209,14 @@ private:
         for (std::size_t i = 0; i <= m_entries.size(); ++i) {
             if (i < m_entries.size() && m_named[i] == kNone) continue;
             const std::size_t after = i < m_entries.size() ? m_named[i] : m_held.Count();
-            if (after == before && gapStart == i) {
+            const bool copiesPastASwap = i >= 2 && i < m_entries.size() && gapStart == i && before != kNone &&
+                                         m_named[i - 1] == before && m_named[i - 2] == after &&
+                                         before + 1 == after;
+            if ((after == before && gapStart == i) || copiesPastASwap) {
                 onCopy(i);
                 ++copies;
                 gapStart = i + 1;
+                before = after;
                 continue;
             }
             onGap(gapStart, i, before, after, copies);
@@ -1490,6 +1498,34 @@ private:
         return m_chunks.size() - shown;
     }
 
+    // The entry after the gap may be one swapped in from far off, with a run of zeroed entries right
+    // behind it that stands for the chunks behind `before`: those are the run's frames, behind the
+    // entry's own, and taken here as dropped in front of it, they would move its frame past them.
+    //
+    //   entries   16 | 12  0  0  0 35        12: swapped in from far off
+    //   file      16  17 18 .. 34 35         17 to 34 are the run's, not dropped beside 16
+    std::vector<std::size_t> LeftToTheRunBehind(const Gap& gap) const {
+        if (gap.last >= m_entries.size() || gap.before == kNone) return gap.choices;
+        std::size_t runEnd = gap.last + 1;
+        while (runEnd < m_entries.size() && m_named[runEnd] == kNone) ++runEnd;
+        if (EntryBeforeTheRunPastAStray(gap.last + 1, runEnd) == kNone) return gap.choices;
+        std::vector<std::size_t> left;
+        std::ranges::copy_if(gap.choices, std::back_inserter(left), [&](std::size_t chunk) {
+            return chunk <= gap.before || chunk >= m_named[runEnd];
+        });
+        return left;
+    }
+
+    /// Of a run past a stray whose gap starts at `first`, where the stray stands right behind the
+    /// entry before it, with none of the run's entries between them: the first chunk of the run's
+    /// stretch, behind the one that the entry before the stray names.
+    std::optional<std::size_t> StretchOfTheRunLedByAStray(std::size_t first) const {
+        const std::size_t stray = first - 1;
+        if (stray == 0 || m_named[stray - 1] == kNone || m_entries[stray].zeroedBefore > 0)
+            return std::nullopt;
+        return m_named[stray - 1] + 1;
+    }
+
     /// Whether the entries that name chunks on either side of the entries from `first` up to `last`
     /// each stand in order with the next entry that names a chunk beyond them.
     bool StandsInOrderAround(std::size_t first, std::size_t last) const {
@@ -1639,9 +1675,11 @@ private:
         // whether entries lie between them or not: those that a dropped frame leaves free too.
         if (!gap.isHole) {
             const std::size_t beforeTheStray = EntryBeforeTheRunPastAStray(first, last);
-            const std::size_t ofTheRun = beforeTheStray == kNone ? 0 : ZeroedIn(first, last);
-            gap.chosen += TakeDroppedBeside(gap.choices, before, last, after, ofTheRun);
-            if (beforeTheStray != kNone) gap.chosen += KeepPlacesOfTheRunsUnreadFrames(beforeTheStray, last);
+            const bool isRunPastAStray = beforeTheStray != kNone;
+            gap.chosen += TakeDroppedBeside(
+                LeftToTheRunBehind(gap), before, last, after, isRunPastAStray ? ZeroedIn(first, last) : 0,
+                isRunPastAStray ? StretchOfTheRunLedByAStray(first) : std::nullopt);
+            if (isRunPastAStray) gap.chosen += KeepPlacesOfTheRunsUnreadFrames(beforeTheStray, last);
         }
         // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
         // not known: they keep the file's order, which is their order in time. A frame cut inside
@@ -2382,9 +2420,14 @@ private:
     // before them. `last`: the entry after the gap, which names chunk `after`. `ofTheRun`: the zeroed
     // entries of a run that stands between the entries around the gap, whose frames the chunks taken
     // are: no added ones, which the sound may move. The run stands for the chunks right before
-    // `after`, which the entry out of order before the gap leaves in their place.
+    // `after`, which the entry out of order before the gap leaves in their place. `ledFrom`: where
+    // the stray leads the run, right behind the entry before it, the run's first chunk. Where the
+    // room is short of the run's chunks, an entry elsewhere that found no chunk in its gap stood for
+    // one of them: the entry swapped away for the stray, whose slot stood for that first chunk. The
+    // run leaves it over, for that entry.
     std::size_t TakeDroppedBeside(std::span<const std::size_t> beside, std::size_t before, std::size_t last,
-                                  std::size_t after, std::size_t ofTheRun = 0) {
+                                  std::size_t after, std::size_t ofTheRun = 0,
+                                  std::optional<std::size_t> ledFrom = std::nullopt) {
         std::size_t taken = 0;
         std::vector<std::size_t> inOrder(beside.begin(), beside.end());
         std::ranges::sort(inOrder);
@@ -2394,7 +2437,7 @@ private:
         // Behind an entry from far behind, the run's are the last of those before `after`.
         std::size_t runFrom = 0;
         for (const std::size_t chunk : inOrder) runFrom += chunk < after && mayBeTaken(chunk);
-        runFrom -= std::min(runFrom, ofTheRun);
+        runFrom -= std::min({runFrom, ofTheRun, ledFrom ? m_room : ofTheRun});
         std::size_t met = 0;
         const bool afterStandsInOrder =
             after < m_held.Count() &&
@@ -2404,6 +2447,7 @@ private:
             if (m_room == 0) break;
             if (!mayBeTaken(chunk)) continue;
             const bool isOfTheRun = chunk < after && met++ >= runFrom && ofTheRun > 0;
+            if (ledFrom && !isOfTheRun && *ledFrom <= chunk && chunk < after) continue;
             if (IsPlaceOfAPendingEntry(chunk, last)) continue;
             // Where the entry after the gap is out of order and those after it name chunks between
             // this one and its chunk, this one is no nearer in time to the gap than to them: taken
@@ -2417,7 +2461,10 @@ private:
             if (!isOfTheRun && before != kNone && before > after && chunk < after) continue;
             if (!places) places.emplace(*this, last);
             const bool isBesideAfter = afterStandsInOrder && chunk < after && m_held.NoneNamed(chunk, after);
-            if (places->PlaceOf(chunk, isBesideAfter) != PlacesReached()) continue;
+            // Passed over, an entry from far ahead that leads the run shows no chunk of the run's
+            // stretch, and moves none of them a place on.
+            const std::size_t strayAhead = ledFrom && isOfTheRun && before != kNone && before > after ? 1 : 0;
+            if (places->PlaceOf(chunk, isBesideAfter) - strayAhead != PlacesReached()) continue;
             m_held.Take(chunk);
             m_chunks.push_back(m_held[chunk]);
             places->Show(chunk);

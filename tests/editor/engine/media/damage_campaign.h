@@ -644,6 +644,9 @@ protected:
     /// entries around it, where every frame between keeps its sound; read by its id, the entry names
     /// nothing, and the frame is one of the run's in its order. The format allows both readings; a
     /// frame read in neither place still fails.
+    /// An entry swapped in from far off between the entry before the run and the run's zeroed
+    /// entries gives its frame there, as the index has it: a reader that gives the run's frames in
+    /// front of it moves that frame past them, off its sound.
     static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
@@ -678,8 +681,10 @@ protected:
                     std::optional<std::uint64_t> last) -> std::optional<std::uint64_t> {
                 std::vector<std::uint64_t> order;
                 if (first) order.push_back(*first);
+                if (run.stray) order.push_back(*run.stray);
                 std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
-                    return frame != first && std::ranges::find(run.copies, frame) == run.copies.end() &&
+                    return frame != first && frame != run.copiedOver &&
+                           std::ranges::find(run.copies, frame) == run.copies.end() &&
                            !isNamedAtItsPlace(frame) && !isReadInAZeroedEntrysPlace(frame) &&
                            !isReadInADamagedIdsPlace(frame);
                 });
@@ -703,6 +708,13 @@ protected:
             const auto where = [](std::optional<std::uint64_t> place, const char* end) {
                 return place ? "the frame at " + Position(*place) : std::string(end);
             };
+            if (notInOrder && notInOrder == run.stray) {
+                faults.push_back(
+                    Format("(h) the frame at %s, which an entry swapped in from far off names "
+                           "in front of a zeroed run, is not read between %s and the run's frames",
+                           Position(*run.stray).c_str(), where(before, "the start").c_str()));
+                return;
+            }
             // The first frame of the run that is not read in its place.
             const bool isOfTheRun =
                 notInOrder && std::ranges::find(run.frames, *notInOrder) != run.frames.end();
@@ -756,7 +768,8 @@ protected:
                        ? std::optional(entries[entry].chunk)
                        : std::nullopt;
         };
-        const auto positionOf = [&](std::size_t entry) {
+        // The frame that the entry names, as the reading gives it: a record's is its data file's.
+        const auto frameOf = [&](std::size_t entry) {
             return chunkOf(entry) ? std::optional(entries[entry].position) : std::nullopt;
         };
         const auto isNamed = [&](std::uint64_t chunk) {
@@ -783,10 +796,8 @@ protected:
             if (isBesideTheRun) continue;
             const bool isSpare = !entries[entry].isZeroedBehindItsId && isSpareSlot(entry);
             if (!entries[entry].isZeroedBehindItsId && !isSpare) continue;
-            const std::optional<std::uint64_t> previous = isSpare     ? positionOf(entry - 1)
-                                                          : entry > 0 ? chunkOf(entry - 1)
-                                                                      : std::nullopt;
-            const std::optional<std::uint64_t> next = isSpare ? positionOf(entry) : chunkOf(entry + 1);
+            const std::optional<std::uint64_t> previous = entry > 0 ? frameOf(entry - 1) : std::nullopt;
+            const std::optional<std::uint64_t> next = isSpare ? frameOf(entry) : frameOf(entry + 1);
             if (!previous && !next) continue;
             for (std::size_t i = 0; i < read.size(); ++i) {
                 const bool follows = !previous || (i > 0 && read[i - 1] == *previous);

@@ -77,6 +77,85 @@ TEST_F(DamageCampaign, AZeroedRunStandsForItsRecordsThoughSwappedEntriesNameOthe
     }
 }
 
+// A record's entry zeroed behind its id together with the entries behind it, then swapped with a
+// far record's entry: the swapped-in entry keeps its record in its slot, in front of the run; the
+// zeroed entry stands for the record that the swapped-in one took the slot of, the first of the
+// run's stretch; and the run for the rest. Taken as dropped in front of the swapped-in entry, the
+// run's records moved its record past them; and the run left its last record over for the zeroed
+// entry. Either moved two pictures off their sound by the length of the run.
+TEST_F(DamageCampaign, ARecordsEntryZeroedBehindItsIdAndSwappedFarLeavesEveryRecordInItsSlot) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<std::size_t> records = RecordEntriesOf(subject);
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const struct {
+        const char* what;
+        /// The record whose entry is zeroed behind its id, with all behind it up to `lastZeroed`'s.
+        std::size_t zeroed;
+        std::size_t lastZeroed;
+        /// The record whose entry is swapped with the zeroed one.
+        std::size_t far;
+    } cases[] = {
+        {"record 17's entry zeroed behind its id up to record 34's, swapped with record 12's", 17, 34, 12},
+        {"record 8's entry zeroed behind its id up to record 15's, swapped with record 30's", 8, 15, 30},
+    };
+    for (const auto& [what, zeroed, lastZeroed, far] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::fill(at(records[zeroed] + 4), at(records[lastZeroed] + 16), std::uint8_t{0});
+        std::swap_ranges(at(records[zeroed]), at(records[zeroed] + 16), at(records[far]));
+        EXPECT_THAT(Judge(subject, file, "reference-zeroed-behind-the-id-swapped"), testing::IsEmpty());
+
+        const auto damaged = OpenDamaged(file, "reference-zeroed-behind-the-id-swapped");
+        ASSERT_TRUE(damaged);
+        const CAVIThread& engine = damaged->engine;
+        ASSERT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+        for (std::size_t i = 0; i < kReferenceFrames; ++i) {
+            const std::size_t record = i == zeroed ? far : i == far ? zeroed : i;
+            EXPECT_EQ(engine.GetFramePosition(static_cast<int>(i)), record * (subject.kind.frameBytes + 8))
+                << i;
+        }
+        EXPECT_FALSE(damaged->ui.Messages().empty());
+    }
+}
+
+// A record's entry copied over the next, and zeros over every entry behind the copy: the copy
+// shows its record again, as the index has it, and holds the place of the record behind, which the
+// copied-over entry named; the run stands for the records behind that. So where the original was
+// then swapped with the entry before it, which leaves the copy two behind it: read as a frame of
+// its own, the copy had moved every frame of the run a place late and lost the last record.
+TEST_F(DamageCampaign, ARecordsEntryCopiedOverTheNextHoldsThePlaceOfTheRecordBehindBeforeAZeroedRun) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<std::size_t> records = RecordEntriesOf(subject);
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    for (const bool isSwapped : {false, true}) {
+        SCOPED_TRACE(isSwapped ? "the original swapped with the entry before it" : "the copy beside it");
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::copy(at(records[15]), at(records[15] + 16), at(records[16]));
+        if (isSwapped) std::swap_ranges(at(records[14]), at(records[14] + 16), at(records[15]));
+        std::fill(at(records[17]), at(idx1 + 8 + U32(file, idx1 + 4)), std::uint8_t{0});
+        EXPECT_THAT(Judge(subject, file, "reference-copied-over-the-next"), testing::IsEmpty());
+
+        const auto damaged = OpenDamaged(file, "reference-copied-over-the-next");
+        ASSERT_TRUE(damaged);
+        std::vector<std::size_t> expected(kReferenceFrames);
+        std::iota(expected.begin(), expected.end(), std::size_t{0});
+        expected[16] = 15;
+        if (isSwapped) std::swap(expected[14], expected[15]);
+        std::vector<std::size_t> read;
+        for (int i = 0; i < damaged->engine.GetFrameCount(); ++i)
+            read.push_back(damaged->engine.GetFramePosition(i) / (subject.kind.frameBytes + 8));
+        EXPECT_THAT(read, testing::ElementsAreArray(expected));
+        EXPECT_FALSE(damaged->ui.Messages().empty());
+    }
+}
+
 // Zeros over two records and the header of the sound chunk behind them leave a hole that the walk
 // can't read, and garbled entries around it leave fewer entries than the records beside the hole:
 // a reader may take those records as ones whose entries were deleted. Zeros over a run of entries
