@@ -126,11 +126,50 @@ protected:
     /// A reference capture of NTSC frames with their sound, beside its data file.
     Subject DescribeAReferenceCapture(const std::string& name = "reference") {
         UseStandard(Standard::Ntsc);
-        const Frames frames =
-            MakeFrames({.frames = static_cast<int>(kReferenceFrames), .sound = kStereoSound});
-        const fs::path reference = WriteAvi(name + ".avi", frames, {.reference = true});
-        return Describe(name, reference, Standard::Ntsc, m_folder / (name + ".000"));
+        return DescribeReferenceCapture(
+            name, MakeFrames({.frames = static_cast<int>(kReferenceFrames), .sound = kStereoSound}));
     }
+
+    /// The length of the data file's path that every reference capture's records store: the one
+    /// that most of the campaign's rounds found so far were drawn with, so that they replay as found.
+    static constexpr std::size_t kDataFilePathLength = 73;
+
+    /// A reference capture of `frames`, written as `name`.avi in the folder beside its data file.
+    /// Each record stores the data file's path, so that a record's size, and with it the place of
+    /// every chunk behind it and of every damage drawn by them, would turn on the temporary folder's
+    /// path: the capture is written in a folder of its own whose name gives that path one length,
+    /// and a damaged round replays alike in any folder. Links to both files stand in the folder,
+    /// where a reader looks for a data file first: beside the AVI file, by the name its records give.
+    Subject DescribeReferenceCapture(const std::string& name, const Frames& frames) {
+        const fs::path temporary = fs::temp_directory_path();
+        const std::string dataFileName = name + ".000";
+        // The folder's name ends in six characters that make it new.
+        const std::size_t fixed = temporary.native().size() + 1 + 6 + 1 + dataFileName.size();
+        if (fixed > kDataFilePathLength)
+            throw std::runtime_error(
+                Format("The temporary folder %s is too long for a reference capture "
+                       "whose records name a data file of %zu characters",
+                       temporary.c_str(), kDataFilePathLength));
+        const TempFolder& folder = *m_referenceFolders.emplace_back(
+            std::make_unique<TempFolder>(std::string(kDataFilePathLength - fixed, 'r')));
+        const fs::path avi = folder / (name + ".avi");
+        const fs::path dataFile = folder / dataFileName;
+        if (dataFile.native().size() != kDataFilePathLength)
+            throw std::runtime_error("A data file's path of another length: " + dataFile.native());
+        const std::unique_ptr<AviWriter> writer = AviWriter::Create(avi, {.reference = true});
+        if (!writer) throw std::runtime_error("Can't create " + avi.native());
+        for (const Bytes& frame : frames) EXPECT_EQ(writer->WriteFrame(frame), WriteResult::Written);
+        EXPECT_TRUE(writer->Finish());
+        // A capture written again under its name replaces the one before.
+        for (const fs::path& file : {avi, dataFile}) {
+            fs::remove(m_folder / file.filename());
+            fs::create_hard_link(file, m_folder / file.filename());
+        }
+        return Describe(name, m_folder / avi.filename(), Standard::Ntsc, dataFile);
+    }
+
+    /// The folders that reference captures are written in.
+    std::vector<std::unique_ptr<TempFolder>> m_referenceFolders;
 
     /// Where the entries of a reference capture's records stand in its idx1, in their order.
     static std::vector<std::size_t> RecordEntriesOf(const Subject& subject) {
@@ -1036,8 +1075,7 @@ protected:
             Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc));
         subjects.push_back(
             Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc));
-        const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
-        subjects.push_back(Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000"));
+        subjects.push_back(DescribeReferenceCapture("reference", frames));
 
         subjects.push_back(DescribePalClip());
         subjects.push_back(
