@@ -255,7 +255,9 @@ TEST_F(DamageCampaign, AFillerInFrontOfTheRecordsIsJudgedByTheEntryThatNamesIt) 
 // file's frame after the one before it; bytes of no meaning over five frame entries of idx1 leave
 // their records whole in the movie list, and named by none. The file holds every frame: the whole
 // records, and those that the entries of the unread ones stand for. A reader that gives some of each
-// adds none.
+// adds none. So where the zeros take the first records, from inside the first one's name, whose
+// entries stand in front of every record read, and a later record's entry is deleted, the entries
+// behind it moved up: the first records hold the frames in front of the first one read.
 TEST_F(DamageCampaign, EntriesOfUnreadRecordsStandForFramesBesideTheWholeRecords) {
     const Subject subject = DescribeAReferenceCapture();
     std::vector<Piece> records;
@@ -269,23 +271,47 @@ TEST_F(DamageCampaign, EntriesOfUnreadRecordsStandForFramesBesideTheWholeRecords
     const auto beforeSound = static_cast<std::size_t>(std::ranges::count_if(
         records, [&](const Piece& record) { return record.position < sound->position; }));
     ASSERT_GT(beforeSound, 10u);
-    constexpr std::size_t kUnreadRecords = 3;
-    constexpr std::size_t kFirstLostEntry = 8;
-    constexpr std::size_t kLostEntries = 5;
+    const std::uint64_t firstEntry = index->position + 8;
+    const std::uint64_t indexEnd = index->end();
+    const struct {
+        const char* what;
+        /// From where in which record the zeros run, to 72 bytes into the first sound chunk.
+        std::size_t zerosFromRecord;
+        std::uint64_t zerosFromByte;
+        /// Frame entries given bytes of no meaning, from the first; or, where none, the one deleted.
+        std::size_t firstLostEntry;
+        std::size_t lostEntries;
+        std::size_t wholeRecords;
+    } cases[] = {
+        {"the last records before the sound zeroed, five entries garbled", beforeSound - 3, 4, 8, 5,
+         kReferenceFrames - 3},
+        // The first record's header stays whole.
+        {"the first records zeroed from inside the first one's name, a later entry deleted", 0, 51,
+         beforeSound + 2, 0, kReferenceFrames - beforeSound + 1},
+    };
+    for (const auto& [what, zerosFromRecord, zerosFromByte, firstLostEntry, lostEntries, wholeRecords] :
+         cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto begin = [&](std::uint64_t at) { return file.begin() + static_cast<std::ptrdiff_t>(at); };
+        std::fill(begin(records[zerosFromRecord].position + zerosFromByte), begin(sound->position + 72),
+                  std::uint8_t{0});
+        const std::uint64_t lost = firstEntry + 16 * firstLostEntry;
+        ASSERT_EQ(AsText(file).substr(lost, 4), "00db");
+        if (lostEntries > 0) {
+            for (std::uint64_t at = lost; at < lost + 16 * lostEntries; ++at)
+                file[at] = static_cast<std::uint8_t>(0x80 | (at * 37 % 127));
+        } else {
+            std::copy(begin(lost + 16), begin(indexEnd), begin(lost));
+            std::fill(begin(indexEnd - 16), begin(indexEnd), std::uint8_t{0});
+        }
 
-    Bytes file = subject.bytes;
-    const auto begin = [&](std::uint64_t at) { return file.begin() + static_cast<std::ptrdiff_t>(at); };
-    std::fill(begin(records[beforeSound - kUnreadRecords].position + 4), begin(sound->position + 72),
-              std::uint8_t{0});
-    const std::uint64_t lost = index->position + 8 + 16 * kFirstLostEntry;
-    for (std::uint64_t at = lost; at < lost + 16 * kLostEntries; ++at)
-        file[at] = static_cast<std::uint8_t>(0x80 | (at * 37 % 127));
-
-    const PlainAvi plain = ReadPlainly(file, subject.kind);
-    EXPECT_EQ(plain.frameChunks.size(), kReferenceFrames - kUnreadRecords);
-    EXPECT_EQ(plain.frameEntries.size(), kReferenceFrames - kLostEntries);
-    EXPECT_EQ(plain.MostFrames(), kReferenceFrames);
-    EXPECT_THAT(Judge(subject, file, "reference-unread"), testing::IsEmpty());
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_EQ(plain.frameChunks.size(), wholeRecords);
+        EXPECT_EQ(plain.frameEntries.size(), kReferenceFrames - std::max<std::size_t>(lostEntries, 1));
+        EXPECT_EQ(plain.MostFrames(), kReferenceFrames);
+        EXPECT_THAT(Judge(subject, file, "reference-unread"), testing::IsEmpty());
+    }
 }
 
 // Zeros over the movie list's header and its first records leave the list's start to the first whole
@@ -497,16 +523,26 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     const Subject subject = DescribeAReferenceCapture();
     const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
     ASSERT_EQ(records.size(), kReferenceFrames);
-    const std::uint64_t from = records[30] - 2571;
-    const std::uint64_t to = records.back() + 7;
-    Bytes file = subject.bytes;
-    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
-                     file.begin() + static_cast<std::ptrdiff_t>(to));
-    file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
-    EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
-    const auto damaged = OpenDamaged(file, "reference-written-twice");
-    ASSERT_TRUE(damaged);
-    EXPECT_EQ(damaged->engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+    const struct {
+        const char* what;
+        std::uint64_t from;
+        std::uint64_t to;
+    } cases[] = {
+        {"from inside a sound chunk to the last record's header", records[30] - 2571, records.back() + 7},
+        // A stretch as long as a whole number of records, from inside a record's name, leaves the
+        // entries behind its start naming whole records of the copy, which are copies of the
+        // records that the entries in front name: each entry names its own record behind the copy.
+        {"sixteen records long, from inside the 12th record's name", records[11] + 68, records[27] + 68},
+    };
+    for (const auto& [what, from, to] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
+                         file.begin() + static_cast<std::ptrdiff_t>(to));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-written-twice");
+    }
 }
 
 // A stretch written twice, the copy right behind it, that is a whole number of records long pushes
