@@ -1150,6 +1150,16 @@ protected:
     Bytes m_file;
 };
 
+/// The places of the frame entries ("00dc") of the `idx1` at `index`, in the index's order.
+inline std::vector<std::size_t> FrameEntriesOfIdx1(const Bytes& bytes, std::size_t index) {
+    std::vector<std::size_t> entries;
+    const std::size_t end = std::min<std::size_t>(bytes.size(), index + 8 + U32(bytes, index + 4));
+    for (std::size_t at = index + 8; at + 16 <= end; at += 16) {
+        if (AsText(bytes).substr(at, 4) == "00dc") entries.push_back(at);
+    }
+    return entries;
+}
+
 /// Where the `idx1` at `index` holds the entry of `frame`: the first frame entry that names its
 /// place, counted from the "movi" code of its movie list.
 inline std::size_t Idx1SlotOf(const Bytes& bytes, std::size_t index, const Piece& movie, const Piece& frame) {

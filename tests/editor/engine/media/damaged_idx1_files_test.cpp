@@ -485,10 +485,7 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
-        std::vector<std::size_t> frameEntries;
-        for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
-            if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-        }
+        const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, index);
         const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
         ASSERT_EQ(frames.size(), count);
         Bytes file = subject.bytes;
@@ -540,11 +537,8 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
 // names: it lost its size, and names that chunk. That is damage, which a reader may tell of.
 TEST_F(DamageCampaign, AnEntryThatLostItsSizeMayBeTold) {
     const Subject subject = DescribeFfmpegsClip();
-    std::vector<std::size_t> frameEntries;
     const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
-    for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, index);
     Bytes file = subject.bytes;
     const auto at = [&](std::size_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
     StoreLe<std::uint32_t>(&file[frameEntries[8] + 12], 0);
@@ -1335,10 +1329,7 @@ TEST_F(DamageCampaign, AFrameKeptForUnreadBytesStandsBetweenTheFramesAroundIt) {
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
     ASSERT_EQ(whole.frameChunks.size(), 45u);
     const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
-    std::vector<std::uint64_t> frameEntries;
-    for (std::uint64_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, idx1);
     ASSERT_EQ(frameEntries.size(), 45u);
     constexpr std::size_t kCopiedBefore = 27;
     constexpr std::size_t kGarbled = 31;
@@ -1579,10 +1570,7 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
     const Subject subject = DescribePalClip();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
     const std::size_t idx1 = FindCode(subject.bytes, "idx1");
-    std::vector<std::size_t> frameEntries;
-    for (std::size_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, idx1);
     ASSERT_EQ(frameEntries.size(), whole.frameChunks.size());
     // Zeros from the id's last byte on, or from behind the id, to the entry's end.
     const auto zeroedBehindTheId = [&](Bytes& file, std::size_t frame, std::size_t from = 3) {
@@ -1798,10 +1786,7 @@ TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
     const Subject subject = DescribeFfmpegsClip();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
     const std::size_t idx1 = FindCode(subject.bytes, "idx1");
-    std::vector<std::size_t> frameEntries;
-    for (std::size_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, idx1);
     ASSERT_EQ(frameEntries.size(), whole.frameChunks.size());
     ASSERT_GT(frameEntries.size(), 38u);
     for (const std::size_t swappedWith : {5u, 13u, 30u}) {
