@@ -2287,6 +2287,12 @@ std::size_t PlainAvi::MostFrames() const {
     // frames that the movie lists hold between their neighbours: beyond the run's own entries, each
     // of those frames had an entry.
     std::size_t entries = frameEntries.size();
+    // An entry whose id alone damage took still names its frame by its place and size, where no
+    // frame entry names that chunk.
+    for (const FrameOfADamagedId& entry : framesOfDamagedIds) {
+        entries += std::ranges::none_of(
+            frameEntries, [&](const PlainEntry& it) { return it.NamesAChunk() && it.chunk == entry.chunk; });
+    }
     for (const ZeroedRun& run : zeroedRuns) {
         const std::size_t first = run.before ? *run.before + 1 : 0;
         const std::size_t end = run.after.value_or(frameEntries.size());

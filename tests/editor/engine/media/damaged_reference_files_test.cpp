@@ -1028,6 +1028,15 @@ TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlac
              std::fill(end - 16, end, std::uint8_t{0});
          },
          join(std::vector<int>(19, -1), frames(19, 39))},
+        // An entry whose id alone random bytes took still names its record by its place and size:
+        // read there, it is one of the frames beside the records kept in their places.
+        {"random bytes from record 0's name over records 1 to 18, the id of record 30's entry",
+         [&](Bytes& file) {
+             for (std::uint64_t place = records[0].position + 56; place < records[18].end() - 10; ++place)
+                 file[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
+             std::copy_n("\x93q\xA7Z", 4, at(file, slots[30]));
+         },
+         join(std::vector<int>(19, -1), frames(19, 39))},
     };
     const std::uint64_t stride = subject.kind.frameBytes + 8;
     for (const auto& [what, damage, expected, isTold] : cases) {
