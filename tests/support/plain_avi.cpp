@@ -6,6 +6,7 @@
 #include <ranges>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace vindral::test {
@@ -205,6 +206,7 @@ public:
         NameChunksBesideDamagedHeaders();
         NameChunksOfLostSizes();
         if (m_copyWrittenIn == CopyWrittenIn::SetAside && !m_kind.dataFileBytes) SetCopiesAside();
+        if (m_copyWrittenIn == CopyWrittenIn::SetAside) SetAsideTheCopiesOfAStretchWrittenTwice();
         if (m_copyWrittenIn == CopyWrittenIn::SetAside) SetSoundCopiesAside();
         if (m_kind.dataFileBytes) {
             PlaceRecords(movie);
@@ -287,6 +289,82 @@ private:
         std::erase_if(m_avi.frameChunks,
                       [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
         m_avi.copiesSetAside = copies.size();
+    }
+
+    /// Sets aside the copies that a stretch of the movie list written twice holds where entries name
+    /// them, as `CopyWrittenIn::SetAside` has it. The bytes written again right behind the stretch
+    /// push every chunk behind them by the stretch's length, so an entry whose stale place lies in
+    /// the copy names there the copy of the chunk that far in front of it, which another entry
+    /// names, and its own chunk stands as far behind its place. Where the stretch is a whole number
+    /// of chunks long, as records of one size make it, every such entry names a whole chunk, and
+    /// the format reads the stretch's frames twice and those behind them a place early or never.
+    /// Where two entries side by side name such copies at one length, and every entry from the
+    /// first of them on, by place in the file, that names a whole chunk names a frame chunk of its
+    /// size as far behind, the copy was written into the list: those entries are moved by the
+    /// length, with those that name nothing but a frame chunk of their size there, and the copies
+    /// are no frames. Behind bytes written over the list, the last entries name no chunk that far
+    /// behind, and the entries stand. Where the file goes on in more RIFF chunks, each standard index
+    /// counts its entries from a base of its own, and no one length moves them.
+    void SetAsideTheCopiesOfAStretchWrittenTwice() {
+        if (m_riffStarts.size() != 1) return;
+        std::vector<PlainEntry>& entries = m_avi.frameEntries;
+        std::set<std::uint64_t> named;
+        for (const PlainEntry& entry : entries) {
+            if (entry.NamesAChunk()) named.insert(entry.chunk);
+        }
+        const std::set<std::uint64_t> whole(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        const auto bytesOf = [&](std::uint64_t chunk) {
+            const std::uint32_t size = m_file.U32(chunk + 4);
+            return m_file.Text(chunk, kChunkHeader + std::uint64_t{size} + size % 2);
+        };
+        std::unordered_multimap<std::string_view, std::uint64_t> chunksOfBytes;
+        for (const std::uint64_t chunk : m_avi.frameChunks) chunksOfBytes.emplace(bytesOf(chunk), chunk);
+        const auto holdsAFrameBehind = [&](const PlainEntry& entry, std::uint64_t length) {
+            const std::uint64_t pushed = entry.chunk + length;
+            return whole.contains(pushed) && m_file.Code(pushed) == m_file.Code(entry.chunk) &&
+                   m_file.U32(pushed + 4) == entry.size;
+        };
+        // The length by which the entry's chunk copies a named chunk in front of it, where a frame
+        // chunk of its size stands as far behind it.
+        const auto copiedAt = [&](const PlainEntry& entry) -> std::optional<std::uint64_t> {
+            if (entry.named != Named::WholeChunk) return std::nullopt;
+            const auto [first, last] = chunksOfBytes.equal_range(bytesOf(entry.chunk));
+            for (auto original = first; original != last; ++original) {
+                const std::uint64_t from = original->second;
+                if (from < entry.chunk && named.contains(from) &&
+                    holdsAFrameBehind(entry, entry.chunk - from))
+                    return entry.chunk - from;
+            }
+            return std::nullopt;
+        };
+        std::optional<std::uint64_t> length;
+        std::uint64_t copyStart = 0;
+        for (std::size_t first = 0; first + 1 < entries.size() && !length; ++first) {
+            const std::optional<std::uint64_t> at = copiedAt(entries[first]);
+            if (at && copiedAt(entries[first + 1]) == at) {
+                length = at;
+                copyStart = entries[first].chunk;
+            }
+        }
+        if (!length) return;
+        const auto isBehindTheCopy = [&](const PlainEntry& entry) {
+            return entry.size != 0 && entry.chunk >= copyStart;
+        };
+        for (const PlainEntry& entry : entries) {
+            if (isBehindTheCopy(entry) && entry.NamesAChunk() && !holdsAFrameBehind(entry, *length)) return;
+        }
+        std::vector<std::uint64_t> copies;
+        for (PlainEntry& entry : entries) {
+            if (!isBehindTheCopy(entry) || !holdsAFrameBehind(entry, *length)) continue;
+            if (copiedAt(entry)) copies.push_back(entry.chunk);
+            m_movedPlaces.emplace(entry.chunk, entry.chunk + *length);
+            entry.position += *length;
+            entry.chunk += *length;
+            entry.named = Named::WholeChunk;
+        }
+        std::erase_if(m_avi.frameChunks,
+                      [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
+        m_avi.copiesSetAside += copies.size();
     }
 
     /// Sets aside each copy of a sound chunk inserted at a sound chunk's place with the lists grown, as
@@ -553,7 +631,8 @@ private:
     // a record was read, one that can't be read in a chunk that stands whole, its header giving the
     // entry's size, stands for the data file's frame after the one that the record before it in the
     // file gives, named or not, wherever the index puts either; an entry that names no such chunk
-    // stands for the frame after the one before it in the index. A dropped frame repeats the one
+    // stands for the frame that its place gives, whole records behind a record read, or else for
+    // the frame after the one before it in the index. A dropped frame repeats the one
     // before it. An entry in front of every record read that names nothing holds the place of a
     // damaged record only where a record can stand: one whose place lies in the headers, or inside
     // or at the start of a chunk that the file holds whole, was damaged itself, and a reader may
@@ -599,10 +678,11 @@ private:
         for (std::size_t i = 0; i < entries.size(); ++i) {
             PlainEntry& entry = entries[i];
             if (entry.named == Named::Dropped || entry.named == Named::DamagedRecord) continue;
+            const auto inFront = FrameByTheRecordInFront(frameOfChunk, entry);
             if (isPlaced[i]) {
                 last = entry.position;
-            } else if (last && follows(*last)) {
-                entry.position = *last + stride;
+            } else if (inFront || (last && follows(*last))) {
+                entry.position = inFront.value_or(*last + stride);
                 if (entry.named == Named::Nothing) entry.named = Named::NotRead;
                 last = entry.position;
             } else if (entry.NamesAChunk() ||
@@ -638,6 +718,28 @@ private:
             inFront->second + ((chunk - inFront->first) / record - 1) * stride;
         return isCopy && acrossTheCopy + stride <= *m_kind.dataFileBytes ? acrossTheCopy
                                                                          : before->second + stride;
+    }
+
+    /// The frame of the data file that the record at an entry's place stands for, where that place
+    /// lies a whole number of records behind a record read, with no other chunk between them: the
+    /// capture wrote one record a frame, in order, so the room says which frame it is, whatever
+    /// damage took of the record's header or body. Entries that zeros took may stand between the
+    /// two in the index, so the index's order alone would give a frame that a whole record gives.
+    std::optional<std::uint64_t> FrameByTheRecordInFront(
+        const std::map<std::uint64_t, std::uint64_t>& frameOfChunk, const PlainEntry& entry) const {
+        const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
+        const std::uint64_t record = kChunkHeader + RecordSize();
+        if (entry.size != RecordSize()) return std::nullopt;
+        const auto behind = frameOfChunk.lower_bound(entry.chunk);
+        if (behind == frameOfChunk.begin()) return std::nullopt;
+        const auto [inFront, frame] = *std::prev(behind);
+        const std::uint64_t room = entry.chunk - inFront;
+        const auto between = [&](std::uint64_t chunk) { return inFront < chunk && chunk < entry.chunk; };
+        if (room % record != 0 || std::ranges::any_of(m_avi.frameChunks, between) ||
+            std::ranges::any_of(m_avi.soundChunks, between))
+            return std::nullopt;
+        const std::uint64_t position = frame + room / record * stride;
+        return position + stride <= *m_kind.dataFileBytes ? std::optional(position) : std::nullopt;
     }
 
     /// An entry whose record can't be read stands for a frame of the data file that the file holds,
@@ -748,33 +850,53 @@ private:
     /// place, and finds the others by the chunks the walk found, gives each frame that the file holds
     /// once. Such a frame is counted where its place lies between two of the frames held, in no
     /// chunk the walk read; the bytes between those two hold that frame, whose own bytes the loss may
-    /// have cut short, or as many frames as they span whole.
+    /// have cut short, or as many frames as they span whole. A reference record that damage took in
+    /// its place is such a frame too: a reader keeps it there, a frame that can't be read, so that
+    /// the pictures behind it keep their sound.
     /// The zeroed slots between the frame entries count beside the entries. So do one at the index's
     /// end, which an entry deleted from the index leaves, and one whose id other damage took, but
     /// only for a whole chunk that the entry they lost named: one that no entry names, no copy of
     /// another, left over once each entry of a frame's size that names nothing, the frames kept
     /// apart, has taken one. Otherwise they stand for no frame here.
     void CountFramesKeptInUnreadBytes(std::optional<std::uint64_t> movie) {
-        if (!movie || m_kind.dataFileBytes || m_avi.isOpenDml) return;
+        if (!movie || m_avi.isOpenDml) return;
+        const bool holdsRecords = m_kind.dataFileBytes.has_value();
+        const std::uint32_t frameSize = holdsRecords ? RecordSize() : m_kind.frameBytes;
+        const Named keptAs = holdsRecords ? Named::DamagedRecord : Named::Nothing;
         const std::set<std::uint64_t> held = FramePlacesHeld(m_avi);
-        const std::uint64_t frameChunk = kChunkHeader + m_kind.frameBytes;
+        const std::uint64_t frameChunk = kChunkHeader + frameSize;
         // The places kept in each stretch, by the frame held in front of it.
         std::map<std::uint64_t, std::set<std::uint64_t>> keptBehind;
         std::size_t standingFor = 0;
         for (const PlainEntry& entry : m_avi.frameEntries) {
-            if (entry.named != Named::Nothing || entry.size != m_kind.frameBytes) continue;
+            const bool namesNothing =
+                entry.named == keptAs || entry.named == Named::Nothing || entry.named == Named::NotRead;
+            if (!namesNothing || entry.size != frameSize) continue;
+            // A record that can't be read in a whole chunk is that chunk's frame, and stands for no
+            // other.
+            if (holdsRecords && entry.named == keptAs && held.contains(entry.chunk)) continue;
             const auto after = held.upper_bound(entry.chunk);
-            const bool isKept = !IsDamagedPlace(entry.chunk, *movie + 4) && !held.contains(entry.chunk) &&
-                                after != held.begin() && after != held.end() &&
+            const bool isKept = entry.named == keptAs && !IsDamagedPlace(entry.chunk, *movie + 4) &&
+                                !held.contains(entry.chunk) && after != held.begin() && after != held.end() &&
                                 entry.chunk >= *std::prev(after) + frameChunk;
             if (isKept) keptBehind[*std::prev(after)].insert(entry.chunk);
             standingFor += !isKept;
         }
         for (const PlainEntry& entry : m_avi.frameEntries) m_avi.zeroedSlots += entry.zeroedBefore;
-        if (m_zeroedAtEnd + m_damagedIdSlots > 0) {
-            const std::size_t unnamed = UnnamedFramesOfTheirOwn();
-            m_avi.zeroedSlots += std::min<std::size_t>(m_zeroedAtEnd + m_damagedIdSlots,
-                                                       unnamed - std::min(standingFor, unnamed));
+        // Of a reference capture, only a zeroed slot counts: slots of damaged ids stand for records
+        // that may lie anywhere, off the sound of the frames that they would be read as.
+        const std::size_t slots = m_zeroedAtEnd + (holdsRecords ? 0 : m_damagedIdSlots);
+        if (slots > 0) {
+            const std::vector<UnnamedFrame> own = UnnamedFramesOfTheirOwn();
+            const std::size_t counted = std::min(slots, own.size() - std::min(standingFor, own.size()));
+            m_avi.zeroedSlots += counted;
+            if (holdsRecords && standingFor == 0 && counted == own.size()) {
+                for (const UnnamedFrame& record : own) {
+                    m_avi.recordsOfDeletedEntries.push_back(
+                        {.frame = *RecordedFrame(record.chunk),
+                         .behind = m_avi.frameEntries[*record.entryInFront].position});
+                }
+            }
         }
         if (m_avi.zeroedSlots == 0) return;
         for (const auto& [before, places] : keptBehind) {
@@ -784,22 +906,51 @@ private:
         }
     }
 
+    /// A whole frame chunk, and of a reference capture the entry in front of the place where it lies
+    /// between the records of two entries side by side.
+    struct UnnamedFrame {
+        std::uint64_t chunk = 0;
+        std::optional<std::size_t> entryInFront;
+    };
+
     /// The whole frame chunks that no entry names and whose bytes are no other whole chunk's: a copy
-    /// of a frame is none that a lost entry named.
-    std::size_t UnnamedFramesOfTheirOwn() const {
+    /// of a frame is none that a lost entry named. A record that damage took in its place is named
+    /// by its entry as much; one that names no frame of the data file, or the frame that another
+    /// names, is no frame of its own, nor one that lies anywhere but between the records of two
+    /// entries side by side in the index, where the entry deleted between them stood.
+    std::vector<UnnamedFrame> UnnamedFramesOfTheirOwn() const {
+        const std::vector<PlainEntry>& entries = m_avi.frameEntries;
         std::set<std::uint64_t> named;
-        for (const PlainEntry& entry : m_avi.frameEntries) {
-            if (entry.NamesAChunk()) named.insert(entry.chunk);
+        for (const PlainEntry& entry : entries) {
+            if (entry.NamesAChunk() || entry.named == Named::DamagedRecord) named.insert(entry.chunk);
         }
+        const auto entryInFront = [&](std::uint64_t chunk) -> std::optional<std::size_t> {
+            for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+                if (entries[i].NamesAChunk() && entries[i + 1].NamesAChunk() && entries[i].chunk < chunk &&
+                    chunk < entries[i + 1].chunk)
+                    return i;
+            }
+            return std::nullopt;
+        };
         const auto bytesOf = [&](std::uint64_t chunk) {
             return m_file.Text(chunk, kChunkHeader + std::uint64_t{m_file.U32(chunk + 4)});
         };
+        const auto isACopy = [&](std::uint64_t chunk, std::uint64_t other) {
+            if (bytesOf(other) == bytesOf(chunk)) return true;
+            return m_kind.dataFileBytes && RecordedFrame(other) == RecordedFrame(chunk);
+        };
         const std::vector<std::uint64_t>& chunks = m_avi.frameChunks;
-        return static_cast<std::size_t>(std::ranges::count_if(chunks, [&](std::uint64_t chunk) {
-            return !named.contains(chunk) && std::ranges::none_of(chunks, [&](std::uint64_t other) {
-                return other != chunk && bytesOf(other) == bytesOf(chunk);
-            });
-        }));
+        std::vector<UnnamedFrame> own;
+        for (const std::uint64_t chunk : chunks) {
+            if (named.contains(chunk) || std::ranges::any_of(chunks, [&](std::uint64_t other) {
+                    return other != chunk && isACopy(chunk, other);
+                }))
+                continue;
+            const UnnamedFrame frame{.chunk = chunk, .entryInFront = entryInFront(chunk)};
+            if (m_kind.dataFileBytes && (!RecordedFrame(chunk) || !frame.entryInFront)) continue;
+            own.push_back(frame);
+        }
+        return own;
     }
 
     /// A chunk whose header was damaged is still known by what it holds: a DV frame by its first
@@ -1540,10 +1691,26 @@ private:
             auto run = passesAStray ? ZeroedRunBetween(beforeThat, after, *movie + 4, named, 1)
                                     : ZeroedRunBetween(before, after, *movie + 4, named);
             if (!run) continue;
+            // Where none of the run's entries stand in front of the stray, the index gives its frame
+            // in front of all of the run's.
+            if (passesAStray && *before == *beforeThat + 1 && entries[*before].zeroedBefore == 0)
+                run->stray = entries[*before].position;
             run->namedBeside = std::min<std::size_t>(
                 run->frames.size(), int{hasADamagedPlace(passesAStray ? beforeTheStray : beforeThat)} +
                                         int{hasADamagedPlace(at(k + 1))});
             if (!m_kind.dataFileBytes) run->copies = CopiesOfNamedFrames(run->frames, named);
+            // As beside its original, where no run is judged, a copy over the next that stands two
+            // behind its original, the pair swapped, may be shown as the index has it.
+            if (standsInOrder && before && beforeThat && beforeTheStray && *beforeThat + 1 == *before &&
+                *beforeTheStray + 2 == *before && isWhole(*beforeTheStray) &&
+                entries[*beforeTheStray].chunk == entries[*before].chunk) {
+                const std::vector<std::uint64_t>& chunks = m_avi.frameChunks;
+                const auto copied = std::ranges::lower_bound(chunks, entries[*before].chunk);
+                const bool isTheSwappedPair = copied != chunks.begin() && copied != chunks.end() &&
+                                              *std::prev(copied) == entries[*beforeThat].chunk;
+                if (isTheSwappedPair && copied + 1 != chunks.end() && !named.chunks.contains(*(copied + 1)))
+                    run->copiedOver = run->frames.front();
+            }
             if (!after) {
                 run->movedUpOver = std::min<std::size_t>(
                     {run->frames.size(), m_zeroedAtEnd,
@@ -2031,6 +2198,7 @@ private:
             if (IsFrameCode(code)) frameCode = code;
         }
         std::uint32_t zeroed = 0;
+        std::uint32_t zeroedSize = 0;
         std::size_t damagedIds = 0;
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = first + i * kIdx1EntryBytes;
@@ -2039,16 +2207,24 @@ private:
             const std::uint32_t size = m_file.U32(at + 12);
             const bool zerosFromBefore = i > 0 && m_file.IsZero(at - kIdx1EntryBytes, kIdx1EntryBytes);
             const bool zerosFromAfter = i + 1 < count && m_file.IsZero(at + 4, kIdx1EntryBytes);
-            if (!IsFrameCode(code) && IsIdThatZerosTook(code, frameCode, zerosFromBefore, zerosFromAfter))
+            if (!IsFrameCode(code) && IsIdThatZerosTook(code, frameCode, zerosFromBefore, zerosFromAfter)) {
                 ++zeroed;
-            else if (!IsStreamCode(code))
+                zeroedSize = size;
+            } else if (!IsStreamCode(code)) {
                 ++damagedIds;
+                if (forFrames && size != 0 && m_file.Holds(chunk, kChunkHeader) &&
+                    IsFrameCode(m_file.Code(chunk)) && m_file.U32(chunk + 4) == size &&
+                    m_file.Holds(chunk + kChunkHeader, size))
+                    m_avi.framesOfDamagedIds.push_back({chunk, m_avi.frameEntries.size()});
+            }
             const bool isLostToZeros = size == 0 && i + 1 < count && m_file.IsZero(at + 12, 8);
             if (forFrames && IsFrameCode(code)) {
                 m_avi.frameEntries.push_back(FrameEntry(chunk, size));
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
+                m_avi.frameEntries.back().lastZeroedSize = std::exchange(zeroedSize, 0);
                 m_avi.frameEntries.back().lostToZeros = isLostToZeros;
-                m_avi.frameEntries.back().isZeroedBehindItsId = size == 0 && m_file.IsZero(at + 4, 12);
+                // Zeros that began inside the flags leave their first bytes.
+                m_avi.frameEntries.back().isZeroedBehindItsId = size == 0 && m_file.IsZero(at + 8, 8);
             }
             if (IsSoundCode(code)) {
                 m_avi.soundEntries.push_back(SoundEntry(chunk, size));
@@ -2135,6 +2311,12 @@ std::size_t PlainAvi::MostFrames() const {
 std::size_t PlainAvi::MostFramesGiven() const {
     return std::max({MostFrames(), frameEntries.size() + framesOfIndexesThatNoSuperIndexNames,
                      framesOfEachRiffByItsIndexOrList});
+}
+
+std::size_t PlainAvi::MostFramesGivenBesideTheDeletedEntries() const {
+    PlainAvi without = *this;
+    without.zeroedSlots -= std::min(zeroedSlots, recordsOfDeletedEntries.size());
+    return without.MostFramesGiven();
 }
 
 std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {

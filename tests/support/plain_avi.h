@@ -56,6 +56,8 @@ struct PlainEntry {
     /// Entries of `idx1` whose id is zero, which zeroed bytes took from their stream, that stand
     /// between this entry and the one of its stream before it.
     std::uint32_t zeroedBefore = 0;
+    /// The size of the last of those, which zeros that ended in front of it left.
+    std::uint32_t lastZeroedSize = 0;
     /// A frame entry of `idx1` of size 0 whose zeroed bytes run on from its size into the next entry's
     /// id: no frame dropped, but an entry whose size the zeros took, and its place
     /// with it or not, which a reader may mend with a chunk that no entry names, such as the one that
@@ -70,9 +72,10 @@ struct PlainEntry {
     /// writer's dropped frame names such a place, so damage took its size, and its place with it or
     /// not. A reader may mend it, or drop it, as much as an entry that names nothing.
     bool namesNoPlace = false;
-    /// A frame entry of `idx1` whose flags, place and size are zero, its id whole or cut short by
-    /// the zeros: no writer's dropped frame, which gives the place where its frame would stand or
-    /// of the chunk that it repeats, but an entry that zeros took behind its id.
+    /// A frame entry of `idx1` whose place and size are zero, its id whole or cut short by the zeros,
+    /// its flags zero or the first bytes of them left by zeros that began inside them: no writer's
+    /// dropped frame, which gives the place where its frame would stand or of the chunk that it
+    /// repeats, but an entry that zeros took behind its id.
     bool isZeroedBehindItsId = false;
     /// A frame entry whose size garbage made other than a frame's, at the place where a frame's
     /// bytes fill the room between two whole chunks, a frame apart: it names no whole chunk, but a
@@ -98,6 +101,9 @@ struct ZeroedRun {
     /// The places of those frames, as entries give them: a DV chunk's, or the data file's frame that
     /// a record names.
     std::vector<std::uint64_t> frames;
+    /// The frame of an entry swapped in from far off that stands between `before` and the run: as
+    /// the index has it, read behind the frame before and in front of the run's.
+    std::optional<std::uint64_t> stray;
     /// Of those, how many an entry beside the run's neighbours may have named: one whose record
     /// can't be read because its own place was damaged. The run stands for the others, and which
     /// they are is not known.
@@ -111,6 +117,10 @@ struct ZeroedRun {
     /// among the run's frames, which the run may not have stood for, and which a reader may take
     /// or set aside.
     std::vector<std::uint64_t> copies;
+    /// Of those, the one right behind the chunk of the entry before the run, where that entry is a
+    /// copy of the one two before it, copied over the next before its original was swapped with the
+    /// entry between: the copied-over entry named it, and a reader may show the copy in its stead.
+    std::optional<std::uint64_t> copiedOver;
     /// Of those, the DV frames whose header, or its size alone, and first bytes zeros took, though
     /// each holds its place in the run.
     std::vector<std::uint64_t> overwritten;
@@ -132,6 +142,14 @@ struct PlainAvi {
     /// video and the first sound that name no whole chunk of their id: damage that a reader may
     /// tell of, though this reading follows none of those streams.
     std::size_t otherEntriesNamingNothing = 0;
+    /// An entry of `idx1` whose id is no stream's, where the place and size that it gives name a
+    /// whole frame chunk of the file: the frame's entry whose id alone damage took.
+    struct FrameOfADamagedId {
+        std::uint64_t chunk = 0;
+        /// How many frame entries stand in front of it, in `frameEntries`.
+        std::size_t entriesBefore = 0;
+    };
+    std::vector<FrameOfADamagedId> framesOfDamagedIds;
     /// Frame entries of size 0 that lost their sizes, and are taken as naming the whole chunks at
     /// their places: damage that a reader may tell of.
     std::size_t lostSizes = 0;
@@ -198,6 +216,15 @@ struct PlainAvi {
     /// Entries of `idx1` of no id, which zeroed bytes took, between its frame entries: of either
     /// stream, since the zeros took what told them apart.
     std::size_t zeroedSlots = 0;
+    /// Of a reference capture, the whole records for which zeroed slots at the end of `idx1` count
+    /// among `zeroedSlots`, where each is known to be the record of an entry deleted from the index:
+    /// it lies between the records of two entries side by side, and no other entry stands for it.
+    /// The frame of the data file that it names, and that of the entry in front of it.
+    struct RecordOfADeletedEntry {
+        std::uint64_t frame = 0;
+        std::uint64_t behind = 0;
+    };
+    std::vector<RecordOfADeletedEntry> recordsOfDeletedEntries;
     /// Where super index entries lost standard indexes, the whole frame chunks of the RIFF chunks
     /// into which no frame entry points: a reader takes them from those chunks' movie lists beside
     /// the frames of the entries that it reads.
@@ -233,6 +260,9 @@ struct PlainAvi {
     /// lists hold beside them, or for each RIFF chunk as many as its own indexes or its movie list
     /// give. A reader that takes those indexes need not, so no frame is asked for by them.
     std::size_t MostFramesGiven() const;
+    /// As many as `MostFramesGiven` where no zeroed slot counted for `recordsOfDeletedEntries`: a
+    /// reader that gives more gives those records.
+    std::size_t MostFramesGivenBesideTheDeletedEntries() const;
     std::size_t UnnamedSoundChunks() const;
     /// Where the first whole sound chunk that no entry names stands, or the first chunk whose id is
     /// damaged that no entry names and that holds no frame, which may be the sound's; the file's end

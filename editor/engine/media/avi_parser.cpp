@@ -1958,12 +1958,13 @@ bool IsIdThatZerosTook(ConstByteSpan entries, std::size_t entry, int video) {
 }
 
 /// Whether zeroed bytes took all of an `idx1` entry behind its id, or behind its id's first bytes:
-/// its flags, offset and size are zero. A writer's dropped frame gives the offset of the place where
-/// the frame would stand, or of the chunk that it repeats, under the stream's whole id; an offset of
-/// 0 names the movie list's code or the file's start, no chunk. So such an entry is one that zeros
-/// took, no dropped frame.
-bool IsZeroedBehindItsId(ChunkId id, std::uint32_t flags, std::uint64_t offset, std::uint32_t size) {
-    return id.value != 0 && flags == 0 && offset == 0 && size == 0;
+/// its offset and size are zero, and its flags too where the zeros began in front of them; zeros
+/// that began inside the flags leave their first bytes, a key frame's flag among them. A writer's
+/// dropped frame gives the offset of the place where the frame would stand, or of the chunk that it
+/// repeats, under the stream's whole id; an offset of 0 names the movie list's code or the file's
+/// start, no chunk. So such an entry is one that zeros took, no dropped frame.
+bool IsZeroedBehindItsId(ChunkId id, std::uint64_t offset, std::uint32_t size) {
+    return id.value != 0 && offset == 0 && size == 0;
 }
 
 /// Of each `idx1` entry, whether it is a frame's entry whose id was given the sound's: a sound entry
@@ -2023,6 +2024,45 @@ std::vector<bool> FrameEntriesGivenTheSoundsId(const CNoBufferingFile& file, Con
     return given;
 }
 
+/// Of each `idx1` entry, whether it is a frame's entry whose id alone damage took: an entry of no
+/// stream's id, and none that zeros took from a run of its neighbours, whose place and size name a
+/// whole frame chunk of the video stream that no frame entry names. Zeros that reach into the id of
+/// the entry behind a run leave it its place and size, which a swap may then carry far off; random
+/// bytes over its id alone do the same. Dropped, it would move every frame between its place and the
+/// chunk's own slot in the file a frame off its sound. It stands where it is, told as damage.
+std::vector<bool> FrameEntriesOfDamagedIds(const CNoBufferingFile& file, ConstByteSpan body,
+                                           std::uint64_t base, const Headers& headers) {
+    const std::size_t count = body.size() / avi::kIdx1EntryBytes;
+    std::vector<bool> found(count, false);
+    std::set<std::uint64_t> framePlaces;
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 0; i < count; ++i) {
+        FieldReader fields(body.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes));
+        const ChunkId id = fields.Code();
+        const bool isList = fields.U32() & avi::kEntryIsList;
+        const std::uint64_t offset = fields.U32();
+        const std::uint32_t size = fields.U32();
+        if (size == 0 || isList) continue;
+        if (BelongsTo(id, *headers.video, 'd')) {
+            framePlaces.insert(base + offset);
+        } else if (!(headers.audio && BelongsTo(id, *headers.audio, 'w')) &&
+                   !IsOfAnotherStream(id, headers) && !IsIdThatZerosTook(body, i, headers.video->number)) {
+            candidates.push_back(i);
+        }
+    }
+    for (const std::size_t i : candidates) {
+        FieldReader fields(body.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes));
+        fields.Skip(8);  // The id and the flags.
+        const std::uint64_t position = base + fields.U32();
+        const std::uint32_t size = fields.U32();
+        if (framePlaces.contains(position)) continue;
+        const std::optional<Chunk> chunk = ReadChunk(file, position);
+        found[i] = chunk && BelongsTo(chunk->id, *headers.video, 'd') && chunk->size == size &&
+                   chunk->body() + size <= file.GetLength();
+    }
+    return found;
+}
+
 std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
                              const FrameSizes& frameSizes) {
     if (!outline.idx1 || outline.movieLists.empty()) {
@@ -2062,6 +2102,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     bool holdsGarbage = false;
     const std::vector<bool> givenTheSoundsId =
         FrameEntriesGivenTheSoundsId(file, *body, base, headers, frameSizes);
+    const std::vector<bool> ofADamagedId = FrameEntriesOfDamagedIds(file, *body, base, headers);
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
         const std::size_t number = (body->size() - fields.Remaining()) / avi::kIdx1EntryBytes;
         const ChunkId id = fields.Code();
@@ -2069,8 +2110,9 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         const bool isList = flags & avi::kEntryIsList;
         const std::uint64_t offset = fields.U32();
         const std::uint32_t size = fields.U32();
-        const bool isFrame = IsFrameEntry(id, isList, size, headers) || givenTheSoundsId[number];
-        holdsGarbage |= givenTheSoundsId[number];
+        const bool isFrame =
+            IsFrameEntry(id, isList, size, headers) || givenTheSoundsId[number] || ofADamagedId[number];
+        holdsGarbage |= givenTheSoundsId[number] || ofADamagedId[number];
         if (hasNoId(number) && !isFrame) {
             if (!entries.frames.empty()) entries.frames.back().isBesideZeroedEntries = true;
             isBehindZeroed = true;
@@ -2078,8 +2120,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         const NamedChunk entry{id,
                                {.position = base + offset, .size = size},
                                (isFrame && isBehindZeroed) || (number > 0 && hasNoId(number - 1)) ||
-                                   hasNoId(number + 1) ||
-                                   (isFrame && IsZeroedBehindItsId(id, flags, offset, size)),
+                                   hasNoId(number + 1) || (isFrame && IsZeroedBehindItsId(id, offset, size)),
                                damaged,
                                zeroed};
         if (isFrame) {

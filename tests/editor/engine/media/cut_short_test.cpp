@@ -5800,9 +5800,9 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
         SwapEntries(file, entries, 100, 101);
     };
     const auto swappedBack = [](std::vector<std::size_t>& order) { std::swap(order[100], order[101]); };
-    // The 102nd frame's entry zeroed but for its id and swapped with the 101st: a dropped frame that
-    // repeats the 100th between two frames side by side, and so takes no chunk.
-    const auto repeatWithoutAChunk = [](Bytes& file) {
+    // The 102nd frame's entry zeroed but for its id and swapped with the 101st: it names no place,
+    // between two frames side by side, and takes a chunk only where a run leaves one over.
+    const auto namesNoPlaceSwapped = [](Bytes& file) {
         const StreamEntries entries = StreamEntries::Idx1(file, 'd');
         entries.Clear(file, 101);
         SwapEntries(file, entries, 100, 101);
@@ -5983,18 +5983,20 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          {},
          true},
         // Nine frames' entries zeroed without their sound's stand for nine of the ten chunks in their
-        // hole, the 101st frame's among them: the chunk that none of them stands for is no frame,
-        // whatever room the dropped frame leaves.
+        // hole, the 101st frame's among them. The entry that names no place is no dropped frame,
+        // though its flags are left: zeros took its place and size, and it stood for a chunk that no
+        // entry names as much as the run's entries did. So the chunk that the run has no room for
+        // is read there, not lost while the frame before is shown twice.
         {"the 102nd frame's entry zeroed but for its id and swapped with the 101st, nine frames' entries "
          "zeroed behind, their sound's kept",
          &ffmpeg,
          [&](Bytes& file) {
-             repeatWithoutAChunk(file);
+             namesNoPlaceSwapped(file);
              zeroedFrameEntries(file, 102, 111);
          },
          [](std::vector<std::size_t>& order) {
              order.erase(order.begin() + 110);
-             order.insert(order.begin() + 100, 99);
+             order.insert(order.begin() + 100, 110);
          },
          true},
         // With one sound entry zeroed among them, the run's entries are as many as the hole's chunks:
@@ -6003,7 +6005,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          "and one sound entry zeroed behind",
          &ffmpeg,
          [&](Bytes& file) {
-             repeatWithoutAChunk(file);
+             namesNoPlaceSwapped(file);
              zeroedFrameEntries(file, 102, 111);
              std::fill_n(file.begin() + Idx1EntryOf(file, 'w', 105), 16, 0);
          },

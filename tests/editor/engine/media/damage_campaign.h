@@ -126,11 +126,50 @@ protected:
     /// A reference capture of NTSC frames with their sound, beside its data file.
     Subject DescribeAReferenceCapture(const std::string& name = "reference") {
         UseStandard(Standard::Ntsc);
-        const Frames frames =
-            MakeFrames({.frames = static_cast<int>(kReferenceFrames), .sound = kStereoSound});
-        const fs::path reference = WriteAvi(name + ".avi", frames, {.reference = true});
-        return Describe(name, reference, Standard::Ntsc, m_folder / (name + ".000"));
+        return DescribeReferenceCapture(
+            name, MakeFrames({.frames = static_cast<int>(kReferenceFrames), .sound = kStereoSound}));
     }
+
+    /// The length of the data file's path that every reference capture's records store: the one
+    /// that most of the campaign's rounds found so far were drawn with, so that they replay as found.
+    static constexpr std::size_t kDataFilePathLength = 73;
+
+    /// A reference capture of `frames`, written as `name`.avi in the folder beside its data file.
+    /// Each record stores the data file's path, so that a record's size, and with it the place of
+    /// every chunk behind it and of every damage drawn by them, would turn on the temporary folder's
+    /// path: the capture is written in a folder of its own whose name gives that path one length,
+    /// and a damaged round replays alike in any folder. Links to both files stand in the folder,
+    /// where a reader looks for a data file first: beside the AVI file, by the name its records give.
+    Subject DescribeReferenceCapture(const std::string& name, const Frames& frames) {
+        const fs::path temporary = fs::temp_directory_path();
+        const std::string dataFileName = name + ".000";
+        // The folder's name ends in six characters that make it new.
+        const std::size_t fixed = temporary.native().size() + 1 + 6 + 1 + dataFileName.size();
+        if (fixed > kDataFilePathLength)
+            throw std::runtime_error(
+                Format("The temporary folder %s is too long for a reference capture "
+                       "whose records name a data file of %zu characters",
+                       temporary.c_str(), kDataFilePathLength));
+        const TempFolder& folder = *m_referenceFolders.emplace_back(
+            std::make_unique<TempFolder>(std::string(kDataFilePathLength - fixed, 'r')));
+        const fs::path avi = folder / (name + ".avi");
+        const fs::path dataFile = folder / dataFileName;
+        if (dataFile.native().size() != kDataFilePathLength)
+            throw std::runtime_error("A data file's path of another length: " + dataFile.native());
+        const std::unique_ptr<AviWriter> writer = AviWriter::Create(avi, {.reference = true});
+        if (!writer) throw std::runtime_error("Can't create " + avi.native());
+        for (const Bytes& frame : frames) EXPECT_EQ(writer->WriteFrame(frame), WriteResult::Written);
+        EXPECT_TRUE(writer->Finish());
+        // A capture written again under its name replaces the one before.
+        for (const fs::path& file : {avi, dataFile}) {
+            fs::remove(m_folder / file.filename());
+            fs::create_hard_link(file, m_folder / file.filename());
+        }
+        return Describe(name, m_folder / avi.filename(), Standard::Ntsc, dataFile);
+    }
+
+    /// The folders that reference captures are written in.
+    std::vector<std::unique_ptr<TempFolder>> m_referenceFolders;
 
     /// Where the entries of a reference capture's records stand in its idx1, in their order.
     static std::vector<std::size_t> RecordEntriesOf(const Subject& subject) {
@@ -240,6 +279,7 @@ protected:
         expect(static_cast<std::size_t>(frames) <= plain.MostFramesGiven(),
                Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
                       plain.frameChunks.size()));
+        ExpectRecordsOfDeletedEntries(engine, plain, faults);
         ExpectFramesInPlace(engine, plain, bytes, subject.kind, faults);
         ExpectFramesThatAnyIndexNames(engine, plain, bytes, faults);
         ExpectFramesOfZeroedRuns(engine, plain, bytes, faults);
@@ -478,6 +518,30 @@ protected:
         }
     }
 
+    /// (l) Where a reader gives more frames than the file could hold but for the records of entries
+    /// deleted from idx1, which zeroed slots at its end stood for, the frames it adds are those
+    /// records, each in the place of its entry, right behind the frame in front of it: not another
+    /// frame taken twice, nor one moved off its sound.
+    static void ExpectRecordsOfDeletedEntries(const CAVIThread& engine, const PlainAvi& plain,
+                                              std::vector<std::string>& faults) {
+        const int frames = engine.GetFrameCount();
+        if (plain.recordsOfDeletedEntries.empty() ||
+            static_cast<std::size_t>(frames) <= plain.MostFramesGivenBesideTheDeletedEntries())
+            return;
+        for (const auto& [frame, behind] : plain.recordsOfDeletedEntries) {
+            bool isInItsPlace = false;
+            for (int i = 1; i < frames && !isInItsPlace; ++i)
+                isInItsPlace =
+                    engine.GetFramePosition(i) == frame && engine.GetFramePosition(i - 1) == behind;
+            if (isInItsPlace) continue;
+            faults.push_back(
+                Format("(l) %d frames, but the record of the frame at %s, whose entry was deleted "
+                       "from idx1, is not read behind the frame at %s",
+                       frames, Position(frame).c_str(), Position(behind).c_str()));
+            return;
+        }
+    }
+
     /// The whole frame chunk that stands behind `chunk` in the file, if any.
     static std::optional<std::uint64_t> ChunkBehind(const PlainAvi& plain, std::uint64_t chunk) {
         const auto behind = std::ranges::upper_bound(plain.frameChunks, chunk);
@@ -607,7 +671,21 @@ protected:
     /// as where its entry was swapped out of the run before the zeros came. One of the run's frames
     /// read in that entry's place, between the frames of its neighbours, is read where the format
     /// has it; every other frame of the run still stands in its order, and (k) catches a frame
-    /// shown twice.
+    /// shown twice. So it is where zeros took an entry's id too, and left its size at that of the
+    /// frames on either side, away from the run, between two entries whose chunks have no frame
+    /// between them that no entry names: such a slot is no run of its own, but by its size it stood
+    /// for a frame as much, and the run's hole may hold a sound chunk that no entry names beside its
+    /// frames, for which one of the run's slots of no id stood. A frame read there is read once. A
+    /// slot of no size may as well have been the sound's, and gives the run's frames no place.
+    /// An `idx1` entry whose id alone is damaged, such as the run's last entry whose id's first byte
+    /// the zeros took, swapped far off before or after, still gives the place and size of one of the
+    /// run's frames: read by them, the frame stands in that entry's place, between the frames of the
+    /// entries around it, where every frame between keeps its sound; read by its id, the entry names
+    /// nothing, and the frame is one of the run's in its order. The format allows both readings; a
+    /// frame read in neither place still fails.
+    /// An entry swapped in from far off between the entry before the run and the run's zeroed
+    /// entries gives its frame there, as the index has it: a reader that gives the run's frames in
+    /// front of it moves that frame past them, off its sound.
     static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
@@ -619,6 +697,12 @@ protected:
             return std::ranges::any_of(plain.frameEntries, [&](const PlainEntry& entry) {
                 return entry.named == Named::Nothing && entry.size != 0 && entry.position == frame;
             });
+        };
+        const auto isReadInADamagedIdsPlace = [&](std::uint64_t frame) {
+            return std::ranges::any_of(
+                plain.framesOfDamagedIds, [&](const PlainAvi::FrameOfADamagedId& entry) {
+                    return entry.chunk == frame && IsReadBetweenTheFramesOf(read, plain, entry);
+                });
         };
         for (const ZeroedRun& run : plain.zeroedRuns) {
             if (run.namedBeside > 0 || run.movedUpOver > 0) continue;
@@ -636,9 +720,12 @@ protected:
                     std::optional<std::uint64_t> last) -> std::optional<std::uint64_t> {
                 std::vector<std::uint64_t> order;
                 if (first) order.push_back(*first);
+                if (run.stray) order.push_back(*run.stray);
                 std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
-                    return frame != first && std::ranges::find(run.copies, frame) == run.copies.end() &&
-                           !isNamedAtItsPlace(frame) && !isReadInAZeroedEntrysPlace(frame);
+                    return frame != first && frame != run.copiedOver &&
+                           std::ranges::find(run.copies, frame) == run.copies.end() &&
+                           !isNamedAtItsPlace(frame) && !isReadInAZeroedEntrysPlace(frame) &&
+                           !isReadInADamagedIdsPlace(frame);
                 });
                 if (last) order.push_back(*last);
                 auto next = order.begin();
@@ -660,6 +747,13 @@ protected:
             const auto where = [](std::optional<std::uint64_t> place, const char* end) {
                 return place ? "the frame at " + Position(*place) : std::string(end);
             };
+            if (notInOrder && notInOrder == run.stray) {
+                faults.push_back(
+                    Format("(h) the frame at %s, which an entry swapped in from far off names "
+                           "in front of a zeroed run, is not read between %s and the run's frames",
+                           Position(*run.stray).c_str(), where(before, "the start").c_str()));
+                return;
+            }
             // The first frame of the run that is not read in its place.
             const bool isOfTheRun =
                 notInOrder && std::ranges::find(run.frames, *notInOrder) != run.frames.end();
@@ -675,9 +769,35 @@ protected:
         }
     }
 
+    /// Whether the reading `read` gives the frame that an entry of a damaged id names right behind
+    /// the frame of the frame entry in front of that entry and right before that of the one behind
+    /// it, where those name chunks.
+    static bool IsReadBetweenTheFramesOf(const std::vector<std::uint64_t>& read, const PlainAvi& plain,
+                                         const PlainAvi::FrameOfADamagedId& entry) {
+        const std::vector<PlainEntry>& entries = plain.frameEntries;
+        const auto chunkOf = [&](std::size_t i) {
+            return i < entries.size() && entries[i].NamesAChunk() ? std::optional(entries[i].chunk)
+                                                                  : std::nullopt;
+        };
+        const std::optional<std::uint64_t> previous =
+            entry.entriesBefore > 0 ? chunkOf(entry.entriesBefore - 1) : std::nullopt;
+        const std::optional<std::uint64_t> next = chunkOf(entry.entriesBefore);
+        if (!previous && !next) return false;
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            if (read[i] != entry.chunk) continue;
+            const bool follows = !previous || (i > 0 && read[i - 1] == *previous);
+            const bool precedes = !next || (i + 1 < read.size() && read[i + 1] == *next);
+            if (follows && precedes) return true;
+        }
+        return false;
+    }
+
     /// The frames of the run that the reading `read` gives in the place of an entry zeroed behind its
     /// id that stands apart from the run: right behind the frame of the entry before it and right
-    /// before that of the entry after it, where those name chunks. One for each such entry.
+    /// before that of the entry after it, where those name chunks. One for each such entry; and one
+    /// for each entry whose id zeros took but not its size, a frame's, alone apart from the run,
+    /// between two entries whose chunks in the file's order have none between them that no entry
+    /// names.
     static std::vector<std::uint64_t> FramesOfTheRunInThePlacesOfEntriesZeroedBehindTheirIds(
         const std::vector<std::uint64_t>& read, const PlainAvi& plain, const ZeroedRun& run) {
         std::vector<std::uint64_t> found;
@@ -687,18 +807,43 @@ protected:
                        ? std::optional(entries[entry].chunk)
                        : std::nullopt;
         };
+        // The frame that the entry names, as the reading gives it: a record's is its data file's.
+        const auto frameOf = [&](std::size_t entry) {
+            return chunkOf(entry) ? std::optional(entries[entry].position) : std::nullopt;
+        };
+        const auto isNamed = [&](std::uint64_t chunk) {
+            return std::ranges::any_of(
+                entries, [&](const PlainEntry& it) { return it.NamesAChunk() && it.chunk == chunk; });
+        };
+        // Zeros that took the id of the entry in front of `entry` left a frame's slot there that no
+        // run fills: the frames on either side of it stand side by side, each named.
+        const auto isSpareSlot = [&](std::size_t entry) {
+            if (entries[entry].zeroedBefore != 1 || entry == 0 ||
+                entries[entry].lastZeroedSize != entries[entry].size ||
+                entries[entry - 1].size != entries[entry].size)
+                return false;
+            const std::optional<std::uint64_t> from = chunkOf(entry - 1);
+            const std::optional<std::uint64_t> to = chunkOf(entry);
+            return from && to && *from < *to &&
+                   std::ranges::all_of(plain.frameChunks, [&](std::uint64_t chunk) {
+                       return chunk <= *from || chunk >= *to || isNamed(chunk);
+                   });
+        };
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
             const bool isBesideTheRun =
                 (!run.before || *run.before <= entry + 1) && (!run.after || entry <= *run.after + 1);
-            if (!entries[entry].isZeroedBehindItsId || isBesideTheRun) continue;
-            const std::optional<std::uint64_t> previous = entry > 0 ? chunkOf(entry - 1) : std::nullopt;
-            const std::optional<std::uint64_t> next = chunkOf(entry + 1);
+            if (isBesideTheRun) continue;
+            const bool isSpare = !entries[entry].isZeroedBehindItsId && isSpareSlot(entry);
+            if (!entries[entry].isZeroedBehindItsId && !isSpare) continue;
+            const std::optional<std::uint64_t> previous = entry > 0 ? frameOf(entry - 1) : std::nullopt;
+            const std::optional<std::uint64_t> next = isSpare ? frameOf(entry) : frameOf(entry + 1);
             if (!previous && !next) continue;
             for (std::size_t i = 0; i < read.size(); ++i) {
                 const bool follows = !previous || (i > 0 && read[i - 1] == *previous);
                 const bool precedes = !next || (i + 1 < read.size() && read[i + 1] == *next);
                 if (!follows || !precedes || std::ranges::find(run.frames, read[i]) == run.frames.end() ||
-                    std::ranges::find(found, read[i]) != found.end())
+                    std::ranges::find(found, read[i]) != found.end() ||
+                    (isSpare && std::ranges::count(read, read[i]) != 1))
                     continue;
                 found.push_back(read[i]);
                 break;
@@ -930,8 +1075,7 @@ protected:
             Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc));
         subjects.push_back(
             Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc));
-        const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
-        subjects.push_back(Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000"));
+        subjects.push_back(DescribeReferenceCapture("reference", frames));
 
         subjects.push_back(DescribePalClip());
         subjects.push_back(
@@ -1005,6 +1149,16 @@ protected:
     std::vector<std::uint64_t> m_frames;
     Bytes m_file;
 };
+
+/// The places of the frame entries ("00dc") of the `idx1` at `index`, in the index's order.
+inline std::vector<std::size_t> FrameEntriesOfIdx1(const Bytes& bytes, std::size_t index) {
+    std::vector<std::size_t> entries;
+    const std::size_t end = std::min<std::size_t>(bytes.size(), index + 8 + U32(bytes, index + 4));
+    for (std::size_t at = index + 8; at + 16 <= end; at += 16) {
+        if (AsText(bytes).substr(at, 4) == "00dc") entries.push_back(at);
+    }
+    return entries;
+}
 
 /// Where the `idx1` at `index` holds the entry of `frame`: the first frame entry that names its
 /// place, counted from the "movi" code of its movie list.

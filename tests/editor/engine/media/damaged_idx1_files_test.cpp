@@ -485,10 +485,7 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
-        std::vector<std::size_t> frameEntries;
-        for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
-            if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-        }
+        const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, index);
         const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
         ASSERT_EQ(frames.size(), count);
         Bytes file = subject.bytes;
@@ -540,11 +537,8 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
 // names: it lost its size, and names that chunk. That is damage, which a reader may tell of.
 TEST_F(DamageCampaign, AnEntryThatLostItsSizeMayBeTold) {
     const Subject subject = DescribeFfmpegsClip();
-    std::vector<std::size_t> frameEntries;
     const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
-    for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, index);
     Bytes file = subject.bytes;
     const auto at = [&](std::size_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
     StoreLe<std::uint32_t>(&file[frameEntries[8] + 12], 0);
@@ -1335,10 +1329,7 @@ TEST_F(DamageCampaign, AFrameKeptForUnreadBytesStandsBetweenTheFramesAroundIt) {
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
     ASSERT_EQ(whole.frameChunks.size(), 45u);
     const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
-    std::vector<std::uint64_t> frameEntries;
-    for (std::uint64_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, idx1);
     ASSERT_EQ(frameEntries.size(), 45u);
     constexpr std::size_t kCopiedBefore = 27;
     constexpr std::size_t kGarbled = 31;
@@ -1412,7 +1403,8 @@ TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
 // that stood for frames 19 to 28, leaves the run's hole to no gap at all, and its chunks left over:
 // they are still the run's, in its place, though a sound entry lost in front of them leaves a zeroed
 // slot at the index's end. That slot stood for the lost sound: it had taken frame 19, putting frames
-// 20 to 35 a place early.
+// 20 to 35 a place early. A frame of the split run whose header and first blocks random bytes took
+// is still one of the run's, kept in its place as it is where no swap splits the run.
 TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAnotherInItsHole) {
     const Subject subject = DescribePalClip();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
@@ -1421,6 +1413,8 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
     ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
     // Zeros from inside frame 27's id up to inside the id of frame 30's sound.
     constexpr std::pair<std::size_t, std::size_t> kFrames27To30{16 * 54 + 3, 16 * 61 + 3};
+    // Zeros from inside frame 22's id up to the same place.
+    constexpr std::pair<std::size_t, std::size_t> kFrames22To30{16 * 44 + 3, 16 * 61 + 3};
     struct Row {
         const char* name;
         /// The bytes of the entries that zeros take, counted from the first entry's start.
@@ -1432,7 +1426,9 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
         /// whose frame then takes the swapped entry's place.
         std::size_t frame;
         std::size_t into;
-        std::optional<std::size_t> swappedWith;
+        std::optional<std::size_t> swappedWith = std::nullopt;
+        /// A frame of the run whose header and first blocks random bytes take, if any.
+        std::optional<std::size_t> garbled = std::nullopt;
     };
     // Frames 21 to 27 come a place early, or frames 28 to 32 a place late.
     const std::array rows{
@@ -1442,9 +1438,29 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
         // Zeros from behind the id of frame 18's sound up to behind frame 28's flags, which leave
         // its place and size.
         Row{"pal-run-ended-by-a-far-swap-a-sound-lost", {16 * 37 + 4, 16 * 56 + 8}, 27, 0, 57, 29},
+        // Zeros from frame 27's entry up into frame 31's id, which keeps its place and size, and that
+        // entry swapped with frame 20's: frame 31 stands in frame 20's place, and frame 20 in its.
+        Row{"pal-run-whose-last-id-is-cut-swapped-far", {16 * 54, 16 * 62 + 1}, std::nullopt, 20, 62, 31},
+        // Zeros from inside the flags of frame 21's sound up to frame 23's size, which they leave:
+        // frame 16's entry swapped with frame 23's leaves the run's hole two frames and two sounds
+        // for three slots, and a slot of a frame's size between frames 15 and 17, which stand side
+        // by side. Frame 23 read there is read as the index has it.
+        Row{"pal-run-short-of-a-slot-of-a-frames-size",
+            {16 * 43 + 7, 16 * 46 + 12},
+            std::nullopt,
+            16,
+            46,
+            23},
+        // A frame's header lost too, behind the swapped entry or in front of it: it had been left
+        // out, every picture behind it a place early.
+        Row{"pal-run-split-by-a-far-swap-a-header-garbled", kFrames27To30, std::nullopt, 20, 55, std::nullopt,
+            29},
+        Row{"pal-run-split-by-a-far-swap-from-behind-a-header-garbled", kFrames27To30, std::nullopt, 33, 55,
+            std::nullopt, 29},
+        Row{"pal-long-run-split-by-a-far-swap-a-header-garbled-in-front", kFrames22To30, std::nullopt, 10, 55,
+            std::nullopt, 24},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
+    const auto damage = [&](const Row& row, bool garbles) {
         Bytes file = subject.bytes;
         const auto entry = [&](std::size_t i) {
             return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
@@ -1457,7 +1473,27 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
             std::fill(entry(71), entry(72), std::uint8_t{0});
         }
         std::swap_ranges(entry(2 * row.frame), entry(2 * row.frame + 1), entry(row.into));
+        if (row.garbled && garbles) {
+            std::mt19937 random(56643);
+            const auto header = file.begin() + static_cast<std::ptrdiff_t>(whole.frameChunks[*row.garbled]);
+            std::generate(header, header + 1224, [&] { return static_cast<std::uint8_t>(random()); });
+        }
+        return file;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Bytes file = damage(row, true);
         EXPECT_THAT(Judge(subject, file, row.name), testing::IsEmpty());
+        const fs::path damaged = m_folder / (std::string(row.name) + ".avi");
+        WriteBytes(damaged, file);
+        if (row.garbled) {
+            // The frame whose header was lost stands in its place, as it does where the header is whole.
+            const fs::path withTheHeader = m_folder / (std::string(row.name) + "-header.avi");
+            WriteBytes(withTheHeader, damage(row, false));
+            EXPECT_THAT(ReadFramesOf(damaged).places,
+                        testing::ElementsAreArray(ReadFramesOf(withTheHeader).places));
+            continue;
+        }
 
         // The swapped entry's frame stands where its entry now is: right behind frame 27 in the
         // run, or in the place of the frame whose entry it took.
@@ -1469,8 +1505,6 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
             expected.insert(std::ranges::find(expected, whole.frameChunks[27]) + 1,
                             whole.frameChunks[row.frame]);
         }
-        const fs::path damaged = m_folder / (std::string(row.name) + ".avi");
-        WriteBytes(damaged, file);
         EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
     }
 }
@@ -1528,18 +1562,15 @@ TEST_F(DamageCampaign, AFrameFirstInAMovieListWhoseHeaderIsGarbledHoldsItsPlace)
     }
 }
 
-// Zeros from inside an idx1 entry's id, or from behind it, to its end leave a zero-sized entry of
-// the frames' stream that names no place: no writer's dropped frame, which gives one, but the entry
-// of the frame whose chunk no entry names now. A writer's dropped frame beside it still repeats its
-// frame.
+// Zeros from inside an idx1 entry's id, or from behind it or inside its flags, to its end leave a
+// zero-sized entry of the frames' stream that names no place: no writer's dropped frame, which gives
+// one, but the entry of the frame whose chunk no entry names now. A writer's dropped frame beside it
+// still repeats its frame.
 TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
     const Subject subject = DescribePalClip();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
     const std::size_t idx1 = FindCode(subject.bytes, "idx1");
-    std::vector<std::size_t> frameEntries;
-    for (std::size_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, idx1);
     ASSERT_EQ(frameEntries.size(), whole.frameChunks.size());
     // Zeros from the id's last byte on, or from behind the id, to the entry's end.
     const auto zeroedBehindTheId = [&](Bytes& file, std::size_t frame, std::size_t from = 3) {
@@ -1567,11 +1598,20 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
          [&](Bytes& file) { zeroedBehindTheId(file, 20); }, whole.frameChunks.size()},
         {"the entry of frame 20 zeroed behind its id", [&](Bytes& file) { zeroedBehindTheId(file, 20, 4); },
          whole.frameChunks.size()},
+        // Zeros that begin inside the flags leave their first byte, a key frame's flag.
+        {"the entry of frame 20 zeroed from inside its flags",
+         [&](Bytes& file) { zeroedBehindTheId(file, 20, 5); }, whole.frameChunks.size()},
         // So the round that found it: the entry's neighbours out of order, the frame before it shown
         // twice and another never.
         {"the entry of frame 27 zeroed behind its id, frame 20's swapped in behind it",
          [&](Bytes& file) {
              zeroedBehindTheId(file, 27);
+             swapped(file, 20, 28);
+         },
+         whole.frameChunks.size()},
+        {"the entry of frame 27 zeroed from inside its flags, frame 20's swapped in behind it",
+         [&](Bytes& file) {
+             zeroedBehindTheId(file, 27, 7);
              swapped(file, 20, 28);
          },
          whole.frameChunks.size()},
@@ -1760,6 +1800,70 @@ TEST_F(DamageCampaign, AFrameWrittenAgainOverItsStartMayBeTakenAtTheCopy) {
         EXPECT_EQ(engine.GetFramePosition(static_cast<int>(i)), frames[i] + (i < kFrame ? 0 : kWrittenTwice))
             << "frame " << i;
     UseStandard(Standard::Ntsc);
+}
+
+// Zeros over the entries of frames 34 to 36 and their sound, which run on into the first byte of
+// frame 37's id, leave that entry its place and size; swapped far off, with frame 5's, 13's or 30's,
+// it stands among whole entries, no longer beside the zeros. Its id names no stream, but its place and
+// size still name frame 37's chunk, which stands in that entry's place: every frame keeps its sound
+// but the two that the swap moved, as the index gives them, and the run stands for frames 34 to 36.
+// Dropped, it had put frames 6 to 33 a place early, and frame 34 last; a judge that knew no such
+// entry asked for frame 37 among the run's frames, four frames for its three.
+TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
+    const Subject subject = DescribeFfmpegsClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1");
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, idx1);
+    ASSERT_EQ(frameEntries.size(), whole.frameChunks.size());
+    ASSERT_GT(frameEntries.size(), 38u);
+    for (const std::size_t swappedWith : {5u, 13u, 30u}) {
+        SCOPED_TRACE("swapped with frame " + std::to_string(swappedWith) + "'s entry");
+        Bytes file = subject.bytes;
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[34]),
+                  file.begin() + static_cast<std::ptrdiff_t>(frameEntries[37] + 1), std::uint8_t{0});
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[37]),
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[37]) + 16,
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[swappedWith]));
+        EXPECT_THAT(Judge(subject, file, "cut-id-swapped-far"), testing::IsEmpty());
+
+        std::vector<std::uint64_t> expected = whole.frameChunks;
+        std::swap(expected[37], expected[swappedWith]);
+        EXPECT_THAT(PlacesReadOf(file, "cut-id-swapped-far"), testing::ElementsAreArray(expected));
+    }
+}
+
+// A stretch of ffmpeg's PAL file written twice, the copy right behind it, pushes every chunk behind
+// it by whole frames with their sound, each of one size: the entries whose places lie in the copy
+// name copies there of the frames as far in front, and those behind name the pushed frames a few
+// places early. Each frame is read once, in its order, and none of the copies.
+TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
+    const Subject subject = DescribePalClip();
+    const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
+    ASSERT_EQ(frames.size(), 36u);
+    const struct {
+        const char* what;
+        std::size_t endsInFrontOf;
+        std::size_t length;
+        std::uint64_t bytesInFront;
+    } cases[] = {
+        {"frames 7 to 9 in front of frame 10, ending inside frame 9's sound", 10, 3, 2},
+        {"frames 18 and 19 in front of frame 20, ending inside frame 19's sound", 20, 2, 2},
+        {"frames 2 to 7, ending at frame 8's header", 8, 6, 0},
+        {"frames 26 to 29, the entries behind naming frames and sound", 30, 4, 2},
+    };
+    for (const auto& [what, endsInFrontOf, length, bytesInFront] : cases) {
+        SCOPED_TRACE(what);
+        const std::uint64_t to = frames[endsInFrontOf] - bytesInFront;
+        const std::uint64_t from = frames[endsInFrontOf - length] - bytesInFront;
+        Bytes file = subject.bytes;
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
+                         file.begin() + static_cast<std::ptrdiff_t>(to));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
+        std::vector<std::uint64_t> expected;
+        for (const std::uint64_t frame : frames) expected.push_back(frame + (frame >= to ? copy.size() : 0));
+        EXPECT_THAT(Judge(subject, file, "pal-frames-written-twice"), testing::IsEmpty());
+        EXPECT_EQ(PlacesReadOf(file, "pal-frames-written-twice-read"), expected);
+    }
 }
 
 }  // namespace
