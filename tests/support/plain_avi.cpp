@@ -986,6 +986,13 @@ private:
                     m_avi.soundChunks.push_back(at);
                     continue;
                 }
+                // So is a chunk of another sound stream, which still shows where the loss moved
+                // the chunks behind a frame.
+                if (IsStreamCode(m_file.Code(at)) && !IsOfKind(m_file.Code(at), 'd') &&
+                    m_file.Holds(at + kChunkHeader, size)) {
+                    m_shiftedOtherChunks.push_back(at);
+                    continue;
+                }
                 // A DV frame or a record whose header's size is damaged is as whole as its bytes
                 // are, here too.
                 const bool hasDamagedSize = !m_kind.dataFileBytes && IsFrameCode(m_file.Code(at)) &&
@@ -1976,10 +1983,12 @@ private:
             ends.insert(chunk + kChunkHeader + m_kind.frameBytes);
             frames.insert(chunk);
         }
-        for (const std::uint64_t chunk : m_avi.soundChunks) {
-            const std::uint32_t size = m_file.U32(chunk + 4);
-            starts.insert(chunk);
-            ends.insert(chunk + kChunkHeader + size + size % 2);
+        for (const auto* chunks : {&m_avi.soundChunks, &m_shiftedOtherChunks}) {
+            for (const std::uint64_t chunk : *chunks) {
+                const std::uint32_t size = m_file.U32(chunk + 4);
+                starts.insert(chunk);
+                ends.insert(chunk + kChunkHeader + size + size % 2);
+            }
         }
         std::vector<std::uint64_t> bases{0};
         if (const auto code = movie ? movie : m_file.Find("movi", 12, first, true)) bases.push_back(*code);
@@ -2253,6 +2262,8 @@ private:
     std::vector<std::uint64_t> m_riffStarts;
     /// The bodies of the `idx1` chunks that the file holds whole.
     std::vector<ByteRange> m_idx1Bodies;
+    /// Whole chunks of the other sound streams at odd places, where bytes lost or gained moved them.
+    std::vector<std::uint64_t> m_shiftedOtherChunks;
     /// Entries of `idx1` whose id is zero behind its last frame entry.
     std::uint32_t m_zeroedAtEnd = 0;
     /// Entries of `idx1` whose ids damage other than zeros took, so that no stream's id stands there.

@@ -1684,13 +1684,30 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
 // The judge counts that frame beside the whole ones, and no more: each frame is read once, in its
 // place, moved with the bytes in front of it.
 TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) {
-    const Subject subject = DescribeFfmpegsClip();
-    const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
+    struct Clip {
+        Subject subject;
+        std::vector<std::uint64_t> frames;
+        std::size_t soundFiller;
+        std::size_t movie;
+        std::size_t idx1;
+    };
+    const auto describe = [](Subject subject) {
+        const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
+        const std::size_t soundList = FindCode(subject.bytes, "strl", FindCode(subject.bytes, "strl") + 4);
+        const std::size_t movie = FindCode(subject.bytes, "movi");
+        return Clip{.subject = subject,
+                    .frames = frames,
+                    .soundFiller = FindCode(subject.bytes, "JUNK", soundList),
+                    .movie = movie,
+                    .idx1 = FindCode(subject.bytes, "idx1", movie)};
+    };
+    const Clip ffmpegs = describe(DescribeFfmpegsClip());
+    // Its frames are followed by the second sound stream's chunks as often as by the first's.
+    const Clip twoSounds = describe(DescribeTwoSoundClip());
+    const std::vector<std::uint64_t>& frames = ffmpegs.frames;
     ASSERT_EQ(frames.size(), 45U);
-    const std::size_t soundList = FindCode(subject.bytes, "strl", FindCode(subject.bytes, "strl") + 4);
-    const std::size_t soundFiller = FindCode(subject.bytes, "JUNK", soundList);
-    const std::size_t movie = FindCode(subject.bytes, "movi");
-    const std::size_t idx1 = FindCode(subject.bytes, "idx1", movie);
+    ASSERT_EQ(twoSounds.frames.size(), 45U);
+    const std::size_t soundFiller = ffmpegs.soundFiller;
     enum class Header { Garbled, Zeroed, Lost, Kept };
     const struct {
         const char* what;
@@ -1703,6 +1720,8 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
         std::optional<std::size_t> zerosTheEntryOf = {};
         /// Random bytes over that entry in place of zeros.
         bool garblesTheEntry = false;
+        /// In the file with two sound streams, in place of the ffmpeg clip.
+        bool hasTwoSounds = false;
     } cases[] = {
         {"frame 35's header garbled, 2,781 bytes inside frame 37 written twice", 35, Header::Garbled, true,
          frames[37] + 23'683, 2781, false},
@@ -1723,15 +1742,22 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
         {"1,396 bytes lost from the end of frame 34 over frame 35's header, random bytes over the last "
          "frame's entry",
          35, Header::Lost, false, frames[35] - 625, 1396, false, 44, true},
+        {"in two sounds, 947 bytes lost from the end of frame 11's sound over frame 12's header, behind "
+         "which the second sound's chunk stands, random bytes over frame 40's entry",
+         12, Header::Lost, false, twoSounds.frames[12] - 96, 947, false, 40, true, true},
         {"1,397 bytes lost from the end of frame 34 in front of frame 35's header, frame 40's entry zeroed",
          35, Header::Kept, false, frames[35] - 1407, 1397, false, 40},
     };
     for (const auto& [what, frame, header, isWrittenTwice, from, bytes, zerosItsEntry, zerosTheEntryOf,
-                      garblesTheEntry] : cases) {
+                      garblesTheEntry, hasTwoSounds] : cases) {
         SCOPED_TRACE(what);
+        const Clip& clip = hasTwoSounds ? twoSounds : ffmpegs;
+        const Subject& subject = clip.subject;
+        const std::size_t movie = clip.movie;
+        const std::size_t idx1 = clip.idx1;
         Bytes file = subject.bytes;
         if (header == Header::Garbled || header == Header::Zeroed) {
-            for (std::size_t at = frames[frame] - 400; at < frames[frame] + 1200; ++at)
+            for (std::size_t at = clip.frames[frame] - 400; at < clip.frames[frame] + 1200; ++at)
                 file[at] = header == Header::Zeroed ? 0 : static_cast<std::uint8_t>(0x5b + 37 * at);
         }
         // The entries of both streams from the frame before to the third behind it.
@@ -1743,7 +1769,7 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
         // frame entries than the file holds frames: their chunks stand whole, and the walk finds them.
         if (zerosTheEntryOf) {
             std::size_t entry = idx1 + 8;
-            while (U32(file, entry + 8) != frames[*zerosTheEntryOf] - movie) entry += 16;
+            while (U32(file, entry + 8) != clip.frames[*zerosTheEntryOf] - movie) entry += 16;
             for (std::size_t at = entry; at < entry + 16; ++at)
                 file[at] = garblesTheEntry ? static_cast<std::uint8_t>(0x3d + 71 * at) : 0;
         } else {
@@ -1757,18 +1783,19 @@ TEST_F(DamageCampaign, AnIndexMovedToAnOddPlaceGivesTheFrameWhoseHeaderWasLost) 
         } else {
             file.erase(first, end);
         }
-        EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), frames.size());
+        EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), clip.frames.size());
         EXPECT_THAT(Judge(subject, file, "moved-index"), testing::IsEmpty());
 
         const fs::path damaged = m_folder / "moved-index.avi";
         WriteBytes(damaged, file);
         CAVIThread engine;
         ASSERT_TRUE(engine.Open(damaged));
-        ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(clip.frames));
         const std::int64_t moved = isWrittenTwice ? std::int64_t(bytes) : -std::int64_t(bytes);
         for (int i = 0; i < engine.GetFrameCount(); ++i) {
-            const bool isBehindTheChange = frames[i] > from && !(header == Header::Lost && i == int(frame));
-            const std::uint64_t place = frames[i] + (isBehindTheChange ? moved : 0);
+            const bool isBehindTheChange =
+                clip.frames[i] > from && !(header == Header::Lost && i == int(frame));
+            const std::uint64_t place = clip.frames[i] + (isBehindTheChange ? moved : 0);
             EXPECT_EQ(engine.GetFramePosition(i), place) << "frame " << i;
         }
     }
