@@ -1455,6 +1455,15 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
             16,
             46,
             23},
+        // Zeros from frame 11's entry up to frame 13's size, which they leave, and that entry
+        // swapped with frame 0's: the index's first slot keeps a frame's size and no id, and every
+        // frame chunk in front of frame 1's is named. Frame 13 read there is read as the index has it.
+        Row{"pal-run-whose-last-slot-is-swapped-to-the-start",
+            {16 * 22, 16 * 26 + 12},
+            std::nullopt,
+            0,
+            26,
+            13},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
