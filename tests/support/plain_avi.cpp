@@ -1684,6 +1684,7 @@ private:
             auto run = passesAStray ? ZeroedRunBetween(beforeThat, after, *movie + 4, named, 1)
                                     : ZeroedRunBetween(before, after, *movie + 4, named);
             if (!run) continue;
+            run->passesAStray = passesAStray;
             run->namedBeside = std::min<std::size_t>(
                 run->frames.size(), int{hasADamagedPlace(passesAStray ? beforeTheStray : beforeThat)} +
                                         int{hasADamagedPlace(at(k + 1))});

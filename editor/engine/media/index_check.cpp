@@ -1452,6 +1452,16 @@ private:
                StandsInOrderAround(stray, last);
     }
 
+    /// Whether the entry `stray` is one swapped in from far off with a run of zeroed entries right
+    /// behind it: the free chunks behind the entry before it are that run's, which stand behind the
+    /// stray's frame. Taken in front of it, they would move it late by the run's length.
+    bool IsBeforeARunPastAStray(std::size_t stray) const {
+        if (stray + 1 >= m_entries.size()) return false;
+        std::size_t last = stray + 1;
+        while (last < m_entries.size() && m_named[last] == kNone) ++last;
+        return IsRunPastAStray(stray + 1, last);
+    }
+
     /// Whether the entries that name chunks on either side of the entries from `first` up to `last`
     /// each stand in order with the next entry that names a chunk beyond them.
     bool StandsInOrderAround(std::size_t first, std::size_t last) const {
@@ -1599,7 +1609,7 @@ private:
         FillTheHole(gap, isRead);
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
-        if (!gap.isHole)
+        if (!gap.isHole && !IsBeforeARunPastAStray(last))
             gap.chosen += TakeDroppedBeside(gap.choices, before, last, after,
                                             IsRunPastAStray(first, last) ? ZeroedIn(first, last) : 0);
         // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is

@@ -778,18 +778,23 @@ protected:
                        return (from && chunk <= *from) || chunk >= *to || isNamed(chunk);
                    });
         };
+        // The run's slots start behind an entry swapped in from far off where it passes one: an
+        // entry right in front of `before` is then two entries from them.
+        const std::optional<std::size_t> runBefore =
+            run.before && run.passesAStray ? std::optional(*run.before + 1) : run.before;
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
             const bool isBesideTheRun =
-                (!run.before || *run.before <= entry + 1) && (!run.after || entry <= *run.after + 1);
+                (!runBefore || *runBefore <= entry + 1) && (!run.after || entry <= *run.after + 1);
             if (isBesideTheRun) continue;
             const bool isSpare = !entries[entry].isZeroedBehindItsId && isSpareSlot(entry);
             if (!entries[entry].isZeroedBehindItsId && !isSpare) continue;
             const bool isFirstSlot = isSpare && entry == 0;
             const std::optional<std::uint64_t> previous = isFirstSlot ? std::nullopt
                                                           : isSpare   ? positionOf(entry - 1)
-                                                          : entry > 0 ? chunkOf(entry - 1)
+                                                          : entry > 0 ? positionOf(entry - 1)
                                                                       : std::nullopt;
-            const std::optional<std::uint64_t> next = isSpare ? positionOf(entry) : chunkOf(entry + 1);
+            // Places as the reading gives them: a reference record's is its data file's frame.
+            const std::optional<std::uint64_t> next = isSpare ? positionOf(entry) : positionOf(entry + 1);
             if (!previous && !next) continue;
             for (std::size_t i = 0; i < read.size(); ++i) {
                 const bool follows = isFirstSlot ? i == 0 : !previous || (i > 0 && read[i - 1] == *previous);

@@ -1464,6 +1464,16 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
             0,
             26,
             13},
+        // Zeros from behind frame 15's id up to frame 20's sound, and frame 15's entry, zeroed behind
+        // its id, swapped with frame 13's: the run behind frame 13's entry stands for frames 16 to 20,
+        // and frame 15 takes the zeroed entry's place. Frame 13 stays in its entry's place, in front
+        // of the run's frames, each on its sound.
+        Row{"pal-run-behind-an-entry-swapped-with-a-zeroed-one",
+            {16 * 30 + 4, 16 * 42},
+            std::nullopt,
+            13,
+            30,
+            15},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
