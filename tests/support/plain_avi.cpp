@@ -1685,10 +1685,26 @@ private:
                                     : ZeroedRunBetween(before, after, *movie + 4, named);
             if (!run) continue;
             run->passesAStray = passesAStray;
+            // Where none of the run's entries stand in front of the stray, the index gives its frame
+            // in front of all of the run's.
+            if (passesAStray && *before == *beforeThat + 1 && entries[*before].zeroedBefore == 0)
+                run->stray = entries[*before].position;
             run->namedBeside = std::min<std::size_t>(
                 run->frames.size(), int{hasADamagedPlace(passesAStray ? beforeTheStray : beforeThat)} +
                                         int{hasADamagedPlace(at(k + 1))});
             if (!m_kind.dataFileBytes) run->copies = CopiesOfNamedFrames(run->frames, named);
+            // As beside its original, where no run is judged, a copy over the next that stands two
+            // behind its original, the pair swapped, may be shown as the index has it.
+            if (standsInOrder && before && beforeThat && beforeTheStray && *beforeThat + 1 == *before &&
+                *beforeTheStray + 2 == *before && isWhole(*beforeTheStray) &&
+                entries[*beforeTheStray].chunk == entries[*before].chunk) {
+                const std::vector<std::uint64_t>& chunks = m_avi.frameChunks;
+                const auto copied = std::ranges::lower_bound(chunks, entries[*before].chunk);
+                const bool isTheSwappedPair = copied != chunks.begin() && copied != chunks.end() &&
+                                              *std::prev(copied) == entries[*beforeThat].chunk;
+                if (isTheSwappedPair && copied + 1 != chunks.end() && !named.chunks.contains(*(copied + 1)))
+                    run->copiedOver = run->frames.front();
+            }
             if (!after) {
                 run->movedUpOver = std::min<std::size_t>(
                     {run->frames.size(), m_zeroedAtEnd,

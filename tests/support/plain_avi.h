@@ -104,6 +104,9 @@ struct ZeroedRun {
     /// The places of those frames, as entries give them: a DV chunk's, or the data file's frame that
     /// a record names.
     std::vector<std::uint64_t> frames;
+    /// The frame of an entry swapped in from far off that stands between `before` and the run: as
+    /// the index has it, read behind the frame before and in front of the run's.
+    std::optional<std::uint64_t> stray;
     /// Of those, how many an entry beside the run's neighbours may have named: one whose record
     /// can't be read because its own place was damaged. The run stands for the others, and which
     /// they are is not known.
@@ -117,6 +120,10 @@ struct ZeroedRun {
     /// among the run's frames, which the run may not have stood for, and which a reader may take
     /// or set aside.
     std::vector<std::uint64_t> copies;
+    /// Of those, the one right behind the chunk of the entry before the run, where that entry is a
+    /// copy of the one two before it, copied over the next before its original was swapped with the
+    /// entry between: the copied-over entry named it, and a reader may show the copy in its stead.
+    std::optional<std::uint64_t> copiedOver;
     /// Of those, the DV frames whose header, or its size alone, and first bytes zeros took, though
     /// each holds its place in the run.
     std::vector<std::uint64_t> overwritten;

@@ -17,8 +17,10 @@ namespace vindral::test {
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
-    std::string name = fs::temp_directory_path() / "vindral-test-XXXXXX";
+TempFolder::TempFolder() : TempFolder("vindral-test-") {}
+
+TempFolder::TempFolder(std::string_view prefix) {
+    std::string name = fs::temp_directory_path() / (std::string(prefix) + "XXXXXX");
     if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
     m_path = fs::canonical(name);
 }

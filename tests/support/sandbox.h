@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/bytes.h"
 
@@ -13,6 +14,8 @@ namespace vindral::test {
 class TempFolder {
 public:
     TempFolder();
+    /// Named `prefix` and six characters that make it new.
+    explicit TempFolder(std::string_view prefix);
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder();

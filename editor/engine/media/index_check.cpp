@@ -1196,7 +1196,11 @@ private:
     /// entries from `first` up to `last` that name no chunk, between the chunk `before` (or none)
     /// that the entry before them names and the chunk `after` that entry `last` names (or the end of
     /// the held chunks, behind the index's last entry), go to `onGap` with the copies since the gap
-    /// before, even where the gap holds no entry.
+    /// before, even where the gap holds no entry. So does an entry copied over the next whose
+    /// original was then swapped with the entry before it: it names the chunk of the entry two
+    /// before it, and the entry between names the chunk right before that one.
+    ///
+    ///   entries   14 15 15' ..   ->  swapped   15 14 15'   15': a copy of 15, which named 16
     template <typename OnCopy, typename OnGap>
     void ForEachGap(OnCopy&& onCopy, OnGap&& onGap) const {
         std::size_t gapStart = 0;
@@ -1205,10 +1209,14 @@ private:
         for (std::size_t i = 0; i <= m_entries.size(); ++i) {
             if (i < m_entries.size() && m_named[i] == kNone) continue;
             const std::size_t after = i < m_entries.size() ? m_named[i] : m_held.Count();
-            if (after == before && gapStart == i) {
+            const bool copiesPastASwap = i >= 2 && i < m_entries.size() && gapStart == i && before != kNone &&
+                                         m_named[i - 1] == before && m_named[i - 2] == after &&
+                                         before + 1 == after;
+            if ((after == before && gapStart == i) || copiesPastASwap) {
                 onCopy(i);
                 ++copies;
                 gapStart = i + 1;
+                before = after;
                 continue;
             }
             onGap(gapStart, i, before, after, copies);
@@ -1437,29 +1445,85 @@ private:
     //
     //   entries   6  0 20  0  0  0 11       20: swapped in from far off   ->   6  7 20  8  9 10 11
     //   file      6  7  8  9 10 11
-    bool IsRunPastAStray(std::size_t first, std::size_t last) const {
-        if (last >= m_entries.size() || ZeroedIn(first, last) == 0) return false;
+    // The entry in front of the stray, where the run passes one; none elsewhere.
+    std::size_t EntryBeforeTheRunPastAStray(std::size_t first, std::size_t last) const {
+        if (last >= m_entries.size() || ZeroedIn(first, last) == 0) return kNone;
         const auto namedBefore = [&](std::size_t entry) {
             while (entry > 0 && m_named[entry - 1] == kNone) --entry;
             return entry > 0 ? entry - 1 : kNone;
         };
         const std::size_t stray = namedBefore(first);
         const std::size_t before = stray == kNone ? kNone : namedBefore(stray);
-        if (before == kNone || m_named[before] >= m_named[last]) return false;
+        if (before == kNone || m_named[before] >= m_named[last]) return kNone;
         // An entry that names the chunk before the run again is a copy, which holds no place of the run.
         const bool isFarOff = m_named[stray] < m_named[before] || m_named[stray] > m_named[last];
-        return isFarOff && m_held.NoneNamed(m_named[before] + 1, m_named[last]) &&
-               StandsInOrderAround(stray, last);
+        const bool isPast = isFarOff && m_held.NoneNamed(m_named[before] + 1, m_named[last]) &&
+                            StandsInOrderAround(stray, last);
+        return isPast ? before : kNone;
     }
 
-    /// Whether the entry `stray` is one swapped in from far off with a run of zeroed entries right
-    /// behind it: the free chunks behind the entry before it are that run's, which stand behind the
-    /// stray's frame. Taken in front of it, they would move it late by the run's length.
-    bool IsBeforeARunPastAStray(std::size_t stray) const {
-        if (stray + 1 >= m_entries.size()) return false;
-        std::size_t last = stray + 1;
-        while (last < m_entries.size() && m_named[last] == kNone) ++last;
-        return IsRunPastAStray(stray + 1, last);
+    // A run past a stray stands for the frames between the chunks that its neighbours name as a run
+    // in a hole does: where the walk could not read some of those bytes, frames whose headers the
+    // damage took lie there, each kept in its place, so that the pictures behind it keep their
+    // sound. The run's zeroed entries on either side of the stray that took no chunk are as many as
+    // it keeps at most. Where an entry names a place in those bytes, that entry gives the frame
+    // there. `before`: the entry in front of the stray; `last`: the entry behind the run. Returns
+    // how many frames it kept.
+    std::size_t KeepPlacesOfTheRunsUnreadFrames(std::size_t before, std::size_t last) {
+        const IndexEntry& ahead = m_held[m_named[before]];
+        const std::uint64_t begin = EndOfChunk(ahead);
+        const std::uint64_t end = m_held[m_named[last]].position;
+        const bool namesAPlaceThere = std::ranges::any_of(m_entries, [&](const NamedChunk& entry) {
+            return entry.chunk.size != 0 && begin <= entry.chunk.position && entry.chunk.position < end;
+        });
+        if (!m_isFrames || last >= m_lostInUnreadHole.size() || namesAPlaceThere ||
+            m_held.WasRead(begin, end))
+            return 0;
+        // The run's frames so far, and the stray's, stand behind the frame of the entry in front of it.
+        std::size_t shownBefore = m_chunks.size();
+        while (shownBefore > 0 && (m_chunks[shownBefore - 1].position != ahead.position ||
+                                   m_chunks[shownBefore - 1].size != ahead.size))
+            --shownBefore;
+        if (shownBefore == 0) return 0;
+        std::size_t standIns = ZeroedIn(before + 1, last);
+        for (std::size_t entry = before + 1; entry < last; ++entry)
+            standIns += Repeats(entry) && m_isZeroed[entry];
+        // All of them but the stray's give one of the run's frames.
+        const std::size_t behind = m_chunks.size() - shownBefore;
+        const std::size_t taken = behind - std::min<std::size_t>(behind, 1);
+        const std::size_t shown = m_chunks.size();
+        m_lostInUnreadHole[last] = standIns - std::min(standIns, taken);
+        KeepPlacesOfUnreadFrames(last, begin, end, shownBefore, false, true);
+        m_lostInUnreadHole[last] = 0;
+        return m_chunks.size() - shown;
+    }
+
+    // The entry after the gap may be one swapped in from far off, with a run of zeroed entries right
+    // behind it that stands for the chunks behind `before`: those are the run's frames, behind the
+    // entry's own, and taken here as dropped in front of it, they would move its frame past them.
+    //
+    //   entries   16 | 12  0  0  0 35        12: swapped in from far off
+    //   file      16  17 18 .. 34 35         17 to 34 are the run's, not dropped beside 16
+    std::vector<std::size_t> LeftToTheRunBehind(const Gap& gap) const {
+        if (gap.last >= m_entries.size() || gap.before == kNone) return gap.choices;
+        std::size_t runEnd = gap.last + 1;
+        while (runEnd < m_entries.size() && m_named[runEnd] == kNone) ++runEnd;
+        if (EntryBeforeTheRunPastAStray(gap.last + 1, runEnd) == kNone) return gap.choices;
+        std::vector<std::size_t> left;
+        std::ranges::copy_if(gap.choices, std::back_inserter(left), [&](std::size_t chunk) {
+            return chunk <= gap.before || chunk >= m_named[runEnd];
+        });
+        return left;
+    }
+
+    /// Of a run past a stray whose gap starts at `first`, where the stray stands right behind the
+    /// entry before it, with none of the run's entries between them: the first chunk of the run's
+    /// stretch, behind the one that the entry before the stray names.
+    std::optional<std::size_t> StretchOfTheRunLedByAStray(std::size_t first) const {
+        const std::size_t stray = first - 1;
+        if (stray == 0 || m_named[stray - 1] == kNone || m_entries[stray].zeroedBefore > 0)
+            return std::nullopt;
+        return m_named[stray - 1] + 1;
     }
 
     /// Whether the entries that name chunks on either side of the entries from `first` up to `last`
@@ -1609,9 +1673,14 @@ private:
         FillTheHole(gap, isRead);
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
-        if (!gap.isHole && !IsBeforeARunPastAStray(last))
-            gap.chosen += TakeDroppedBeside(gap.choices, before, last, after,
-                                            IsRunPastAStray(first, last) ? ZeroedIn(first, last) : 0);
+        if (!gap.isHole) {
+            const std::size_t beforeTheStray = EntryBeforeTheRunPastAStray(first, last);
+            const bool isRunPastAStray = beforeTheStray != kNone;
+            gap.chosen += TakeDroppedBeside(
+                LeftToTheRunBehind(gap), before, last, after, isRunPastAStray ? ZeroedIn(first, last) : 0,
+                isRunPastAStray ? StretchOfTheRunLedByAStray(first) : std::nullopt);
+            if (isRunPastAStray) gap.chosen += KeepPlacesOfTheRunsUnreadFrames(beforeTheStray, last);
+        }
         // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is
         // not known: they keep the file's order, which is their order in time. A frame cut inside
         // keeps it with them: its entry names its place, and the hole's chunks in front of it are
@@ -2196,9 +2265,11 @@ private:
     // pictures after it keep their sound. `shownBefore`: the frames before the gap's own.
     // `isCountExact`: the run's entries are all the stream's own, so that a frame behind the last
     // picture holds a place too, and the chunks that the other streams' entries name in the bytes
-    // hold none.
+    // hold none. `isPastAStray`: the frames from `shownBefore` on hold an entry's swapped in from
+    // far off, outside the bytes, which tells nothing of where in time a frame kept there lies.
     void KeepPlacesOfUnreadFrames(std::size_t last, std::uint64_t begin, std::uint64_t end,
-                                  std::size_t shownBefore, bool isCountExact = false) {
+                                  std::size_t shownBefore, bool isCountExact = false,
+                                  bool isPastAStray = false) {
         std::size_t& lost = m_lostInUnreadHole[last];
         const std::size_t shownBeforeThese = m_chunks.size();
         std::vector<IndexEntry> kept;
@@ -2236,7 +2307,8 @@ private:
                 FramesInStretch(range, frame, lost, stretches.size() == 1);
             for (const std::uint64_t at : places) KeepUnreadFrame(at, frame, lost, kept);
         }
-        PutAmongTheGapsFrames(kept, shownBefore);
+        PutAmongTheGapsFrames(kept, shownBefore,
+                              isPastAStray ? std::optional(ByteRange{begin, end}) : std::nullopt);
     }
 
     /// Whether the bytes that the walk could not read are a DV frame's chunk, no more and no less,
@@ -2305,12 +2377,15 @@ private:
 
     // A frame kept for unread bytes lies in time where it lies in the file: right before the first
     // of the gap's frames behind it, never behind them all, which would move each of those a frame
-    // early against its sound. `shownBefore`: the frames before the gap's own.
-    void PutAmongTheGapsFrames(std::span<const IndexEntry> kept, std::size_t shownBefore) {
+    // early against its sound. `shownBefore`: the frames before the gap's own. `among`: where given,
+    // the bytes that hold the gap's own frames, apart from one named from far off.
+    void PutAmongTheGapsFrames(std::span<const IndexEntry> kept, std::size_t shownBefore,
+                               std::optional<ByteRange> among = std::nullopt) {
         for (const IndexEntry& frame : kept) {
             const auto gaps = m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore);
             const auto behind = std::find_if(gaps, m_chunks.end(), [&](const IndexEntry& shown) {
-                return shown.size != 0 && frame.position < shown.position;
+                return shown.size != 0 && frame.position < shown.position &&
+                       (!among || (among->begin <= shown.position && shown.position < among->end));
             });
             m_chunks.insert(behind, frame);
         }
@@ -2345,9 +2420,14 @@ private:
     // before them. `last`: the entry after the gap, which names chunk `after`. `ofTheRun`: the zeroed
     // entries of a run that stands between the entries around the gap, whose frames the chunks taken
     // are: no added ones, which the sound may move. The run stands for the chunks right before
-    // `after`, which the entry out of order before the gap leaves in their place.
+    // `after`, which the entry out of order before the gap leaves in their place. `ledFrom`: where
+    // the stray leads the run, right behind the entry before it, the run's first chunk. Where the
+    // room is short of the run's chunks, an entry elsewhere that found no chunk in its gap stood for
+    // one of them: the entry swapped away for the stray, whose slot stood for that first chunk. The
+    // run leaves it over, for that entry.
     std::size_t TakeDroppedBeside(std::span<const std::size_t> beside, std::size_t before, std::size_t last,
-                                  std::size_t after, std::size_t ofTheRun = 0) {
+                                  std::size_t after, std::size_t ofTheRun = 0,
+                                  std::optional<std::size_t> ledFrom = std::nullopt) {
         std::size_t taken = 0;
         std::vector<std::size_t> inOrder(beside.begin(), beside.end());
         std::ranges::sort(inOrder);
@@ -2357,7 +2437,7 @@ private:
         // Behind an entry from far behind, the run's are the last of those before `after`.
         std::size_t runFrom = 0;
         for (const std::size_t chunk : inOrder) runFrom += chunk < after && mayBeTaken(chunk);
-        runFrom -= std::min(runFrom, ofTheRun);
+        runFrom -= std::min({runFrom, ofTheRun, ledFrom ? m_room : ofTheRun});
         std::size_t met = 0;
         const bool afterStandsInOrder =
             after < m_held.Count() &&
@@ -2367,6 +2447,7 @@ private:
             if (m_room == 0) break;
             if (!mayBeTaken(chunk)) continue;
             const bool isOfTheRun = chunk < after && met++ >= runFrom && ofTheRun > 0;
+            if (ledFrom && !isOfTheRun && *ledFrom <= chunk && chunk < after) continue;
             if (IsPlaceOfAPendingEntry(chunk, last)) continue;
             // Where the entry after the gap is out of order and those after it name chunks between
             // this one and its chunk, this one is no nearer in time to the gap than to them: taken
@@ -2380,7 +2461,10 @@ private:
             if (!isOfTheRun && before != kNone && before > after && chunk < after) continue;
             if (!places) places.emplace(*this, last);
             const bool isBesideAfter = afterStandsInOrder && chunk < after && m_held.NoneNamed(chunk, after);
-            if (places->PlaceOf(chunk, isBesideAfter) != PlacesReached()) continue;
+            // Passed over, an entry from far ahead that leads the run shows no chunk of the run's
+            // stretch, and moves none of them a place on.
+            const std::size_t strayAhead = ledFrom && isOfTheRun && before != kNone && before > after ? 1 : 0;
+            if (places->PlaceOf(chunk, isBesideAfter) - strayAhead != PlacesReached()) continue;
             m_held.Take(chunk);
             m_chunks.push_back(m_held[chunk]);
             places->Show(chunk);

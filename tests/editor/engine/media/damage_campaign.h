@@ -126,11 +126,50 @@ protected:
     /// A reference capture of NTSC frames with their sound, beside its data file.
     Subject DescribeAReferenceCapture(const std::string& name = "reference") {
         UseStandard(Standard::Ntsc);
-        const Frames frames =
-            MakeFrames({.frames = static_cast<int>(kReferenceFrames), .sound = kStereoSound});
-        const fs::path reference = WriteAvi(name + ".avi", frames, {.reference = true});
-        return Describe(name, reference, Standard::Ntsc, m_folder / (name + ".000"));
+        return DescribeReferenceCapture(
+            name, MakeFrames({.frames = static_cast<int>(kReferenceFrames), .sound = kStereoSound}));
     }
+
+    /// The length of the data file's path that every reference capture's records store: the one
+    /// that most of the campaign's rounds found so far were drawn with, so that they replay as found.
+    static constexpr std::size_t kDataFilePathLength = 73;
+
+    /// A reference capture of `frames`, written as `name`.avi in the folder beside its data file.
+    /// Each record stores the data file's path, so that a record's size, and with it the place of
+    /// every chunk behind it and of every damage drawn by them, would turn on the temporary folder's
+    /// path: the capture is written in a folder of its own whose name gives that path one length,
+    /// and a damaged round replays alike in any folder. Links to both files stand in the folder,
+    /// where a reader looks for a data file first: beside the AVI file, by the name its records give.
+    Subject DescribeReferenceCapture(const std::string& name, const Frames& frames) {
+        const fs::path temporary = fs::temp_directory_path();
+        const std::string dataFileName = name + ".000";
+        // The folder's name ends in six characters that make it new.
+        const std::size_t fixed = temporary.native().size() + 1 + 6 + 1 + dataFileName.size();
+        if (fixed > kDataFilePathLength)
+            throw std::runtime_error(
+                Format("The temporary folder %s is too long for a reference capture "
+                       "whose records name a data file of %zu characters",
+                       temporary.c_str(), kDataFilePathLength));
+        const TempFolder& folder = *m_referenceFolders.emplace_back(
+            std::make_unique<TempFolder>(std::string(kDataFilePathLength - fixed, 'r')));
+        const fs::path avi = folder / (name + ".avi");
+        const fs::path dataFile = folder / dataFileName;
+        if (dataFile.native().size() != kDataFilePathLength)
+            throw std::runtime_error("A data file's path of another length: " + dataFile.native());
+        const std::unique_ptr<AviWriter> writer = AviWriter::Create(avi, {.reference = true});
+        if (!writer) throw std::runtime_error("Can't create " + avi.native());
+        for (const Bytes& frame : frames) EXPECT_EQ(writer->WriteFrame(frame), WriteResult::Written);
+        EXPECT_TRUE(writer->Finish());
+        // A capture written again under its name replaces the one before.
+        for (const fs::path& file : {avi, dataFile}) {
+            fs::remove(m_folder / file.filename());
+            fs::create_hard_link(file, m_folder / file.filename());
+        }
+        return Describe(name, m_folder / avi.filename(), Standard::Ntsc, dataFile);
+    }
+
+    /// The folders that reference captures are written in.
+    std::vector<std::unique_ptr<TempFolder>> m_referenceFolders;
 
     /// Where the entries of a reference capture's records stand in its idx1, in their order.
     static std::vector<std::size_t> RecordEntriesOf(const Subject& subject) {
@@ -644,6 +683,9 @@ protected:
     /// entries around it, where every frame between keeps its sound; read by its id, the entry names
     /// nothing, and the frame is one of the run's in its order. The format allows both readings; a
     /// frame read in neither place still fails.
+    /// An entry swapped in from far off between the entry before the run and the run's zeroed
+    /// entries gives its frame there, as the index has it: a reader that gives the run's frames in
+    /// front of it moves that frame past them, off its sound.
     static void ExpectFramesOfZeroedRuns(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
                                          std::vector<std::string>& faults) {
         std::vector<std::uint64_t> read;
@@ -678,8 +720,10 @@ protected:
                     std::optional<std::uint64_t> last) -> std::optional<std::uint64_t> {
                 std::vector<std::uint64_t> order;
                 if (first) order.push_back(*first);
+                if (run.stray) order.push_back(*run.stray);
                 std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
-                    return frame != first && std::ranges::find(run.copies, frame) == run.copies.end() &&
+                    return frame != first && frame != run.copiedOver &&
+                           std::ranges::find(run.copies, frame) == run.copies.end() &&
                            !isNamedAtItsPlace(frame) && !isReadInAZeroedEntrysPlace(frame) &&
                            !isReadInADamagedIdsPlace(frame);
                 });
@@ -703,6 +747,13 @@ protected:
             const auto where = [](std::optional<std::uint64_t> place, const char* end) {
                 return place ? "the frame at " + Position(*place) : std::string(end);
             };
+            if (notInOrder && notInOrder == run.stray) {
+                faults.push_back(
+                    Format("(h) the frame at %s, which an entry swapped in from far off names "
+                           "in front of a zeroed run, is not read between %s and the run's frames",
+                           Position(*run.stray).c_str(), where(before, "the start").c_str()));
+                return;
+            }
             // The first frame of the run that is not read in its place.
             const bool isOfTheRun =
                 notInOrder && std::ranges::find(run.frames, *notInOrder) != run.frames.end();
@@ -756,7 +807,8 @@ protected:
                        ? std::optional(entries[entry].chunk)
                        : std::nullopt;
         };
-        const auto positionOf = [&](std::size_t entry) {
+        // The frame that the entry names, as the reading gives it: a record's is its data file's.
+        const auto frameOf = [&](std::size_t entry) {
             return chunkOf(entry) ? std::optional(entries[entry].position) : std::nullopt;
         };
         const auto isNamed = [&](std::uint64_t chunk) {
@@ -789,12 +841,9 @@ protected:
             const bool isSpare = !entries[entry].isZeroedBehindItsId && isSpareSlot(entry);
             if (!entries[entry].isZeroedBehindItsId && !isSpare) continue;
             const bool isFirstSlot = isSpare && entry == 0;
-            const std::optional<std::uint64_t> previous = isFirstSlot ? std::nullopt
-                                                          : isSpare   ? positionOf(entry - 1)
-                                                          : entry > 0 ? positionOf(entry - 1)
-                                                                      : std::nullopt;
-            // Places as the reading gives them: a reference record's is its data file's frame.
-            const std::optional<std::uint64_t> next = isSpare ? positionOf(entry) : positionOf(entry + 1);
+            const std::optional<std::uint64_t> previous =
+                !isFirstSlot && entry > 0 ? frameOf(entry - 1) : std::nullopt;
+            const std::optional<std::uint64_t> next = isSpare ? frameOf(entry) : frameOf(entry + 1);
             if (!previous && !next) continue;
             for (std::size_t i = 0; i < read.size(); ++i) {
                 const bool follows = isFirstSlot ? i == 0 : !previous || (i > 0 && read[i - 1] == *previous);
@@ -1033,8 +1082,7 @@ protected:
             Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc));
         subjects.push_back(
             Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc));
-        const fs::path reference = WriteAvi("reference.avi", frames, {.reference = true});
-        subjects.push_back(Describe("reference", reference, Standard::Ntsc, m_folder / "reference.000"));
+        subjects.push_back(DescribeReferenceCapture("reference", frames));
 
         subjects.push_back(DescribePalClip());
         subjects.push_back(
@@ -1108,6 +1156,16 @@ protected:
     std::vector<std::uint64_t> m_frames;
     Bytes m_file;
 };
+
+/// The places of the frame entries ("00dc") of the `idx1` at `index`, in the index's order.
+inline std::vector<std::size_t> FrameEntriesOfIdx1(const Bytes& bytes, std::size_t index) {
+    std::vector<std::size_t> entries;
+    const std::size_t end = std::min<std::size_t>(bytes.size(), index + 8 + U32(bytes, index + 4));
+    for (std::size_t at = index + 8; at + 16 <= end; at += 16) {
+        if (AsText(bytes).substr(at, 4) == "00dc") entries.push_back(at);
+    }
+    return entries;
+}
 
 /// Where the `idx1` at `index` holds the entry of `frame`: the first frame entry that names its
 /// place, counted from the "movi" code of its movie list.

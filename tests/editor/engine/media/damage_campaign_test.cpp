@@ -909,10 +909,7 @@ TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes
         };
         ASSERT_TRUE(chunkAt(whole.frameChunks[0]) == chunkAt(whole.frameChunks[alikeFrom])) << name;
         const std::size_t idx1 = FindCode(subject.bytes, "idx1");
-        std::vector<std::size_t> frameEntries;
-        for (std::size_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
-            if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-        }
+        const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, idx1);
         ASSERT_EQ(frameEntries.size(), std::size_t{kFrames}) << name;
         for (const int lost : lostEntries) {
             SCOPED_TRACE(Format("%s, the entry of frame %d lost", name, lost));

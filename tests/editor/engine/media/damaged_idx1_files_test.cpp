@@ -485,10 +485,7 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
-        std::vector<std::size_t> frameEntries;
-        for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
-            if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-        }
+        const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, index);
         const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
         ASSERT_EQ(frames.size(), count);
         Bytes file = subject.bytes;
@@ -540,11 +537,8 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
 // names: it lost its size, and names that chunk. That is damage, which a reader may tell of.
 TEST_F(DamageCampaign, AnEntryThatLostItsSizeMayBeTold) {
     const Subject subject = DescribeFfmpegsClip();
-    std::vector<std::size_t> frameEntries;
     const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
-    for (std::size_t at = index + 8; at + 16 <= subject.bytes.size(); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, index);
     Bytes file = subject.bytes;
     const auto at = [&](std::size_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
     StoreLe<std::uint32_t>(&file[frameEntries[8] + 12], 0);
@@ -1335,10 +1329,7 @@ TEST_F(DamageCampaign, AFrameKeptForUnreadBytesStandsBetweenTheFramesAroundIt) {
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
     ASSERT_EQ(whole.frameChunks.size(), 45u);
     const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
-    std::vector<std::uint64_t> frameEntries;
-    for (std::uint64_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, idx1);
     ASSERT_EQ(frameEntries.size(), 45u);
     constexpr std::size_t kCopiedBefore = 27;
     constexpr std::size_t kGarbled = 31;
@@ -1412,7 +1403,8 @@ TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
 // that stood for frames 19 to 28, leaves the run's hole to no gap at all, and its chunks left over:
 // they are still the run's, in its place, though a sound entry lost in front of them leaves a zeroed
 // slot at the index's end. That slot stood for the lost sound: it had taken frame 19, putting frames
-// 20 to 35 a place early.
+// 20 to 35 a place early. A frame of the split run whose header and first blocks random bytes took
+// is still one of the run's, kept in its place as it is where no swap splits the run.
 TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAnotherInItsHole) {
     const Subject subject = DescribePalClip();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
@@ -1421,6 +1413,8 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
     ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
     // Zeros from inside frame 27's id up to inside the id of frame 30's sound.
     constexpr std::pair<std::size_t, std::size_t> kFrames27To30{16 * 54 + 3, 16 * 61 + 3};
+    // Zeros from inside frame 22's id up to the same place.
+    constexpr std::pair<std::size_t, std::size_t> kFrames22To30{16 * 44 + 3, 16 * 61 + 3};
     struct Row {
         const char* name;
         /// The bytes of the entries that zeros take, counted from the first entry's start.
@@ -1432,7 +1426,9 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
         /// whose frame then takes the swapped entry's place.
         std::size_t frame;
         std::size_t into;
-        std::optional<std::size_t> swappedWith;
+        std::optional<std::size_t> swappedWith = std::nullopt;
+        /// A frame of the run whose header and first blocks random bytes take, if any.
+        std::optional<std::size_t> garbled = std::nullopt;
     };
     // Frames 21 to 27 come a place early, or frames 28 to 32 a place late.
     const std::array rows{
@@ -1455,6 +1451,14 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
             16,
             46,
             23},
+        // A frame's header lost too, behind the swapped entry or in front of it: it had been left
+        // out, every picture behind it a place early.
+        Row{"pal-run-split-by-a-far-swap-a-header-garbled", kFrames27To30, std::nullopt, 20, 55, std::nullopt,
+            29},
+        Row{"pal-run-split-by-a-far-swap-from-behind-a-header-garbled", kFrames27To30, std::nullopt, 33, 55,
+            std::nullopt, 29},
+        Row{"pal-long-run-split-by-a-far-swap-a-header-garbled-in-front", kFrames22To30, std::nullopt, 10, 55,
+            std::nullopt, 24},
         // Zeros from frame 11's entry up to frame 13's size, which they leave, and that entry
         // swapped with frame 0's: the index's first slot keeps a frame's size and no id, and every
         // frame chunk in front of frame 1's is named. Frame 13 read there is read as the index has it.
@@ -1475,8 +1479,7 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
             30,
             15},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
+    const auto damage = [&](const Row& row, bool garbles) {
         Bytes file = subject.bytes;
         const auto entry = [&](std::size_t i) {
             return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
@@ -1489,7 +1492,27 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
             std::fill(entry(71), entry(72), std::uint8_t{0});
         }
         std::swap_ranges(entry(2 * row.frame), entry(2 * row.frame + 1), entry(row.into));
+        if (row.garbled && garbles) {
+            std::mt19937 random(56643);
+            const auto header = file.begin() + static_cast<std::ptrdiff_t>(whole.frameChunks[*row.garbled]);
+            std::generate(header, header + 1224, [&] { return static_cast<std::uint8_t>(random()); });
+        }
+        return file;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Bytes file = damage(row, true);
         EXPECT_THAT(Judge(subject, file, row.name), testing::IsEmpty());
+        const fs::path damaged = m_folder / (std::string(row.name) + ".avi");
+        WriteBytes(damaged, file);
+        if (row.garbled) {
+            // The frame whose header was lost stands in its place, as it does where the header is whole.
+            const fs::path withTheHeader = m_folder / (std::string(row.name) + "-header.avi");
+            WriteBytes(withTheHeader, damage(row, false));
+            EXPECT_THAT(ReadFramesOf(damaged).places,
+                        testing::ElementsAreArray(ReadFramesOf(withTheHeader).places));
+            continue;
+        }
 
         // The swapped entry's frame stands where its entry now is: right behind frame 27 in the
         // run, or in the place of the frame whose entry it took.
@@ -1501,8 +1524,6 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
             expected.insert(std::ranges::find(expected, whole.frameChunks[27]) + 1,
                             whole.frameChunks[row.frame]);
         }
-        const fs::path damaged = m_folder / (std::string(row.name) + ".avi");
-        WriteBytes(damaged, file);
         EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
     }
 }
@@ -1568,10 +1589,7 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
     const Subject subject = DescribePalClip();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
     const std::size_t idx1 = FindCode(subject.bytes, "idx1");
-    std::vector<std::size_t> frameEntries;
-    for (std::size_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, idx1);
     ASSERT_EQ(frameEntries.size(), whole.frameChunks.size());
     // Zeros from the id's last byte on, or from behind the id, to the entry's end.
     const auto zeroedBehindTheId = [&](Bytes& file, std::size_t frame, std::size_t from = 3) {
@@ -1787,10 +1805,7 @@ TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
     const Subject subject = DescribeFfmpegsClip();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
     const std::size_t idx1 = FindCode(subject.bytes, "idx1");
-    std::vector<std::size_t> frameEntries;
-    for (std::size_t at = idx1 + 8; at + 16 <= idx1 + 8 + U32(subject.bytes, idx1 + 4); at += 16) {
-        if (AsText(subject.bytes).substr(at, 4) == "00dc") frameEntries.push_back(at);
-    }
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, idx1);
     ASSERT_EQ(frameEntries.size(), whole.frameChunks.size());
     ASSERT_GT(frameEntries.size(), 38u);
     for (const std::size_t swappedWith : {5u, 13u, 30u}) {

@@ -103,6 +103,85 @@ TEST_F(DamageCampaign, AZeroedRunStandsForItsRecordsThoughSwappedEntriesNameOthe
     }
 }
 
+// A record's entry zeroed behind its id together with the entries behind it, then swapped with a
+// far record's entry: the swapped-in entry keeps its record in its slot, in front of the run; the
+// zeroed entry stands for the record that the swapped-in one took the slot of, the first of the
+// run's stretch; and the run for the rest. Taken as dropped in front of the swapped-in entry, the
+// run's records moved its record past them; and the run left its last record over for the zeroed
+// entry. Either moved two pictures off their sound by the length of the run.
+TEST_F(DamageCampaign, ARecordsEntryZeroedBehindItsIdAndSwappedFarLeavesEveryRecordInItsSlot) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<std::size_t> records = RecordEntriesOf(subject);
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const struct {
+        const char* what;
+        /// The record whose entry is zeroed behind its id, with all behind it up to `lastZeroed`'s.
+        std::size_t zeroed;
+        std::size_t lastZeroed;
+        /// The record whose entry is swapped with the zeroed one.
+        std::size_t far;
+    } cases[] = {
+        {"record 17's entry zeroed behind its id up to record 34's, swapped with record 12's", 17, 34, 12},
+        {"record 8's entry zeroed behind its id up to record 15's, swapped with record 30's", 8, 15, 30},
+    };
+    for (const auto& [what, zeroed, lastZeroed, far] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::fill(at(records[zeroed] + 4), at(records[lastZeroed] + 16), std::uint8_t{0});
+        std::swap_ranges(at(records[zeroed]), at(records[zeroed] + 16), at(records[far]));
+        EXPECT_THAT(Judge(subject, file, "reference-zeroed-behind-the-id-swapped"), testing::IsEmpty());
+
+        const auto damaged = OpenDamaged(file, "reference-zeroed-behind-the-id-swapped");
+        ASSERT_TRUE(damaged);
+        const CAVIThread& engine = damaged->engine;
+        ASSERT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+        for (std::size_t i = 0; i < kReferenceFrames; ++i) {
+            const std::size_t record = i == zeroed ? far : i == far ? zeroed : i;
+            EXPECT_EQ(engine.GetFramePosition(static_cast<int>(i)), record * (subject.kind.frameBytes + 8))
+                << i;
+        }
+        EXPECT_FALSE(damaged->ui.Messages().empty());
+    }
+}
+
+// A record's entry copied over the next, and zeros over every entry behind the copy: the copy
+// shows its record again, as the index has it, and holds the place of the record behind, which the
+// copied-over entry named; the run stands for the records behind that. So where the original was
+// then swapped with the entry before it, which leaves the copy two behind it: read as a frame of
+// its own, the copy had moved every frame of the run a place late and lost the last record.
+TEST_F(DamageCampaign, ARecordsEntryCopiedOverTheNextHoldsThePlaceOfTheRecordBehindBeforeAZeroedRun) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<std::size_t> records = RecordEntriesOf(subject);
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    for (const bool isSwapped : {false, true}) {
+        SCOPED_TRACE(isSwapped ? "the original swapped with the entry before it" : "the copy beside it");
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::copy(at(records[15]), at(records[15] + 16), at(records[16]));
+        if (isSwapped) std::swap_ranges(at(records[14]), at(records[14] + 16), at(records[15]));
+        std::fill(at(records[17]), at(idx1 + 8 + U32(file, idx1 + 4)), std::uint8_t{0});
+        EXPECT_THAT(Judge(subject, file, "reference-copied-over-the-next"), testing::IsEmpty());
+
+        const auto damaged = OpenDamaged(file, "reference-copied-over-the-next");
+        ASSERT_TRUE(damaged);
+        std::vector<std::size_t> expected(kReferenceFrames);
+        std::iota(expected.begin(), expected.end(), std::size_t{0});
+        expected[16] = 15;
+        if (isSwapped) std::swap(expected[14], expected[15]);
+        std::vector<std::size_t> read;
+        for (int i = 0; i < damaged->engine.GetFrameCount(); ++i)
+            read.push_back(damaged->engine.GetFramePosition(i) / (subject.kind.frameBytes + 8));
+        EXPECT_THAT(read, testing::ElementsAreArray(expected));
+        EXPECT_FALSE(damaged->ui.Messages().empty());
+    }
+}
+
 // Zeros over two records and the header of the sound chunk behind them leave a hole that the walk
 // can't read, and garbled entries around it leave fewer entries than the records beside the hole:
 // a reader may take those records as ones whose entries were deleted. Zeros over a run of entries
@@ -202,7 +281,9 @@ TEST_F(DamageCampaign, AFillerInFrontOfTheRecordsIsJudgedByTheEntryThatNamesIt) 
 // file's frame after the one before it; bytes of no meaning over five frame entries of idx1 leave
 // their records whole in the movie list, and named by none. The file holds every frame: the whole
 // records, and those that the entries of the unread ones stand for. A reader that gives some of each
-// adds none.
+// adds none. So where the zeros take the first records, from inside the first one's name, whose
+// entries stand in front of every record read, and a later record's entry is deleted, the entries
+// behind it moved up: the first records hold the frames in front of the first one read.
 TEST_F(DamageCampaign, EntriesOfUnreadRecordsStandForFramesBesideTheWholeRecords) {
     const Subject subject = DescribeAReferenceCapture();
     std::vector<Piece> records;
@@ -216,23 +297,47 @@ TEST_F(DamageCampaign, EntriesOfUnreadRecordsStandForFramesBesideTheWholeRecords
     const auto beforeSound = static_cast<std::size_t>(std::ranges::count_if(
         records, [&](const Piece& record) { return record.position < sound->position; }));
     ASSERT_GT(beforeSound, 10u);
-    constexpr std::size_t kUnreadRecords = 3;
-    constexpr std::size_t kFirstLostEntry = 8;
-    constexpr std::size_t kLostEntries = 5;
+    const std::uint64_t firstEntry = index->position + 8;
+    const std::uint64_t indexEnd = index->end();
+    const struct {
+        const char* what;
+        /// From where in which record the zeros run, to 72 bytes into the first sound chunk.
+        std::size_t zerosFromRecord;
+        std::uint64_t zerosFromByte;
+        /// Frame entries given bytes of no meaning, from the first; or, where none, the one deleted.
+        std::size_t firstLostEntry;
+        std::size_t lostEntries;
+        std::size_t wholeRecords;
+    } cases[] = {
+        {"the last records before the sound zeroed, five entries garbled", beforeSound - 3, 4, 8, 5,
+         kReferenceFrames - 3},
+        // The first record's header stays whole.
+        {"the first records zeroed from inside the first one's name, a later entry deleted", 0, 51,
+         beforeSound + 2, 0, kReferenceFrames - beforeSound + 1},
+    };
+    for (const auto& [what, zerosFromRecord, zerosFromByte, firstLostEntry, lostEntries, wholeRecords] :
+         cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto begin = [&](std::uint64_t at) { return file.begin() + static_cast<std::ptrdiff_t>(at); };
+        std::fill(begin(records[zerosFromRecord].position + zerosFromByte), begin(sound->position + 72),
+                  std::uint8_t{0});
+        const std::uint64_t lost = firstEntry + 16 * firstLostEntry;
+        ASSERT_EQ(AsText(file).substr(lost, 4), "00db");
+        if (lostEntries > 0) {
+            for (std::uint64_t at = lost; at < lost + 16 * lostEntries; ++at)
+                file[at] = static_cast<std::uint8_t>(0x80 | (at * 37 % 127));
+        } else {
+            std::copy(begin(lost + 16), begin(indexEnd), begin(lost));
+            std::fill(begin(indexEnd - 16), begin(indexEnd), std::uint8_t{0});
+        }
 
-    Bytes file = subject.bytes;
-    const auto begin = [&](std::uint64_t at) { return file.begin() + static_cast<std::ptrdiff_t>(at); };
-    std::fill(begin(records[beforeSound - kUnreadRecords].position + 4), begin(sound->position + 72),
-              std::uint8_t{0});
-    const std::uint64_t lost = index->position + 8 + 16 * kFirstLostEntry;
-    for (std::uint64_t at = lost; at < lost + 16 * kLostEntries; ++at)
-        file[at] = static_cast<std::uint8_t>(0x80 | (at * 37 % 127));
-
-    const PlainAvi plain = ReadPlainly(file, subject.kind);
-    EXPECT_EQ(plain.frameChunks.size(), kReferenceFrames - kUnreadRecords);
-    EXPECT_EQ(plain.frameEntries.size(), kReferenceFrames - kLostEntries);
-    EXPECT_EQ(plain.MostFrames(), kReferenceFrames);
-    EXPECT_THAT(Judge(subject, file, "reference-unread"), testing::IsEmpty());
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_EQ(plain.frameChunks.size(), wholeRecords);
+        EXPECT_EQ(plain.frameEntries.size(), kReferenceFrames - std::max<std::size_t>(lostEntries, 1));
+        EXPECT_EQ(plain.MostFrames(), kReferenceFrames);
+        EXPECT_THAT(Judge(subject, file, "reference-unread"), testing::IsEmpty());
+    }
 }
 
 // Zeros over the movie list's header and its first records leave the list's start to the first whole
@@ -444,16 +549,26 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     const Subject subject = DescribeAReferenceCapture();
     const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
     ASSERT_EQ(records.size(), kReferenceFrames);
-    const std::uint64_t from = records[30] - 2571;
-    const std::uint64_t to = records.back() + 7;
-    Bytes file = subject.bytes;
-    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
-                     file.begin() + static_cast<std::ptrdiff_t>(to));
-    file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
-    EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
-    const auto damaged = OpenDamaged(file, "reference-written-twice");
-    ASSERT_TRUE(damaged);
-    EXPECT_EQ(damaged->engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+    const struct {
+        const char* what;
+        std::uint64_t from;
+        std::uint64_t to;
+    } cases[] = {
+        {"from inside a sound chunk to the last record's header", records[30] - 2571, records.back() + 7},
+        // A stretch as long as a whole number of records, from inside a record's name, leaves the
+        // entries behind its start naming whole records of the copy, which are copies of the
+        // records that the entries in front name: each entry names its own record behind the copy.
+        {"sixteen records long, from inside the 12th record's name", records[11] + 68, records[27] + 68},
+    };
+    for (const auto& [what, from, to] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
+                         file.begin() + static_cast<std::ptrdiff_t>(to));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-written-twice");
+    }
 }
 
 // A stretch written twice, the copy right behind it, that is a whole number of records long pushes
