@@ -1686,8 +1686,14 @@ private:
             if (!run) continue;
             run->passesAStray = passesAStray;
             // Where none of the run's entries stand in front of the stray, the index gives its frame
-            // in front of all of the run's.
-            if (passesAStray && *before == *beforeThat + 1 && entries[*before].zeroedBefore == 0)
+            // in front of all of the run's. A stray that names the chunk between those of the two
+            // entries in front of it is no far one but the second of two neighbours swapped, which a
+            // reader may take back to the file's order.
+            const bool isANeighbourSwapped = beforeTheStray && isWhole(*beforeTheStray) &&
+                                             entries[*beforeTheStray].chunk < entries[*before].chunk &&
+                                             entries[*before].chunk < entries[*beforeThat].chunk;
+            if (passesAStray && *before == *beforeThat + 1 && entries[*before].zeroedBefore == 0 &&
+                !isANeighbourSwapped)
                 run->stray = entries[*before].position;
             run->namedBeside = std::min<std::size_t>(
                 run->frames.size(), int{hasADamagedPlace(passesAStray ? beforeTheStray : beforeThat)} +

@@ -1528,6 +1528,34 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
     }
 }
 
+// Two neighbours' entries swapped right in front of a run of zeroed entries: the second of them
+// names the chunk between those of the two entries in front of it, no frame from far off, and a
+// reader may read the pair in the index's order or take it back to the file's. Either way every
+// frame of the run stands behind the pair, once, in its order.
+TEST_F(DamageCampaign, NeighboursSwappedInFrontOfAZeroedRunMayBeReadInTheFilesOrder) {
+    const Subject subject = DescribePalClip();
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    ASSERT_EQ(whole.frameChunks.size(), 36u);
+    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
+    ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
+    Bytes file = subject.bytes;
+    // Entry 2k names frame k, entry 2k + 1 its sound.
+    const auto entry = [&](std::size_t i) {
+        return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
+    };
+    std::swap_ranges(entry(2 * 26), entry(2 * 26 + 1), entry(2 * 27));
+    // Zeros from inside the size of frame 26's entry, now in frame 27's slot, which they leave 128,
+    // up to inside the id of frame 32's sound.
+    std::fill(entry(54) + 13, entry(65) + 3, std::uint8_t{0});
+    EXPECT_THAT(Judge(subject, file, "pal-neighbours-swapped-before-a-run"), testing::IsEmpty());
+    std::vector<std::uint64_t> asIndexed = whole.frameChunks;
+    std::swap(asIndexed[26], asIndexed[27]);
+    const fs::path damaged = m_folder / "pal-neighbours-swapped-before-a-run.avi";
+    WriteBytes(damaged, file);
+    EXPECT_THAT(ReadFramesOf(damaged).places, testing::AnyOf(testing::ElementsAreArray(asIndexed),
+                                                             testing::ElementsAreArray(whole.frameChunks)));
+}
+
 // A chunk that no entry names, whose room a run of zeroed entries far behind it in the index gives,
 // goes to the run's place, not beside its neighbours in the file: there it would move every frame
 // between, each named at its own place, off its sound. Here the first entry names the chunk of the
