@@ -816,30 +816,37 @@ protected:
                 entries, [&](const PlainEntry& it) { return it.NamesAChunk() && it.chunk == chunk; });
         };
         // Zeros that took the id of the entry in front of `entry` left a frame's slot there that no
-        // run fills: the frames on either side of it stand side by side, each named.
+        // run fills: the frames on either side of it stand side by side, each named. The index's
+        // first slot is such a slot too where every frame chunk in front of the first entry's is
+        // named: the reading's first frame stands for it.
         const auto isSpareSlot = [&](std::size_t entry) {
-            if (entries[entry].zeroedBefore != 1 || entry == 0 ||
-                entries[entry].lastZeroedSize != entries[entry].size ||
-                entries[entry - 1].size != entries[entry].size)
+            if (entries[entry].zeroedBefore != 1 || entries[entry].lastZeroedSize != entries[entry].size ||
+                (entry > 0 && entries[entry - 1].size != entries[entry].size))
                 return false;
-            const std::optional<std::uint64_t> from = chunkOf(entry - 1);
+            const std::optional<std::uint64_t> from = entry > 0 ? chunkOf(entry - 1) : std::nullopt;
             const std::optional<std::uint64_t> to = chunkOf(entry);
-            return from && to && *from < *to &&
+            return (from || entry == 0) && to && (!from || *from < *to) &&
                    std::ranges::all_of(plain.frameChunks, [&](std::uint64_t chunk) {
-                       return chunk <= *from || chunk >= *to || isNamed(chunk);
+                       return (from && chunk <= *from) || chunk >= *to || isNamed(chunk);
                    });
         };
+        // The run's slots start behind an entry swapped in from far off where it passes one: an
+        // entry right in front of `before` is then two entries from them.
+        const std::optional<std::size_t> runBefore =
+            run.before && run.passesAStray ? std::optional(*run.before + 1) : run.before;
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
             const bool isBesideTheRun =
-                (!run.before || *run.before <= entry + 1) && (!run.after || entry <= *run.after + 1);
+                (!runBefore || *runBefore <= entry + 1) && (!run.after || entry <= *run.after + 1);
             if (isBesideTheRun) continue;
             const bool isSpare = !entries[entry].isZeroedBehindItsId && isSpareSlot(entry);
             if (!entries[entry].isZeroedBehindItsId && !isSpare) continue;
-            const std::optional<std::uint64_t> previous = entry > 0 ? frameOf(entry - 1) : std::nullopt;
+            const bool isFirstSlot = isSpare && entry == 0;
+            const std::optional<std::uint64_t> previous =
+                !isFirstSlot && entry > 0 ? frameOf(entry - 1) : std::nullopt;
             const std::optional<std::uint64_t> next = isSpare ? frameOf(entry) : frameOf(entry + 1);
             if (!previous && !next) continue;
             for (std::size_t i = 0; i < read.size(); ++i) {
-                const bool follows = !previous || (i > 0 && read[i - 1] == *previous);
+                const bool follows = isFirstSlot ? i == 0 : !previous || (i > 0 && read[i - 1] == *previous);
                 const bool precedes = !next || (i + 1 < read.size() && read[i + 1] == *next);
                 if (!follows || !precedes || std::ranges::find(run.frames, read[i]) == run.frames.end() ||
                     std::ranges::find(found, read[i]) != found.end() ||

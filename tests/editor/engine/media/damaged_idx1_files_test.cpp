@@ -1459,6 +1459,25 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
             std::nullopt, 29},
         Row{"pal-long-run-split-by-a-far-swap-a-header-garbled-in-front", kFrames22To30, std::nullopt, 10, 55,
             std::nullopt, 24},
+        // Zeros from frame 11's entry up to frame 13's size, which they leave, and that entry
+        // swapped with frame 0's: the index's first slot keeps a frame's size and no id, and every
+        // frame chunk in front of frame 1's is named. Frame 13 read there is read as the index has it.
+        Row{"pal-run-whose-last-slot-is-swapped-to-the-start",
+            {16 * 22, 16 * 26 + 12},
+            std::nullopt,
+            0,
+            26,
+            13},
+        // Zeros from behind frame 15's id up to frame 20's sound, and frame 15's entry, zeroed behind
+        // its id, swapped with frame 13's: the run behind frame 13's entry stands for frames 16 to 20,
+        // and frame 15 takes the zeroed entry's place. Frame 13 stays in its entry's place, in front
+        // of the run's frames, each on its sound.
+        Row{"pal-run-behind-an-entry-swapped-with-a-zeroed-one",
+            {16 * 30 + 4, 16 * 42},
+            std::nullopt,
+            13,
+            30,
+            15},
     };
     const auto damage = [&](const Row& row, bool garbles) {
         Bytes file = subject.bytes;

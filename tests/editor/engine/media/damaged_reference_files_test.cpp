@@ -38,6 +38,32 @@ TEST_F(DamageCampaign, ARunBesideAnEntryWhosePlaceWasDamagedStandsForNoChunkThat
     EXPECT_THAT(Judge(subject, file, "reference-swapped"), testing::IsEmpty());
 }
 
+// Zeros from behind the id of record 15's entry up into record 32's, and that entry, zeroed behind
+// its id, then swapped with record 13's: record 13's entry stands right in front of the run, far
+// behind record 14's, and no entry names record 15. The run stands for records 16 to 31 behind record
+// 13, and record 15 for the zeroed entry in record 13's old place: each record keeps its place.
+TEST_F(DamageCampaign, AnEntrySwappedWithAZeroedOneKeepsItsPlaceInFrontOfTheRun) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::size_t entries = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi")) + 8;
+    const auto entry = [&](std::size_t i) { return entries + 16 * i; };
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::fill(at(entry(15) + 4), at(entry(32) + 14), std::uint8_t{0});
+    std::swap_ranges(at(entry(13)), at(entry(14)), at(entry(15)));
+    EXPECT_THAT(Judge(subject, file, "reference-swapped-with-a-zeroed-entry"), testing::IsEmpty());
+
+    const auto damaged =
+        OpenDamaged(file, "reference-swapped-with-a-zeroed-entry", m_folder / "reference.avi");
+    ASSERT_TRUE(damaged);
+    const CAVIThread& whole = damaged->whole;
+    const CAVIThread& engine = damaged->engine;
+    ASSERT_EQ(engine.GetFrameCount(), whole.GetFrameCount());
+    for (int i = 0; i < whole.GetFrameCount(); ++i) {
+        const int own = i == 13 ? 15 : i == 15 ? 13 : i;
+        EXPECT_EQ(engine.GetFramePosition(i), whole.GetFramePosition(own)) << i;
+    }
+}
+
 // Far entries of records swapped, then zeros over a stretch of idx1 that holds the entries that
 // took the swapped records' places: the run lies between two entries that stand in order, and the
 // records between theirs that no entry names are the run's, though the swapped entries name records
