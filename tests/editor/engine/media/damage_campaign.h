@@ -829,9 +829,13 @@ protected:
                        return chunk <= *from || chunk >= *to || isNamed(chunk);
                    });
         };
+        // An entry right in front of the run's first neighbour stands apart from the run as much: that
+        // neighbour names its own chunk between them, so a frame of the run read in the entry's
+        // place, between the chunks of the entries around it, is out of the run's order, and read
+        // where the format has it.
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
             const bool isBesideTheRun =
-                (!run.before || *run.before <= entry + 1) && (!run.after || entry <= *run.after + 1);
+                (!run.before || *run.before <= entry) && (!run.after || entry <= *run.after + 1);
             if (isBesideTheRun) continue;
             const bool isSpare = !entries[entry].isZeroedBehindItsId && isSpareSlot(entry);
             if (!entries[entry].isZeroedBehindItsId && !isSpare) continue;
