@@ -1691,7 +1691,6 @@ private:
             auto run = passesAStray ? ZeroedRunBetween(beforeThat, after, *movie + 4, named, 1)
                                     : ZeroedRunBetween(before, after, *movie + 4, named);
             if (!run) continue;
-            run->passesAStray = passesAStray;
             // Where none of the run's entries stand in front of the stray, the index gives its frame
             // in front of all of the run's. A stray that names the chunk between those of the two
             // entries in front of it is no far one but the second of two neighbours swapped, which a

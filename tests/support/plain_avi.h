@@ -98,9 +98,6 @@ struct ZeroedRun {
     /// at the end, which reaches to the movie lists' start or end.
     std::optional<std::size_t> before;
     std::optional<std::size_t> after;
-    /// Whether an entry swapped in from far off stands right behind `before`, and the run's own slots
-    /// behind it.
-    bool passesAStray = false;
     /// The places of those frames, as entries give them: a DV chunk's, or the data file's frame that
     /// a record names.
     std::vector<std::uint64_t> frames;

@@ -830,13 +830,13 @@ protected:
                        return (from && chunk <= *from) || chunk >= *to || isNamed(chunk);
                    });
         };
-        // The run's slots start behind an entry swapped in from far off where it passes one: an
-        // entry right in front of `before` is then two entries from them.
-        const std::optional<std::size_t> runBefore =
-            run.before && run.passesAStray ? std::optional(*run.before + 1) : run.before;
+        // An entry right in front of the run's first neighbour stands apart from the run as much: that
+        // neighbour names its own chunk between them, so a frame of the run read in the entry's
+        // place, between the chunks of the entries around it, is out of the run's order, and read
+        // where the format has it.
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
             const bool isBesideTheRun =
-                (!runBefore || *runBefore <= entry + 1) && (!run.after || entry <= *run.after + 1);
+                (!run.before || *run.before <= entry) && (!run.after || entry <= *run.after + 1);
             if (isBesideTheRun) continue;
             const bool isSpare = !entries[entry].isZeroedBehindItsId && isSpareSlot(entry);
             if (!entries[entry].isZeroedBehindItsId && !isSpare) continue;

@@ -123,6 +123,7 @@ TEST_F(DamageCampaign, ARecordsEntryZeroedBehindItsIdAndSwappedFarLeavesEveryRec
     } cases[] = {
         {"record 17's entry zeroed behind its id up to record 34's, swapped with record 12's", 17, 34, 12},
         {"record 8's entry zeroed behind its id up to record 15's, swapped with record 30's", 8, 15, 30},
+        {"record 29's entry zeroed behind its id up to record 38's, swapped with record 27's", 29, 38, 27},
     };
     for (const auto& [what, zeroed, lastZeroed, far] : cases) {
         SCOPED_TRACE(what);
