@@ -235,6 +235,7 @@ bool HoldsAMovieListHeader(const CNoBufferingFile& file, std::uint64_t begin, st
 // a stream list's size that ends inside its header still holds that header and the format behind it.
 bool EndsInsideAHeldChunk(const CNoBufferingFile& file, const Chunk& list, ChunkId type,
                           std::uint64_t limit) {
+    if (type != "strl" && type != "hdrl") return false;  // No other list has chunks that only it holds.
     const std::uint64_t claimed = list.end();
     std::uint64_t position = list.firstChild();
     for (std::size_t walked = 0; position < claimed && walked < kMaxHeaderChunks; ++walked) {
