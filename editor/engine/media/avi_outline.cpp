@@ -230,6 +230,26 @@ bool HoldsAMovieListHeader(const CNoBufferingFile& file, std::uint64_t begin, st
     return false;
 }
 
+// A list's size that ends inside one of its own chunks, which stands whole and is followed by a
+// chunk that only such a list holds, is damaged, though the bytes at its end may read as a chunk:
+// a stream list's size that ends inside its header still holds that header and the format behind it.
+bool EndsInsideAHeldChunk(const CNoBufferingFile& file, const Chunk& list, ChunkId type,
+                          std::uint64_t limit) {
+    if (type != "strl" && type != "hdrl") return false;  // No other list has chunks that only it holds.
+    const std::uint64_t claimed = list.end();
+    std::uint64_t position = list.firstChild();
+    for (std::size_t walked = 0; position < claimed && walked < kMaxHeaderChunks; ++walked) {
+        const std::optional<Chunk> chunk = ReadWholeChunk(file, position);
+        if (!chunk || chunk->end() > limit) return false;
+        if (chunk->end() > claimed) {
+            const std::optional<Chunk> next = ReadWholeChunk(file, chunk->end());
+            return next && next->end() <= limit && IsOnlyHeldBy(file, type, *next);
+        }
+        position = chunk->end();
+    }
+    return false;
+}
+
 ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, std::uint64_t limit,
                               int depth) {
     ListContents contents{.list = list};
@@ -244,7 +264,8 @@ ListContents ReadListContents(const CNoBufferingFile& file, const Chunk& list, s
     };
     const bool sizeHolds =
         claimed >= list.firstChild() && claimed <= limit &&
-        (claimed == limit || ReadWholeChunk(file, claimed).has_value() || leadsToTheNextHeaderListsList());
+        (claimed == limit || ReadWholeChunk(file, claimed).has_value() || leadsToTheNextHeaderListsList()) &&
+        !EndsInsideAHeldChunk(file, list, type, limit);
     const std::uint64_t end = sizeHolds ? claimed : limit;
     std::uint64_t position = list.firstChild();
     for (std::size_t walked = 0; position < end && walked < kMaxHeaderChunks; ++walked) {

@@ -3002,6 +3002,8 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
              resize("strl", 0, 0)(file);
              GrowField(nth(file, "indx", 0) + 4, 4096)(file);
          }},
+        // The size then ends inside the stream header, which stands whole with its format behind it.
+        {reference, "the video strl's size 13", resize("strl", 0, 13)},
         {reference, "the audio strl's size 34", resize("strl", 1, 34)},
         {reference, "hdrl's size huge", resize("hdrl", 0, 0xFFFF'FFF0)},
         // The stream list is then as long as what it holds, and so the header list.
