@@ -682,7 +682,7 @@ private:
             if (isPlaced[i]) {
                 last = entry.position;
             } else if (inFront || (last && follows(*last))) {
-                entry.position = inFront.value_or(*last + stride);
+                entry.position = inFront ? *inFront : *last + stride;
                 if (entry.named == Named::Nothing) entry.named = Named::NotRead;
                 last = entry.position;
             } else if (entry.NamesAChunk() ||
