@@ -3399,12 +3399,16 @@ private:
             if (m_named[entry] != kNone || Repeats(entry)) continue;
             // A frame cut inside, where the walk read nothing at its place, is a chunk of the list
             // that the walk did not find, as one whose header is damaged is: its entry takes no other.
-            // So is one whose header bytes lost from the frame before took; but its entry names no
-            // whole chunk, so the chunk shows nothing of those dropped from the index: it is room for
-            // zeroed entries alone, which are entries of the index too.
-            if (const std::optional<CutInside> cut = FrameCutInside(entry);
-                cut == CutInside::Unread || cut == CutInside::HeaderLost) {
-                (cut == CutInside::Unread ? shown : filling).push_back(named.chunk.position);
+            // So is one whose header's size was damaged smaller too, where the short chunk that the
+            // walk read there is none of the stream's. So is one whose header bytes lost from the
+            // frame before took; but its entry names no whole chunk, so the chunk shows nothing of
+            // those dropped from the index: it is room for zeroed entries alone, which are entries of
+            // the index too.
+            const std::optional<CutInside> cut = FrameCutInside(entry);
+            const bool wasNotFound = cut == CutInside::Unread ||
+                                     (cut == CutInside::ReadShort && m_held.Under(named.chunk) == kNone);
+            if (wasNotFound || cut == CutInside::HeaderLost) {
+                (wasNotFound ? shown : filling).push_back(named.chunk.position);
                 continue;
             }
             if (!MayHideItsChunk(named.chunk)) continue;

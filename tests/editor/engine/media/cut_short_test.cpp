@@ -5374,7 +5374,10 @@ TEST_F(DamagedCopies, PicturesTakenBackForZeroedEntriesKeepTheFilesOrder) {
 // takes none of the chunks that the walk found, so a run of zeroed entries before it keeps every
 // frame of its hole, and no picture behind the run moves off its sound. Where random bytes took
 // every entry from a frame up to the last frame's, the hole's chunks are the frames in front of
-// the last: none of them moves behind it.
+// the last: none of them moves behind it. Where the loss is inside the frame before the last, whose
+// header's size was halved first, the walk reads a short chunk there that is no frame, and the next
+// frame starts inside the bytes that the entry gives: that frame is kept in its place, cut inside,
+// and takes none of the chunks that the walk found either.
 TEST_F(DamagedCopies, AFrameCutInsideLeavesAZeroedRunAllItsFrames) {
     const WholeFile ffmpeg = Ffmpeg305();
     const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 60);
@@ -5384,9 +5387,12 @@ TEST_F(DamagedCopies, AFrameCutInsideLeavesAZeroedRunAllItsFrames) {
         int damagedFrom;
         /// Random bytes over the entries from `damagedFrom` up to the last frame's; else zeros over five.
         bool upToTheLast;
-    } rows[] = {{&two, 40, false}, {&ffmpeg, 290, false}, {&two, 23, true}};
-    for (const auto& [whole, damagedFrom, upToTheLast] : rows) {
-        SCOPED_TRACE(std::string(whole->name) + (upToTheLast ? ", random bytes up to the last" : ""));
+        /// The frame that loses bytes, with its header's size halved, before the last; else the last.
+        bool isBeforeTheLast = false;
+    } rows[] = {{&two, 40, false}, {&ffmpeg, 290, false}, {&two, 23, true}, {&two, 7, false, true}};
+    for (const auto& [whole, damagedFrom, upToTheLast, isBeforeTheLast] : rows) {
+        SCOPED_TRACE(std::string(whole->name) + (upToTheLast ? ", random bytes up to the last" : "") +
+                     (isBeforeTheLast ? ", the frame before the last cut" : ""));
         Bytes bytes = whole->bytes;
         const int lastFrame = static_cast<int>(whole->frames.size()) - 1;
         const std::size_t from = Idx1EntryOf(bytes, 'd', damagedFrom);
@@ -5396,10 +5402,12 @@ TEST_F(DamagedCopies, AFrameCutInsideLeavesAZeroedRunAllItsFrames) {
             // The entries of five frames zeroed, with those between them, as zeroed bytes leave them.
             std::fill(bytes.begin() + from, bytes.begin() + Idx1EntryOf(bytes, 'd', damagedFrom + 5), 0);
         }
-        // 16 KB lost from the middle of the last frame, the RIFF and movie list sizes made to fit.
+        // 16 KB lost from the middle of the frame, the RIFF and movie list sizes made to fit.
         constexpr std::size_t kLost = 16'384;
-        const std::size_t last = FrameHeader(*whole, whole->frames.size() - 1);
-        bytes.erase(bytes.begin() + last + 40'000, bytes.begin() + last + 40'000 + kLost);
+        const std::size_t cutFrame = whole->frames.size() - (isBeforeTheLast ? 2 : 1);
+        const std::size_t cut = FrameHeader(*whole, cutFrame);
+        if (isBeforeTheLast) SetU32(bytes, cut + 4, U32At(bytes, cut + 4) / 2);
+        bytes.erase(bytes.begin() + cut + 40'000, bytes.begin() + cut + 40'000 + kLost);
         SetU32(bytes, 4, U32At(bytes, 4) - kLost);
         const std::size_t movie = ListSizeOf(bytes, "movi");
         SetU32(bytes, movie, U32At(bytes, movie) - kLost);
@@ -5407,12 +5415,14 @@ TEST_F(DamagedCopies, AFrameCutInsideLeavesAZeroedRunAllItsFrames) {
         const RecordingUi ui;
         CAVIThread engine;
         ASSERT_TRUE(engine.Open(DamagedFile()));
-        const std::size_t kept = whole->frames.size() - 1;
+        const std::size_t kept = whole->frames.size() - (isBeforeTheLast ? 0 : 1);
         EXPECT_EQ(ui.Messages(), Telling(Told::Index, kept, DamagedFile()));
-        ASSERT_EQ(engine.GetFrameCount(), std::ssize(whole->frames) - 1);
+        ASSERT_EQ(engine.GetFrameCount(), static_cast<int>(kept));
         const Frames frames = FramesOf(engine);
-        for (std::size_t frame = 0; frame < kept; ++frame)
+        for (std::size_t frame = 0; frame < kept; ++frame) {
+            if (frame == cutFrame) continue;
             EXPECT_TRUE(frames[frame] == whole->frames[frame]) << "frame " << frame;
+        }
     }
 }
 
