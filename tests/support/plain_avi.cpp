@@ -169,12 +169,13 @@ class Reading {
 public:
     Reading(ConstByteSpan bytes, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode = {},
             DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost,
-            CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read)
+            CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read, MovedIdx1 movedIdx1 = MovedIdx1::Counted)
         : m_file(bytes),
           m_kind(kind),
           m_movieCode(movieCode),
           m_damagedIndexHeader(damagedIndexHeader),
-          m_copyWrittenIn(copyWrittenIn) {}
+          m_copyWrittenIn(copyWrittenIn),
+          m_movedIdx1(movedIdx1) {}
 
     PlainAvi Read() {
         FindChunks();
@@ -2179,7 +2180,53 @@ private:
     void ReadIdx1(std::optional<std::uint64_t> movie, bool forFrames) {
         auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size());
         if (!index && movie) index = Idx1WithADamagedId(*movie);
+        if (!index && movie && m_movedIdx1 == MovedIdx1::Read) {
+            index = Idx1ThatMovedChunksLeadTo(*movie);
+            m_avi.readsAMovedIdx1 = index.has_value();
+        }
         if (index) ReadIdx1At(*index, movie, forFrames);
+        if (index && m_avi.readsAMovedIdx1) NameFramesMovedWithTheIndex(*movie, *index);
+    }
+
+    /// The byte gained or lost that moved the `idx1` at `index` moved the chunks behind it as far as
+    /// the index moved from where the movie list's size says that the list ends: an entry that names
+    /// nothing at its place names the whole frame chunk of its stream and size at an odd place that
+    /// far from it, as the walk that found the index finds that chunk. Each entry behind that byte
+    /// is then held to its own frame, as in the whole file.
+    void NameFramesMovedWithTheIndex(std::uint64_t movie, std::uint64_t index) {
+        const std::uint32_t listBytes = m_file.U32(movie - 4);
+        const std::uint64_t listEnd = movie + listBytes + listBytes % 2;
+        const std::set<std::uint64_t> moved(m_avi.shiftedFrameChunks.begin(), m_avi.shiftedFrameChunks.end());
+        for (PlainEntry& entry : m_avi.frameEntries) {
+            const std::uint64_t chunk = entry.chunk + index - listEnd;
+            if (entry.named != Named::Nothing || !moved.contains(chunk) || !IsFrameCode(m_file.Code(chunk)) ||
+                m_file.U32(chunk + 4) != entry.size)
+                continue;
+            entry.position = entry.chunk = chunk;
+            entry.named = Judge(chunk, entry.size, IsFrameCode);
+        }
+    }
+
+    /// The whole `idx1` at an odd place behind the movie list's code where a whole chunk that stands
+    /// at an odd place, as a byte gained or lost in front of them moves the chunks, ends by its size:
+    /// a walk of the moved chunks leads there.
+    std::optional<std::uint64_t> Idx1ThatMovedChunksLeadTo(std::uint64_t movie) const {
+        std::set<std::uint64_t> ends;
+        const auto noteEnd = [&](std::uint64_t chunk, std::uint32_t size) {
+            if (chunk % 2 != 0) ends.insert(chunk + kChunkHeader + size + size % 2);
+        };
+        for (const std::uint64_t chunk : m_avi.shiftedFrameChunks)
+            noteEnd(chunk, m_kind.dataFileBytes ? RecordSize() : m_kind.frameBytes);
+        for (const auto* chunks : {&m_avi.soundChunks, &m_shiftedOtherChunks}) {
+            for (const std::uint64_t chunk : *chunks) noteEnd(chunk, m_file.U32(chunk + 4));
+        }
+        for (auto index = m_file.Find("idx1", movie, m_file.Size(), true); index;
+             index = m_file.Find("idx1", *index + 1, m_file.Size(), true)) {
+            if (*index % 2 != 0 && ends.contains(*index) &&
+                m_file.Holds(*index + kChunkHeader, m_file.U32(*index + 4)))
+                return index;
+        }
+        return std::nullopt;
     }
 
     void ReadIdx1At(std::uint64_t index, std::optional<std::uint64_t> movie, bool forFrames) {
@@ -2250,6 +2297,7 @@ private:
     std::optional<std::uint64_t> m_movieCode;
     DamagedIndexHeader m_damagedIndexHeader;
     CopyWrittenIn m_copyWrittenIn;
+    MovedIdx1 m_movedIdx1;
     /// Where the entries of a run behind a copy set aside name their frames, by the places that they
     /// name as they stand.
     std::map<std::uint64_t, std::uint64_t> m_movedPlaces;
@@ -2352,8 +2400,9 @@ std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {
 }
 
 PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode,
-                     DamagedIndexHeader damagedIndexHeader, CopyWrittenIn copyWrittenIn) {
-    return Reading(file, kind, movieCode, damagedIndexHeader, copyWrittenIn).Read();
+                     DamagedIndexHeader damagedIndexHeader, CopyWrittenIn copyWrittenIn,
+                     MovedIdx1 movedIdx1) {
+    return Reading(file, kind, movieCode, damagedIndexHeader, copyWrittenIn, movedIdx1).Read();
 }
 
 std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const PlainAvi& plain,

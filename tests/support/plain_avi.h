@@ -246,6 +246,9 @@ struct PlainAvi {
     /// Copies of frames written in at a frame's place, and of sound chunks inserted at a sound chunk's
     /// place, that this reading set aside, its entries moved past each (`CopyWrittenIn::SetAside`).
     std::size_t copiesSetAside = 0;
+    /// The `idx1` read stands at an odd place, behind the chunks that a byte gained or lost moved
+    /// there (`MovedIdx1::Read`).
+    bool readsAMovedIdx1 = false;
 
     /// Whole chunks that no entry names.
     std::size_t UnnamedFrameChunks() const;
@@ -293,12 +296,26 @@ enum class CopyWrittenIn {
     SetAside,
 };
 
+/// How a reading takes an `idx1` that a byte gained or lost in front of it moved to an odd place with
+/// the chunks behind that byte, where no index stands where the movie list ends: a walk by the sizes
+/// of those moved chunks leads to its code, and its entries stand whole. No writer puts a chunk at an
+/// odd place, and a reader need not look there, but one that walks on past the damage finds the
+/// index as it was written, so the format allows both readings, and a reader may take either.
+enum class MovedIdx1 {
+    /// The index is not read; its frame entries bound the frames that a reader may give.
+    Counted,
+    /// The index is read as the file's own: each entry at the chunk that it names, or where that
+    /// names nothing, at its frame chunk moved as far as the index moved.
+    Read,
+};
+
 /// Where the movie list's header is lost, `movieCode` says where its code stood, as a reading of the
 /// file implies it; otherwise the file's bytes say.
 PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind,
                      std::optional<std::uint64_t> movieCode = std::nullopt,
                      DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost,
-                     CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read);
+                     CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read,
+                     MovedIdx1 movedIdx1 = MovedIdx1::Counted);
 
 /// The whole video chunks that give the frame at `frame`, as a reader gives its place: the DV chunk
 /// there, or the reference records that name that frame of the data file.

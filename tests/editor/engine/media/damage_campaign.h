@@ -245,21 +245,24 @@ protected:
         // A frame index whose header damage took is read by the super index entry that names it, or
         // lost and its RIFF chunk's frames taken from the movie list, in the list's order; a copy of
         // a frame written in at a frame's place, where the entries name whole frames both as they
-        // stand and moved past it, is read or set aside. The format allows each reading, and the
-        // reader is held to the one that it took, with every invariant.
+        // stand and moved past it, is read or set aside; an idx1 that a byte gained or lost moved to
+        // an odd place is counted or read. The format allows each reading, and the reader is held
+        // to the one that it took, with every invariant.
         if (faults.empty()) return faults;
-        for (const auto& [damagedIndexHeader, copyWrittenIn] :
-             {std::pair(DamagedIndexHeader::ReadBySuperIndex, CopyWrittenIn::Read),
-              std::pair(DamagedIndexHeader::Lost, CopyWrittenIn::SetAside),
-              std::pair(DamagedIndexHeader::ReadBySuperIndex, CopyWrittenIn::SetAside)}) {
+        for (const auto& [damagedIndexHeader, copyWrittenIn, movedIdx1] :
+             {std::tuple(DamagedIndexHeader::ReadBySuperIndex, CopyWrittenIn::Read, MovedIdx1::Counted),
+              std::tuple(DamagedIndexHeader::Lost, CopyWrittenIn::SetAside, MovedIdx1::Counted),
+              std::tuple(DamagedIndexHeader::ReadBySuperIndex, CopyWrittenIn::SetAside, MovedIdx1::Counted),
+              std::tuple(DamagedIndexHeader::Lost, CopyWrittenIn::Read, MovedIdx1::Read)}) {
             PlainAvi other =
-                ReadPlainly(bytes, subject.kind, std::nullopt, damagedIndexHeader, copyWrittenIn);
+                ReadPlainly(bytes, subject.kind, std::nullopt, damagedIndexHeader, copyWrittenIn, movedIdx1);
             const bool isOther =
                 (damagedIndexHeader == DamagedIndexHeader::Lost || other.indexesReadBySuperIndex > 0) &&
-                (copyWrittenIn == CopyWrittenIn::Read || other.copiesSetAside > 0);
+                (copyWrittenIn == CopyWrittenIn::Read || other.copiesSetAside > 0) &&
+                (movedIdx1 == MovedIdx1::Counted || other.readsAMovedIdx1);
             if (!isOther) continue;
             other = ReadingByTheReadersBase(engine, subject, bytes, std::move(other), damagedIndexHeader,
-                                            copyWrittenIn);
+                                            copyWrittenIn, movedIdx1);
             if (FaultsAgainst(subject, bytes, engine, other, heard, told, keepsIdentity).empty()) return {};
         }
         return faults;
@@ -391,7 +394,8 @@ protected:
     static PlainAvi ReadingByTheReadersBase(const CAVIThread& engine, const Subject& subject,
                                             const Bytes& bytes, PlainAvi plain,
                                             DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost,
-                                            CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read) {
+                                            CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read,
+                                            MovedIdx1 movedIdx1 = MovedIdx1::Counted) {
         const auto tellingOf = [](const PlainAvi& reading) {
             return std::ranges::find_if(
                 reading.frameEntries, [](const PlainEntry& entry) { return entry.named != Named::Dropped; });
@@ -413,7 +417,7 @@ protected:
             // reading counts from.
             if (chunk < kListHeader || chunk >= bytes.size()) continue;
             PlainAvi byTheReader =
-                ReadPlainly(bytes, subject.kind, chunk - kCode, damagedIndexHeader, copyWrittenIn);
+                ReadPlainly(bytes, subject.kind, chunk - kCode, damagedIndexHeader, copyWrittenIn, movedIdx1);
             const auto first = tellingOf(byTheReader);
             const bool isTheList = (first != byTheReader.frameEntries.end() && first->NamesAChunk()) ||
                                    AsText(bytes).substr(chunk - kListHeader, 4) == "LIST" ||

@@ -1154,6 +1154,71 @@ TEST_F(DamageCampaign, ARecordWhoseSizeIsDamagedAtAnOddPlaceIsAsWholeAsItsBytes)
     ExpectEveryRecordInItsPlace(subject, file, "reference-at-odd-places");
 }
 
+// Bytes written twice inside the sound chunk behind the 30th record, an odd number of them, move
+// the records behind it and idx1 to odd places; random bytes took the sound chunk's end and the
+// next five records, and zeros the entries of records 14 to 18 from inside the first one's flags.
+// The movie list's size now leads into the moved bytes, so that no index stands where the list
+// ends, but a walk of the moved records and sound leads to idx1 whole. Read there, its entries
+// give the first 30 records, the zeroed run stands for the whole records 15 to 18 between its
+// neighbours, the entries of records 35 to 39 name them moved as far as the index, and those of 30
+// to 34, which name nothing, stand for their frames: 40 frames, every record in its place. A reader
+// that adds a frame behind them, or shows a record in another's place, still fails.
+TEST_F(DamageCampaign, AnIdx1MovedToAnOddPlaceIsReadWhereTheMovedChunksLead) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    const auto at = [](Bytes& file, std::uint64_t place) {
+        return file.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    constexpr std::uint64_t kTwice = 1'173;
+    Bytes file = subject.bytes;
+    for (std::uint64_t place = sounds.front().end() - 870; place < records[34].position + 72; ++place)
+        file[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
+    std::fill(at(file, slots[14] + 6), at(file, slots[18] + 1), std::uint8_t{0});
+    const std::uint64_t copy = sounds.front().position + 73'046;
+    const Bytes stretch(at(file, copy), at(file, copy + kTwice));
+    file.insert(at(file, copy + kTwice), stretch.begin(), stretch.end());
+
+    const PlainAvi counted = ReadPlainly(file, subject.kind);
+    const PlainAvi read = ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::Lost,
+                                      CopyWrittenIn::Read, MovedIdx1::Read);
+    EXPECT_TRUE(counted.frameEntries.empty());
+    EXPECT_TRUE(read.readsAMovedIdx1);
+    EXPECT_EQ(read.frameEntries.size(), kReferenceFrames - 4);
+    EXPECT_EQ(read.MostFramesGiven(), kReferenceFrames);
+    EXPECT_THAT(Judge(subject, file, "reference-moved-idx1"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-moved-idx1-read");
+
+    // A reader that gives a frame behind the last record, as a capture of one frame more gives it, or
+    // that shows two records in each other's places, in front of the moved bytes or behind them,
+    // fails.
+    UseStandard(Standard::Ntsc);
+    const Subject longer = DescribeReferenceCapture(
+        "reference-longer",
+        MakeFrames({.frames = static_cast<int>(kReferenceFrames) + 1, .sound = kStereoSound}));
+    Bytes swappedRecords = file;
+    std::swap_ranges(at(swappedRecords, records[20].position + 8), at(swappedRecords, records[20].end()),
+                     at(swappedRecords, records[21].position + 8));
+    Bytes swappedEntries = subject.bytes;
+    std::swap_ranges(at(swappedEntries, slots[35] + 8), at(swappedEntries, slots[35] + 12),
+                     at(swappedEntries, slots[36] + 8));
+    const struct {
+        const char* what;
+        const Bytes& bytes;
+        const char* check;
+    } wrongs[] = {
+        {"a frame behind the last record", longer.bytes, "(b)"},
+        {"records 20 and 21 in each other's places", swappedRecords, "(c)"},
+        {"records 35 and 36 in each other's places", swappedEntries, "(c)"},
+    };
+    for (const auto& [what, bytes, check] : wrongs) {
+        SCOPED_TRACE(what);
+        const auto wrong = OpenDamaged(bytes, "reference-moved-idx1-wrong");
+        ASSERT_TRUE(wrong);
+        EXPECT_THAT(FaultsAgainst(subject, file, wrong->engine, read, SoundOf(wrong->engine), {}, false),
+                    testing::Contains(testing::StartsWith(check)));
+    }
+}
+
 // Bytes lost from inside the last sound chunk, the chunk in front of the idx1 that ends the file,
 // leave the RIFF size claiming more than the file holds and the movie list's size leading into the
 // index, or past the file's end where more were lost than the index holds. No entry was touched and
