@@ -219,6 +219,7 @@ public:
         if (m_kind.dataFileBytes) CountUnreadRecordsBesideTheChunks();
         CountUnreadFramesBetweenChunks(movie);
         CountFramesKeptInUnreadBytes(movie);
+        CountFramesInFrontOfTheFirstChunk();
         CountFramesOfRiffsThatNoEntryNames();
         CountFramesOfIndexesThatNoSuperIndexNames();
         CountFramesOfEachRiffWithoutASuperIndex();
@@ -904,6 +905,34 @@ private:
             const std::uint64_t room =
                 std::max<std::uint64_t>(1, (*held.upper_bound(before) - before - frameChunk) / frameChunk);
             m_avi.framesKeptInUnreadBytes += std::min<std::size_t>(places.size(), room);
+        }
+    }
+
+    /// Where damage took the first movie list's header and the first chunks behind it, their entries
+    /// still give the places where the capture wrote them, each a frame's chunk in front of the next,
+    /// up to the first frame that the file holds: a place that an entry names, in bytes that hold no
+    /// whole chunk and no frame held, is a frame of the file, though its bytes can't be read. Each
+    /// place counts once, and only where the next one on is held or counted, so that no entry whose
+    /// place random bytes gave counts beside the chunk that it named.
+    void CountFramesInFrontOfTheFirstChunk() {
+        if (m_avi.isOpenDml) return;
+        const std::set<std::uint64_t> held = FramePlacesHeld(m_avi);
+        if (held.empty()) return;
+        const std::uint32_t frameSize = m_kind.dataFileBytes ? RecordSize() : m_kind.frameBytes;
+        const std::uint64_t frameChunk = kChunkHeader + frameSize + frameSize % 2;
+        std::set<std::uint64_t> named;
+        for (const PlainEntry& entry : m_avi.frameEntries) {
+            const bool namesNothing = entry.named == Named::Nothing || entry.named == Named::DamagedRecord;
+            if (namesNothing && entry.size == frameSize) named.insert(entry.chunk);
+        }
+        const auto holdsAChunk = [&](std::uint64_t at) {
+            const auto after = m_chunkEnds.lower_bound(at + frameChunk);
+            return after != m_chunkEnds.begin() && std::prev(after)->second > at;
+        };
+        for (std::uint64_t place = *held.begin(); place >= frameChunk; place -= frameChunk) {
+            const std::uint64_t before = place - frameChunk;
+            if (!named.contains(before) || holdsAChunk(before)) break;
+            ++m_avi.framesInFrontOfTheFirstChunk;
         }
     }
 
@@ -2364,7 +2393,8 @@ std::size_t PlainAvi::MostFrames() const {
     const std::size_t keptBesideTheChunks =
         std::min(chunks.size() + framesKeptInUnreadBytes, frameEntries.size() + zeroedSlots);
     return std::max({entries + framesOfRiffsThatNoEntryNames,
-                     chunks.size() + unreadRecordsBesideTheChunks + unreadFramesBetweenChunks,
+                     chunks.size() + unreadRecordsBesideTheChunks + unreadFramesBetweenChunks +
+                         framesInFrontOfTheFirstChunk,
                      idx1FrameEntriesBesideTheIndexRead, keptBesideTheChunks});
 }
 

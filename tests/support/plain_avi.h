@@ -200,6 +200,11 @@ struct PlainAvi {
     /// whole chunks hold, as many as those bytes fill exactly, where zeroed entries of no id stood
     /// for them beyond the whole chunks that no entry names.
     std::size_t unreadFramesBetweenChunks = 0;
+    /// Places that frame entries of a frame's size name side by side, in bytes that hold no whole
+    /// chunk, the last right in front of the first frame that the file holds: frames whose headers
+    /// and bytes the damage that took the movie list's header took with it. A reader keeps each at
+    /// its place beside the whole chunks, so that the pictures behind them keep their sound.
+    std::size_t framesInFrontOfTheFirstChunk = 0;
     /// Of those, each stretch behind a whole record, where the zeroed entries stood for every record
     /// that the stretches hold: the frames of the data file that the whole records on either side
     /// give, and how many records the stretch holds between them.
@@ -254,9 +259,9 @@ struct PlainAvi {
     std::size_t UnnamedFrameChunks() const;
     /// The most frames that a reader may find: the entries, with those of no id that zeroed runs
     /// stood for, and the frames of the RIFF chunks that no entry names; or the whole chunks, at any
-    /// place, with those that entries name whose headers are damaged and the frames that entries of
-    /// unread records stand for; or the whole chunks with the frames kept in unread bytes, no more
-    /// than the entries and the zeroed slots.
+    /// place, with those that entries name whose headers are damaged, the frames that entries of
+    /// unread records stand for and those in front of the first frame held; or the whole chunks with
+    /// the frames kept in unread bytes, no more than the entries and the zeroed slots.
     std::size_t MostFrames() const;
     /// The most frames that a reader may give: as many as `MostFrames`, or where the super index
     /// lost standard indexes, one for each entry of those that it names and of those that the movie

@@ -1090,6 +1090,14 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         // are the list's.
         {"the movie list's header and its first chunk's header garbage",
          [=](Bytes& file) { std::fill_n(file.begin() + movi - 4, 20, 0xB5); }, Told::Headers, false},
+        // The list found behind a lost header holds its chunks past one whose id is damaged, as a
+        // list whose header stands does: the frames behind that one are the list's too.
+        {"the movie list's header and its first chunk's header garbage, and the 150th frame's id changed",
+         [=](Bytes& file) {
+             file[NthChunk(file, "00dc", 150) + 2] = '$';
+             std::fill_n(file.begin() + movi - 4, 20, 0xB5);
+         },
+         Told::Headers, false},
         // Damage from the filler before the movie list on hides where the list's header stood; the
         // offsets in idx1 count from its "movi" code, which lies where they name the chunks behind.
         {"the filler before the movie list and the list's header garbage",

@@ -395,6 +395,41 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
     }
 }
 
+// Garbage from the movie list's id on, over four records and a fifth's header, leaves the list to be
+// found by the whole records behind, and its size with its header: a ninth record whose id is damaged
+// ends it no more than it ends a list whose size stands, and every record behind is the list's.
+// Garbage over eight entries in idx1's middle leaves their records to the list. The entries of the
+// first five still name their places, side by side up to the first whole record: a reader keeps a
+// frame at each, the fifth read by its record behind the damaged header, and gives each of the 40
+// frames once. The places count for no more: one that an entry names apart from them is no frame.
+TEST_F(DamageCampaign, GarbageOverTheMovieListsHeaderLeavesEveryRecordBehindItToTheList) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::size_t movi = FindCode(subject.bytes, "movi");
+    const std::size_t firstRecord = FindCode(subject.bytes, "00db", movi);
+    const std::size_t record = 8 + U32(subject.bytes, firstRecord + 4);
+    const std::size_t entries = FindCode(subject.bytes, "idx1", movi) + 8;
+    const auto entry = [&](std::size_t i) { return entries + 16 * i; };
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    file[firstRecord + 8 * record + 2] = '$';
+    std::fill(at(entry(21)), at(entry(29)), std::uint8_t{0xB5});
+    std::fill(at(movi - 5), at(firstRecord + 4 * record + 8), std::uint8_t{0xB5});
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.framesInFrontOfTheFirstChunk, 5u);
+    EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+    EXPECT_THAT(Judge(subject, file, "reference-list-header-garbage"), testing::IsEmpty());
+    const auto damaged = OpenDamaged(file, "reference-list-header-garbage", m_folder / "reference.avi");
+    ASSERT_TRUE(damaged);
+    ASSERT_EQ(damaged->engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+    for (int i = 4; i < damaged->whole.GetFrameCount(); ++i)
+        EXPECT_EQ(damaged->engine.GetFramePosition(i), damaged->whole.GetFramePosition(i)) << i;
+
+    Bytes apart = file;
+    StoreLe<std::uint32_t>(&apart[entry(2) + 8], U32(apart, entry(2) + 8) + 2);
+    EXPECT_EQ(ReadPlainly(apart, subject.kind).framesInFrontOfTheFirstChunk, 2u);
+}
+
 // A record whose header lost its id, an unprintable byte in it, still ends where its size leads: the
 // walk goes on at it where an entry names its place, though it meets it past bytes that are no chunk,
 // and a chunk in front of it ends where it starts. Behind a record's size made short, with two
