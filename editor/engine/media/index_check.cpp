@@ -775,8 +775,12 @@ public:
         }
         NameChunksOfLostSizes();
         MendSizesLostWithTheirHeaders();
-        MoveEntriesOffTheCopyOfAStretchWrittenTwice();
+        const std::optional<CopyOfAStretch> moved = MoveEntriesOffTheCopyOfAStretchWrittenTwice();
         std::vector<std::size_t> copies = CopiesOfAStretchWrittenTwice();
+        if (moved) {
+            if (const std::optional<std::size_t> cut = NameTheChunkThatTheStretchEndedIn(*moved))
+                copies.push_back(*cut);
+        }
         for (const IndexEntry& copy : writtenIn) {
             const std::size_t chunk = held.At(copy);
             if (chunk != kNone && !held.IsNamed(chunk) && std::ranges::count(copies, chunk) == 0)
@@ -849,6 +853,13 @@ public:
     }
 
 private:
+    /// A copy of a stretch written twice that entries were moved off: where the first chunk that
+    /// they named in it stands, and how far behind its original.
+    struct CopyOfAStretch {
+        std::uint64_t start = 0;
+        std::uint64_t distance = 0;
+    };
+
     bool Repeats(std::size_t entry) const { return m_isFrames && m_entries[entry].chunk.size == 0; }
 
     // A stretch of the list written twice leaves a copy of its chunks right behind it: chunks that no
@@ -911,8 +922,10 @@ private:
     //
     //   entries   3  4  5  6  7        file   3  4  5  6  3' 4' 5  6  7
     //   as named  3  4  5  3' 4'   ->  read   3  4  5  6  7
-    void MoveEntriesOffTheCopyOfAStretchWrittenTwice() {
-        if (!m_isFrames || !m_isOneList) return;
+    //
+    // Returns the copy that moved the entries.
+    std::optional<CopyOfAStretch> MoveEntriesOffTheCopyOfAStretchWrittenTwice() {
+        if (!m_isFrames || !m_isOneList) return std::nullopt;
         const auto pushed = [&](std::size_t entry, std::uint64_t distance) {
             const IndexEntry& place = m_entries[entry].chunk;
             const std::size_t chunk = m_held.StartingAt(place.position + distance);
@@ -935,13 +948,13 @@ private:
                 copyStart = m_entries[first].chunk.position;
             }
         }
-        if (!distance) return;
+        if (!distance) return std::nullopt;
         const auto isBehindTheCopy = [&](std::size_t entry) {
             return !Repeats(entry) && m_entries[entry].chunk.position >= copyStart;
         };
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             if (isBehindTheCopy(entry) && m_named[entry] != kNone && pushed(entry, *distance) == kNone)
-                return;
+                return std::nullopt;
         }
         std::vector<std::size_t> moved(m_entries.size(), kNone);
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
@@ -959,16 +972,80 @@ private:
             if (chunk != kNone) m_held.Name(chunk);
         }
         m_wasMended = true;
+        return CopyOfAStretch{.start = copyStart, .distance = *distance};
+    }
+
+    // A stretch written twice that ends inside a chunk's body leaves that chunk's start in front of
+    // the copy and the rest of it behind: at its entry's place the chunk goes on with the copy's
+    // first bytes, and it stands whole as far behind as the copy is long, where no entry names it.
+    // The last entry in front of the copy names the whole chunk there; the broken one is no frame.
+    //
+    //   file      17 18|16' 17' 18 19      ->   17 18 19
+    //                  ^ the stretch ends inside 18
+    //
+    // Returns the broken chunk.
+    std::optional<std::size_t> NameTheChunkThatTheStretchEndedIn(const CopyOfAStretch& copy) {
+        std::size_t last = kNone;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            const std::uint64_t place = m_entries[entry].chunk.position;
+            if (m_named[entry] != kNone && place < copy.start &&
+                (last == kNone || place > m_entries[last].chunk.position))
+                last = entry;
+        }
+        if (last == kNone) return std::nullopt;
+        const IndexEntry& broken = m_entries[last].chunk;
+        const std::size_t whole = m_held.StartingAt(broken.position + copy.distance);
+        if (whole == kNone || m_held.IsNamed(whole) || m_held.IsUnclaimed(whole) ||
+            m_held[whole].size != broken.size || HoldTheSameBytes(m_file, broken, m_held[whole]))
+            return std::nullopt;
+        const std::optional<Chunk> header = ReadChunk(m_file, broken.position);
+        const std::optional<Chunk> wholeHeader = ReadChunk(m_file, m_held[whole].position);
+        if (!header || !wholeHeader || header->id != wholeHeader->id) return std::nullopt;
+        const std::size_t cut = m_named[last];
+        m_held.Unname(cut);
+        m_entries[last].chunk = m_held[whole];
+        m_named[last] = whole;
+        m_held.Name(whole);
+        return cut;
     }
 
     /// How far in front of the chunk the nearest named chunk that holds the same bytes stands, among
-    /// the few nearest.
+    /// the few nearest, or for a record among all.
     std::optional<std::uint64_t> DistanceToTheOriginal(std::size_t chunk) const {
         for (std::size_t before = chunk, tried = 0; before > 0 && tried < kCopiesTried; --before) {
             const std::size_t original = before - 1;
             if (!m_held.IsNamed(original) || m_held.IsUnclaimed(original)) continue;
             ++tried;
             if (IsCopy(chunk, original)) return m_held[chunk].position - m_held[original].position;
+        }
+        return m_held.DvFrameBytes() == 0 ? DistanceToTheOriginalRecord(chunk) : std::nullopt;
+    }
+
+    /// How far in front of the record the nearest named record that holds the same bytes stands, at
+    /// any distance. Records are small, so a stretch of a few kilobytes written twice holds more of
+    /// them than the few nearest that frames are compared with, and each names a frame of its own,
+    /// so the hashes of their starts, read once each, tell the original. A record alike with more
+    /// than those few, as the records of a still are, shows no copy.
+    std::optional<std::uint64_t> DistanceToTheOriginalRecord(std::size_t chunk) const {
+        if (!m_recordsByStart) {
+            m_recordsByStart.emplace();
+            for (std::size_t record = 0; record < m_held.Count(); ++record) {
+                if (const std::optional<std::size_t> hash = StartHash(m_file, m_held[record]))
+                    m_recordsByStart->emplace(*hash, record);
+            }
+        }
+        const std::optional<std::size_t> hash = StartHash(m_file, m_held[chunk]);
+        if (!hash) return std::nullopt;
+        const auto [first, last] = m_recordsByStart->equal_range(*hash);
+        std::vector<std::size_t> alike;
+        for (auto start = first; start != last && alike.size() <= kCopiesTried; ++start) {
+            if (start->second < chunk) alike.push_back(start->second);
+        }
+        if (alike.size() > kCopiesTried) return std::nullopt;
+        std::ranges::sort(alike, std::ranges::greater{});
+        for (const std::size_t original : alike) {
+            if (m_held.IsNamed(original) && !m_held.IsUnclaimed(original) && IsCopy(chunk, original))
+                return m_held[chunk].position - m_held[original].position;
         }
         return std::nullopt;
     }
@@ -3743,6 +3820,8 @@ private:
     const std::vector<std::uint64_t> m_soundPlaces;
     const std::uint64_t m_lostInFront;
     const bool m_isOneList;
+    /// Of a reference file, every held record by the hash of its start, read once where needed.
+    mutable std::optional<std::unordered_multimap<std::size_t, std::size_t>> m_recordsByStart;
     /// Of the frames, what the sound's entries name, in the file's order.
     std::vector<IndexEntry> m_soundEntries;
     /// The places and sizes of the chunks that the stream took beyond its entries.

@@ -612,7 +612,9 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
 // copies there of the records as far in front: read as they stand, the stretch's frames would come
 // twice and the pushed ones a place early or never. The copies' entries name the pushed records, as
 // do the entries behind them, whether no entry names those records as they stand or later entries
-// do. The stretch is given from where it ends, by the records it holds.
+// do. Where the stretch ends inside a record and the copy's first bytes differ from the record's
+// rest, the record is broken at its place and whole where it was pushed: its entry names it there.
+// The stretch is given from where it ends, by the records it holds.
 TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInItsPlace) {
     const Subject subject = DescribeAReferenceCapture();
     const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
@@ -624,6 +626,8 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         const char* what;
         std::size_t endsInFrontOf;
         std::uint64_t records;
+        // By default inside the record before's last word, which its data file's name ends in.
+        std::uint64_t bytesInFront = 2;
     } cases[] = {
         // The copies' entries stand in front of the sound, and the pushed records are named by none.
         {"from the filler in front of the list to record 10, 25 records long", 10, 25},
@@ -631,14 +635,18 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         // Later entries name the pushed records as they stand.
         {"from record 15 to record 20", 20, 5},
         {"from record 3 to record 15", 15, 12},
+        // The stretch holds the movie list's header and ends inside a record's name, so that the
+        // record's place holds the filler's bytes behind its start; the copies' originals lie more
+        // than 16 records in front of them, or fewer.
+        {"from the filler in front of the list's header into record 18, 25 records long", 19, 25, 21},
+        {"from the filler in front of the list's header into record 8, 10 records long", 9, 10, 21},
         // Behind the sound, up to the last record.
         {"from record 32 to record 35", 35, 3},
     };
-    for (const auto& [what, endsInFrontOf, length] : cases) {
+    for (const auto& [what, endsInFrontOf, length, bytesInFront] : cases) {
         SCOPED_TRACE(what);
-        // The stretch ends two bytes in front of the record, inside the record before's last word,
-        // and starts no further in front than the filler, however long the data file's name is.
-        const std::uint64_t to = records[endsInFrontOf] - 2;
+        // The stretch starts no further in front than the filler, however long the data file's name is.
+        const std::uint64_t to = records[endsInFrontOf] - bytesInFront;
         const std::uint64_t from = to - std::min(length, (to - fillerBody) / recordBytes) * recordBytes;
         Bytes file = subject.bytes;
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
