@@ -3151,9 +3151,33 @@ private:
         for (std::size_t moves = 0; moves < claimed.size() && takeOneBackToItsSlot(); ++moves)
             m_wasMended = true;
         // Between a chunk's slot and the place its entry put it, the sound is now heard in the file's
-        // order. Two neighbours swapped there are taken back to it too: kept in the index's order, that
-        // stretch would be heard neither as the index nor as the file holds it, its two chunks each
-        // a chunk off their pictures.
+        // order. Chunks swapped there are taken back to it too: kept in the index's order, that stretch
+        // would be heard neither as the index nor as the file holds it, each swapped chunk off its
+        // pictures. Where the chunks heard in a row there are the file's chunks in a row, they are
+        // heard in its order, however far apart two of them were swapped.
+        std::vector<std::size_t> rank(m_held.Count(), kNone);
+        for (std::size_t i = 0; i < claimed.size(); ++i) rank[claimed[i]] = i;
+        const auto rankInTheStretch = [&](std::size_t heard) {
+            const std::size_t chunk = m_chunks[heard].size == 0 ? kNone : m_held.At(m_chunks[heard]);
+            return chunk != kNone && inStretch[chunk] && isHeardOnce(chunk) ? rank[chunk] : kNone;
+        };
+        for (std::size_t first = 0, end = 0; first < m_chunks.size(); first = std::max(first + 1, end)) {
+            std::size_t lowest = kNone;
+            std::size_t highest = 0;
+            for (end = first; end < m_chunks.size() && rankInTheStretch(end) != kNone; ++end) {
+                lowest = std::min(lowest, rankInTheStretch(end));
+                highest = std::max(highest, rankInTheStretch(end));
+            }
+            const auto run = std::ranges::subrange(m_chunks.begin() + static_cast<std::ptrdiff_t>(first),
+                                                   m_chunks.begin() + static_cast<std::ptrdiff_t>(end));
+            if (end - first < 2 || highest - lowest + 1 != end - first ||
+                std::ranges::is_sorted(run, {}, &IndexEntry::position))
+                continue;
+            std::ranges::sort(run, {}, &IndexEntry::position);
+            m_wasMended = true;
+        }
+        findWhereEachIsHeard();
+        // Elsewhere in the stretch, two neighbours swapped go back to the file's order.
         for (std::size_t i = 0; i + 1 < claimed.size(); ++i) {
             const std::size_t chunk = claimed[i];
             const std::size_t next = claimed[i + 1];

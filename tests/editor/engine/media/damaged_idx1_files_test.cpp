@@ -182,7 +182,8 @@ TEST_F(DamageCampaign, ASoundEntryCopiedOverAFramesBesideEntriesOutOfOrderIsHear
 // a writer interleaved it with its pictures. Heard where its entry stands, behind the chunks of the
 // zeroed run, every stretch of sound in between would play a chunk early, off its pictures. Two
 // sound entries swapped side by side behind the run keep the index's order; two swapped between the
-// slot and the run are heard in the file's order with the rest of that stretch, not half in each.
+// slot and the run, side by side or with another between them, are heard in the file's order with the
+// rest of that stretch, not half in each.
 TEST_F(DamageCampaign, ASoundEntryMovedIntoAZeroedRunIsHeardInTheSlotItLeft) {
     const Subject subject = DescribeFfmpegsClip();
     UseStandard(subject.standard);
@@ -193,16 +194,17 @@ TEST_F(DamageCampaign, ASoundEntryMovedIntoAZeroedRunIsHeardInTheSlotItLeft) {
     const auto isSound = [&](std::size_t i) {
         return AsText(subject.bytes).substr(index + 8 + 16 * i, 4) == "01wb";
     };
-    // Two sound entries side by side in the sound, between the moved entry's slot and the run, apart
-    // from the one beside the slot.
+    // Sound entries in a row in the sound, between the moved entry's slot and the run, apart from the
+    // one beside the slot.
     std::vector<std::size_t> between;
     for (std::size_t i = 5; i < 16; ++i) {
         if (isSound(i)) between.push_back(i);
     }
-    ASSERT_GE(between.size(), 3U);
+    ASSERT_GE(between.size(), 4U);
     for (const std::size_t sound : {4, 61, 62}) ASSERT_TRUE(isSound(sound));
-    enum class Swapped { None, BehindTheRun, BetweenTheSlotAndTheRun };
-    for (const Swapped swapped : {Swapped::None, Swapped::BehindTheRun, Swapped::BetweenTheSlotAndTheRun}) {
+    enum class Swapped { None, BehindTheRun, BetweenTheSlotAndTheRun, ApartBetweenTheSlotAndTheRun };
+    for (const Swapped swapped : {Swapped::None, Swapped::BehindTheRun, Swapped::BetweenTheSlotAndTheRun,
+                                  Swapped::ApartBetweenTheSlotAndTheRun}) {
         SCOPED_TRACE(static_cast<int>(swapped));
         Bytes file = subject.bytes;
         // Zeros from the id of the run's first entry on, as far as the id of the entry behind it.
@@ -211,6 +213,8 @@ TEST_F(DamageCampaign, ASoundEntryMovedIntoAZeroedRunIsHeardInTheSlotItLeft) {
             std::swap_ranges(entry(file, 61), entry(file, 62), entry(file, 62));
         if (swapped == Swapped::BetweenTheSlotAndTheRun)
             std::swap_ranges(entry(file, between[1]), entry(file, between[1] + 1), entry(file, between[2]));
+        if (swapped == Swapped::ApartBetweenTheSlotAndTheRun)
+            std::swap_ranges(entry(file, between[1]), entry(file, between[1] + 1), entry(file, between[3]));
         std::swap_ranges(entry(file, 4), entry(file, 5), entry(file, 36));
         if (swapped == Swapped::BehindTheRun) {
             EXPECT_THAT(Judge(subject, file, "sound-moved-into-a-zeroed-run"), testing::IsEmpty());
