@@ -612,10 +612,18 @@ std::set<std::uint32_t> OffsetsOf(ConstByteSpan body, std::uint64_t from, std::u
     return offsets;
 }
 
+/// Whether the standard index entry is all zeros: a place that holds no entry.
+bool IsEmptyEntry(ConstByteSpan entry) {
+    return std::ranges::all_of(entry, [](std::uint8_t byte) { return byte == 0; });
+}
+
 // Whether the `pushed` bytes in `body` from `size`, the index's size as its writer gave it, are
 // entries that a stretch written twice pushed there: each names a whole chunk of the stream, a
 // stretch of their length stands right in front of an equal one, the copy names no chunk but those
-// that the entries kept name too, and the pushed entries none of theirs.
+// that the entries kept name too, and the pushed entries none of theirs. An entry deleted from the
+// index leaves its last place empty, behind the count: the copy may push that place, or places
+// that the writer left empty, behind the size, where they are no chunk either. Set aside, the copy
+// then leaves the count's entries in front of every empty place, so that none of them is read.
 std::optional<EntriesWrittenTwice> PushedByACopy(const CNoBufferingFile& file, ConstByteSpan body,
                                                  std::uint64_t size, std::uint64_t pushed,
                                                  ChunkId streamsId) {
@@ -623,11 +631,22 @@ std::optional<EntriesWrittenTwice> PushedByACopy(const CNoBufferingFile& file, C
     const std::uint64_t end = size + pushed;
     if (end > body.size()) return std::nullopt;
     const std::uint64_t base = LoadLe<std::uint64_t>(body.data() + 12);
-    for (std::uint64_t at = size; at < end; at += avi::kStandardEntryBytes) {
-        if (!NamesAChunkOf(file, body.subspan(at, avi::kStandardEntryBytes), base, streamsId))
+    const auto entryAt = [&](std::uint64_t at) { return body.subspan(at, avi::kStandardEntryBytes); };
+    std::uint64_t named = end;
+    while (named > size && IsEmptyEntry(entryAt(named - avi::kStandardEntryBytes)))
+        named -= avi::kStandardEntryBytes;
+    for (std::uint64_t at = size; at < named; at += avi::kStandardEntryBytes) {
+        if (!NamesAChunkOf(file, entryAt(at), base, streamsId)) return std::nullopt;
+    }
+    if (named < end) {
+        std::uint64_t entries = end;
+        while (entries > first && IsEmptyEntry(entryAt(entries - avi::kStandardEntryBytes)))
+            entries -= avi::kStandardEntryBytes;
+        const std::uint64_t count = LoadLe<std::uint32_t>(body.data() + 4);
+        if (entries < first + pushed || count > (entries - first - pushed) / avi::kStandardEntryBytes)
             return std::nullopt;
     }
-    const std::set<std::uint32_t> pushedOffsets = OffsetsOf(body, size, end);
+    const std::set<std::uint32_t> pushedOffsets = OffsetsOf(body, size, named);
     for (std::uint64_t from = 0; from + 2 * pushed <= end; ++from) {
         if (!std::ranges::equal(body.subspan(from, pushed), body.subspan(from + pushed, pushed))) continue;
         // Setting aside any stretch of the copy's length among the repeated bytes gives the same

@@ -630,6 +630,8 @@ TEST_F(DamageCampaign, BytesWrittenTwiceOverAStandardIndexsStartAreNoEntriesOfIt
 // between off its sound. The copy, which repeats the stretch right in front of it, is no entries of
 // the index, whatever the count says, and each frame of its RIFF chunk is read once, in its place;
 // the frames of the moved RIFF chunks, whose indexes are lost, are read from their movie lists.
+// Where an entry was deleted before, the copy pushes the empty place that the deletion left behind
+// the count, and the deleted entry's frame is its movie list's.
 TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
     const Subject ours = DescribeOurCaptureInTwoRiffs();
     const Subject behind = DescribeOursBehind();
@@ -644,6 +646,9 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         std::int64_t from;
         std::uint64_t bytes;
         Count count;
+        /// An entry deleted first: the entries behind it move up, the count is one less, and the
+        /// last place is left empty, so that the copy pushes that place behind the size.
+        std::optional<std::uint32_t> missing = std::nullopt;
     } cases[] = {
         {"five entries from an entry's last byte, the count huge", ours, 0, 5 * 8 + 7, 40, Count::Huge},
         {"five entries from an entry's last byte", ours, 0, 5 * 8 + 7, 40, Count::Kept},
@@ -657,8 +662,11 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         // The entry set aside behind the copied ones is made of the header's zeros and names no
         // frame, though it reads as an empty chunk of zeros among the headers.
         {"four entries from the header's base, the index in front of idx1", pal, 0, -7, 32, Count::Kept},
+        {"an entry missing, then an entry's size and the next one's place", ours, 1, 8 * 8 + 6, 8,
+         Count::Kept, 2},
+        {"an entry missing, then three whole entries", ours, 1, 3 * 8, 24, Count::Kept, 5},
     };
-    for (const auto& [what, subject, index, from, bytes, count] : cases) {
+    for (const auto& [what, subject, index, from, bytes, count, missing] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
@@ -666,6 +674,15 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         const Piece& frameIndex = frameIndexes[index];
         Bytes file = subject.bytes;
         const std::uint64_t countAt = frameIndex.position + 12;
+        if (missing) {
+            const std::uint32_t entries = U32(file, countAt);
+            const auto entry = [&](std::uint32_t i) {
+                return file.begin() + static_cast<std::ptrdiff_t>(frameIndex.position + 32 + 8 * i);
+            };
+            std::copy(entry(*missing + 1), entry(entries), entry(*missing));
+            std::fill(entry(entries - 1), entry(entries), 0);
+            StoreLe<std::uint32_t>(&file[countAt], entries - 1);
+        }
         if (count == Count::OneMore) StoreLe<std::uint32_t>(&file[countAt], U32(file, countAt) + 1);
         if (count == Count::Huge) StoreLe<std::uint32_t>(&file[countAt], 0xFFFF'FFF0);
         const std::uint64_t at = frameIndex.position + 32 + static_cast<std::uint64_t>(from);
