@@ -6007,10 +6007,11 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          {},
          true},
         // Nine frames' entries zeroed without their sound's stand for nine of the ten chunks in their
-        // hole, the 101st frame's among them. The entry that names no place is no dropped frame,
-        // though its flags are left: zeros took its place and size, and it stood for a chunk that no
-        // entry names as much as the run's entries did. So the chunk that the run has no room for
-        // is read there, not lost while the frame before is shown twice.
+        // hole behind the 101st frame's, which the entry in front of it names. The entry that names
+        // no place is no dropped frame, though its flags are left: zeros took its place and size,
+        // and it stood for a chunk that no entry names as much as the run's entries did. The whole
+        // sound entries between the run's give each of them its frame, the 103rd to the 111th: the
+        // 102nd is the one that the entry that names no place stood for, swapped with the 101st's.
         {"the 102nd frame's entry zeroed but for its id and swapped with the 101st, nine frames' entries "
          "zeroed behind, their sound's kept",
          &ffmpeg,
@@ -6018,11 +6019,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              namesNoPlaceSwapped(file);
              zeroedFrameEntries(file, 102, 111);
          },
-         [](std::vector<std::size_t>& order) {
-             order.erase(order.begin() + 110);
-             order.insert(order.begin() + 100, 110);
-         },
-         true},
+         swappedBack, true},
         // With one sound entry zeroed among them, the run's entries are as many as the hole's chunks:
         // they stand for every one of them, and the entry that names no place gives up its own.
         {"the 102nd frame's entry zeroed but for its id and swapped with the 101st, nine frames' entries "
