@@ -201,6 +201,7 @@ public:
             if (superIndex) NoteNamedIndexes(*superIndex);
         }
         if (videoIndex) m_avi.frameEntries = ReadSuperIndex(*videoIndex, 'd');
+        if (videoIndex) NameTheChunksThatIdx1NamesForZeroSizedEntries(movie);
         if (soundIndex && videoIndex) m_avi.soundEntries = ReadSuperIndex(*soundIndex, 'w');
         if (!videoIndex || !soundIndex) ReadIdx1(movie, !videoIndex);
         if (m_avi.frameEntries.empty()) CountIdx1FrameEntries(movie);
@@ -408,6 +409,51 @@ private:
         std::erase_if(m_avi.soundChunks,
                       [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
         m_avi.copiesSetAside += copies.size();
+    }
+
+    /// A zero-sized entry of a standard index is a dropped frame only where nothing else names a
+    /// chunk for that frame. `idx1` indexes the first RIFF chunk too, and a writer gives a dropped
+    /// frame a zero-sized entry in both: where `idx1`'s entry of the frame names a whole frame chunk
+    /// of that RIFF chunk that no other entry names, the indexes disagree, and the file's index names
+    /// that chunk there, as a standard index's whole chunk holds a frame whose `idx1` entry is
+    /// zero-sized. The frames of the first RIFF chunk are its standard indexes', in the super index's
+    /// order.
+    void NameTheChunksThatIdx1NamesForZeroSizedEntries(std::optional<std::uint64_t> movie) {
+        std::vector<PlainEntry>& entries = m_avi.frameEntries;
+        // A run of zero-sized entries is what zeros leave of an index, no dropped frames.
+        const auto isZeroSized = [&](std::size_t entry) {
+            return entry < entries.size() && entries[entry].named == Named::Dropped;
+        };
+        const auto isALoneDroppedFrame = [&](std::size_t entry) {
+            return isZeroSized(entry) && !(entry > 0 && isZeroSized(entry - 1)) && !isZeroSized(entry + 1);
+        };
+        if (!movie || std::ranges::none_of(m_entriesOfTheFirstRiff, isALoneDroppedFrame)) return;
+        const std::optional<std::uint64_t> index = m_file.Find("idx1", *movie, m_file.Size());
+        if (!index) return;
+        const std::uint64_t first = *index + kChunkHeader;
+        const std::uint64_t count =
+            std::min<std::uint64_t>(m_file.U32(*index + 4), m_file.Size() - first) / kIdx1EntryBytes;
+        const std::uint64_t base = Idx1OffsetsBase(*movie, first, count);
+        std::vector<PlainEntry> idx1;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint64_t at = first + i * kIdx1EntryBytes;
+            if (IsFrameCode(m_file.Code(at)))
+                idx1.push_back(FrameEntry(base + m_file.U32(at + 8), m_file.U32(at + 12)));
+        }
+        const auto namedBy = [](std::span<const PlainEntry> among, std::uint64_t chunk) {
+            return std::ranges::count_if(
+                among, [&](const PlainEntry& entry) { return entry.size != 0 && entry.chunk == chunk; });
+        };
+        for (std::size_t frame = 0; frame < std::min(m_entriesOfTheFirstRiff.size(), idx1.size()); ++frame) {
+            PlainEntry& entry = entries[m_entriesOfTheFirstRiff[frame]];
+            const PlainEntry& named = idx1[frame];
+            if (!isALoneDroppedFrame(m_entriesOfTheFirstRiff[frame]) || named.named != Named::WholeChunk ||
+                RiffOf(named.chunk) != 0 || namedBy(entries, named.chunk) != 0 ||
+                namedBy(idx1, named.chunk) != 1)
+                continue;
+            entry = named;
+            ++m_avi.lostSizes;
+        }
     }
 
     /// A writer's dropped frame names an empty chunk or the chunk of the frame that it repeats, and
@@ -1274,6 +1320,10 @@ private:
             if (IsCopyOf(entries, own) || NamesOnlyOtherRiffsChunks(standard, own)) {
                 ++m_avi.lostIndexes;
                 continue;
+            }
+            if (kind == 'd' && RiffOf(standard) == 0) {
+                for (std::size_t entry = 0; entry < own.size(); ++entry)
+                    m_entriesOfTheFirstRiff.push_back(entries.size() + entry);
             }
             entries.insert(entries.end(), own.begin(), own.end());
             if (kind == 'd') NoteFrameEntriesOfTheRiff(standard, own.size());
@@ -2206,6 +2256,20 @@ private:
         return best;
     }
 
+    /// Where the offsets of the `count` `idx1` entries from `first` count from.
+    std::uint64_t Idx1OffsetsBase(std::uint64_t movie, std::uint64_t first, std::uint64_t count) const {
+        if (count == 0) return 0;
+        // A zero-sized or zeroed entry gives no place: its offset of 0 says nothing of the base.
+        std::uint64_t telling = first;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint64_t at = first + i * kIdx1EntryBytes;
+            if (m_file.U32(at) == 0 || m_file.U32(at + 12) == 0) continue;
+            telling = at;
+            break;
+        }
+        return MovedBase(movie, first, count, OffsetsBase(movie, first, count, telling));
+    }
+
     void ReadIdx1(std::optional<std::uint64_t> movie, bool forFrames) {
         auto index = m_file.Find("idx1", movie.value_or(12), m_file.Size());
         if (!index && movie) index = Idx1WithADamagedId(*movie);
@@ -2262,18 +2326,7 @@ private:
         const std::uint64_t first = index + kChunkHeader;
         const std::uint64_t count =
             std::min<std::uint64_t>(m_file.U32(index + 4), m_file.Size() - first) / kIdx1EntryBytes;
-        // A zero-sized or zeroed entry gives no place: its offset of 0 says nothing of the base.
-        std::uint64_t base = 0;
-        if (movie && count > 0) {
-            std::uint64_t telling = first;
-            for (std::uint64_t i = 0; i < count; ++i) {
-                const std::uint64_t at = first + i * kIdx1EntryBytes;
-                if (m_file.U32(at) == 0 || m_file.U32(at + 12) == 0) continue;
-                telling = at;
-                break;
-            }
-            base = MovedBase(*movie, first, count, OffsetsBase(*movie, first, count, telling));
-        }
+        const std::uint64_t base = movie ? Idx1OffsetsBase(*movie, first, count) : 0;
         std::string_view frameCode;
         for (std::uint64_t i = 0; i < count && frameCode.empty(); ++i) {
             const std::string_view code = m_file.Code(first + i * kIdx1EntryBytes);
@@ -2332,6 +2385,8 @@ private:
     std::map<std::uint64_t, std::uint64_t> m_movedPlaces;
     PlainAvi m_avi;
     std::set<std::uint64_t> m_readIndexes;
+    /// Of the frame entries read, those of the standard indexes in the first RIFF chunk.
+    std::vector<std::size_t> m_entriesOfTheFirstRiff;
     /// The entries of the frame indexes read, by the RIFF chunk that holds each index.
     std::map<std::size_t, std::size_t> m_frameEntriesOfRiff;
     /// Where the super indexes say that standard indexes stand, of either stream.

@@ -2200,6 +2200,81 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                 .lostBefore = first.lostInFront > 0 ? movie.firstChild() : 0};
 }
 
+/// The frame entries of `idx1` as they stand, each place counted from the base that the entries
+/// tell; none where the file holds no readable `idx1`.
+std::vector<NamedChunk> Idx1FrameEntries(const CNoBufferingFile& file, const AviOutline& outline,
+                                         const Headers& headers) {
+    if (!outline.idx1 || outline.movieLists.empty()) return {};
+    Chunk index = *outline.idx1;
+    index.size = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(index.size, file.GetLength() - std::min(file.GetLength(), index.body())));
+    if (index.size > kMaxIndexBytes) return {};
+    const auto body = ReadBody(file, index, kMaxIndexBytes);
+    if (!body) return {};
+    const FirstList first = FirstMovieList(file, outline, *body);
+    const std::optional<std::uint64_t> codeOfALostType = first.code != first.movie.body()
+                                                             ? std::optional(first.code)
+                                                             : CodeOfALostType(file, first.movie, *body);
+    const std::uint64_t listedBase = codeOfALostType ? *codeOfALostType : Idx1Base(file, first.movie, *body);
+    const std::uint64_t base =
+        MovedBase(file, first.movie, *body, FillerInFront(file, first.movie, *body, listedBase));
+    std::vector<NamedChunk> frames;
+    for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
+        const ChunkId id = fields.Code();
+        const bool isList = fields.U32() & avi::kEntryIsList;
+        const std::uint64_t offset = fields.U32();
+        const std::uint32_t size = fields.U32();
+        if (IsFrameEntry(id, isList, size, headers))
+            frames.push_back({id, {.position = base + offset, .size = size}});
+    }
+    return frames;
+}
+
+// A zero-sized entry of a standard index names no chunk: it is a dropped frame, which repeats the
+// one before, where nothing else names a chunk for that frame. But idx1 indexes the first RIFF chunk
+// too, and a writer gives a dropped frame a zero-sized entry in both. Where idx1's entry of that
+// frame names a whole chunk of the first RIFF chunk that no other entry names, the two disagree, and
+// idx1 holds the frame: damage took the standard index's size, as it takes idx1's where a standard
+// index's whole chunk holds the frame. The frames of the first RIFF chunk are those of its movie
+// list's standard indexes, in the order that the super index gives them.
+void TakeIdx1sWholeChunksForZeroSizedFrames(const CNoBufferingFile& file, const AviOutline& outline,
+                                            const Headers& headers, std::span<const StandardIndex> video,
+                                            std::vector<NamedChunk>& frames, bool& wasDamaged) {
+    std::vector<std::size_t> ofTheFirstRiff;
+    for (const StandardIndex& index : video) {
+        if (ListOfIndex(outline.movieLists, index.chunk.position) != 0) continue;
+        for (std::size_t entry = index.entries.first;
+             entry < index.entries.first + index.entries.count && entry < frames.size(); ++entry)
+            ofTheFirstRiff.push_back(entry);
+    }
+    // A run of zero-sized entries is what zeros leave of an index, no dropped frames: the movie list
+    // holds its frames.
+    const auto isZeroSized = [&](std::size_t entry) {
+        return entry < frames.size() && frames[entry].chunk.size == 0;
+    };
+    const auto isALoneDroppedFrame = [&](std::size_t entry) {
+        return isZeroSized(entry) && !(entry > 0 && isZeroSized(entry - 1)) && !isZeroSized(entry + 1);
+    };
+    if (std::ranges::none_of(ofTheFirstRiff, isALoneDroppedFrame)) return;
+    const std::vector<NamedChunk> idx1 = Idx1FrameEntries(file, outline, headers);
+    const auto namedBy = [](std::span<const NamedChunk> entries, std::uint64_t position) {
+        return std::ranges::count_if(entries, [&](const NamedChunk& entry) {
+            return entry.chunk.size != 0 && entry.chunk.position == position;
+        });
+    };
+    for (std::size_t frame = 0; frame < std::min(ofTheFirstRiff.size(), idx1.size()); ++frame) {
+        NamedChunk& entry = frames[ofTheFirstRiff[frame]];
+        const NamedChunk& named = idx1[frame];
+        if (!isALoneDroppedFrame(ofTheFirstRiff[frame]) || !NamesItsWholeChunk(file, named) ||
+            !BelongsTo(named.id, *headers.video, 'd') ||
+            !LiesInRiffOf(outline.movieLists, 0, named.chunk.position) ||
+            namedBy(frames, named.chunk.position) != 0 || namedBy(idx1, named.chunk.position) != 1)
+            continue;
+        entry.chunk = named.chunk;
+        wasDamaged = true;
+    }
+}
+
 /// For each stream, where the chunks that its index gives and the check of them end: a walk takes
 /// the stream's chunks from there on.
 struct IndexedTo {
@@ -2304,6 +2379,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
         ReadOpenDmlIndexes(file, *videoIndexes, outline.movieLists,
                            soundIndexes ? std::span<const Chunk>(soundIndexes->chunks) : noIndexes, video,
                            index.frames, wasDamaged, &index.framesWrittenIn);
+        TakeIdx1sWholeChunksForZeroSizedFrames(file, outline, headers, video, index.frames, wasDamaged);
     }
     if (isSoundRead) {
         ReadOpenDmlIndexes(file, *soundIndexes, outline.movieLists, videoIndexes->chunks, sound, index.sound,

@@ -2809,9 +2809,35 @@ private:
             if (frame.size != 0 || placeholder == m_zeroedWithoutAChunk.end()) continue;
             m_zeroedWithoutAChunk.erase(placeholder);
             m_held.Take(*next);
-            frame = m_held[*next++];
+            const auto shown = static_cast<std::size_t>(&frame - m_chunks.data());
+            if (!TakeTheFirstOfTheRunSwappedIn(shown, *next)) frame = m_held[*next];
+            ++next;
             m_wasMended = true;
         }
+    }
+
+    // A zeroed entry right in front of the entry whose chunk opens a zeroed run's hole, where the
+    // run left over the chunk right behind its last, was swapped with that entry: it stood for the
+    // chunk right behind that entry's, the hole's first, and the run for the chunks behind that one,
+    // up to the one left over, as the whole sound entries between the run's in idx1 place them. So
+    // every frame of the run keeps its place, where the left-over chunk shown in the zeroed entry's
+    // would move each of them a place late.
+    //
+    //   entries   99  0 100 [zeroed run of 9] 111   file   99 100 101 .. 110 111
+    //                 ^ zeroed behind its id: takes 101, the run 102 to 110
+    bool TakeTheFirstOfTheRunSwappedIn(std::size_t shown, std::size_t leftOver) {
+        if (shown + 2 >= m_chunks.size()) return false;
+        const std::size_t opening = m_held.At(m_chunks[shown + 1]);
+        if (opening == kNone || opening + 1 >= leftOver) return false;
+        const std::size_t run = leftOver - opening - 1;
+        if (shown + 1 + run >= m_chunks.size()) return false;
+        for (std::size_t i = 0; i < run; ++i) {
+            const std::size_t chunk = opening + 1 + i;
+            if (m_held.IsNamed(chunk) || m_held.At(m_chunks[shown + 2 + i]) != chunk) return false;
+        }
+        m_chunks[shown] = m_held[opening + 1];
+        for (std::size_t i = 0; i < run; ++i) m_chunks[shown + 2 + i] = m_held[opening + 2 + i];
+        return true;
     }
 
     /// A left-over chunk and the frame before which it goes.

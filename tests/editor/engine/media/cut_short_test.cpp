@@ -5899,6 +5899,27 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          true},
         // As the format stands, it is a dropped frame.
         {"one entry zeroed", &riffs, clear(200, 1), repeat(200)},
+        // In the first RIFF chunk idx1 names the frame too, and a writer's dropped frame is sized 0 in
+        // both: where idx1 names the whole chunk that no other entry names, the indexes disagree, and
+        // that chunk is the frame. Where idx1's entry names the frame before, which the standard
+        // index names too, the entry stays the dropped frame.
+        {"one entry of the first RIFF chunk sized 0, idx1 naming its chunk whole",
+         &riffs,
+         [](Bytes& file) { StreamEntries::Standard(file, "ix00").Resize(file, 100, 0); },
+         {},
+         true},
+        {"one entry of the first RIFF chunk zeroed, idx1 naming its chunk whole",
+         &riffs,
+         clear(100, 1),
+         {},
+         true},
+        {"one entry of the first RIFF chunk sized 0, idx1's entry a copy of the one before", &riffs,
+         [](Bytes& file) {
+             StreamEntries::Standard(file, "ix00").Resize(file, 100, 0);
+             std::copy_n(file.begin() + Idx1EntryOf(file, 'd', 99), 16,
+                         file.begin() + Idx1EntryOf(file, 'd', 100));
+         },
+         repeat(100)},
         // A copy of its index from before it lost its size, appended where no super index names it,
         // is no index of the file: the entry stays the dropped frame.
         {"one entry zeroed, a copy of its index from before appended to the movie list", &riffs,
@@ -5914,9 +5935,10 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          },
          repeat(200)},
         // The frame that it drops is no further one where chunks that no entry names are taken.
-        {"one entry zeroed, the second RIFF chunk's index lost", &riffs,
+        {"one entry zeroed and idx1's sized 0, the second RIFF chunk's index lost", &riffs,
          [&](Bytes& file) {
              clear(100, 1)(file);
+             StreamEntries::Idx1(file, 'd').Resize(file, 100, 0);
              StoreLe<std::uint32_t>(&file[FindCode(file, "indx") + 12], 1);
          },
          repeat(100), true},
@@ -6003,10 +6025,11 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          {},
          true},
         // Nine frames' entries zeroed without their sound's stand for nine of the ten chunks in their
-        // hole, the 101st frame's among them. The entry that names no place is no dropped frame,
-        // though its flags are left: zeros took its place and size, and it stood for a chunk that no
-        // entry names as much as the run's entries did. So the chunk that the run has no room for
-        // is read there, not lost while the frame before is shown twice.
+        // hole behind the 101st frame's, which the entry in front of it names. The entry that names
+        // no place is no dropped frame, though its flags are left: zeros took its place and size,
+        // and it stood for a chunk that no entry names as much as the run's entries did. The whole
+        // sound entries between the run's give each of them its frame, the 103rd to the 111th: the
+        // 102nd is the one that the entry that names no place stood for, swapped with the 101st's.
         {"the 102nd frame's entry zeroed but for its id and swapped with the 101st, nine frames' entries "
          "zeroed behind, their sound's kept",
          &ffmpeg,
@@ -6014,11 +6037,7 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
              namesNoPlaceSwapped(file);
              zeroedFrameEntries(file, 102, 111);
          },
-         [](std::vector<std::size_t>& order) {
-             order.erase(order.begin() + 110);
-             order.insert(order.begin() + 100, 110);
-         },
-         true},
+         swappedBack, true},
         // With one sound entry zeroed among them, the run's entries are as many as the hole's chunks:
         // they stand for every one of them, and the entry that names no place gives up its own.
         {"the 102nd frame's entry zeroed but for its id and swapped with the 101st, nine frames' entries "
@@ -6053,12 +6072,13 @@ TEST_F(DamagedCopies, ZeroedStandardIndexEntriesAreMendedFromTheMovieList) {
          repeat(101), true},
         // So in a standard index, where the entry before the cut one is a dropped frame: the chunk
         // that it leaves before the cut entry's is no frame of the run, which would move the rest.
-        {"the 101st frame's entry sized 0, the 102nd's size cut to its low bytes, nine entries zeroed "
-         "behind",
+        {"the 101st frame's entry sized 0 there and in idx1, the 102nd's size cut to its low bytes, nine "
+         "entries zeroed behind",
          &ours,
          [&](Bytes& file) {
              const StreamEntries entries = StreamEntries::Standard(file, "ix00");
              entries.Resize(file, 100, 0);
+             StreamEntries::Idx1(file, 'd').Resize(file, 100, 0);
              entries.Resize(file, 101, 120'000 & 0xFFFF);
              clear(102, 9)(file);
          },

@@ -354,7 +354,13 @@ TEST_P(SavedSound, PacksTheStreamsSoundIntoRepeatedAndSwappedFrames) {
         Damage damage;
         std::function<bool(int)> keeps;
     } cases[] = {
-        {"an entry of size 0", [](Bytes& file, EntryOf entry, std::uint64_t) { ZeroSize(file, entry, 8); },
+        // A writer sizes a dropped frame 0 in idx1 too, which indexes the first RIFF chunk beside
+        // ix00: a whole chunk that idx1 names would be the frame.
+        {"an entry of size 0",
+         [](Bytes& file, EntryOf entry, std::uint64_t) {
+             ZeroSize(file, entry, 8);
+             if (entry == &Ix00EntryOf) ZeroSize(file, &Idx1EntryOf, 8);
+         },
          [](int frame) { return frame != 8; }},
         {"an entry copied over the next",
          [](Bytes& file, EntryOf entry, std::uint64_t) { CopyOverNext(file, entry, 7); },
