@@ -169,10 +169,11 @@ class Reading {
 public:
     Reading(ConstByteSpan bytes, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode = {},
             DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost,
-            CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read)
+            CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read, std::uint64_t codeMovedBack = 0)
         : m_file(bytes),
           m_kind(kind),
           m_movieCode(movieCode),
+          m_codeMovedBack(codeMovedBack),
           m_damagedIndexHeader(damagedIndexHeader),
           m_copyWrittenIn(copyWrittenIn) {}
 
@@ -2196,7 +2197,9 @@ private:
                 telling = at;
                 break;
             }
-            base = MovedBase(*movie, first, count, OffsetsBase(*movie, first, count, telling));
+            base = m_codeMovedBack != 0
+                       ? *movie - m_codeMovedBack
+                       : MovedBase(*movie, first, count, OffsetsBase(*movie, first, count, telling));
         }
         std::string_view frameCode;
         for (std::uint64_t i = 0; i < count && frameCode.empty(); ++i) {
@@ -2248,6 +2251,7 @@ private:
     File m_file;
     PlainAviKind m_kind;
     std::optional<std::uint64_t> m_movieCode;
+    std::uint64_t m_codeMovedBack = 0;
     DamagedIndexHeader m_damagedIndexHeader;
     CopyWrittenIn m_copyWrittenIn;
     /// Where the entries of a run behind a copy set aside name their frames, by the places that they
@@ -2352,8 +2356,9 @@ std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {
 }
 
 PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode,
-                     DamagedIndexHeader damagedIndexHeader, CopyWrittenIn copyWrittenIn) {
-    return Reading(file, kind, movieCode, damagedIndexHeader, copyWrittenIn).Read();
+                     DamagedIndexHeader damagedIndexHeader, CopyWrittenIn copyWrittenIn,
+                     std::uint64_t codeMovedBack) {
+    return Reading(file, kind, movieCode, damagedIndexHeader, copyWrittenIn, codeMovedBack).Read();
 }
 
 std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const PlainAvi& plain,

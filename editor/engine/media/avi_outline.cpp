@@ -781,9 +781,11 @@ private:
 
     // The list's header is taken to stand right before its first chunk, where the code that offsets
     // in `idx1` may count from lies; or where the walk met damaged bytes in its place, which are the
-    // header, and the chunks that they hide are the list's too.
+    // header, and the chunks that they hide are the list's too. With the header lost, only its chunks
+    // say where the list ends: a chunk whose header is damaged among them ends none of it, as it
+    // ends no list whose size stands, so `idx1` behind them is still found.
     std::uint64_t TakeLostMovieList(const Chunk& first, std::optional<std::uint64_t> damage = std::nullopt) {
-        const std::uint64_t end = EndOfMovieChunks(m_file, first.position);
+        const std::uint64_t end = EndOfMovieChunks(m_file, first.position, /*pastDamage=*/true);
         const std::uint64_t header = damage && *damage + kListHeaderBytes <= first.position
                                          ? *damage
                                          : first.position - kListHeaderBytes;
