@@ -169,10 +169,12 @@ class Reading {
 public:
     Reading(ConstByteSpan bytes, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode = {},
             DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost,
-            CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read, MovedIdx1 movedIdx1 = MovedIdx1::Counted)
+            CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read, MovedIdx1 movedIdx1 = MovedIdx1::Counted,
+            std::uint64_t codeMovedBack = 0)
         : m_file(bytes),
           m_kind(kind),
           m_movieCode(movieCode),
+          m_codeMovedBack(codeMovedBack),
           m_damagedIndexHeader(damagedIndexHeader),
           m_copyWrittenIn(copyWrittenIn),
           m_movedIdx1(movedIdx1) {}
@@ -2259,6 +2261,7 @@ private:
     /// Where the offsets of the `count` `idx1` entries from `first` count from.
     std::uint64_t Idx1OffsetsBase(std::uint64_t movie, std::uint64_t first, std::uint64_t count) const {
         if (count == 0) return 0;
+        if (m_codeMovedBack != 0) return movie - m_codeMovedBack;
         // A zero-sized or zeroed entry gives no place: its offset of 0 says nothing of the base.
         std::uint64_t telling = first;
         for (std::uint64_t i = 0; i < count; ++i) {
@@ -2377,6 +2380,7 @@ private:
     File m_file;
     PlainAviKind m_kind;
     std::optional<std::uint64_t> m_movieCode;
+    std::uint64_t m_codeMovedBack = 0;
     DamagedIndexHeader m_damagedIndexHeader;
     CopyWrittenIn m_copyWrittenIn;
     MovedIdx1 m_movedIdx1;
@@ -2485,9 +2489,9 @@ std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {
 }
 
 PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode,
-                     DamagedIndexHeader damagedIndexHeader, CopyWrittenIn copyWrittenIn,
-                     MovedIdx1 movedIdx1) {
-    return Reading(file, kind, movieCode, damagedIndexHeader, copyWrittenIn, movedIdx1).Read();
+                     DamagedIndexHeader damagedIndexHeader, CopyWrittenIn copyWrittenIn, MovedIdx1 movedIdx1,
+                     std::uint64_t codeMovedBack) {
+    return Reading(file, kind, movieCode, damagedIndexHeader, copyWrittenIn, movedIdx1, codeMovedBack).Read();
 }
 
 std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const PlainAvi& plain,

@@ -315,12 +315,15 @@ enum class MovedIdx1 {
 };
 
 /// Where the movie list's header is lost, `movieCode` says where its code stood, as a reading of the
-/// file implies it; otherwise the file's bytes say.
+/// file implies it; otherwise the file's bytes say. Where bytes lost over the list's start took the
+/// code, `codeMovedBack` says how far in front of `movieCode` the loss moved it, with every chunk
+/// behind it: `idx1`'s offsets count from there, modulo 2^64, so that a code moved before the
+/// file's start still gives the places of those chunks.
 PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind,
                      std::optional<std::uint64_t> movieCode = std::nullopt,
                      DamagedIndexHeader damagedIndexHeader = DamagedIndexHeader::Lost,
                      CopyWrittenIn copyWrittenIn = CopyWrittenIn::Read,
-                     MovedIdx1 movedIdx1 = MovedIdx1::Counted);
+                     MovedIdx1 movedIdx1 = MovedIdx1::Counted, std::uint64_t codeMovedBack = 0);
 
 /// The whole video chunks that give the frame at `frame`, as a reader gives its place: the DV chunk
 /// there, or the reference records that name that frame of the data file.

@@ -783,7 +783,7 @@ private:
     // in `idx1` may count from lies; or where the walk met damaged bytes in its place, which are the
     // header, and the chunks that they hide are the list's too. The list's size was lost with its
     // header, so nothing but its chunks says where it ends: a chunk whose header is damaged among
-    // them ends it no more than it ends a list whose size stands.
+    // them ends it no more than it ends a list whose size stands, and `idx1` behind them is found.
     std::uint64_t TakeLostMovieList(const Chunk& first, std::optional<std::uint64_t> damage = std::nullopt) {
         const std::uint64_t end = EndOfMovieChunks(m_file, first.position, /*pastDamage=*/true);
         const std::uint64_t header = damage && *damage + kListHeaderBytes <= first.position

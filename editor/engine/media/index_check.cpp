@@ -799,8 +799,11 @@ public:
             heldBefore += held[chunk].position < roomEnd && !held.IsUnclaimed(chunk);
         const HiddenCount hidden = HiddenChunks();
         heldBefore -= std::min(heldBefore, copies.size());
+        // An entry whose chunk a loss in front of the lists took keeps its frame's place, but takes
+        // none of the lists' chunks.
         std::size_t takers = 0;
-        for (std::size_t entry = 0; entry < entries.size(); ++entry) takers += !HasItsEmptyChunk(entry);
+        for (std::size_t entry = 0; entry < entries.size(); ++entry)
+            takers += !HasItsEmptyChunk(entry) && !WasLostInFront(m_entries[entry].chunk);
         // An entry that names a chunk another entry names too repeats that frame, and takes no chunk
         // of its own: the counts of entries and chunks then even out though a copy stands among them.
         // Chunks that show nothing count too: a frame kept at its entry's place beside them leaves

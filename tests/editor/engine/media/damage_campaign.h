@@ -408,13 +408,14 @@ protected:
         const auto named = [](const PlainAvi& reading) {
             return std::ranges::count_if(reading.frameEntries, &PlainEntry::NamesAChunk);
         };
+        const std::vector<std::uint64_t> firstFrame =
+            ChunksThatGive(bytes, subject.kind, plain, engine.GetFramePosition(0));
+        const PlainAvi asItStands = plain;
         // The list's code, and its id and size in front of it.
         constexpr std::uint64_t kCode = 4;
         constexpr std::uint64_t kListHeader = 12;
-        for (const std::uint64_t chunk :
-             ChunksThatGive(bytes, subject.kind, plain, engine.GetFramePosition(0))) {
-            // A code that lost bytes moved before the file's start is no place that a plain
-            // reading counts from.
+        for (const std::uint64_t chunk : firstFrame) {
+            // A code that lost bytes moved before the file's start is read below.
             if (chunk < kListHeader || chunk >= bytes.size()) continue;
             PlainAvi byTheReader =
                 ReadPlainly(bytes, subject.kind, chunk - kCode, damagedIndexHeader, copyWrittenIn, movedIdx1);
@@ -424,6 +425,47 @@ protected:
                                    EndOfTheChunksInFront(bytes, chunk - kListHeader) == chunk - kListHeader ||
                                    LossMovedTheListTo(bytes, plain, chunk - kListHeader);
             if (isTheList && named(byTheReader) > named(plain)) plain = std::move(byTheReader);
+        }
+        return ReadingFromACodeMovedBeforeTheStart(subject, bytes, asItStands, firstFrame, std::move(plain),
+                                                   damagedIndexHeader, copyWrittenIn, movedIdx1);
+    }
+
+    /// Bytes lost over the movie list's start move its code back with every chunk behind it, by as
+    /// much as the file falls short of its RIFF size, and may move it before the file's start, the
+    /// first frame's chunk with it: a reader that counts from there keeps that frame's place, before
+    /// the start, which no code in the file gives. The entries then count from the code at which one
+    /// of the first of them names that place, where from there more entries of either stream name
+    /// whole chunks of their ids than the reading from a code in the file does. A code at which the
+    /// first entry names the first whole frame behind the loss is no such reading: there the even
+    /// stride of a file's chunks lets each entry name the chunk behind its own by chance.
+    /// `asItStands` is the reading that knows no code, whose entries' places are their offsets.
+    static PlainAvi ReadingFromACodeMovedBeforeTheStart(const Subject& subject, const Bytes& bytes,
+                                                        const PlainAvi& asItStands,
+                                                        std::span<const std::uint64_t> firstFrame,
+                                                        PlainAvi plain, DamagedIndexHeader damagedIndexHeader,
+                                                        CopyWrittenIn copyWrittenIn, MovedIdx1 movedIdx1) {
+        constexpr std::uint64_t kRiffHeader = 8;
+        constexpr std::size_t kEntriesThatTell = 16;
+        const std::uint64_t riffEnd = kRiffHeader + U32(bytes, 4);
+        if (asItStands.movieCode || !asItStands.endsBeforeRiffSizes || riffEnd <= bytes.size()) return plain;
+        const std::uint64_t lost = riffEnd - bytes.size();
+        // Places count modulo 2^64, as the reader counts them.
+        const auto isBeforeTheStart = [&](std::uint64_t place) { return place != 0 && 0 - place <= lost; };
+        const auto named = [](const PlainAvi& reading) {
+            return std::ranges::count_if(reading.frameEntries, &PlainEntry::NamesAChunk) +
+                   std::ranges::count_if(reading.soundEntries, &PlainEntry::NamesAChunk);
+        };
+        const auto& entries = asItStands.frameEntries;
+        for (const std::uint64_t chunk : firstFrame) {
+            if (!isBeforeTheStart(chunk)) continue;
+            for (std::size_t i = 0; i < std::min(kEntriesThatTell, entries.size()); ++i) {
+                const std::uint64_t code = chunk - entries[i].chunk;
+                if (!isBeforeTheStart(code)) continue;
+                // Where the code stood before the loss, and how far the loss moved it.
+                PlainAvi byTheReader = ReadPlainly(bytes, subject.kind, code + lost, damagedIndexHeader,
+                                                   copyWrittenIn, movedIdx1, lost);
+                if (named(byTheReader) > named(plain)) plain = std::move(byTheReader);
+            }
         }
         return plain;
     }

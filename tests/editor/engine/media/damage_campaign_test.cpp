@@ -781,6 +781,67 @@ TEST_F(DamageCampaign, AReadingOfEveryFrameInItsPlaceBesideLostHeadersIsLetBy) {
     }
 }
 
+// Bytes lost over the movie list's start and into the first frame move the list's code back with
+// every chunk behind it, here to before the file's start, and the first frame's header with it. The
+// list is known by the chunks behind the loss, and a sound chunk whose id is damaged among them
+// ends none of it, as it ends no list whose header stands: idx1 behind them is still read, from
+// that code. The first frame keeps its place, which can't be read, and every picture behind it
+// its sound, which is heard from the first frame's on; alone, and beside zeros over idx1.
+TEST_F(DamageCampaign, BytesLostOverTheMovieListsStartKeepTheFirstFramesPlace) {
+    const Subject pal = DescribePalClip();
+    UseStandard(pal.standard);
+    constexpr std::ptrdiff_t kLostFrom = 8'192;
+    constexpr std::ptrdiff_t kLost = 65'536;
+    // From inside the headers over the list's header and the first frame's.
+    const auto movi = static_cast<std::ptrdiff_t>(FindCode(pal.bytes, "movi"));
+    ASSERT_LT(kLostFrom, movi);
+    ASSERT_GT(kLostFrom + kLost, movi + 12);
+    std::vector<std::uint64_t> frames;
+    std::vector<std::uint64_t> sounds;
+    for (const Piece& piece : pal.pieces) {
+        if (piece.id == "00dc") frames.push_back(piece.position - kLost);
+        if (piece.id == "01wb") sounds.push_back(piece.position - kLost);
+    }
+    ASSERT_GT(sounds.size(), 20u);
+    const auto entries = static_cast<std::ptrdiff_t>(FindCode(pal.bytes, "idx1") + 8);
+    for (const bool isDamagedBeside : {false, true}) {
+        SCOPED_TRACE(isDamagedBeside ? "beside a damaged sound id and zeros over idx1" : "alone");
+        Bytes file = pal.bytes;
+        if (isDamagedBeside) {
+            file[sounds[7] + kLost + 1] = '!';
+            // From the fourth byte of the entry of frame 7's sound into the offset of frame 19's.
+            std::fill(file.begin() + entries + 15 * 16 + 3, file.begin() + entries + 39 * 16 + 10,
+                      std::uint8_t{0});
+        }
+        file.erase(file.begin() + kLostFrom, file.begin() + kLostFrom + kLost);
+        EXPECT_THAT(Judge(pal, file, "pal-lost-list-start"), testing::IsEmpty());
+
+        const fs::path path = m_folder / "pal-lost-list-start.avi";
+        WriteBytes(path, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(path));
+        ASSERT_EQ(engine.GetFrameCount(), std::ssize(frames));
+        for (std::size_t i = 1; i < frames.size(); ++i)
+            EXPECT_EQ(engine.GetFramePosition(static_cast<int>(i)), frames[i]) << "frame " << i;
+        const Samples sound = SoundOf(engine);
+        constexpr std::size_t kValues = 64;
+        ASSERT_GE(sound.size(), kValues);
+        for (std::size_t i = 0; i < kValues; ++i)
+            EXPECT_EQ(sound[i], static_cast<std::int16_t>(U32(file, sounds[0] + 8 + 2 * i) & 0xFFFF)) << i;
+
+        // A reading from the code at which the first entry names the first whole frame names the
+        // chunk behind each entry's, as the file's even stride lets it, and hears the sound from
+        // the second frame's on, a frame late: it is still caught.
+        const PlainAvi fromTheSecondFrame = ReadPlainly(file, pal.kind, frames[1] - 4);
+        const Samples late = StreamSoundOf(fromTheSecondFrame, file).samples;
+        ASSERT_FALSE(late.empty());
+        EXPECT_THAT(
+            Judge(pal, file, "pal-lost-list-start-heard-late", late),
+            testing::Contains(testing::HasSubstr("(d) the sound differs from the stream's from sample 0")));
+    }
+}
+
 // Two sound entries swapped, the second of them then cut to its size's low byte, with zeros over the
 // entries behind it or without: a reader that mends the index may take the sound back to the file's
 // order, which keeps each picture with its sound and reads the stream no worse than the entries'
