@@ -105,24 +105,31 @@ bool HeaderAgrees(const CNoBufferingFile& file, const NamedChunk& entry) {
 // Chunks that lie side by side can still be named wrongly: entries of the two streams may trade
 // their chunks, and an entry one byte short of a chunk of even size ends where the chunk's pad byte
 // would. A stream's chunks are nearly all of one size, so the header of each chunk whose size
-// differs from the one before it in the stream is read: a read or two for each stream.
-bool HeadersAgreeWhereSizesChange(const CNoBufferingFile& file, std::span<const NamedChunk> entries,
-                                  bool isFrames) {
+// differs from the one before it in the stream is read: a read or two for each stream. So is the
+// last chunk's: bytes lost or gained inside the list move every chunk behind them, and where each
+// stream's chunks are of one size, the stale entries behind still name chunks side by side, up to
+// the end that the list's size, as stale as they, gives.
+bool HeadersAgreeWhereSizesChangeAndAtTheEnd(const CNoBufferingFile& file,
+                                             std::span<const NamedChunk> entries, bool isFrames) {
     std::optional<std::uint32_t> previous;
+    // The last entry so far, where its header was not read.
+    const NamedChunk* unread = nullptr;
     for (const NamedChunk& entry : entries) {
         if (isFrames && entry.chunk.size == 0) continue;
-        if (entry.chunk.size != previous && !HeaderAgrees(file, entry)) return false;
+        const bool isRead = entry.chunk.size != previous;
+        if (isRead && !HeaderAgrees(file, entry)) return false;
         previous = entry.chunk.size;
+        unread = isRead ? nullptr : &entry;
     }
-    return true;
+    return !unread || HeaderAgrees(file, *unread);
 }
 
 // Checking each entry against its chunk reads a little of every chunk of the file, which on a slow
 // disk takes longer than reading the index. When the chunks that the entries name start each where
 // the one before ends, from the start of the movie list to its end, and the headers read where a
-// stream's sizes change agree, every entry gives a chunk's place and size right, and the list needs
-// no walk. Each stream's chunks are taken in the index's order, so an index that lists them in
-// another order than the file's is walked.
+// stream's sizes change and at its end agree, every entry gives a chunk's place and size right, and
+// the list needs no walk. Each stream's chunks are taken in the index's order, so an index that
+// lists them in another order than the file's is walked.
 bool FillsTheList(const CNoBufferingFile& file, const IndexedStreams& index, const IndexedList& list) {
     if (list.isIrregular) return false;
     Cursor frames(EntriesIn(index.frames, list.frames), true);
@@ -145,8 +152,8 @@ bool FillsTheList(const CNoBufferingFile& file, const IndexedStreams& index, con
         }
     }
     return next == list.movie.end() &&
-           HeadersAgreeWhereSizesChange(file, EntriesIn(index.frames, list.frames), true) &&
-           HeadersAgreeWhereSizesChange(file, EntriesIn(index.sound, list.sound), false);
+           HeadersAgreeWhereSizesChangeAndAtTheEnd(file, EntriesIn(index.frames, list.frames), true) &&
+           HeadersAgreeWhereSizesChangeAndAtTheEnd(file, EntriesIn(index.sound, list.sound), false);
 }
 
 /// The places and sizes that a stream's entries give, to look chunks up by.

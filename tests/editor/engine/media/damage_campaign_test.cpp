@@ -88,6 +88,36 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
     UseStandard(Standard::Ntsc);
 }
 
+// A byte lost inside a chunk of a clip whose frames and sound chunks are each of one size moves every
+// chunk behind it back by one, and leaves idx1's entries behind it naming the byte after each
+// chunk's start: they still name chunks side by side, up to the end that the movie list's size,
+// as stale as they, gives, and only the headers of those chunks tell. A reader that takes them as
+// they stand reads each frame behind the loss a byte into its chunk, its DIF blocks off their edges.
+TEST_F(DamageCampaign, AByteLostInsideAChunkLeavesEveryFrameBehindItReadAtItsChunk) {
+    const Subject pal = DescribePalClip();
+    UseStandard(Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(pal, "00dc");
+    const std::vector<Piece> sounds = ChunksOf(pal, "01wb");
+    const struct {
+        const char* what;
+        std::uint64_t at;
+    } cases[] = {
+        {"inside frame 18", frames[18].position + 5000},
+        {"right behind frame 5's header", frames[5].position + 8},
+        {"inside sound chunk 10", sounds[10].position + 30},
+    };
+    for (const auto& [what, at] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = pal.bytes;
+        file.erase(file.begin() + static_cast<std::ptrdiff_t>(at));
+        std::vector<std::uint64_t> places;
+        for (const Piece& frame : frames) places.push_back(frame.position - (frame.position > at ? 1 : 0));
+        EXPECT_EQ(PlacesReadOf(file, "byte-lost"), places);
+        EXPECT_THAT(Judge(pal, file, "byte-lost-judged"), testing::IsEmpty());
+    }
+    UseStandard(Standard::Ntsc);
+}
+
 // Bytes lost from inside a movie list leave every size above them claiming more than the file
 // holds, but the file still ends with its whole idx1: it was not cut. The entries in front of the
 // loss name their chunks whole, and what they say of a swap, a copy or a chunk whose header was
