@@ -2337,6 +2337,7 @@ private:
         }
         std::uint32_t zeroed = 0;
         std::uint32_t zeroedSize = 0;
+        bool zeroedSizeIsCut = false;
         std::size_t damagedIds = 0;
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = first + i * kIdx1EntryBytes;
@@ -2348,6 +2349,7 @@ private:
             if (!IsFrameCode(code) && IsIdThatZerosTook(code, frameCode, zerosFromBefore, zerosFromAfter)) {
                 ++zeroed;
                 zeroedSize = size;
+                zeroedSizeIsCut = m_file.IsZero(at + 4, 9);
             } else if (!IsStreamCode(code)) {
                 ++damagedIds;
                 if (forFrames && size != 0 && m_file.Holds(chunk, kChunkHeader) &&
@@ -2360,6 +2362,7 @@ private:
                 m_avi.frameEntries.push_back(FrameEntry(chunk, size));
                 m_avi.frameEntries.back().zeroedBefore = std::exchange(zeroed, 0);
                 m_avi.frameEntries.back().lastZeroedSize = std::exchange(zeroedSize, 0);
+                m_avi.frameEntries.back().lastZeroedSizeIsCut = std::exchange(zeroedSizeIsCut, false);
                 m_avi.frameEntries.back().lostToZeros = isLostToZeros;
                 // Zeros that began inside the flags leave their first bytes.
                 m_avi.frameEntries.back().isZeroedBehindItsId = size == 0 && m_file.IsZero(at + 8, 8);

@@ -58,6 +58,9 @@ struct PlainEntry {
     std::uint32_t zeroedBefore = 0;
     /// The size of the last of those, which zeros that ended in front of it left.
     std::uint32_t lastZeroedSize = 0;
+    /// Whether the zeros ran on over that slot's flags and place into its size's first bytes: the
+    /// size left is then the high bytes of the one that the slot had.
+    bool lastZeroedSizeIsCut = false;
     /// A frame entry of `idx1` of size 0 whose zeroed bytes run on from its size into the next entry's
     /// id: no frame dropped, but an entry whose size the zeros took, and its place
     /// with it or not, which a reader may mend with a chunk that no entry names, such as the one that

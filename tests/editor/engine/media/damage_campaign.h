@@ -718,7 +718,8 @@ protected:
     /// read in that entry's place, between the frames of its neighbours, is read where the format
     /// has it; every other frame of the run still stands in its order, and (k) catches a frame
     /// shown twice. So it is where zeros took an entry's id too, and left its size at that of the
-    /// frames on either side, away from the run, between two entries whose chunks have no frame
+    /// frames on either side (or the high bytes of it, where the zeros ran on into its size's first
+    /// bytes), away from the run, between two entries whose chunks have no frame
     /// between them that no entry names: such a slot is no run of its own, but by its size it stood
     /// for a frame as much, and the run's hole may hold a sound chunk that no entry names beside its
     /// frames, for which one of the run's slots of no id stood. A frame read there is read once. A
@@ -861,12 +862,23 @@ protected:
             return std::ranges::any_of(
                 entries, [&](const PlainEntry& it) { return it.NamesAChunk() && it.chunk == chunk; });
         };
+        // The slot of no id in front of `entry` kept the size of the frames on either side, or the
+        // high bytes of it where the zeros ran on into the size's first bytes: a sound's size never
+        // leaves those of a frame's.
+        const auto keptAFramesSize = [&](std::size_t entry) {
+            const std::uint32_t left = entries[entry].lastZeroedSize;
+            const std::uint32_t size = entries[entry].size;
+            if (left == size) return true;
+            if (!entries[entry].lastZeroedSizeIsCut || left == 0) return false;
+            return std::ranges::any_of(std::array{8, 16, 24},
+                                       [&](int bits) { return (size >> bits) << bits == left; });
+        };
         // Zeros that took the id of the entry in front of `entry` left a frame's slot there that no
         // run fills: the frames on either side of it stand side by side, each named. The index's
         // first slot is such a slot too where every frame chunk in front of the first entry's is
         // named: the reading's first frame stands for it.
         const auto isSpareSlot = [&](std::size_t entry) {
-            if (entries[entry].zeroedBefore != 1 || entries[entry].lastZeroedSize != entries[entry].size ||
+            if (entries[entry].zeroedBefore != 1 || !keptAFramesSize(entry) ||
                 (entry > 0 && entries[entry - 1].size != entries[entry].size))
                 return false;
             const std::optional<std::uint64_t> from = entry > 0 ? chunkOf(entry - 1) : std::nullopt;

@@ -1455,6 +1455,10 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
             16,
             46,
             23},
+        // Zeros from inside frame 8's size up to inside frame 9's, which keeps its high bytes, and
+        // that entry swapped with frame 4's: the slot of no id between frames 3 and 5 kept a frame's
+        // size, so frame 9 read there is read as the index has it, and frame 4 in frame 9's place.
+        Row{"pal-zeroed-into-a-size-swapped-far", {16 * 16 + 13, 16 * 18 + 13}, std::nullopt, 4, 18, 9},
         // A frame's header lost too, behind the swapped entry or in front of it: it had been left
         // out, every picture behind it a place early.
         Row{"pal-run-split-by-a-far-swap-a-header-garbled", kFrames27To30, std::nullopt, 20, 55, std::nullopt,
