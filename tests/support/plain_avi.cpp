@@ -925,6 +925,10 @@ private:
             // A record that can't be read in a whole chunk is that chunk's frame, and stands for no
             // other.
             if (holdsRecords && entry.named == keptAs && held.contains(entry.chunk)) continue;
+            // Nor does one that damage took in its own place in the movie list behind a record read:
+            // no whole chunk holds that place, so it is no entry of another record moved there.
+            if (holdsRecords && entry.named == Named::NotRead && !IsDamagedPlace(entry.chunk, *movie + 4))
+                continue;
             const auto after = held.upper_bound(entry.chunk);
             const bool isKept = entry.named == keptAs && !IsDamagedPlace(entry.chunk, *movie + 4) &&
                                 !held.contains(entry.chunk) && after != held.begin() && after != held.end() &&
@@ -2454,6 +2458,9 @@ std::size_t PlainAvi::MostFrames() const {
     // for: counted with them, but never beyond the entries and the zeroed slots of the index.
     const std::size_t keptBesideTheChunks =
         std::min(chunks.size() + framesKeptInUnreadBytes, frameEntries.size() + zeroedSlots);
+    // The record of an entry deleted from the index stands whole between its neighbours' records,
+    // and the zeroed slot that the deletion left at the index's end stands for it.
+    entries += recordsOfDeletedEntries.size();
     return std::max({entries + framesOfRiffsThatNoEntryNames,
                      chunks.size() + unreadRecordsBesideTheChunks + unreadFramesBetweenChunks +
                          framesInFrontOfTheFirstChunk,
@@ -2468,6 +2475,7 @@ std::size_t PlainAvi::MostFramesGiven() const {
 std::size_t PlainAvi::MostFramesGivenBesideTheDeletedEntries() const {
     PlainAvi without = *this;
     without.zeroedSlots -= std::min(zeroedSlots, recordsOfDeletedEntries.size());
+    without.recordsOfDeletedEntries.clear();
     return without.MostFramesGiven();
 }
 

@@ -1852,7 +1852,8 @@ private:
                 m_wasMended = true;
             } else if (TakeHiddenFrame(entry, gap.begin, gap.end)) {
                 continue;
-            } else if (NamesNothingInFrontOfTheLists(m_entries[entry].chunk) &&
+            } else if ((NamesNothingInFrontOfTheLists(m_entries[entry].chunk) ||
+                        NamesNothingInsideTheLists(m_entries[entry].chunk)) &&
                        HasFreeChunkIn(gap.begin, gap.end)) {
                 ++m_room;
                 m_wasMended = true;
@@ -3596,6 +3597,15 @@ private:
     // frame that the unread bytes took, and keeps the frames behind it with their sound.
     bool NamesNothingInFrontOfTheLists(const IndexEntry& place) const {
         return place.position < m_lists.begin && !WasLostInFront(place) && !m_held.Fits(place.size);
+    }
+
+    // An entry whose place lies inside a chunk of the stream that the walk read whole, where no other
+    // chunk starts, and whose bytes run on past the lists' end at a size that fits no chunk of the
+    // stream, names nothing the file holds: a loss inside the index leaves an entry so, its place and
+    // size taken from the bytes of the entries behind it.
+    bool NamesNothingInsideTheLists(const IndexEntry& place) const {
+        return m_held.Holds(place.position) && m_held.StartingAt(place.position) == kNone &&
+               EndOfChunk(place) > m_lists.end && !m_held.Fits(place.size);
     }
 
     // An entry that stands though it names no chunk that the walk found names a chunk whose header

@@ -367,6 +367,26 @@ protected:
                 << i;
     }
 
+    /// A reading that the judge must refuse: the file that gives it, and the check that it fails.
+    struct WrongReading {
+        const char* what;
+        const Bytes& bytes;
+        const char* check;
+    };
+
+    /// Opens each wrong reading's file, written as `name`, and expects the engine's reading of it to
+    /// fail its check against `plain`, the plain reading of the damaged `file`.
+    void ExpectWrongReadingsFail(const Subject& subject, const Bytes& file, const PlainAvi& plain,
+                                 std::initializer_list<WrongReading> wrongs, const std::string& name) {
+        for (const auto& [what, bytes, check] : wrongs) {
+            SCOPED_TRACE(what);
+            const auto wrong = OpenDamaged(bytes, name);
+            ASSERT_TRUE(wrong);
+            EXPECT_THAT(FaultsAgainst(subject, file, wrong->engine, plain, SoundOf(wrong->engine), {}, false),
+                        testing::Contains(testing::StartsWith(check)));
+        }
+    }
+
     /// Writes the damaged bytes as `name` in the folder and opens them, and the `whole` file where
     /// one is given. Null, the refusal recorded with what the user was told, where either is refused.
     std::unique_ptr<OpenedDamage> OpenDamaged(const Bytes& bytes, const std::string& name,

@@ -349,11 +349,7 @@ TEST_F(DamageCampaign, AnEntryWhoseSizeRunsPastTheEndNamesTheFrameAtItsPlaceBesi
     const Subject subject = DescribeFfmpegsClip();
     const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
     Bytes file = subject.bytes;
-    const std::size_t index = FindCode(file, "idx1");
-    std::vector<std::size_t> frameEntries;
-    for (std::size_t entry = index + 8; entry < index + 8 + U32(file, index + 4); entry += 16) {
-        if (AsText(file).substr(entry, 4) == "00dc") frameEntries.push_back(entry);
-    }
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(file, FindCode(file, "idx1"));
     const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
     std::mt19937 random(37);
     std::generate_n(at(frames[37] - 1'000), 2'698, [&] { return static_cast<std::uint8_t>(random()); });
@@ -361,6 +357,33 @@ TEST_F(DamageCampaign, AnEntryWhoseSizeRunsPastTheEndNamesTheFrameAtItsPlaceBesi
     file.erase(at(lostFrom), at(lostFrom + 801));
     ASSERT_GT(frames[4] + 8 + U32(file, frameEntries[4] + 12), file.size());
     EXPECT_THAT(Judge(subject, file, "entry-past-the-end"), testing::IsEmpty());
+}
+
+// Bytes lost inside idx1 from a frame entry's place on give it the place and size of entries behind
+// it: a place inside an earlier frame that the walk read whole, and a size that runs past the file's
+// end. Zeros over a later frame's header leave bytes that the walk can't read, but no chunk can
+// start inside a whole frame, so the entry names nothing, and the frames behind the last whole
+// entry keep their places, as in the whole file; a reader that keeps the entry as it stands gives a
+// frame more than the file holds, and every frame behind it a place late.
+TEST_F(DamageCampaign, AnEntryLeftByALossWithAPlaceInsideAWholeFrameNamesNothing) {
+    const Subject subject = DescribeTwoSoundClip();
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
+    Bytes file = subject.bytes;
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(file, FindCode(file, "idx1"));
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::fill(at(frames[32] - 18), at(frames[32] + 2'676), std::uint8_t{0});
+    const std::uint64_t lostFrom = frameEntries[19] + 8;
+    file.erase(at(lostFrom), at(lostFrom + 659));
+    const std::uint64_t place = frames[0] - 4 + U32(file, frameEntries[19] + 8);
+    ASSERT_GT(place, frames[7]);
+    ASSERT_LT(place, frames[8]);
+    ASSERT_GT(place + U32(file, frameEntries[19] + 12), file.size());
+
+    EXPECT_THAT(Judge(subject, file, "entry-inside-a-frame"), testing::IsEmpty());
+    const std::vector<std::uint64_t> read = PlacesReadOf(file, "entry-inside-a-frame-read");
+    ASSERT_GE(read.size(), 32u);
+    EXPECT_THAT(std::vector(read.begin(), read.begin() + 32),
+                testing::ElementsAreArray(frames.begin(), frames.begin() + 32));
 }
 
 // Random bytes from a frame's size over its first bytes, its id whole, in a file cut in front of its

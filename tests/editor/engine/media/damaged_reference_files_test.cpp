@@ -1127,52 +1127,73 @@ TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlac
     }
 }
 
-// Random bytes over the first records keep their frames at their entries' places, and an entry deleted
-// from idx1 leaves its record whole between its neighbours' and the last slot zeroed: the entries as
-// they stand give 39 frames, and a reader that reads the deleted entry's record in its place gives 40,
-// each record beside its sound. The judge allows the 40th as that record alone: a reader that gives
-// the record in front of it twice in its stead, as a dropped frame there would, gives as many frames
-// and is caught.
+// An entry deleted from idx1 leaves its record whole between its neighbours' and the last slot
+// zeroed: the entries as they stand give 39 frames, and a reader that reads the deleted entry's
+// record in its place gives 40, each record beside its sound. So it does where random bytes take
+// records in their places, the first records in front of it, or the last ten behind the one-second
+// sound chunk with two entries far apart swapped, so that the entry in front of those ten names
+// record 4: entries that name the places where their records stood stand for frames of their own,
+// beside the whole records, and none for the deleted entry's record. The judge allows the 40th as
+// that record alone: a reader that gives the record in front of it twice in its stead, as a dropped
+// frame there would, gives as many frames and is caught, as is one that gives a frame more.
 TEST_F(DamageCampaign, TheFrameAddedForADeletedEntryIsItsRecordInItsPlace) {
     const Subject subject = DescribeAReferenceCapture();
     const ReferenceParts parts = PartsOf(subject);
-    constexpr std::size_t kDeleted = 31;
+    UseStandard(Standard::Ntsc);
+    const Subject longer = DescribeReferenceCapture(
+        "reference-longer",
+        MakeFrames({.frames = static_cast<int>(kReferenceFrames) + 1, .sound = kStereoSound}));
     constexpr std::uint64_t kEntryBytes = 16;
     const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
     const std::uint64_t end = idx1 + 8 + U32(subject.bytes, idx1 + 4);
-    Bytes damaged = subject.bytes;
-    for (std::uint64_t place = parts.records[0].position + 56; place < parts.records[18].end() - 10; ++place)
-        damaged[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
-    Bytes deleted = damaged;
     const auto at = [](Bytes& file, std::uint64_t place) {
         return file.begin() + static_cast<std::ptrdiff_t>(place);
     };
-    std::copy(at(deleted, parts.slots[kDeleted] + kEntryBytes), at(deleted, end),
-              at(deleted, parts.slots[kDeleted]));
-    std::fill(at(deleted, end - kEntryBytes), at(deleted, end), std::uint8_t{0});
-    // The record in front given again where the deleted entry's record stands: a dropped frame.
-    Bytes twice = damaged;
-    std::copy(at(twice, parts.slots[kDeleted - 1]), at(twice, parts.slots[kDeleted - 1] + kEntryBytes),
-              at(twice, parts.slots[kDeleted]));
-    StoreLe<std::uint32_t>(&twice[parts.slots[kDeleted] + 12], 0);
+    const struct {
+        const char* what;
+        std::size_t deleted;
+        std::uint64_t damagedFrom;
+        std::uint64_t damagedTo;
+        std::optional<std::pair<std::size_t, std::size_t>> swapped;
+    } cases[] = {
+        {"behind damaged records", 31, parts.records[0].position + 56, parts.records[18].end() - 10},
+        {"in front of damaged records behind a far swap", 2, parts.records[30].position,
+         parts.records[39].end(), std::pair(4, 29)},
+    };
+    for (const auto& [what, deleted, damagedFrom, damagedTo, swapped] : cases) {
+        SCOPED_TRACE(what);
+        Bytes damaged = subject.bytes;
+        for (std::uint64_t place = damagedFrom; place < damagedTo; ++place)
+            damaged[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
+        if (swapped) {
+            std::swap_ranges(at(damaged, parts.slots[swapped->first]),
+                             at(damaged, parts.slots[swapped->first] + kEntryBytes),
+                             at(damaged, parts.slots[swapped->second]));
+        }
+        Bytes without = damaged;
+        std::copy(at(without, parts.slots[deleted] + kEntryBytes), at(without, end),
+                  at(without, parts.slots[deleted]));
+        std::fill(at(without, end - kEntryBytes), at(without, end), std::uint8_t{0});
+        // The record in front given again where the deleted entry's record stands: a dropped frame.
+        Bytes twice = damaged;
+        std::copy(at(twice, parts.slots[deleted - 1]), at(twice, parts.slots[deleted - 1] + kEntryBytes),
+                  at(twice, parts.slots[deleted]));
+        StoreLe<std::uint32_t>(&twice[parts.slots[deleted] + 12], 0);
 
-    const PlainAvi plain = ReadPlainly(deleted, subject.kind);
-    EXPECT_EQ(plain.frameEntries.size(), kReferenceFrames - 1);
-    EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
-    EXPECT_THAT(Judge(subject, deleted, "reference-deleted"), testing::IsEmpty());
-    const auto stride = static_cast<std::uint64_t>(subject.kind.frameBytes) + 8;
-    const auto read = OpenDamaged(deleted, "reference-deleted-read");
-    ASSERT_TRUE(read);
-    ASSERT_EQ(read->engine.GetFrameCount(), std::ssize(parts.records));
-    EXPECT_EQ(read->engine.GetFramePosition(kDeleted), kDeleted * stride);
-
-    const auto wrong = OpenDamaged(twice, "reference-twice");
-    ASSERT_TRUE(wrong);
-    ASSERT_EQ(wrong->engine.GetFrameCount(), std::ssize(parts.records));
-    ASSERT_EQ(wrong->engine.GetFramePosition(kDeleted), (kDeleted - 1) * stride);
-    const std::vector<std::string> faults =
-        FaultsAgainst(subject, deleted, wrong->engine, plain, SoundOf(wrong->engine), {}, false);
-    EXPECT_THAT(faults, testing::Contains(testing::StartsWith("(l)")));
+        const PlainAvi plain = ReadPlainly(without, subject.kind);
+        EXPECT_EQ(plain.frameEntries.size(), kReferenceFrames - 1);
+        EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+        EXPECT_THAT(Judge(subject, without, "reference-deleted"), testing::IsEmpty());
+        const auto stride = static_cast<std::uint64_t>(subject.kind.frameBytes) + 8;
+        const auto read = OpenDamaged(without, "reference-deleted-read");
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->engine.GetFrameCount(), std::ssize(parts.records));
+        EXPECT_EQ(read->engine.GetFramePosition(static_cast<int>(deleted)), deleted * stride);
+        ExpectWrongReadingsFail(subject, without, plain,
+                                {{"the record in front twice", twice, "(l)"},
+                                 {"a frame behind the last record", longer.bytes, "(b)"}},
+                                "reference-deleted-wrong");
+    }
 }
 
 // An odd number of bytes lost from the sound chunk in front of the last records moves them to odd
@@ -1244,22 +1265,11 @@ TEST_F(DamageCampaign, AnIdx1MovedToAnOddPlaceIsReadWhereTheMovedChunksLead) {
     Bytes swappedEntries = subject.bytes;
     std::swap_ranges(at(swappedEntries, slots[35] + 8), at(swappedEntries, slots[35] + 12),
                      at(swappedEntries, slots[36] + 8));
-    const struct {
-        const char* what;
-        const Bytes& bytes;
-        const char* check;
-    } wrongs[] = {
-        {"a frame behind the last record", longer.bytes, "(b)"},
-        {"records 20 and 21 in each other's places", swappedRecords, "(c)"},
-        {"records 35 and 36 in each other's places", swappedEntries, "(c)"},
-    };
-    for (const auto& [what, bytes, check] : wrongs) {
-        SCOPED_TRACE(what);
-        const auto wrong = OpenDamaged(bytes, "reference-moved-idx1-wrong");
-        ASSERT_TRUE(wrong);
-        EXPECT_THAT(FaultsAgainst(subject, file, wrong->engine, read, SoundOf(wrong->engine), {}, false),
-                    testing::Contains(testing::StartsWith(check)));
-    }
+    ExpectWrongReadingsFail(subject, file, read,
+                            {{"a frame behind the last record", longer.bytes, "(b)"},
+                             {"records 20 and 21 in each other's places", swappedRecords, "(c)"},
+                             {"records 35 and 36 in each other's places", swappedEntries, "(c)"}},
+                            "reference-moved-idx1-wrong");
 }
 
 // Bytes lost from inside the last sound chunk, the chunk in front of the idx1 that ends the file,
