@@ -25,6 +25,11 @@ TempFolder::TempFolder(std::string_view prefix) {
     m_path = fs::canonical(name);
 }
 
+std::unique_ptr<TempFolder> TempFolder::At(const fs::path& path) {
+    if (!fs::create_directory(path)) throw std::runtime_error("The folder already stands: " + path.native());
+    return std::unique_ptr<TempFolder>(new TempFolder(MadeAt{}, fs::canonical(path)));
+}
+
 TempFolder::~TempFolder() {
     std::error_code ignored;
     fs::remove_all(m_path, ignored);

@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ public:
     TempFolder();
     /// Named `prefix` and six characters that make it new.
     explicit TempFolder(std::string_view prefix);
+    /// The folder `path`, made here: it must not stand yet.
+    static std::unique_ptr<TempFolder> At(const std::filesystem::path& path);
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder();
@@ -24,6 +27,9 @@ public:
     std::filesystem::path operator/(const std::filesystem::path& name) const { return m_path / name; }
 
 private:
+    struct MadeAt {};
+    TempFolder(MadeAt, std::filesystem::path path) : m_path(std::move(path)) {}
+
     std::filesystem::path m_path;
 };
 

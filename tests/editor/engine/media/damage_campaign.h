@@ -143,7 +143,9 @@ protected:
     Subject DescribeReferenceCapture(const std::string& name, const Frames& frames) {
         const fs::path temporary = fs::temp_directory_path();
         const std::string dataFileName = name + ".000";
-        // The folder's name ends in six characters that make it new.
+        // The folder's name ends in the capture's count among this test's, in six digits: the
+        // temporary folder is this process's own, and a name drawn at random would give the records
+        // other bytes in each run, and a damaged record read by them another reading.
         const std::size_t fixed = temporary.native().size() + 1 + 6 + 1 + dataFileName.size();
         if (fixed > kDataFilePathLength)
             throw std::runtime_error(
@@ -151,7 +153,8 @@ protected:
                        "whose records name a data file of %zu characters",
                        temporary.c_str(), kDataFilePathLength));
         const TempFolder& folder = *m_referenceFolders.emplace_back(
-            std::make_unique<TempFolder>(std::string(kDataFilePathLength - fixed, 'r')));
+            TempFolder::At(temporary / (std::string(kDataFilePathLength - fixed, 'r') +
+                                        Format("%06zu", m_referenceFolders.size()))));
         const fs::path avi = folder / (name + ".avi");
         const fs::path dataFile = folder / dataFileName;
         if (dataFile.native().size() != kDataFilePathLength)
