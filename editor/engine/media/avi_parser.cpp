@@ -594,11 +594,13 @@ std::optional<IndexHeader> ReadStandardIndexHeader(const CNoBufferingFile& file,
 }
 
 /// A stretch of an index's entries that a disk wrote twice: the copy holds `copied` entries of the
-/// index grown to `size`, from `firstCopied` on.
+/// index grown to `size`, from `firstCopied` on. Once it is set aside, the places from `entries` on
+/// are empty.
 struct EntriesWrittenTwice {
     std::uint32_t size = 0;
     std::uint32_t firstCopied = 0;
     std::uint32_t copied = 0;
+    std::uint32_t entries = UINT32_MAX;
 };
 
 /// The offsets of the standard index entries in `body` from `from` up to `to`, but for those from
@@ -622,8 +624,9 @@ bool IsEmptyEntry(ConstByteSpan entry) {
 // stretch of their length stands right in front of an equal one, the copy names no chunk but those
 // that the entries kept name too, and the pushed entries none of theirs. An entry deleted from the
 // index leaves its last place empty, behind the count: the copy may push that place, or places
-// that the writer left empty, behind the size, where they are no chunk either. Set aside, the copy
-// then leaves the count's entries in front of every empty place, so that none of them is read.
+// that the writer left empty, behind the size, where they are no chunk either. The count, which
+// the deletion may have left as it was, then ends in front of every empty place once the copy is
+// set aside, so that none of them is read as an entry.
 std::optional<EntriesWrittenTwice> PushedByACopy(const CNoBufferingFile& file, ConstByteSpan body,
                                                  std::uint64_t size, std::uint64_t pushed,
                                                  ChunkId streamsId) {
@@ -638,13 +641,13 @@ std::optional<EntriesWrittenTwice> PushedByACopy(const CNoBufferingFile& file, C
     for (std::uint64_t at = size; at < named; at += avi::kStandardEntryBytes) {
         if (!NamesAChunkOf(file, entryAt(at), base, streamsId)) return std::nullopt;
     }
+    std::uint32_t entriesKept = UINT32_MAX;
     if (named < end) {
         std::uint64_t entries = end;
         while (entries > first && IsEmptyEntry(entryAt(entries - avi::kStandardEntryBytes)))
             entries -= avi::kStandardEntryBytes;
-        const std::uint64_t count = LoadLe<std::uint32_t>(body.data() + 4);
-        if (entries < first + pushed || count > (entries - first - pushed) / avi::kStandardEntryBytes)
-            return std::nullopt;
+        if (entries < first + pushed) return std::nullopt;
+        entriesKept = static_cast<std::uint32_t>((entries - first - pushed) / avi::kStandardEntryBytes);
     }
     const std::set<std::uint32_t> pushedOffsets = OffsetsOf(body, size, named);
     for (std::uint64_t from = 0; from + 2 * pushed <= end; ++from) {
@@ -671,7 +674,8 @@ std::optional<EntriesWrittenTwice> PushedByACopy(const CNoBufferingFile& file, C
         return EntriesWrittenTwice{
             .size = static_cast<std::uint32_t>(end),
             .firstCopied = static_cast<std::uint32_t>((copy - first) / avi::kStandardEntryBytes),
-            .copied = static_cast<std::uint32_t>(pushed / avi::kStandardEntryBytes)};
+            .copied = static_cast<std::uint32_t>(pushed / avi::kStandardEntryBytes),
+            .entries = entriesKept};
     }
     return std::nullopt;
 }
@@ -756,7 +760,7 @@ std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, con
             ? EntriesBeforeAChunk(file, chunk, held, header->count, base, header->chunkId)
             : header->count;
     const std::uint32_t count =
-        writtenTwice ? counted
+        writtenTwice ? std::min(counted, writtenTwice->entries)
                      : EntriesBeforeAWritersChunk(file, chunk, held, counted, base, header->chunkId);
     wasDamaged |= count < counted;
     // An index whose header random bytes took has no size to believe either: it ends behind the

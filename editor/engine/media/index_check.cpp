@@ -3191,7 +3191,9 @@ private:
         // order. Chunks swapped there are taken back to it too: kept in the index's order, that stretch
         // would be heard neither as the index nor as the file holds it, each swapped chunk off its
         // pictures. Where the chunks heard in a row there are the file's chunks in a row, they are
-        // heard in its order, however far apart two of them were swapped.
+        // heard in its order, however far apart two of them were swapped. Where they are not, a chunk
+        // of the row belongs elsewhere and one of its own lies outside it: no order of the row alone
+        // is the file's, and the row keeps the index's.
         std::vector<std::size_t> rank(m_held.Count(), kNone);
         for (std::size_t i = 0; i < claimed.size(); ++i) rank[claimed[i]] = i;
         const auto rankInTheStretch = [&](std::size_t heard) {
@@ -3211,17 +3213,6 @@ private:
                 std::ranges::is_sorted(run, {}, &IndexEntry::position))
                 continue;
             std::ranges::sort(run, {}, &IndexEntry::position);
-            m_wasMended = true;
-        }
-        findWhereEachIsHeard();
-        // Elsewhere in the stretch, two neighbours swapped go back to the file's order.
-        for (std::size_t i = 0; i + 1 < claimed.size(); ++i) {
-            const std::size_t chunk = claimed[i];
-            const std::size_t next = claimed[i + 1];
-            if (!inStretch[chunk] || !inStretch[next] || !isHeardOnce(chunk) || !isHeardOnce(next)) continue;
-            if (heardAt[next] + 1 != heardAt[chunk]) continue;
-            std::swap(m_chunks[heardAt[chunk]], m_chunks[heardAt[next]]);
-            std::swap(heardAt[chunk], heardAt[next]);
             m_wasMended = true;
         }
     }

@@ -631,7 +631,7 @@ TEST_F(DamageCampaign, BytesWrittenTwiceOverAStandardIndexsStartAreNoEntriesOfIt
 // the index, whatever the count says, and each frame of its RIFF chunk is read once, in its place;
 // the frames of the moved RIFF chunks, whose indexes are lost, are read from their movie lists.
 // Where an entry was deleted before, the copy pushes the empty place that the deletion left behind
-// the count, and the deleted entry's frame is its movie list's.
+// the count, whatever the count says, and the deleted entry's frame is its movie list's.
 TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
     const Subject ours = DescribeOurCaptureInTwoRiffs();
     const Subject behind = DescribeOursBehind();
@@ -665,6 +665,11 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         {"an entry missing, then an entry's size and the next one's place", ours, 1, 8 * 8 + 6, 8,
          Count::Kept, 2},
         {"an entry missing, then three whole entries", ours, 1, 3 * 8, 24, Count::Kept, 5},
+        // The count, left as it was, reaches the empty place: it ends in front of it all the same.
+        {"an entry missing, the count one more, then three whole entries", ours, 1, 3 * 8, 24, Count::OneMore,
+         5},
+        {"an entry missing, the count huge, then an entry's size and the next one's place", ours, 1,
+         8 * 8 + 6, 8, Count::Huge, 2},
     };
     for (const auto& [what, subject, index, from, bytes, count, missing] : cases) {
         SCOPED_TRACE(what);
