@@ -1565,7 +1565,7 @@ private:
         return entries;
     }
 
-    void ReadStandardIndex(std::uint64_t index, char kind, std::vector<PlainEntry>& entries) const {
+    void ReadStandardIndex(std::uint64_t index, char kind, std::vector<PlainEntry>& entries) {
         const std::uint64_t first = index + kIndexEntriesAt;
         std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt),
                                                       (m_file.Size() - first) / kStandardEntryBytes);
@@ -1587,6 +1587,16 @@ private:
         }
         const std::optional<EntriesCopy> copy = CopyAmongTheEntries(index);
         if (copy) count = std::min(count, (next - first) / kStandardEntryBytes - copy->entries);
+        // Where the count gives more entries than the size holds, it says nothing of them: the
+        // places that an entry deleted from the index left empty at its end, which the copy pushed
+        // behind the size, are no entries, and each stood for a frame that no entry names.
+        const std::uint64_t places = (bytes - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
+        if (copy && m_file.U32(index + kIndexCountAt) > places) {
+            while (count > 0 && m_file.IsZero(EntryPlace(index, count - 1, copy), kStandardEntryBytes)) {
+                --count;
+                ++m_avi.emptyPlacesSetAside;
+            }
+        }
         const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = EntryPlace(index, i, copy);

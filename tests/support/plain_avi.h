@@ -254,6 +254,10 @@ struct PlainAvi {
     /// Copies of frames written in at a frame's place, and of sound chunks inserted at a sound chunk's
     /// place, that this reading set aside, its entries moved past each (`CopyWrittenIn::SetAside`).
     std::size_t copiesSetAside = 0;
+    /// Empty places at the end of a standard index whose count says nothing of its entries, that
+    /// bytes written twice among them pushed behind its size: no entries, but each stood for a frame
+    /// that an entry deleted from the index named.
+    std::size_t emptyPlacesSetAside = 0;
     /// The `idx1` read stands at an odd place, behind the chunks that a byte gained or lost moved
     /// there (`MovedIdx1::Read`).
     bool readsAMovedIdx1 = false;

@@ -945,10 +945,14 @@ protected:
     /// holds such an entry, a frame is shown again only as the other entries allow (where two of them
     /// name its chunk, where a writer's dropped frame repeats it, or where one that names nothing may
     /// have kept its place with it), not while a whole frame chunk that no entry names, and that is
-    /// no copy of a frame shown, is never shown.
+    /// no copy of a frame shown, is never shown. So it is where a standard index whose count says
+    /// nothing of its entries leaves empty places at its end: an entry deleted from it left them,
+    /// and they stood for a frame that no entry names, not for the frame before again.
     static void ExpectNoFrameShownInAnothersStead(const CAVIThread& engine, const PlainAvi& plain,
                                                   const Bytes& bytes, std::vector<std::string>& faults) {
-        if (std::ranges::none_of(plain.frameEntries, &PlainEntry::isZeroedBehindItsId)) return;
+        if (std::ranges::none_of(plain.frameEntries, &PlainEntry::isZeroedBehindItsId) &&
+            plain.emptyPlacesSetAside == 0)
+            return;
         std::map<std::uint64_t, std::size_t> shown;
         for (int i = 0; i < engine.GetFrameCount(); ++i) ++shown[engine.GetFramePosition(i)];
         std::map<std::uint64_t, std::size_t> named;
