@@ -670,6 +670,7 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
          5},
         {"an entry missing, the count huge, then an entry's size and the next one's place", ours, 1,
          8 * 8 + 6, 8, Count::Huge, 2},
+        {"an entry missing, the count huge, then a whole entry", ours, 1, 3 * 8, 8, Count::Huge, 5},
     };
     for (const auto& [what, subject, index, from, bytes, count, missing] : cases) {
         SCOPED_TRACE(what);
