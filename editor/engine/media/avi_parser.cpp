@@ -2204,6 +2204,14 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                 .lostBefore = first.lostInFront > 0 ? movie.firstChild() : 0};
 }
 
+/// Whether the entry's place holds a whole chunk of the entry's size, whatever its header's id says:
+/// damage to an id takes nothing of the chunk that an entry names by its place and size.
+bool NamesAWholeChunkOfItsSize(const CNoBufferingFile& file, const NamedChunk& entry) {
+    if (entry.chunk.size == 0) return false;
+    const std::optional<Chunk> chunk = ReadWholeChunk(file, entry.chunk.position);
+    return chunk && chunk->size == entry.chunk.size;
+}
+
 /// The frame entries of `idx1` as they stand, each place counted from the base that the entries
 /// tell; none where the file holds no readable `idx1`.
 std::vector<NamedChunk> Idx1FrameEntries(const CNoBufferingFile& file, const AviOutline& outline,
@@ -2269,7 +2277,7 @@ void TakeIdx1sWholeChunksForZeroSizedFrames(const CNoBufferingFile& file, const 
     for (std::size_t frame = 0; frame < std::min(ofTheFirstRiff.size(), idx1.size()); ++frame) {
         NamedChunk& entry = frames[ofTheFirstRiff[frame]];
         const NamedChunk& named = idx1[frame];
-        if (!isALoneDroppedFrame(ofTheFirstRiff[frame]) || !NamesItsWholeChunk(file, named) ||
+        if (!isALoneDroppedFrame(ofTheFirstRiff[frame]) || !NamesAWholeChunkOfItsSize(file, named) ||
             !BelongsTo(named.id, *headers.video, 'd') ||
             !LiesInRiffOf(outline.movieLists, 0, named.chunk.position) ||
             namedBy(frames, named.chunk.position) != 0 || namedBy(idx1, named.chunk.position) != 1)

@@ -1845,5 +1845,30 @@ TEST_F(DamageCampaign, AFrameWhoseIdTookTheSoundsNumberIsReadWhereNoEntryNamesIt
     }
 }
 
+// A writer gives a dropped frame a zero-sized entry in both indexes. Where the first RIFF chunk's
+// standard index alone sizes an entry 0, and idx1 names the frame's chunk whole, the chunk is the
+// frame: so it is also where damage took the chunk's id, since idx1 names it by its place and size.
+TEST_F(DamageCampaign, AFrameThatIdx1NamesWholeStandsForAZeroSizedEntryThoughItsIdIsDamaged) {
+    const Subject subject = DescribeOurs();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_EQ(frames.size(), 40u);
+    ASSERT_FALSE(frameIndexes.empty());
+    constexpr std::size_t kFrame = 8;
+    // The entries of a standard index follow its 24 bytes of header, each an offset and a size.
+    constexpr std::uint64_t kEntries = 8 + 24;
+    const std::uint64_t entry = frameIndexes[0].position + kEntries + 8 * kFrame;
+    ASSERT_EQ(U32(subject.bytes, entry + 4) & 0x7fff'ffff, frames[kFrame].size);
+    for (const bool isIdDamaged : {false, true}) {
+        SCOPED_TRACE(isIdDamaged ? "its id damaged" : "its id whole");
+        Bytes file = subject.bytes;
+        StoreLe<std::uint32_t>(&file[entry + 4], 0);
+        if (isIdDamaged) file[frames[kFrame].position + 3] = 'B';
+        EXPECT_THAT(Judge(subject, file, "ours-zero-sized-beside-idx1"), testing::IsEmpty());
+        std::vector<std::uint64_t> expected;
+        for (const Piece& frame : frames) expected.push_back(frame.position);
+        EXPECT_THAT(PlacesReadOf(file, "ours-zero-sized-beside-idx1"), testing::ElementsAreArray(expected));
+    }
+}
 }  // namespace
 }  // namespace vindral::test
