@@ -6,6 +6,30 @@
 namespace vindral::test {
 namespace {
 
+/// ffmpeg's PAL clip read plainly, with the place of its `idx1`, whose entries the tests below count:
+/// 72 of them, entry 2k naming frame k and entry 2k + 1 its sound.
+struct IndexedPalClip {
+    Subject subject;
+    PlainAvi whole;
+    std::uint64_t idx1;
+
+    explicit IndexedPalClip(Subject clip)
+        : subject(std::move(clip)),
+          whole(ReadPlainly(subject.bytes, subject.kind)),
+          idx1(FindCode(subject.bytes, "idx1")) {}
+
+    /// Fails the test where the clip is not of the shape that the entries are counted by.
+    void CheckItsShape() const {
+        ASSERT_EQ(whole.frameChunks.size(), 36u);
+        ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
+    }
+
+    /// Entry `i` of the index in `file`, a copy of the clip's bytes.
+    [[nodiscard]] Bytes::iterator Entry(Bytes& file, std::size_t i) const {
+        return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
+    }
+};
+
 // A copy of a sound chunk written in at a chunk's place moves every chunk behind it, and the entries
 // from there on name places that far in front of their chunks: the entry of the chunk at that place
 // names the copy where the copy has that chunk's size. Neither copy is heard nor costs or adds a
@@ -1392,16 +1416,11 @@ TEST_F(DamageCampaign, AFrameKeptForUnreadBytesStandsBetweenTheFramesAroundIt) {
 // filled the hole's first chunks, those were taken as chunks added beyond the entries, which the
 // sound then moved behind the index's end, frames 34 and 35 taking their places.
 TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
-    const Subject subject = DescribePalClip();
-    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
-    ASSERT_EQ(whole.frameChunks.size(), 36u);
-    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
-    ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
+    const IndexedPalClip pal(DescribePalClip());
+    ASSERT_NO_FATAL_FAILURE(pal.CheckItsShape());
+    const auto& [subject, whole, idx1] = pal;
     Bytes file = subject.bytes;
-    // Entry 2k names frame k, entry 2k + 1 its sound.
-    const auto entry = [&](std::size_t i) {
-        return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
-    };
+    const auto entry = [&](std::size_t i) { return pal.Entry(file, i); };
     std::fill(entry(36), entry(59), std::uint8_t{0});
     std::fill(entry(67), entry(71), std::uint8_t{0});
     std::swap_ranges(entry(4), entry(5), entry(68));
@@ -1433,11 +1452,9 @@ TEST_F(DamageCampaign, ZeroedRunsTakeTheirOwnChunksWhateverOrderTheyAreMetIn) {
 // 20 to 35 a place early. A frame of the split run whose header and first blocks random bytes took
 // is still one of the run's, kept in its place as it is where no swap splits the run.
 TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAnotherInItsHole) {
-    const Subject subject = DescribePalClip();
-    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
-    ASSERT_EQ(whole.frameChunks.size(), 36u);
-    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
-    ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
+    const IndexedPalClip pal(DescribePalClip());
+    ASSERT_NO_FATAL_FAILURE(pal.CheckItsShape());
+    const auto& [subject, whole, idx1] = pal;
     // Zeros from inside frame 27's id up to inside the id of frame 30's sound.
     constexpr std::pair<std::size_t, std::size_t> kFrames27To30{16 * 54 + 3, 16 * 61 + 3};
     // Zeros from inside frame 22's id up to the same place.
@@ -1512,9 +1529,7 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
     };
     const auto damage = [&](const Row& row, bool garbles) {
         Bytes file = subject.bytes;
-        const auto entry = [&](std::size_t i) {
-            return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
-        };
+        const auto entry = [&](std::size_t i) { return pal.Entry(file, i); };
         std::fill(entry(0) + static_cast<std::ptrdiff_t>(row.zeroed.first),
                   entry(0) + static_cast<std::ptrdiff_t>(row.zeroed.second), std::uint8_t{0});
         // The entry lost: those behind it move up, and the last slot is left zeroed.
@@ -1564,16 +1579,11 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
 // reader may read the pair in the index's order or take it back to the file's. Either way every
 // frame of the run stands behind the pair, once, in its order.
 TEST_F(DamageCampaign, NeighboursSwappedInFrontOfAZeroedRunMayBeReadInTheFilesOrder) {
-    const Subject subject = DescribePalClip();
-    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
-    ASSERT_EQ(whole.frameChunks.size(), 36u);
-    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
-    ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
+    const IndexedPalClip pal(DescribePalClip());
+    ASSERT_NO_FATAL_FAILURE(pal.CheckItsShape());
+    const auto& [subject, whole, idx1] = pal;
     Bytes file = subject.bytes;
-    // Entry 2k names frame k, entry 2k + 1 its sound.
-    const auto entry = [&](std::size_t i) {
-        return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
-    };
+    const auto entry = [&](std::size_t i) { return pal.Entry(file, i); };
     std::swap_ranges(entry(2 * 26), entry(2 * 26 + 1), entry(2 * 27));
     // Zeros from inside the size of frame 26's entry, now in frame 27's slot, which they leave 128,
     // up to inside the id of frame 32's sound.
@@ -1592,20 +1602,15 @@ TEST_F(DamageCampaign, NeighboursSwappedInFrontOfAZeroedRunMayBeReadInTheFilesOr
 // between, each named at its own place, off its sound. Here the first entry names the chunk of the
 // run's place, and the first chunk is left over; the entry after the run may keep its id or lose it.
 TEST_F(DamageCampaign, ALeftOverChunkTakesTheRunsPlaceWhereItsNeighboursWouldMoveTheFramesBetween) {
-    const Subject subject = DescribePalClip();
-    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
-    ASSERT_EQ(whole.frameChunks.size(), 36u);
-    const std::uint64_t idx1 = FindCode(subject.bytes, "idx1");
-    ASSERT_EQ(U32(subject.bytes, idx1 + 4), 72u * 16);
+    const IndexedPalClip pal(DescribePalClip());
+    ASSERT_NO_FATAL_FAILURE(pal.CheckItsShape());
+    const auto& [subject, whole, idx1] = pal;
     std::vector<std::uint64_t> expected = whole.frameChunks;
     std::swap(expected[0], expected[34]);
     for (const bool losesTheNextId : {false, true}) {
         SCOPED_TRACE(losesTheNextId ? "the next entry's id lost" : "the next entry whole");
         Bytes file = subject.bytes;
-        // Entry 2k names frame k, entry 2k + 1 its sound.
-        const auto entry = [&](std::size_t i) {
-            return file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + 16 * i);
-        };
+        const auto entry = [&](std::size_t i) { return pal.Entry(file, i); };
         std::swap_ranges(entry(0), entry(1), entry(68));
         std::fill(entry(68), entry(70), std::uint8_t{0});
         if (losesTheNextId) std::fill(entry(70), entry(70) + 4, std::uint8_t{0});
