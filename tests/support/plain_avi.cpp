@@ -1312,17 +1312,23 @@ private:
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t standard = m_file.U64(first + i * kSuperEntryBytes);
             const bool isStandard = IsStandardIndex(standard, kind);
+            // An index that still gives the frames' chunk id, but whose word of entry size and type
+            // damage took, says no more of its count and size than that word: the super index's
+            // entry may bound it as much as for a header that damage took whole.
+            const bool isKindDamaged = isStandard && !IsStandardKind(m_file.U32(standard + kIndexKindAt));
             std::vector<PlainEntry> own;
-            if (!isStandard && m_damagedIndexHeader == DamagedIndexHeader::ReadBySuperIndex &&
+            if ((!isStandard || isKindDamaged) &&
+                m_damagedIndexHeader == DamagedIndexHeader::ReadBySuperIndex &&
                 !m_readIndexes.contains(standard)) {
                 own = EntriesThatTheSuperIndexGives(first + i * kSuperEntryBytes, kind);
                 m_avi.indexesReadBySuperIndex += own.empty() ? 0 : 1;
+                m_avi.damagedKindsReadBySuperIndex += own.empty() || !isKindDamaged ? 0 : 1;
             }
             if ((!isStandard && own.empty()) || !m_readIndexes.insert(standard).second) {
                 ++m_avi.lostIndexes;
                 continue;
             }
-            if (isStandard) ReadStandardIndex(standard, kind, own);
+            if (isStandard && own.empty()) ReadStandardIndex(standard, kind, own);
             if (IsCopyOf(entries, own) || NamesOnlyOtherRiffsChunks(standard, own)) {
                 ++m_avi.lostIndexes;
                 continue;

@@ -251,6 +251,9 @@ struct PlainAvi {
     /// Frame indexes whose headers damage took that this reading read by the super index entries
     /// that name them (`DamagedIndexHeader::ReadBySuperIndex`).
     std::size_t indexesReadBySuperIndex = 0;
+    /// Of those, the indexes that still give the frames' chunk id but whose word of entry size and
+    /// type damage took: their counts say nothing of their entries.
+    std::size_t damagedKindsReadBySuperIndex = 0;
     /// Copies of frames written in at a frame's place, and of sound chunks inserted at a sound chunk's
     /// place, that this reading set aside, its entries moved past each (`CopyWrittenIn::SetAside`).
     std::size_t copiesSetAside = 0;

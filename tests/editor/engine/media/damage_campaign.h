@@ -947,11 +947,13 @@ protected:
     /// have kept its place with it), not while a whole frame chunk that no entry names, and that is
     /// no copy of a frame shown, is never shown. So it is where a standard index whose count says
     /// nothing of its entries leaves empty places at its end: an entry deleted from it left them,
-    /// and they stood for a frame that no entry names, not for the frame before again.
+    /// and they stood for a frame that no entry names, not for the frame before again. So it is
+    /// too where a frame index whose word of entry size and type damage took is read by its super
+    /// index entry: what its count gives behind that entry's bound are no entries.
     static void ExpectNoFrameShownInAnothersStead(const CAVIThread& engine, const PlainAvi& plain,
                                                   const Bytes& bytes, std::vector<std::string>& faults) {
         if (std::ranges::none_of(plain.frameEntries, &PlainEntry::isZeroedBehindItsId) &&
-            plain.emptyPlacesSetAside == 0)
+            plain.emptyPlacesSetAside == 0 && plain.damagedKindsReadBySuperIndex == 0)
             return;
         std::map<std::uint64_t, std::size_t> shown;
         for (int i = 0; i < engine.GetFrameCount(); ++i) ++shown[engine.GetFramePosition(i)];

@@ -631,7 +631,10 @@ TEST_F(DamageCampaign, BytesWrittenTwiceOverAStandardIndexsStartAreNoEntriesOfIt
 // the index, whatever the count says, and each frame of its RIFF chunk is read once, in its place;
 // the frames of the moved RIFF chunks, whose indexes are lost, are read from their movie lists.
 // Where an entry was deleted before, the copy pushes the empty place that the deletion left behind
-// the count, whatever the count says, and the deleted entry's frame is its movie list's.
+// the count, whatever the count says, and the deleted entry's frame is its movie list's. Where random
+// bytes took the index's size and its word of entry size and type too, nothing in the index tells
+// where its entries end: the super index's entry, which gives its size and frames, bounds it, and the
+// copy behind that bound is no entries of it.
 TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
     const Subject ours = DescribeOurCaptureInTwoRiffs();
     const Subject behind = DescribeOursBehind();
@@ -649,6 +652,8 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         /// An entry deleted first: the entries behind it move up, the count is one less, and the
         /// last place is left empty, so that the copy pushes that place behind the size.
         std::optional<std::uint32_t> missing = std::nullopt;
+        /// Random bytes over the size's high byte and the word of entry size and type, first.
+        bool isHeaderGarbled = false;
     } cases[] = {
         {"five entries from an entry's last byte, the count huge", ours, 0, 5 * 8 + 7, 40, Count::Huge},
         {"five entries from an entry's last byte", ours, 0, 5 * 8 + 7, 40, Count::Kept},
@@ -671,8 +676,11 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         {"an entry missing, the count huge, then an entry's size and the next one's place", ours, 1,
          8 * 8 + 6, 8, Count::Huge, 2},
         {"an entry missing, the count huge, then a whole entry", ours, 1, 3 * 8, 8, Count::Huge, 5},
+        {"the size and kind garbled, the count huge, then an entry's last bytes, a whole entry and the next "
+         "one's place, the index behind its run",
+         behind, 3, 2 * 8 + 6, 16, Count::Huge, std::nullopt, true},
     };
-    for (const auto& [what, subject, index, from, bytes, count, missing] : cases) {
+    for (const auto& [what, subject, index, from, bytes, count, missing, isHeaderGarbled] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
@@ -691,6 +699,10 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         }
         if (count == Count::OneMore) StoreLe<std::uint32_t>(&file[countAt], U32(file, countAt) + 1);
         if (count == Count::Huge) StoreLe<std::uint32_t>(&file[countAt], 0xFFFF'FFF0);
+        if (isHeaderGarbled) {
+            file[frameIndex.position + 7] = 0x8c;
+            StoreLe<std::uint32_t>(&file[frameIndex.position + 8], 0x6f1e'2d8d);
+        }
         const std::uint64_t at = frameIndex.position + 32 + static_cast<std::uint64_t>(from);
         const auto twice = file.begin() + static_cast<std::ptrdiff_t>(at);
         const Bytes copy(twice, twice + static_cast<std::ptrdiff_t>(bytes));
