@@ -961,11 +961,15 @@ private:
     }
 
     /// Where damage took the first movie list's header and the first chunks behind it, their entries
-    /// still give the places where the capture wrote them, each a frame's chunk in front of the next,
-    /// up to the first frame that the file holds: a place that an entry names, in bytes that hold no
-    /// whole chunk and no frame held, is a frame of the file, though its bytes can't be read. Each
-    /// place counts once, and only where the next one on is held or counted, so that no entry whose
-    /// place random bytes gave counts beside the chunk that it named.
+    /// still give the places where the writer put them, each a frame's chunk in front of the next, or
+    /// of the whole chunks of the other streams that stand side by side in front of it, up to the
+    /// first frame that the file holds: a place that an entry names, in bytes that hold no whole
+    /// chunk and no frame held, is a frame of the file, though its bytes can't be read. Each place
+    /// counts once, and only where its frame's chunk ends exactly where the next one on, held or
+    /// counted, or the chunks in front of that start, so that no entry whose place random bytes gave
+    /// counts beside the chunk that it named. Where the loss moved the list's code before the file's
+    /// start, a place may lie there, by no more than the loss: the file then holds of that frame only
+    /// the bytes in front of its end, among which no stream's chunk stands behind the headers.
     void CountFramesInFrontOfTheFirstChunk() {
         if (m_avi.isOpenDml) return;
         const std::set<std::uint64_t> held = FramePlacesHeld(m_avi);
@@ -977,15 +981,39 @@ private:
             const bool namesNothing = entry.named == Named::Nothing || entry.named == Named::DamagedRecord;
             if (namesNothing && entry.size == frameSize) named.insert(entry.chunk);
         }
+        // Places count modulo 2^64, as a reader that counts from a code before the file's start does.
         const auto holdsAChunk = [&](std::uint64_t at) {
-            const auto after = m_chunkEnds.lower_bound(at + frameChunk);
+            const std::uint64_t end = at + frameChunk;
+            if (end < at) {
+                return std::ranges::any_of(m_chunkEnds, [&](const auto& chunk) {
+                    return chunk.first < end && IsStreamCode(m_file.Code(chunk.first)) &&
+                           MayHoldAStreamsChunk(chunk.first, m_avi.movieCode);
+                });
+            }
+            const auto after = m_chunkEnds.lower_bound(end);
             return after != m_chunkEnds.begin() && std::prev(after)->second > at;
         };
-        for (std::uint64_t place = *held.begin(); place >= frameChunk; place -= frameChunk) {
-            const std::uint64_t before = place - frameChunk;
+        for (std::uint64_t next = *held.begin();;) {
+            const std::uint64_t end = StartOfTheOtherStreamsChunksInFront(next);
+            if (end < frameChunk && frameChunk - end > m_codeMovedBack) break;
+            const std::uint64_t before = end - frameChunk;
             if (!named.contains(before) || holdsAChunk(before)) break;
             ++m_avi.framesInFrontOfTheFirstChunk;
+            next = before;
         }
+    }
+
+    /// Where the whole chunks of streams other than the pictures' that stand side by side up to
+    /// `place` start: `place` itself where none ends there.
+    std::uint64_t StartOfTheOtherStreamsChunksInFront(std::uint64_t place) const {
+        for (auto after = m_chunkEnds.lower_bound(place); after != m_chunkEnds.begin();
+             after = m_chunkEnds.lower_bound(place)) {
+            const auto& [start, end] = *std::prev(after);
+            const std::string_view code = m_file.Code(start);
+            if (end != place || !IsStreamCode(code) || IsFrameCode(code)) break;
+            place = start;
+        }
+        return place;
     }
 
     /// A whole frame chunk, and of a reference capture the entry in front of the place where it lies

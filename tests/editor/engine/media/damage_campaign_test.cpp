@@ -816,37 +816,58 @@ TEST_F(DamageCampaign, AReadingOfEveryFrameInItsPlaceBesideLostHeadersIsLetBy) {
 // list is known by the chunks behind the loss, and a sound chunk whose id is damaged among them
 // ends none of it, as it ends no list whose header stands: idx1 behind them is still read, from
 // that code. The first frame keeps its place, which can't be read, and every picture behind it
-// its sound, which is heard from the first frame's on; alone, and beside zeros over idx1.
+// its sound, which is heard from the first frame's on; alone, and beside zeros over idx1. Where an
+// entry deleted from idx1 leaves a frame's whole chunk to the list, the first frame's place counts
+// beside the whole chunks, its frame ending where the sound chunks in front of the second start.
 TEST_F(DamageCampaign, BytesLostOverTheMovieListsStartKeepTheFirstFramesPlace) {
     const Subject pal = DescribePalClip();
-    UseStandard(pal.standard);
+    const Subject twoSounds = DescribeTwoSoundClip();
+    enum class Beside { Nothing, ADamagedSoundIdAndZerosOverIdx1, AnEntryDeletedFromIdx1 };
+    const struct {
+        const char* what;
+        const Subject& subject;
+        Beside beside;
+    } cases[] = {
+        {"alone", pal, Beside::Nothing},
+        {"beside a damaged sound id and zeros over idx1", pal, Beside::ADamagedSoundIdAndZerosOverIdx1},
+        {"two sound streams, beside an entry deleted from idx1", twoSounds, Beside::AnEntryDeletedFromIdx1},
+    };
     constexpr std::ptrdiff_t kLostFrom = 8'192;
     constexpr std::ptrdiff_t kLost = 65'536;
-    // From inside the headers over the list's header and the first frame's.
-    const auto movi = static_cast<std::ptrdiff_t>(FindCode(pal.bytes, "movi"));
-    ASSERT_LT(kLostFrom, movi);
-    ASSERT_GT(kLostFrom + kLost, movi + 12);
-    std::vector<std::uint64_t> frames;
-    std::vector<std::uint64_t> sounds;
-    for (const Piece& piece : pal.pieces) {
-        if (piece.id == "00dc") frames.push_back(piece.position - kLost);
-        if (piece.id == "01wb") sounds.push_back(piece.position - kLost);
-    }
-    ASSERT_GT(sounds.size(), 20u);
-    const auto entries = static_cast<std::ptrdiff_t>(FindCode(pal.bytes, "idx1") + 8);
-    for (const bool isDamagedBeside : {false, true}) {
-        SCOPED_TRACE(isDamagedBeside ? "beside a damaged sound id and zeros over idx1" : "alone");
-        Bytes file = pal.bytes;
-        if (isDamagedBeside) {
+    for (const auto& [what, subject, beside] : cases) {
+        SCOPED_TRACE(what);
+        UseStandard(subject.standard);
+        // From inside the headers over the list's header and the first frame's.
+        const auto movi = static_cast<std::ptrdiff_t>(FindCode(subject.bytes, "movi"));
+        ASSERT_LT(kLostFrom, movi);
+        ASSERT_GT(kLostFrom + kLost, movi + 12);
+        std::vector<std::uint64_t> frames;
+        std::vector<std::uint64_t> sounds;
+        for (const Piece& piece : subject.pieces) {
+            if (piece.id == "00dc") frames.push_back(piece.position - kLost);
+            if (piece.id == "01wb") sounds.push_back(piece.position - kLost);
+        }
+        ASSERT_GT(sounds.size(), 20u);
+        const auto idx1 = FindCode(subject.bytes, "idx1");
+        const auto entries = static_cast<std::ptrdiff_t>(idx1 + 8);
+        Bytes file = subject.bytes;
+        if (beside == Beside::ADamagedSoundIdAndZerosOverIdx1) {
             file[sounds[7] + kLost + 1] = '!';
             // From the fourth byte of the entry of frame 7's sound into the offset of frame 19's.
             std::fill(file.begin() + entries + 15 * 16 + 3, file.begin() + entries + 39 * 16 + 10,
                       std::uint8_t{0});
         }
+        if (beside == Beside::AnEntryDeletedFromIdx1) {
+            // The entries behind frame 26's move up over it, and its slot at the end is zeroed.
+            const auto slot = static_cast<std::ptrdiff_t>(FrameEntriesOfIdx1(file, idx1)[26]);
+            const auto end = static_cast<std::ptrdiff_t>(idx1 + 8 + U32(file, idx1 + 4));
+            std::copy(file.begin() + slot + 16, file.begin() + end, file.begin() + slot);
+            std::fill(file.begin() + end - 16, file.begin() + end, std::uint8_t{0});
+        }
         file.erase(file.begin() + kLostFrom, file.begin() + kLostFrom + kLost);
-        EXPECT_THAT(Judge(pal, file, "pal-lost-list-start"), testing::IsEmpty());
+        EXPECT_THAT(Judge(subject, file, "lost-list-start"), testing::IsEmpty());
 
-        const fs::path path = m_folder / "pal-lost-list-start.avi";
+        const fs::path path = m_folder / "lost-list-start.avi";
         WriteBytes(path, file);
         const RecordingUi ui;
         CAVIThread engine;
@@ -860,16 +881,37 @@ TEST_F(DamageCampaign, BytesLostOverTheMovieListsStartKeepTheFirstFramesPlace) {
         for (std::size_t i = 0; i < kValues; ++i)
             EXPECT_EQ(sound[i], static_cast<std::int16_t>(U32(file, sounds[0] + 8 + 2 * i) & 0xFFFF)) << i;
 
+        if (beside == Beside::AnEntryDeletedFromIdx1) {
+            // The first frame's place and the whole chunks give the file's frames, each once, and no
+            // more: a reader that also took the first frame's bytes behind the loss, or any frame
+            // twice, fails (b). An entry whose place is 2 bytes off names a frame that would end
+            // inside the sound chunk in front of the second frame: no frame of the file.
+            const auto fromTheMovedCode = [&](const Bytes& bytes) {
+                return ReadPlainly(bytes, subject.kind, movi, DamagedIndexHeader::Lost, CopyWrittenIn::Read,
+                                   MovedIdx1::Counted, kLost);
+            };
+            const PlainAvi plain = fromTheMovedCode(file);
+            EXPECT_EQ(plain.framesInFrontOfTheFirstChunk, 1u);
+            EXPECT_EQ(plain.MostFramesGiven(), frames.size());
+            Bytes apart = file;
+            const std::size_t first = FrameEntriesOfIdx1(apart, FindCode(apart, "idx1")).front();
+            StoreLe<std::uint32_t>(&apart[first + 8], U32(apart, first + 8) + 2);
+            const PlainAvi offByTwo = fromTheMovedCode(apart);
+            EXPECT_EQ(offByTwo.framesInFrontOfTheFirstChunk, 0u);
+            EXPECT_EQ(offByTwo.MostFramesGiven(), frames.size() - 1);
+            continue;
+        }
         // A reading from the code at which the first entry names the first whole frame names the
         // chunk behind each entry's, as the file's even stride lets it, and hears the sound from
         // the second frame's on, a frame late: it is still caught.
-        const PlainAvi fromTheSecondFrame = ReadPlainly(file, pal.kind, frames[1] - 4);
+        const PlainAvi fromTheSecondFrame = ReadPlainly(file, subject.kind, frames[1] - 4);
         const Samples late = StreamSoundOf(fromTheSecondFrame, file).samples;
         ASSERT_FALSE(late.empty());
         EXPECT_THAT(
-            Judge(pal, file, "pal-lost-list-start-heard-late", late),
+            Judge(subject, file, "lost-list-start-heard-late", late),
             testing::Contains(testing::HasSubstr("(d) the sound differs from the stream's from sample 0")));
     }
+    UseStandard(Standard::Ntsc);
 }
 
 // Two sound entries swapped, the second of them then cut to its size's low byte, with zeros over the
