@@ -63,10 +63,14 @@ bool IsStreamChunkId(ChunkId id) {
     return isStreams || IsStandardIndexId(id);
 }
 
+bool IsListFillerOrIndexId(ChunkId id) {
+    return id == "LIST" || id == "RIFF" || id == "JUNK" || id == "idx1" || id == "indx";
+}
+
 /// Whether the id has a meaning of its own in a movie list: a list's, a filler's, an index's, or a
 /// chunk's of a stream that the headers list.
 bool HasItsOwnMeaning(ChunkId id, const MovieStreams& streams) {
-    if (id == "LIST" || id == "RIFF" || id == "JUNK" || id == "idx1" || id == "indx") return true;
+    if (IsListFillerOrIndexId(id)) return true;
     const bool isListedStreams =
         IsDigit(id[0]) && IsDigit(id[1]) && (id[0] - '0') * 10 + (id[1] - '0') < streams.count;
     return IsStandardIndexId(id) || isListedStreams;
@@ -382,10 +386,19 @@ Chunk WithItsFrameHeaderMended(const CNoBufferingFile& file, Chunk chunk, std::u
     return WithAFramesSize(file, chunk, end, streams, recordBytes, isIndexed);
 }
 
+/// Whether a writer puts a chunk of the id into a movie list: a list, a filler, an index, or a
+/// stream's chunk, its number damaged or not, in letters and digits. Bytes inside a chunk that
+/// merely look like a header, as a record's stored name does where a cut left a few of its
+/// characters in front of zeros, are none of them.
+bool IsWrittenIntoAMovieList(ChunkId id) {
+    return LooksLikeChunkId(id) && (IsListFillerOrIndexId(id) || IsStreamChunkId(id));
+}
+
 // A chunk's size a few bytes too large leads past the chunks behind it, into bytes that are no chunk
 // or past the list's end. Those chunks stand where they stood: the walk goes on at the first whole
-// chunk past `floor`, before `position`, that another whole chunk or `end` follows. The first, not
-// the nearest: such a size hides the chunks that follow inside what it claims.
+// chunk past `floor`, before `position`, of an id that a writer puts there, that another whole
+// chunk or `end` follows. The first, not the nearest: such a size hides the chunks that follow
+// inside what it claims. Any other id is bytes of the chunk in front.
 std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64_t floor,
                                        std::uint64_t position, std::uint64_t end) {
     const std::uint64_t first = std::max(floor, position > kSearchBytes ? position - kSearchBytes : 0);
@@ -398,7 +411,7 @@ std::optional<Chunk> ChunkHiddenBySize(const CNoBufferingFile& file, std::uint64
         const Chunk chunk{.id = ChunkId(LoadLe<std::uint32_t>(&window[i])),
                           .size = LoadLe<std::uint32_t>(&window[i + 4]),
                           .position = at};
-        if (!LooksLikeChunkId(chunk.id) || chunk.body() + chunk.size > end) continue;
+        if (!IsWrittenIntoAMovieList(chunk.id) || chunk.body() + chunk.size > end) continue;
         if (chunk.end() >= end || WholeChunkAt(file, chunk.end(), end)) return ReadChunk(file, at);
     }
     return std::nullopt;

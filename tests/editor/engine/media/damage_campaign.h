@@ -123,11 +123,14 @@ class DamageCampaign : public MediaTest {
 protected:
     static constexpr std::size_t kReferenceFrames = 40;
 
-    /// A reference capture of NTSC frames with their sound, beside its data file.
-    Subject DescribeAReferenceCapture(const std::string& name = "reference") {
+    /// A reference capture of NTSC frames with their sound, beside its data file; its folder's name
+    /// ends in `folderEnd` where one is given.
+    Subject DescribeAReferenceCapture(const std::string& name = "reference",
+                                      const std::string& folderEnd = {}) {
         UseStandard(Standard::Ntsc);
         return DescribeReferenceCapture(
-            name, MakeFrames({.frames = static_cast<int>(kReferenceFrames), .sound = kStereoSound}));
+            name, MakeFrames({.frames = static_cast<int>(kReferenceFrames), .sound = kStereoSound}),
+            folderEnd);
     }
 
     /// The length of the data file's path that every reference capture's records store: the one
@@ -140,21 +143,25 @@ protected:
     /// path: the capture is written in a folder of its own whose name gives that path one length,
     /// and a damaged round replays alike in any folder. Links to both files stand in the folder,
     /// where a reader looks for a data file first: beside the AVI file, by the name its records give.
-    Subject DescribeReferenceCapture(const std::string& name, const Frames& frames) {
+    /// The folder's name ends in `folderEnd`, six characters, where one is given: the records' bytes
+    /// then stand as in a folder of that name.
+    Subject DescribeReferenceCapture(const std::string& name, const Frames& frames,
+                                     const std::string& folderEnd = {}) {
         const fs::path temporary = fs::temp_directory_path();
         const std::string dataFileName = name + ".000";
-        // The folder's name ends in the capture's count among this test's, in six digits: the
-        // temporary folder is this process's own, and a name drawn at random would give the records
-        // other bytes in each run, and a damaged record read by them another reading.
-        const std::size_t fixed = temporary.native().size() + 1 + 6 + 1 + dataFileName.size();
+        // Unless given, the folder's name ends in the capture's count among this test's, in six
+        // digits: the temporary folder is this process's own, and a name drawn at random would give
+        // the records other bytes in each run, and a damaged record read by them another reading.
+        const std::string end = folderEnd.empty() ? Format("%06zu", m_referenceFolders.size()) : folderEnd;
+        if (end.size() != 6) throw std::runtime_error("A folder's end of another length: " + end);
+        const std::size_t fixed = temporary.native().size() + 1 + end.size() + 1 + dataFileName.size();
         if (fixed > kDataFilePathLength)
             throw std::runtime_error(
                 Format("The temporary folder %s is too long for a reference capture "
                        "whose records name a data file of %zu characters",
                        temporary.c_str(), kDataFilePathLength));
         const TempFolder& folder = *m_referenceFolders.emplace_back(
-            TempFolder::At(temporary / (std::string(kDataFilePathLength - fixed, 'r') +
-                                        Format("%06zu", m_referenceFolders.size()))));
+            TempFolder::At(temporary / (std::string(kDataFilePathLength - fixed, 'r') + end)));
         const fs::path avi = folder / (name + ".avi");
         const fs::path dataFile = folder / dataFileName;
         if (dataFile.native().size() != kDataFilePathLength)

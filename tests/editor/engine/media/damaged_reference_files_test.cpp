@@ -607,6 +607,25 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     }
 }
 
+/// The capture with a stretch of `length` records written twice, the copy right behind it, that ends
+/// `bytesInFront` bytes in front of record `endsInFrontOf`: by default inside the record before's
+/// last word, which its data file's name ends in. The stretch starts no further in front than the
+/// filler in front of the movie list, however long the data file's name is.
+Bytes WithRecordsWrittenTwice(const Subject& subject, std::size_t endsInFrontOf, std::uint64_t length,
+                              std::uint64_t bytesInFront = 2) {
+    const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
+    const std::uint64_t recordBytes = 8 + U32(subject.bytes, records[0] + 4);
+    // The filler in front of the movie list, whose body the stretches that start there start in.
+    const std::uint64_t fillerBody = PlacesInTheHeaders(subject.bytes).behindTheHeaders + 8;
+    const std::uint64_t to = records[endsInFrontOf] - bytesInFront;
+    const std::uint64_t from = to - std::min(length, (to - fillerBody) / recordBytes) * recordBytes;
+    Bytes file = subject.bytes;
+    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
+                     file.begin() + static_cast<std::ptrdiff_t>(to));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
+    return file;
+}
+
 // A stretch written twice, the copy right behind it, that is a whole number of records long pushes
 // every chunk behind it by that length, and the entries whose places lie in the copy name whole
 // copies there of the records as far in front: read as they stand, the stretch's frames would come
@@ -617,16 +636,11 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
 // The stretch is given from where it ends, by the records it holds.
 TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInItsPlace) {
     const Subject subject = DescribeAReferenceCapture();
-    const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
-    ASSERT_EQ(records.size(), kReferenceFrames);
-    const std::uint64_t recordBytes = 8 + U32(subject.bytes, records[0] + 4);
-    // The filler in front of the movie list, whose body the stretches that start there start in.
-    const std::uint64_t fillerBody = PlacesInTheHeaders(subject.bytes).behindTheHeaders + 8;
+    ASSERT_EQ(PlacesOf(subject, "00db").size(), kReferenceFrames);
     const struct {
         const char* what;
         std::size_t endsInFrontOf;
         std::uint64_t records;
-        // By default inside the record before's last word, which its data file's name ends in.
         std::uint64_t bytesInFront = 2;
     } cases[] = {
         // The copies' entries stand in front of the sound, and the pushed records are named by none.
@@ -645,15 +659,37 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
     };
     for (const auto& [what, endsInFrontOf, length, bytesInFront] : cases) {
         SCOPED_TRACE(what);
-        // The stretch starts no further in front than the filler, however long the data file's name is.
-        const std::uint64_t to = records[endsInFrontOf] - bytesInFront;
-        const std::uint64_t from = to - std::min(length, (to - fillerBody) / recordBytes) * recordBytes;
-        Bytes file = subject.bytes;
-        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
-                         file.begin() + static_cast<std::ptrdiff_t>(to));
-        file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
+        const Bytes file = WithRecordsWrittenTwice(subject, endsInFrontOf, length, bytesInFront);
         EXPECT_THAT(Judge(subject, file, "reference-records-written-twice"), testing::IsEmpty());
         ExpectEveryRecordInItsPlace(subject, file, "reference-records-written-twice-read");
+    }
+}
+
+// A stretch written twice from the filler in front of the movie list's header that ends inside a
+// record's stored name leaves the record broken at its place: a few of the name's characters, then
+// the filler's zeros. Four of those bytes, read as a header, look like a chunk's id, and the
+// character behind them, with the zeros, like its size: where that size leads to the copy's first
+// record or its copy of the list's header, the walk took those bytes for a chunk that the record's
+// size hid, and the copies were read as frames, 49 of 40. The folder that the data file lies in
+// gives the characters: a record cut in its name reads alike whatever the name holds.
+TEST_F(DamageCampaign, ARecordCutInsideItsNameReadsAlikeWhateverTheNameHolds) {
+    // The characters in front of the cut are the folder's name's first two.
+    const struct {
+        const char* folderEnd;
+        const char* what;
+    } cases[] = {
+        {"HvvWlQ", "a size of 118, up to the copy's first record"},
+        {"avAAAA", "a size of 118 behind other characters"},
+        {"XjvLzj", "a size of 106, up to the copy of the list's header"},
+        {"HavWlQ", "a size of 97, which leads nowhere"},
+        {"00v000", "digits"},
+    };
+    for (const auto& [folderEnd, what] : cases) {
+        SCOPED_TRACE(Format("%s: %s", folderEnd, what));
+        const Subject subject = DescribeAReferenceCapture("reference", folderEnd);
+        const Bytes file = WithRecordsWrittenTwice(subject, 9, 10, 21);
+        EXPECT_THAT(Judge(subject, file, "reference-name-cut"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-name-cut-read");
     }
 }
 
