@@ -2120,6 +2120,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     bool isBehindZeroed = false;
     std::size_t damaged = 0;
     std::size_t zeroed = 0;
+    std::size_t zeroedWithASize = 0;
     // An entry of no stream whose id is not zeroed, and that names no chunk of its id and size, is
     // garbage: the index is damaged, though every chunk may still be found without it.
     bool holdsGarbage = false;
@@ -2145,12 +2146,14 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                                (isFrame && isBehindZeroed) || (number > 0 && hasNoId(number - 1)) ||
                                    hasNoId(number + 1) || (isFrame && IsZeroedBehindItsId(id, offset, size)),
                                damaged,
-                               zeroed};
+                               zeroed,
+                               zeroedWithASize};
         if (isFrame) {
             isBehindZeroed = false;
             entries.frames.push_back(entry);
             damaged = 0;
             zeroed = 0;
+            zeroedWithASize = 0;
         } else if (headers.audio && BelongsTo(id, *headers.audio, 'w')) {
             entries.sound.push_back(entry);
         } else {
@@ -2160,6 +2163,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                 ++damaged;
                 if (hasNoId(number)) {
                     ++zeroed;
+                    zeroedWithASize += size != 0;
                     ++entries.zeroedEntries;
                 } else {
                     ++entries.garbledEntries;

@@ -1532,9 +1532,10 @@ private:
     //
     //   entries   6  0 20  0  0  0 11       20: swapped in from far off   ->   6  7 20  8  9 10 11
     //   file      6  7  8  9 10 11
-    // The entry in front of the stray, where the run passes one; none elsewhere.
-    std::size_t EntryBeforeTheRunPastAStray(std::size_t first, std::size_t last) const {
-        if (last >= m_entries.size() || ZeroedIn(first, last) == 0) return kNone;
+    // The entry in front of the stray, where the run passes one; none elsewhere. `zeroed`: the run's
+    // zeroed entries that the gap from `first` up to `last` counts.
+    std::size_t EntryBeforeTheRunPastAStray(std::size_t first, std::size_t last, std::size_t zeroed) const {
+        if (last >= m_entries.size() || zeroed == 0) return kNone;
         const auto namedBefore = [&](std::size_t entry) {
             while (entry > 0 && m_named[entry - 1] == kNone) --entry;
             return entry > 0 ? entry - 1 : kNone;
@@ -1547,6 +1548,28 @@ private:
         const bool isPast = isFarOff && m_held.NoneNamed(m_named[before] + 1, m_named[last]) &&
                             StandsInOrderAround(stray, last);
         return isPast ? before : kNone;
+    }
+
+    // The zeroed entries of the run that a stray passes, for the gap behind the stray from `first`
+    // up to `last`: those behind the stray, or where none stand there, those in front of it, the
+    // stray ending the run. It took the place of the run's last entry, whose slot, zeroed, stands
+    // where the stray's own entry stood. Where that slot kept no size, nothing tells that it was a
+    // frame's, not the sound's: it gives the run's chunks no place, the frames up to the run stand a
+    // place early, and none of the run's chunks lies in time where the gap in front of the stray has
+    // reached. They are taken here, behind the stray's frame, each in its place in time, and are the
+    // run's, which the sound moves none of. Where a zeroed slot elsewhere kept a size, it may be the
+    // run's last entry, and a chunk of the run that the sound puts there stands as that entry has it.
+    //
+    //   entries  19  0 21 .. 26  0  0  0 20 30      ->   19 21 .. 26 20 27 28 29 30
+    //   file     19 20 21 .. 26 27 28 29 30
+    std::size_t ZeroedOfTheRunPastAStray(std::size_t first, std::size_t last) const {
+        const std::size_t behind = ZeroedIn(first, last);
+        if (behind > 0 || first == 0 || !m_isFrames) return behind;
+        const std::size_t stray = first - 1;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            if (entry != stray && m_entries[entry].zeroedWithASizeBefore > 0) return 0;
+        }
+        return m_entries[stray].zeroedBefore;
     }
 
     // A run past a stray stands for the frames between the chunks that its neighbours name as a run
@@ -1595,7 +1618,8 @@ private:
         if (gap.last >= m_entries.size() || gap.before == kNone) return gap.choices;
         std::size_t runEnd = gap.last + 1;
         while (runEnd < m_entries.size() && m_named[runEnd] == kNone) ++runEnd;
-        if (EntryBeforeTheRunPastAStray(gap.last + 1, runEnd) == kNone) return gap.choices;
+        if (EntryBeforeTheRunPastAStray(gap.last + 1, runEnd, ZeroedIn(gap.last + 1, runEnd)) == kNone)
+            return gap.choices;
         std::vector<std::size_t> left;
         std::ranges::copy_if(gap.choices, std::back_inserter(left), [&](std::size_t chunk) {
             return chunk <= gap.before || chunk >= m_named[runEnd];
@@ -1761,11 +1785,12 @@ private:
         // Where the neighbours name chunks apart, a chunk dropped from the index lies beside theirs
         // whether entries lie between them or not: those that a dropped frame leaves free too.
         if (!gap.isHole) {
-            const std::size_t beforeTheStray = EntryBeforeTheRunPastAStray(first, last);
+            const std::size_t zeroed = ZeroedOfTheRunPastAStray(first, last);
+            const std::size_t beforeTheStray = EntryBeforeTheRunPastAStray(first, last, zeroed);
             const bool isRunPastAStray = beforeTheStray != kNone;
-            gap.chosen += TakeDroppedBeside(
-                LeftToTheRunBehind(gap), before, last, after, isRunPastAStray ? ZeroedIn(first, last) : 0,
-                isRunPastAStray ? StretchOfTheRunLedByAStray(first) : std::nullopt);
+            gap.chosen +=
+                TakeDroppedBeside(LeftToTheRunBehind(gap), before, last, after, isRunPastAStray ? zeroed : 0,
+                                  isRunPastAStray ? StretchOfTheRunLedByAStray(first) : std::nullopt);
             if (isRunPastAStray) gap.chosen += KeepPlacesOfTheRunsUnreadFrames(beforeTheStray, last);
         }
         // Where nothing but chosen chunks fill the gap, which of them each damaged entry meant is

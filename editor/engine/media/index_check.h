@@ -24,6 +24,10 @@ struct NamedChunk {
     /// zeroed bytes take whole runs of entries, where random bytes leave an entry that may have lost
     /// its place and size as well as its id, and named no chunk.
     std::size_t zeroedBefore = 0;
+    /// Of those, how many kept a size that the zeros ended in front of or inside: where an entry
+    /// was swapped far off, such a slot may be the entry whose place it took, which its size still
+    /// tells of, where one of no size tells of nothing.
+    std::size_t zeroedWithASizeBefore = 0;
 };
 
 /// What an index gives for each stream, the entries in the index's order.

@@ -1473,6 +1473,8 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
         std::optional<std::size_t> swappedWith = std::nullopt;
         /// A frame of the run whose header and first blocks random bytes take, if any.
         std::optional<std::size_t> garbled = std::nullopt;
+        /// The frame right behind which the swapped entry's frame is read, where it takes no other's place.
+        std::size_t behind = 27;
     };
     // Frames 21 to 27 come a place early, or frames 28 to 32 a place late.
     const std::array rows{
@@ -1526,6 +1528,17 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
             13,
             30,
             15},
+        // Zeros from frame 27's entry up to frame 29's sound, and frame 29's entry swapped with frame
+        // 20's: the swapped entry ends the run, whose zeroed slots all stand in front of it. Frame
+        // 20's slot, now of no id and no size, gives no frame, so frames 21 to 26 come a place early,
+        // and the run's frames stand right behind frame 20's, each on its sound. The sound had put
+        // frame 29 into frame 20's slot, nine places early.
+        Row{.name = "pal-run-ended-by-a-far-swap-from-in-front",
+            .zeroed = {16 * 54, 16 * 59},
+            .lost = std::nullopt,
+            .frame = 20,
+            .into = 58,
+            .behind = 26},
     };
     const auto damage = [&](const Row& row, bool garbles) {
         Bytes file = subject.bytes;
@@ -1567,7 +1580,7 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
             std::swap(expected[row.frame], expected[*row.swappedWith]);
         } else {
             std::erase(expected, whole.frameChunks[row.frame]);
-            expected.insert(std::ranges::find(expected, whole.frameChunks[27]) + 1,
+            expected.insert(std::ranges::find(expected, whole.frameChunks[row.behind]) + 1,
                             whole.frameChunks[row.frame]);
         }
         EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(expected));
