@@ -1865,7 +1865,7 @@ private:
                 }
                 continue;
             }
-            if (TakeFrameCutInside(entry)) {
+            if (TakeFrameCutInside(entry) || TakeSoundCutInside(entry)) {
                 ++gap.cutInside;
                 continue;
             }
@@ -3741,6 +3741,25 @@ private:
                 m_held.Take(shortChunk);
         }
         m_chunks.push_back(named.chunk);
+        m_wasMended = true;
+        return true;
+    }
+
+    // Bytes lost from inside a sound chunk pull the chunks behind it into its bytes as they do a
+    // frame's, and the walk reads no chunk at its place; where damage took the header's id too,
+    // nothing but its entry says that the chunk is there, and the entry's choice, a chunk behind it
+    // that no entry names, would be heard in its place and the chunk never. Where the header still
+    // gives the entry's size, right where the chunk before it ends, the chunk stands there as the
+    // index gives it, in front of the chunks behind it.
+    bool TakeSoundCutInside(std::size_t entry) {
+        const IndexEntry& place = m_entries[entry].chunk;
+        if (m_isFrames || place.size == 0 || m_held.StartsAt(place.position) ||
+            !m_held.IsUnreadableFrom(place.position) || !m_held.StartsInside(place))
+            return false;
+        if (place.position != m_lists.begin && !m_held.EndsAt(place.position)) return false;
+        const std::optional<Chunk> header = ReadChunk(m_file, place.position);
+        if (!header || header->size != place.size || IsOfNoStream(header->id)) return false;
+        m_chunks.push_back(place);
         m_wasMended = true;
         return true;
     }

@@ -183,12 +183,17 @@ protected:
 
     /// Where the entries of a reference capture's records stand in its idx1, in their order.
     static std::vector<std::size_t> RecordEntriesOf(const Subject& subject) {
+        return EntriesOf(subject, "00db");
+    }
+
+    /// Where the entries of `id` stand in the file's idx1, in their order.
+    static std::vector<std::size_t> EntriesOf(const Subject& subject, std::string_view id) {
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
-        std::vector<std::size_t> records;
+        std::vector<std::size_t> entries;
         for (std::size_t at = index + 8; at + 16 <= index + 8 + U32(subject.bytes, index + 4); at += 16) {
-            if (AsText(subject.bytes).substr(at, 4) == "00db") records.push_back(at);
+            if (AsText(subject.bytes).substr(at, 4) == id) entries.push_back(at);
         }
-        return records;
+        return entries;
     }
 
     /// What a damage to a reference capture finds its way by: its records and its sound chunks, in

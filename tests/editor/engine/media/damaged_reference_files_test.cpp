@@ -1541,5 +1541,50 @@ TEST_F(DamageCampaign, AnEntryThatALossPutInFrontOfTheMovieListNamesNoFrameBesid
             << i;
 }
 
+// Bytes lost inside the one-second sound chunk pull the records behind it into the bytes that its
+// header and entry give, so that the walk reads no chunk at its place; its id is damaged, and so is
+// that of the second sound chunk's entry, which leaves that chunk to no entry. The first chunk still
+// stands at its entry's place, its header giving the entry's size: each chunk is heard once, the
+// first as its entry gives it, then the second, never the second in front of the first.
+TEST_F(DamageCampaign, ASoundChunkCutByALossWhoseIdIsDamagedIsHeardInItsPlace) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<Piece> sounds = ChunksOf(subject, "01wb");
+    ASSERT_EQ(sounds.size(), 2u);
+    const std::vector<std::size_t> soundEntries = EntriesOf(subject, "01wb");
+    ASSERT_EQ(soundEntries.size(), 2u);
+    const struct {
+        const char* what;
+        std::string_view id;
+        /// From the chunk's header.
+        std::size_t from;
+        std::size_t bytes;
+    } cases[] = {
+        {"an id of no stream, 3,842 bytes lost", "03wb", 16'972, 3'842},
+        {"the records' id, 3,842 bytes lost", "00db", 16'972, 3'842},
+        {"bytes of no id, two bytes lost behind the header", "\x7f\x13q!", 8, 2},
+    };
+    for (const auto& [what, id, from, bytes] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::ranges::copy(id, at(sounds[0].position));
+        file[soundEntries[1]] = 0x12;
+        file.erase(at(sounds[0].position + from), at(sounds[0].position + from + bytes));
+        EXPECT_THAT(Judge(subject, file, "reference-sound-cut"), testing::IsEmpty());
+
+        Samples expected;
+        for (const std::uint64_t chunk : {sounds[0].position, sounds[1].position - bytes}) {
+            const std::uint32_t size = U32(file, chunk + 4);
+            for (std::uint64_t sample = chunk + 8; sample < chunk + 8 + size; sample += 2)
+                expected.push_back(LoadLe<std::int16_t>(&file[sample]));
+        }
+        const auto damaged = OpenDamaged(file, "reference-sound-cut");
+        ASSERT_TRUE(damaged);
+        EXPECT_TRUE(SoundOf(damaged->engine) == expected);
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
