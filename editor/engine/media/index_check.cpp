@@ -784,6 +784,7 @@ public:
         MendSizesLostWithTheirHeaders();
         const std::optional<CopyOfAStretch> moved = MoveEntriesOffTheCopyOfAStretchWrittenTwice();
         std::vector<std::size_t> copies = CopiesOfAStretchWrittenTwice();
+        std::ranges::copy(CopiesOfAChunkWrittenTwice(), std::back_inserter(copies));
         if (moved) {
             if (const std::optional<std::size_t> cut = NameTheChunkThatTheStretchEndedIn(*moved))
                 copies.push_back(*cut);
@@ -916,6 +917,55 @@ private:
         m_wasMended = true;
         NameChunksBehindTheCopy(length);
         return copies;
+    }
+
+    // A program that writes one chunk twice leaves a whole copy of it right behind it, which no entry
+    // names, and pushes every chunk behind it by its length. The copy is alike with its neighbour, as
+    // a writer's repeat of a dropped frame and a still picture's frames are, so no test of its bytes
+    // tells it from them; but a repeat has an entry of its own, and a frame whose entry was lost moves
+    // no entry. Where the entry of the frames or of the sound that names the nearest place at or
+    // behind the copy's names no chunk there, and one of its size stands as far behind as the copy is
+    // long, the copy was written in: it holds no frame, and the entry that names the chunk in front
+    // of it stands.
+    //
+    //   entries   3  4  5  6          file   3  4  4' 5  6    ->   3  4  5  6
+    //
+    // Returns the copies.
+    std::vector<std::size_t> CopiesOfAChunkWrittenTwice() const {
+        std::vector<std::size_t> copies;
+        if (!m_isFrames) return copies;
+        for (std::size_t chunk = 1; chunk < m_held.Count(); ++chunk) {
+            const std::size_t original = chunk - 1;
+            if (m_held.IsNamed(chunk) || m_held.IsUnclaimed(chunk) || m_held.IsNamedElsewhere(chunk) ||
+                !m_held.IsNamed(original) || m_held.IsUnclaimed(original))
+                continue;
+            const IndexEntry& copy = m_held[chunk];
+            const std::uint64_t end = EndOfChunk(m_held[original]);
+            if (end != copy.position || !HoldTheSameBytes(m_file, m_held[original], copy)) continue;
+            if (PushesTheEntriesBehind(copy.position, end - m_held[original].position))
+                copies.push_back(chunk);
+        }
+        return copies;
+    }
+
+    /// Whether the entry of the frames or of the sound that names the nearest place at `from` or behind
+    /// it names no chunk there, and a chunk of its size stands `distance` behind that place: bytes
+    /// written in at `from` moved it. Bytes written in farther behind leave it its own chunk.
+    bool PushesTheEntriesBehind(std::uint64_t from, std::uint64_t distance) const {
+        std::optional<IndexEntry> nearest;
+        const auto consider = [&](const IndexEntry& place) {
+            if (place.size != 0 && place.position >= from && (!nearest || place.position < nearest->position))
+                nearest = place;
+        };
+        for (const NamedChunk& entry : m_entries) consider(entry.chunk);
+        for (const IndexEntry& place : m_soundEntries) consider(place);
+        const std::vector<Chunk>& listed = m_held.Listed().chunks;
+        const auto isChunkAt = [&](std::uint64_t position, std::uint32_t size) {
+            const auto at = std::ranges::lower_bound(listed, position, {}, &Chunk::position);
+            return at != listed.end() && at->position == position && at->size == size;
+        };
+        return nearest && !isChunkAt(nearest->position, nearest->size) &&
+               isChunkAt(nearest->position + distance, nearest->size);
     }
 
     // Bytes written twice, the copy right behind the stretch, push every chunk behind them by the

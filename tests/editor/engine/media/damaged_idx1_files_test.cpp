@@ -945,6 +945,76 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
     }
 }
 
+// A program that writes a frame's chunk twice leaves a whole copy of it right in front of it or
+// behind it, which no entry names, and moves every chunk behind it by the chunk's length: the
+// frames' or, behind the last frame, the sound's. The copy is alike with its neighbour, as a
+// writer's repeat of a dropped frame is, but shows no moment of its own: a reader gives each frame
+// once, the earlier of the two for the frame copied, the lists grown to hold the copy or not, and
+// each record of a reference capture once. A frame whose entry zeros took beside such a copy is a
+// picture of its own, and stays a frame.
+TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
+    const struct {
+        const char* file;
+        std::size_t copied;
+        bool inFront;
+        bool grows;
+        std::optional<std::size_t> entryZeroed;
+    } cases[] = {
+        {"pal", 10, true, true, std::nullopt},
+        {"pal", 10, false, true, std::nullopt},
+        {"pal", 0, true, true, std::nullopt},
+        {"pal", 35, false, true, std::nullopt},
+        {"pal", 20, true, false, std::nullopt},
+        {"pal", 20, false, false, std::nullopt},
+        {"ffmpeg", 30, true, false, std::nullopt},
+        {"ffmpeg", 30, false, true, std::nullopt},
+        {"pal", 10, false, true, std::size_t{25}},
+        {"ffmpeg", 30, true, true, std::size_t{12}},
+        {"reference", kReferenceFrames - 1, true, true, std::nullopt},
+        {"reference", kReferenceFrames - 1, false, false, std::nullopt},
+    };
+    const Subject pal = DescribePalClip();
+    const Subject ffmpeg = DescribeFfmpegsClip();
+    const Subject reference = DescribeAReferenceCapture();
+    for (const auto& [name, copied, inFront, grows, entryZeroed] : cases) {
+        SCOPED_TRACE(Format("%s: frame %zu written twice, the copy %s it, the lists %s%s", name, copied,
+                            inFront ? "in front of" : "behind", grows ? "grown" : "kept",
+                            entryZeroed ? Format(", frame %zu's entry zeroed", *entryZeroed).c_str() : ""));
+        const std::string_view of = name;
+        const Subject& subject = of == "pal" ? pal : of == "ffmpeg" ? ffmpeg : reference;
+        UseStandard(subject.standard);
+        const std::vector<Piece> frames = ChunksOf(subject, subject.isReference() ? "00db" : "00dc");
+        const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+        const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+        ASSERT_NE(movie, subject.pieces.end());
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        if (entryZeroed) {
+            const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+            const std::size_t slot = Idx1SlotOf(subject.bytes, index, *movie, frames[*entryZeroed]);
+            std::fill(at(slot), at(slot + 16), std::uint8_t{0});
+        }
+        const Bytes copy(at(frames[copied].position), at(frames[copied].end()));
+        const std::uint64_t place = inFront ? frames[copied].position : frames[copied].end();
+        if (grows)
+            InsertIntoTheMovieList(file, place, copy, *movie, *riff);
+        else
+            file.insert(at(place), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, "written-twice"), testing::IsEmpty());
+        if (subject.isReference()) {
+            ExpectEveryRecordInItsPlace(subject, file, "written-twice");
+            continue;
+        }
+        std::vector<std::uint64_t> expected;
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            expected.push_back(frames[i].position + (i > copied ? copy.size() : 0));
+        EXPECT_THAT(PlacesReadOf(file, "written-twice"), testing::ElementsAreArray(expected));
+    }
+    UseStandard(Standard::Ntsc);
+}
+
 // Zeros over the entries of frames 33 to 43 and their sound, and a copy of one of those frames
 // inserted among them, in front of its original or behind it. No entry names either: the run stood
 // for every chunk of its hole, and which of the two alike was copied in is not known. A reader gives
