@@ -1104,9 +1104,17 @@ TEST_F(DamageCampaign, AFrameThatAMovedStandardIndexKeepsInPlaceIsNoFrameAdded) 
 // it. The frame that a reader keeps in the place of the damaged entry keeps the frames behind it
 // with their sound, and holds a place that no frame of the runs whose indexes are lost can take:
 // a frame that can't be read where the entry names nothing, or the whole chunk at the entry's
-// place, which the copy names too, where the entry's size alone is damaged.
+// place, which the copy names too, where the entry's size alone is damaged. Where the entry's place
+// lies a few bytes off a whole frame's chunk, its size kept, the frame is still one that can't be
+// read: the bytes there are that other frame's, off their DIF blocks' edges. Every frame that is
+// read is one of the file's own pictures.
 TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
     const Subject subject = DescribeOursBehind();
+    std::set<Bytes> pictures;
+    for (const Piece& frame : ChunksOf(subject, "00db")) {
+        const auto body = subject.bytes.begin() + static_cast<std::ptrdiff_t>(frame.position + 8);
+        pictures.emplace(body, body + frame.size);
+    }
     const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
     ASSERT_EQ(frameIndexes.size(), 5u);
     const Piece& copied = frameIndexes[2];
@@ -1136,8 +1144,20 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
         const std::uint64_t entry = copied.position + 32 + 8 * damage.entry;
         std::ranges::copy(damage.bytes, file.begin() + static_cast<std::ptrdiff_t>(entry + damage.at));
         file.insert(file.begin() + static_cast<std::ptrdiff_t>(replaced.position), copy.begin(), copy.end());
-        EXPECT_THAT(Judge(subject, file, Format("ours-copy-%zu-%zu", damage.entry, damage.at)),
-                    testing::IsEmpty());
+        const std::string name = Format("ours-copy-%zu-%zu", damage.entry, damage.at);
+        EXPECT_THAT(Judge(subject, file, name), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / (name + ".avi");
+        WriteBytes(damaged, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        Bytes picture(subject.kind.frameBytes);
+        for (int i = 0; i < engine.GetFrameCount(); ++i) {
+            if (!engine.ReadFrameDirect(i, picture)) continue;
+            EXPECT_TRUE(pictures.contains(picture))
+                << "frame " << i << " at " << engine.GetFramePosition(i) << " is no picture of the file";
+        }
     }
 }
 
