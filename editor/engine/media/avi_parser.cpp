@@ -1377,6 +1377,54 @@ std::optional<IndexEntry> PointPastACopyWrittenIn(const CNoBufferingFile& file, 
     return std::nullopt;
 }
 
+// Bytes written in front of a standard index move it from the place that the super index names, and
+// every chunk between the two with it: all of its RIFF chunk's where they went in in an earlier one.
+// Its entries still count from the base that their writer gave, so each names a place that far in
+// front of its chunk. Where they stand in their writer's order, the walk of the movie list tells
+// where each went. Where some were swapped, a stale place that is still the start of a chunk of the
+// stream's, as where one frame follows another, stands as the index gives it; but one that now lies
+// inside another chunk names none, and a frame read there would be that chunk's bytes off their
+// edges. Such an entry names the whole chunk of its id and size that stands as far behind its place
+// as the index moved, in its own RIFF chunk, where the entries beside it name whole chunks that far
+// behind theirs too: a frame whose header alone is damaged names nothing at its place either, but
+// the entry in front of it, moved, names that damaged header.
+//
+//   file    | x | 0 | 1 | ... | 8 | 9 |       x: the bytes written in
+//   index     ^ 9   0   ...   7   ^ 8         entries 0 and 9 swapped; 0's place lies inside x
+//                                   -> entry 0 is read at chunk 0
+//
+// Returns whether it moved an entry.
+bool PointStrandedEntriesWhereTheMoveLeads(const CNoBufferingFile& file, std::span<NamedChunk> own,
+                                           std::span<const Chunk> movieLists, std::size_t list,
+                                           std::uint64_t distance) {
+    const auto isInOrder = [](const NamedChunk& entry, const NamedChunk& next) {
+        return entry.chunk.position < next.chunk.position;
+    };
+    if (std::adjacent_find(own.begin(), own.end(), std::not_fn(isInOrder)) == own.end()) return false;
+    const auto moved = [&](NamedChunk entry) {
+        entry.chunk.position += distance;
+        return entry;
+    };
+    const auto namesItsChunkMoved = [&](const NamedChunk& entry) {
+        return entry.chunk.size != 0 && LiesInRiffOf(movieLists, list, entry.chunk.position + distance) &&
+               NamesItsWholeChunk(file, moved(entry));
+    };
+    const auto isMovedWithItsNeighbours = [&](std::size_t entry) {
+        const bool hasBefore = entry > 0 && own[entry - 1].chunk.size != 0;
+        const bool hasAfter = entry + 1 < own.size() && own[entry + 1].chunk.size != 0;
+        return (hasBefore || hasAfter) && (!hasBefore || namesItsChunkMoved(own[entry - 1])) &&
+               (!hasAfter || namesItsChunkMoved(own[entry + 1]));
+    };
+    std::vector<std::size_t> stranded;
+    for (std::size_t entry = 0; entry < own.size(); ++entry) {
+        if (own[entry].chunk.size != 0 && !NamesItsWholeChunk(file, own[entry]) &&
+            namesItsChunkMoved(own[entry]) && isMovedWithItsNeighbours(entry))
+            stranded.push_back(entry);
+    }
+    for (const std::size_t entry : stranded) own[entry] = moved(own[entry]);
+    return !stranded.empty();
+}
+
 /// The entries of one stream's standard indexes, appended to `entries`, and the indexes that gave
 /// them. Each RIFF chunk's movie list holds one or more of them, which together index its chunks:
 /// an entry that names none, or an index that another entry named already, is damage, and the
@@ -1410,11 +1458,15 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
         const auto namedAt = listed.namedAt.find(index.chunk.position);
         if (namedAt == listed.namedAt.end()) continue;
         const auto own = std::span(read).subspan(index.entries.first, index.entries.count);
-        const auto copy =
-            PointPastACopyWrittenIn(file, own, read, namedAt->second, index.chunk.position - namedAt->second);
-        if (!copy) continue;
-        wasDamaged = true;
-        if (writtenIn) writtenIn->push_back(*copy);
+        const std::uint64_t distance = index.chunk.position - namedAt->second;
+        const auto copy = PointPastACopyWrittenIn(file, own, read, namedAt->second, distance);
+        if (copy) {
+            wasDamaged = true;
+            if (writtenIn) writtenIn->push_back(*copy);
+            continue;
+        }
+        wasDamaged |= PointStrandedEntriesWhereTheMoveLeads(
+            file, own, movieLists, *ListOfIndex(movieLists, index.chunk.position), distance);
     }
     NamedBefore namedBefore;
     namedBefore.Add(entries);

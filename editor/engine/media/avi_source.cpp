@@ -96,6 +96,7 @@ std::optional<AviRefusal> AviSource::Load() {
     // Other programs give 16:9 files the usual width, and leave it to the frames to tell.
     m_info.isWide = contents.width == avi::WideWidth(m_standard) || StartsWide();
     if (contents.isInterleaved && !hasAudioStream) IgnoreAudioStream();
+    m_overWholeChunks = FramesOverWholeChunks(contents.framesWithoutAChunk, contents.heldFrames);
     const int lostFrames = LostFrames(contents.framesWithoutAChunk);
     m_wholeFrames = m_info.frameCount - lostFrames - UnreadRecords(contents.framesWithoutAChunk);
     // A frame kept where zeros or garbage took its chunk has no header that agrees with its entry,
@@ -115,11 +116,47 @@ int AviSource::LostFrames(std::span<const std::uint64_t> placesWithoutAChunk) co
         if (frame.piece != FrameLocation::kInAvi ||
             !std::ranges::binary_search(placesWithoutAChunk, frame.position))
             return false;
-        if (IsLostInFront(frame)) return true;
+        if (IsLostInFront(frame) || IsOverAWholeChunk(frame)) return true;
         std::array<std::uint8_t, kDifBlockIdBytes> start{};
         return m_file.ReadAt(frame.position + kChunkHeaderBytes, start) != start.size() ||
                !StartsAsAFrame(start);
     }));
+}
+
+// A frame kept for an entry that names no chunk holds the entry's place, so that the frames behind
+// it keep their sound. Where that place lies a little off a frame chunk that the movie lists hold
+// whole, as a damaged offset leaves it, the frame's bytes are mostly that other frame's, its DIF
+// blocks off their edges: no picture of its own, and it can't be read.
+std::vector<std::uint64_t> AviSource::FramesOverWholeChunks(
+    std::span<const std::uint64_t> placesWithoutAChunk, std::span<const avi::IndexEntry> heldFrames) const {
+    std::vector<std::uint64_t> over;
+    for (int frame = 0; frame < m_info.frameCount; ++frame) {
+        const FrameLocation& location = m_map.frames[frame];
+        if (location.piece != FrameLocation::kInAvi ||
+            !std::ranges::binary_search(placesWithoutAChunk, location.position))
+            continue;
+        const std::optional<Chunk> chunk = IndexedChunk(frame);
+        if (!chunk || chunk->size != FrameBytes(m_standard)) continue;
+        // A frame that the walk took at another size than its header's stands at its own chunk.
+        const auto after =
+            std::ranges::lower_bound(heldFrames, chunk->position, {}, &avi::IndexEntry::position);
+        if (after != heldFrames.end() && after->position == chunk->position) continue;
+        const auto isMostlyOver = [&](const avi::IndexEntry& held) {
+            const std::uint64_t begin = std::max(held.position, chunk->position);
+            const std::uint64_t end = std::min(held.position + held.size, chunk->position + chunk->size);
+            return end > begin && 2 * (end - begin) > chunk->size;
+        };
+        if ((after != heldFrames.end() && isMostlyOver(*after)) ||
+            (after != heldFrames.begin() && isMostlyOver(*std::prev(after))))
+            over.push_back(location.position);
+    }
+    std::ranges::sort(over);
+    return over;
+}
+
+bool AviSource::IsOverAWholeChunk(const FrameLocation& frame) const {
+    return frame.piece == FrameLocation::kInAvi &&
+           std::ranges::binary_search(m_overWholeChunks, frame.position);
 }
 
 // A record that can't be read stands in its place as a chunk of the AVI file too small for a frame,
@@ -164,7 +201,7 @@ bool AviSource::ReadFrame(int frame, std::size_t offset, ByteSpan out) const {
     if (!Has(frame)) return false;
     const FrameLocation& location = m_map.frames[frame];
     const bool inPiece = location.piece != FrameLocation::kInAvi;
-    if (IsLostInFront(location)) return false;
+    if (IsLostInFront(location) || IsOverAWholeChunk(location)) return false;
     const CNoBufferingFile& file = inPiece ? m_map.pieces[location.piece] : m_file;
     const std::optional<Chunk> chunk = inPiece ? ReadChunk(file, location.position) : IndexedChunk(frame);
     if (!chunk || chunk->size != FrameBytes(m_standard) || offset + out.size() > chunk->size) return false;

@@ -54,6 +54,12 @@ private:
     /// whole frame there.
     int LostFrames(std::span<const std::uint64_t> placesWithoutAChunk) const;
     int UnreadRecords(std::span<const std::uint64_t> placesWithoutAChunk) const;
+    /// Of the frames at places where the movie lists hold no chunk, the places of those whose bytes
+    /// are mostly a whole frame chunk's of the lists, in order.
+    std::vector<std::uint64_t> FramesOverWholeChunks(std::span<const std::uint64_t> placesWithoutAChunk,
+                                                     std::span<const avi::IndexEntry> heldFrames) const;
+    /// Whether the frame stands over another whole frame's chunk, which holds no frame of its own.
+    bool IsOverAWholeChunk(const FrameLocation& frame) const;
     bool Has(int frame) const { return frame >= 0 && frame < m_info.frameCount; }
     bool HoldsDv(const AviContents& contents) const;
     bool StartsWide() const;
@@ -89,6 +95,8 @@ private:
     std::vector<ByteRange> m_listsTakenByTheIndex;
     /// Where bytes lost in front of the first movie list end: frames placed before it have none.
     std::uint64_t m_lostBefore = 0;
+    /// `FramesOverWholeChunks`.
+    std::vector<std::uint64_t> m_overWholeChunks;
     bool m_isLoaded = false;
     mutable std::atomic<bool> m_foundDamagedChunk = false;
 };

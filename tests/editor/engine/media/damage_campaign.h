@@ -302,6 +302,7 @@ protected:
         ExpectFramesThatAnyIndexNames(engine, plain, bytes, faults);
         ExpectFramesOfZeroedRuns(engine, plain, bytes, faults);
         if (!subject.isReference()) ExpectNoFrameShownInAnothersStead(engine, plain, bytes, faults);
+        if (!subject.isReference()) ExpectFramesAtTheirChunks(engine, plain, subject.kind, faults);
         ExpectPlacesBehindUnreadRecords(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, heard, plain, bytes, faults);
         if (!subject.isReference() && DamagePicturesFromEnvironment())
@@ -1002,6 +1003,36 @@ protected:
             Format("(k) the frame at %s is shown again in the stead of the frame at %s, which "
                    "no entry names and which is not read",
                    Position(*twice).c_str(), Position(*unshown).c_str()));
+    }
+
+    /// (m) A DV frame read from bytes that are a whole frame chunk's shifted by a few, a place that
+    /// starts inside that chunk or a little in front of it, is no frame of the file: its DIF blocks
+    /// stand off their edges, and the picture and sound that it gives are broken, where the chunk
+    /// itself stands whole. Where an entry's place stands a few bytes off a whole chunk, as bytes lost
+    /// or gained in front of it leave a stale index, a reader gives that chunk. A frame that the
+    /// reader can't read, black and told, gives none of those bytes: it only holds the place of an
+    /// entry that names nothing, so that the pictures behind it keep their sound.
+    static void ExpectFramesAtTheirChunks(const CAVIThread& engine, const PlainAvi& plain,
+                                          const PlainAviKind& kind, std::vector<std::string>& faults) {
+        std::set<std::uint64_t> whole(plain.frameChunks.begin(), plain.frameChunks.end());
+        whole.insert(plain.shiftedFrameChunks.begin(), plain.shiftedFrameChunks.end());
+        // A few bytes: far less than a DIF sequence, so that the bytes read are mostly the chunk's.
+        constexpr std::uint64_t kFewBytes = 4'096;
+        Bytes frame(kind.frameBytes);
+        for (int i = 0; i < engine.GetFrameCount(); ++i) {
+            const std::uint64_t place = engine.GetFramePosition(i);
+            if (whole.contains(place) || !engine.ReadFrameDirect(i, frame)) continue;
+            const auto after = whole.lower_bound(place);
+            std::optional<std::uint64_t> near;
+            if (after != whole.end() && *after - place < kFewBytes) near = *after;
+            if (after != whole.begin() && place - *std::prev(after) < kFewBytes) near = *std::prev(after);
+            if (!near) continue;
+            faults.push_back(Format("(m) frame %d is read at %s, %lld bytes off the whole frame chunk at %s",
+                                    i, Position(place).c_str(),
+                                    static_cast<long long>(place) - static_cast<long long>(*near),
+                                    Position(*near).c_str()));
+            return;
+        }
     }
 
     /// (i) Where bytes that can't be read between two whole records hold records exactly, and zeroed

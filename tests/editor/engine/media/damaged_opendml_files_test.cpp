@@ -309,6 +309,76 @@ TEST_F(DamageCampaign, ACopyOfAFrameAtASoundChunksPlaceIsNoFrame) {
     }
 }
 
+// A copy of a frame put in in front of a later RIFF chunk moves that whole chunk, its frame index
+// with it, from the places that the super index and the index's base give: each entry names a place
+// that far in front of its chunk. Where the frames lie side by side, that is still the start of the
+// frame in front, and the entry stands; but the first entry, swapped with a later one, keeps the
+// place of the RIFF chunk's first frame, which now lies inside another chunk: a frame of the RIFF
+// chunk in front, or the copy where it went in between the two. The frame in its slot is read at the
+// chunk that the move took it to, not from bytes off a whole frame's edges, whether the lists grew
+// to hold the copy or not.
+TEST_F(DamageCampaign, AnEntrySwappedInAStandardIndexMovedWithItsRiffChunkIsReadWhereTheMoveLeads) {
+    struct Case {
+        const char* what;
+        bool isPal;
+        /// Of the frame indexes, in the file's order.
+        std::size_t index;
+        std::size_t swappedWith;
+        std::size_t copied;
+        /// The frame in front of which the copy goes, or in front of whose RIFF chunk.
+        std::size_t inFrontOf;
+        bool inFrontOfItsRiffChunk;
+        bool growsTheLists;
+    };
+    const Case cases[] = {
+        {"NTSC, the copy in the first movie list, the lists as they were", false, 1, 9, 16, 15, false, false},
+        {"PAL, the copy in the third movie list, the lists grown", true, 3, 3, 8, 19, false, true},
+        {"PAL, the copy between the first two RIFF chunks", true, 1, 3, 2, 8, true, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        UseStandard(row.isPal ? Standard::Pal : Standard::Ntsc);
+        const Subject subject =
+            row.isPal ? Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal)
+                      : DescribeOurCaptureInTwoRiffs();
+        const std::vector<Piece> frames = ChunksOf(subject, "00db");
+        const std::vector<Piece> indexes = FrameIndexesOf(subject);
+        ASSERT_LT(row.index, indexes.size());
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < row.index; ++i) first += U32(subject.bytes, indexes[i].position + 12);
+        ASSERT_LT(first + row.swappedWith, frames.size());
+        const std::uint64_t frame = frames[row.inFrontOf].position;
+        const auto holds = [&](const Piece& piece) { return piece.position < frame && frame < piece.end(); };
+        const auto movie = std::ranges::find_if(
+            subject.pieces, [&](const Piece& piece) { return piece.type == "movi" && holds(piece); });
+        const auto riff = std::ranges::find_if(
+            subject.pieces, [&](const Piece& piece) { return piece.id == "RIFF" && holds(piece); });
+        ASSERT_NE(movie, subject.pieces.end());
+        ASSERT_NE(riff, subject.pieces.end());
+        const std::uint64_t place = row.inFrontOfItsRiffChunk ? riff->position : frame;
+        ASSERT_LT(frames[row.copied].end(), frames[first].position);
+        ASSERT_LE(place, frames[first].position);
+        Bytes file = subject.bytes;
+        const auto entries = file.begin() + static_cast<std::ptrdiff_t>(indexes[row.index].position + 32);
+        std::swap_ranges(entries, entries + 8, entries + static_cast<std::ptrdiff_t>(8 * row.swappedWith));
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[row.copied].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[row.copied].end()));
+        if (row.growsTheLists) {
+            InsertIntoTheMovieList(file, place, copy, *movie, *riff);
+        } else {
+            file.insert(file.begin() + static_cast<std::ptrdiff_t>(place), copy.begin(), copy.end());
+        }
+        EXPECT_THAT(Judge(subject, file, "ours-swapped-moved"), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / "ours-swapped-moved.avi";
+        WriteBytes(damaged, file);
+        const std::vector<std::uint64_t> read = ReadFramesOf(damaged).places;
+        ASSERT_GT(read.size(), first + row.swappedWith);
+        EXPECT_EQ(read[first + row.swappedWith], frames[first].position + copy.size());
+    }
+    UseStandard(Standard::Ntsc);
+}
+
 // A copy of a later frame inserted in front of an earlier one, between that frame and the chunk
 // before it, moves every chunk behind it from where the standard indexes name it, the copied frame
 // too. The copy is the earlier of the two alike and no entry names it: it shows no moment of its
@@ -1046,9 +1116,17 @@ TEST_F(DamageCampaign, AFrameThatAMovedStandardIndexKeepsInPlaceIsNoFrameAdded) 
 // it. The frame that a reader keeps in the place of the damaged entry keeps the frames behind it
 // with their sound, and holds a place that no frame of the runs whose indexes are lost can take:
 // a frame that can't be read where the entry names nothing, or the whole chunk at the entry's
-// place, which the copy names too, where the entry's size alone is damaged.
+// place, which the copy names too, where the entry's size alone is damaged. Where the entry's place
+// lies a few bytes off a whole frame's chunk, its size kept, the frame is still one that can't be
+// read: the bytes there are that other frame's, off their DIF blocks' edges. Every frame that is
+// read is one of the file's own pictures.
 TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
     const Subject subject = DescribeOursBehind();
+    std::set<Bytes> pictures;
+    for (const Piece& frame : ChunksOf(subject, "00db")) {
+        const auto body = subject.bytes.begin() + static_cast<std::ptrdiff_t>(frame.position + 8);
+        pictures.emplace(body, body + frame.size);
+    }
     const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
     ASSERT_EQ(frameIndexes.size(), 5u);
     const Piece& copied = frameIndexes[2];
@@ -1078,8 +1156,20 @@ TEST_F(DamageCampaign, AFrameKeptForAnEntryThatNamesNothingHoldsItsPlace) {
         const std::uint64_t entry = copied.position + 32 + 8 * damage.entry;
         std::ranges::copy(damage.bytes, file.begin() + static_cast<std::ptrdiff_t>(entry + damage.at));
         file.insert(file.begin() + static_cast<std::ptrdiff_t>(replaced.position), copy.begin(), copy.end());
-        EXPECT_THAT(Judge(subject, file, Format("ours-copy-%zu-%zu", damage.entry, damage.at)),
-                    testing::IsEmpty());
+        const std::string name = Format("ours-copy-%zu-%zu", damage.entry, damage.at);
+        EXPECT_THAT(Judge(subject, file, name), testing::IsEmpty());
+
+        const fs::path damaged = m_folder / (name + ".avi");
+        WriteBytes(damaged, file);
+        const RecordingUi ui;
+        CAVIThread engine;
+        ASSERT_TRUE(engine.Open(damaged));
+        Bytes picture(subject.kind.frameBytes);
+        for (int i = 0; i < engine.GetFrameCount(); ++i) {
+            if (!engine.ReadFrameDirect(i, picture)) continue;
+            EXPECT_TRUE(pictures.contains(picture))
+                << "frame " << i << " at " << engine.GetFramePosition(i) << " is no picture of the file";
+        }
     }
 }
 
