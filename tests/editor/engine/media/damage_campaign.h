@@ -528,7 +528,9 @@ protected:
     /// that names a copy of another frame, written in at the place of the chunk that stands right
     /// behind it, may have meant that chunk: bytes written in at a chunk's place leave its entry
     /// naming them, and a copy adds no moment, where the moved chunk keeps every picture with its
-    /// sound.
+    /// sound. An entry that names a frame that a stretch written twice ended inside may be given that
+    /// frame where the copy pushed it whole: the entry's place holds the frame's header and first
+    /// bytes, then the stretch's start again, and the two places start the same frame.
     static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
                                     const PlainAviKind& kind, std::vector<std::string>& faults) {
         const std::ptrdiff_t frames = engine.GetFrameCount();
@@ -559,6 +561,12 @@ protected:
             };
             std::ptrdiff_t found = from;
             while (found <= to && !isTheEntrys(engine.GetFramePosition(found))) ++found;
+            if (found > to && !kind.dataFileBytes) {
+                if (const auto pushed = FrameThatAStretchWrittenTwicePushed(bytes, plain, entry.chunk)) {
+                    found = from;
+                    while (found <= to && engine.GetFramePosition(found) != *pushed) ++found;
+                }
+            }
             const auto& byStandardIndexes = plain.framesInTheStandardIndexesOrder;
             // The standard index's frame holds place i before the entry's own chunk found further on:
             // where idx1's neighbours were swapped, the first one's chunk is the reader's next frame,
@@ -677,9 +685,15 @@ protected:
         std::optional<std::uint64_t> lost;
         std::optional<std::uint64_t> otherLost;
         for (const std::uint64_t chunk : plain.framesNamedByAnyIndex) {
-            // A copy written in at a chunk's place is read where the chunk that it moved is, as (c) has it.
+            // A copy written in at a chunk's place is read where the chunk that it moved is, and a frame
+            // that a stretch written twice ended inside where the copy pushed it, as (c) has it.
             const std::optional<std::uint64_t> moved = ChunkThatACopyMoved(bytes, plain, chunk);
-            const bool isRead = read.contains(chunk) || (moved && read.contains(*moved));
+            const auto isPushedRead = [&] {
+                const std::optional<std::uint64_t> pushed =
+                    FrameThatAStretchWrittenTwicePushed(bytes, plain, chunk);
+                return pushed && read.contains(*pushed);
+            };
+            const bool isRead = read.contains(chunk) || (moved && read.contains(*moved)) || isPushedRead();
             if (taken.contains(chunk)) {
                 if (!isRead && !lost) lost = chunk;
                 continue;
