@@ -2581,6 +2581,56 @@ std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const Plain
     return HoldsAnotherFramesBytes(bytes, frames, chunk) ? std::optional(moved) : std::nullopt;
 }
 
+std::optional<std::uint64_t> FrameThatAStretchWrittenTwicePushed(ConstByteSpan file, const PlainAvi& plain,
+                                                                 std::uint64_t chunk) {
+    const File bytes(file);
+    const std::vector<std::uint64_t>& frames = plain.frameChunks;
+    const auto at = std::ranges::find(frames, chunk);
+    if (at == frames.end()) return std::nullopt;
+    const std::uint64_t length = kChunkHeader + std::uint64_t{bytes.U32(chunk + 4)};
+    const auto isNamed = [&](std::uint64_t frame) {
+        return std::ranges::any_of(plain.frameEntries, [&](const PlainEntry& entry) {
+            return entry.NamesAChunk() && entry.chunk == frame;
+        });
+    };
+    // An entry behind the stretch's end names a place that no chunk holds, and a chunk stands as far
+    // behind it as the copy is long: the copy pushed it there. So does the chunk that followed the
+    // frame, which now follows the whole one, where the entries behind are a standard index's. Where
+    // the stretch was written over the list rather than into it, the chunks behind keep their places.
+    const auto startsAt = [&](std::uint64_t place) {
+        return std::ranges::binary_search(frames, place) ||
+               std::ranges::binary_search(plain.soundChunks, place);
+    };
+    const auto isPushedBy = [&](std::uint64_t end, std::uint64_t distance) {
+        const auto isPushed = [&](const PlainEntry& entry) {
+            return entry.size != 0 && entry.chunk >= end && !startsAt(entry.chunk) &&
+                   startsAt(entry.chunk + distance);
+        };
+        const std::uint64_t behind = chunk + length + length % 2;
+        return std::ranges::any_of(plain.frameEntries, isPushed) ||
+               std::ranges::any_of(plain.soundEntries, isPushed) ||
+               (!startsAt(behind) && startsAt(behind + distance));
+    };
+    const std::string_view own = bytes.Text(chunk, length);
+    for (auto pushed = at + 1; pushed != frames.end(); ++pushed) {
+        const std::string_view whole = bytes.Text(*pushed, length);
+        if (own.empty() || whole.empty() || bytes.U32(*pushed + 4) + kChunkHeader != length) continue;
+        const auto parted = static_cast<std::uint64_t>(std::ranges::mismatch(own, whole).in1 - own.begin());
+        const std::uint64_t distance = *pushed - chunk;
+        if (parted < kChunkHeader || parted == length || parted > distance) continue;
+        // Where the chunk's bytes up to there stand as far in front too, a whole chunk written again
+        // in front of itself, the frames' first bytes alike, leaves the same bytes: no frame was
+        // pushed from inside.
+        const std::uint64_t end = chunk + parted;
+        if (chunk >= distance && bytes.Text(chunk - distance, parted) == own.substr(0, parted)) continue;
+        if (bytes.Text(end, distance).empty() ||
+            bytes.Text(end, distance) != bytes.Text(end - distance, distance))
+            continue;
+        if (!isNamed(*pushed) && isPushedBy(end, distance)) return *pushed;
+    }
+    return std::nullopt;
+}
+
 std::vector<std::uint64_t> ChunksThatGive(ConstByteSpan file, const PlainAviKind& kind, const PlainAvi& plain,
                                           std::uint64_t frame) {
     if (!kind.dataFileBytes) return {frame};

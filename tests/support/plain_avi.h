@@ -348,6 +348,14 @@ std::vector<std::uint64_t> ChunksThatGive(ConstByteSpan file, const PlainAviKind
 std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const PlainAvi& plain,
                                                  std::uint64_t chunk);
 
+/// Where a stretch written twice, the copy right behind it, ended inside the body of `chunk`, a whole
+/// DV frame chunk, and pushed every chunk behind it by its length: the place, that far behind, of the
+/// same frame whole, which no entry names. From its header to the stretch's end, the bytes there are
+/// the chunk's own; at the chunk's place the copy's first bytes follow, the stretch's start written
+/// again. Both places start the frame that the entry names, and a reader may take either.
+std::optional<std::uint64_t> FrameThatAStretchWrittenTwicePushed(ConstByteSpan file, const PlainAvi& plain,
+                                                                 std::uint64_t chunk);
+
 /// The first sound stream's samples, interleaved, as its entries name them in their order.
 struct PlainSound {
     std::vector<std::int16_t> samples;

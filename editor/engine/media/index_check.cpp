@@ -782,9 +782,10 @@ public:
         }
         NameChunksOfLostSizes();
         MendSizesLostWithTheirHeaders();
-        const std::optional<CopyOfAStretch> moved = MoveEntriesOffTheCopyOfAStretchWrittenTwice();
+        std::optional<CopyOfAStretch> moved = MoveEntriesOffTheCopyOfAStretchWrittenTwice();
         std::vector<std::size_t> copies = CopiesOfAStretchWrittenTwice();
         std::ranges::copy(CopiesOfAChunkWrittenTwice(), std::back_inserter(copies));
+        if (!moved) moved = CopyThatPushedTheChunkItEndedIn();
         if (moved) {
             if (const std::optional<std::size_t> cut = NameTheChunkThatTheStretchEndedIn(*moved))
                 copies.push_back(*cut);
@@ -1067,6 +1068,105 @@ private:
         m_named[last] = whole;
         m_held.Name(whole);
         return cut;
+    }
+
+    // A stretch written twice that ends inside a chunk's body, a frame's or a record's, leaves that
+    // chunk's start and the copy's first bytes at its entry's place, and the chunk whole as far
+    // behind as the stretch is long, its header and the bytes up to the stretch's end the same as
+    // the broken one's. Where the stretch is no whole number of chunks, no copy of a chunk tells the
+    // move, but that chunk does: from where the two part, the bytes are the ones as far in front
+    // written again, and the entries behind name places that a chunk stands that far behind. The
+    // broken chunk's size leads to no chunk, and the whole one stands among the few behind it. Where
+    // the bytes were written over the list rather than into it, the entries behind name their own
+    // chunks: nothing moved.
+    //
+    //   file      8 9 [10|8' 9' 10 11      ->   8 9 10 11
+    //                     ^ the stretch ends inside 10
+    //
+    // Returns the copy, which starts where the stretch ends.
+    std::optional<CopyOfAStretch> CopyThatPushedTheChunkItEndedIn() const {
+        if (!m_isFrames) return std::nullopt;
+        const std::vector<Chunk>& listed = m_held.Listed().chunks;
+        const auto leadsOn = [&](std::size_t chunk) {
+            return std::ranges::binary_search(listed, EndOfChunk(m_held[chunk]), {}, &Chunk::position);
+        };
+        for (std::size_t broken = 0; broken < m_held.Count(); ++broken) {
+            if (!m_held.IsNamed(broken) || m_held.IsUnclaimed(broken) || leadsOn(broken)) continue;
+            const std::size_t last = std::min(m_held.Count(), broken + 1 + kCopiesTried);
+            for (std::size_t whole = broken + 1; whole < last; ++whole) {
+                if (m_held.IsNamed(whole) || m_held.IsUnclaimed(whole) || m_held.IsNamedElsewhere(whole))
+                    continue;
+                const std::optional<CopyOfAStretch> copy = CopyBetween(broken, whole);
+                if (copy && PushesTheEntriesBehind(*copy) && !IsOverTheHeadersOfRecords(*copy)) return copy;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Whether the copy is of a stretch from in front of a reference capture's movie list: it writes
+    /// the list's header again inside the list, which the walk enters as the list's start, and the
+    /// records behind are read as the walk gives them; only copies of whole records move entries.
+    bool IsOverTheHeadersOfRecords(const CopyOfAStretch& copy) const {
+        return m_held.DvFrameBytes() == 0 && copy.start - copy.distance < m_lists.begin;
+    }
+
+    /// The copy of a stretch written twice that ended inside the chunk `broken`, where `whole` is that
+    /// chunk pushed by the copy's length.
+    std::optional<CopyOfAStretch> CopyBetween(std::size_t broken, std::size_t whole) const {
+        const IndexEntry& cut = m_held[broken];
+        const IndexEntry& pushed = m_held[whole];
+        if (cut.size != pushed.size) return std::nullopt;
+        const std::uint64_t bytes = kChunkHeaderBytes + std::uint64_t{cut.size};
+        std::vector<std::uint8_t> cutBytes(bytes);
+        std::vector<std::uint8_t> pushedBytes(bytes);
+        if (m_file.ReadAt(cut.position, cutBytes) != bytes ||
+            m_file.ReadAt(pushed.position, pushedBytes) != bytes)
+            return std::nullopt;
+        const auto parted =
+            static_cast<std::uint64_t>(std::ranges::mismatch(cutBytes, pushedBytes).in1 - cutBytes.begin());
+        const std::uint64_t distance = pushed.position - cut.position;
+        if (parted < kChunkHeaderBytes || parted == bytes || parted > distance) return std::nullopt;
+        // Where the frame's bytes up to there stand as far in front too, the copy may as well start
+        // at the frame's header: a whole chunk written again in front of itself, the frames' first
+        // bytes alike, leaves these same bytes, and nothing tells that the stretch ended inside it.
+        const std::uint64_t end = cut.position + parted;
+        if (cut.position >= distance && RepeatsWhatStandsInFront(cut.position, distance, parted))
+            return std::nullopt;
+        if (!RepeatsWhatStandsInFront(end, distance, distance)) return std::nullopt;
+        return CopyOfAStretch{.start = end, .distance = distance};
+    }
+
+    /// Whether the `bytes` from `start` on are the ones `distance` in front of them.
+    bool RepeatsWhatStandsInFront(std::uint64_t start, std::uint64_t distance, std::uint64_t bytes) const {
+        constexpr std::uint64_t kPiece = 64 * 1024;
+        std::vector<std::uint8_t> copy;
+        std::vector<std::uint8_t> original;
+        for (std::uint64_t done = 0; done < bytes;) {
+            const std::uint64_t length = std::min(kPiece, bytes - done);
+            copy.resize(length);
+            original.resize(length);
+            if (m_file.ReadAt(start + done, copy) != length ||
+                m_file.ReadAt(start - distance + done, original) != length || copy != original)
+                return false;
+            done += length;
+        }
+        return true;
+    }
+
+    /// Whether an entry of either stream at or behind the copy's start names a place where no chunk
+    /// stands and one stands as far behind as the copy is long.
+    bool PushesTheEntriesBehind(const CopyOfAStretch& copy) const {
+        const std::vector<Chunk>& listed = m_held.Listed().chunks;
+        const auto startsAt = [&](std::uint64_t position) {
+            return std::ranges::binary_search(listed, position, {}, &Chunk::position);
+        };
+        const auto isPushed = [&](const IndexEntry& place) {
+            return place.size != 0 && place.position >= copy.start && !startsAt(place.position) &&
+                   startsAt(place.position + copy.distance);
+        };
+        return std::ranges::any_of(m_entries,
+                                   [&](const NamedChunk& entry) { return isPushed(entry.chunk); }) ||
+               std::ranges::any_of(m_soundEntries, isPushed);
     }
 
     /// How far in front of the chunk the nearest named chunk that holds the same bytes stands, among

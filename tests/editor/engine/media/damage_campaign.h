@@ -300,6 +300,7 @@ protected:
         ExpectRecordsOfDeletedEntries(engine, plain, faults);
         ExpectFramesInPlace(engine, plain, bytes, subject.kind, faults);
         ExpectFramesThatAnyIndexNames(engine, plain, bytes, faults);
+        ExpectNoCopyOfAStretchWrittenTwice(engine, subject, plain, bytes, faults);
         ExpectFramesOfZeroedRuns(engine, plain, bytes, faults);
         if (!subject.isReference()) ExpectNoFrameShownInAnothersStead(engine, plain, bytes, faults);
         if (!subject.isReference()) ExpectFramesAtTheirChunks(engine, plain, subject.kind, faults);
@@ -541,7 +542,9 @@ protected:
     /// that names a copy of another frame, written in at the place of the chunk that stands right
     /// behind it, may have meant that chunk: bytes written in at a chunk's place leave its entry
     /// naming them, and a copy adds no moment, where the moved chunk keeps every picture with its
-    /// sound.
+    /// sound. An entry that names a frame that a stretch written twice ended inside may be given that
+    /// frame where the copy pushed it whole: the entry's place holds the frame's header and first
+    /// bytes, then the stretch's start again, and the two places start the same frame.
     static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
                                     const PlainAviKind& kind, std::vector<std::string>& faults) {
         const std::ptrdiff_t frames = engine.GetFrameCount();
@@ -572,6 +575,12 @@ protected:
             };
             std::ptrdiff_t found = from;
             while (found <= to && !isTheEntrys(engine.GetFramePosition(found))) ++found;
+            if (found > to && !kind.dataFileBytes) {
+                if (const auto pushed = FrameThatAStretchWrittenTwicePushed(bytes, plain, entry.chunk)) {
+                    found = from;
+                    while (found <= to && engine.GetFramePosition(found) != *pushed) ++found;
+                }
+            }
             const auto& byStandardIndexes = plain.framesInTheStandardIndexesOrder;
             // The standard index's frame holds place i before the entry's own chunk found further on:
             // where idx1's neighbours were swapped, the first one's chunk is the reader's next frame,
@@ -621,6 +630,91 @@ protected:
                        "from idx1, is not read behind the frame at %s",
                        frames, Position(frame).c_str(), Position(behind).c_str()));
             return;
+        }
+    }
+
+    /// (m) A stretch written twice, the copy right behind it, leaves a second copy of each chunk in
+    /// it, as far behind the first as the stretch is long, and of the chunk it ended inside a whole
+    /// one, that starts in the copy: (b) counts such a copy among the whole chunks, but it is no frame
+    /// of the file. So no frame is read from a chunk that no entry names where its start lies inside
+    /// bytes that equal the bytes as far in front of them as they are long, a whole chunk standing
+    /// there too. A DV frame so read is a frame read from that chunk when the one in front is read
+    /// too; a record, one that gives a frame of the data file more often than the entries that name
+    /// that frame and the dropped frames behind them do. Frames alike, as a still's are, and zeros
+    /// repeat for longer than the distance, and where the entries behind the bytes name chunks of
+    /// their own nothing was pushed: neither counts as a copy.
+    static void ExpectNoCopyOfAStretchWrittenTwice(const CAVIThread& engine, const Subject& subject,
+                                                   const PlainAvi& plain, ConstByteSpan bytes,
+                                                   std::vector<std::string>& faults) {
+        const bool isReference = subject.isReference();
+        std::set<std::uint64_t> named(plain.framesNamedByAnyIndex.begin(), plain.framesNamedByAnyIndex.end());
+        // How often the entries give each frame: once for each that names it, and again for each
+        // dropped frame behind those.
+        std::map<std::uint64_t, std::size_t> given;
+        std::optional<std::uint64_t> last;
+        for (const PlainEntry& entry : plain.frameEntries) {
+            if (entry.NamesAChunk()) {
+                named.insert(entry.position);
+                ++given[entry.position];
+                last = entry.position;
+            } else if (entry.named == Named::Dropped && last) {
+                ++given[*last];
+            }
+            if (entry.writtenAgainAt) named.insert(*entry.writtenAgainAt);
+        }
+        for (const PlainAvi::FrameOfADamagedId& entry : plain.framesOfDamagedIds) named.insert(entry.chunk);
+        std::map<std::uint64_t, std::size_t> read;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) ++read[engine.GetFramePosition(i)];
+        // Whether the chunk at `copy` starts inside bytes that equal those `distance` in front of them
+        // for as far as that, and no farther than a few bytes alike by chance, its header with them.
+        constexpr std::uint64_t kHeader = 8;
+        constexpr std::uint64_t kChance = 256;
+        const auto isInACopy = [&](std::uint64_t copy, std::uint64_t distance) {
+            const auto repeats = [&](std::uint64_t at) { return bytes[at] == bytes[at - distance]; };
+            std::uint64_t end = copy;
+            while (end < bytes.size() && end - copy < distance + kChance && repeats(end)) ++end;
+            if (end - copy < kHeader) return false;
+            std::uint64_t start = copy;
+            while (start > distance && copy - start < distance + kChance && repeats(start - 1)) --start;
+            if (end - start < distance || end - start >= distance + kChance || copy - start >= distance)
+                return false;
+            // Every chunk behind the stretch stands that far behind its place: an entry there names a
+            // place that a chunk stands that far behind, and no chunk of its own outside the copy. Where
+            // the entries behind name their own chunks, the bytes repeat as the frames' pictures do.
+            const auto isPushed = [&](const PlainEntry& entry) {
+                if (entry.named == Named::Dropped || entry.chunk < start) return false;
+                if (entry.NamesAChunk() && (entry.chunk < start || entry.chunk >= end)) return false;
+                return std::ranges::binary_search(plain.frameChunks, entry.chunk + distance) ||
+                       std::ranges::binary_search(plain.soundChunks, entry.chunk + distance);
+            };
+            return std::ranges::any_of(plain.frameEntries, isPushed) ||
+                   std::ranges::any_of(plain.soundEntries, isPushed);
+        };
+        for (const auto& [frame, times] : read) {
+            std::vector<std::uint64_t> copies;
+            std::vector<std::uint64_t> originals;
+            if (isReference) {
+                if (times <= std::max<std::size_t>(1, given[frame])) continue;
+                copies = ChunksThatGive(bytes, subject.kind, plain, frame);
+                originals = plain.frameChunks;
+            } else {
+                if (named.contains(frame)) continue;
+                copies = {frame};
+                for (const auto& [other, count] : read) originals.push_back(other);
+            }
+            for (const std::uint64_t copy : copies) {
+                if (copy + kHeader > bytes.size()) continue;
+                for (const std::uint64_t original : originals) {
+                    if (original >= copy || !isInACopy(copy, copy - original)) continue;
+                    faults.push_back(
+                        Format("(m) the frame at %s is read from the chunk at %s, which stands in a "
+                               "copy of the %s bytes in front of it written twice, beside the chunk "
+                               "at %s",
+                               Position(frame).c_str(), Position(copy).c_str(),
+                               std::to_string(copy - original).c_str(), Position(original).c_str()));
+                    return;
+                }
+            }
         }
     }
 
@@ -690,9 +784,15 @@ protected:
         std::optional<std::uint64_t> lost;
         std::optional<std::uint64_t> otherLost;
         for (const std::uint64_t chunk : plain.framesNamedByAnyIndex) {
-            // A copy written in at a chunk's place is read where the chunk that it moved is, as (c) has it.
+            // A copy written in at a chunk's place is read where the chunk that it moved is, and a frame
+            // that a stretch written twice ended inside where the copy pushed it, as (c) has it.
             const std::optional<std::uint64_t> moved = ChunkThatACopyMoved(bytes, plain, chunk);
-            const bool isRead = read.contains(chunk) || (moved && read.contains(*moved));
+            const auto isPushedRead = [&] {
+                const std::optional<std::uint64_t> pushed =
+                    FrameThatAStretchWrittenTwicePushed(bytes, plain, chunk);
+                return pushed && read.contains(*pushed);
+            };
+            const bool isRead = read.contains(chunk) || (moved && read.contains(*moved)) || isPushedRead();
             if (taken.contains(chunk)) {
                 if (!isRead && !lost) lost = chunk;
                 continue;

@@ -2001,7 +2001,9 @@ TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
 // A stretch of ffmpeg's PAL file written twice, the copy right behind it, pushes every chunk behind
 // it by whole frames with their sound, each of one size: the entries whose places lie in the copy
 // name copies there of the frames as far in front, and those behind name the pushed frames a few
-// places early. Each frame is read once, in its order, and none of the copies.
+// places early. Each frame is read once, in its order, and none of the copies. A stretch that ends
+// inside a frame leaves that frame broken at its entry's place, the copy's first bytes behind its
+// start, and whole as far behind as the stretch is long: it is read once, there.
 TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
     const Subject subject = DescribePalClip();
     const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
@@ -2011,22 +2013,28 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         std::size_t endsInFrontOf;
         std::size_t length;
         std::uint64_t bytesInFront;
+        /// How far into that frame the stretch ends, where it does so.
+        std::uint64_t bytesInto = 0;
     } cases[] = {
         {"frames 7 to 9 in front of frame 10, ending inside frame 9's sound", 10, 3, 2},
         {"frames 18 and 19 in front of frame 20, ending inside frame 19's sound", 20, 2, 2},
         {"frames 2 to 7, ending at frame 8's header", 8, 6, 0},
         {"frames 26 to 29, the entries behind naming frames and sound", 30, 4, 2},
+        {"frame 12 and 20,000 bytes of frame 13, ending inside it", 13, 1, 2, 20'000},
+        {"frame 21's sound and 30,000 bytes of frame 22, ending inside it", 22, 0, 7'690, 30'000},
     };
-    for (const auto& [what, endsInFrontOf, length, bytesInFront] : cases) {
+    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesInto] : cases) {
         SCOPED_TRACE(what);
-        const std::uint64_t to = frames[endsInFrontOf] - bytesInFront;
+        const std::uint64_t to =
+            bytesInto != 0 ? frames[endsInFrontOf] + bytesInto : frames[endsInFrontOf] - bytesInFront;
         const std::uint64_t from = frames[endsInFrontOf - length] - bytesInFront;
         Bytes file = subject.bytes;
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
                          file.begin() + static_cast<std::ptrdiff_t>(to));
         file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
         std::vector<std::uint64_t> expected;
-        for (const std::uint64_t frame : frames) expected.push_back(frame + (frame >= to ? copy.size() : 0));
+        for (const std::uint64_t frame : frames)
+            expected.push_back(frame + (frame >= frames[endsInFrontOf] ? copy.size() : 0));
         EXPECT_THAT(Judge(subject, file, "pal-frames-written-twice"), testing::IsEmpty());
         EXPECT_EQ(PlacesReadOf(file, "pal-frames-written-twice-read"), expected);
     }

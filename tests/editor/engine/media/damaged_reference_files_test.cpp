@@ -610,15 +610,17 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
 /// The capture with a stretch of `length` records written twice, the copy right behind it, that ends
 /// `bytesInFront` bytes in front of record `endsInFrontOf`: by default inside the record before's
 /// last word, which its data file's name ends in. The stretch starts no further in front than the
-/// filler in front of the movie list, however long the data file's name is.
+/// filler in front of the movie list, however long the data file's name is. It holds `bytesMore`
+/// bytes beyond the whole records where it is no whole number of them long.
 Bytes WithRecordsWrittenTwice(const Subject& subject, std::size_t endsInFrontOf, std::uint64_t length,
-                              std::uint64_t bytesInFront = 2) {
+                              std::uint64_t bytesInFront = 2, std::uint64_t bytesMore = 0) {
     const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
     const std::uint64_t recordBytes = 8 + U32(subject.bytes, records[0] + 4);
     // The filler in front of the movie list, whose body the stretches that start there start in.
     const std::uint64_t fillerBody = PlacesInTheHeaders(subject.bytes).behindTheHeaders + 8;
     const std::uint64_t to = records[endsInFrontOf] - bytesInFront;
-    const std::uint64_t from = to - std::min(length, (to - fillerBody) / recordBytes) * recordBytes;
+    const std::uint64_t from =
+        to - std::min(length, (to - fillerBody) / recordBytes) * recordBytes - bytesMore;
     Bytes file = subject.bytes;
     const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
                      file.begin() + static_cast<std::ptrdiff_t>(to));
@@ -642,6 +644,8 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         std::size_t endsInFrontOf;
         std::uint64_t records;
         std::uint64_t bytesInFront = 2;
+        /// Bytes beyond the whole records, where the stretch is no whole number of them long.
+        std::uint64_t bytesMore = 0;
     } cases[] = {
         // The copies' entries stand in front of the sound, and the pushed records are named by none.
         {"from the filler in front of the list to record 10, 25 records long", 10, 25},
@@ -656,10 +660,14 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         {"from the filler in front of the list's header into record 8, 10 records long", 9, 10, 21},
         // Behind the sound, up to the last record.
         {"from record 32 to record 35", 35, 3},
+        // No whole number of records long, from inside the sound: the record that the stretch ended
+        // inside shows the move.
+        {"from inside the sound chunk into record 32, records 30 and 31 with it", 33, 2, 2, 3796},
+        {"from the filler in front of the list's header into record 1, record 0 with it", 2, 1, 51, 1132},
     };
-    for (const auto& [what, endsInFrontOf, length, bytesInFront] : cases) {
+    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesMore] : cases) {
         SCOPED_TRACE(what);
-        const Bytes file = WithRecordsWrittenTwice(subject, endsInFrontOf, length, bytesInFront);
+        const Bytes file = WithRecordsWrittenTwice(subject, endsInFrontOf, length, bytesInFront, bytesMore);
         EXPECT_THAT(Judge(subject, file, "reference-records-written-twice"), testing::IsEmpty());
         ExpectEveryRecordInItsPlace(subject, file, "reference-records-written-twice-read");
     }
