@@ -2412,8 +2412,13 @@ private:
                 m_avi.frameEntries.back().lastZeroedSize = std::exchange(zeroedSize, 0);
                 m_avi.frameEntries.back().lastZeroedSizeIsCut = std::exchange(zeroedSizeIsCut, false);
                 m_avi.frameEntries.back().lostToZeros = isLostToZeros;
-                // Zeros that began inside the flags leave their first bytes.
-                m_avi.frameEntries.back().isZeroedBehindItsId = size == 0 && m_file.IsZero(at + 8, 8);
+                // Zeros that began inside the flags leave their first bytes; zeros that began inside
+                // the place leave its low bytes, which name the inside of some chunk, no chunk's header.
+                const bool zerosBeganInsideThePlace =
+                    size == 0 && m_file.IsZero(at + 11, 5) &&
+                    (!m_file.Holds(chunk, kChunkHeader) || !IsKnownCode(m_file.Code(chunk)));
+                m_avi.frameEntries.back().isZeroedBehindItsId =
+                    (size == 0 && m_file.IsZero(at + 8, 8)) || zerosBeganInsideThePlace;
             }
             if (IsSoundCode(code)) {
                 m_avi.soundEntries.push_back(SoundEntry(chunk, size));

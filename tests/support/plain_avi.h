@@ -76,7 +76,8 @@ struct PlainEntry {
     /// not. A reader may mend it, or drop it, as much as an entry that names nothing.
     bool namesNoPlace = false;
     /// A frame entry of `idx1` whose place and size are zero, its id whole or cut short by the zeros,
-    /// its flags zero or the first bytes of them left by zeros that began inside them: no writer's
+    /// its flags zero or the first bytes of them left by zeros that began inside them, or its place
+    /// the low bytes that zeros which began inside it left, naming no chunk's header: no writer's
     /// dropped frame, which gives the place where its frame would stand or of the chunk that it
     /// repeats, but an entry that zeros took behind its id.
     bool isZeroedBehindItsId = false;

@@ -2034,12 +2034,20 @@ bool IsIdThatZerosTook(ConstByteSpan entries, std::size_t entry, int video) {
 
 /// Whether zeroed bytes took all of an `idx1` entry behind its id, or behind its id's first bytes:
 /// its offset and size are zero, and its flags too where the zeros began in front of them; zeros
-/// that began inside the flags leave their first bytes, a key frame's flag among them. A writer's
-/// dropped frame gives the offset of the place where the frame would stand, or of the chunk that it
-/// repeats, under the stream's whole id; an offset of 0 names the movie list's code or the file's
-/// start, no chunk. So such an entry is one that zeros took, no dropped frame.
-bool IsZeroedBehindItsId(ChunkId id, std::uint64_t offset, std::uint32_t size) {
-    return id.value != 0 && offset == 0 && size == 0;
+/// that began inside the flags leave their first bytes, a key frame's flag among them, and zeros
+/// that began inside the offset leave its low bytes. A writer's dropped frame gives the offset of
+/// the place where the frame would stand, or of the chunk that it repeats, under the stream's whole
+/// id; an offset of 0 names the movie list's code or the file's start, no chunk, and low bytes left
+/// of an offset name a place inside some chunk, where no writer's chunk starts. So such an entry is
+/// one that zeros took, no dropped frame. `base`: where the index's offsets count from.
+bool IsZeroedBehindItsId(const CNoBufferingFile& file, std::uint64_t base, ChunkId id, std::uint64_t offset,
+                         std::uint32_t size) {
+    if (id.value == 0 || size != 0) return false;
+    if (offset == 0) return true;
+    constexpr std::uint64_t kLowBytesOfAnOffset = std::uint64_t{1} << 24;
+    if (offset >= kLowBytesOfAnOffset) return false;
+    const std::optional<Chunk> named = ReadChunk(file, base + offset);
+    return !named || !IsWritersId(named->id);
 }
 
 /// Of each `idx1` entry, whether it is a frame's entry whose id was given the sound's: a sound entry
@@ -2196,7 +2204,8 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         const NamedChunk entry{id,
                                {.position = base + offset, .size = size},
                                (isFrame && isBehindZeroed) || (number > 0 && hasNoId(number - 1)) ||
-                                   hasNoId(number + 1) || (isFrame && IsZeroedBehindItsId(id, offset, size)),
+                                   hasNoId(number + 1) ||
+                                   (isFrame && IsZeroedBehindItsId(file, base, id, offset, size)),
                                damaged,
                                zeroed,
                                zeroedWithASize};

@@ -1728,10 +1728,10 @@ TEST_F(DamageCampaign, AFrameFirstInAMovieListWhoseHeaderIsGarbledHoldsItsPlace)
     }
 }
 
-// Zeros from inside an idx1 entry's id, or from behind it or inside its flags, to its end leave a
-// zero-sized entry of the frames' stream that names no place: no writer's dropped frame, which gives
-// one, but the entry of the frame whose chunk no entry names now. A writer's dropped frame beside it
-// still repeats its frame.
+// Zeros from inside an idx1 entry's id, or from behind it or inside its flags or its place, to its
+// end leave a zero-sized entry of the frames' stream that names no place: no writer's dropped frame,
+// which gives one, but the entry of the frame whose chunk no entry names now. A writer's dropped
+// frame beside it still repeats its frame.
 TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
     const Subject subject = DescribePalClip();
     const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
@@ -1787,6 +1787,16 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
         {"the entries from frame 26's zeroed behind its id up to frame 34's, frame 12's swapped with it",
          [&](Bytes& file) {
              std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[26] + 4),
+                       file.begin() + static_cast<std::ptrdiff_t>(frameEntries[34]), 0);
+             swapped(file, 12, 26);
+         },
+         whole.frameChunks.size()},
+        // Zeros that begin inside the place leave its low byte, which names the inside of a chunk.
+        {"the entry of frame 20 zeroed from inside its place",
+         [&](Bytes& file) { zeroedBehindTheId(file, 20, 9); }, whole.frameChunks.size()},
+        {"the entries from inside frame 26's place up to frame 34's, frame 12's swapped with it",
+         [&](Bytes& file) {
+             std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[26] + 9),
                        file.begin() + static_cast<std::ptrdiff_t>(frameEntries[34]), 0);
              swapped(file, 12, 26);
          },
