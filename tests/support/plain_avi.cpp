@@ -624,15 +624,23 @@ private:
     /// there to the next chunk: the entry's place then holds the frame's first bytes and the stretch
     /// again, no picture, and the copy holds the frame's picture whole.
     std::optional<std::uint64_t> FrameWrittenAgainInside(std::uint64_t chunk, std::uint32_t size) const {
-        constexpr std::uint64_t kHeaderAndFirstBlock = kChunkHeader + 80;
         if (m_kind.dataFileBytes || size != m_kind.frameBytes) return std::nullopt;
-        const std::string_view start = m_file.Text(chunk, kHeaderAndFirstBlock);
+        return WrittenAgainInside(chunk, size);
+    }
+
+    /// Where bytes written twice over the start of the chunk at `chunk` put its header and first
+    /// bytes again inside the bytes that its entry names, with the chunk's bytes running whole from
+    /// there to the next chunk.
+    std::optional<std::uint64_t> WrittenAgainInside(std::uint64_t chunk, std::uint32_t size) const {
+        constexpr std::uint64_t kHeaderAndFirstBlock = kChunkHeader + 80;
+        const std::string_view start =
+            m_file.Text(chunk, std::min<std::uint64_t>(kHeaderAndFirstBlock, kChunkHeader + size));
         const std::string_view inside = m_file.Text(chunk + 2, kChunkHeader + size - 2);
         if (start.empty() || inside.empty()) return std::nullopt;
         for (std::size_t at = inside.find(start); at != std::string_view::npos;
              at = inside.find(start, at + 1)) {
             const std::uint64_t copy = chunk + 2 + at;
-            if (m_starts.contains(copy + kChunkHeader + size)) return copy;
+            if (m_starts.contains(copy + kChunkHeader + size + size % 2)) return copy;
         }
         return std::nullopt;
     }
@@ -654,6 +662,7 @@ private:
             entry.named = Named::Dropped;
         } else if (m_file.Holds(chunk, kChunkHeader + size)) {
             entry.named = Judge(chunk, size, IsSoundCode);
+            if (entry.named == Named::DamagedHeader) entry.writtenAgainAt = WrittenAgainInside(chunk, size);
         }
         return entry;
     }
@@ -2532,6 +2541,8 @@ std::uint64_t PlainAvi::FirstUnnamedSoundChunk(std::uint64_t fileBytes) const {
     std::set<std::uint64_t> named;
     for (const PlainEntry& entry : soundEntries) {
         if (entry.NamesAChunk()) named.insert(entry.chunk);
+        // A chunk's header written again inside the bytes that its entry names starts the same chunk.
+        if (entry.writtenAgainAt) named.insert(*entry.writtenAgainAt);
     }
     const auto unnamed =
         std::ranges::find_if(soundChunks, [&](std::uint64_t chunk) { return !named.contains(chunk); });
@@ -2740,12 +2751,14 @@ void AppendSamples(ConstByteSpan file, std::uint64_t chunk, std::uint32_t bytes,
 
 }  // namespace
 
-PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file) {
+PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file, WrittenAgain writtenAgain) {
     PlainSound sound;
     const std::uint64_t unnamed = plain.FirstUnnamedSoundChunk(file.size());
     sound.isWhole = unnamed == file.size();
     std::set<std::uint64_t> heard;
-    for (const PlainEntry& entry : plain.soundEntries) {
+    for (PlainEntry entry : plain.soundEntries) {
+        if (writtenAgain == WrittenAgain::AtTheCopy && entry.writtenAgainAt)
+            entry.chunk = *entry.writtenAgainAt;
         // The sound is known no further than an entry whose size damage took where a chunk that no
         // entry names may be the one that it named: entries behind it are read after that chunk. So
         // it is with an entry that names a chunk heard before: a writer gives each stretch of sound

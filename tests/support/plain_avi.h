@@ -85,10 +85,11 @@ struct PlainEntry {
     /// bytes fill the room between two whole chunks, a frame apart: it names no whole chunk, but a
     /// reader that keeps the frame there adds none.
     bool fillsAFramesPlace = false;
-    /// A frame entry whose chunk's header is damaged, where bytes written twice over the frame's
-    /// start stand inside the bytes that it names: the place of the frame's header written again,
-    /// from where its bytes run whole to the next chunk. The entry's place holds the frame's first
-    /// bytes and the stretch over again, the copy the whole picture, and a reader may take either.
+    /// A frame or sound entry whose chunk's header is damaged, where bytes written twice over the
+    /// chunk's start stand inside the bytes that it names: the place of the chunk's header written
+    /// again, from where its bytes run whole to the next chunk. The entry's place holds the chunk's
+    /// first bytes and the stretch over again, the copy the whole picture or sound, and a reader may
+    /// take either.
     std::optional<std::uint64_t> writtenAgainAt;
 
     bool NamesAChunk() const { return named == Named::WholeChunk || named == Named::DamagedHeader; }
@@ -365,9 +366,14 @@ struct PlainSound {
     bool isWhole = true;
 };
 
+/// Where an entry's chunk has a damaged header whose bytes were written again inside it, as
+/// `PlainEntry::writtenAgainAt` gives them: the chunk read at the entry's place, or at the copy.
+enum class WrittenAgain { AtTheEntry, AtTheCopy };
+
 /// Where an entry's chunk has a damaged header, its size is known only where the header's size and
 /// the entry's agree.
-PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file);
+PlainSound StreamSoundOf(const PlainAvi& plain, ConstByteSpan file,
+                         WrittenAgain writtenAgain = WrittenAgain::AtTheEntry);
 /// The same chunks in the file's order, each once, which is the order in which a writer put them:
 /// a reader that takes entries out of order back to it reads the stream no worse. Where an entry's
 /// size disagrees with a whole chunk's header that has the sound's id, the chunk's size is its own.

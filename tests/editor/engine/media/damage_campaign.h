@@ -1217,7 +1217,8 @@ protected:
     }
 
     /// (d) As long as the sound's entries name whole chunks, the engine gives the stream's samples:
-    /// in the entries' order, or in the file's, to which a reader may take entries out of order back.
+    /// in the entries' order, or in the file's, to which a reader may take entries out of order back,
+    /// or with each chunk whose header was written again inside it read from the copy.
     static void ExpectTheStreamsSound(const CAVIThread& engine, const Samples& sound, const PlainAvi& plain,
                                       const Bytes& bytes, std::vector<std::string>& faults) {
         const PlainSound inEntriesOrder = StreamSoundOf(plain, bytes);
@@ -1227,8 +1228,13 @@ protected:
             return;
         }
         std::vector<std::string> differences = SoundDifferences(engine, sound, inEntriesOrder);
-        if (!differences.empty() &&
-            !SoundDifferences(engine, sound, StreamSoundInFileOrder(plain, bytes)).empty())
+        const bool isWrittenAgain = std::ranges::any_of(
+            plain.soundEntries, [](const PlainEntry& entry) { return entry.writtenAgainAt.has_value(); });
+        const auto differsFrom = [&](const PlainSound& stream) {
+            return !SoundDifferences(engine, sound, stream).empty();
+        };
+        if (!differences.empty() && differsFrom(StreamSoundInFileOrder(plain, bytes)) &&
+            (!isWrittenAgain || differsFrom(StreamSoundOf(plain, bytes, WrittenAgain::AtTheCopy))))
             faults.insert(faults.end(), differences.begin(), differences.end());
     }
 

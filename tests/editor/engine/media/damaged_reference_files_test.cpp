@@ -585,25 +585,46 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     const Subject subject = DescribeAReferenceCapture();
     const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
     ASSERT_EQ(records.size(), kReferenceFrames);
+    const std::vector<std::uint64_t> sounds = PlacesOf(subject, "01wb");
+    ASSERT_EQ(sounds.size(), 2U);
     const struct {
         const char* what;
         std::uint64_t from;
         std::uint64_t to;
+        /// The sound chunk whose id is changed before the stretch is written twice.
+        std::optional<std::uint64_t> damagedSoundId = std::nullopt;
     } cases[] = {
         {"from inside a sound chunk to the last record's header", records[30] - 2571, records.back() + 7},
         // A stretch as long as a whole number of records, from inside a record's name, leaves the
         // entries behind its start naming whole records of the copy, which are copies of the
         // records that the entries in front name: each entry names its own record behind the copy.
         {"sixteen records long, from inside the 12th record's name", records[11] + 68, records[27] + 68},
+        // From inside the first sound chunk over the last records into the last sound chunk, whose
+        // id is damaged: its entry's place holds its first samples and then the stretch over again,
+        // and its header written again in the copy starts its samples whole up to the index. The
+        // entry may name either, and a reader that takes the copy hears the sound as it was written.
+        {"from inside a sound chunk into the last one, whose id is damaged", sounds.back() - 1640,
+         sounds.back() + 43416, sounds.back()},
     };
-    for (const auto& [what, from, to] : cases) {
+    for (const auto& [what, from, to, damagedSoundId] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
+        if (damagedSoundId) file[*damagedSoundId + 1] = '0';
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
                          file.begin() + static_cast<std::ptrdiff_t>(to));
         file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
         EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
         ExpectEveryRecordInItsPlace(subject, file, "reference-written-twice");
+        if (!damagedSoundId) continue;
+        // Samples that neither the entry's place nor the copy gives still fail.
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        Bytes otherSamples = file;
+        const std::uint64_t pushedRest = to + copy.size();
+        for (std::uint64_t at = pushedRest; at < pushedRest + 4000; ++at) otherSamples[at] ^= 0x55;
+        const auto wrong = OpenDamaged(otherSamples, "reference-written-twice-other-samples");
+        ASSERT_TRUE(wrong);
+        EXPECT_THAT(FaultsAgainst(subject, file, wrong->engine, plain, SoundOf(wrong->engine), {}, true),
+                    testing::Contains(testing::StartsWith("(d) the sound differs")));
     }
 }
 
