@@ -616,14 +616,17 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
         EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
         ExpectEveryRecordInItsPlace(subject, file, "reference-written-twice");
         if (!damagedSoundId) continue;
-        // Samples that neither the entry's place nor the copy gives still fail.
+        // Samples that neither the entry's place nor the copy gives still fail: the stream's last
+        // 2,000, which the entry's place gives from the stretch over again and the copy from the
+        // samples behind it, heard as neither.
         const PlainAvi plain = ReadPlainly(file, subject.kind);
-        Bytes otherSamples = file;
-        const std::uint64_t pushedRest = to + copy.size();
-        for (std::uint64_t at = pushedRest; at < pushedRest + 4000; ++at) otherSamples[at] ^= 0x55;
-        const auto wrong = OpenDamaged(otherSamples, "reference-written-twice-other-samples");
-        ASSERT_TRUE(wrong);
-        EXPECT_THAT(FaultsAgainst(subject, file, wrong->engine, plain, SoundOf(wrong->engine), {}, true),
+        const auto read = OpenDamaged(file, "reference-written-twice-other-samples");
+        ASSERT_TRUE(read);
+        Samples otherSamples = SoundOf(read->engine);
+        ASSERT_GT(otherSamples.size(), 2000U);
+        for (auto sample = otherSamples.end() - 2000; sample != otherSamples.end(); ++sample)
+            *sample = static_cast<std::int16_t>(*sample ^ 0x5555);
+        EXPECT_THAT(FaultsAgainst(subject, file, read->engine, plain, otherSamples, {}, true),
                     testing::Contains(testing::StartsWith("(d) the sound differs")));
     }
 }
