@@ -641,8 +641,8 @@ protected:
     /// there too. A DV frame so read is a frame read from that chunk when the one in front is read
     /// too; a record, one that gives a frame of the data file more often than the entries that name
     /// that frame and the dropped frames behind them do. Frames alike, as a still's are, and zeros
-    /// repeat for longer than the distance, and where the entries behind the bytes name chunks of
-    /// their own nothing was pushed: neither counts as a copy.
+    /// repeat for longer than the distance, or hold one byte alone, and where the entries behind the
+    /// bytes name chunks of their own nothing was pushed: neither counts as a copy.
     static void ExpectNoCopyOfAStretchWrittenTwice(const CAVIThread& engine, const Subject& subject,
                                                    const PlainAvi& plain, ConstByteSpan bytes,
                                                    std::vector<std::string>& faults) {
@@ -677,6 +677,12 @@ protected:
             std::uint64_t start = copy;
             while (start > distance && copy - start < distance + kChance && repeats(start - 1)) --start;
             if (end - start < distance || end - start >= distance + kChance || copy - start >= distance)
+                return false;
+            // Zeros over a stretch some twice the distance long repeat for about the distance from
+            // its middle on: a stretch written twice holds chunk headers, never one byte alone.
+            const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(start);
+            if (std::all_of(first, bytes.begin() + static_cast<std::ptrdiff_t>(end),
+                            [&](std::uint8_t byte) { return byte == *first; }))
                 return false;
             // Every chunk behind the stretch stands that far behind its place: an entry there names a
             // place that a chunk stands that far behind, and no chunk of its own outside the copy. Where

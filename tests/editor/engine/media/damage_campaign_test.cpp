@@ -602,6 +602,17 @@ TEST_F(DamageCampaign, ZerosOverMegabytesFromTheMovieListsHeaderKeepTheFramesBeh
     }
 }
 
+// Zeros from the headers over nearly 3 MB of the movie list repeat, from their middle on, the zeros
+// some 1.47 MB in front for about that distance: bytes alike for as long as they are far apart, as a
+// stretch written twice leaves them. A frame kept at its place among them is no frame read from
+// such a copy, whose bytes hold chunk headers, never one byte alone.
+TEST_F(DamageCampaign, ZerosTwiceAsLongAsTheirDistanceAreNoStretchWrittenTwice) {
+    const Subject subject = DescribeTwoSoundClip();
+    Bytes file = subject.bytes;
+    std::fill(file.begin() + 14'222, file.begin() + 2'948'088, std::uint8_t{0});
+    EXPECT_THAT(Judge(subject, file, "two-sounds-zeroed-over-3-mb"), testing::IsEmpty());
+}
+
 // Where the index fills the movie list, opening reads no header of the chunks that it names, so a
 // frame whose header random bytes took is found as it is read: told once for the file, however many
 // such frames are read and however often, its bytes given as they stand.
