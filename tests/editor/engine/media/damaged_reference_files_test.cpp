@@ -585,25 +585,60 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     const Subject subject = DescribeAReferenceCapture();
     const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
     ASSERT_EQ(records.size(), kReferenceFrames);
+    const std::uint64_t sound = PlacesOf(subject, "01wb").at(0);
+    ASSERT_LT(sound, records[30]);
+    const std::vector<std::size_t> entries = RecordEntriesOf(subject);
+    // The first of the two records behind the sound whose entries a row swaps.
+    constexpr int kSwapped = 33;
     const struct {
         const char* what;
         std::uint64_t from;
         std::uint64_t to;
+        /// Whether random bytes took idx1's first entries and the entries of two records behind the
+        /// stretch were swapped, before the stretch was written twice.
+        bool isIndexDamaged = false;
     } cases[] = {
         {"from inside a sound chunk to the last record's header", records[30] - 2571, records.back() + 7},
         // A stretch as long as a whole number of records, from inside a record's name, leaves the
         // entries behind its start naming whole records of the copy, which are copies of the
         // records that the entries in front name: each entry names its own record behind the copy.
         {"sixteen records long, from inside the 12th record's name", records[11] + 68, records[27] + 68},
+        // A stretch from inside the 21st record into the sound chunk behind the 30th leaves the
+        // places of the records behind the sound inside the sound's bytes: the records stand whole
+        // as far behind their places as the copy is long, and their entries name them there, though
+        // a place holds no header of theirs. Read at their places, the records were given twice,
+        // 50 frames of 40.
+        {"from inside the 21st record into the sound chunk, the index damaged", records[20] + 48,
+         sound + 27'720, true},
     };
-    for (const auto& [what, from, to] : cases) {
+    for (const auto& [what, from, to, isIndexDamaged] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
+        if (isIndexDamaged) {
+            for (std::size_t at = entries[0] - 3; at < entries[6] + 12; ++at)
+                file[at] = static_cast<std::uint8_t>(at * 37 + 11);
+            std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(entries[kSwapped]),
+                             file.begin() + static_cast<std::ptrdiff_t>(entries[kSwapped] + 16),
+                             file.begin() + static_cast<std::ptrdiff_t>(entries[kSwapped + 1]));
+        }
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
                          file.begin() + static_cast<std::ptrdiff_t>(to));
         file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
         EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
-        ExpectEveryRecordInItsPlace(subject, file, "reference-written-twice");
+        if (!isIndexDamaged) {
+            ExpectEveryRecordInItsPlace(subject, file, "reference-written-twice");
+            continue;
+        }
+        // Each record once, the swapped two as the index gives them.
+        const auto damaged = OpenDamaged(file, "reference-written-twice-swapped");
+        ASSERT_TRUE(damaged);
+        ASSERT_EQ(damaged->engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+        for (int i = 0; i < damaged->engine.GetFrameCount(); ++i) {
+            const int own = i == kSwapped ? kSwapped + 1 : i == kSwapped + 1 ? kSwapped : i;
+            EXPECT_EQ(damaged->engine.GetFramePosition(i),
+                      static_cast<std::uint64_t>(own) * (subject.kind.frameBytes + 8))
+                << i;
+        }
     }
 }
 
