@@ -916,7 +916,7 @@ private:
         const auto& [length, copies] = *stretch;
         if (EndOfChunk(m_held[copies.back()]) - m_held[copies.front()].position > length) return {};
         m_wasMended = true;
-        NameChunksBehindTheCopy(length);
+        NameChunksBehindTheCopy(length, m_held[copies.front()].position);
         return copies;
     }
 
@@ -1211,15 +1211,24 @@ private:
     }
 
     /// Gives an entry that names no chunk the free chunk `length` behind its place that starts with
-    /// the header that the entry's place holds.
-    void NameChunksBehindTheCopy(std::uint64_t length) {
+    /// the header that the entry's place holds. Behind the first copy, the stretch's copy lies in
+    /// front of the entry's place, so the place holds whatever stood `length` in front of it: where
+    /// the stretch held a chunk of another size, as a sound chunk among records, that is a chunk's
+    /// body. There the pushed chunk's own header, with the entry's id, tells it as well.
+    void NameChunksBehindTheCopy(std::uint64_t length, std::uint64_t firstCopy) {
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             if (m_named[entry] != kNone || Repeats(entry)) continue;
             IndexEntry& place = m_entries[entry].chunk;
             const std::size_t chunk = m_held.StartingAt(place.position + length);
             if (chunk == kNone || m_held.IsNamed(chunk) || m_held.IsUnclaimed(chunk)) continue;
-            const std::optional<Chunk> header = ReadChunk(m_file, place.position);
-            if (!header || header->id != m_entries[entry].id || m_held[chunk].size != place.size) continue;
+            const auto holdsTheEntrysId = [&](std::uint64_t at) {
+                const std::optional<Chunk> header = ReadChunk(m_file, at);
+                return header && header->id == m_entries[entry].id;
+            };
+            if (m_held[chunk].size != place.size ||
+                !(holdsTheEntrysId(place.position) ||
+                  (place.position >= firstCopy && holdsTheEntrysId(m_held[chunk].position))))
+                continue;
             place = m_held[chunk];
             m_named[entry] = chunk;
             m_held.Name(chunk);

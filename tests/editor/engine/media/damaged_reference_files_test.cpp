@@ -587,12 +587,20 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     ASSERT_EQ(records.size(), kReferenceFrames);
     const std::vector<std::uint64_t> sounds = PlacesOf(subject, "01wb");
     ASSERT_EQ(sounds.size(), 2U);
+    const std::uint64_t sound = sounds.front();
+    ASSERT_LT(sound, records[30]);
+    const std::vector<std::size_t> entries = RecordEntriesOf(subject);
+    // The first of the two records behind the sound whose entries a row swaps.
+    constexpr int kSwapped = 33;
     const struct {
         const char* what;
         std::uint64_t from;
         std::uint64_t to;
         /// The sound chunk whose id is changed before the stretch is written twice.
         std::optional<std::uint64_t> damagedSoundId = std::nullopt;
+        /// Whether random bytes took idx1's first entries and the entries of two records behind the
+        /// stretch were swapped, before the stretch was written twice.
+        bool isIndexDamaged = false;
     } cases[] = {
         {"from inside a sound chunk to the last record's header", records[30] - 2571, records.back() + 7},
         // A stretch as long as a whole number of records, from inside a record's name, leaves the
@@ -605,29 +613,59 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
         // entry may name either, and a reader that takes the copy hears the sound as it was written.
         {"from inside a sound chunk into the last one, whose id is damaged", sounds.back() - 1640,
          sounds.back() + 43416, sounds.back()},
+        // A stretch from inside the 21st record into the sound chunk behind the 30th leaves the
+        // places of the records behind the sound inside the sound's bytes: the records stand whole
+        // as far behind their places as the copy is long, and their entries name them there, though
+        // a place holds no header of theirs. Read at their places, the records were given twice,
+        // 50 frames of 40.
+        {"from inside the 21st record into the sound chunk, the index damaged", records[20] + 48,
+         sound + 27'720, std::nullopt, true},
     };
-    for (const auto& [what, from, to, damagedSoundId] : cases) {
+    for (const auto& [what, from, to, damagedSoundId, isIndexDamaged] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         if (damagedSoundId) file[*damagedSoundId + 1] = '0';
+        if (isIndexDamaged) {
+            for (std::size_t at = entries[0] - 3; at < entries[6] + 12; ++at)
+                file[at] = static_cast<std::uint8_t>(at * 37 + 11);
+            std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(entries[kSwapped]),
+                             file.begin() + static_cast<std::ptrdiff_t>(entries[kSwapped] + 16),
+                             file.begin() + static_cast<std::ptrdiff_t>(entries[kSwapped + 1]));
+        }
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
                          file.begin() + static_cast<std::ptrdiff_t>(to));
         file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
         EXPECT_THAT(Judge(subject, file, "reference-written-twice"), testing::IsEmpty());
-        ExpectEveryRecordInItsPlace(subject, file, "reference-written-twice");
-        if (!damagedSoundId) continue;
-        // Samples that neither the entry's place nor the copy gives still fail: the stream's last
-        // 2,000, which the entry's place gives from the stretch over again and the copy from the
-        // samples behind it, heard as neither.
-        const PlainAvi plain = ReadPlainly(file, subject.kind);
-        const auto read = OpenDamaged(file, "reference-written-twice-other-samples");
-        ASSERT_TRUE(read);
-        Samples otherSamples = SoundOf(read->engine);
-        ASSERT_GT(otherSamples.size(), 2000U);
-        for (auto sample = otherSamples.end() - 2000; sample != otherSamples.end(); ++sample)
-            *sample = static_cast<std::int16_t>(*sample ^ 0x5555);
-        EXPECT_THAT(FaultsAgainst(subject, file, read->engine, plain, otherSamples, {}, true),
-                    testing::Contains(testing::StartsWith("(d) the sound differs")));
+        if (damagedSoundId) {
+            ExpectEveryRecordInItsPlace(subject, file, "reference-written-twice");
+            // Samples that neither the entry's place nor the copy gives still fail: the stream's last
+            // 2,000, which the entry's place gives from the stretch over again and the copy from the
+            // samples behind it, heard as neither.
+            const PlainAvi plain = ReadPlainly(file, subject.kind);
+            const auto read = OpenDamaged(file, "reference-written-twice-other-samples");
+            ASSERT_TRUE(read);
+            Samples otherSamples = SoundOf(read->engine);
+            ASSERT_GT(otherSamples.size(), 2000U);
+            for (auto sample = otherSamples.end() - 2000; sample != otherSamples.end(); ++sample)
+                *sample = static_cast<std::int16_t>(*sample ^ 0x5555);
+            EXPECT_THAT(FaultsAgainst(subject, file, read->engine, plain, otherSamples, {}, true),
+                        testing::Contains(testing::StartsWith("(d) the sound differs")));
+            continue;
+        }
+        if (!isIndexDamaged) {
+            ExpectEveryRecordInItsPlace(subject, file, "reference-written-twice");
+            continue;
+        }
+        // Each record once, the swapped two as the index gives them.
+        const auto damaged = OpenDamaged(file, "reference-written-twice-swapped");
+        ASSERT_TRUE(damaged);
+        ASSERT_EQ(damaged->engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+        for (int i = 0; i < damaged->engine.GetFrameCount(); ++i) {
+            const int own = i == kSwapped ? kSwapped + 1 : i == kSwapped + 1 ? kSwapped : i;
+            EXPECT_EQ(damaged->engine.GetFramePosition(i),
+                      static_cast<std::uint64_t>(own) * (subject.kind.frameBytes + 8))
+                << i;
+        }
     }
 }
 
