@@ -2270,11 +2270,12 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
 }
 
 /// Whether the entry's place holds a whole chunk of the entry's size, whatever its header's id says:
-/// damage to an id takes nothing of the chunk that an entry names by its place and size.
+/// damage to an id takes nothing of the chunk that an entry names by its place and size, so the id
+/// is not asked even to look like one (a letter of no chunk id, such as "00d`", is damage too).
 bool NamesAWholeChunkOfItsSize(const CNoBufferingFile& file, const NamedChunk& entry) {
     if (entry.chunk.size == 0) return false;
-    const std::optional<Chunk> chunk = ReadWholeChunk(file, entry.chunk.position);
-    return chunk && chunk->size == entry.chunk.size;
+    const std::optional<Chunk> chunk = ReadChunk(file, entry.chunk.position);
+    return chunk && chunk->size == entry.chunk.size && chunk->body() + chunk->size <= file.GetLength();
 }
 
 /// The frame entries of `idx1` as they stand, each place counted from the base that the entries

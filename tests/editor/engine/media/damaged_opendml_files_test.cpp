@@ -1961,11 +1961,13 @@ TEST_F(DamageCampaign, AFrameThatIdx1NamesWholeStandsForAZeroSizedEntryThoughIts
     constexpr std::uint64_t kEntries = 8 + 24;
     const std::uint64_t entry = frameIndexes[0].position + kEntries + 8 * kFrame;
     ASSERT_EQ(U32(subject.bytes, entry + 4) & 0x7fff'ffff, frames[kFrame].size);
-    for (const bool isIdDamaged : {false, true}) {
-        SCOPED_TRACE(isIdDamaged ? "its id damaged" : "its id whole");
+    // The id's last letter as damage leaves it ('b' where the id stands whole): a letter of another
+    // case, or a byte that no chunk id holds.
+    for (const char lastLetter : {'b', 'B', '`'}) {
+        SCOPED_TRACE(std::string("its id 00d") + lastLetter);
         Bytes file = subject.bytes;
         StoreLe<std::uint32_t>(&file[entry + 4], 0);
-        if (isIdDamaged) file[frames[kFrame].position + 3] = 'B';
+        file[frames[kFrame].position + 3] = static_cast<std::uint8_t>(lastLetter);
         EXPECT_THAT(Judge(subject, file, "ours-zero-sized-beside-idx1"), testing::IsEmpty());
         std::vector<std::uint64_t> expected;
         for (const Piece& frame : frames) expected.push_back(frame.position);
