@@ -1347,7 +1347,7 @@ private:
         const std::uint64_t room = m_file.Holds(first, 0) ? (m_file.Size() - first) / kSuperEntryBytes : 0;
         const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), room);
         for (std::uint64_t i = 0; i < count; ++i) {
-            const std::uint64_t standard = m_file.U64(first + i * kSuperEntryBytes);
+            const std::uint64_t standard = PushedBehindAChunkPutIn(first + i * kSuperEntryBytes, kind);
             const bool isStandard = IsStandardIndex(standard, kind);
             // An index that still gives the frames' chunk id, but whose word of entry size and type
             // damage took, says no more of its count and size than that word: the super index's
@@ -1378,6 +1378,26 @@ private:
             if (kind == 'd') NoteFrameEntriesOfTheRiff(standard, own.size());
         }
         return entries;
+    }
+
+    /// Where the standard index that the super index entry at `entry` names stands: at the place it
+    /// names, or right behind a chunk put in at that place, a copy of another index among them, which
+    /// pushed it. The entry gives its index's length and count, and where the index at the place has
+    /// neither while the one right behind it has both, that one is the entry's: reading the chunk put
+    /// in gives the frames it names a second time, in the pushed index's frames' places.
+    std::uint64_t PushedBehindAChunkPutIn(std::uint64_t entry, char kind) const {
+        const std::uint64_t named = m_file.U64(entry);
+        const std::uint32_t length = m_file.U32(entry + 8);
+        const std::uint32_t duration = m_file.U32(entry + 12);
+        const auto isTheEntrys = [&](std::uint64_t index, bool both) {
+            const bool hasItsLength = kChunkHeader + m_file.U32(index + 4) == length;
+            const bool hasItsCount = m_file.U32(index + kIndexCountAt) == duration;
+            return both ? hasItsLength && hasItsCount : hasItsLength || hasItsCount;
+        };
+        if (!IsStandardIndex(named, kind) || isTheEntrys(named, false)) return named;
+        const std::uint32_t size = m_file.U32(named + 4);
+        const std::uint64_t behind = named + kChunkHeader + size + size % 2;
+        return IsStandardIndex(behind, kind) && isTheEntrys(behind, true) ? behind : named;
     }
 
     /// The entries of a standard index of frames whose header damage took, as the super index entry

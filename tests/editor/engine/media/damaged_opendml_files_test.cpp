@@ -1351,6 +1351,7 @@ TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
         std::optional<std::size_t> lostEntry;
         bool lossShrinksTheSize = false;
         bool lossIsTheCopys = false;
+        std::optional<std::size_t> zeroSizedEntry = std::nullopt;
     } cases[] = {
         {"the second RIFF chunk's first, in front of frame 20", 2, frames[20], false, std::nullopt},
         {"the second RIFF chunk's first, in front of frame 14, the first index's last entry zeroed", 2,
@@ -1373,9 +1374,11 @@ TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
          false, 2},
         {"the first RIFF chunk's second, in front of frame 5, the copy's entry 2 lost", 1, frames[5], false,
          2, false, true},
+        {"the second RIFF chunk's first, at the last index's place, the original's entry 2 zero-sized", 2,
+         frameIndexes.back().position, false, std::nullopt, false, false, 2},
     };
     for (const auto& [what, copied, inFrontOf, zeroesTheFirstIndexsLastEntry, lostEntry, lossShrinksTheSize,
-                      lossIsTheCopys] : cases) {
+                      lossIsTheCopys, zeroSizedEntry] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         std::uint64_t place = inFrontOf;
@@ -1401,6 +1404,10 @@ TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
                 std::fill(at(file, original.end() - 8), at(file, original.end()), std::uint8_t{0});
             }
             StoreLe<std::uint32_t>(&file[original.position + 12], U32(file, original.position + 12) - 1);
+        }
+        if (zeroSizedEntry) {
+            const std::uint64_t size = original.position + 32 + 8 * *zeroSizedEntry + 4;
+            std::fill(at(file, size), at(file, size + 4), std::uint8_t{0});
         }
         file.insert(at(file, place), copy.begin(), copy.end());
         EXPECT_THAT(Judge(subject, file,
