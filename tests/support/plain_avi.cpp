@@ -780,10 +780,11 @@ private:
     }
 
     /// The frame of the data file that the record at an entry's place stands for, where that place
-    /// lies a whole number of records behind a record read, with no other chunk between them: the
-    /// capture wrote one record a frame, in order, so the room says which frame it is, whatever
-    /// damage took of the record's header or body. Entries that zeros took may stand between the
-    /// two in the index, so the index's order alone would give a frame that a whole record gives.
+    /// lies a whole number of records behind a record read, with no other frame chunk between them
+    /// and only whole sound chunks beside the records: the capture wrote one record a frame, in
+    /// order, so the room that the records take says which frame it is, whatever damage took of the
+    /// record's header or body. Entries that zeros took may stand between the two in the index, so
+    /// the index's order alone would give a frame that a whole record gives.
     std::optional<std::uint64_t> FrameByTheRecordInFront(
         const std::map<std::uint64_t, std::uint64_t>& frameOfChunk, const PlainEntry& entry) const {
         const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
@@ -792,11 +793,18 @@ private:
         const auto behind = frameOfChunk.lower_bound(entry.chunk);
         if (behind == frameOfChunk.begin()) return std::nullopt;
         const auto [inFront, frame] = *std::prev(behind);
-        const std::uint64_t room = entry.chunk - inFront;
         const auto between = [&](std::uint64_t chunk) { return inFront < chunk && chunk < entry.chunk; };
-        if (room % record != 0 || std::ranges::any_of(m_avi.frameChunks, between) ||
-            std::ranges::any_of(m_avi.soundChunks, between))
-            return std::nullopt;
+        if (std::ranges::any_of(m_avi.frameChunks, between)) return std::nullopt;
+        std::uint64_t sound = 0;
+        for (const std::uint64_t chunk : m_avi.soundChunks) {
+            if (!between(chunk)) continue;
+            const auto end = m_chunkEnds.find(chunk);
+            if (end == m_chunkEnds.end() || end->second > entry.chunk) return std::nullopt;
+            sound += end->second - chunk;
+        }
+        if (entry.chunk - inFront < sound) return std::nullopt;
+        const std::uint64_t room = entry.chunk - inFront - sound;
+        if (room % record != 0) return std::nullopt;
         const std::uint64_t position = frame + room / record * stride;
         return position + stride <= *m_kind.dataFileBytes ? std::optional(position) : std::nullopt;
     }
@@ -2553,6 +2561,10 @@ std::size_t PlainAvi::MostFramesGiven() const {
 std::size_t PlainAvi::MostFramesGivenBesideTheDeletedEntries() const {
     PlainAvi without = *this;
     without.zeroedSlots -= std::min(zeroedSlots, recordsOfDeletedEntries.size());
+    // Those records are among the whole chunks beside which the unread records are counted: a reader
+    // that gives that many frames gives them.
+    without.unreadRecordsBesideTheChunks -=
+        std::min(unreadRecordsBesideTheChunks, recordsOfDeletedEntries.size());
     without.recordsOfDeletedEntries.clear();
     return without.MostFramesGiven();
 }

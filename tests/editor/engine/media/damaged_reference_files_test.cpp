@@ -1213,6 +1213,20 @@ TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlac
              std::copy_n("\x93q\xA7Z", 4, at(file, slots[30]));
          },
          join(std::vector<int>(19, -1), frames(19, 39))},
+        // The records that random bytes took behind the one-second sound chunk count on from the
+        // last whole record in front of it in the file, across the sound, not from the entry in
+        // front of theirs in the index, past whose zeroed neighbours whole records give those frames.
+        {"the entry of record 1 deleted, zeros over those of records 16 to 29, random bytes over "
+         "records 30 to 39",
+         [&](Bytes& file) {
+             const auto end = at(file, entries + index->size);
+             std::copy(at(file, slots[1] + 16), end, at(file, slots[1]));
+             std::fill(end - 16, end, std::uint8_t{0});
+             std::fill(at(file, slots[16] - 16), at(file, slots[29]), std::uint8_t{0});
+             for (std::uint64_t place = records[30].position; place < records[39].end(); ++place)
+                 file[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
+         },
+         frames(0, 30)},
     };
     const std::uint64_t stride = subject.kind.frameBytes + 8;
     for (const auto& [what, damage, expected, isTold] : cases) {
