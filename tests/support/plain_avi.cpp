@@ -209,7 +209,8 @@ public:
         if (m_avi.frameEntries.empty()) CountIdx1FrameEntries(movie);
         NameChunksBesideDamagedHeaders();
         NameChunksOfLostSizes();
-        if (m_copyWrittenIn == CopyWrittenIn::SetAside && !m_kind.dataFileBytes) SetCopiesAside();
+        if (m_copyWrittenIn == CopyWrittenIn::SetAside) SetCopiesAside();
+        if (m_copyWrittenIn == CopyWrittenIn::Read) CountCopiesStalingTheEntriesBehind();
         if (m_copyWrittenIn == CopyWrittenIn::SetAside) SetAsideTheCopiesOfAStretchWrittenTwice();
         if (m_copyWrittenIn == CopyWrittenIn::SetAside) SetSoundCopiesAside();
         if (m_kind.dataFileBytes) {
@@ -256,16 +257,23 @@ private:
         std::vector<std::uint64_t> copies;
         for (std::size_t first = 0; first < entries.size(); ++first) {
             const std::uint64_t copy = entries[first].chunk;
+            // A reference capture's records alike name one frame of the data file twice: only the
+            // copy that stales the entries behind it is known to be written in.
+            const bool stales = StalesTheEntriesBehind(first);
             if (entries[first].named != Named::WholeChunk ||
-                !HoldsAnotherFramesBytes(m_file, m_avi.frameChunks, copy))
+                (!stales &&
+                 (m_kind.dataFileBytes || !HoldsAnotherFramesBytes(m_file, m_avi.frameChunks, copy))))
                 continue;
             const std::string_view id = m_file.Code(copy);
             const std::uint32_t size = entries[first].size;
             const std::uint64_t length = kChunkHeader + size + size % 2;
+            // Where the copy stales the entries behind it, each of them names a frame as far in front
+            // of its own, in whatever order the index gives them.
             std::optional<std::size_t> last;
+            if (stales) last = entries.size() - 1;
             // Each later entry of the run names the place that the one before it names moved, where
             // that frame's header may be damaged.
-            for (std::size_t i = first; i < entries.size() && entries[i].size == size; ++i) {
+            for (std::size_t i = first; !stales && i < entries.size() && entries[i].size == size; ++i) {
                 const std::uint64_t moved = entries[i].chunk + length;
                 if (!holdsAFrameOf(id, size, moved) && !holdsAFrameBehindADamagedHeader(moved, length)) break;
                 if (!named.contains(moved)) {
@@ -277,14 +285,19 @@ private:
             // The run holds the copy's original where the entry named the original, and the copy
             // stands later: the entries then name the frames in their order up to the copy.
             const auto holdsTheCopysBytes = [&](std::size_t i) {
-                return m_file.Text(entries[i].chunk + length, length) == m_file.Text(copy, length);
+                const std::uint64_t place = stales ? entries[i].position : entries[i].chunk;
+                return entries[i].size != 0 &&
+                       m_file.Text(place + length, length) == m_file.Text(copy, length);
             };
             if (!last || std::ranges::any_of(std::views::iota(first, *last + 1), holdsTheCopysBytes))
                 continue;
             for (std::size_t i = first; i <= *last; ++i) {
-                m_movedPlaces.emplace(entries[i].chunk, entries[i].chunk + length);
+                if (entries[i].size == 0) continue;
+                // An entry of the stale ones may name nothing as it stands: its place moves.
+                const std::uint64_t place = stales ? entries[i].position : entries[i].chunk;
+                m_movedPlaces.emplace(place, place + length);
                 entries[i].position += length;
-                entries[i].chunk += length;
+                entries[i].chunk = place + length;
                 entries[i].named =
                     holdsAFrameOf(id, size, entries[i].chunk) ? Named::WholeChunk : Named::DamagedHeader;
             }
@@ -294,6 +307,54 @@ private:
         std::erase_if(m_avi.frameChunks,
                       [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
         m_avi.copiesSetAside = copies.size();
+    }
+
+    /// Whether frame entry `first` names a whole frame chunk that holds the bytes of the whole frame
+    /// chunk right in front of it in the stream, which another entry names, where every entry from
+    /// `first` on but a dropped frame's names a place the copy's length in front of a whole frame
+    /// chunk of its size, and no entry names one of those: a copy written in, where chunks of one
+    /// size stand side by side or at the next frame's place, that the entries behind it went stale
+    /// by. Alike with its neighbour, the copy could be a still picture's frame or a writer's repeat
+    /// of a dropped frame, but either has an entry of its own and moves none behind it; where the
+    /// chunk behind holds its bytes too, a still picture's frame whose entry was lost stands there
+    /// as well as a copy would, and the copy is not known.
+    bool StalesTheEntriesBehind(std::size_t first) const {
+        const std::vector<PlainEntry>& entries = m_avi.frameEntries;
+        const std::vector<std::uint64_t>& whole = m_avi.frameChunks;
+        if (entries[first].named != Named::WholeChunk) return false;
+        const std::uint64_t copy = entries[first].chunk;
+        const auto at = std::ranges::find(whole, copy);
+        if (at == whole.end() || at == whole.begin() || at + 1 == whole.end()) return false;
+        const std::uint64_t original = *(at - 1);
+        const std::uint32_t size = m_file.U32(copy + 4);
+        const std::uint64_t length = kChunkHeader + size + size % 2;
+        const auto isNamed = [&](std::uint64_t chunk) {
+            return std::ranges::any_of(entries, [&](const PlainEntry& entry) {
+                return entry.NamesAChunk() && entry.chunk == chunk;
+            });
+        };
+        const auto isAlike = [&](std::uint64_t chunk) {
+            return m_file.U32(chunk + 4) == size && m_file.Text(chunk, length) == m_file.Text(copy, length);
+        };
+        if (!isAlike(original) || isAlike(*(at + 1)) || !isNamed(original)) return false;
+        bool pushesAnUnnamedChunk = false;
+        for (std::size_t i = first; i < entries.size(); ++i) {
+            if (entries[i].size == 0) continue;
+            const std::uint64_t moved = entries[i].position + length;
+            // The whole frame chunks hold those whose ids damage took.
+            const bool isWhole = std::ranges::binary_search(whole, moved) && m_file.U32(moved + 4) == size;
+            // A frame whose header damage took fills the room of its size up to the next whole chunk.
+            const bool isBehindADamagedHeader =
+                m_file.Holds(moved, length) && std::ranges::binary_search(whole, moved + length);
+            if (entries[i].size != size || (!isWhole && !isBehindADamagedHeader)) return false;
+            pushesAnUnnamedChunk |= !isNamed(moved);
+        }
+        return pushesAnUnnamedChunk;
+    }
+
+    void CountCopiesStalingTheEntriesBehind() {
+        for (std::size_t first = 0; first < m_avi.frameEntries.size(); ++first)
+            m_avi.copiesStalingTheEntriesBehind += StalesTheEntriesBehind(first);
     }
 
     /// Sets aside the copies that a stretch of the movie list written twice holds where entries name
@@ -2547,10 +2608,12 @@ std::size_t PlainAvi::MostFrames() const {
     // The record of an entry deleted from the index stands whole between its neighbours' records,
     // and the zeroed slot that the deletion left at the index's end stands for it.
     entries += recordsOfDeletedEntries.size();
-    return std::max({entries + framesOfRiffsThatNoEntryNames,
-                     chunks.size() + unreadRecordsBesideTheChunks + unreadFramesBetweenChunks +
-                         framesInFrontOfTheFirstChunk,
-                     idx1FrameEntriesBesideTheIndexRead, keptBesideTheChunks});
+    // A copy that stales the entries behind it holds the place of the chunk that it pushed off them.
+    const std::size_t whole = chunks.size() - std::min(chunks.size(), copiesStalingTheEntriesBehind);
+    return std::max(
+        {entries + framesOfRiffsThatNoEntryNames,
+         whole + unreadRecordsBesideTheChunks + unreadFramesBetweenChunks + framesInFrontOfTheFirstChunk,
+         idx1FrameEntriesBesideTheIndexRead, keptBesideTheChunks});
 }
 
 std::size_t PlainAvi::MostFramesGiven() const {

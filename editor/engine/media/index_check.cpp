@@ -789,6 +789,8 @@ public:
         if (moved) {
             if (const std::optional<std::size_t> cut = NameTheChunkThatTheStretchEndedIn(*moved))
                 copies.push_back(*cut);
+        } else if (const std::optional<std::size_t> named = MoveEntriesOffANamedCopyOfAChunk()) {
+            copies.push_back(*named);
         }
         for (const IndexEntry& copy : writtenIn) {
             const std::size_t chunk = held.At(copy);
@@ -969,6 +971,67 @@ private:
                isChunkAt(nearest->position + distance, nearest->size);
     }
 
+    // Where chunks of one size stand side by side, as a reference capture's records do, or a copy
+    // of a chunk was written in at the place of the next one, the entry behind the copy, its place
+    // now the copy's, names the copy: read as it stands, it would give the copied frame twice and
+    // leave the last chunk to no entry. Where a chunk is the same bytes as the named chunk right in
+    // front of it, and every entry from there on names a place exactly the copy's length in front
+    // of a whole chunk of its size, one of them named by no entry, the copy was written in: the
+    // entries name the chunks that far behind, and the copy holds no frame. A writer's repeat of a
+    // dropped frame has an entry of its own and moves none behind it, which name their own chunks.
+    // Where the chunk behind holds the copy's bytes too, as a still picture's frames do, a frame
+    // whose entry was lost stands there as well as a copy would, and the entries stand.
+    //
+    //   entries   9 10 11 12          file   9 10 10' 11 12    ->   9 10 11 12
+    //   as named  9 10 10' 11
+    //
+    // Returns the copy.
+    std::optional<std::size_t> MoveEntriesOffANamedCopyOfAChunk() {
+        if (!m_isFrames || !m_isOneList) return std::nullopt;
+        std::optional<std::size_t> copy;
+        for (std::size_t chunk = 1; chunk + 1 < m_held.Count() && !copy; ++chunk) {
+            const std::size_t original = chunk - 1;
+            if (!m_held.IsNamed(chunk) || !m_held.IsNamed(original) || m_held.IsUnclaimed(chunk) ||
+                m_held.IsUnclaimed(original) || !HoldTheSameBytes(m_file, m_held[original], m_held[chunk]) ||
+                HoldTheSameBytes(m_file, m_held[chunk], m_held[chunk + 1]))
+                continue;
+            if (std::ranges::count(m_named, chunk) == 1 && std::ranges::count(m_named, original) == 1)
+                copy = chunk;
+        }
+        if (!copy) return std::nullopt;
+        const std::uint64_t start = m_held[*copy].position;
+        const std::uint64_t distance = EndOfChunk(m_held[*copy]) - start;
+        std::vector<std::size_t> moved(m_entries.size(), kNone);
+        bool takesAnUnnamedChunk = false;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            if (Repeats(entry) || m_entries[entry].chunk.position < start) continue;
+            moved[entry] = ChunkPushedBehind(m_entries[entry].chunk, distance);
+            if (moved[entry] == kNone) return std::nullopt;
+            takesAnUnnamedChunk |= !m_held.IsNamed(moved[entry]);
+        }
+        if (!takesAnUnnamedChunk) return std::nullopt;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            if (moved[entry] != kNone && m_named[entry] != kNone) m_held.Unname(m_named[entry]);
+        }
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            if (moved[entry] == kNone) continue;
+            m_entries[entry].chunk = m_held[moved[entry]];
+            m_named[entry] = moved[entry];
+        }
+        for (const std::size_t chunk : m_named) {
+            if (chunk != kNone) m_held.Name(chunk);
+        }
+        m_wasMended = true;
+        return copy;
+    }
+
+    /// The chunk of the place's size that stands `distance` behind it, or `kNone`.
+    std::size_t ChunkPushedBehind(const IndexEntry& place, std::uint64_t distance) const {
+        const std::size_t chunk = m_held.StartingAt(place.position + distance);
+        return chunk != kNone && !m_held.IsUnclaimed(chunk) && m_held[chunk].size == place.size ? chunk
+                                                                                                : kNone;
+    }
+
     // Bytes written twice, the copy right behind the stretch, push every chunk behind them by the
     // stretch's length. Where that is a whole number of chunks, as records of one size make it, the
     // entries whose places lie in the copy name whole chunks there: each the copy of the chunk that
@@ -988,10 +1051,7 @@ private:
     std::optional<CopyOfAStretch> MoveEntriesOffTheCopyOfAStretchWrittenTwice() {
         if (!m_isFrames || !m_isOneList) return std::nullopt;
         const auto pushed = [&](std::size_t entry, std::uint64_t distance) {
-            const IndexEntry& place = m_entries[entry].chunk;
-            const std::size_t chunk = m_held.StartingAt(place.position + distance);
-            return chunk != kNone && !m_held.IsUnclaimed(chunk) && m_held[chunk].size == place.size ? chunk
-                                                                                                    : kNone;
+            return ChunkPushedBehind(m_entries[entry].chunk, distance);
         };
         const auto copiedAt = [&](std::size_t entry) -> std::optional<std::uint64_t> {
             if (m_named[entry] == kNone) return std::nullopt;

@@ -959,6 +959,7 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         bool inFront;
         bool grows;
         std::optional<std::size_t> entryZeroed;
+        bool atTheNextFramesPlace = false;
     } cases[] = {
         {"pal", 10, true, true, std::nullopt},
         {"pal", 10, false, true, std::nullopt},
@@ -972,13 +973,20 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         {"ffmpeg", 30, true, true, std::size_t{12}},
         {"reference", kReferenceFrames - 1, true, true, std::nullopt},
         {"reference", kReferenceFrames - 1, false, false, std::nullopt},
+        {"reference", 10, false, true, std::nullopt},
+        {"reference", 10, false, false, std::nullopt},
+        {"pal", 10, false, true, std::nullopt, true},
+        {"pal", 20, false, false, std::nullopt, true},
     };
     const Subject pal = DescribePalClip();
     const Subject ffmpeg = DescribeFfmpegsClip();
     const Subject reference = DescribeAReferenceCapture();
-    for (const auto& [name, copied, inFront, grows, entryZeroed] : cases) {
+    for (const auto& [name, copied, inFront, grows, entryZeroed, atTheNextFramesPlace] : cases) {
         SCOPED_TRACE(Format("%s: frame %zu written twice, the copy %s it, the lists %s%s", name, copied,
-                            inFront ? "in front of" : "behind", grows ? "grown" : "kept",
+                            atTheNextFramesPlace ? "at the next frame's place behind"
+                            : inFront            ? "in front of"
+                                                 : "behind",
+                            grows ? "grown" : "kept",
                             entryZeroed ? Format(", frame %zu's entry zeroed", *entryZeroed).c_str() : ""));
         const std::string_view of = name;
         const Subject& subject = of == "pal" ? pal : of == "ffmpeg" ? ffmpeg : reference;
@@ -997,7 +1005,9 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
             std::fill(at(slot), at(slot + 16), std::uint8_t{0});
         }
         const Bytes copy(at(frames[copied].position), at(frames[copied].end()));
-        const std::uint64_t place = inFront ? frames[copied].position : frames[copied].end();
+        const std::uint64_t place = atTheNextFramesPlace ? frames[copied + 1].position
+                                    : inFront            ? frames[copied].position
+                                                         : frames[copied].end();
         if (grows)
             InsertIntoTheMovieList(file, place, copy, *movie, *riff);
         else

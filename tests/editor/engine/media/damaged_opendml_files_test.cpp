@@ -1818,7 +1818,9 @@ TEST_F(DamageCampaign, BytesThatSpellARiffChunksHeaderInsideAWholeChunkAreThatCh
 // the entries of `idx1` name whole frames both as they stand, the copy among them, and moved past the
 // copy. A plain reading that sets the copy aside names each of the file's own frames once, in its
 // place, and counts none for the copy, so a reader that drops a frame, or gives the copy beside them
-// all, still fails it. A repeated frame, as a still picture has, is no copy to set aside.
+// all, still fails it. A copy of the frame in front, written in at the next frame's place, is
+// alike with its neighbour as a writer's repeat of a dropped frame is, but the entries behind it,
+// each a copy's length in front of its frame, show that it was written in: it is set aside too.
 TEST_F(DamageCampaign, AReadingThatSetsACopyAsideNamesEachFrameOnce) {
     const Subject subject = DescribeOurCaptureInTwoRiffs();
     const std::vector<Piece> frames = ChunksOf(subject, "00db");
@@ -1850,11 +1852,11 @@ TEST_F(DamageCampaign, AReadingThatSetsACopyAsideNamesEachFrameOnce) {
     }
     EXPECT_THAT(named, testing::ElementsAreArray(own));
 
-    const Bytes still = copiedInto(kPlace - 1, kPlace);
-    EXPECT_EQ(
-        ReadPlainly(still, subject.kind, std::nullopt, DamagedIndexHeader::Lost, CopyWrittenIn::SetAside)
-            .copiesSetAside,
-        0u);
+    const Bytes ofTheFrameInFront = copiedInto(kPlace - 1, kPlace);
+    EXPECT_EQ(ReadPlainly(ofTheFrameInFront, subject.kind, std::nullopt, DamagedIndexHeader::Lost,
+                          CopyWrittenIn::SetAside)
+                  .copiesSetAside,
+              1u);
 }
 
 // A standard index whose size was cut below its entries keeps them by its count where the last of
