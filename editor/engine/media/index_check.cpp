@@ -1010,6 +1010,12 @@ private:
             takesAnUnnamedChunk |= !m_held.IsNamed(moved[entry]);
         }
         if (!takesAnUnnamedChunk) return std::nullopt;
+        NameTheMovedChunks(moved);
+        return copy;
+    }
+
+    /// Gives each entry that `moved` gives a chunk that chunk in place of the one it named.
+    void NameTheMovedChunks(const std::vector<std::size_t>& moved) {
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             if (moved[entry] != kNone && m_named[entry] != kNone) m_held.Unname(m_named[entry]);
         }
@@ -1022,7 +1028,6 @@ private:
             if (chunk != kNone) m_held.Name(chunk);
         }
         m_wasMended = true;
-        return copy;
     }
 
     /// The chunk of the place's size that stands `distance` behind it, or `kNone`.
@@ -1081,18 +1086,7 @@ private:
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             if (isBehindTheCopy(entry)) moved[entry] = pushed(entry, *distance);
         }
-        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
-            if (moved[entry] != kNone && m_named[entry] != kNone) m_held.Unname(m_named[entry]);
-        }
-        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
-            if (moved[entry] == kNone) continue;
-            m_entries[entry].chunk = m_held[moved[entry]];
-            m_named[entry] = moved[entry];
-        }
-        for (const std::size_t chunk : m_named) {
-            if (chunk != kNone) m_held.Name(chunk);
-        }
-        m_wasMended = true;
+        NameTheMovedChunks(moved);
         return CopyOfAStretch{.start = copyStart, .distance = *distance};
     }
 
