@@ -1208,18 +1208,31 @@ private:
     }
 
     /// Whether an entry of either stream at or behind the copy's start names a place where no chunk
-    /// stands and one stands as far behind as the copy is long.
+    /// stands and one stands as far behind as the copy is long. Records are alike but for the frame
+    /// they name, so a loss that leaves a record's header in front of another's last bytes looks
+    /// like a short stretch written twice: there the records a few frames on stand where a push
+    /// would have put the lost ones, and only the entries further on, behind the sound, name places
+    /// that nothing pushed. Of records, every such entry must be pushed.
     bool PushesTheEntriesBehind(const CopyOfAStretch& copy) const {
         const std::vector<Chunk>& listed = m_held.Listed().chunks;
         const auto startsAt = [&](std::uint64_t position) {
             return std::ranges::binary_search(listed, position, {}, &Chunk::position);
         };
-        const auto isPushed = [&](const IndexEntry& place) {
-            return place.size != 0 && place.position >= copy.start && !startsAt(place.position) &&
-                   startsAt(place.position + copy.distance);
+        const auto isBehind = [&](const IndexEntry& place) {
+            return place.size != 0 && place.position >= copy.start && !startsAt(place.position);
         };
-        return std::ranges::any_of(m_entries,
-                                   [&](const NamedChunk& entry) { return isPushed(entry.chunk); }) ||
+        const auto isPushed = [&](const IndexEntry& place) {
+            return isBehind(place) && startsAt(place.position + copy.distance);
+        };
+        const auto isLeftBehind = [&](const IndexEntry& place) {
+            return isBehind(place) && !isPushed(place);
+        };
+        const auto frame = [](const NamedChunk& entry) { return entry.chunk; };
+        if (m_held.DvFrameBytes() == 0 &&
+            (std::ranges::any_of(m_entries | std::views::transform(frame), isLeftBehind) ||
+             std::ranges::any_of(m_soundEntries, isLeftBehind)))
+            return false;
+        return std::ranges::any_of(m_entries | std::views::transform(frame), isPushed) ||
                std::ranges::any_of(m_soundEntries, isPushed);
     }
 

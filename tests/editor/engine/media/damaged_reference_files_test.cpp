@@ -1477,6 +1477,22 @@ TEST_F(DamageCampaign, AZeroSizedEntryAmongEntriesThatNameNoChunkStandsInNoOrder
     }
 }
 
+// Bytes lost from behind a record's header up to the last bytes of the record nine on leave that
+// header in front of those bytes, which end in the stored name as every record does, and then the
+// records behind the loss: 26 bytes that repeat the 26 in front of them, and a record of the same
+// size as far behind, where a stretch of 26 bytes written twice would have pushed the broken one.
+// The records there name frames ten on, and the entries behind the sound name places that nothing
+// pushed: the loss is no copy, and each record behind it is read at its entry's place.
+TEST_F(DamageCampaign, ALossThatLeavesARecordsHeaderInFrontOfAnothersEndIsNoStretchWrittenTwice) {
+    const Subject subject = DescribeAReferenceCapture();
+    const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
+    ASSERT_EQ(records.size(), kReferenceFrames);
+    Bytes file = subject.bytes;
+    file.erase(file.begin() + static_cast<std::ptrdiff_t>(records[10] + 8),
+               file.begin() + static_cast<std::ptrdiff_t>(records[19] + 82));
+    EXPECT_THAT(Judge(subject, file, "reference-lost-behind-a-header"), testing::IsEmpty());
+}
+
 // A record's header given another size that a record may have, in front of a sound chunk from
 // inside which bytes were lost, so that the walk finds no chunk behind the record: its entry names
 // its place with the size that leads to the sound chunk's header, and neither size meets a chunk
