@@ -929,9 +929,13 @@ private:
     // no entry. Where the entry of the frames or of the sound that names the nearest place at or
     // behind the copy's names no chunk there, and one of its size stands as far behind as the copy is
     // long, the copy was written in: it holds no frame, and the entry that names the chunk in front
-    // of it stands.
+    // of it stands. So it is where a stretch written twice holds one whole chunk of the stream alone,
+    // beside another stream's: a stretch from inside a record into the sound chunk behind the next
+    // leaves that record's copy behind the sound's start, the stream's next chunk after the record,
+    // and pushes the chunks behind by the stretch's length, as far as the copy stands from the record.
     //
     //   entries   3  4  5  6          file   3  4  4' 5  6    ->   3  4  5  6
+    //   entries   28 29 30            file   28 29 s|29' s 30  ->   28 29 30
     //
     // Returns the copies.
     std::vector<std::size_t> CopiesOfAChunkWrittenTwice() const {
@@ -943,9 +947,8 @@ private:
                 !m_held.IsNamed(original) || m_held.IsUnclaimed(original))
                 continue;
             const IndexEntry& copy = m_held[chunk];
-            const std::uint64_t end = EndOfChunk(m_held[original]);
-            if (end != copy.position || !HoldTheSameBytes(m_file, m_held[original], copy)) continue;
-            if (PushesTheEntriesBehind(copy.position, end - m_held[original].position))
+            if (!HoldTheSameBytes(m_file, m_held[original], copy)) continue;
+            if (PushesTheEntriesBehind(copy.position, copy.position - m_held[original].position))
                 copies.push_back(chunk);
         }
         return copies;

@@ -620,6 +620,10 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
         // 50 frames of 40.
         {"from inside the 21st record into the sound chunk, the index damaged", records[20] + 48,
          sound + 27'720, std::nullopt, true},
+        // From inside the 29th record into the sound chunk behind the 30th: the copy holds the 30th
+        // record whole and the sound's header, and no whole number of records long, it pushes the
+        // records behind the sound where their places hold sound.
+        {"from inside the 29th record into the sound chunk", records[28] + 22, sound + 1842},
     };
     for (const auto& [what, from, to, damagedSoundId, isIndexDamaged] : cases) {
         SCOPED_TRACE(what);
