@@ -642,7 +642,26 @@ protected:
     /// too; a record, one that gives a frame of the data file more often than the entries that name
     /// that frame and the dropped frames behind them do. Frames alike, as a still's are, and zeros
     /// repeat for longer than the distance, or hold one byte alone, and where the entries behind the
-    /// bytes name chunks of their own nothing was pushed: neither counts as a copy.
+    /// bytes name chunks of their own nothing was pushed: neither counts as a copy, nor does a frame
+    /// that holds the bytes of the frame behind it.
+    /// Whether the frame chunk at `frame` holds the same bytes as the whole frame chunk behind it, as
+    /// a still's frames do: there a frame whose entry was lost is told from a copy written twice only
+    /// by the headers' count, and the bytes repeat for as far as the layout of the chunks between
+    /// them does, which may end by chance right behind a frame's length.
+    static bool HoldsTheBytesOfTheFrameBehind(ConstByteSpan bytes, const PlainAvi& plain,
+                                              std::uint64_t frame) {
+        const auto behind = std::ranges::upper_bound(plain.frameChunks, frame);
+        if (behind == plain.frameChunks.end() || frame + 8 > bytes.size() || *behind + 8 > bytes.size())
+            return false;
+        const std::uint64_t size = 8 + std::uint64_t{LoadLe<std::uint32_t>(&bytes[frame + 4])};
+        if (size != 8 + std::uint64_t{LoadLe<std::uint32_t>(&bytes[*behind + 4])} ||
+            *behind + size > bytes.size() || frame + size > bytes.size())
+            return false;
+        return std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(frame),
+                          bytes.begin() + static_cast<std::ptrdiff_t>(frame + size),
+                          bytes.begin() + static_cast<std::ptrdiff_t>(*behind));
+    }
+
     static void ExpectNoCopyOfAStretchWrittenTwice(const CAVIThread& engine, const Subject& subject,
                                                    const PlainAvi& plain, ConstByteSpan bytes,
                                                    std::vector<std::string>& faults) {
@@ -704,7 +723,7 @@ protected:
                 copies = ChunksThatGive(bytes, subject.kind, plain, frame);
                 originals = plain.frameChunks;
             } else {
-                if (named.contains(frame)) continue;
+                if (named.contains(frame) || HoldsTheBytesOfTheFrameBehind(bytes, plain, frame)) continue;
                 copies = {frame};
                 for (const auto& [other, count] : read) originals.push_back(other);
             }
