@@ -822,13 +822,19 @@ private:
             chunk ? chunk
                   : FindNextStreamChunk(m_file, m_position, m_end, m_landings, kMaxLostBytes,
                                         m_streams ? &*m_streams : nullptr);
-        const std::uint64_t foundAt = found ? found->position : m_end;
+        // A whole frame a few bytes off the entry's place where the walk stands is the frame that the
+        // entry names, where the next chunk found does not come before it.
+        std::optional<Chunk> nearest = found;
+        if (const std::optional<Chunk> offTheLanding = chunk ? std::nullopt : FrameOffTheLandingHere(floor);
+            offTheLanding && (!found || offTheLanding->position < found->position))
+            nearest = offTheLanding;
+        const std::uint64_t foundAt = nearest ? nearest->position : m_end;
         for (auto landing = std::ranges::upper_bound(m_landings, m_position);
              !chunk && landing != m_landings.end() && *landing < foundAt; ++landing) {
             chunk = WholeChunkAt(m_file, *landing, m_end);
             if (!chunk) chunk = ChunkWhoseIdIsDamagedBeforeAStreamsChunk(m_file, *landing, m_end);
         }
-        if (!chunk) chunk = found;
+        if (!chunk) chunk = nearest;
         if (!chunk) {
             m_listed.unreadable.push_back({from, m_end});
             m_position = m_end;
@@ -838,6 +844,38 @@ private:
         if (chunk->position > from) m_listed.unreadable.push_back({from, chunk->position});
         m_position = chunk->position;
         return chunk;
+    }
+
+    // An entry names the place where the walk stands, which holds no chunk, and a whole DV frame of
+    // the stream stands a few bytes off it: bytes lost or written twice inside the chunk in front
+    // moved that frame off its entry's place, as they moved the end that the walk reached by the
+    // chunk's size. Where damage behind the frame hides what follows it, nothing else shows that
+    // it leads on; but two frames never stand a few bytes apart, so it is the frame that the entry
+    // names, which the walk takes rather than the entry's broken place.
+    std::optional<Chunk> FrameOffTheLandingHere(std::uint64_t floor) const {
+        if (!m_streams || m_streams->frameSizes.holdsReferences ||
+            !std::ranges::binary_search(m_landings, m_position))
+            return std::nullopt;
+        const std::uint64_t first =
+            std::max(floor, m_position > kSearchBytes ? m_position - kSearchBytes : 0);
+        const std::uint64_t last = std::min(m_end, m_position + kSearchBytes);
+        if (first >= last) return std::nullopt;
+        Bytes window(last - first + kChunkHeaderBytes);
+        window.resize(m_file.ReadAt(first, window));
+        std::optional<Chunk> nearest;
+        const auto distance = [&](std::uint64_t at) {
+            return at > m_position ? at - m_position : m_position - at;
+        };
+        for (std::size_t i = 0; first + i < last && i + kChunkHeaderBytes <= window.size(); ++i) {
+            const Chunk frame{.id = ChunkId(LoadLe<std::uint32_t>(&window[i])),
+                              .size = LoadLe<std::uint32_t>(&window[i + 4]),
+                              .position = first + i};
+            if (!IsFrameChunk(frame.id, *m_streams) || frame.size != m_streams->frameSizes.frameBytes ||
+                frame.body() + frame.size > m_end || !StartsAsAFrameAt(m_file, frame))
+                continue;
+            if (!nearest || distance(frame.position) < distance(nearest->position)) nearest = frame;
+        }
+        return nearest ? ReadChunk(m_file, nearest->position) : std::nullopt;
     }
 
     // The size of the chunk before, a few bytes too large, may lead past the header of a frame whose

@@ -47,10 +47,12 @@ TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
 // Bytes lost inside a frame chunk of our capture move every chunk behind it back into the frame's
 // bytes, and the standard indexes out of the places that the super indexes give. The frame's header
 // is whole, and the next frame starts inside it: a plain reading counts both, so that a reader that
-// keeps the damaged frame's place adds none, and one that adds a frame is still caught.
+// keeps the damaged frame's place adds none, and one that adds a frame is still caught. The next
+// frame stands whole a few bytes in front of its entry's place, and is read there, though zeros
+// took the header behind it, so that nothing behind shows where it stands but the frame itself.
 TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) {
     const Subject pal = DescribePalClip();
-    UseStandard(Standard::Ntsc);
+    const Subject ffmpeg = DescribeFfmpegsClip();
     const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
     const Subject ours =
         Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc);
@@ -64,14 +66,19 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
         /// Whether the chunk header's size was halved before: it then leads into the frame's bytes,
         /// and the entry's size past the next chunk's start.
         bool isSizeHalved = false;
+        /// Whether zeros took the header of the chunk behind the next frame first, and its first
+        /// bytes: nothing behind that frame then shows where it stands but the frame itself.
+        bool isHeaderBehindTheNextZeroed = false;
     } cases[] = {
         {"a block of 4 KB from the middle", ours, 18, 94'704, 4096},
         {"an odd number of bytes from near the start", ours, 1, 8956, 2493},
         {"two bytes behind the header", ours, 30, 8, 2},
         {"PAL, an odd number of bytes from the second half, the header's size halved", pal, 18, 133'132, 3468,
          true},
+        {"ffmpeg's, 1,444 bytes from frame 19's end, the sound chunk's header behind frame 20 zeroed", ffmpeg,
+         19, 112'559, 1'444, false, true},
     };
-    for (const auto& [what, subject, frame, from, bytes, isSizeHalved] : cases) {
+    for (const auto& [what, subject, frame, from, bytes, isSizeHalved, isHeaderBehindTheNextZeroed] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         std::vector<Piece> frameChunks;
@@ -80,6 +87,14 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
         Bytes file = subject.bytes;
         const std::size_t size = frameChunks[frame].position + 4;
         if (isSizeHalved) StoreLe<std::uint32_t>(&file[size], U32(file, size) / 2);
+        if (isHeaderBehindTheNextZeroed) {
+            const Piece& next = frameChunks[frame + 1];
+            ASSERT_EQ(frameChunks[frame].position + kChunkHeaderBytes + frameChunks[frame].size,
+                      next.position);
+            const auto behind =
+                file.begin() + static_cast<std::ptrdiff_t>(next.position + kChunkHeaderBytes + next.size);
+            std::fill(behind, behind + kChunkHeaderBytes + kDifBlockBytes, std::uint8_t{0});
+        }
         const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameChunks[frame].position + from);
         file.erase(first, first + static_cast<std::ptrdiff_t>(bytes));
         EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), frameChunks.size());

@@ -14,12 +14,15 @@ namespace {
 // last frame, which an odd number of them moved to an odd place: the list still holds it whole. The
 // damaged frame keeps its place, and every other frame is the whole file's, so each later picture
 // still plays with its own sound. Lost over the next frame's header too, they leave that frame at
-// its entry's place, unreadable, not the chunk behind the loss, which is the frame after it.
+// its entry's place, unreadable, not the chunk behind the loss, which is the frame after it. Written
+// twice inside a frame, they push the next frame off its entry's place, where damage to the header
+// behind it may leave nothing but the frame itself to show where it stands: it is read whole there.
 TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrames) {
     const Subject ours = DescribeOurCaptureInTwoRiffs();
     const Subject behind = DescribeOursBehind();
     UseStandard(Standard::Pal);
     const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    enum class HeaderTwoOn { kWhole, kIdChanged, kZeroed };
     const struct {
         const char* what;
         const Subject& subject;
@@ -36,6 +39,8 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         std::uint32_t headerSize = 0;
         /// Whether zeros took the word of entry size and type of the frame index behind the frame.
         bool isKindOfTheIndexBehindZeroed = false;
+        /// What became of the header of the frame two on, behind the frame that the bytes moved.
+        HeaderTwoOn headerTwoOn = HeaderTwoOn::kWhole;
     } cases[] = {
         {"NTSC, an odd number of bytes from the first RIFF chunk's fifth frame", ours, 4, 79'269, 445},
         {"PAL, an even number of bytes from the second RIFF chunk's fourth frame", pal, 11, 95'164, 2494},
@@ -44,6 +49,14 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
          23, 64'592, 12'288},
         {"NTSC, an odd number of bytes of the eleventh frame written twice, indexes behind each run", behind,
          10, 75'787, 2965, true},
+        // Bytes moved inside a frame push or pull the next frame off its entry's place; where damage
+        // took the header behind that frame too, nothing behind shows where it stands but itself.
+        {"NTSC, 1,695 bytes inside the second RIFF chunk's eighth frame written twice, the id of the frame "
+         "two on changed",
+         ours, 31, 116'377, 1'695, true, 0, std::nullopt, 0, false, HeaderTwoOn::kIdChanged},
+        {"PAL, 1,149 bytes inside the second RIFF chunk's sixth frame written twice, the frame two on's "
+         "header zeroed",
+         pal, 13, 140'000, 1'149, true, 0, std::nullopt, 0, false, HeaderTwoOn::kZeroed},
         // Lost from a frame's end on over the next frame's header, which leaves that frame's place
         // unreadable and the chunk behind the loss, of the frame after, inside its bytes.
         {"NTSC, 1,845 bytes from the first RIFF chunk's sixth frame over the next header", ours, 5, 119'000,
@@ -80,7 +93,8 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
          behind, 33, 104'576, 24'576, false, 0, std::nullopt, 0, true},
     };
     for (const auto& [what, subject, frame, from, bytes, isWrittenTwice, shorterBefore,
-                      missingFromTheLastIndex, headerSize, isKindOfTheIndexBehindZeroed] : cases) {
+                      missingFromTheLastIndex, headerSize, isKindOfTheIndexBehindZeroed, headerTwoOn] :
+         cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         std::vector<Piece> frameChunks;
@@ -112,6 +126,13 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
             ASSERT_NE(index, subject.pieces.end());
             StoreLe<std::uint32_t>(&file[index->position + 8], 0);
         }
+        if (headerTwoOn != HeaderTwoOn::kWhole) {
+            ASSERT_LT(frame + 2, frameChunks.size());
+            const auto twoOn = file.begin() + static_cast<std::ptrdiff_t>(frameChunks[frame + 2].position);
+            if (headerTwoOn == HeaderTwoOn::kIdChanged) *twoOn = 0xb0;
+            if (headerTwoOn == HeaderTwoOn::kZeroed)
+                std::fill(twoOn, twoOn + kChunkHeaderBytes + kDifBlockBytes, std::uint8_t{0});
+        }
         const auto first = file.begin() + static_cast<std::ptrdiff_t>(frameChunks[frame].position + from);
         const auto end = first + static_cast<std::ptrdiff_t>(bytes);
         if (isWrittenTwice) {
@@ -134,7 +155,9 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         }
         const Frames read = FramesOf(damaged->engine);
         for (std::size_t i = 0; i < read.size(); ++i) {
-            if (i == frame || (tookTheNextHeader && i == frame + 1) || (shorterBefore != 0 && i + 1 == frame))
+            if (i == frame || (tookTheNextHeader && i == frame + 1) ||
+                (shorterBefore != 0 && i + 1 == frame) ||
+                (headerTwoOn == HeaderTwoOn::kZeroed && i == frame + 2))
                 continue;
             EXPECT_TRUE(read[i] == wholeFrames[i]) << "frame " << i;
         }
