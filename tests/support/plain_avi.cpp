@@ -267,8 +267,11 @@ private:
             const std::string_view id = m_file.Code(copy);
             const std::uint32_t size = entries[first].size;
             const std::uint64_t length = kChunkHeader + size + size % 2;
-            // Where the copy stales the entries behind it, each of them names a frame as far in front
-            // of its own, in whatever order the index gives them.
+            // Where the copy stales the entries behind it, each entry whose place lies behind the
+            // copy's, in whatever order the index gives them, names a frame as far in front of its
+            // own; the entries of places in front of the copy stand.
+            std::vector<std::size_t> run;
+            if (stales) run = EntriesBehindTheCopy(first);
             std::optional<std::size_t> last;
             if (stales) last = entries.size() - 1;
             // Each later entry of the run names the place that the one before it names moved, where
@@ -282,6 +285,7 @@ private:
                 }
                 if (i + 1 == entries.size() || entries[i + 1].chunk != moved) break;
             }
+            for (std::size_t i = first; !stales && last && i <= *last; ++i) run.push_back(i);
             // The run holds the copy's original where the entry named the original, and the copy
             // stands later: the entries then name the frames in their order up to the copy.
             const auto holdsTheCopysBytes = [&](std::size_t i) {
@@ -289,9 +293,8 @@ private:
                 return entries[i].size != 0 &&
                        m_file.Text(place + length, length) == m_file.Text(copy, length);
             };
-            if (!last || std::ranges::any_of(std::views::iota(first, *last + 1), holdsTheCopysBytes))
-                continue;
-            for (std::size_t i = first; i <= *last; ++i) {
+            if (!last || std::ranges::any_of(run, holdsTheCopysBytes)) continue;
+            for (const std::size_t i : run) {
                 if (entries[i].size == 0) continue;
                 // An entry of the stale ones may name nothing as it stands: its place moves.
                 const std::uint64_t place = stales ? entries[i].position : entries[i].chunk;
@@ -310,14 +313,14 @@ private:
     }
 
     /// Whether frame entry `first` names a whole frame chunk that holds the bytes of the whole frame
-    /// chunk right in front of it in the stream, which another entry names, where every entry from
-    /// `first` on but a dropped frame's names a place the copy's length in front of a whole frame
-    /// chunk of its size, and no entry names one of those: a copy written in, where chunks of one
-    /// size stand side by side or at the next frame's place, that the entries behind it went stale
-    /// by. Alike with its neighbour, the copy could be a still picture's frame or a writer's repeat
-    /// of a dropped frame, but either has an entry of its own and moves none behind it; where the
-    /// chunk behind holds its bytes too, a still picture's frame whose entry was lost stands there
-    /// as well as a copy would, and the copy is not known.
+    /// chunk right in front of it in the stream, which another entry names, where every entry of a
+    /// place from the copy's on, wherever the index holds it, but a dropped frame's names a place the
+    /// copy's length in front of a whole frame chunk of its size, and no entry names one of those: a
+    /// copy written in, where chunks of one size stand side by side or at the next frame's place,
+    /// that the entries behind it went stale by. Alike with its neighbour, the copy could be a still
+    /// picture's frame or a writer's repeat of a dropped frame, but either has an entry of its own
+    /// and moves none behind it; where the chunk behind holds its bytes too, a still picture's frame
+    /// whose entry was lost stands there as well as a copy would, and the copy is not known.
     bool StalesTheEntriesBehind(std::size_t first) const {
         const std::vector<PlainEntry>& entries = m_avi.frameEntries;
         const std::vector<std::uint64_t>& whole = m_avi.frameChunks;
@@ -338,8 +341,7 @@ private:
         };
         if (!isAlike(original) || isAlike(*(at + 1)) || !isNamed(original)) return false;
         bool pushesAnUnnamedChunk = false;
-        for (std::size_t i = first; i < entries.size(); ++i) {
-            if (entries[i].size == 0) continue;
+        for (const std::size_t i : EntriesBehindTheCopy(first)) {
             const std::uint64_t moved = entries[i].position + length;
             // The whole frame chunks hold those whose ids damage took.
             const bool isWhole = std::ranges::binary_search(whole, moved) && m_file.U32(moved + 4) == size;
@@ -350,6 +352,18 @@ private:
             pushesAnUnnamedChunk |= !isNamed(moved);
         }
         return pushesAnUnnamedChunk;
+    }
+
+    /// The frame entries but a dropped frame's whose places lie at or behind the place of the copy
+    /// that entry `first` names, in the index's order: the entries that a copy written in there
+    /// stales, wherever the index holds them. Those of places in front of the copy stand.
+    std::vector<std::size_t> EntriesBehindTheCopy(std::size_t first) const {
+        const std::vector<PlainEntry>& entries = m_avi.frameEntries;
+        std::vector<std::size_t> behind;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].size != 0 && entries[i].position >= entries[first].position) behind.push_back(i);
+        }
+        return behind;
     }
 
     void CountCopiesStalingTheEntriesBehind() {

@@ -260,10 +260,10 @@ struct PlainAvi {
     /// place, that this reading set aside, its entries moved past each (`CopyWrittenIn::SetAside`).
     std::size_t copiesSetAside = 0;
     /// Copies of a frame chunk, each right behind the frame chunk whose bytes it holds in the stream,
-    /// that an entry names where every entry from it on names a place the copy's length in front of
-    /// a whole frame chunk of its size: the entries stale by the insert. This reading reads each
-    /// copy, and the whole chunk behind the last entry's place is the frame that it pushed off them,
-    /// not one whose entry was lost: the copy holds no frame more than the entries.
+    /// that an entry names where every entry of a place from it on names a place the copy's length
+    /// in front of a whole frame chunk of its size: the entries stale by the insert. This reading
+    /// reads each copy, and the whole chunk behind the last entry's place is the frame that it pushed
+    /// off them, not one whose entry was lost: the copy holds no frame more than the entries.
     std::size_t copiesStalingTheEntriesBehind = 0;
     /// Empty places at the end of a standard index whose count says nothing of its entries, that
     /// bytes written twice among them pushed behind its size: no entries, but each stood for a frame

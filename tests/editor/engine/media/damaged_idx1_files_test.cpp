@@ -951,7 +951,11 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
 // writer's repeat of a dropped frame is, but shows no moment of its own: a reader gives each frame
 // once, the earlier of the two for the frame copied, the lists grown to hold the copy or not, and
 // each record of a reference capture once. A frame whose entry zeros took beside such a copy is a
-// picture of its own, and stays a frame.
+// picture of its own, and stays a frame. Where a record's entry was swapped with one behind the
+// copy, each of the two names a place on the other side of the copy: the one behind it went stale
+// by the copy, the one in front did not, and each record is read where its entry put it, as in the
+// file before the copy. Moving the entries in the index's order from the copy's on would show a
+// record in front of the copy twice and drop the one that the swap put there.
 TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
     const struct {
         const char* file;
@@ -960,6 +964,7 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         bool grows;
         std::optional<std::size_t> entryZeroed;
         bool atTheNextFramesPlace = false;
+        std::optional<std::pair<std::size_t, std::size_t>> entriesSwapped = std::nullopt;
     } cases[] = {
         {"pal", 10, true, true, std::nullopt},
         {"pal", 10, false, true, std::nullopt},
@@ -975,19 +980,26 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         {"reference", kReferenceFrames - 1, false, false, std::nullopt},
         {"reference", 10, false, true, std::nullopt},
         {"reference", 10, false, false, std::nullopt},
+        {"reference", 16, false, false, std::nullopt, false, std::pair{7, 21}},
+        {"reference", 16, false, true, std::nullopt, false, std::pair{12, 25}},
         {"pal", 10, false, true, std::nullopt, true},
         {"pal", 20, false, false, std::nullopt, true},
     };
     const Subject pal = DescribePalClip();
     const Subject ffmpeg = DescribeFfmpegsClip();
     const Subject reference = DescribeAReferenceCapture();
-    for (const auto& [name, copied, inFront, grows, entryZeroed, atTheNextFramesPlace] : cases) {
-        SCOPED_TRACE(Format("%s: frame %zu written twice, the copy %s it, the lists %s%s", name, copied,
+    for (const auto& [name, copied, inFront, grows, entryZeroed, atTheNextFramesPlace, entriesSwapped] :
+         cases) {
+        SCOPED_TRACE(Format("%s: frame %zu written twice, the copy %s it, the lists %s%s%s", name, copied,
                             atTheNextFramesPlace ? "at the next frame's place behind"
                             : inFront            ? "in front of"
                                                  : "behind",
                             grows ? "grown" : "kept",
-                            entryZeroed ? Format(", frame %zu's entry zeroed", *entryZeroed).c_str() : ""));
+                            entryZeroed ? Format(", frame %zu's entry zeroed", *entryZeroed).c_str() : "",
+                            entriesSwapped ? Format(", the entries of frames %zu and %zu swapped",
+                                                    entriesSwapped->first, entriesSwapped->second)
+                                                 .c_str()
+                                           : ""));
         const std::string_view of = name;
         const Subject& subject = of == "pal" ? pal : of == "ffmpeg" ? ffmpeg : reference;
         UseStandard(subject.standard);
@@ -1004,6 +1016,14 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
             const std::size_t slot = Idx1SlotOf(subject.bytes, index, *movie, frames[*entryZeroed]);
             std::fill(at(slot), at(slot + 16), std::uint8_t{0});
         }
+        std::vector<std::size_t> order(frames.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        if (entriesSwapped) {
+            const auto [one, other] = *entriesSwapped;
+            const std::vector<std::size_t> slots = RecordEntriesOf(subject);
+            std::swap_ranges(at(slots[one]), at(slots[one] + 16), at(slots[other]));
+            std::swap(order[one], order[other]);
+        }
         const Bytes copy(at(frames[copied].position), at(frames[copied].end()));
         const std::uint64_t place = atTheNextFramesPlace ? frames[copied + 1].position
                                     : inFront            ? frames[copied].position
@@ -1013,6 +1033,30 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         else
             file.insert(at(place), copy.begin(), copy.end());
         EXPECT_THAT(Judge(subject, file, "written-twice"), testing::IsEmpty());
+        if (subject.isReference() && entriesSwapped) {
+            const auto stride = static_cast<std::uint64_t>(subject.kind.frameBytes) + 8;
+            std::vector<std::uint64_t> expected;
+            for (const std::size_t record : order) expected.push_back(record * stride);
+            EXPECT_THAT(PlacesReadOf(file, "written-twice"), testing::ElementsAreArray(expected));
+            // The entries moved in the index's order from the copy's on: the one behind the copy
+            // that names a record in front of it takes the record behind that one, and the one in
+            // front that names a record behind the copy its stale place, the record in front.
+            const auto [one, other] = std::minmax(entriesSwapped->first, entriesSwapped->second);
+            const std::vector<std::size_t> slots = RecordEntriesOf(subject);
+            Bytes inTheIndexsOrder = subject.bytes;
+            StoreLe<std::uint32_t>(&inTheIndexsOrder[slots[one] + 8],
+                                   static_cast<std::uint32_t>(frames[other - 1].position));
+            StoreLe<std::uint32_t>(&inTheIndexsOrder[slots[other] + 8],
+                                   static_cast<std::uint32_t>(frames[one + 1].position));
+            for (const CopyWrittenIn reading : {CopyWrittenIn::Read, CopyWrittenIn::SetAside}) {
+                ExpectWrongReadingsFail(
+                    subject, file,
+                    ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::Lost, reading),
+                    {{"the entries moved in the index's order", inTheIndexsOrder, "(c)"}},
+                    "written-twice-wrong");
+            }
+            continue;
+        }
         if (subject.isReference()) {
             ExpectEveryRecordInItsPlace(subject, file, "written-twice");
             continue;
