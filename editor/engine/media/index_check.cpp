@@ -785,7 +785,7 @@ public:
         std::optional<CopyOfAStretch> moved = MoveEntriesOffTheCopyOfAStretchWrittenTwice();
         std::vector<std::size_t> copies = CopiesOfAStretchWrittenTwice();
         std::ranges::copy(CopiesOfAChunkWrittenTwice(), std::back_inserter(copies));
-        if (!moved) moved = CopyThatPushedTheChunkItEndedIn();
+        if (!moved) moved = CopyThatPushedTheChunkItEndedIn(copies);
         if (moved) {
             if (const std::optional<std::size_t> cut = NameTheChunkThatTheStretchEndedIn(*moved))
                 copies.push_back(*cut);
@@ -883,6 +883,7 @@ private:
     // where its entry still points: the entry names it there.
     //
     //   file      3  4  5  6|3' 4' 5' 6      ->   3  4  5  6
+    //   entries   3  x  5  6                 ->   3  4  5  6     x: lost
     //                     ^ the stretch ends in 6's header
     // Returns the copies.
     std::vector<std::size_t> CopiesOfAStretchWrittenTwice() {
@@ -894,7 +895,8 @@ private:
         if (unnamed.empty() || !m_isFrames) return {};
         // The first chunk of each run of unnamed ones is compared with the named chunks in front of
         // it, nearest first; where one holds the same bytes, the run's other chunks are compared
-        // with the chunks at the same distance in front of them alone.
+        // with the chunks at the same distance in front of them alone, named or not: the copy of a
+        // chunk whose entry was lost is a copy all the same, and its original holds the frame.
         std::map<std::uint64_t, std::vector<std::size_t>> copiesAt;
         for (auto run = unnamed.begin(); run != unnamed.end();) {
             auto runEnd = std::next(run);
@@ -903,8 +905,7 @@ private:
                 std::vector<std::size_t>& copies = copiesAt[*length];
                 for (auto chunk = run; chunk != runEnd; ++chunk) {
                     const std::size_t original = m_held.StartingAt(m_held[*chunk].position - *length);
-                    if (original != kNone && m_held.IsNamed(original) && IsCopy(*chunk, original))
-                        copies.push_back(*chunk);
+                    if (original != kNone && IsCopy(*chunk, original)) copies.push_back(*chunk);
                 }
             }
             run = runEnd;
@@ -1133,7 +1134,8 @@ private:
     // the broken one's. Where the stretch is no whole number of chunks, no copy of a chunk tells the
     // move, but that chunk does: from where the two part, the bytes are the ones as far in front
     // written again, and the entries behind name places that a chunk stands that far behind. The
-    // broken chunk's size leads to no chunk, and the whole one stands among the few behind it. Where
+    // broken chunk's size leads to no chunk, and the whole one stands among the few behind it that
+    // are not the stretch's `copies`: a stretch of records holds more of them than those few. Where
     // the bytes were written over the list rather than into it, the entries behind name their own
     // chunks: nothing moved.
     //
@@ -1141,7 +1143,7 @@ private:
     //                     ^ the stretch ends inside 10
     //
     // Returns the copy, which starts where the stretch ends.
-    std::optional<CopyOfAStretch> CopyThatPushedTheChunkItEndedIn() const {
+    std::optional<CopyOfAStretch> CopyThatPushedTheChunkItEndedIn(std::span<const std::size_t> copies) const {
         if (!m_isFrames) return std::nullopt;
         const std::vector<Chunk>& listed = m_held.Listed().chunks;
         const auto leadsOn = [&](std::size_t chunk) {
@@ -1149,12 +1151,16 @@ private:
         };
         for (std::size_t broken = 0; broken < m_held.Count(); ++broken) {
             if (!m_held.IsNamed(broken) || m_held.IsUnclaimed(broken) || leadsOn(broken)) continue;
-            const std::size_t last = std::min(m_held.Count(), broken + 1 + kCopiesTried);
-            for (std::size_t whole = broken + 1; whole < last; ++whole) {
-                if (m_held.IsNamed(whole) || m_held.IsUnclaimed(whole) || m_held.IsNamedElsewhere(whole))
+            for (std::size_t whole = broken + 1, tried = 0; whole < m_held.Count() && tried < kCopiesTried;
+                 ++whole) {
+                if (m_held.IsNamed(whole) || m_held.IsUnclaimed(whole) || m_held.IsNamedElsewhere(whole) ||
+                    std::ranges::count(copies, whole) != 0)
                     continue;
+                ++tried;
                 const std::optional<CopyOfAStretch> copy = CopyBetween(broken, whole);
-                if (copy && PushesTheEntriesBehind(*copy) && !IsOverTheHeadersOfRecords(*copy)) return copy;
+                if (copy && PushesTheEntriesBehind(*copy) &&
+                    (!IsOverTheHeadersOfRecords(*copy) || HoldsCopiesFound(*copy, copies)))
+                    return copy;
             }
         }
         return std::nullopt;
@@ -1162,9 +1168,18 @@ private:
 
     /// Whether the copy is of a stretch from in front of a reference capture's movie list: it writes
     /// the list's header again inside the list, which the walk enters as the list's start, and the
-    /// records behind are read as the walk gives them; only copies of whole records move entries.
+    /// records behind are read as the walk gives them; only copies of whole records move entries,
+    /// or the record that the stretch ended inside where the copies of its records were found.
     bool IsOverTheHeadersOfRecords(const CopyOfAStretch& copy) const {
         return m_held.DvFrameBytes() == 0 && copy.start - copy.distance < m_lists.begin;
+    }
+
+    /// Whether any of the `copies` found stands inside the copy, which they show to be one.
+    bool HoldsCopiesFound(const CopyOfAStretch& copy, std::span<const std::size_t> copies) const {
+        return std::ranges::any_of(copies, [&](std::size_t chunk) {
+            const std::uint64_t place = m_held[chunk].position;
+            return place >= copy.start && place < copy.start + copy.distance;
+        });
     }
 
     /// The copy of a stretch written twice that ended inside the chunk `broken`, where `whole` is that

@@ -700,8 +700,9 @@ Bytes WithRecordsWrittenTwice(const Subject& subject, std::size_t endsInFrontOf,
 // twice and the pushed ones a place early or never. The copies' entries name the pushed records, as
 // do the entries behind them, whether no entry names those records as they stand or later entries
 // do. Where the stretch ends inside a record and the copy's first bytes differ from the record's
-// rest, the record is broken at its place and whole where it was pushed: its entry names it there.
-// The stretch is given from where it ends, by the records it holds.
+// rest, the record is broken at its place and whole where it was pushed: its entry names it there,
+// at any length of the stretch, and the copies of records are no frames, their originals' entries
+// lost or not. The stretch is given from where it ends, by the records it holds.
 TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInItsPlace) {
     const Subject subject = DescribeAReferenceCapture();
     ASSERT_EQ(PlacesOf(subject, "00db").size(), kReferenceFrames);
@@ -712,6 +713,8 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         std::uint64_t bytesInFront = 2;
         /// Bytes beyond the whole records, where the stretch is no whole number of them long.
         std::uint64_t bytesMore = 0;
+        /// The record whose idx1 entry is missing, the entries behind it moved up.
+        std::optional<std::size_t> lostEntry = std::nullopt;
     } cases[] = {
         // The copies' entries stand in front of the sound, and the pushed records are named by none.
         {"from the filler in front of the list to record 10, 25 records long", 10, 25},
@@ -730,10 +733,27 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         // inside shows the move.
         {"from inside the sound chunk into record 32, records 30 and 31 with it", 33, 2, 2, 3796},
         {"from the filler in front of the list's header into record 1, record 0 with it", 2, 1, 51, 1132},
+        // Ending inside a record's body, the copy holds more copies of records than the few
+        // chunks behind the broken record that its whole self is looked for among; where it
+        // starts in front of the movie list, it holds the list's header too.
+        {"from inside record 5 into record 26, 21 records and 4 bytes long", 27, 21, 59, 4},
+        {"from the filler in front of the list's header into record 20, 37 records long", 21, 37, 52},
+        {"from the header list into record 20, 37 records and 300 bytes long", 21, 37, 52, 300},
+        // The entry of a record in the stretch is missing: its copy is a copy all the same, and the
+        // record is read at its place.
+        {"from inside record 5 into record 26, record 9's entry missing", 27, 21, 59, 4, 9},
+        {"from inside record 5 to record 26, record 9's entry missing", 26, 21, 0, 4, 9},
     };
-    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesMore] : cases) {
+    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesMore, lostEntry] : cases) {
         SCOPED_TRACE(what);
-        const Bytes file = WithRecordsWrittenTwice(subject, endsInFrontOf, length, bytesInFront, bytesMore);
+        Bytes file = WithRecordsWrittenTwice(subject, endsInFrontOf, length, bytesInFront, bytesMore);
+        if (lostEntry) {
+            const std::size_t entries = FindCode(file, "idx1") + 8;
+            const std::size_t end = entries + U32(file, entries - 4);
+            const auto slot = file.begin() + static_cast<std::ptrdiff_t>(entries + *lostEntry * 16);
+            std::copy(slot + 16, file.begin() + static_cast<std::ptrdiff_t>(end), slot);
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(end - 16), 16, std::uint8_t{0});
+        }
         EXPECT_THAT(Judge(subject, file, "reference-records-written-twice"), testing::IsEmpty());
         ExpectEveryRecordInItsPlace(subject, file, "reference-records-written-twice-read");
     }
