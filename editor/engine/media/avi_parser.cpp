@@ -2107,6 +2107,23 @@ std::vector<bool> FrameEntriesGivenTheSoundsId(const CNoBufferingFile& file, Con
     return given;
 }
 
+/// An `idx1` entry's fields, its place counted from `base`.
+struct Idx1Fields {
+    ChunkId id;
+    bool isList = false;
+    std::uint64_t position = 0;
+    std::uint32_t size = 0;
+};
+
+Idx1Fields Idx1FieldsOf(ConstByteSpan body, std::size_t entry, std::uint64_t base) {
+    FieldReader fields(body.subspan(entry * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes));
+    Idx1Fields read{.id = fields.Code()};
+    read.isList = fields.U32() & avi::kEntryIsList;
+    read.position = base + fields.U32();
+    read.size = fields.U32();
+    return read;
+}
+
 /// Of each `idx1` entry, whether it is a frame's entry whose id alone damage took: an entry of no
 /// stream's id, and none that zeros took from a run of its neighbours, whose place and size name a
 /// whole frame chunk of the video stream that no frame entry names. Zeros that reach into the id of
@@ -2120,30 +2137,67 @@ std::vector<bool> FrameEntriesOfDamagedIds(const CNoBufferingFile& file, ConstBy
     std::set<std::uint64_t> framePlaces;
     std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < count; ++i) {
-        FieldReader fields(body.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes));
-        const ChunkId id = fields.Code();
-        const bool isList = fields.U32() & avi::kEntryIsList;
-        const std::uint64_t offset = fields.U32();
-        const std::uint32_t size = fields.U32();
+        const auto [id, isList, position, size] = Idx1FieldsOf(body, i, base);
         if (size == 0 || isList) continue;
         if (BelongsTo(id, *headers.video, 'd')) {
-            framePlaces.insert(base + offset);
+            framePlaces.insert(position);
         } else if (!(headers.audio && BelongsTo(id, *headers.audio, 'w')) &&
                    !IsOfAnotherStream(id, headers) && !IsIdThatZerosTook(body, i, headers.video->number)) {
             candidates.push_back(i);
         }
     }
     for (const std::size_t i : candidates) {
-        FieldReader fields(body.subspan(i * avi::kIdx1EntryBytes, avi::kIdx1EntryBytes));
-        fields.Skip(8);  // The id and the flags.
-        const std::uint64_t position = base + fields.U32();
-        const std::uint32_t size = fields.U32();
+        const auto [id, isList, position, size] = Idx1FieldsOf(body, i, base);
         if (framePlaces.contains(position)) continue;
         const std::optional<Chunk> chunk = ReadChunk(file, position);
         found[i] = chunk && BelongsTo(chunk->id, *headers.video, 'd') && chunk->size == size &&
                    chunk->body() + size <= file.GetLength();
     }
     return found;
+}
+
+/// Whether a writer gives chunks the id: a list's, a filler's or an index's, or a stream chunk's of
+/// the kinds that it writes, pictures or sound. A stream chunk's id of another kind, such as "00ds",
+/// is damage.
+bool IsWritersExactId(ChunkId id) {
+    if (!IsFrameOrSoundId(id)) return IsWritersId(id);
+    return (id[2] == 'd' && (id[3] == 'b' || id[3] == 'c')) || (id[2] == 'w' && id[3] == 'b');
+}
+
+/// Of each `idx1` entry, the size of the frame chunk that it names where damage took both its size
+/// and the chunk's id: a zero-sized frame entry whose place holds the header of a whole chunk that
+/// can be a frame, under no id a writer gives, and that no frame entry of a size names. A writer's
+/// dropped frame names the chunk of the frame that it repeats, which its own entry names, or the
+/// place where the frame would stand; zeros that began inside the place leave low bytes that name
+/// the inside of some chunk, no header. Neither names a header of its own, so the chunk there is
+/// the entry's frame, and the entry stands for it, told as damage. 0 for every other entry.
+std::vector<std::uint32_t> SizesOfFramesWhoseEntryLostItsSize(const CNoBufferingFile& file,
+                                                              ConstByteSpan body, std::uint64_t base,
+                                                              const Headers& headers,
+                                                              const FrameSizes& frameSizes) {
+    const std::size_t count = body.size() / avi::kIdx1EntryBytes;
+    std::vector<std::uint32_t> sizes(count, 0);
+    std::set<std::uint64_t> framePlaces;
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto [id, isList, position, size] = Idx1FieldsOf(body, i, base);
+        if (isList || !BelongsTo(id, *headers.video, 'd')) continue;
+        if (size != 0) {
+            framePlaces.insert(position);
+        } else if (position != base) {
+            candidates.push_back(i);
+        }
+    }
+    const MovieStreams streams = StreamsOf(headers, frameSizes);
+    for (const std::size_t i : candidates) {
+        const std::uint64_t position = Idx1FieldsOf(body, i, base).position;
+        if (framePlaces.contains(position)) continue;
+        const std::optional<Chunk> chunk = ReadChunk(file, position);
+        if (chunk && !IsWritersExactId(chunk->id) && CanBeFrame(chunk->size, streams) &&
+            chunk->body() + chunk->size <= file.GetLength())
+            sizes[i] = chunk->size;
+    }
+    return sizes;
 }
 
 std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
@@ -2187,13 +2241,18 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     const std::vector<bool> givenTheSoundsId =
         FrameEntriesGivenTheSoundsId(file, *body, base, headers, frameSizes);
     const std::vector<bool> ofADamagedId = FrameEntriesOfDamagedIds(file, *body, base, headers);
+    const std::vector<std::uint32_t> lostSizes =
+        SizesOfFramesWhoseEntryLostItsSize(file, *body, base, headers, frameSizes);
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
         const std::size_t number = (body->size() - fields.Remaining()) / avi::kIdx1EntryBytes;
         const ChunkId id = fields.Code();
         const std::uint32_t flags = fields.U32();
         const bool isList = flags & avi::kEntryIsList;
         const std::uint64_t offset = fields.U32();
-        const std::uint32_t size = fields.U32();
+        const std::uint32_t givenSize = fields.U32();
+        // A size that damage took with the id of the chunk named is that chunk's.
+        const std::uint32_t size = lostSizes[number] != 0 ? lostSizes[number] : givenSize;
+        holdsGarbage |= lostSizes[number] != 0;
         const bool isFrame =
             IsFrameEntry(id, isList, size, headers) || givenTheSoundsId[number] || ofADamagedId[number];
         holdsGarbage |= givenTheSoundsId[number] || ofADamagedId[number];

@@ -1855,6 +1855,16 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
              swapped(file, 12, 26);
          },
          whole.frameChunks.size()},
+        // A zero-sized entry whose place holds the header of a whole frame chunk that no entry names,
+        // its id damaged, lost its size, not its place: no writer's dropped frame names such a chunk.
+        // So the round that found it, where repeating frame 0 lost frame 1.
+        {"frame 1's chunk id damaged and its entry zero-sized, frames 15's and 21's entries swapped",
+         [&](Bytes& file) {
+             file[whole.frameChunks[1] + 3] = 's';
+             StoreLe<std::uint32_t>(&file[frameEntries[1] + 12], 0);
+             swapped(file, 15, 21);
+         },
+         whole.frameChunks.size()},
         {"the entry of frame 20 zeroed behind its id, frame 10 a writer's dropped frame",
          [&](Bytes& file) {
              zeroedBehindTheId(file, 20);
