@@ -948,28 +948,50 @@ TEST_F(DamageCampaign, ASoundChunkWhoseIdIsDamagedIsHeardByTheSoundsIndexBesideA
     }
 }
 
-// Random bytes as a round of the campaign left them over a sound index's size, entry size, sub type
-// and type take both signs of its kind, and keep its count, its chunk id and its base. The chunks
-// that it names have damaged ids too, so the movie list can't give them: the chunk id that the
-// header keeps and the super index that names the index tell it, and its entries name the sound.
+// Random bytes as rounds of the campaign left them over a sound index's header take both signs of its
+// kind. The chunks that it names have damaged ids too, so the movie list can't give them: the super
+// index that names the index, and the chunk id that the header keeps, whole or but for the stream's
+// number, tell it beside the chunks of the sound's kind that its entries name, and those entries
+// name the sound.
 TEST_F(DamageCampaign, ASoundIndexThatLostItsKindStillGivesItsChunksWhoseIdsAreDamaged) {
     const Subject ours = DescribeOurs();
     UseStandard(Standard::Pal);
     const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
-    for (const Subject* subject : {&ours, &pal}) {
-        SCOPED_TRACE(subject->name);
-        UseStandard(subject->standard);
-        Bytes file = subject->bytes;
-        const std::size_t index = FindCode(file, "ix01");
-        const std::uint64_t base = LoadLe<std::uint64_t>(&file[index + 20]);
-        for (std::uint32_t i = 0; i < U32(file, index + 12); ++i) {
-            const std::uint64_t chunk = base + U32(file, index + 32 + 8 * i) - 8;
-            ASSERT_EQ(AsText(file).substr(chunk, 4), "01wb");
-            file[chunk + 2] = '7';
+    const struct {
+        const char* what;
+        /// The byte of each chunk's id that is damaged, and what it becomes.
+        std::size_t idByte;
+        char idBecomes;
+        /// Where the random bytes start in the index, from its id.
+        std::size_t from;
+        std::vector<std::uint8_t> random;
+    } cases[] = {
+        {"over the size, entry size, sub type and type; ids of no stream's kind",
+         2,
+         '7',
+         7,
+         {0xbd, 0x0e, 0xbe, 0x96, 0x03}},
+        {"from the size over the count to the chunk id's number; ids of the pictures' number",
+         1,
+         '0',
+         6,
+         {0xb4, 0x1c, 0xc7, 0x63, 0xc0, 0x6a, 0x19, 0x0a, 0xda, 0x29, 0xb9, 0xb9}},
+    };
+    for (const auto& [what, idByte, idBecomes, from, random] : cases) {
+        for (const Subject* subject : {&ours, &pal}) {
+            SCOPED_TRACE(subject->name + ": " + what);
+            UseStandard(subject->standard);
+            Bytes file = subject->bytes;
+            const std::size_t index = FindCode(file, "ix01");
+            const std::uint64_t base = LoadLe<std::uint64_t>(&file[index + 20]);
+            for (std::uint32_t i = 0; i < U32(file, index + 12); ++i) {
+                const std::uint64_t chunk = base + U32(file, index + 32 + 8 * i) - 8;
+                ASSERT_EQ(AsText(file).substr(chunk, 4), "01wb");
+                file[chunk + idByte] = idBecomes;
+            }
+            std::ranges::copy(random, file.begin() + static_cast<std::ptrdiff_t>(index + from));
+            EXPECT_THAT(Judge(*subject, file, "ours-sound-index-kind"), testing::IsEmpty());
         }
-        constexpr std::array<std::uint8_t, 5> kRandom = {0xbd, 0x0e, 0xbe, 0x96, 0x03};
-        std::ranges::copy(kRandom, file.begin() + static_cast<std::ptrdiff_t>(index + 7));
-        EXPECT_THAT(Judge(*subject, file, "ours-sound-index-kind"), testing::IsEmpty());
     }
     UseStandard(Standard::Ntsc);
 }
