@@ -36,6 +36,9 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         std::uint32_t headerSize = 0;
         /// Whether zeros took the word of entry size and type of the frame index behind the frame.
         bool isKindOfTheIndexBehindZeroed = false;
+        /// Stretches of the whole file that random bytes took first, as rounds of the campaign left
+        /// them: their place and length.
+        std::vector<std::pair<std::size_t, std::size_t>> garbled = {};
     } cases[] = {
         {"NTSC, an odd number of bytes from the first RIFF chunk's fifth frame", ours, 4, 79'269, 445},
         {"PAL, an even number of bytes from the second RIFF chunk's fourth frame", pal, 11, 95'164, 2494},
@@ -78,9 +81,39 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         {"NTSC, 24 KB from the second RIFF chunk's tenth frame over the next header, indexes behind each "
          "run, the kind of the index behind it zeroed",
          behind, 33, 104'576, 24'576, false, 0, std::nullopt, 0, true},
+        // The loss moves the standard indexes behind it off the places that the super index names,
+        // and random bytes take the entries of the last: the second RIFF chunk's frames are its
+        // movie list's whole chunks, and the frame whose header the loss took, kept at its entry's
+        // place in the index that the movie list holds, is one of them beside those.
+        {"NTSC, 52 KB from the second RIFF chunk's eighth frame over the next header, indexes behind each "
+         "run, the last one's entries garbled",
+         behind,
+         31,
+         74'256,
+         53'248,
+         false,
+         0,
+         std::nullopt,
+         0,
+         false,
+         {{5'092'250, 47}}},
+        // So do random bytes over a frame's header in front of the loss, inside the frame itself, and
+        // over the entries of the index behind it: the frame keeps its place.
+        {"NTSC, 1,508 bytes from inside the second RIFF chunk's sixth frame, indexes behind each run, the "
+         "third frame's header and the next index's garbled",
+         behind,
+         29,
+         28'977,
+         1'508,
+         false,
+         0,
+         std::nullopt,
+         0,
+         false,
+         {{3'155'410, 955}, {4'428'056, 46}}},
     };
     for (const auto& [what, subject, frame, from, bytes, isWrittenTwice, shorterBefore,
-                      missingFromTheLastIndex, headerSize, isKindOfTheIndexBehindZeroed] : cases) {
+                      missingFromTheLastIndex, headerSize, isKindOfTheIndexBehindZeroed, garbled] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         std::vector<Piece> frameChunks;
@@ -88,6 +121,17 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
                              [](const Piece& piece) { return piece.id.starts_with("00d"); });
         ASSERT_LT(frame, frameChunks.size());
         Bytes file = subject.bytes;
+        std::minstd_rand random(7);
+        for (const auto& [place, length] : garbled) {
+            ASSERT_LE(place + length, file.size());
+            for (std::size_t i = 0; i < length; ++i) file[place + i] = static_cast<std::uint8_t>(random());
+        }
+        const auto isGarbled = [&](const Piece& chunk) {
+            return std::ranges::any_of(garbled, [&](const auto& stretch) {
+                return stretch.first < chunk.position + 8 + chunk.size &&
+                       chunk.position < stretch.first + stretch.second;
+            });
+        };
         if (headerSize != 0) StoreLe<std::uint32_t>(&file[frameChunks[frame].position + 4], headerSize);
         if (shorterBefore != 0) {
             const std::size_t size = frameChunks[frame - 1].position + 4;
@@ -134,12 +178,27 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         }
         const Frames read = FramesOf(damaged->engine);
         for (std::size_t i = 0; i < read.size(); ++i) {
-            if (i == frame || (tookTheNextHeader && i == frame + 1) || (shorterBefore != 0 && i + 1 == frame))
+            if (i == frame || (tookTheNextHeader && i == frame + 1) ||
+                (shorterBefore != 0 && i + 1 == frame) || isGarbled(frameChunks[i]))
                 continue;
             EXPECT_TRUE(read[i] == wholeFrames[i]) << "frame " << i;
         }
         EXPECT_TRUE(SoundOf(damaged->engine) == wholeSound);
         EXPECT_THAT(Judge(subject, file, "lost-inside-a-frame-judged"), testing::IsEmpty());
+        if (garbled.empty()) continue;
+        // The frame kept beside the whole chunks counts only as far as the super index gives the
+        // RIFF chunk's indexes frames: with one fewer for its last index, the reading above adds one;
+        // a 41st frame is one more than it gives in any case.
+        Bytes fewerListed = file;
+        const std::uint64_t superIndex = FindCode(fewerListed, "indx");
+        const std::uint64_t lastListed = superIndex + 32 + 16 * (U32(fewerListed, superIndex + 12) - 1) + 12;
+        StoreLe<std::uint32_t>(&fewerListed[lastListed], U32(fewerListed, lastListed) - 1);
+        WriteAvi("ours-41.avi", MakeFrames({.frames = 41, .sound = kStereoSound}), {.riffLimit = 3'000'000});
+        const Bytes more = ReadBytes(EachIndexBehindItsRun(m_folder / "ours-41.avi"));
+        ExpectWrongReadingsFail(subject, fewerListed, ReadPlainly(fewerListed, subject.kind),
+                                {{"the kept frame beyond the frames listed", file, "(b)"}}, "kept-wrong");
+        ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
+                                {{"a 41st frame", more, "(b)"}}, "kept-more");
     }
     UseStandard(Standard::Ntsc);
 }
