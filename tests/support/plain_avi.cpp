@@ -227,6 +227,7 @@ public:
         CountFramesOfRiffsThatNoEntryNames();
         CountFramesOfIndexesThatNoSuperIndexNames();
         CountFramesOfEachRiffWithoutASuperIndex();
+        CountFramesKeptInUnreadBytesOfEachRiff();
         m_avi.readableFrameChunks =
             static_cast<std::size_t>(std::ranges::count_if(m_avi.frameChunks, [&](std::uint64_t chunk) {
                 return !m_kind.dataFileBytes || RecordedFrame(chunk);
@@ -1430,6 +1431,7 @@ private:
         const std::uint64_t room = m_file.Holds(first, 0) ? (m_file.Size() - first) / kSuperEntryBytes : 0;
         const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), room);
         for (std::uint64_t i = 0; i < count; ++i) {
+            if (kind == 'd') NoteFramesListedOfTheRiff(first + i * kSuperEntryBytes);
             const std::uint64_t standard = PushedBehindAChunkPutIn(first + i * kSuperEntryBytes, kind);
             const bool isStandard = IsStandardIndex(standard, kind);
             // An index that still gives the frames' chunk id, but whose word of entry size and type
@@ -1503,6 +1505,14 @@ private:
         const bool namesAWholeFrame = std::ranges::any_of(
             entries, [](const PlainEntry& frame) { return frame.named == Named::WholeChunk; });
         return namesItsFrames && namesAWholeFrame ? entries : std::vector<PlainEntry>();
+    }
+
+    /// The frames that the super index entry at `entry` gives the standard index at its place, which
+    /// the writer put into the RIFF chunk that holds that place, or into the last one where a loss
+    /// took the place past the file's end.
+    void NoteFramesListedOfTheRiff(std::uint64_t entry) {
+        if (const std::optional<std::size_t> riff = RiffOf(m_file.U64(entry)))
+            m_framesListedOfRiff[*riff] += m_file.U32(entry + 12);
     }
 
     void NoteFrameEntriesOfTheRiff(std::uint64_t index, std::size_t entries) {
@@ -1638,6 +1648,66 @@ private:
             return;
         m_frameEntriesOfRiff[0] += m_avi.frameEntries.size();
         CountFramesOfEachRiffByItsIndexOrList();
+    }
+
+    /// Bytes lost or garbled over a frame's header in a RIFF chunk of an OpenDML file leave that
+    /// frame's entry a place in bytes that the walk can't read, between two frames held; a loss moves
+    /// the standard indexes behind it off the places that the super index names, so that this reading
+    /// loses them and counts the chunk's frames by its whole chunks alone. A reader that finds those
+    /// indexes in the movie list, or walks past the damaged header, keeps the frame in its place, so
+    /// that the pictures behind it keep their sound: a frame of the file, as in a file of `idx1`
+    /// (`CountFramesKeptInUnreadBytes`). It is counted beside the chunk's whole frames where an entry
+    /// of any standard index that the chunk holds names its place, but never beyond the frames that
+    /// the super index gives the chunk's indexes.
+    void CountFramesKeptInUnreadBytesOfEachRiff() {
+        if (!m_avi.isOpenDml || m_kind.dataFileBytes || m_framesListedOfRiff.empty()) return;
+        std::vector<PlainEntry> entries = m_avi.frameEntries;
+        std::set<std::uint64_t> indexes = FrameIndexesPastTheWalk();
+        indexes.insert(m_starts.begin(), m_starts.end());
+        for (const std::uint64_t index : indexes) {
+            if (!IsFoundFrameIndex(index) || m_readIndexes.contains(index)) continue;
+            const std::uint64_t held =
+                (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
+            const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), held);
+            const std::vector<PlainEntry> own = FrameEntriesOf(index, count);
+            entries.insert(entries.end(), own.begin(), own.end());
+        }
+        const std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        const std::uint64_t frameChunk = kChunkHeader + m_kind.frameBytes;
+        const auto isInsideAChunk = [&](std::uint64_t place) {
+            const auto after = m_chunkEnds.upper_bound(place);
+            return after != m_chunkEnds.begin() && std::prev(after)->second > place;
+        };
+        // The places kept in each stretch, by the frame held in front of it.
+        std::map<std::uint64_t, std::set<std::uint64_t>> keptBehind;
+        for (const PlainEntry& entry : entries) {
+            if (entry.size != m_kind.frameBytes || frames.contains(entry.chunk) ||
+                isInsideAChunk(entry.chunk))
+                continue;
+            const auto after = frames.upper_bound(entry.chunk);
+            if (after == frames.begin() || after == frames.end() ||
+                entry.chunk < *std::prev(after) + frameChunk)
+                continue;
+            keptBehind[*std::prev(after)].insert(entry.chunk);
+        }
+        if (keptBehind.empty()) return;
+        std::map<std::size_t, std::size_t> keptOfRiff;
+        for (const auto& [before, places] : keptBehind) {
+            const std::uint64_t room =
+                std::max<std::uint64_t>(1, (*frames.upper_bound(before) - before - frameChunk) / frameChunk);
+            keptOfRiff[*RiffOf(before)] += std::min<std::size_t>(places.size(), room);
+        }
+        std::map<std::size_t, std::size_t> chunksOfRiff;
+        for (const std::uint64_t chunk : m_avi.frameChunks) {
+            if (const std::optional<std::size_t> riff = RiffOf(chunk)) ++chunksOfRiff[*riff];
+        }
+        std::size_t counted = 0;
+        for (std::size_t riff = 0; riff < m_riffStarts.size(); ++riff) {
+            const std::size_t chunks = chunksOfRiff[riff];
+            const std::size_t kept = std::min(chunks + keptOfRiff[riff], m_framesListedOfRiff[riff]);
+            counted += std::max({m_frameEntriesOfRiff[riff], chunks, kept});
+        }
+        m_avi.framesOfEachRiffByItsIndexOrList = std::max(m_avi.framesOfEachRiffByItsIndexOrList, counted);
     }
 
     /// Each RIFF chunk of an OpenDML file holds its frames and the standard indexes that name them,
@@ -2561,6 +2631,8 @@ private:
     std::vector<std::size_t> m_entriesOfTheFirstRiff;
     /// The entries of the frame indexes read, by the RIFF chunk that holds each index.
     std::map<std::size_t, std::size_t> m_frameEntriesOfRiff;
+    /// By RIFF chunk, the frames that the super index's entries give the standard indexes there.
+    std::map<std::size_t, std::size_t> m_framesListedOfRiff;
     /// Where the super indexes say that standard indexes stand, of either stream.
     std::set<std::uint64_t> m_namedIndexes;
     std::vector<std::uint64_t> m_riffStarts;

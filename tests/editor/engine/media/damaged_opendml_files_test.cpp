@@ -41,6 +41,9 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         bool isKindOfTheIndexBehindZeroed = false;
         /// What became of the header of the frame two on, behind the frame that the bytes moved.
         HeaderTwoOn headerTwoOn = HeaderTwoOn::kWhole;
+        /// Stretches of the whole file that random bytes took first, as rounds of the campaign left
+        /// them: their place and length.
+        std::vector<std::pair<std::size_t, std::size_t>> garbled = {};
     } cases[] = {
         {"NTSC, an odd number of bytes from the first RIFF chunk's fifth frame", ours, 4, 79'269, 445},
         {"PAL, an even number of bytes from the second RIFF chunk's fourth frame", pal, 11, 95'164, 2494},
@@ -91,10 +94,42 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         {"NTSC, 24 KB from the second RIFF chunk's tenth frame over the next header, indexes behind each "
          "run, the kind of the index behind it zeroed",
          behind, 33, 104'576, 24'576, false, 0, std::nullopt, 0, true},
+        // The loss moves the standard indexes behind it off the places that the super index names,
+        // and random bytes take the entries of the last: the second RIFF chunk's frames are its
+        // movie list's whole chunks, and the frame whose header the loss took, kept at its entry's
+        // place in the index that the movie list holds, is one of them beside those.
+        {"NTSC, 52 KB from the second RIFF chunk's eighth frame over the next header, indexes behind each "
+         "run, the last one's entries garbled",
+         behind,
+         31,
+         74'256,
+         53'248,
+         false,
+         0,
+         std::nullopt,
+         0,
+         false,
+         HeaderTwoOn::kWhole,
+         {{5'092'250, 47}}},
+        // So do random bytes over a frame's header in front of the loss, inside the frame itself, and
+        // over the entries of the index behind it: the frame keeps its place.
+        {"NTSC, 1,508 bytes from inside the second RIFF chunk's sixth frame, indexes behind each run, the "
+         "third frame's header and the next index's garbled",
+         behind,
+         29,
+         28'977,
+         1'508,
+         false,
+         0,
+         std::nullopt,
+         0,
+         false,
+         HeaderTwoOn::kWhole,
+         {{3'155'410, 955}, {4'428'056, 46}}},
     };
     for (const auto& [what, subject, frame, from, bytes, isWrittenTwice, shorterBefore,
-                      missingFromTheLastIndex, headerSize, isKindOfTheIndexBehindZeroed, headerTwoOn] :
-         cases) {
+                      missingFromTheLastIndex, headerSize, isKindOfTheIndexBehindZeroed, headerTwoOn,
+                      garbled] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         std::vector<Piece> frameChunks;
@@ -102,6 +137,17 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
                              [](const Piece& piece) { return piece.id.starts_with("00d"); });
         ASSERT_LT(frame, frameChunks.size());
         Bytes file = subject.bytes;
+        std::minstd_rand random(7);
+        for (const auto& [place, length] : garbled) {
+            ASSERT_LE(place + length, file.size());
+            for (std::size_t i = 0; i < length; ++i) file[place + i] = static_cast<std::uint8_t>(random());
+        }
+        const auto isGarbled = [&](const Piece& chunk) {
+            return std::ranges::any_of(garbled, [&](const auto& stretch) {
+                return stretch.first < chunk.position + 8 + chunk.size &&
+                       chunk.position < stretch.first + stretch.second;
+            });
+        };
         if (headerSize != 0) StoreLe<std::uint32_t>(&file[frameChunks[frame].position + 4], headerSize);
         if (shorterBefore != 0) {
             const std::size_t size = frameChunks[frame - 1].position + 4;
@@ -157,12 +203,26 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         for (std::size_t i = 0; i < read.size(); ++i) {
             if (i == frame || (tookTheNextHeader && i == frame + 1) ||
                 (shorterBefore != 0 && i + 1 == frame) ||
-                (headerTwoOn == HeaderTwoOn::kZeroed && i == frame + 2))
+                (headerTwoOn == HeaderTwoOn::kZeroed && i == frame + 2) || isGarbled(frameChunks[i]))
                 continue;
             EXPECT_TRUE(read[i] == wholeFrames[i]) << "frame " << i;
         }
         EXPECT_TRUE(SoundOf(damaged->engine) == wholeSound);
         EXPECT_THAT(Judge(subject, file, "lost-inside-a-frame-judged"), testing::IsEmpty());
+        if (garbled.empty()) continue;
+        // The frame kept beside the whole chunks counts only as far as the super index gives the
+        // RIFF chunk's indexes frames: with one fewer for its last index, the reading above adds one;
+        // a 41st frame is one more than it gives in any case.
+        Bytes fewerListed = file;
+        const std::uint64_t superIndex = FindCode(fewerListed, "indx");
+        const std::uint64_t lastListed = superIndex + 32 + 16 * (U32(fewerListed, superIndex + 12) - 1) + 12;
+        StoreLe<std::uint32_t>(&fewerListed[lastListed], U32(fewerListed, lastListed) - 1);
+        WriteAvi("ours-41.avi", MakeFrames({.frames = 41, .sound = kStereoSound}), {.riffLimit = 3'000'000});
+        const Bytes more = ReadBytes(EachIndexBehindItsRun(m_folder / "ours-41.avi"));
+        ExpectWrongReadingsFail(subject, fewerListed, ReadPlainly(fewerListed, subject.kind),
+                                {{"the kept frame beyond the frames listed", file, "(b)"}}, "kept-wrong");
+        ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
+                                {{"a 41st frame", more, "(b)"}}, "kept-more");
     }
     UseStandard(Standard::Ntsc);
 }
@@ -971,28 +1031,50 @@ TEST_F(DamageCampaign, ASoundChunkWhoseIdIsDamagedIsHeardByTheSoundsIndexBesideA
     }
 }
 
-// Random bytes as a round of the campaign left them over a sound index's size, entry size, sub type
-// and type take both signs of its kind, and keep its count, its chunk id and its base. The chunks
-// that it names have damaged ids too, so the movie list can't give them: the chunk id that the
-// header keeps and the super index that names the index tell it, and its entries name the sound.
+// Random bytes as rounds of the campaign left them over a sound index's header take both signs of its
+// kind. The chunks that it names have damaged ids too, so the movie list can't give them: the super
+// index that names the index, and the chunk id that the header keeps, whole or but for the stream's
+// number, tell it beside the chunks of the sound's kind that its entries name, and those entries
+// name the sound.
 TEST_F(DamageCampaign, ASoundIndexThatLostItsKindStillGivesItsChunksWhoseIdsAreDamaged) {
     const Subject ours = DescribeOurs();
     UseStandard(Standard::Pal);
     const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
-    for (const Subject* subject : {&ours, &pal}) {
-        SCOPED_TRACE(subject->name);
-        UseStandard(subject->standard);
-        Bytes file = subject->bytes;
-        const std::size_t index = FindCode(file, "ix01");
-        const std::uint64_t base = LoadLe<std::uint64_t>(&file[index + 20]);
-        for (std::uint32_t i = 0; i < U32(file, index + 12); ++i) {
-            const std::uint64_t chunk = base + U32(file, index + 32 + 8 * i) - 8;
-            ASSERT_EQ(AsText(file).substr(chunk, 4), "01wb");
-            file[chunk + 2] = '7';
+    const struct {
+        const char* what;
+        /// The byte of each chunk's id that is damaged, and what it becomes.
+        std::size_t idByte;
+        char idBecomes;
+        /// Where the random bytes start in the index, from its id.
+        std::size_t from;
+        std::vector<std::uint8_t> random;
+    } cases[] = {
+        {"over the size, entry size, sub type and type; ids of no stream's kind",
+         2,
+         '7',
+         7,
+         {0xbd, 0x0e, 0xbe, 0x96, 0x03}},
+        {"from the size over the count to the chunk id's number; ids of the pictures' number",
+         1,
+         '0',
+         6,
+         {0xb4, 0x1c, 0xc7, 0x63, 0xc0, 0x6a, 0x19, 0x0a, 0xda, 0x29, 0xb9, 0xb9}},
+    };
+    for (const auto& [what, idByte, idBecomes, from, random] : cases) {
+        for (const Subject* subject : {&ours, &pal}) {
+            SCOPED_TRACE(subject->name + ": " + what);
+            UseStandard(subject->standard);
+            Bytes file = subject->bytes;
+            const std::size_t index = FindCode(file, "ix01");
+            const std::uint64_t base = LoadLe<std::uint64_t>(&file[index + 20]);
+            for (std::uint32_t i = 0; i < U32(file, index + 12); ++i) {
+                const std::uint64_t chunk = base + U32(file, index + 32 + 8 * i) - 8;
+                ASSERT_EQ(AsText(file).substr(chunk, 4), "01wb");
+                file[chunk + idByte] = idBecomes;
+            }
+            std::ranges::copy(random, file.begin() + static_cast<std::ptrdiff_t>(index + from));
+            EXPECT_THAT(Judge(*subject, file, "ours-sound-index-kind"), testing::IsEmpty());
         }
-        constexpr std::array<std::uint8_t, 5> kRandom = {0xbd, 0x0e, 0xbe, 0x96, 0x03};
-        std::ranges::copy(kRandom, file.begin() + static_cast<std::ptrdiff_t>(index + 7));
-        EXPECT_THAT(Judge(*subject, file, "ours-sound-index-kind"), testing::IsEmpty());
     }
     UseStandard(Standard::Ntsc);
 }
