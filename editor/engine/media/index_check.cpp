@@ -366,6 +366,12 @@ public:
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
             const Chunk& chunk = listed.chunks[i];
             if (chunk.size == 0 && kind.isOwn(chunk.id)) m_empty.push_back(chunk.position);
+            if (kind.isOther(chunk.id) && kind.othersFit(chunk.size) && !named.Has(chunk)) {
+                if (namedElsewhere.Has(chunk))
+                    ++m_othersNamed;
+                else
+                    m_othersUnnamed.push_back(chunk.position);
+            }
             const bool isOthers =
                 (kind.isOther(chunk.id) &&
                  ((!isOtherWhole && kind.othersFit(chunk.size)) || namedElsewhere.Has(chunk) ||
@@ -689,6 +695,14 @@ public:
         });
     }
 
+    /// How many chunks of the other streams that no entry names start from `begin` up to `end`.
+    std::size_t OthersUnnamedIn(std::uint64_t begin, std::uint64_t end) const {
+        return static_cast<std::size_t>(std::ranges::count_if(
+            m_othersUnnamed, [&](std::uint64_t place) { return begin <= place && place < end; }));
+    }
+    /// How many chunks of the other streams an entry of theirs names by its place and size.
+    std::size_t OthersNamed() const { return m_othersNamed; }
+
     /// Of a stream of DV frames, a frame's bytes; 0 for any other.
     std::uint32_t DvFrameBytes() const { return m_dvFrameBytes; }
     /// Whether a chunk of the stream of that size can hold what the stream holds.
@@ -710,6 +724,10 @@ private:
     std::vector<IndexEntry> m_chunks;
     /// Where the listed empty chunks of the stream start, in the file's order.
     std::vector<std::uint64_t> m_empty;
+    /// Where the listed chunks of the other streams start that no entry names, in the file's order.
+    std::vector<std::uint64_t> m_othersUnnamed;
+    /// How many listed chunks of the other streams an entry of theirs names.
+    std::size_t m_othersNamed = 0;
     std::vector<bool> m_isNamedElsewhere;
     std::vector<bool> m_isUnclaimed;
     std::vector<bool> m_isInPlace;
@@ -1682,7 +1700,8 @@ private:
         m_joiningRun[hole.last] = joining;
         m_room += joining;
         kept += joining;
-        m_lostInUnreadHole[hole.last] = zeroed + joining - std::min(zeroed + joining, hasFree);
+        m_lostInUnreadHole[hole.last] =
+            zeroed + joining - std::min(zeroed + joining, hasFree + ZeroedSlotsOfTheSoundIn(hole, zeroed));
         m_unreadHoles.emplace_back(runFrom, hole.after);
         m_roomOfUnreadHoles += kept;
         m_wasMended |= kept > 0;
@@ -1711,6 +1730,22 @@ private:
                 beyond += takers - std::min(takers, free);
             });
         return beyond;
+    }
+
+    // Zeros take the sound's entries with the frames': a sound chunk of the hole that no entry names
+    // had its entry among the zeroed slots, and no frame lost in the unread bytes stands for that
+    // slot. Where the sound's own entries name no chunk, or random bytes took entries of the hole's
+    // gap, each of those may be the entry of such a chunk instead, so only the chunks beyond them
+    // are known to have taken a zeroed slot.
+    //
+    //   entries   0  0  0  0  0 | 01wb      file  00db 00db 01wb [4,096 bytes] 00db 01wb
+    //                                                            pushed sound, no frame
+    std::size_t ZeroedSlotsOfTheSoundIn(const Gap& hole, std::size_t zeroed) const {
+        const std::size_t soundNamingNone =
+            m_soundEntries.size() - std::min(m_soundEntries.size(), m_held.OthersNamed());
+        const std::size_t mayBeTheirs = soundNamingNone + GarbledIn(hole.first, hole.last);
+        const std::size_t unnamed = m_held.OthersUnnamedIn(hole.begin, hole.end);
+        return std::min(zeroed, unnamed - std::min(unnamed, mayBeTheirs));
     }
 
     /// How many of the chunks from `from` up to `after` that no entry names are surely the stream's.

@@ -510,6 +510,9 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         std::optional<std::size_t> chunkPutInFront = std::nullopt;
         /// The zeros leave the overwritten frame's id, and take its size and first bytes.
         bool keepsItsId = false;
+        /// Zeros from this far in front of the run's first entry: 10 leaves the sound entry in front
+        /// of it its id and takes its place and size, so that it names no chunk.
+        std::size_t zerosInFrontOfTheRun = 0;
     } cases[] = {
         {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
          600, 2'600, std::nullopt},
@@ -519,6 +522,12 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
          [this] { return DescribeTwoSoundClip(); }, 45, 11, 42, 12, 600, 2'600, std::nullopt, 28},
         {"ffmpeg's, entries of frames 29 to 42, frame 23's entry missing",
          [this] { return DescribeFfmpegsClip(); }, 45, 29, 43, 32, 803, 972, std::nullopt, std::nullopt, 23},
+        // The sound entry that names nothing may be the entry of one of the run's sound chunks: the
+        // run's zeroed slots that the sound surely took leave it the overwritten frame still.
+        {"ffmpeg's, entries of frames 29 to 42 and the place of the sound's in front, frame 23's entry "
+         "missing",
+         [this] { return DescribeFfmpegsClip(); }, 45, 29, 43, 32, 803, 972, std::nullopt, std::nullopt, 23,
+         std::nullopt, false, 10},
         // The last entry, naming nothing, is one of the run: the overwritten frame holds its place in
         // front of the chunks behind it, though a reader takes the last chunk under that entry.
         {"two sounds, entries of frames 4 to 43, a chunk put in front of frame 34",
@@ -532,7 +541,8 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
          std::nullopt, std::nullopt, true},
     };
     for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
-                      sizeLost, soundIdLostBehind, entryMissing, chunkPutInFront, keepsItsId] : cases) {
+                      sizeLost, soundIdLostBehind, entryMissing, chunkPutInFront, keepsItsId,
+                      zerosInFrontOfTheRun] : cases) {
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
@@ -544,7 +554,10 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
             std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
                       file.begin() + static_cast<std::ptrdiff_t>(to), 0);
         };
-        zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0), frameEntries[zeroedTo]);
+        if (zerosInFrontOfTheRun != 0) {
+            ASSERT_EQ(AsText(file).substr(frameEntries[zeroedFrom] - 16, 4), "01wb");
+        }
+        zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0) - zerosInFrontOfTheRun, frameEntries[zeroedTo]);
         zero(frames[overwritten] - zerosInFront, frames[overwritten] + zerosInto);
         if (keepsItsId) std::ranges::copy(std::string_view("00dc"), file.begin() + frames[overwritten]);
         if (sizeLost) zero(frames[*sizeLost] + 4, frames[*sizeLost] + 8);
