@@ -550,6 +550,11 @@ public:
         if (at == m_listed.chunks.end() || at->position != position) return kNone;
         return m_heldOf[at - m_listed.chunks.begin()];
     }
+    /// The number of the first chunk of the stream that starts behind that place.
+    std::size_t FirstBehind(std::uint64_t position) const {
+        return static_cast<std::size_t>(
+            std::ranges::upper_bound(m_chunks, position, {}, &IndexEntry::position) - m_chunks.begin());
+    }
     bool IsNamed(std::size_t chunk) const { return m_isNamed[chunk]; }
     /// Whether the place lies inside a chunk of the stream, from its header to its end.
     bool Holds(std::uint64_t position) const {
@@ -1115,34 +1120,55 @@ private:
     // the copy and the rest of it behind: at its entry's place the chunk goes on with the copy's
     // first bytes, and it stands whole as far behind as the copy is long, where no entry names it.
     // The last entry in front of the copy names the whole chunk there; the broken one is no frame.
+    // Where the walk could not read the broken chunk, the entry that names its place names no chunk,
+    // behind the last one that does, and the list holds no broken chunk to set aside.
     //
     //   file      17 18|16' 17' 18 19      ->   17 18 19
     //                  ^ the stretch ends inside 18
     //
     // Returns the broken chunk.
     std::optional<std::size_t> NameTheChunkThatTheStretchEndedIn(const CopyOfAStretch& copy) {
-        std::size_t last = kNone;
-        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
-            const std::uint64_t place = m_entries[entry].chunk.position;
-            if (m_named[entry] != kNone && place < copy.start &&
-                (last == kNone || place > m_entries[last].chunk.position))
-                last = entry;
+        const auto lastInFront = [&](auto&& isTaken) {
+            std::size_t last = kNone;
+            for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+                const std::uint64_t place = m_entries[entry].chunk.position;
+                if (isTaken(entry) && place < copy.start &&
+                    (last == kNone || place > m_entries[last].chunk.position))
+                    last = entry;
+            }
+            return last;
+        };
+        const std::size_t named = lastInFront([&](std::size_t entry) { return m_named[entry] != kNone; });
+        if (named != kNone) {
+            const std::size_t cut = m_named[named];
+            if (NameTheWholeChunk(named, copy)) {
+                m_held.Unname(cut);
+                return cut;
+            }
         }
-        if (last == kNone) return std::nullopt;
-        const IndexEntry& broken = m_entries[last].chunk;
+        const std::size_t unread = lastInFront([&](std::size_t entry) { return IsAtAnUnreadPlace(entry); });
+        if (unread != kNone &&
+            (named == kNone || m_entries[unread].chunk.position > m_entries[named].chunk.position))
+            NameTheWholeChunk(unread, copy);
+        return std::nullopt;
+    }
+
+    /// Has the entry name the chunk as far behind its place as the copy is long, where that chunk is
+    /// the one the entry names, whole: one that no entry names, of its size and id, whose bytes are
+    /// not the same as at the entry's place. Says whether it did.
+    bool NameTheWholeChunk(std::size_t entry, const CopyOfAStretch& copy) {
+        const IndexEntry& broken = m_entries[entry].chunk;
         const std::size_t whole = m_held.StartingAt(broken.position + copy.distance);
         if (whole == kNone || m_held.IsNamed(whole) || m_held.IsUnclaimed(whole) ||
             m_held[whole].size != broken.size || HoldTheSameBytes(m_file, broken, m_held[whole]))
-            return std::nullopt;
+            return false;
         const std::optional<Chunk> header = ReadChunk(m_file, broken.position);
         const std::optional<Chunk> wholeHeader = ReadChunk(m_file, m_held[whole].position);
-        if (!header || !wholeHeader || header->id != wholeHeader->id) return std::nullopt;
-        const std::size_t cut = m_named[last];
-        m_held.Unname(cut);
-        m_entries[last].chunk = m_held[whole];
-        m_named[last] = whole;
+        if (!header || !wholeHeader || header->id != wholeHeader->id) return false;
+        m_entries[entry].chunk = m_held[whole];
+        m_named[entry] = whole;
         m_held.Name(whole);
-        return cut;
+        return true;
     }
 
     // A stretch written twice that ends inside a chunk's body, a frame's or a record's, leaves that
@@ -1165,17 +1191,36 @@ private:
         const auto leadsOn = [&](std::size_t chunk) {
             return std::ranges::binary_search(listed, EndOfChunk(m_held[chunk]), {}, &Chunk::position);
         };
-        for (std::size_t broken = 0; broken < m_held.Count(); ++broken) {
-            if (!m_held.IsNamed(broken) || m_held.IsUnclaimed(broken) || leadsOn(broken)) continue;
-            const std::size_t last = std::min(m_held.Count(), broken + 1 + kCopiesTried);
-            for (std::size_t whole = broken + 1; whole < last; ++whole) {
+        // The broken chunk's header, where its size is damaged too, may hide the copy's chunks: the
+        // walk could not read it, and only its entry names its place and size.
+        std::vector<std::pair<IndexEntry, std::size_t>> broken;
+        for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
+            if (m_held.IsNamed(chunk) && !m_held.IsUnclaimed(chunk) && !leadsOn(chunk))
+                broken.emplace_back(m_held[chunk], chunk + 1);
+        }
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            if (IsAtAnUnreadPlace(entry))
+                broken.emplace_back(m_entries[entry].chunk,
+                                    m_held.FirstBehind(m_entries[entry].chunk.position));
+        }
+        for (const auto& [cut, first] : broken) {
+            const std::size_t last = std::min(m_held.Count(), first + kCopiesTried);
+            for (std::size_t whole = first; whole < last; ++whole) {
                 if (m_held.IsNamed(whole) || m_held.IsUnclaimed(whole) || m_held.IsNamedElsewhere(whole))
                     continue;
-                const std::optional<CopyOfAStretch> copy = CopyBetween(broken, whole);
+                const std::optional<CopyOfAStretch> copy = CopyBetween(cut, m_held[whole]);
                 if (copy && PushesTheEntriesBehind(*copy) && !IsOverTheHeadersOfRecords(*copy)) return copy;
             }
         }
         return std::nullopt;
+    }
+
+    /// Whether the entry names no chunk, and its place starts bytes that the walk could not read.
+    bool IsAtAnUnreadPlace(std::size_t entry) const {
+        const IndexEntry& place = m_entries[entry].chunk;
+        return m_named[entry] == kNone && !Repeats(entry) &&
+               std::ranges::any_of(m_held.Listed().unreadable,
+                                   [&](const ByteRange& range) { return range.begin == place.position; });
     }
 
     /// Whether the copy is of a stretch from in front of a reference capture's movie list: it writes
@@ -1185,11 +1230,9 @@ private:
         return m_held.DvFrameBytes() == 0 && copy.start - copy.distance < m_lists.begin;
     }
 
-    /// The copy of a stretch written twice that ended inside the chunk `broken`, where `whole` is that
+    /// The copy of a stretch written twice that ended inside the chunk `cut`, where `pushed` is that
     /// chunk pushed by the copy's length.
-    std::optional<CopyOfAStretch> CopyBetween(std::size_t broken, std::size_t whole) const {
-        const IndexEntry& cut = m_held[broken];
-        const IndexEntry& pushed = m_held[whole];
+    std::optional<CopyOfAStretch> CopyBetween(const IndexEntry& cut, const IndexEntry& pushed) const {
         if (cut.size != pushed.size) return std::nullopt;
         const std::uint64_t bytes = kChunkHeaderBytes + std::uint64_t{cut.size};
         std::vector<std::uint8_t> cutBytes(bytes);

@@ -2036,7 +2036,8 @@ TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
 // name copies there of the frames as far in front, and those behind name the pushed frames a few
 // places early. Each frame is read once, in its order, and none of the copies. A stretch that ends
 // inside a frame leaves that frame broken at its entry's place, the copy's first bytes behind its
-// start, and whole as far behind as the stretch is long: it is read once, there.
+// start, and whole as far behind as the stretch is long: it is read once, there. So it is where its
+// header's size, made less, leads nowhere, and the walk can't read it at its place.
 TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
     const Subject subject = DescribePalClip();
     const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
@@ -2048,6 +2049,11 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         std::uint64_t bytesInFront;
         /// How far into that frame the stretch ends, where it does so.
         std::uint64_t bytesInto = 0;
+        /// How much less that frame's header size is made before the stretch is written twice.
+        std::uint32_t sizeMadeLess = 0;
+        /// Whether zeros take idx1's entries from frame 30's up to the last frame's before the stretch
+        /// is written twice, so that the index leaves room for a frame that no entry names.
+        bool isIndexZeroed = false;
     } cases[] = {
         {"frames 7 to 9 in front of frame 10, ending inside frame 9's sound", 10, 3, 2},
         {"frames 18 and 19 in front of frame 20, ending inside frame 19's sound", 20, 2, 2},
@@ -2055,13 +2061,27 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         {"frames 26 to 29, the entries behind naming frames and sound", 30, 4, 2},
         {"frame 12 and 20,000 bytes of frame 13, ending inside it", 13, 1, 2, 20'000},
         {"frame 21's sound and 30,000 bytes of frame 22, ending inside it", 22, 0, 7'690, 30'000},
+        // The walk can't read frame 22 at its place, whose size leads nowhere and hides the copy's
+        // sound chunk: only its entry gives it there.
+        {"frame 21's sound and 30,000 bytes of frame 22, its size 8 less, ending inside it, idx1's last "
+         "entries zeroed",
+         22, 0, 7'690, 30'000, 8, true},
     };
-    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesInto] : cases) {
+    const std::vector<std::size_t> frameEntries =
+        FrameEntriesOfIdx1(subject.bytes, FindCode(subject.bytes, "idx1"));
+    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesInto, sizeMadeLess, isIndexZeroed] :
+         cases) {
         SCOPED_TRACE(what);
         const std::uint64_t to =
             bytesInto != 0 ? frames[endsInFrontOf] + bytesInto : frames[endsInFrontOf] - bytesInFront;
         const std::uint64_t from = frames[endsInFrontOf - length] - bytesInFront;
         Bytes file = subject.bytes;
+        const std::size_t size = frames[endsInFrontOf] + 4;
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) - sizeMadeLess);
+        if (isIndexZeroed) {
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[30]),
+                      file.begin() + static_cast<std::ptrdiff_t>(frameEntries.back()), std::uint8_t{0});
+        }
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
                          file.begin() + static_cast<std::ptrdiff_t>(to));
         file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
