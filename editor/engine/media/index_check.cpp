@@ -366,6 +366,12 @@ public:
         for (std::size_t i = 0; i < listed.chunks.size(); ++i) {
             const Chunk& chunk = listed.chunks[i];
             if (chunk.size == 0 && kind.isOwn(chunk.id)) m_empty.push_back(chunk.position);
+            if (kind.isOther(chunk.id) && kind.othersFit(chunk.size) && !named.Has(chunk)) {
+                if (namedElsewhere.Has(chunk))
+                    ++m_othersNamed;
+                else
+                    m_othersUnnamed.push_back(chunk.position);
+            }
             const bool isOthers =
                 (kind.isOther(chunk.id) &&
                  ((!isOtherWhole && kind.othersFit(chunk.size)) || namedElsewhere.Has(chunk) ||
@@ -544,6 +550,11 @@ public:
         if (at == m_listed.chunks.end() || at->position != position) return kNone;
         return m_heldOf[at - m_listed.chunks.begin()];
     }
+    /// The number of the first chunk of the stream that starts behind that place.
+    std::size_t FirstBehind(std::uint64_t position) const {
+        return static_cast<std::size_t>(
+            std::ranges::upper_bound(m_chunks, position, {}, &IndexEntry::position) - m_chunks.begin());
+    }
     bool IsNamed(std::size_t chunk) const { return m_isNamed[chunk]; }
     /// Whether the place lies inside a chunk of the stream, from its header to its end.
     bool Holds(std::uint64_t position) const {
@@ -689,6 +700,14 @@ public:
         });
     }
 
+    /// How many chunks of the other streams that no entry names start from `begin` up to `end`.
+    std::size_t OthersUnnamedIn(std::uint64_t begin, std::uint64_t end) const {
+        return static_cast<std::size_t>(std::ranges::count_if(
+            m_othersUnnamed, [&](std::uint64_t place) { return begin <= place && place < end; }));
+    }
+    /// How many chunks of the other streams an entry of theirs names by its place and size.
+    std::size_t OthersNamed() const { return m_othersNamed; }
+
     /// Of a stream of DV frames, a frame's bytes; 0 for any other.
     std::uint32_t DvFrameBytes() const { return m_dvFrameBytes; }
     /// Whether a chunk of the stream of that size can hold what the stream holds.
@@ -710,6 +729,10 @@ private:
     std::vector<IndexEntry> m_chunks;
     /// Where the listed empty chunks of the stream start, in the file's order.
     std::vector<std::uint64_t> m_empty;
+    /// Where the listed chunks of the other streams start that no entry names, in the file's order.
+    std::vector<std::uint64_t> m_othersUnnamed;
+    /// How many listed chunks of the other streams an entry of theirs names.
+    std::size_t m_othersNamed = 0;
     std::vector<bool> m_isNamedElsewhere;
     std::vector<bool> m_isUnclaimed;
     std::vector<bool> m_isInPlace;
@@ -1098,34 +1121,55 @@ private:
     // the copy and the rest of it behind: at its entry's place the chunk goes on with the copy's
     // first bytes, and it stands whole as far behind as the copy is long, where no entry names it.
     // The last entry in front of the copy names the whole chunk there; the broken one is no frame.
+    // Where the walk could not read the broken chunk, the entry that names its place names no chunk,
+    // behind the last one that does, and the list holds no broken chunk to set aside.
     //
     //   file      17 18|16' 17' 18 19      ->   17 18 19
     //                  ^ the stretch ends inside 18
     //
     // Returns the broken chunk.
     std::optional<std::size_t> NameTheChunkThatTheStretchEndedIn(const CopyOfAStretch& copy) {
-        std::size_t last = kNone;
-        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
-            const std::uint64_t place = m_entries[entry].chunk.position;
-            if (m_named[entry] != kNone && place < copy.start &&
-                (last == kNone || place > m_entries[last].chunk.position))
-                last = entry;
+        const auto lastInFront = [&](auto&& isTaken) {
+            std::size_t last = kNone;
+            for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+                const std::uint64_t place = m_entries[entry].chunk.position;
+                if (isTaken(entry) && place < copy.start &&
+                    (last == kNone || place > m_entries[last].chunk.position))
+                    last = entry;
+            }
+            return last;
+        };
+        const std::size_t named = lastInFront([&](std::size_t entry) { return m_named[entry] != kNone; });
+        if (named != kNone) {
+            const std::size_t cut = m_named[named];
+            if (NameTheWholeChunk(named, copy)) {
+                m_held.Unname(cut);
+                return cut;
+            }
         }
-        if (last == kNone) return std::nullopt;
-        const IndexEntry& broken = m_entries[last].chunk;
+        const std::size_t unread = lastInFront([&](std::size_t entry) { return IsAtAnUnreadPlace(entry); });
+        if (unread != kNone &&
+            (named == kNone || m_entries[unread].chunk.position > m_entries[named].chunk.position))
+            NameTheWholeChunk(unread, copy);
+        return std::nullopt;
+    }
+
+    /// Has the entry name the chunk as far behind its place as the copy is long, where that chunk is
+    /// the one the entry names, whole: one that no entry names, of its size and id, whose bytes are
+    /// not the same as at the entry's place. Says whether it did.
+    bool NameTheWholeChunk(std::size_t entry, const CopyOfAStretch& copy) {
+        const IndexEntry& broken = m_entries[entry].chunk;
         const std::size_t whole = m_held.StartingAt(broken.position + copy.distance);
         if (whole == kNone || m_held.IsNamed(whole) || m_held.IsUnclaimed(whole) ||
             m_held[whole].size != broken.size || HoldTheSameBytes(m_file, broken, m_held[whole]))
-            return std::nullopt;
+            return false;
         const std::optional<Chunk> header = ReadChunk(m_file, broken.position);
         const std::optional<Chunk> wholeHeader = ReadChunk(m_file, m_held[whole].position);
-        if (!header || !wholeHeader || header->id != wholeHeader->id) return std::nullopt;
-        const std::size_t cut = m_named[last];
-        m_held.Unname(cut);
-        m_entries[last].chunk = m_held[whole];
-        m_named[last] = whole;
+        if (!header || !wholeHeader || header->id != wholeHeader->id) return false;
+        m_entries[entry].chunk = m_held[whole];
+        m_named[entry] = whole;
         m_held.Name(whole);
-        return cut;
+        return true;
     }
 
     // A stretch written twice that ends inside a chunk's body, a frame's or a record's, leaves that
@@ -1149,21 +1193,40 @@ private:
         const auto leadsOn = [&](std::size_t chunk) {
             return std::ranges::binary_search(listed, EndOfChunk(m_held[chunk]), {}, &Chunk::position);
         };
-        for (std::size_t broken = 0; broken < m_held.Count(); ++broken) {
-            if (!m_held.IsNamed(broken) || m_held.IsUnclaimed(broken) || leadsOn(broken)) continue;
-            for (std::size_t whole = broken + 1, tried = 0; whole < m_held.Count() && tried < kCopiesTried;
+        // The broken chunk's header, where its size is damaged too, may hide the copy's chunks: the
+        // walk could not read it, and only its entry names its place and size.
+        std::vector<std::pair<IndexEntry, std::size_t>> broken;
+        for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
+            if (m_held.IsNamed(chunk) && !m_held.IsUnclaimed(chunk) && !leadsOn(chunk))
+                broken.emplace_back(m_held[chunk], chunk + 1);
+        }
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            if (IsAtAnUnreadPlace(entry))
+                broken.emplace_back(m_entries[entry].chunk,
+                                    m_held.FirstBehind(m_entries[entry].chunk.position));
+        }
+        for (const auto& [cut, first] : broken) {
+            for (std::size_t whole = first, tried = 0; whole < m_held.Count() && tried < kCopiesTried;
                  ++whole) {
                 if (m_held.IsNamed(whole) || m_held.IsUnclaimed(whole) || m_held.IsNamedElsewhere(whole) ||
                     std::ranges::count(copies, whole) != 0)
                     continue;
                 ++tried;
-                const std::optional<CopyOfAStretch> copy = CopyBetween(broken, whole);
+                const std::optional<CopyOfAStretch> copy = CopyBetween(cut, m_held[whole]);
                 if (copy && PushesTheEntriesBehind(*copy) &&
                     (!IsOverTheHeadersOfRecords(*copy) || HoldsCopiesFound(*copy, copies)))
                     return copy;
             }
         }
         return std::nullopt;
+    }
+
+    /// Whether the entry names no chunk, and its place starts bytes that the walk could not read.
+    bool IsAtAnUnreadPlace(std::size_t entry) const {
+        const IndexEntry& place = m_entries[entry].chunk;
+        return m_named[entry] == kNone && !Repeats(entry) &&
+               std::ranges::any_of(m_held.Listed().unreadable,
+                                   [&](const ByteRange& range) { return range.begin == place.position; });
     }
 
     /// Whether the copy is of a stretch from in front of a reference capture's movie list: it writes
@@ -1182,11 +1245,9 @@ private:
         });
     }
 
-    /// The copy of a stretch written twice that ended inside the chunk `broken`, where `whole` is that
+    /// The copy of a stretch written twice that ended inside the chunk `cut`, where `pushed` is that
     /// chunk pushed by the copy's length.
-    std::optional<CopyOfAStretch> CopyBetween(std::size_t broken, std::size_t whole) const {
-        const IndexEntry& cut = m_held[broken];
-        const IndexEntry& pushed = m_held[whole];
+    std::optional<CopyOfAStretch> CopyBetween(const IndexEntry& cut, const IndexEntry& pushed) const {
         if (cut.size != pushed.size) return std::nullopt;
         const std::uint64_t bytes = kChunkHeaderBytes + std::uint64_t{cut.size};
         std::vector<std::uint8_t> cutBytes(bytes);
@@ -1697,7 +1758,8 @@ private:
         m_joiningRun[hole.last] = joining;
         m_room += joining;
         kept += joining;
-        m_lostInUnreadHole[hole.last] = zeroed + joining - std::min(zeroed + joining, hasFree);
+        m_lostInUnreadHole[hole.last] =
+            zeroed + joining - std::min(zeroed + joining, hasFree + ZeroedSlotsOfTheSoundIn(hole, zeroed));
         m_unreadHoles.emplace_back(runFrom, hole.after);
         m_roomOfUnreadHoles += kept;
         m_wasMended |= kept > 0;
@@ -1726,6 +1788,22 @@ private:
                 beyond += takers - std::min(takers, free);
             });
         return beyond;
+    }
+
+    // Zeros take the sound's entries with the frames': a sound chunk of the hole that no entry names
+    // had its entry among the zeroed slots, and no frame lost in the unread bytes stands for that
+    // slot. Where the sound's own entries name no chunk, or random bytes took entries of the hole's
+    // gap, each of those may be the entry of such a chunk instead, so only the chunks beyond them
+    // are known to have taken a zeroed slot.
+    //
+    //   entries   0  0  0  0  0 | 01wb      file  00db 00db 01wb [4,096 bytes] 00db 01wb
+    //                                                            pushed sound, no frame
+    std::size_t ZeroedSlotsOfTheSoundIn(const Gap& hole, std::size_t zeroed) const {
+        const std::size_t soundNamingNone =
+            m_soundEntries.size() - std::min(m_soundEntries.size(), m_held.OthersNamed());
+        const std::size_t mayBeTheirs = soundNamingNone + GarbledIn(hole.first, hole.last);
+        const std::size_t unnamed = m_held.OthersUnnamedIn(hole.begin, hole.end);
+        return std::min(zeroed, unnamed - std::min(unnamed, mayBeTheirs));
     }
 
     /// How many of the chunks from `from` up to `after` that no entry names are surely the stream's.

@@ -510,6 +510,9 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         std::optional<std::size_t> chunkPutInFront = std::nullopt;
         /// The zeros leave the overwritten frame's id, and take its size and first bytes.
         bool keepsItsId = false;
+        /// Zeros from this far in front of the run's first entry: 10 leaves the sound entry in front
+        /// of it its id and takes its place and size, so that it names no chunk.
+        std::size_t zerosInFrontOfTheRun = 0;
     } cases[] = {
         {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
          600, 2'600, std::nullopt},
@@ -519,6 +522,12 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
          [this] { return DescribeTwoSoundClip(); }, 45, 11, 42, 12, 600, 2'600, std::nullopt, 28},
         {"ffmpeg's, entries of frames 29 to 42, frame 23's entry missing",
          [this] { return DescribeFfmpegsClip(); }, 45, 29, 43, 32, 803, 972, std::nullopt, std::nullopt, 23},
+        // The sound entry that names nothing may be the entry of one of the run's sound chunks: the
+        // run's zeroed slots that the sound surely took leave it the overwritten frame still.
+        {"ffmpeg's, entries of frames 29 to 42 and the place of the sound's in front, frame 23's entry "
+         "missing",
+         [this] { return DescribeFfmpegsClip(); }, 45, 29, 43, 32, 803, 972, std::nullopt, std::nullopt, 23,
+         std::nullopt, false, 10},
         // The last entry, naming nothing, is one of the run: the overwritten frame holds its place in
         // front of the chunks behind it, though a reader takes the last chunk under that entry.
         {"two sounds, entries of frames 4 to 43, a chunk put in front of frame 34",
@@ -532,7 +541,8 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
          std::nullopt, std::nullopt, true},
     };
     for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
-                      sizeLost, soundIdLostBehind, entryMissing, chunkPutInFront, keepsItsId] : cases) {
+                      sizeLost, soundIdLostBehind, entryMissing, chunkPutInFront, keepsItsId,
+                      zerosInFrontOfTheRun] : cases) {
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
@@ -544,7 +554,10 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
             std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
                       file.begin() + static_cast<std::ptrdiff_t>(to), 0);
         };
-        zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0), frameEntries[zeroedTo]);
+        if (zerosInFrontOfTheRun != 0) {
+            ASSERT_EQ(AsText(file).substr(frameEntries[zeroedFrom] - 16, 4), "01wb");
+        }
+        zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0) - zerosInFrontOfTheRun, frameEntries[zeroedTo]);
         zero(frames[overwritten] - zerosInFront, frames[overwritten] + zerosInto);
         if (keepsItsId) std::ranges::copy(std::string_view("00dc"), file.begin() + frames[overwritten]);
         if (sizeLost) zero(frames[*sizeLost] + 4, frames[*sizeLost] + 8);
@@ -2077,7 +2090,8 @@ TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
 // name copies there of the frames as far in front, and those behind name the pushed frames a few
 // places early. Each frame is read once, in its order, and none of the copies. A stretch that ends
 // inside a frame leaves that frame broken at its entry's place, the copy's first bytes behind its
-// start, and whole as far behind as the stretch is long: it is read once, there.
+// start, and whole as far behind as the stretch is long: it is read once, there. So it is where its
+// header's size, made less, leads nowhere, and the walk can't read it at its place.
 TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
     const Subject subject = DescribePalClip();
     const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
@@ -2089,6 +2103,11 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         std::uint64_t bytesInFront;
         /// How far into that frame the stretch ends, where it does so.
         std::uint64_t bytesInto = 0;
+        /// How much less that frame's header size is made before the stretch is written twice.
+        std::uint32_t sizeMadeLess = 0;
+        /// Whether zeros take idx1's entries from frame 30's up to the last frame's before the stretch
+        /// is written twice, so that the index leaves room for a frame that no entry names.
+        bool isIndexZeroed = false;
     } cases[] = {
         {"frames 7 to 9 in front of frame 10, ending inside frame 9's sound", 10, 3, 2},
         {"frames 18 and 19 in front of frame 20, ending inside frame 19's sound", 20, 2, 2},
@@ -2096,13 +2115,27 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         {"frames 26 to 29, the entries behind naming frames and sound", 30, 4, 2},
         {"frame 12 and 20,000 bytes of frame 13, ending inside it", 13, 1, 2, 20'000},
         {"frame 21's sound and 30,000 bytes of frame 22, ending inside it", 22, 0, 7'690, 30'000},
+        // The walk can't read frame 22 at its place, whose size leads nowhere and hides the copy's
+        // sound chunk: only its entry gives it there.
+        {"frame 21's sound and 30,000 bytes of frame 22, its size 8 less, ending inside it, idx1's last "
+         "entries zeroed",
+         22, 0, 7'690, 30'000, 8, true},
     };
-    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesInto] : cases) {
+    const std::vector<std::size_t> frameEntries =
+        FrameEntriesOfIdx1(subject.bytes, FindCode(subject.bytes, "idx1"));
+    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesInto, sizeMadeLess, isIndexZeroed] :
+         cases) {
         SCOPED_TRACE(what);
         const std::uint64_t to =
             bytesInto != 0 ? frames[endsInFrontOf] + bytesInto : frames[endsInFrontOf] - bytesInFront;
         const std::uint64_t from = frames[endsInFrontOf - length] - bytesInFront;
         Bytes file = subject.bytes;
+        const std::size_t size = frames[endsInFrontOf] + 4;
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) - sizeMadeLess);
+        if (isIndexZeroed) {
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[30]),
+                      file.begin() + static_cast<std::ptrdiff_t>(frameEntries.back()), std::uint8_t{0});
+        }
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
                          file.begin() + static_cast<std::ptrdiff_t>(to));
         file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());

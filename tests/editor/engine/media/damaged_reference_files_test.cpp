@@ -601,6 +601,9 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
         /// Whether random bytes took idx1's first entries and the entries of two records behind the
         /// stretch were swapped, before the stretch was written twice.
         bool isIndexDamaged = false;
+        /// Whether zeros took idx1's entries but the first's place and the last, before the stretch
+        /// was written twice.
+        bool isIndexZeroed = false;
     } cases[] = {
         {"from inside a sound chunk to the last record's header", records[30] - 2571, records.back() + 7},
         // A stretch as long as a whole number of records, from inside a record's name, leaves the
@@ -624,11 +627,22 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
         // record whole and the sound's header, and no whole number of records long, it pushes the
         // records behind the sound where their places hold sound.
         {"from inside the 29th record into the sound chunk", records[28] + 22, sound + 1842},
+        // Inside the sound chunk, idx1's entries zeroed: the walk reads the sound chunk by its size
+        // and can't read the 4,096 bytes that the copy pushed behind it, which hold samples and no
+        // record. One of the zeroed slots is the sound chunk's, which no entry names, so the 40
+        // records fill the rest, and those bytes hide no frame.
+        {"4,096 bytes inside the sound chunk, idx1's entries zeroed", sound + 23'624, sound + 27'720,
+         std::nullopt, false, true},
     };
-    for (const auto& [what, from, to, damagedSoundId, isIndexDamaged] : cases) {
+    for (const auto& [what, from, to, damagedSoundId, isIndexDamaged, isIndexZeroed] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         if (damagedSoundId) file[*damagedSoundId + 1] = '0';
+        if (isIndexZeroed) {
+            const std::size_t idx1 = FindCode(file, "idx1");
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(idx1 + 20),
+                      file.begin() + static_cast<std::ptrdiff_t>(idx1 + 8 + U32(file, idx1 + 4) - 21), 0);
+        }
         if (isIndexDamaged) {
             for (std::size_t at = entries[0] - 3; at < entries[6] + 12; ++at)
                 file[at] = static_cast<std::uint8_t>(at * 37 + 11);
