@@ -957,31 +957,56 @@ private:
     // beside another stream's: a stretch from inside a record into the sound chunk behind the next
     // leaves that record's copy behind the sound's start, the stream's next chunk after the record,
     // and pushes the chunks behind by the stretch's length, as far as the copy stands from the record.
+    // Where the chunk copied has lost its entry too, to zeros or to another entry written over it,
+    // the two alike stand side by side and no entry names either: the later is the copy where it
+    // alone accounts for the push, and the earlier stays as a frame whose entry was lost. Where
+    // every entry behind it shows the push, they name the chunks that far on, as behind a named copy.
+    // So it is in a single movie list, whose one index shows the push from the copy to its end.
     //
     //   entries   3  4  5  6          file   3  4  4' 5  6    ->   3  4  5  6
+    //   entries   3  0  0  6          file   3  4  4' 5  6    ->   3  4  5  6
     //   entries   28 29 30            file   28 29 s|29' s 30  ->   28 29 30
     //
     // Returns the copies.
-    std::vector<std::size_t> CopiesOfAChunkWrittenTwice() const {
+    std::vector<std::size_t> CopiesOfAChunkWrittenTwice() {
         std::vector<std::size_t> copies;
         if (!m_isFrames) return copies;
+        // Of each entry that shows a push, the copies that could account for it, and whether the
+        // chunk in front of each was named.
+        std::map<std::uint64_t, std::vector<std::pair<std::size_t, bool>>> pushers;
         for (std::size_t chunk = 1; chunk < m_held.Count(); ++chunk) {
             const std::size_t original = chunk - 1;
+            const bool originalIsNamed = m_held.IsNamed(original);
             if (m_held.IsNamed(chunk) || m_held.IsUnclaimed(chunk) || m_held.IsNamedElsewhere(chunk) ||
-                !m_held.IsNamed(original) || m_held.IsUnclaimed(original))
+                m_held.IsUnclaimed(original) ||
+                (!originalIsNamed && (!m_isOneList || m_held.IsNamedElsewhere(original))))
                 continue;
             const IndexEntry& copy = m_held[chunk];
             if (!HoldTheSameBytes(m_file, m_held[original], copy)) continue;
-            if (PushesTheEntriesBehind(copy.position, copy.position - m_held[original].position))
-                copies.push_back(chunk);
+            if (const auto pushed =
+                    EntryPushedBehind(copy.position, copy.position - m_held[original].position))
+                pushers[*pushed].emplace_back(chunk, originalIsNamed);
         }
+        for (const auto& [pushed, candidates] : pushers) {
+            for (const auto& [chunk, originalIsNamed] : candidates) {
+                if (originalIsNamed) {
+                    copies.push_back(chunk);
+                } else if (candidates.size() == 1) {
+                    copies.push_back(chunk);
+                    MoveEntriesOneCopyOn(m_held[chunk].position,
+                                         m_held[chunk].position - m_held[chunk - 1].position);
+                }
+            }
+        }
+        std::ranges::sort(copies);
         return copies;
     }
 
-    /// Whether the entry of the frames or of the sound that names the nearest place at `from` or behind
-    /// it names no chunk there, and a chunk of its size stands `distance` behind that place: bytes
-    /// written in at `from` moved it. Bytes written in farther behind leave it its own chunk.
-    bool PushesTheEntriesBehind(std::uint64_t from, std::uint64_t distance) const {
+    /// The place of the entry of the frames or of the sound that names the nearest place at `from`
+    /// or behind it, where it names no chunk there and a chunk of its size stands `distance` behind
+    /// that place: bytes written in at `from` moved it. Bytes written in farther behind leave it its
+    /// own chunk.
+    std::optional<std::uint64_t> EntryPushedBehind(std::uint64_t from, std::uint64_t distance) const {
         std::optional<IndexEntry> nearest;
         const auto consider = [&](const IndexEntry& place) {
             if (place.size != 0 && place.position >= from && (!nearest || place.position < nearest->position))
@@ -994,8 +1019,10 @@ private:
             const auto at = std::ranges::lower_bound(listed, position, {}, &Chunk::position);
             return at != listed.end() && at->position == position && at->size == size;
         };
-        return nearest && !isChunkAt(nearest->position, nearest->size) &&
-               isChunkAt(nearest->position + distance, nearest->size);
+        if (!nearest || isChunkAt(nearest->position, nearest->size) ||
+            !isChunkAt(nearest->position + distance, nearest->size))
+            return std::nullopt;
+        return nearest->position;
     }
 
     // Where chunks of one size stand side by side, as a reference capture's records do, or a copy
@@ -1027,18 +1054,26 @@ private:
         }
         if (!copy) return std::nullopt;
         const std::uint64_t start = m_held[*copy].position;
-        const std::uint64_t distance = EndOfChunk(m_held[*copy]) - start;
+        if (!MoveEntriesOneCopyOn(start, EndOfChunk(m_held[*copy]) - start)) return std::nullopt;
+        return copy;
+    }
+
+    /// Where every entry from `start` on (but a dropped frame's) names a place exactly `distance` in
+    /// front of a chunk of its size, one of them named by no entry, bytes written in at `start`
+    /// pushed them all: each entry now names the chunk that far behind its place. Says whether
+    /// they were moved.
+    bool MoveEntriesOneCopyOn(std::uint64_t start, std::uint64_t distance) {
         std::vector<std::size_t> moved(m_entries.size(), kNone);
         bool takesAnUnnamedChunk = false;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             if (Repeats(entry) || m_entries[entry].chunk.position < start) continue;
             moved[entry] = ChunkPushedBehind(m_entries[entry].chunk, distance);
-            if (moved[entry] == kNone) return std::nullopt;
+            if (moved[entry] == kNone) return false;
             takesAnUnnamedChunk |= !m_held.IsNamed(moved[entry]);
         }
-        if (!takesAnUnnamedChunk) return std::nullopt;
+        if (!takesAnUnnamedChunk) return false;
         NameTheMovedChunks(moved);
-        return copy;
+        return true;
     }
 
     /// Gives each entry that `moved` gives a chunk that chunk in place of the one it named.

@@ -1028,8 +1028,9 @@ TEST_F(DamageCampaign, ACopyOfAFrameChunkTakesNoFramesPlace) {
 
 // A writer of a still picture with silent sound writes frames that are byte for byte alike, side by
 // side, and a clip played in a loop holds each frame again at every turn. Where a frame's entry is
-// lost, its chunk is that frame though other frames hold its bytes: every frame is read in its own
-// place, and none is set aside as a copy.
+// lost, deleted or, in the still picture, zeroed with the next frame's, its chunk is that frame
+// though other frames hold its bytes, side by side with it where no entry names either: every frame
+// is read in its own place, and none is set aside as a copy, as no entry behind shows a push.
 TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes) {
     UseStandard(Standard::Ntsc);
     constexpr int kFrames = 12;
@@ -1070,23 +1071,31 @@ TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes
         const std::size_t idx1 = FindCode(subject.bytes, "idx1");
         const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, idx1);
         ASSERT_EQ(frameEntries.size(), std::size_t{kFrames}) << name;
-        for (const int lost : lostEntries) {
-            SCOPED_TRACE(Format("%s, the entry of frame %d lost", name, lost));
-            Bytes file = subject.bytes;
-            const auto entry = file.begin() + static_cast<std::ptrdiff_t>(frameEntries[lost]);
-            file.erase(entry, entry + 16);
-            StoreLe<std::uint32_t>(&file[idx1 + 4], U32(file, idx1 + 4) - 16);
-            StoreLe<std::uint32_t>(&file[4], U32(file, 4) - 16);
-            const std::string damagedName = Format("%s-lost-%d", name, lost);
-            EXPECT_THAT(Judge(subject, file, damagedName), testing::IsEmpty());
-            const fs::path damaged = m_folder / (damagedName + ".avi");
-            WriteBytes(damaged, file);
-            CAVIThread engine;
-            ASSERT_TRUE(engine.Open(damaged));
-            ASSERT_EQ(engine.GetFrameCount(), kFrames);
-            for (int frame = 0; frame < kFrames; ++frame)
-                EXPECT_EQ(engine.GetFramePosition(frame), whole.frameChunks[frame]) << "frame " << frame;
-        }
+        const bool areAlikeSideBySide = alikeFrom == 1;
+        for (const int lost : lostEntries)
+            for (const bool toZeros : {false, areAlikeSideBySide}) {
+                SCOPED_TRACE(Format("%s, the entry of frame %d lost%s", name, lost,
+                                    toZeros ? " to zeros, with the next frame's" : ""));
+                Bytes file = subject.bytes;
+                const auto entry = file.begin() + static_cast<std::ptrdiff_t>(frameEntries[lost]);
+                if (toZeros) {
+                    const std::size_t last = frameEntries[std::min(lost + 1, kFrames - 1)];
+                    std::fill(entry, file.begin() + static_cast<std::ptrdiff_t>(last + 16), std::uint8_t{0});
+                } else {
+                    file.erase(entry, entry + 16);
+                    StoreLe<std::uint32_t>(&file[idx1 + 4], U32(file, idx1 + 4) - 16);
+                    StoreLe<std::uint32_t>(&file[4], U32(file, 4) - 16);
+                }
+                const std::string damagedName = Format("%s-lost-%d%s", name, lost, toZeros ? "-zeroed" : "");
+                EXPECT_THAT(Judge(subject, file, damagedName), testing::IsEmpty());
+                const fs::path damaged = m_folder / (damagedName + ".avi");
+                WriteBytes(damaged, file);
+                CAVIThread engine;
+                ASSERT_TRUE(engine.Open(damaged));
+                ASSERT_EQ(engine.GetFrameCount(), kFrames);
+                for (int frame = 0; frame < kFrames; ++frame)
+                    EXPECT_EQ(engine.GetFramePosition(frame), whole.frameChunks[frame]) << "frame " << frame;
+            }
     }
 }
 

@@ -968,8 +968,13 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
 // copy, each of the two names a place on the other side of the copy: the one behind it went stale
 // by the copy, the one in front did not, and each record is read where its entry put it, as in the
 // file before the copy. Moving the entries in the index's order from the copy's on would show a
-// record in front of the copy twice and drop the one that the swap put there.
+// record in front of the copy twice and drop the one that the swap put there. Where the frame
+// copied lost its own entry too, to zeros over it and its neighbours' or to the entry in front
+// written over it, no entry names either of the two alike: the entries behind, pushed by the
+// copy's length, show the copy. The frame copied stays as a frame whose entry was lost, and the
+// entry written over repeats the frame in front, as it names it.
 TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
+    enum class OwnEntry { Kept, ZeroedWithItsNeighbours, WrittenOverByTheOneInFront };
     const struct {
         const char* file;
         std::size_t copied;
@@ -978,6 +983,7 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         std::optional<std::size_t> entryZeroed;
         bool atTheNextFramesPlace = false;
         std::optional<std::pair<std::size_t, std::size_t>> entriesSwapped = std::nullopt;
+        OwnEntry ownEntry = OwnEntry::Kept;
     } cases[] = {
         {"pal", 10, true, true, std::nullopt},
         {"pal", 10, false, true, std::nullopt},
@@ -997,22 +1003,31 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         {"reference", 16, false, true, std::nullopt, false, std::pair{12, 25}},
         {"pal", 10, false, true, std::nullopt, true},
         {"pal", 20, false, false, std::nullopt, true},
+        {"ffmpeg", 30, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
+        {"ffmpeg", 5, false, false, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
+        {"pal", 20, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
+        {"ffmpeg", 36, false, true, std::nullopt, false, std::nullopt, OwnEntry::WrittenOverByTheOneInFront},
+        {"pal", 10, false, false, std::nullopt, false, std::nullopt, OwnEntry::WrittenOverByTheOneInFront},
     };
     const Subject pal = DescribePalClip();
     const Subject ffmpeg = DescribeFfmpegsClip();
     const Subject reference = DescribeAReferenceCapture();
-    for (const auto& [name, copied, inFront, grows, entryZeroed, atTheNextFramesPlace, entriesSwapped] :
-         cases) {
-        SCOPED_TRACE(Format("%s: frame %zu written twice, the copy %s it, the lists %s%s%s", name, copied,
-                            atTheNextFramesPlace ? "at the next frame's place behind"
-                            : inFront            ? "in front of"
-                                                 : "behind",
-                            grows ? "grown" : "kept",
-                            entryZeroed ? Format(", frame %zu's entry zeroed", *entryZeroed).c_str() : "",
-                            entriesSwapped ? Format(", the entries of frames %zu and %zu swapped",
-                                                    entriesSwapped->first, entriesSwapped->second)
-                                                 .c_str()
-                                           : ""));
+    for (const auto& [name, copied, inFront, grows, entryZeroed, atTheNextFramesPlace, entriesSwapped,
+                      ownEntry] : cases) {
+        SCOPED_TRACE(Format(
+            "%s: frame %zu written twice, the copy %s it, the lists %s%s%s%s", name, copied,
+            atTheNextFramesPlace ? "at the next frame's place behind"
+            : inFront            ? "in front of"
+                                 : "behind",
+            grows ? "grown" : "kept",
+            entryZeroed ? Format(", frame %zu's entry zeroed", *entryZeroed).c_str() : "",
+            entriesSwapped ? Format(", the entries of frames %zu and %zu swapped", entriesSwapped->first,
+                                    entriesSwapped->second)
+                                 .c_str()
+                           : "",
+            ownEntry == OwnEntry::ZeroedWithItsNeighbours      ? ", its entry zeroed with its neighbours'"
+            : ownEntry == OwnEntry::WrittenOverByTheOneInFront ? ", the entry in front written over its own"
+                                                               : ""));
         const std::string_view of = name;
         const Subject& subject = of == "pal" ? pal : of == "ffmpeg" ? ffmpeg : reference;
         UseStandard(subject.standard);
@@ -1024,11 +1039,15 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         const auto at = [&](std::uint64_t place) {
             return file.begin() + static_cast<std::ptrdiff_t>(place);
         };
-        if (entryZeroed) {
-            const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
-            const std::size_t slot = Idx1SlotOf(subject.bytes, index, *movie, frames[*entryZeroed]);
-            std::fill(at(slot), at(slot + 16), std::uint8_t{0});
-        }
+        const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+        const auto slotOfFrame = [&](std::size_t frame) {
+            return Idx1SlotOf(subject.bytes, index, *movie, frames[frame]);
+        };
+        if (entryZeroed) std::fill_n(at(slotOfFrame(*entryZeroed)), 16, std::uint8_t{0});
+        if (ownEntry == OwnEntry::ZeroedWithItsNeighbours)
+            std::fill(at(slotOfFrame(copied - 1)), at(slotOfFrame(copied + 1) + 16), std::uint8_t{0});
+        if (ownEntry == OwnEntry::WrittenOverByTheOneInFront)
+            std::copy_n(at(slotOfFrame(copied - 1)), 16, at(slotOfFrame(copied)));
         std::vector<std::size_t> order(frames.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
         if (entriesSwapped) {
@@ -1077,6 +1096,7 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         std::vector<std::uint64_t> expected;
         for (std::size_t i = 0; i < frames.size(); ++i)
             expected.push_back(frames[i].position + (i > copied ? copy.size() : 0));
+        if (ownEntry == OwnEntry::WrittenOverByTheOneInFront) expected[copied] = expected[copied - 1];
         EXPECT_THAT(PlacesReadOf(file, "written-twice"), testing::ElementsAreArray(expected));
     }
     UseStandard(Standard::Ntsc);
