@@ -1,3 +1,4 @@
+#include <limits>
 #include <numeric>
 
 #include "tests/editor/engine/media/damage_campaign.h"
@@ -687,11 +688,15 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
     }
 }
 
+/// `bytesMore` for a stretch that starts at the file's start.
+constexpr std::uint64_t kFromTheFileStart = std::numeric_limits<std::uint64_t>::max();
+
 /// The capture with a stretch of `length` records written twice, the copy right behind it, that ends
 /// `bytesInFront` bytes in front of record `endsInFrontOf`: by default inside the record before's
 /// last word, which its data file's name ends in. The stretch starts no further in front than the
 /// filler in front of the movie list, however long the data file's name is. It holds `bytesMore`
-/// bytes beyond the whole records where it is no whole number of them long.
+/// bytes beyond the whole records where it is no whole number of them long, or all the bytes in
+/// front, headers and all, for `kFromTheFileStart`.
 Bytes WithRecordsWrittenTwice(const Subject& subject, std::size_t endsInFrontOf, std::uint64_t length,
                               std::uint64_t bytesInFront = 2, std::uint64_t bytesMore = 0) {
     const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
@@ -700,7 +705,9 @@ Bytes WithRecordsWrittenTwice(const Subject& subject, std::size_t endsInFrontOf,
     const std::uint64_t fillerBody = PlacesInTheHeaders(subject.bytes).behindTheHeaders + 8;
     const std::uint64_t to = records[endsInFrontOf] - bytesInFront;
     const std::uint64_t from =
-        to - std::min(length, (to - fillerBody) / recordBytes) * recordBytes - bytesMore;
+        bytesMore == kFromTheFileStart
+            ? 0
+            : to - std::min(length, (to - fillerBody) / recordBytes) * recordBytes - bytesMore;
     Bytes file = subject.bytes;
     const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
                      file.begin() + static_cast<std::ptrdiff_t>(to));
@@ -716,7 +723,10 @@ Bytes WithRecordsWrittenTwice(const Subject& subject, std::size_t endsInFrontOf,
 // do. Where the stretch ends inside a record and the copy's first bytes differ from the record's
 // rest, the record is broken at its place and whole where it was pushed: its entry names it there,
 // at any length of the stretch, and the copies of records are no frames, their originals' entries
-// lost or not. The stretch is given from where it ends, by the records it holds.
+// lost or not. So it is where the stretch starts at the file's start, its copy writing the headers
+// again over the places of the pushed records: the copies of the whole records it holds tell its
+// length. Read beside its broken start, that record came twice, and every record behind it a place
+// late. The stretch is given from where it ends, by the records it holds.
 TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInItsPlace) {
     const Subject subject = DescribeAReferenceCapture();
     ASSERT_EQ(PlacesOf(subject, "00db").size(), kReferenceFrames);
@@ -727,7 +737,7 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         std::uint64_t bytesInFront = 2;
         /// Bytes beyond the whole records, where the stretch is no whole number of them long.
         std::uint64_t bytesMore = 0;
-        /// The record whose idx1 entry is missing, the entries behind it moved up.
+        /// The record whose idx1 entry is lost, the entries behind moved up, the last place zeroed.
         std::optional<std::size_t> lostEntry = std::nullopt;
     } cases[] = {
         // The copies' entries stand in front of the sound, and the pushed records are named by none.
@@ -757,16 +767,26 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         // record is read at its place.
         {"from inside record 5 into record 26, record 9's entry missing", 27, 21, 59, 4, 9},
         {"from inside record 5 to record 26, record 9's entry missing", 26, 21, 0, 4, 9},
+        // From the file's start, the headers with it, into a record: the copy writes the file's
+        // headers again in front of the copied records.
+        {"from the file's start into record 20", 21, 0, 52, kFromTheFileStart},
+        // Into the sound chunk, a record's entry lost: the walk gives that record, which no entry
+        // names, and its copy as far behind is no more a frame than the named records' copies are.
+        {"from the file's start into the sound chunk, record 24's entry lost", 30, 0, 144'000,
+         kFromTheFileStart, 24},
     };
+    const std::vector<std::size_t> entries = RecordEntriesOf(subject);
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    const std::size_t idx1End = idx1 + 8 + U32(subject.bytes, idx1 + 4);
     for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesMore, lostEntry] : cases) {
         SCOPED_TRACE(what);
         Bytes file = WithRecordsWrittenTwice(subject, endsInFrontOf, length, bytesInFront, bytesMore);
         if (lostEntry) {
-            const std::size_t entries = FindCode(file, "idx1") + 8;
-            const std::size_t end = entries + U32(file, entries - 4);
-            const auto slot = file.begin() + static_cast<std::ptrdiff_t>(entries + *lostEntry * 16);
-            std::copy(slot + 16, file.begin() + static_cast<std::ptrdiff_t>(end), slot);
-            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(end - 16), 16, std::uint8_t{0});
+            const auto at = [&](std::size_t place) {
+                return file.begin() + static_cast<std::ptrdiff_t>(place + file.size() - subject.bytes.size());
+            };
+            std::copy(at(entries[*lostEntry] + 16), at(idx1End), at(entries[*lostEntry]));
+            std::fill(at(idx1End - 16), at(idx1End), 0);
         }
         EXPECT_THAT(Judge(subject, file, "reference-records-written-twice"), testing::IsEmpty());
         ExpectEveryRecordInItsPlace(subject, file, "reference-records-written-twice-read");
