@@ -489,6 +489,14 @@ bool NamesAChunkOf(const CNoBufferingFile& file, ConstByteSpan entry, std::uint6
     return chunk && chunk->id == id;
 }
 
+/// Whether the standard index entry's offset gives the start of a chunk of `id`, whatever size the
+/// entry gives.
+bool PlacesAChunkOf(const CNoBufferingFile& file, ConstByteSpan entry, std::uint64_t base, ChunkId id) {
+    const std::optional<Chunk> chunk =
+        ReadChunk(file, base + LoadLe<std::uint32_t>(entry.data()) - kChunkHeaderBytes);
+    return chunk && chunk->id == id;
+}
+
 // Where an index's count gives more entries than its size holds, neither can be believed: the size
 // may have been cut at the next index, which the file's own chunks may lie before, as where each
 // index stands behind its run. Its entries then end where a whole chunk starts among them, at an
@@ -627,13 +635,13 @@ bool IsEmptyEntry(ConstByteSpan entry) {
 }
 
 // Whether the `pushed` bytes in `body` from `size`, the index's size as its writer gave it, are
-// entries that a stretch written twice pushed there: each names a whole chunk of the stream, a
-// stretch of their length stands right in front of an equal one, the copy names no chunk but those
-// that the entries kept name too, and the pushed entries none of theirs. An entry deleted from the
-// index leaves its last place empty, behind the count: the copy may push that place, or places
-// that the writer left empty, behind the size, where they are no chunk either. The count, which
-// the deletion may have left as it was, then ends in front of every empty place once the copy is
-// set aside, so that none of them is read as an entry.
+// entries that a stretch written twice pushed there: each gives the place of a chunk of the stream,
+// whatever size random bytes left it, a stretch of their length stands right in front of an equal
+// one, the copy names no chunk but those that the entries kept name too, and the pushed entries
+// none of theirs. An entry deleted from the index leaves its last place empty, behind the count:
+// the copy may push that place, or places that the writer left empty, behind the size, where they
+// are no chunk either. The count, which the deletion may have left as it was, then ends in front
+// of every empty place once the copy is set aside, so that none of them is read as an entry.
 std::optional<EntriesWrittenTwice> PushedByACopy(const CNoBufferingFile& file, ConstByteSpan body,
                                                  std::uint64_t size, std::uint64_t pushed,
                                                  ChunkId streamsId) {
@@ -646,7 +654,7 @@ std::optional<EntriesWrittenTwice> PushedByACopy(const CNoBufferingFile& file, C
     while (named > size && IsEmptyEntry(entryAt(named - avi::kStandardEntryBytes)))
         named -= avi::kStandardEntryBytes;
     for (std::uint64_t at = size; at < named; at += avi::kStandardEntryBytes) {
-        if (!NamesAChunkOf(file, entryAt(at), base, streamsId)) return std::nullopt;
+        if (!PlacesAChunkOf(file, entryAt(at), base, streamsId)) return std::nullopt;
     }
     std::uint32_t entriesKept = UINT32_MAX;
     if (named < end) {

@@ -807,6 +807,9 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         std::optional<std::uint32_t> missing = std::nullopt;
         /// Random bytes over the size's high byte and the word of entry size and type, first.
         bool isHeaderGarbled = false;
+        /// A random byte over the last entry's size's high byte, first: that pushed entry still
+        /// gives its frame's place.
+        bool isLastSizeGarbled = false;
     } cases[] = {
         {"five entries from an entry's last byte, the count huge", ours, 0, 5 * 8 + 7, 40, Count::Huge},
         {"five entries from an entry's last byte", ours, 0, 5 * 8 + 7, 40, Count::Kept},
@@ -832,8 +835,11 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         {"the size and kind garbled, the count huge, then an entry's last bytes, a whole entry and the next "
          "one's place, the index behind its run",
          behind, 3, 2 * 8 + 6, 16, Count::Huge, std::nullopt, true},
+        {"the last entry's size garbled, then three whole entries", ours, 0, 1 * 8, 24, Count::Kept,
+         std::nullopt, false, true},
     };
-    for (const auto& [what, subject, index, from, bytes, count, missing, isHeaderGarbled] : cases) {
+    for (const auto& [what, subject, index, from, bytes, count, missing, isHeaderGarbled, isLastSizeGarbled] :
+         cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
@@ -856,6 +862,7 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
             file[frameIndex.position + 7] = 0x8c;
             StoreLe<std::uint32_t>(&file[frameIndex.position + 8], 0x6f1e'2d8d);
         }
+        if (isLastSizeGarbled) file[frameIndex.position + 32 + 8 * (U32(file, countAt) - 1) + 7] = 0x7f;
         const std::uint64_t at = frameIndex.position + 32 + static_cast<std::uint64_t>(from);
         const auto twice = file.begin() + static_cast<std::ptrdiff_t>(at);
         const Bytes copy(twice, twice + static_cast<std::ptrdiff_t>(bytes));
