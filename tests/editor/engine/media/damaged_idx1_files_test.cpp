@@ -955,7 +955,9 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
 // copy, each of the two names a place on the other side of the copy: the one behind it went stale
 // by the copy, the one in front did not, and each record is read where its entry put it, as in the
 // file before the copy. Moving the entries in the index's order from the copy's on would show a
-// record in front of the copy twice and drop the one that the swap put there.
+// record in front of the copy twice and drop the one that the swap put there. An entry that random
+// bytes gave a place past the file's end names nothing, with the copy or without it, and shows
+// nothing of the push: the copy is still set aside, and the record of that entry read in its place.
 TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
     const struct {
         const char* file;
@@ -965,6 +967,7 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         std::optional<std::size_t> entryZeroed;
         bool atTheNextFramesPlace = false;
         std::optional<std::pair<std::size_t, std::size_t>> entriesSwapped = std::nullopt;
+        std::optional<std::size_t> entryPlacedPastTheEnd = std::nullopt;
     } cases[] = {
         {"pal", 10, true, true, std::nullopt},
         {"pal", 10, false, true, std::nullopt},
@@ -982,24 +985,30 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         {"reference", 10, false, false, std::nullopt},
         {"reference", 16, false, false, std::nullopt, false, std::pair{7, 21}},
         {"reference", 16, false, true, std::nullopt, false, std::pair{12, 25}},
+        {"reference", 30, true, false, std::nullopt, false, std::nullopt, std::size_t{12}},
+        {"reference", 10, false, true, std::nullopt, false, std::nullopt, std::size_t{5}},
         {"pal", 10, false, true, std::nullopt, true},
         {"pal", 20, false, false, std::nullopt, true},
     };
     const Subject pal = DescribePalClip();
     const Subject ffmpeg = DescribeFfmpegsClip();
     const Subject reference = DescribeAReferenceCapture();
-    for (const auto& [name, copied, inFront, grows, entryZeroed, atTheNextFramesPlace, entriesSwapped] :
-         cases) {
-        SCOPED_TRACE(Format("%s: frame %zu written twice, the copy %s it, the lists %s%s%s", name, copied,
-                            atTheNextFramesPlace ? "at the next frame's place behind"
-                            : inFront            ? "in front of"
-                                                 : "behind",
-                            grows ? "grown" : "kept",
-                            entryZeroed ? Format(", frame %zu's entry zeroed", *entryZeroed).c_str() : "",
-                            entriesSwapped ? Format(", the entries of frames %zu and %zu swapped",
-                                                    entriesSwapped->first, entriesSwapped->second)
-                                                 .c_str()
-                                           : ""));
+    for (const auto& [name, copied, inFront, grows, entryZeroed, atTheNextFramesPlace, entriesSwapped,
+                      entryPlacedPastTheEnd] : cases) {
+        SCOPED_TRACE(Format(
+            "%s: frame %zu written twice, the copy %s it, the lists %s%s%s%s", name, copied,
+            atTheNextFramesPlace ? "at the next frame's place behind"
+            : inFront            ? "in front of"
+                                 : "behind",
+            grows ? "grown" : "kept",
+            entryZeroed ? Format(", frame %zu's entry zeroed", *entryZeroed).c_str() : "",
+            entriesSwapped ? Format(", the entries of frames %zu and %zu swapped", entriesSwapped->first,
+                                    entriesSwapped->second)
+                                 .c_str()
+                           : "",
+            entryPlacedPastTheEnd
+                ? Format(", frame %zu's entry placed past the file's end", *entryPlacedPastTheEnd).c_str()
+                : ""));
         const std::string_view of = name;
         const Subject& subject = of == "pal" ? pal : of == "ffmpeg" ? ffmpeg : reference;
         UseStandard(subject.standard);
@@ -1016,6 +1025,8 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
             const std::size_t slot = Idx1SlotOf(subject.bytes, index, *movie, frames[*entryZeroed]);
             std::fill(at(slot), at(slot + 16), std::uint8_t{0});
         }
+        if (entryPlacedPastTheEnd)
+            StoreLe<std::uint32_t>(&*at(RecordEntriesOf(subject)[*entryPlacedPastTheEnd] + 8), 0x5674'43e8);
         std::vector<std::size_t> order(frames.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
         if (entriesSwapped) {
