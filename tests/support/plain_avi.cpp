@@ -357,12 +357,16 @@ private:
 
     /// The frame entries but a dropped frame's whose places lie at or behind the place of the copy
     /// that entry `first` names, in the index's order: the entries that a copy written in there
-    /// stales, wherever the index holds them. Those of places in front of the copy stand.
+    /// stales, wherever the index holds them. Those of places in front of the copy stand, and so do
+    /// those of places past the file's end, which were none before the copy went in either: damage
+    /// took them, and they tell nothing of a push.
     std::vector<std::size_t> EntriesBehindTheCopy(std::size_t first) const {
         const std::vector<PlainEntry>& entries = m_avi.frameEntries;
         std::vector<std::size_t> behind;
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i].size != 0 && entries[i].position >= entries[first].position) behind.push_back(i);
+            if (entries[i].size != 0 && entries[i].position >= entries[first].position &&
+                entries[i].position < m_file.Size())
+                behind.push_back(i);
         }
         return behind;
     }

@@ -1066,7 +1066,10 @@ private:
         std::vector<std::size_t> moved(m_entries.size(), kNone);
         bool takesAnUnnamedChunk = false;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
-            if (Repeats(entry) || m_entries[entry].chunk.position < start) continue;
+            // A place past the file's end was none before the copy went in either: damage took the
+            // entry, which tells nothing of a push.
+            const std::uint64_t place = m_entries[entry].chunk.position;
+            if (Repeats(entry) || place < start || place >= m_file.GetLength()) continue;
             moved[entry] = ChunkPushedBehind(m_entries[entry].chunk, distance);
             if (moved[entry] == kNone) return false;
             takesAnUnnamedChunk |= !m_held.IsNamed(moved[entry]);

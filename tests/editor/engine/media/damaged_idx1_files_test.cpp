@@ -972,7 +972,9 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
 // copied lost its own entry too, to zeros over it and its neighbours' or to the entry in front
 // written over it, no entry names either of the two alike: the entries behind, pushed by the
 // copy's length, show the copy. The frame copied stays as a frame whose entry was lost, and the
-// entry written over repeats the frame in front, as it names it.
+// entry written over repeats the frame in front, as it names it. An entry that random bytes gave
+// a place past the file's end names nothing, with the copy or without it, and shows nothing of the
+// push: the copy is still set aside, and the record of that entry read in its place.
 TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
     enum class OwnEntry { Kept, ZeroedWithItsNeighbours, WrittenOverByTheOneInFront };
     const struct {
@@ -984,6 +986,7 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         bool atTheNextFramesPlace = false;
         std::optional<std::pair<std::size_t, std::size_t>> entriesSwapped = std::nullopt;
         OwnEntry ownEntry = OwnEntry::Kept;
+        std::optional<std::size_t> entryPlacedPastTheEnd = std::nullopt;
     } cases[] = {
         {"pal", 10, true, true, std::nullopt},
         {"pal", 10, false, true, std::nullopt},
@@ -1001,6 +1004,8 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         {"reference", 10, false, false, std::nullopt},
         {"reference", 16, false, false, std::nullopt, false, std::pair{7, 21}},
         {"reference", 16, false, true, std::nullopt, false, std::pair{12, 25}},
+        {"reference", 30, true, false, std::nullopt, false, std::nullopt, OwnEntry::Kept, std::size_t{12}},
+        {"reference", 10, false, true, std::nullopt, false, std::nullopt, OwnEntry::Kept, std::size_t{5}},
         {"pal", 10, false, true, std::nullopt, true},
         {"pal", 20, false, false, std::nullopt, true},
         {"ffmpeg", 30, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
@@ -1013,9 +1018,9 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
     const Subject ffmpeg = DescribeFfmpegsClip();
     const Subject reference = DescribeAReferenceCapture();
     for (const auto& [name, copied, inFront, grows, entryZeroed, atTheNextFramesPlace, entriesSwapped,
-                      ownEntry] : cases) {
+                      ownEntry, entryPlacedPastTheEnd] : cases) {
         SCOPED_TRACE(Format(
-            "%s: frame %zu written twice, the copy %s it, the lists %s%s%s%s", name, copied,
+            "%s: frame %zu written twice, the copy %s it, the lists %s%s%s%s%s", name, copied,
             atTheNextFramesPlace ? "at the next frame's place behind"
             : inFront            ? "in front of"
                                  : "behind",
@@ -1027,7 +1032,10 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
                            : "",
             ownEntry == OwnEntry::ZeroedWithItsNeighbours      ? ", its entry zeroed with its neighbours'"
             : ownEntry == OwnEntry::WrittenOverByTheOneInFront ? ", the entry in front written over its own"
-                                                               : ""));
+                                                               : "",
+            entryPlacedPastTheEnd
+                ? Format(", frame %zu's entry placed past the file's end", *entryPlacedPastTheEnd).c_str()
+                : ""));
         const std::string_view of = name;
         const Subject& subject = of == "pal" ? pal : of == "ffmpeg" ? ffmpeg : reference;
         UseStandard(subject.standard);
@@ -1048,6 +1056,8 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
             std::fill(at(slotOfFrame(copied - 1)), at(slotOfFrame(copied + 1) + 16), std::uint8_t{0});
         if (ownEntry == OwnEntry::WrittenOverByTheOneInFront)
             std::copy_n(at(slotOfFrame(copied - 1)), 16, at(slotOfFrame(copied)));
+        if (entryPlacedPastTheEnd)
+            StoreLe<std::uint32_t>(&*at(RecordEntriesOf(subject)[*entryPlacedPastTheEnd] + 8), 0x5674'43e8);
         std::vector<std::size_t> order(frames.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
         if (entriesSwapped) {
