@@ -920,11 +920,19 @@ private:
         // it, nearest first; where one holds the same bytes, the run's other chunks are compared
         // with the chunks at the same distance in front of them alone, named or not: the copy of a
         // chunk whose entry was lost is a copy all the same, and its original holds the frame.
+        // The chunks at the stretch's end whose entries were lost, as to zeros, are unnamed too: they
+        // start the run, and the copies right behind them go on with it. So the first of the run's
+        // few first chunks that is a copy starts the comparison.
         std::map<std::uint64_t, std::vector<std::size_t>> copiesAt;
         for (auto run = unnamed.begin(); run != unnamed.end();) {
             auto runEnd = std::next(run);
             while (runEnd != unnamed.end() && *runEnd == *std::prev(runEnd) + 1) ++runEnd;
-            if (const auto length = DistanceToTheOriginal(*run)) {
+            std::optional<std::uint64_t> length;
+            for (std::size_t tried = 0; run != runEnd && tried < kCopiesTried && !length; ++tried) {
+                length = DistanceToTheOriginal(*run);
+                if (!length) ++run;
+            }
+            if (length) {
                 std::vector<std::size_t>& copies = copiesAt[*length];
                 for (auto chunk = run; chunk != runEnd; ++chunk) {
                     const std::size_t original = m_held.StartingAt(m_held[*chunk].position - *length);

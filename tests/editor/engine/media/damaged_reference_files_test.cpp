@@ -739,6 +739,8 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         std::uint64_t bytesMore = 0;
         /// The record whose idx1 entry is lost, the entries behind moved up, the last place zeroed.
         std::optional<std::size_t> lostEntry = std::nullopt;
+        /// The first and last record whose idx1 entries, and those between, are zeroed.
+        std::optional<std::pair<std::size_t, std::size_t>> zeroedEntries = std::nullopt;
     } cases[] = {
         // The copies' entries stand in front of the sound, and the pushed records are named by none.
         {"from the filler in front of the list to record 10, 25 records long", 10, 25},
@@ -774,20 +776,28 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         // names, and its copy as far behind is no more a frame than the named records' copies are.
         {"from the file's start into the sound chunk, record 24's entry lost", 30, 0, 144'000,
          kFromTheFileStart, 24},
+        // From inside a record into the sound chunk, the entries of the last records in front of the
+        // sound zeroed: those records, which no entry names, stand in front of the copies in one run
+        // of unnamed chunks, and the copies behind them are copies all the same.
+        {"from inside record 20 into the sound chunk, the entries of records 28 to 31 zeroed", 30, 10,
+         148'096, 44'056, std::nullopt, std::pair{28, 31}},
     };
     const std::vector<std::size_t> entries = RecordEntriesOf(subject);
     const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
     const std::size_t idx1End = idx1 + 8 + U32(subject.bytes, idx1 + 4);
-    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesMore, lostEntry] : cases) {
+    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesMore, lostEntry, zeroedEntries] :
+         cases) {
         SCOPED_TRACE(what);
         Bytes file = WithRecordsWrittenTwice(subject, endsInFrontOf, length, bytesInFront, bytesMore);
+        const auto at = [&](std::size_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place + file.size() - subject.bytes.size());
+        };
         if (lostEntry) {
-            const auto at = [&](std::size_t place) {
-                return file.begin() + static_cast<std::ptrdiff_t>(place + file.size() - subject.bytes.size());
-            };
             std::copy(at(entries[*lostEntry] + 16), at(idx1End), at(entries[*lostEntry]));
             std::fill(at(idx1End - 16), at(idx1End), 0);
         }
+        if (zeroedEntries)
+            std::fill(at(entries[zeroedEntries->first]), at(entries[zeroedEntries->second] + 16), 0);
         EXPECT_THAT(Judge(subject, file, "reference-records-written-twice"), testing::IsEmpty());
         ExpectEveryRecordInItsPlace(subject, file, "reference-records-written-twice-read");
     }
