@@ -1909,6 +1909,7 @@ private:
                                               m_file.U32(chunk + 4) == size;
                 m_avi.framesInTheStandardIndexesOrder.push_back(namesAWholeFrame ? std::optional(chunk)
                                                                                  : std::nullopt);
+                if (size != 0) m_avi.placesThatAnyIndexNames.push_back(chunk);
                 if (namesAWholeFrame)
                     named.insert(chunk);
                 else if (!frames.contains(chunk) && HoldsAFrame(chunk, size))
@@ -2795,21 +2796,26 @@ std::optional<std::uint64_t> FrameThatAStretchWrittenTwicePushed(ConstByteSpan f
         });
     };
     // An entry behind the stretch's end names a place that no chunk holds, and a chunk stands as far
-    // behind it as the copy is long: the copy pushed it there. So does the chunk that followed the
-    // frame, which now follows the whole one, where the entries behind are a standard index's. Where
-    // the stretch was written over the list rather than into it, the chunks behind keep their places.
+    // behind it as the copy is long: the copy pushed it there. An entry of any standard index of the
+    // frames shows that as well, where the push moved the indexes too, off the places that the super
+    // index names, and no index is taken. So does the chunk that followed the frame, which now
+    // follows the whole one, where the entries behind are a standard index's. Where the stretch was
+    // written over the list rather than into it, the chunks behind keep their places.
     const auto startsAt = [&](std::uint64_t place) {
         return std::ranges::binary_search(frames, place) ||
                std::ranges::binary_search(plain.soundChunks, place);
     };
     const auto isPushedBy = [&](std::uint64_t end, std::uint64_t distance) {
+        const auto isPushedPlace = [&](std::uint64_t place) {
+            return place >= end && !startsAt(place) && startsAt(place + distance);
+        };
         const auto isPushed = [&](const PlainEntry& entry) {
-            return entry.size != 0 && entry.chunk >= end && !startsAt(entry.chunk) &&
-                   startsAt(entry.chunk + distance);
+            return entry.size != 0 && isPushedPlace(entry.chunk);
         };
         const std::uint64_t behind = chunk + length + length % 2;
         return std::ranges::any_of(plain.frameEntries, isPushed) ||
                std::ranges::any_of(plain.soundEntries, isPushed) ||
+               std::ranges::any_of(plain.placesThatAnyIndexNames, isPushedPlace) ||
                (!startsAt(behind) && startsAt(behind + distance));
     };
     const std::string_view own = bytes.Text(chunk, length);

@@ -185,6 +185,10 @@ struct PlainAvi {
     /// them, if any: the frame of that number as those indexes stand, which a reader that takes them
     /// where `idx1` disagrees gives as the file holds it.
     std::vector<std::optional<std::uint64_t>> framesInTheStandardIndexesOrder;
+    /// The places that the entries of nonzero size of those indexes give, whether or not a chunk
+    /// stands there: where bytes written twice in front of them pushed the chunks, they show how far
+    /// though no super index leads to the indexes.
+    std::vector<std::uint64_t> placesThatAnyIndexNames;
     /// DV frames that such an entry names at their place by their size, whose headers' id and size
     /// are both damaged, so that no walk knows them for chunks: a reader that takes that index gives
     /// them, the header being no part of the frame. So are the frames that an entry of an `idx1` at a

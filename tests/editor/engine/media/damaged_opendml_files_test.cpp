@@ -52,6 +52,11 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
          23, 64'592, 12'288},
         {"NTSC, an odd number of bytes of the eleventh frame written twice, indexes behind each run", behind,
          10, 75'787, 2965, true},
+        // Ending inside the next frame, they push it and the index behind it off the places that the
+        // super index names: the frame is read whole where the copy pushed it.
+        {"NTSC, 3,884 bytes from the eleventh frame's end into the twelfth written twice, indexes behind "
+         "each run",
+         behind, 10, 116'272, 3'884, true},
         // Bytes moved inside a frame push or pull the next frame off its entry's place; where damage
         // took the header behind that frame too, nothing behind shows where it stands but itself.
         {"NTSC, 1,695 bytes inside the second RIFF chunk's eighth frame written twice, the id of the frame "
@@ -209,6 +214,14 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         }
         EXPECT_TRUE(SoundOf(damaged->engine) == wholeSound);
         EXPECT_THAT(Judge(subject, file, "lost-inside-a-frame-judged"), testing::IsEmpty());
+        // Where the stretch ended inside the next frame, the frames behind stand where the copy
+        // pushed them: a reading of each at the place that its entry names, as in the whole file, is
+        // one of frames off their chunks.
+        if (isWrittenTwice && frameChunks[frame].position + from + bytes > frameChunks[frame + 1].position) {
+            ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
+                                    {{"the frames where their entries name them", subject.bytes, "(m)"}},
+                                    "pushed-wrong");
+        }
         if (garbled.empty()) continue;
         // The frame kept beside the whole chunks counts only as far as the super index gives the
         // RIFF chunk's indexes frames: with one fewer for its last index, the reading above adds one;
