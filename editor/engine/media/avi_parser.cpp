@@ -1392,21 +1392,59 @@ std::optional<IndexEntry> PointPastACopyWrittenIn(const CNoBufferingFile& file, 
     return std::nullopt;
 }
 
+// Whether bytes written in front of the RIFF chunk whose movie list is `list` moved that whole chunk,
+// its standard index with it, so that every entry counts from a base `distance` in front of the one
+// that its writer gave: the first place that the entries give lies in front of the list's first
+// chunk, where bytes written inside the list would leave it at that chunk, and the move takes it into
+// the list; and most of the entries name whole chunks of their size at their moved places. Where the
+// frames lie side by side and the bytes are a frame chunk long, a stale place is still the start of
+// the frame in front, so that reading it as it stands would show that frame twice. Each whole chunk
+// that an entry names as it stands must be named by an entry moved too: where an entry was copied
+// over another, the moved reading names the copy's chunk twice and the other's none, and the frame
+// that a stale place still names is all that the index holds of it.
+bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
+                  std::span<const Chunk> movieLists, std::size_t list, std::uint64_t distance) {
+    std::uint64_t first = UINT64_MAX;
+    std::size_t placed = 0;
+    std::size_t named = 0;
+    std::set<std::uint64_t> movedPlaces;
+    for (const NamedChunk& entry : own) {
+        if (entry.chunk.size == 0) continue;
+        first = std::min(first, entry.chunk.position);
+        ++placed;
+        NamedChunk moved = entry;
+        moved.chunk.position += distance;
+        named += LiesInRiffOf(movieLists, list, moved.chunk.position) && NamesItsWholeChunk(file, moved);
+        movedPlaces.insert(moved.chunk.position);
+    }
+    const std::uint64_t firstChunk = movieLists[list].firstChild();
+    const bool isMoved =
+        placed != 0 && first < firstChunk && first + distance >= firstChunk && 2 * named > placed;
+    if (!isMoved) return false;
+    return std::ranges::all_of(own, [&](const NamedChunk& entry) {
+        return entry.chunk.size == 0 || movedPlaces.contains(entry.chunk.position) ||
+               !NamesItsWholeChunk(file, entry);
+    });
+}
+
 // Bytes written in front of a standard index move it from the place that the super index names, and
 // every chunk between the two with it: all of its RIFF chunk's where they went in in an earlier one.
 // Its entries still count from the base that their writer gave, so each names a place that far in
 // front of its chunk. Where they stand in their writer's order, the walk of the movie list tells
-// where each went. Where some were swapped, a stale place that is still the start of a chunk of the
-// stream's, as where one frame follows another, stands as the index gives it; but one that now lies
-// inside another chunk names none, and a frame read there would be that chunk's bytes off their
-// edges. Such an entry names the whole chunk of its id and size that stands as far behind its place
-// as the index moved, in its own RIFF chunk, where the entries beside it name whole chunks that far
-// behind theirs too: a frame whose header alone is damaged names nothing at its place either, but
-// the entry in front of it, moved, names that damaged header.
+// where each went. Where some were swapped and the move took the whole RIFF chunk, every entry is
+// read by the moved base, as a moved `idx1` is: a stale place that is still the start of a chunk of
+// the stream's, as where one frame follows another, is the frame in front. Otherwise a stale place
+// that is a chunk's start stands as the index gives it; but one that now lies inside another chunk
+// names none, and a frame read there would be that chunk's bytes off their edges. Such an entry
+// names the whole chunk of its id and size that stands as far behind its place as the index moved,
+// in its own RIFF chunk, where the entries beside it name whole chunks that far behind theirs too: a
+// frame whose header alone is damaged names nothing at its place either, but the entry in front of
+// it, moved, names that damaged header.
 //
 //   file    | x | 0 | 1 | ... | 8 | 9 |       x: the bytes written in
 //   index     ^ 9   0   ...   7   ^ 8         entries 0 and 9 swapped; 0's place lies inside x
-//                                   -> entry 0 is read at chunk 0
+//                                   -> entry 0 is read at chunk 0, and each other entry at its
+//                                      own chunk, not at the one in front
 //
 // Returns whether it moved an entry.
 bool PointStrandedEntriesWhereTheMoveLeads(const CNoBufferingFile& file, std::span<NamedChunk> own,
@@ -1430,6 +1468,12 @@ bool PointStrandedEntriesWhereTheMoveLeads(const CNoBufferingFile& file, std::sp
         return (hasBefore || hasAfter) && (!hasBefore || namesItsChunkMoved(own[entry - 1])) &&
                (!hasAfter || namesItsChunkMoved(own[entry + 1]));
     };
+    if (IsMovedWhole(file, own, movieLists, list, distance)) {
+        for (NamedChunk& entry : own) {
+            if (entry.chunk.size != 0) entry = moved(entry);
+        }
+        return true;
+    }
     std::vector<std::size_t> stranded;
     for (std::size_t entry = 0; entry < own.size(); ++entry) {
         if (own[entry].chunk.size != 0 && !NamesItsWholeChunk(file, own[entry]) &&

@@ -408,11 +408,11 @@ TEST_F(DamageCampaign, ACopyOfAFrameAtASoundChunksPlaceIsNoFrame) {
 // A copy of a frame put in in front of a later RIFF chunk moves that whole chunk, its frame index
 // with it, from the places that the super index and the index's base give: each entry names a place
 // that far in front of its chunk. Where the frames lie side by side, that is still the start of the
-// frame in front, and the entry stands; but the first entry, swapped with a later one, keeps the
-// place of the RIFF chunk's first frame, which now lies inside another chunk: a frame of the RIFF
-// chunk in front, or the copy where it went in between the two. The frame in its slot is read at the
-// chunk that the move took it to, not from bytes off a whole frame's edges, whether the lists grew
-// to hold the copy or not.
+// frame in front; but the first entry, swapped with a later one, keeps the place of the RIFF chunk's
+// first frame, which now lies inside another chunk: a frame of the RIFF chunk in front, or the copy
+// where it went in between the two. Every entry of the index is read at the chunk that the move took
+// it to: none from bytes off a whole frame's edges, and none at the frame in front, which would show
+// that frame twice and lose the index's last; whether the lists grew to hold the copy or not.
 TEST_F(DamageCampaign, AnEntrySwappedInAStandardIndexMovedWithItsRiffChunkIsReadWhereTheMoveLeads) {
     struct Case {
         const char* what;
@@ -469,10 +469,42 @@ TEST_F(DamageCampaign, AnEntrySwappedInAStandardIndexMovedWithItsRiffChunkIsRead
         const fs::path damaged = m_folder / "ours-swapped-moved.avi";
         WriteBytes(damaged, file);
         const std::vector<std::uint64_t> read = ReadFramesOf(damaged).places;
-        ASSERT_GT(read.size(), first + row.swappedWith);
-        EXPECT_EQ(read[first + row.swappedWith], frames[first].position + copy.size());
+        const std::size_t count = U32(subject.bytes, indexes[row.index].position + 12);
+        ASSERT_GE(read.size(), first + count);
+        // Every entry of the index is read by its moved base, the two swapped ones as they stand.
+        std::vector<std::uint64_t> moved;
+        for (std::size_t i = 0; i < count; ++i) moved.push_back(frames[first + i].position + copy.size());
+        std::swap(moved[0], moved[row.swappedWith]);
+        const std::vector<std::uint64_t> slots(read.begin() + static_cast<std::ptrdiff_t>(first),
+                                               read.begin() + static_cast<std::ptrdiff_t>(first + count));
+        EXPECT_THAT(slots, testing::ElementsAreArray(moved));
     }
     UseStandard(Standard::Ntsc);
+}
+
+// The same move, where the index's first entry was copied over the second: read by the moved base,
+// the index names the first frame twice and the second none, while the third entry's stale place,
+// the start of the frame in front, is still that second frame. The index is then read as it
+// stands, with only the entries that name nothing moved, and the second frame is kept.
+TEST_F(DamageCampaign, AnEntryCopiedOverTheNextInAStandardIndexMovedWithItsRiffChunkKeepsTheFrameItHid) {
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> indexes = FrameIndexesOf(subject);
+    ASSERT_EQ(indexes.size(), 2u);
+    const std::size_t first = U32(subject.bytes, indexes[0].position + 12);
+    ASSERT_LT(first + 2, frames.size());
+    ASSERT_EQ(frames[first + 1].end(), frames[first + 2].position);
+    Bytes file = subject.bytes;
+    const auto entries = file.begin() + static_cast<std::ptrdiff_t>(indexes[1].position + 32);
+    std::copy(entries, entries + 8, entries + 8);
+    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[16].position),
+                     file.begin() + static_cast<std::ptrdiff_t>(frames[16].end()));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[15].position), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "ours-copied-moved"), testing::IsEmpty());
+
+    const fs::path damaged = m_folder / "ours-copied-moved.avi";
+    WriteBytes(damaged, file);
+    EXPECT_THAT(ReadFramesOf(damaged).places, testing::Contains(frames[first + 1].position + copy.size()));
 }
 
 // A copy of a later frame inserted in front of an earlier one, between that frame and the chunk
