@@ -1745,7 +1745,15 @@ private:
             m_keptForHoles[hole.last] = kept;
             return;
         }
-        m_room -= KeepRoomInTheUnreadHole(hole, hasFree, zeroed, kept);
+        // The hole's own entries that find no chunk there keep their places as frames that can't be
+        // read: they were counted among the takers of the list's chunks, but take none, and the room
+        // that they leave, which zeroed entries alone may take, is the run's.
+        const std::size_t leftByItsEntries = std::min(takers - std::min(takers, taken), m_roomForZeroed);
+        kept = std::min({run, hasFree, m_room + leftByItsEntries});
+        const std::size_t keptHere = KeepRoomInTheUnreadHole(hole, hasFree, zeroed, kept);
+        const std::size_t fromTheRoom = std::min(m_room, keptHere);
+        m_room -= fromTheRoom;
+        m_roomForZeroed -= std::min(m_roomForZeroed, keptHere - fromTheRoom);
     }
 
     // Entries that move up over one deleted from the index leave a zeroed slot at its end for each,

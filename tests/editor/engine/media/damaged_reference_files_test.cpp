@@ -1284,6 +1284,8 @@ TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlac
         // The records that random bytes took behind the one-second sound chunk count on from the
         // last whole record in front of it in the file, across the sound, not from the entry in
         // front of theirs in the index, past whose zeroed neighbours whole records give those frames.
+        // Their entries take none of the whole records, so the zeroed run keeps every one of those,
+        // and each unread record its own place: no frame is lost.
         {"the entry of record 1 deleted, zeros over those of records 16 to 29, random bytes over "
          "records 30 to 39",
          [&](Bytes& file) {
@@ -1294,7 +1296,7 @@ TEST_F(DamageCampaign, DamagedRecordsOfACaptureGiveTheirOwnFramesOnceInTheirPlac
              for (std::uint64_t place = records[30].position; place < records[39].end(); ++place)
                  file[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
          },
-         frames(0, 30)},
+         frames(0, 39)},
     };
     const std::uint64_t stride = subject.kind.frameBytes + 8;
     for (const auto& [what, damage, expected, isTold] : cases) {
