@@ -2223,13 +2223,18 @@ bool IsWritersExactId(ChunkId id) {
     return (id[2] == 'd' && (id[3] == 'b' || id[3] == 'c')) || (id[2] == 'w' && id[3] == 'b');
 }
 
-/// Of each `idx1` entry, the size of the frame chunk that it names where damage took both its size
-/// and the chunk's id: a zero-sized frame entry whose place holds the header of a whole chunk that
-/// can be a frame, under no id a writer gives, and that no frame entry of a size names. A writer's
-/// dropped frame names the chunk of the frame that it repeats, which its own entry names, or the
-/// place where the frame would stand; zeros that began inside the place leave low bytes that name
-/// the inside of some chunk, no header. Neither names a header of its own, so the chunk there is
-/// the entry's frame, and the entry stands for it, told as damage. 0 for every other entry.
+/// Of each `idx1` entry, the size of the frame chunk that it names where damage took its size: a
+/// zero-sized frame entry whose place holds the header of a whole chunk that can be a frame, and
+/// that no frame entry of a size names. A writer's dropped frame names the chunk of the frame that
+/// it repeats, which its own entry names, or the place where the frame would stand; zeros that
+/// began inside the place leave low bytes that name the inside of some chunk, no header. Neither
+/// names a header of its own, so the chunk there is the entry's frame, and the entry stands for it,
+/// told as damage. So it is under an id that no writer gives, where damage took the chunk's id too;
+/// under the frames' own id only where zeros took a frame entry behind its id, as the index is then
+/// known to be damaged and that entry stood for a chunk that no entry of a size names: showing the
+/// frame before again in the stead of the whole chunk at the zero-sized entry's place would lose
+/// it. Elsewhere a zero-sized entry at a chunk of the frames' id is read as the writer's dropped
+/// frame that it says it is. 0 for every other entry.
 std::vector<std::uint32_t> SizesOfFramesWhoseEntryLostItsSize(const CNoBufferingFile& file,
                                                               ConstByteSpan body, std::uint64_t base,
                                                               const Headers& headers,
@@ -2238,6 +2243,8 @@ std::vector<std::uint32_t> SizesOfFramesWhoseEntryLostItsSize(const CNoBuffering
     std::vector<std::uint32_t> sizes(count, 0);
     std::set<std::uint64_t> framePlaces;
     std::vector<std::size_t> candidates;
+    // Whether zeros took a frame entry behind its id.
+    bool isZeroed = false;
     for (std::size_t i = 0; i < count; ++i) {
         const auto [id, isList, position, size] = Idx1FieldsOf(body, i, base);
         if (isList || !BelongsTo(id, *headers.video, 'd')) continue;
@@ -2246,14 +2253,16 @@ std::vector<std::uint32_t> SizesOfFramesWhoseEntryLostItsSize(const CNoBuffering
         } else if (position != base) {
             candidates.push_back(i);
         }
+        isZeroed |= IsZeroedBehindItsId(file, base, id, position - base, size);
     }
     const MovieStreams streams = StreamsOf(headers, frameSizes);
     for (const std::size_t i : candidates) {
         const std::uint64_t position = Idx1FieldsOf(body, i, base).position;
         if (framePlaces.contains(position)) continue;
         const std::optional<Chunk> chunk = ReadChunk(file, position);
-        if (chunk && !IsWritersExactId(chunk->id) && CanBeFrame(chunk->size, streams) &&
-            chunk->body() + chunk->size <= file.GetLength())
+        const bool isFramesId = chunk && (!IsWritersExactId(chunk->id) ||
+                                          (isZeroed && BelongsTo(chunk->id, *headers.video, 'd')));
+        if (isFramesId && CanBeFrame(chunk->size, streams) && chunk->body() + chunk->size <= file.GetLength())
             sizes[i] = chunk->size;
     }
     return sizes;

@@ -1908,6 +1908,16 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
              swapped(file, 15, 21);
          },
          whole.frameChunks.size()},
+        // Where zeros took a frame entry behind its id, a zero-sized entry whose place holds a whole
+        // chunk of the frames' own id that no entry of a size names lost its size to the damage. So
+        // the round that found it, where idx1's size ran over a chunk appended behind it, read as an
+        // entry zeroed behind its id, and repeating frame 3 lost frame 4.
+        {"frame 4's entry zero-sized at its whole chunk, the entry of frame 20 zeroed behind its id",
+         [&](Bytes& file) {
+             StoreLe<std::uint32_t>(&file[frameEntries[4] + 12], 0);
+             zeroedBehindTheId(file, 20);
+         },
+         whole.frameChunks.size()},
         {"the entry of frame 20 zeroed behind its id, frame 10 a writer's dropped frame",
          [&](Bytes& file) {
              zeroedBehindTheId(file, 20);
