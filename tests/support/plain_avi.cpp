@@ -2136,8 +2136,9 @@ private:
             if (entry.named != Named::WholeChunk) return m_chunkEnds.at(entry.chunk);
             return entry.chunk + kChunkHeader + entry.size + entry.size % 2;
         };
+        std::vector<std::uint64_t> copies;
         auto frames = UnnamedFramesBetween(before ? endOf(entries[*before]) : moviesStart,
-                                           after ? entries[*after].chunk : m_file.Size(), named);
+                                           after ? entries[*after].chunk : m_file.Size(), named, &copies);
         if (!frames || frames->empty() || frames->size() > zeroed) return std::nullopt;
         std::vector<std::uint64_t> overwritten;
         if (!m_kind.dataFileBytes) {
@@ -2149,6 +2150,7 @@ private:
         return ZeroedRun{.before = before,
                          .after = after,
                          .frames = std::move(*frames),
+                         .copies = std::move(copies),
                          .overwritten = std::move(overwritten)};
     }
 
@@ -2166,10 +2168,16 @@ private:
     /// The whole frame chunks that no entry names from `from` up to `to`, walked chunk by chunk
     /// through the movie lists: none where that walk meets a header that is no known chunk's, or a
     /// size that leads past `to`.
-    std::optional<std::vector<std::uint64_t>> UnnamedFramesBetween(std::uint64_t from, std::uint64_t to,
-                                                                   const NamedFrames& named) const {
+    /// A record names its own frame of the data file, and the format makes a dropped frame an entry
+    /// of no size, never a record again: of two records side by side that hold the same bytes, frame
+    /// number and all, the second is a copy written in, which a reader may read or set aside, and
+    /// goes to `copies` too where it is given.
+    std::optional<std::vector<std::uint64_t>> UnnamedFramesBetween(
+        std::uint64_t from, std::uint64_t to, const NamedFrames& named,
+        std::vector<std::uint64_t>* copies = nullptr) const {
         if (from > to) return std::nullopt;
         std::vector<std::uint64_t> frames;
+        std::optional<std::uint64_t> recordInFront;
         bool isInMovie = true;
         for (std::uint64_t at = from; at < to;) {
             if (!m_file.Holds(at, kChunkHeader)) return std::nullopt;
@@ -2217,11 +2225,19 @@ private:
             const std::uint64_t end = at + kChunkHeader + size + size % 2;
             if (!IsKnownCode(code) || end > to) return std::nullopt;
             if (code == "idx1") isInMovie = false;
-            if (IsFrameCode(code) && FitsAFrame(at, size) && !named.chunks.contains(at)) {
+            const bool isUnnamedFrame =
+                IsFrameCode(code) && FitsAFrame(at, size) && !named.chunks.contains(at);
+            if (isUnnamedFrame) {
                 const auto frame = m_kind.dataFileBytes ? RecordedFrame(at) : std::optional(at);
                 if (!frame || !isInMovie) return std::nullopt;
-                if (!named.frames.contains(*frame)) frames.push_back(*frame);
+                if (!named.frames.contains(*frame)) {
+                    frames.push_back(*frame);
+                    if (copies && m_kind.dataFileBytes && recordInFront &&
+                        m_file.Text(*recordInFront, end - at) == m_file.Text(at, end - at))
+                        copies->push_back(*frame);
+                }
             }
+            recordInFront = isUnnamedFrame && m_kind.dataFileBytes ? std::optional(at) : std::nullopt;
             at = end;
         }
         return frames;

@@ -1013,24 +1013,28 @@ private:
     /// The place of the entry of the frames or of the sound that names the nearest place at `from`
     /// or behind it, where it names no chunk there and a chunk of its size stands `distance` behind
     /// that place: bytes written in at `from` moved it. Bytes written in farther behind leave it its
-    /// own chunk.
+    /// own chunk. Where chunks of one size stand side by side, as a reference capture's records do,
+    /// an entry pushed by one of them names the chunk in front of its own, as one unmoved names its
+    /// own: it shows nothing, and the nearest entry behind it that names no such pair tells.
     std::optional<std::uint64_t> EntryPushedBehind(std::uint64_t from, std::uint64_t distance) const {
-        std::optional<IndexEntry> nearest;
+        std::vector<IndexEntry> behind;
         const auto consider = [&](const IndexEntry& place) {
-            if (place.size != 0 && place.position >= from && (!nearest || place.position < nearest->position))
-                nearest = place;
+            if (place.size != 0 && place.position >= from) behind.push_back(place);
         };
         for (const NamedChunk& entry : m_entries) consider(entry.chunk);
         for (const IndexEntry& place : m_soundEntries) consider(place);
+        std::ranges::sort(behind, {}, &IndexEntry::position);
         const std::vector<Chunk>& listed = m_held.Listed().chunks;
         const auto isChunkAt = [&](std::uint64_t position, std::uint32_t size) {
             const auto at = std::ranges::lower_bound(listed, position, {}, &Chunk::position);
             return at != listed.end() && at->position == position && at->size == size;
         };
-        if (!nearest || isChunkAt(nearest->position, nearest->size) ||
-            !isChunkAt(nearest->position + distance, nearest->size))
-            return std::nullopt;
-        return nearest->position;
+        for (const IndexEntry& entry : behind) {
+            const bool isPushedOn = isChunkAt(entry.position + distance, entry.size);
+            if (!isPushedOn) return std::nullopt;
+            if (!isChunkAt(entry.position, entry.size)) return entry.position;
+        }
+        return std::nullopt;
     }
 
     // Where chunks of one size stand side by side, as a reference capture's records do, or a copy

@@ -929,11 +929,16 @@ protected:
                 std::vector<std::uint64_t> order;
                 if (first) order.push_back(*first);
                 if (run.stray) order.push_back(*run.stray);
+                // Each copy passes over one frame that it gives: a record's copy gives its original's
+                // frame again, which still stands in its order.
+                std::multiset<std::uint64_t> copies(run.copies.begin(), run.copies.end());
                 std::ranges::copy_if(run.frames, std::back_inserter(order), [&](std::uint64_t frame) {
-                    return frame != first && frame != run.copiedOver &&
-                           std::ranges::find(run.copies, frame) == run.copies.end() &&
-                           !isNamedAtItsPlace(frame) && !isReadInAZeroedEntrysPlace(frame) &&
-                           !isReadInADamagedIdsPlace(frame);
+                    if (const auto copy = copies.find(frame); copy != copies.end()) {
+                        copies.erase(copy);
+                        return false;
+                    }
+                    return frame != first && frame != run.copiedOver && !isNamedAtItsPlace(frame) &&
+                           !isReadInAZeroedEntrysPlace(frame) && !isReadInADamagedIdsPlace(frame);
                 });
                 if (last) order.push_back(*last);
                 auto next = order.begin();

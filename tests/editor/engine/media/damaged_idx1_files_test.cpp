@@ -972,11 +972,19 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
 // copied lost its own entry too, to zeros over it and its neighbours' or to the entry in front
 // written over it, no entry names either of the two alike: the entries behind, pushed by the
 // copy's length, show the copy. The frame copied stays as a frame whose entry was lost, and the
-// entry written over repeats the frame in front, as it names it. An entry that random bytes gave
-// a place past the file's end names nothing, with the copy or without it, and shows nothing of the
-// push: the copy is still set aside, and the record of that entry read in its place.
+// entry written over repeats the frame in front, as it names it. Records stand side by side, so
+// each entry behind such a copy names a record still, the one in front of its own: the first that
+// names none, the sound's, shows the push, and each record is read once, in its place. Read in
+// neither place, the record copied is lost from the run that stood for it. An entry that random
+// bytes gave a place past the file's end names nothing, with the copy or without it, and shows
+// nothing of the push: the copy is still set aside, and the record of that entry read in its place.
 TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
-    enum class OwnEntry { Kept, ZeroedWithItsNeighbours, WrittenOverByTheOneInFront };
+    enum class OwnEntry {
+        Kept,
+        ZeroedWithItsNeighbours,
+        ZeroedWithTheSoundBehind,
+        WrittenOverByTheOneInFront
+    };
     const struct {
         const char* file;
         std::size_t copied;
@@ -1013,6 +1021,11 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         {"pal", 20, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
         {"ffmpeg", 36, false, true, std::nullopt, false, std::nullopt, OwnEntry::WrittenOverByTheOneInFront},
         {"pal", 10, false, false, std::nullopt, false, std::nullopt, OwnEntry::WrittenOverByTheOneInFront},
+        {"reference", 10, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
+        {"reference", 24, false, false, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
+        {"reference", 24, false, false, std::nullopt, false, std::nullopt,
+         OwnEntry::ZeroedWithTheSoundBehind},
+        {"reference", 26, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithTheSoundBehind},
     };
     const Subject pal = DescribePalClip();
     const Subject ffmpeg = DescribeFfmpegsClip();
@@ -1030,7 +1043,9 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
                                     entriesSwapped->second)
                                  .c_str()
                            : "",
-            ownEntry == OwnEntry::ZeroedWithItsNeighbours      ? ", its entry zeroed with its neighbours'"
+            ownEntry == OwnEntry::ZeroedWithItsNeighbours ? ", its entry zeroed with its neighbours'"
+            : ownEntry == OwnEntry::ZeroedWithTheSoundBehind
+                ? ", its entry zeroed up to frame 30's, the sound's with them"
             : ownEntry == OwnEntry::WrittenOverByTheOneInFront ? ", the entry in front written over its own"
                                                                : "",
             entryPlacedPastTheEnd
@@ -1049,11 +1064,14 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         };
         const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
         const auto slotOfFrame = [&](std::size_t frame) {
-            return Idx1SlotOf(subject.bytes, index, *movie, frames[frame]);
+            return subject.isReference() ? RecordEntriesOf(subject)[frame]
+                                         : Idx1SlotOf(subject.bytes, index, *movie, frames[frame]);
         };
         if (entryZeroed) std::fill_n(at(slotOfFrame(*entryZeroed)), 16, std::uint8_t{0});
         if (ownEntry == OwnEntry::ZeroedWithItsNeighbours)
             std::fill(at(slotOfFrame(copied - 1)), at(slotOfFrame(copied + 1) + 16), std::uint8_t{0});
+        if (ownEntry == OwnEntry::ZeroedWithTheSoundBehind)
+            std::fill(at(slotOfFrame(copied - 1)), at(slotOfFrame(30) + 16), std::uint8_t{0});
         if (ownEntry == OwnEntry::WrittenOverByTheOneInFront)
             std::copy_n(at(slotOfFrame(copied - 1)), 16, at(slotOfFrame(copied)));
         if (entryPlacedPastTheEnd)
@@ -1101,6 +1119,18 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         }
         if (subject.isReference()) {
             ExpectEveryRecordInItsPlace(subject, file, "written-twice");
+            if (ownEntry != OwnEntry::Kept) {
+                // The zeroed run stood for the record copied, which only the copy gives again: read
+                // in neither place, it is lost.
+                Bytes neither = file;
+                std::ranges::copy(std::string_view("JUNK"),
+                                  neither.begin() + static_cast<std::ptrdiff_t>(frames[copied].position));
+                std::ranges::copy(std::string_view("JUNK"),
+                                  neither.begin() + static_cast<std::ptrdiff_t>(place));
+                ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
+                                        {{"the record copied read in neither place", neither, "(h)"}},
+                                        "written-twice-wrong");
+            }
             continue;
         }
         std::vector<std::uint64_t> expected;
