@@ -1613,6 +1613,23 @@ private:
                                    [](const PlainEntry& entry) { return entry.named == Named::WholeChunk; });
     }
 
+    /// The frame indexes found past the walk or at the starts of movie lists that were not read by the
+    /// super index, each with the entries that its size and count give, as a reader that finds it in
+    /// the list reads them.
+    std::vector<std::pair<std::uint64_t, std::vector<PlainEntry>>> FoundFrameIndexesNotRead() const {
+        std::set<std::uint64_t> indexes = FrameIndexesPastTheWalk();
+        indexes.insert(m_starts.begin(), m_starts.end());
+        std::vector<std::pair<std::uint64_t, std::vector<PlainEntry>>> found;
+        for (const std::uint64_t index : indexes) {
+            if (!IsFoundFrameIndex(index) || m_readIndexes.contains(index)) continue;
+            const std::uint64_t held =
+                (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
+            const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), held);
+            found.emplace_back(index, FrameEntriesOf(index, count));
+        }
+        return found;
+    }
+
     /// Far beyond the entries of any standard index of the files judged, so that the bytes of a frame
     /// that happen to read as an index's id are never read entry by entry.
     static constexpr std::uint32_t kMaxFoundIndexEntries = 1 << 16;
@@ -1620,15 +1637,7 @@ private:
     void CountFramesOfIndexesThatNoSuperIndexNames() {
         if (m_avi.lostIndexes == 0 || !m_avi.isOpenDml) return;
         std::vector<PlainEntry> read = m_avi.frameEntries;
-        std::set<std::uint64_t> indexes = FrameIndexesPastTheWalk();
-        indexes.insert(m_starts.begin(), m_starts.end());
-        for (const std::uint64_t index : indexes) {
-            if (!IsFoundFrameIndex(index) || m_readIndexes.contains(index)) continue;
-            // The entries that its size and count give, as a reader that finds it in the list reads it.
-            const std::uint64_t held =
-                (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
-            const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), held);
-            const std::vector<PlainEntry> own = FrameEntriesOf(index, count);
+        for (const auto& [index, own] : FoundFrameIndexesNotRead()) {
             if (IsCopyOf(read, own) || NamesOnlyOtherRiffsChunks(index, own)) continue;
             m_avi.framesOfIndexesThatNoSuperIndexNames += own.size();
             NoteFrameEntriesOfTheRiff(index, own.size());
@@ -1666,16 +1675,8 @@ private:
     void CountFramesKeptInUnreadBytesOfEachRiff() {
         if (!m_avi.isOpenDml || m_kind.dataFileBytes || m_framesListedOfRiff.empty()) return;
         std::vector<PlainEntry> entries = m_avi.frameEntries;
-        std::set<std::uint64_t> indexes = FrameIndexesPastTheWalk();
-        indexes.insert(m_starts.begin(), m_starts.end());
-        for (const std::uint64_t index : indexes) {
-            if (!IsFoundFrameIndex(index) || m_readIndexes.contains(index)) continue;
-            const std::uint64_t held =
-                (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
-            const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), held);
-            const std::vector<PlainEntry> own = FrameEntriesOf(index, count);
+        for (const auto& [index, own] : FoundFrameIndexesNotRead())
             entries.insert(entries.end(), own.begin(), own.end());
-        }
         const std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
         const std::uint64_t frameChunk = kChunkHeader + m_kind.frameBytes;
         const auto isInsideAChunk = [&](std::uint64_t place) {
