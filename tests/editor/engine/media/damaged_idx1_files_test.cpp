@@ -972,9 +972,16 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
 // copied lost its own entry too, to zeros over it and its neighbours' or to the entry in front
 // written over it, no entry names either of the two alike: the entries behind, pushed by the
 // copy's length, show the copy. The frame copied stays as a frame whose entry was lost, and the
-// entry written over repeats the frame in front, as it names it.
+// entry written over repeats the frame in front, as it names it. Where the zeros run on to the last
+// frame's sound entry, no frame entry stands behind the copy, and that sound entry, naming the last
+// frame's chunk, shows the push: the run stood for the frames, the copy apart.
 TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
-    enum class OwnEntry { Kept, ZeroedWithItsNeighbours, WrittenOverByTheOneInFront };
+    enum class OwnEntry {
+        Kept,
+        ZeroedWithItsNeighbours,
+        ZeroedToTheLastFramesSound,
+        WrittenOverByTheOneInFront
+    };
     const struct {
         const char* file;
         std::size_t copied;
@@ -1006,6 +1013,7 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         {"ffmpeg", 30, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
         {"ffmpeg", 5, false, false, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
         {"pal", 20, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
+        {"pal", 32, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedToTheLastFramesSound},
         {"ffmpeg", 36, false, true, std::nullopt, false, std::nullopt, OwnEntry::WrittenOverByTheOneInFront},
         {"pal", 10, false, false, std::nullopt, false, std::nullopt, OwnEntry::WrittenOverByTheOneInFront},
     };
@@ -1025,7 +1033,10 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
                                     entriesSwapped->second)
                                  .c_str()
                            : "",
-            ownEntry == OwnEntry::ZeroedWithItsNeighbours      ? ", its entry zeroed with its neighbours'"
+            ownEntry == OwnEntry::ZeroedWithItsNeighbours ? ", its entry zeroed with its neighbours'"
+            : ownEntry == OwnEntry::ZeroedToTheLastFramesSound
+                ? ", the entries from ten frames in front zeroed "
+                  "up to the last frame's sound"
             : ownEntry == OwnEntry::WrittenOverByTheOneInFront ? ", the entry in front written over its own"
                                                                : ""));
         const std::string_view of = name;
@@ -1046,6 +1057,8 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         if (entryZeroed) std::fill_n(at(slotOfFrame(*entryZeroed)), 16, std::uint8_t{0});
         if (ownEntry == OwnEntry::ZeroedWithItsNeighbours)
             std::fill(at(slotOfFrame(copied - 1)), at(slotOfFrame(copied + 1) + 16), std::uint8_t{0});
+        if (ownEntry == OwnEntry::ZeroedToTheLastFramesSound)
+            std::fill(at(slotOfFrame(copied - 10)), at(slotOfFrame(frames.size() - 1) + 16), std::uint8_t{0});
         if (ownEntry == OwnEntry::WrittenOverByTheOneInFront)
             std::copy_n(at(slotOfFrame(copied - 1)), 16, at(slotOfFrame(copied)));
         std::vector<std::size_t> order(frames.size());
