@@ -2022,7 +2022,11 @@ private:
             run->namedBeside = std::min<std::size_t>(
                 run->frames.size(), int{hasADamagedPlace(passesAStray ? beforeTheStray : beforeThat)} +
                                         int{hasADamagedPlace(at(k + 1))});
-            if (!m_kind.dataFileBytes) run->copies = CopiesOfNamedFrames(run->frames, named);
+            if (!m_kind.dataFileBytes) {
+                run->copies = CopiesOfNamedFrames(run->frames, named);
+                if (const auto copy = CopyThatPushedTheEntriesBehind(run->frames))
+                    run->copies.push_back(*copy);
+            }
             // As beside its original, where no run is judged, a copy over the next that stands two
             // behind its original, the pair swapped, may be shown as the index has it.
             if (standsInOrder && before && beforeThat && beforeTheStray && *beforeThat + 1 == *before &&
@@ -2086,6 +2090,52 @@ private:
                                        [&](std::uint64_t chunk) { return bytesOf(chunk) == bytesOf(frame); });
         });
         return copies;
+    }
+
+    /// Of a run's `frames`, the one chunk that is a byte-for-byte copy of the run's chunk right in
+    /// front of it, where the nearest entry of either stream at or behind it names no chunk of its
+    /// stream, and one of its stream and size stands the copy's length behind: the copy was written in
+    /// beside its original and pushed every chunk behind it, and the run stood for the original
+    /// alone. Two such pairs tell nothing of which the push came from, and a still picture's frames,
+    /// alike side by side, push nothing. Several RIFF chunks count their entries from bases of their
+    /// own, and no one length moves them.
+    std::optional<std::uint64_t> CopyThatPushedTheEntriesBehind(
+        const std::vector<std::uint64_t>& frames) const {
+        if (m_riffStarts.size() != 1) return std::nullopt;
+        const auto bytesOf = [&](std::uint64_t chunk) {
+            const std::uint32_t size = m_file.U32(chunk + 4);
+            return m_file.Text(chunk, kChunkHeader + std::uint64_t{size} + size % 2);
+        };
+        std::optional<std::uint64_t> copy;
+        for (std::size_t i = 1; i < frames.size(); ++i) {
+            const std::string_view original = bytesOf(frames[i - 1]);
+            if (original.empty() || frames[i - 1] + original.size() != frames[i] ||
+                bytesOf(frames[i]) != original)
+                continue;
+            if (copy) return std::nullopt;
+            copy = frames[i];
+        }
+        if (!copy) return std::nullopt;
+        const std::uint64_t length = bytesOf(*copy).size();
+        const std::set<std::uint64_t> frameChunks(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        const std::set<std::uint64_t> soundChunks(m_avi.soundChunks.begin(), m_avi.soundChunks.end());
+        const PlainEntry* nearest = nullptr;
+        const std::set<std::uint64_t>* itsChunks = nullptr;
+        const auto consider = [&](const std::vector<PlainEntry>& entries,
+                                  const std::set<std::uint64_t>& chunks) {
+            for (const PlainEntry& entry : entries) {
+                if (entry.size == 0 || entry.chunk < *copy || (nearest && nearest->chunk <= entry.chunk))
+                    continue;
+                nearest = &entry;
+                itsChunks = &chunks;
+            }
+        };
+        consider(m_avi.frameEntries, frameChunks);
+        consider(m_avi.soundEntries, soundChunks);
+        const bool showsThePush = nearest && !itsChunks->contains(nearest->chunk) &&
+                                  itsChunks->contains(nearest->chunk + length) &&
+                                  m_file.U32(nearest->chunk + length + 4) == nearest->size;
+        return showsThePush ? copy : std::nullopt;
     }
 
     /// The whole chunks of either stream in front of `end` that no entry names, and that no zeroed

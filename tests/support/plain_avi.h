@@ -120,7 +120,8 @@ struct ZeroedRun {
     std::size_t movedUpOver = 0;
     /// Of those, the chunks whose bytes are those of a frame that an entry names: a copy inserted
     /// among the run's frames, which the run may not have stood for, and which a reader may take
-    /// or set aside.
+    /// or set aside. So is a copy of the run's own frame right in front of it, where the entries
+    /// behind show the push.
     std::vector<std::uint64_t> copies;
     /// Of those, the one right behind the chunk of the entry before the run, where that entry is a
     /// copy of the one two before it, copied over the next before its original was swapped with the

@@ -978,11 +978,15 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
 // neither place, the record copied is lost from the run that stood for it. An entry that random
 // bytes gave a place past the file's end names nothing, with the copy or without it, and shows
 // nothing of the push: the copy is still set aside, and the record of that entry read in its place.
+// Where the zeros run on to the last frame's sound entry, no frame entry stands behind the copy,
+// and that sound entry, naming the last frame's chunk, shows the push: the run stood for the frames,
+// the copy apart.
 TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
     enum class OwnEntry {
         Kept,
         ZeroedWithItsNeighbours,
         ZeroedWithTheSoundBehind,
+        ZeroedToTheLastFramesSound,
         WrittenOverByTheOneInFront
     };
     const struct {
@@ -1019,6 +1023,7 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         {"ffmpeg", 30, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
         {"ffmpeg", 5, false, false, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
         {"pal", 20, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
+        {"pal", 32, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedToTheLastFramesSound},
         {"ffmpeg", 36, false, true, std::nullopt, false, std::nullopt, OwnEntry::WrittenOverByTheOneInFront},
         {"pal", 10, false, false, std::nullopt, false, std::nullopt, OwnEntry::WrittenOverByTheOneInFront},
         {"reference", 10, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
@@ -1046,6 +1051,9 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
             ownEntry == OwnEntry::ZeroedWithItsNeighbours ? ", its entry zeroed with its neighbours'"
             : ownEntry == OwnEntry::ZeroedWithTheSoundBehind
                 ? ", its entry zeroed up to frame 30's, the sound's with them"
+            : ownEntry == OwnEntry::ZeroedToTheLastFramesSound
+                ? ", the entries from ten frames in front zeroed "
+                  "up to the last frame's sound"
             : ownEntry == OwnEntry::WrittenOverByTheOneInFront ? ", the entry in front written over its own"
                                                                : "",
             entryPlacedPastTheEnd
@@ -1072,6 +1080,8 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
             std::fill(at(slotOfFrame(copied - 1)), at(slotOfFrame(copied + 1) + 16), std::uint8_t{0});
         if (ownEntry == OwnEntry::ZeroedWithTheSoundBehind)
             std::fill(at(slotOfFrame(copied - 1)), at(slotOfFrame(30) + 16), std::uint8_t{0});
+        if (ownEntry == OwnEntry::ZeroedToTheLastFramesSound)
+            std::fill(at(slotOfFrame(copied - 10)), at(slotOfFrame(frames.size() - 1) + 16), std::uint8_t{0});
         if (ownEntry == OwnEntry::WrittenOverByTheOneInFront)
             std::copy_n(at(slotOfFrame(copied - 1)), 16, at(slotOfFrame(copied)));
         if (entryPlacedPastTheEnd)
