@@ -1698,9 +1698,13 @@ private:
         if (keptBehind.empty()) return;
         std::map<std::size_t, std::size_t> keptOfRiff;
         for (const auto& [before, places] : keptBehind) {
+            // A frame that stands in no RIFF chunk, as where damage took the RIFF headers' sizes,
+            // gives no chunk a frame beside its whole ones.
+            const std::optional<std::size_t> riff = RiffOf(before);
+            if (!riff) continue;
             const std::uint64_t room =
                 std::max<std::uint64_t>(1, (*frames.upper_bound(before) - before - frameChunk) / frameChunk);
-            keptOfRiff[*RiffOf(before)] += std::min<std::size_t>(places.size(), room);
+            keptOfRiff[*riff] += std::min<std::size_t>(places.size(), room);
         }
         std::map<std::size_t, std::size_t> chunksOfRiff;
         for (const std::uint64_t chunk : m_avi.frameChunks) {
