@@ -923,21 +923,29 @@ private:
         // The chunks at the stretch's end whose entries were lost, as to zeros, are unnamed too: they
         // start the run, and the copies right behind them go on with it. So the first of the run's
         // few first chunks that is a copy starts the comparison.
+        // The first chunks of a run that no named chunk tells as copies may still be copies, of
+        // chunks whose entries were lost too: each is compared, as the run's others are, with the
+        // chunk as far in front of it as the copy turns out to be long.
         std::map<std::uint64_t, std::vector<std::size_t>> copiesAt;
+        std::map<std::uint64_t, std::vector<std::size_t>> passedAt;
         for (auto run = unnamed.begin(); run != unnamed.end();) {
             auto runEnd = std::next(run);
             while (runEnd != unnamed.end() && *runEnd == *std::prev(runEnd) + 1) ++runEnd;
+            const auto runStart = run;
             std::optional<std::uint64_t> length;
             for (std::size_t tried = 0; run != runEnd && tried < kCopiesTried && !length; ++tried) {
                 length = DistanceToTheOriginal(*run);
                 if (!length) ++run;
             }
             if (length) {
-                std::vector<std::size_t>& copies = copiesAt[*length];
-                for (auto chunk = run; chunk != runEnd; ++chunk) {
-                    const std::size_t original = m_held.StartingAt(m_held[*chunk].position - *length);
-                    if (original != kNone && IsCopy(*chunk, original)) copies.push_back(*chunk);
-                }
+                const auto isCopy = [&](std::size_t chunk) {
+                    const std::size_t original = m_held.StartingAt(m_held[chunk].position - *length);
+                    return original != kNone && IsCopy(chunk, original);
+                };
+                std::ranges::copy_if(std::ranges::subrange(run, runEnd),
+                                     std::back_inserter(copiesAt[*length]), isCopy);
+                std::ranges::copy_if(std::ranges::subrange(runStart, run),
+                                     std::back_inserter(passedAt[*length]), isCopy);
             }
             run = runEnd;
         }
@@ -946,9 +954,15 @@ private:
         if (stretch == copiesAt.end() || stretch->second.size() < kEntriesThatShowAMove) return {};
         // The copy is as long as the stretch, which it follows: chunks of a still picture or of
         // silence, each the same bytes as the one before, are no copy, as two of them never fit in
-        // the distance from one to the next.
-        const auto& [length, copies] = *stretch;
-        if (EndOfChunk(m_held[copies.back()]) - m_held[copies.front()].position > length) return {};
+        // the distance from one to the next. So a passed chunk is one of the copies only where it
+        // fits in that distance with them.
+        auto& [length, copies] = *stretch;
+        const std::uint64_t end = EndOfChunk(m_held[copies.back()]);
+        if (end - m_held[copies.front()].position > length) return {};
+        for (const std::size_t passed : passedAt[length]) {
+            if (end - m_held[passed].position <= length) copies.push_back(passed);
+        }
+        std::ranges::sort(copies);
         m_wasMended = true;
         NameChunksBehindTheCopy(length, m_held[copies.front()].position);
         return copies;

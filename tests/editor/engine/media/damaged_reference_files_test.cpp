@@ -781,6 +781,10 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         // of unnamed chunks, and the copies behind them are copies all the same.
         {"from inside record 20 into the sound chunk, the entries of records 28 to 31 zeroed", 30, 10,
          148'096, 44'056, std::nullopt, std::pair{28, 31}},
+        // The entries of the stretch's first whole records zeroed: no named record tells their
+        // copies, which start the run of unnamed chunks, and they are copies all the same.
+        {"from inside record 20 into the sound chunk, the entries of records 21 and 22 zeroed", 30, 10,
+         160'384, 31'768, std::nullopt, std::pair{21, 22}},
     };
     const std::vector<std::size_t> entries = RecordEntriesOf(subject);
     const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
