@@ -636,7 +636,9 @@ bool IsEmptyEntry(ConstByteSpan entry) {
 
 // Whether the `pushed` bytes in `body` from `size`, the index's size as its writer gave it, are
 // entries that a stretch written twice pushed there: each gives the place of a chunk of the stream,
-// whatever size random bytes left it, a stretch of their length stands right in front of an equal
+// whatever size random bytes left it, or, where random bytes took its place too, of no whole chunk
+// at all, though the last one, which ends where the next chunk starts whole, still gives its
+// chunk's place; a stretch of their length stands right in front of an equal
 // one, the copy names no chunk but those that the entries kept name too, and the pushed entries
 // none of theirs. An entry deleted from the index leaves its last place empty, behind the count:
 // the copy may push that place, or places that the writer left empty, behind the size, where they
@@ -653,8 +655,13 @@ std::optional<EntriesWrittenTwice> PushedByACopy(const CNoBufferingFile& file, C
     std::uint64_t named = end;
     while (named > size && IsEmptyEntry(entryAt(named - avi::kStandardEntryBytes)))
         named -= avi::kStandardEntryBytes;
+    if (named > size && !PlacesAChunkOf(file, entryAt(named - avi::kStandardEntryBytes), base, streamsId))
+        return std::nullopt;
     for (std::uint64_t at = size; at < named; at += avi::kStandardEntryBytes) {
-        if (!PlacesAChunkOf(file, entryAt(at), base, streamsId)) return std::nullopt;
+        const ConstByteSpan entry = entryAt(at);
+        if (!PlacesAChunkOf(file, entry, base, streamsId) &&
+            ReadWholeChunk(file, base + LoadLe<std::uint32_t>(entry.data()) - kChunkHeaderBytes))
+            return std::nullopt;
     }
     std::uint32_t entriesKept = UINT32_MAX;
     if (named < end) {

@@ -855,6 +855,9 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         /// A random byte over the last entry's size's high byte, first: that pushed entry still
         /// gives its frame's place.
         bool isLastSizeGarbled = false;
+        /// Random bytes over the first entry that the copy pushes and the next one's place, first:
+        /// those name no whole chunk, though the last pushed entry still gives its frame's place.
+        bool isPushedPlaceGarbled = false;
     } cases[] = {
         {"five entries from an entry's last byte, the count huge", ours, 0, 5 * 8 + 7, 40, Count::Huge},
         {"five entries from an entry's last byte", ours, 0, 5 * 8 + 7, 40, Count::Kept},
@@ -882,9 +885,12 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
          behind, 3, 2 * 8 + 6, 16, Count::Huge, std::nullopt, true},
         {"the last entry's size garbled, then three whole entries", ours, 0, 1 * 8, 24, Count::Kept,
          std::nullopt, false, true},
+        {"the first pushed entry and the next one's place garbled, then the header's last bytes, the first "
+         "entry and the next one's first byte",
+         pal, 2, -23, 32, Count::Kept, std::nullopt, false, false, true},
     };
-    for (const auto& [what, subject, index, from, bytes, count, missing, isHeaderGarbled, isLastSizeGarbled] :
-         cases) {
+    for (const auto& [what, subject, index, from, bytes, count, missing, isHeaderGarbled, isLastSizeGarbled,
+                      isPushedPlaceGarbled] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
@@ -908,6 +914,13 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
             StoreLe<std::uint32_t>(&file[frameIndex.position + 8], 0x6f1e'2d8d);
         }
         if (isLastSizeGarbled) file[frameIndex.position + 32 + 8 * (U32(file, countAt) - 1) + 7] = 0x7f;
+        if (isPushedPlaceGarbled) {
+            const std::uint64_t pushedEntry = frameIndex.position + 32 + 8 * (U32(file, countAt) - bytes / 8);
+            StoreLe<std::uint32_t>(&file[pushedEntry], 0xd7c8'1e14);
+            StoreLe<std::uint32_t>(&file[pushedEntry + 4], 0xd3e2'5587);
+            StoreLe<std::uint16_t>(&file[pushedEntry + 8], 0x2a0e);
+            file[pushedEntry + 10] = 0x0a;
+        }
         const std::uint64_t at = frameIndex.position + 32 + static_cast<std::uint64_t>(from);
         const auto twice = file.begin() + static_cast<std::ptrdiff_t>(at);
         const Bytes copy(twice, twice + static_cast<std::ptrdiff_t>(bytes));
