@@ -679,6 +679,8 @@ std::optional<EntriesWrittenTwice> PushedByACopy(const CNoBufferingFile& file, C
         const std::uint64_t copy = first + (std::max(from, first) - first + avi::kStandardEntryBytes - 1) /
                                                avi::kStandardEntryBytes * avi::kStandardEntryBytes;
         if (copy > from + pushed || copy + pushed > end) continue;
+        // Zeros repeat themselves: a run of zeroed entries names no chunk, so it shows no copy.
+        if (IsEmptyEntry(body.subspan(copy, pushed))) continue;
         const std::set<std::uint32_t> kept = OffsetsOf(body, first, end, copy, copy + pushed);
         const std::set<std::uint32_t> keptInTheSize = OffsetsOf(body, first, size, copy, copy + pushed);
         // A copy that starts inside an entry or in the header leaves one entry of the stretch set

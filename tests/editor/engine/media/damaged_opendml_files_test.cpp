@@ -2033,7 +2033,8 @@ TEST_F(DamageCampaign, AReadingThatSetsACopyAsideNamesEachFrameOnce) {
 // them names a chunk of its stream. A bit flipped in that chunk's id leaves a chunk of the entry's
 // size under an id that no stream the headers list writes: it is still the stream's, so the index
 // keeps its count, the chunk its sound, and each frame the place that its entry gives, as where the
-// id alone was damaged.
+// id alone was damaged. Zeros over its first entries leave two entries alike, which are no stretch
+// written twice that pushed the last entry behind the size: each stands for a frame of its run.
 TEST_F(DamageCampaign, AStandardIndexWhoseSizeWasCutKeepsItsCountThoughItsLastChunksIdIsDamaged) {
     const Subject ours = DescribeOurs();
     const Subject behind = DescribeOursBehind();
@@ -2047,6 +2048,8 @@ TEST_F(DamageCampaign, AStandardIndexWhoseSizeWasCutKeepsItsCountThoughItsLastCh
         /// Whether the index's third and fourth entries are swapped, so that the movie list's order
         /// is not theirs.
         bool swapped = false;
+        /// How many of the index's first entries zeros took.
+        std::uint32_t zeroed = 0;
     } cases[] = {
         // "01sb" and "p1wb": ids that no writer gives a chunk.
         {&behind, "ix01", 0, 2, 0x04},
@@ -2057,11 +2060,14 @@ TEST_F(DamageCampaign, AStandardIndexWhoseSizeWasCutKeepsItsCountThoughItsLastCh
         {&behind, "ix01", 0, 0, 0x02},
         // "p0db", behind two frames' entries swapped.
         {&behind, "ix00", 21, 0, 0x40, true},
+        // Its id whole, behind two zeroed entries.
+        {&behind, "ix00", 56, 0, 0, false, 2},
     };
-    for (const auto& [subject, id, size, idByte, bit, swapped] : cases) {
-        SCOPED_TRACE(Format("%s's last %s of size %u, byte %zu of its last chunk's id ^ %#x%s",
-                            subject->name.c_str(), std::string(id).c_str(), size, idByte, bit,
-                            swapped ? ", two entries swapped" : ""));
+    for (const auto& [subject, id, size, idByte, bit, swapped, zeroed] : cases) {
+        SCOPED_TRACE(
+            Format("%s's last %s of size %u, byte %zu of its last chunk's id ^ %#x%s, %u entries zeroed",
+                   subject->name.c_str(), std::string(id).c_str(), size, idByte, bit,
+                   swapped ? ", two entries swapped" : "", zeroed));
         const auto index = std::ranges::find(subject->pieces | std::views::reverse, id, &Piece::id);
         ASSERT_NE(index, subject->pieces.rend());
         Bytes file = subject->bytes;
@@ -2079,6 +2085,7 @@ TEST_F(DamageCampaign, AStandardIndexWhoseSizeWasCutKeepsItsCountThoughItsLastCh
         }
         StoreLe<std::uint32_t>(&file[index->position + 4], size);
         file[chunk + idByte] ^= bit;
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(entries), 8 * zeroed, std::uint8_t{0});
         EXPECT_THAT(Judge(*subject, file, subject->name + "-cut-index"), testing::IsEmpty());
     }
 }
