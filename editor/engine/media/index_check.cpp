@@ -1062,26 +1062,57 @@ private:
     // Where the chunk behind holds the copy's bytes too, as a still picture's frames do, a frame
     // whose entry was lost stands there as well as a copy would, and the entries stand.
     //
+    // A record's entry that the entry in front was written over names the record in front, and the
+    // record copied behind it then stands named by no entry, while the entry behind names the copy:
+    // a record named again is no dropped frame, which the format gives an entry of no size, so the
+    // entry written over is the copied record's own, and names it once the entries behind it move.
+    //
     //   entries   9 10 11 12          file   9 10 10' 11 12    ->   9 10 11 12
     //   as named  9 10 10' 11
+    //   entries   9  9 11 12          file   9 10 10' 11 12    ->   9 10 11 12   of records
+    //   as named  9  9 10' 11
     //
     // Returns the copy.
     std::optional<std::size_t> MoveEntriesOffANamedCopyOfAChunk() {
         if (!m_isFrames || !m_isOneList) return std::nullopt;
         std::optional<std::size_t> copy;
+        std::optional<std::size_t> writtenOver;
         for (std::size_t chunk = 1; chunk + 1 < m_held.Count() && !copy; ++chunk) {
             const std::size_t original = chunk - 1;
-            if (!m_held.IsNamed(chunk) || !m_held.IsNamed(original) || m_held.IsUnclaimed(chunk) ||
-                m_held.IsUnclaimed(original) || !HoldTheSameBytes(m_file, m_held[original], m_held[chunk]) ||
-                HoldTheSameBytes(m_file, m_held[chunk], m_held[chunk + 1]))
+            if (!m_held.IsNamed(chunk) || m_held.IsUnclaimed(chunk) || m_held.IsUnclaimed(original) ||
+                !HoldTheSameBytes(m_file, m_held[original], m_held[chunk]) ||
+                HoldTheSameBytes(m_file, m_held[chunk], m_held[chunk + 1]) ||
+                std::ranges::count(m_named, chunk) != 1)
                 continue;
-            if (std::ranges::count(m_named, chunk) == 1 && std::ranges::count(m_named, original) == 1)
+            if (m_held.IsNamed(original)) {
+                if (std::ranges::count(m_named, original) == 1) copy = chunk;
+            } else if (const std::optional<std::size_t> entry = RecordsEntryWrittenOver(original)) {
                 copy = chunk;
+                writtenOver = entry;
+            }
         }
         if (!copy) return std::nullopt;
         const std::uint64_t start = m_held[*copy].position;
         if (!MoveEntriesOneCopyOn(start, EndOfChunk(m_held[*copy]) - start)) return std::nullopt;
+        if (writtenOver) {
+            m_entries[*writtenOver].chunk = m_held[*copy - 1];
+            m_named[*writtenOver] = *copy - 1;
+            m_held.Name(*copy - 1);
+        }
         return copy;
+    }
+
+    /// Of a reference capture, the entry that names the record in front of `record`, as the entry in
+    /// front of it does too, where the entry behind it names the record behind `record`: the record's
+    /// own entry, which the one in front was written over.
+    std::optional<std::size_t> RecordsEntryWrittenOver(std::size_t record) const {
+        if (m_held.DvFrameBytes() != 0 || record == 0 || m_held.IsNamedElsewhere(record)) return std::nullopt;
+        for (std::size_t entry = 1; entry + 1 < m_entries.size(); ++entry) {
+            if (m_named[entry] == record - 1 && m_named[entry - 1] == record - 1 &&
+                m_named[entry + 1] == record + 1)
+                return entry;
+        }
+        return std::nullopt;
     }
 
     /// Where every entry from `start` on (but a dropped frame's) names a place exactly `distance` in

@@ -567,6 +567,17 @@ protected:
             if (entry.named == Named::Nothing || entry.named == Named::NotRead || entry.namesNoPlace)
                 ++namesNothing;
             if (!entry.NamesAChunk()) continue;
+            // A record that holds the bytes of the whole record right in front of it, frame number
+            // and all, is a copy written in behind its original, and gives that frame again: where
+            // the reader gave that frame for the entry in front, this one adds no moment, and names
+            // nothing of its own, as the records' entries behind it, each pushed onto the record in
+            // front of its own, show.
+            if (kind.dataFileBytes && last >= 0 && last < frames &&
+                IsACopyOfTheChunkInFront(bytes, plain, entry.chunk) &&
+                engine.GetFramePosition(last) == entry.position) {
+                ++namesNothing;
+                continue;
+            }
             const std::ptrdiff_t from = std::max(last + 1, i - namesNothing);
             const std::ptrdiff_t to = std::min(frames - 1, i + unnamed);
             const std::optional<std::uint64_t> moved = ChunkThatACopyMoved(bytes, plain, entry.chunk);
@@ -741,6 +752,17 @@ protected:
                 }
             }
         }
+    }
+
+    /// Whether the whole frame chunk at `chunk` holds the bytes of the whole frame chunk that ends
+    /// right in front of it.
+    static bool IsACopyOfTheChunkInFront(ConstByteSpan bytes, const PlainAvi& plain, std::uint64_t chunk) {
+        const auto at = std::ranges::lower_bound(plain.frameChunks, chunk);
+        if (at == plain.frameChunks.begin() || at == plain.frameChunks.end() || *at != chunk) return false;
+        const std::uint64_t inFront = *std::prev(at);
+        if (inFront + 8 > bytes.size()) return false;
+        const std::uint64_t size = LoadLe<std::uint32_t>(&bytes[inFront + 4]);
+        return inFront + 8 + size + size % 2 == chunk && HoldsTheBytesOfTheFrameBehind(bytes, plain, inFront);
     }
 
     /// The whole frame chunk that stands behind `chunk` in the file, if any.

@@ -1031,6 +1031,12 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         {"reference", 24, false, false, std::nullopt, false, std::nullopt,
          OwnEntry::ZeroedWithTheSoundBehind},
         {"reference", 26, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithTheSoundBehind},
+        {"reference", 10, false, true, std::nullopt, false, std::nullopt,
+         OwnEntry::WrittenOverByTheOneInFront},
+        {"reference", 24, false, false, std::nullopt, false, std::nullopt,
+         OwnEntry::WrittenOverByTheOneInFront},
+        {"reference", 35, false, true, std::nullopt, false, std::nullopt,
+         OwnEntry::WrittenOverByTheOneInFront},
     };
     const Subject pal = DescribePalClip();
     const Subject ffmpeg = DescribeFfmpegsClip();
@@ -1138,7 +1144,8 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
                 std::ranges::copy(std::string_view("JUNK"),
                                   neither.begin() + static_cast<std::ptrdiff_t>(place));
                 ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
-                                        {{"the record copied read in neither place", neither, "(h)"}},
+                                        {{"the record copied read in neither place", neither,
+                                          ownEntry == OwnEntry::WrittenOverByTheOneInFront ? "(c)" : "(h)"}},
                                         "written-twice-wrong");
             }
             continue;
