@@ -981,21 +981,24 @@ private:
     // and pushes the chunks behind by the stretch's length, as far as the copy stands from the record.
     // Where the chunk copied has lost its entry too, to zeros or to another entry written over it,
     // the two alike stand side by side and no entry names either: the later is the copy where it
-    // alone accounts for the push, and the earlier stays as a frame whose entry was lost. Where
-    // every entry behind it shows the push, they name the chunks that far on, as behind a named copy.
-    // So it is in a single movie list, whose one index shows the push from the copy to its end.
+    // alone accounts for the push, or where such pairs in front of one entry account for it
+    // together, each pushing the chunks behind it on top of the pairs in front, and the earlier
+    // stays as a frame whose entry was lost. Where every entry behind shows the push, they name the
+    // chunks that far on, as behind a named copy. So it is in a single movie list, whose one index
+    // shows the push from the copy to its end.
     //
     //   entries   3  4  5  6          file   3  4  4' 5  6    ->   3  4  5  6
     //   entries   3  0  0  6          file   3  4  4' 5  6    ->   3  4  5  6
+    //   entries   3  0  0  0  0  8    file   3  4  4' 5  6  6' 7  8    ->   3  4  5  6  7  8
     //   entries   28 29 30            file   28 29 s|29' s 30  ->   28 29 30
     //
     // Returns the copies.
     std::vector<std::size_t> CopiesOfAChunkWrittenTwice() {
         std::vector<std::size_t> copies;
         if (!m_isFrames) return copies;
-        // Of each entry that shows a push, the copies that could account for it, and whether the
-        // chunk in front of each was named.
-        std::map<std::uint64_t, std::vector<std::pair<std::size_t, bool>>> pushers;
+        // The chunks alike with the unnamed chunk in front of them, in the file's order, that stand
+        // right behind it or show a push by the distance from it.
+        std::vector<std::size_t> pairs;
         for (std::size_t chunk = 1; chunk < m_held.Count(); ++chunk) {
             const std::size_t original = chunk - 1;
             const bool originalIsNamed = m_held.IsNamed(original);
@@ -1005,21 +1008,53 @@ private:
                 continue;
             const IndexEntry& copy = m_held[chunk];
             if (!HoldTheSameBytes(m_file, m_held[original], copy)) continue;
-            if (const auto pushed =
-                    EntryPushedBehind(copy.position, copy.position - m_held[original].position))
-                pushers[*pushed].emplace_back(chunk, originalIsNamed);
-        }
-        for (const auto& [pushed, candidates] : pushers) {
-            for (const auto& [chunk, originalIsNamed] : candidates) {
-                if (originalIsNamed) {
-                    copies.push_back(chunk);
-                } else if (candidates.size() == 1) {
-                    copies.push_back(chunk);
-                    MoveEntriesOneCopyOn(m_held[chunk].position,
-                                         m_held[chunk].position - m_held[chunk - 1].position);
-                }
+            // A pair of chunks with others between shows its push alone, where it shows one.
+            const std::uint64_t distance = copy.position - m_held[original].position;
+            const bool showsItsPush = EntryPushedBehind(copy.position, distance).has_value();
+            if (originalIsNamed) {
+                if (showsItsPush) copies.push_back(chunk);
+            } else if (showsItsPush || EndOfChunk(m_held[original]) == copy.position) {
+                pairs.push_back(chunk);
             }
         }
+        const auto placeOf = [&](std::size_t pair) { return m_held[pairs[pair]].position; };
+        const auto lengthOf = [&](std::size_t pair) {
+            return placeOf(pair) - m_held[pairs[pair] - 1].position;
+        };
+        // Each copy pushes the chunks behind it by its length, on top of the copies in front of it.
+        // Where the nearest entry behind some pairs, in front of the next, shows a push by all their
+        // lengths, each of them holds a copy; where it shows less, which of them does is not known,
+        // and all stay.
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> pushes;
+        std::uint64_t pushed = 0;
+        for (std::size_t first = 0; first < pairs.size();) {
+            std::optional<std::size_t> last;
+            std::uint64_t length = 0;
+            for (std::size_t pair = first; pair < pairs.size() && pair < first + kAlikePairsTried && !last;
+                 ++pair) {
+                length += lengthOf(pair);
+                const std::optional<std::uint64_t> entry = EntryPushedBehind(placeOf(first), pushed + length);
+                if (entry && *entry >= placeOf(pair) &&
+                    (pair + 1 == pairs.size() || *entry < placeOf(pair + 1)))
+                    last = pair;
+            }
+            if (!last) {
+                // The pairs in front of an entry that one of them alone pushed all stay.
+                const std::optional<std::uint64_t> entry =
+                    EntryPushedBehind(placeOf(first), pushed + lengthOf(first));
+                do {
+                    ++first;
+                } while (entry && first < pairs.size() && placeOf(first) <= *entry);
+                continue;
+            }
+            for (std::size_t pair = first; pair <= *last; ++pair) {
+                copies.push_back(pairs[pair]);
+                pushes.emplace_back(placeOf(pair), lengthOf(pair));
+            }
+            pushed += length;
+            first = *last + 1;
+        }
+        MoveEntriesPastCopies(pushes);
         std::ranges::sort(copies);
         return copies;
     }
@@ -1120,14 +1155,31 @@ private:
     /// pushed them all: each entry now names the chunk that far behind its place. Says whether
     /// they were moved.
     bool MoveEntriesOneCopyOn(std::uint64_t start, std::uint64_t distance) {
+        const std::array copy{std::pair{start, distance}};
+        return MoveEntriesPastCopies(copy);
+    }
+
+    /// As `MoveEntriesOneCopyOn`, for copies written in at several places, each given with its
+    /// length, in the file's order: an entry is pushed by the lengths of the copies in front of the
+    /// place that it named before they went in.
+    bool MoveEntriesPastCopies(std::span<const std::pair<std::uint64_t, std::uint64_t>> copies) {
+        if (copies.empty()) return false;
+        const auto pushOf = [&](std::uint64_t place) {
+            std::uint64_t push = 0;
+            for (const auto& [start, length] : copies) {
+                if (place + push < start) break;
+                push += length;
+            }
+            return push;
+        };
         std::vector<std::size_t> moved(m_entries.size(), kNone);
         bool takesAnUnnamedChunk = false;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             // A place past the file's end was none before the copy went in either: damage took the
             // entry, which tells nothing of a push.
             const std::uint64_t place = m_entries[entry].chunk.position;
-            if (Repeats(entry) || place < start || place >= m_file.GetLength()) continue;
-            moved[entry] = ChunkPushedBehind(m_entries[entry].chunk, distance);
+            if (Repeats(entry) || place < copies.front().first || place >= m_file.GetLength()) continue;
+            moved[entry] = ChunkPushedBehind(m_entries[entry].chunk, pushOf(place));
             if (moved[entry] == kNone) return false;
             takesAnUnnamedChunk |= !m_held.IsNamed(moved[entry]);
         }
@@ -1485,6 +1537,9 @@ private:
     /// How many named chunks in front of an unnamed one are compared with it: a stretch written
     /// twice that holds more chunks than these is not known for one.
     static constexpr std::size_t kCopiesTried = 16;
+    /// Pairs of chunks alike side by side in front of one entry that shows their push, of which each
+    /// is known for a copy: more than these are not.
+    static constexpr std::size_t kAlikePairsTried = 4;
 
     /// A writer's dropped frame names an empty chunk, or the chunk of the frame that it repeats, which
     /// another entry names, and its entry stands in the file's order. A zero-sized frame entry out of

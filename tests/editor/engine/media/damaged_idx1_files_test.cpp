@@ -2234,5 +2234,89 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
     }
 }
 
+// Two frames each written twice, the copy right behind it, where each frame copied lost its entry
+// to zeros over its neighbours' too, or to the entry in front written over it: no entry names either
+// chunk of a pair, and the entries behind the second copy stand pushed by both copies' lengths. Each
+// pair holds a copy where the nearest entry behind shows the push of every pair in front of it: the
+// frames are read once each, in their places, and an entry written over repeats the frame in front,
+// as it names it. Where that entry shows one copy's push and a still picture's frames alike stand
+// in front of it too, with the sound between them, the still's frames stay.
+TEST_F(DamageCampaign, TwoFramesWrittenTwiceWhoseEntriesAreLostAreEachReadOnce) {
+    enum class Lost { ZerosAroundEach, ZerosOverBoth, WrittenOverByTheOneInFront, BesideAStill };
+    const struct {
+        const char* file;
+        std::size_t first;
+        std::size_t second;
+        Lost lost;
+    } cases[] = {
+        {"ffmpeg", 10, 20, Lost::ZerosAroundEach},
+        {"ffmpeg", 10, 14, Lost::ZerosOverBoth},
+        {"pal", 10, 20, Lost::ZerosAroundEach},
+        {"pal", 10, 14, Lost::ZerosOverBoth},
+        {"pal", 10, 14, Lost::WrittenOverByTheOneInFront},
+        {"ffmpeg", 10, 14, Lost::BesideAStill},
+        {"pal", 10, 14, Lost::BesideAStill},
+    };
+    const Subject pal = DescribePalClip();
+    const Subject ffmpeg = DescribeFfmpegsClip();
+    for (const auto& [name, first, second, lost] : cases) {
+        SCOPED_TRACE(Format("%s: frames %zu and %zu, %s", name, first, second,
+                            lost == Lost::ZerosAroundEach ? "zeros around each entry"
+                            : lost == Lost::ZerosOverBoth ? "zeros over both entries"
+                            : lost == Lost::WrittenOverByTheOneInFront
+                                ? "each entry written over by the one in front"
+                                : "the second a still's frame, not copied"));
+        const Subject& subject = std::string_view(name) == "pal" ? pal : ffmpeg;
+        UseStandard(subject.standard);
+        const std::vector<Piece> frames = ChunksOf(subject, "00dc");
+        const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+        const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+        ASSERT_NE(movie, subject.pieces.end());
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        const std::size_t index = FindCode(subject.bytes, "idx1", movie->position);
+        const auto slotOf = [&](std::size_t frame) {
+            return Idx1SlotOf(subject.bytes, index, *movie, frames[frame]);
+        };
+        const auto zero = [&](std::size_t from, std::size_t to) {
+            std::fill(at(slotOf(from)), at(slotOf(to) + 16), std::uint8_t{0});
+        };
+        switch (lost) {
+        case Lost::ZerosAroundEach:
+            zero(first - 1, first + 1);
+            zero(second - 1, second + 1);
+            break;
+        case Lost::ZerosOverBoth:
+        case Lost::BesideAStill: zero(first - 1, second + 1); break;
+        case Lost::WrittenOverByTheOneInFront:
+            std::copy_n(at(slotOf(first - 1)), 16, at(slotOf(first)));
+            std::copy_n(at(slotOf(second - 1)), 16, at(slotOf(second)));
+            break;
+        }
+        if (lost == Lost::BesideAStill)
+            std::copy(at(frames[second - 1].position), at(frames[second - 1].end()),
+                      at(frames[second].position));
+        const bool copiesTheSecond = lost != Lost::BesideAStill;
+        const Bytes secondCopy(at(frames[second].position), at(frames[second].end()));
+        const Bytes firstCopy(at(frames[first].position), at(frames[first].end()));
+        if (copiesTheSecond) InsertIntoTheMovieList(file, frames[second].end(), secondCopy, *movie, *riff);
+        InsertIntoTheMovieList(file, frames[first].end(), firstCopy, *movie, *riff);
+        EXPECT_THAT(Judge(subject, file, "two-written-twice"), testing::IsEmpty());
+        std::vector<std::uint64_t> expected;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            expected.push_back(frames[i].position + (i > first ? firstCopy.size() : 0) +
+                               (copiesTheSecond && i > second ? secondCopy.size() : 0));
+        }
+        if (lost == Lost::WrittenOverByTheOneInFront) {
+            expected[first] = expected[first - 1];
+            expected[second] = expected[second - 1];
+        }
+        EXPECT_THAT(PlacesReadOf(file, "two-written-twice"), testing::ElementsAreArray(expected));
+    }
+    UseStandard(Standard::Ntsc);
+}
+
 }  // namespace
 }  // namespace vindral::test
