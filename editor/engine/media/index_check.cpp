@@ -4297,7 +4297,14 @@ private:
         // too few of those bytes are left in front of it to hide the entry's frame.
         const bool isPushedBack = m_isFrames && place.position < m_held[chunk].position &&
                                   m_held.WasRead(m_held[chunk].position, end);
-        return isPushedBack ? chunk : kNone;
+        // Bytes lost inside the frame before pull a frame's chunk in front of its entry's place, so
+        // that the entry's last bytes run past the chunk into unread ones, such as those of a header
+        // behind it that zeros took. The walk read the chunk whole, of the entry's size, and the few
+        // unread bytes that the entry names behind it can't hide a frame: the chunk is the entry's.
+        const bool isPulledForward = m_isFrames && m_held[chunk].position < place.position &&
+                                     m_held[chunk].size == place.size &&
+                                     m_held.WasRead(m_held[chunk].position, EndOfChunk(m_held[chunk]));
+        return isPushedBack || isPulledForward ? chunk : kNone;
     }
 
     const CNoBufferingFile& m_file;
