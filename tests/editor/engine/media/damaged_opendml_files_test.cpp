@@ -69,6 +69,7 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
          pal, 13, 140'000, 1'149, true, 0, std::nullopt, 0, false, HeaderTwoOn::kZeroed},
         // Lost inside a frame, they pull the next one in front of its entry's place, whole, up to
         // the header that zeros took: it is read there, and the frame behind it alone is no whole one.
+        // Read as the index has it, the frame would be black, and the one two on broken.
         {"NTSC, 1,444 bytes lost inside the first RIFF chunk's tenth frame, the frame two on's header zeroed",
          ours,
          9,
@@ -222,6 +223,16 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
                       frameChunks[frame + 1].position);
         }
         const Frames read = FramesOf(damaged->engine);
+        // Zeros over the header and first bytes of the frame two on leave nothing in its bytes to
+        // show where it stands but the frame in front of it, which the bytes moved as far: it stands
+        // there, its picture whole behind its first block, not at its entry's place.
+        if (headerTwoOn == HeaderTwoOn::kZeroed) {
+            const std::uint64_t twoOn = frameChunks[frame + 2].position;
+            EXPECT_EQ(damaged->engine.GetFramePosition(static_cast<int>(frame + 2)),
+                      isWrittenTwice ? twoOn + bytes : twoOn - bytes);
+            EXPECT_TRUE(std::ranges::equal(std::span(read[frame + 2]).subspan(kDifBlockBytes),
+                                           std::span(wholeFrames[frame + 2]).subspan(kDifBlockBytes)));
+        }
         for (std::size_t i = 0; i < read.size(); ++i) {
             if (i == frame || (tookTheNextHeader && i == frame + 1) ||
                 (shorterBefore != 0 && i + 1 == frame) ||
