@@ -4297,6 +4297,9 @@ private:
     // An entry whose place shows no chunk, such as one inside another frame's bytes, gives no frame
     // there: the frame that it meant is the DV frame that bytes of its gap that the walk could not
     // read hold up to the chunk behind them, its header damaged, where no other entry names it.
+    // Where zeros took the frame's first bytes with its header, nothing in them shows a frame; but
+    // where they fill its entry's place moved as far as the chunk that the entry before took, as
+    // bytes lost or written twice in front move both, they are that entry's frame.
     bool TakeHiddenFrame(std::size_t entry, std::uint64_t begin, std::uint64_t end) {
         const std::uint32_t frameBytes = m_held.DvFrameBytes();
         if (!m_isFrames || frameBytes == 0 || IsKnownAsAChunk(m_entries[entry])) return false;
@@ -4307,14 +4310,30 @@ private:
                 !FollowsTheFramesTaken(place))
                 continue;
             std::array<std::uint8_t, kDifBlockIdBytes> start{};
-            if (m_file.ReadAt(place + kChunkHeaderBytes, start) != start.size() || !StartsAsAFrame(start))
-                continue;
+            const bool startsAsAFrame =
+                m_file.ReadAt(place + kChunkHeaderBytes, start) == start.size() && StartsAsAFrame(start);
+            if (!startsAsAFrame && !FillsItsPlaceMovedAsFarAsTheFrameBefore(entry, range)) continue;
             m_hiddenFrames.push_back(place);
             m_chunks.push_back({.position = place, .size = frameBytes});
             m_wasMended = true;
             return true;
         }
         return false;
+    }
+
+    /// Whether the unread bytes are one chunk of the entry's size, up to a chunk that the walk read,
+    /// at the entry's place moved by the distance at which the entry before took the chunk in front
+    /// of them.
+    bool FillsItsPlaceMovedAsFarAsTheFrameBefore(std::size_t entry, const ByteRange& unread) const {
+        if (entry == 0 || m_chunks.empty()) return false;
+        const IndexEntry& before = m_chunks.back();
+        const IndexEntry& named = m_entries[entry].chunk;
+        const IndexEntry& namedBefore = m_entries[entry - 1].chunk;
+        if (namedBefore.size != before.size || namedBefore.position == before.position ||
+            EndOfChunk(before) != unread.begin || EndOfChunk({unread.begin, named.size}) != unread.end ||
+            !m_held.StartsAt(unread.end))
+            return false;
+        return unread.begin - named.position == before.position - namedBefore.position;
     }
 
     // A frame taken from unread bytes keeps the file's order: it follows the last frame taken with no
@@ -4383,7 +4402,14 @@ private:
         // too few of those bytes are left in front of it to hide the entry's frame.
         const bool isPushedBack = m_isFrames && place.position < m_held[chunk].position &&
                                   m_held.WasRead(m_held[chunk].position, end);
-        return isPushedBack ? chunk : kNone;
+        // Bytes lost inside the frame before pull a frame's chunk in front of its entry's place, so
+        // that the entry's last bytes run past the chunk into unread ones, such as those of a header
+        // behind it that zeros took. The walk read the chunk whole, of the entry's size, and the few
+        // unread bytes that the entry names behind it can't hide a frame: the chunk is the entry's.
+        const bool isPulledForward = m_isFrames && m_held[chunk].position < place.position &&
+                                     m_held[chunk].size == place.size &&
+                                     m_held.WasRead(m_held[chunk].position, EndOfChunk(m_held[chunk]));
+        return isPushedBack || isPulledForward ? chunk : kNone;
     }
 
     const CNoBufferingFile& m_file;

@@ -44,6 +44,8 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         /// Stretches of the whole file that random bytes took first, as rounds of the campaign left
         /// them: their place and length.
         std::vector<std::pair<std::size_t, std::size_t>> garbled = {};
+        /// The whole frames that the words of the damage count, where a row asks for them.
+        std::optional<int> wholeFramesTold = std::nullopt;
     } cases[] = {
         {"NTSC, an odd number of bytes from the first RIFF chunk's fifth frame", ours, 4, 79'269, 445},
         {"PAL, an even number of bytes from the second RIFF chunk's fourth frame", pal, 11, 95'164, 2494},
@@ -65,6 +67,22 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         {"PAL, 1,149 bytes inside the second RIFF chunk's sixth frame written twice, the frame two on's "
          "header zeroed",
          pal, 13, 140'000, 1'149, true, 0, std::nullopt, 0, false, HeaderTwoOn::kZeroed},
+        // Lost inside a frame, they pull the next one in front of its entry's place, whole, up to
+        // the header that zeros took: it is read there, and the frame behind it alone is no whole one.
+        // Read as the index has it, the frame would be black, and the one two on broken.
+        {"NTSC, 1,444 bytes lost inside the first RIFF chunk's tenth frame, the frame two on's header zeroed",
+         ours,
+         9,
+         100'000,
+         1'444,
+         false,
+         0,
+         std::nullopt,
+         0,
+         false,
+         HeaderTwoOn::kZeroed,
+         {},
+         39},
         // Lost from a frame's end on over the next frame's header, which leaves that frame's place
         // unreadable and the chunk behind the loss, of the frame after, inside its bytes.
         {"NTSC, 1,845 bytes from the first RIFF chunk's sixth frame over the next header", ours, 5, 119'000,
@@ -133,8 +151,8 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
          {{3'155'410, 955}, {4'428'056, 46}}},
     };
     for (const auto& [what, subject, frame, from, bytes, isWrittenTwice, shorterBefore,
-                      missingFromTheLastIndex, headerSize, isKindOfTheIndexBehindZeroed, headerTwoOn,
-                      garbled] : cases) {
+                      missingFromTheLastIndex, headerSize, isKindOfTheIndexBehindZeroed, headerTwoOn, garbled,
+                      wholeFramesTold] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         std::vector<Piece> frameChunks;
@@ -205,6 +223,16 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
                       frameChunks[frame + 1].position);
         }
         const Frames read = FramesOf(damaged->engine);
+        // Zeros over the header and first bytes of the frame two on leave nothing in its bytes to
+        // show where it stands but the frame in front of it, which the bytes moved as far: it stands
+        // there, its picture whole behind its first block, not at its entry's place.
+        if (headerTwoOn == HeaderTwoOn::kZeroed) {
+            const std::uint64_t twoOn = frameChunks[frame + 2].position;
+            EXPECT_EQ(damaged->engine.GetFramePosition(static_cast<int>(frame + 2)),
+                      isWrittenTwice ? twoOn + bytes : twoOn - bytes);
+            EXPECT_TRUE(std::ranges::equal(std::span(read[frame + 2]).subspan(kDifBlockBytes),
+                                           std::span(wholeFrames[frame + 2]).subspan(kDifBlockBytes)));
+        }
         for (std::size_t i = 0; i < read.size(); ++i) {
             if (i == frame || (tookTheNextHeader && i == frame + 1) ||
                 (shorterBefore != 0 && i + 1 == frame) ||
@@ -213,6 +241,12 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
             EXPECT_TRUE(read[i] == wholeFrames[i]) << "frame " << i;
         }
         EXPECT_TRUE(SoundOf(damaged->engine) == wholeSound);
+        if (wholeFramesTold) {
+            EXPECT_THAT(
+                damaged->ui.Messages(),
+                testing::Contains(testing::HasSubstr(Format(
+                    "The file's index is damaged. %d whole frames were found in it.", *wholeFramesTold))));
+        }
         EXPECT_THAT(Judge(subject, file, "lost-inside-a-frame-judged"), testing::IsEmpty());
         // Where the stretch ended inside the next frame, the frames behind stand where the copy
         // pushed them: a reading of each at the place that its entry names, as in the whole file, is
