@@ -1583,6 +1583,17 @@ bool NamesNoWholeChunkAndLostEntriesToZeros(const CNoBufferingFile& file, const 
     });
 }
 
+/// Whether the movie lists' own standard indexes, read where the super index names none, give the
+/// frames: not where each names no whole chunk and zeros took its entries, which name no place. Such
+/// entries are no writer's dropped frames, which name the frame shown; read as frames, each whose
+/// chunk was lost with them would show the last frame again. The lists are then walked.
+bool GivesAFrameBesideItsList(const CNoBufferingFile& file, const ListedIndexes& listed,
+                              std::span<const Chunk> movieLists) {
+    return !std::ranges::all_of(listed.chunks, [&](const Chunk& index) {
+        return NamesNoWholeChunkAndLostEntriesToZeros(file, listed, index, movieLists);
+    });
+}
+
 /// Whether one of the movie lists' own standard indexes gives nothing beside the others: a copy of
 /// an index that the super index lists or that the movie lists hold, put in front of the chunks that
 /// it names or over another index's place, or one that can't be read.
@@ -2579,7 +2590,9 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
             }
             return true;
         }
-        if (listsOwn && listsOwn->namesAPlace) videoIndexes = std::move(listsOwn);
+        if (listsOwn && listsOwn->namesAPlace &&
+            GivesAFrameBesideItsList(file, *listsOwn, outline.movieLists))
+            videoIndexes = std::move(listsOwn);
     } else if (videoIndexes->lostAnIndex) {
         AddTheMovieListsOwnIndexes(file, outline.movieLists, index.streams, *videoIndexes, wasDamaged);
     }
