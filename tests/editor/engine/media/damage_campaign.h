@@ -706,14 +706,23 @@ protected:
             // Every chunk behind the stretch stands that far behind its place: an entry there names a
             // place that a chunk stands that far behind, and no chunk of its own outside the copy. Where
             // the entries behind name their own chunks, the bytes repeat as the frames' pictures do.
+            // An entry of any standard index of the frames shows it as well, where the push moved the
+            // indexes off the places that the super index names and no index is taken.
+            const auto startsAt = [&](std::uint64_t place) {
+                return std::ranges::binary_search(plain.frameChunks, place) ||
+                       std::ranges::binary_search(plain.soundChunks, place);
+            };
+            const auto isPushedPlace = [&](std::uint64_t place) {
+                return place >= start && (place < end || !startsAt(place)) && startsAt(place + distance);
+            };
             const auto isPushed = [&](const PlainEntry& entry) {
                 if (entry.named == Named::Dropped || entry.chunk < start) return false;
                 if (entry.NamesAChunk() && (entry.chunk < start || entry.chunk >= end)) return false;
-                return std::ranges::binary_search(plain.frameChunks, entry.chunk + distance) ||
-                       std::ranges::binary_search(plain.soundChunks, entry.chunk + distance);
+                return startsAt(entry.chunk + distance);
             };
             return std::ranges::any_of(plain.frameEntries, isPushed) ||
-                   std::ranges::any_of(plain.soundEntries, isPushed);
+                   std::ranges::any_of(plain.soundEntries, isPushed) ||
+                   std::ranges::any_of(plain.placesThatAnyIndexNames, isPushedPlace);
         };
         for (const auto& [frame, times] : read) {
             std::vector<std::uint64_t> copies;
