@@ -717,14 +717,23 @@ protected:
             // Every chunk behind the stretch stands that far behind its place: an entry there names a
             // place that a chunk stands that far behind, and no chunk of its own outside the copy. Where
             // the entries behind name their own chunks, the bytes repeat as the frames' pictures do.
+            // An entry of any standard index of the frames shows it as well, where the push moved the
+            // indexes off the places that the super index names and no index is taken.
+            const auto startsAt = [&](std::uint64_t place) {
+                return std::ranges::binary_search(plain.frameChunks, place) ||
+                       std::ranges::binary_search(plain.soundChunks, place);
+            };
+            const auto isPushedPlace = [&](std::uint64_t place) {
+                return place >= start && (place < end || !startsAt(place)) && startsAt(place + distance);
+            };
             const auto isPushed = [&](const PlainEntry& entry) {
                 if (entry.named == Named::Dropped || entry.chunk < start) return false;
                 if (entry.NamesAChunk() && (entry.chunk < start || entry.chunk >= end)) return false;
-                return std::ranges::binary_search(plain.frameChunks, entry.chunk + distance) ||
-                       std::ranges::binary_search(plain.soundChunks, entry.chunk + distance);
+                return startsAt(entry.chunk + distance);
             };
             return std::ranges::any_of(plain.frameEntries, isPushed) ||
-                   std::ranges::any_of(plain.soundEntries, isPushed);
+                   std::ranges::any_of(plain.soundEntries, isPushed) ||
+                   std::ranges::any_of(plain.placesThatAnyIndexNames, isPushedPlace);
         };
         for (const auto& [frame, times] : read) {
             std::vector<std::uint64_t> copies;
@@ -1123,14 +1132,28 @@ protected:
         std::map<std::uint64_t, std::size_t> shown;
         for (int i = 0; i < engine.GetFrameCount(); ++i) ++shown[engine.GetFramePosition(i)];
         std::map<std::uint64_t, std::size_t> named;
-        std::size_t allowed = 0;
         for (const PlainEntry& entry : plain.frameEntries) {
-            if (entry.NamesAChunk() && ++named[entry.chunk] > 1) ++allowed;
-            allowed += entry.named == Named::Dropped && !entry.isZeroedBehindItsId;
-            allowed += entry.named == Named::Nothing;
+            if (entry.NamesAChunk()) ++named[entry.chunk];
         }
         std::set<std::uint64_t> whole(plain.frameChunks.begin(), plain.frameChunks.end());
         whole.insert(plain.shiftedFrameChunks.begin(), plain.shiftedFrameChunks.end());
+        // Where zeros took a frame entry behind its id, the index is known to be damaged, and a
+        // zero-sized entry whose place holds a whole frame chunk that no entry of a size names lost
+        // its size to that damage: no writer's dropped frame names a chunk of its own that no other
+        // entry names, and the repeat would lose that frame. Elsewhere it is the dropped frame that
+        // the format makes of it.
+        const bool zerosTookAnEntry =
+            std::ranges::any_of(plain.frameEntries, &PlainEntry::isZeroedBehindItsId);
+        const auto lostItsSizeAtItsChunk = [&](const PlainEntry& entry) {
+            return zerosTookAnEntry && whole.contains(entry.chunk) && !named.contains(entry.chunk);
+        };
+        std::size_t allowed = 0;
+        for (const auto& [chunk, times] : named) allowed += times - 1;
+        for (const PlainEntry& entry : plain.frameEntries) {
+            allowed +=
+                entry.named == Named::Dropped && !entry.isZeroedBehindItsId && !lostItsSizeAtItsChunk(entry);
+            allowed += entry.named == Named::Nothing;
+        }
         std::size_t again = 0;
         std::optional<std::uint64_t> twice;
         for (const auto& [frame, times] : shown) {

@@ -1984,6 +1984,15 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
         EXPECT_EQ(std::set(read.places.begin(), read.places.end()).size(), framesShown);
         EXPECT_FALSE(read.told.empty());
     }
+    // Beside the zeroed entry, the zero-sized one at frame 4's whole chunk is no dropped frame: a
+    // reading of it as one, as where no zeros show the damage, shows frame 3 again and frame 4 never.
+    Bytes file = subject.bytes;
+    StoreLe<std::uint32_t>(&file[frameEntries[4] + 12], 0);
+    const Bytes asDropped = file;
+    zeroedBehindTheId(file, 20);
+    ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
+                            {{"frame 4's entry a dropped frame", asDropped, "(k)"}},
+                            "zeroed-behind-the-id-wrong");
 }
 
 // Bytes gained or lost in front of idx1, an odd number of them, move it to an odd place, where no

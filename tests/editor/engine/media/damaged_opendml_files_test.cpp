@@ -250,10 +250,21 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         EXPECT_THAT(Judge(subject, file, "lost-inside-a-frame-judged"), testing::IsEmpty());
         // Where the stretch ended inside the next frame, the frames behind stand where the copy
         // pushed them: a reading of each at the place that its entry names, as in the whole file, is
-        // one of frames off their chunks.
-        if (isWrittenTwice && frameChunks[frame].position + from + bytes > frameChunks[frame + 1].position) {
+        // one of frames off their chunks. The file holds that frame once, so a reading of both the
+        // broken frame at its entry's place and the whole one where the copy pushed it, as a reader
+        // that knows no copy gives them, shows it twice, the second time from the copy: a byte of the
+        // copy changed hides the copy from the reader, and the frames stay where they stand.
+        const std::size_t stretchEnd = frameChunks[frame].position + from + bytes;
+        if (isWrittenTwice && stretchEnd > frameChunks[frame + 1].position) {
+            Bytes copyUnknown = file;
+            copyUnknown[stretchEnd + 16] ^= 0xff;
+            const std::vector<std::uint64_t> both = PlacesReadOf(copyUnknown, "pushed-both");
+            ASSERT_EQ(both.size(), wholeFrames.size() + 1);
+            EXPECT_EQ(both[frame + 1], frameChunks[frame + 1].position);
+            EXPECT_EQ(both[frame + 2], frameChunks[frame + 1].position + bytes);
             ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
-                                    {{"the frames where their entries name them", subject.bytes, "(m)"}},
+                                    {{"the frames where their entries name them", subject.bytes, "(m)"},
+                                     {"the broken frame and the whole one", copyUnknown, "(m)"}},
                                     "pushed-wrong");
         }
         if (garbled.empty()) continue;
