@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "dv/subcode.h"
+
 namespace vindral::test {
 namespace {
 
@@ -72,6 +74,7 @@ public:
         }
         return std::nullopt;
     }
+    ConstByteSpan Bytes() const { return m_bytes; }
     /// A DV frame starts with the header block of its first DIF sequence.
     bool IsDvFrame(std::uint64_t at, std::uint64_t size, std::uint32_t frameBytes) const {
         return size == frameBytes && Holds(at, size) && m_bytes[at] == 0x1F && m_bytes[at + 1] == 0x07 &&
@@ -294,7 +297,23 @@ private:
                 return entries[i].size != 0 &&
                        m_file.Text(place + length, length) == m_file.Text(copy, length);
             };
-            if (!last || std::ranges::any_of(run, holdsTheCopysBytes)) continue;
+            // But where the frames between the copy and its original run in the order of their time
+            // codes up to the copy's, the copy of a later frame was written in front of them, and the
+            // original is that frame's own.
+            const auto isInFrontOfTheFramesBetween = [&](std::size_t original) {
+                std::optional<int> before =
+                    first > 0 ? RecordedFrameOf(m_file.Bytes(), entries[first - 1].chunk) : std::nullopt;
+                const std::optional<int> copied = RecordedFrameOf(m_file.Bytes(), copy);
+                for (std::size_t i = first + 1; i <= original; ++i) {
+                    const std::optional<int> frame = RecordedFrameOf(m_file.Bytes(), entries[i].chunk);
+                    if (!frame || !copied || *frame >= *copied || (before && *before >= *frame)) return false;
+                    before = frame;
+                }
+                return original > first;
+            };
+            const auto original = std::ranges::find_if(run, holdsTheCopysBytes);
+            if (!last || (original != run.end() && (stales || !isInFrontOfTheFramesBetween(*original))))
+                continue;
             for (const std::size_t i : run) {
                 if (entries[i].size == 0) continue;
                 // An entry of the stale ones may name nothing as it stands: its place moves.
@@ -2820,6 +2839,17 @@ PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind, std::optional
                      DamagedIndexHeader damagedIndexHeader, CopyWrittenIn copyWrittenIn, MovedIdx1 movedIdx1,
                      std::uint64_t codeMovedBack) {
     return Reading(file, kind, movieCode, damagedIndexHeader, copyWrittenIn, movedIdx1, codeMovedBack).Read();
+}
+
+std::optional<int> RecordedFrameOf(ConstByteSpan file, std::uint64_t chunk) {
+    const File bytes(file);
+    const std::uint32_t size = bytes.U32(chunk + 4);
+    for (const Standard standard : {Standard::Ntsc, Standard::Pal}) {
+        if (size != FrameBytes(standard) || !bytes.Holds(chunk + kChunkHeader, size)) continue;
+        const auto timecode = ReadFrameTimecode(file.subspan(chunk + kChunkHeader, size), standard);
+        return timecode ? std::optional(timecode->frameNumber(standard)) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const PlainAvi& plain,

@@ -353,6 +353,9 @@ PlainAvi ReadPlainly(ConstByteSpan file, const PlainAviKind& kind,
 std::vector<std::uint64_t> ChunksThatGive(ConstByteSpan file, const PlainAviKind& kind, const PlainAvi& plain,
                                           std::uint64_t frame);
 
+/// The tape frame that the time code of the DV frame chunk at `chunk` names, where it holds one.
+std::optional<int> RecordedFrameOf(ConstByteSpan file, std::uint64_t chunk);
+
 /// Where `chunk`, a whole DV frame chunk, is a copy written in at another frame's place: the whole
 /// frame chunk right behind it, which no entry names, that the copy moved away by its length, or the
 /// frame there whose header is damaged, between the copy and the next whole chunk. A copy

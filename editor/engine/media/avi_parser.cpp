@@ -9,6 +9,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "dv/subcode.h"
 #include "editor/engine/media/avi_outline.h"
 #include "editor/engine/media/frame_copies.h"
 #include "editor/engine/media/index_check.h"
@@ -1318,6 +1319,55 @@ std::uint64_t PaddedEnd(const IndexEntry& chunk) {
     return chunk.position + kChunkHeaderBytes + chunk.size + chunk.size % 2;
 }
 
+/// The tape frame that a DV frame chunk's time code names, where the chunk is a frame of either
+/// standard and its first subcode block holds a time code.
+std::optional<int> RecordedFrameOf(const CNoBufferingFile& file, const IndexEntry& chunk) {
+    for (const Standard standard : {Standard::Ntsc, Standard::Pal}) {
+        if (chunk.size != FrameBytes(standard)) continue;
+        // The header block and the two subcode blocks behind it hold every time code of the first half.
+        std::array<std::uint8_t, 3 * kDifBlockBytes> start{};
+        if (file.ReadAt(chunk.position + kChunkHeaderBytes, start) != start.size()) return std::nullopt;
+        const std::optional<RecordedTimecode> timecode = ReadFrameTimecode(start, standard);
+        return timecode ? std::optional(timecode->frameNumber(standard)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The copy and its original may stand a few chunks apart, each named by an entry: a copy of a
+// later frame written in front of the chunks between them leaves the same bytes as a copy of an
+// earlier one written behind them. Where the time codes of the chunks between run in order and
+// stop short of the copy's, and each entry from the earlier chunk's on names a whole chunk moved,
+// the earlier chunk is the one out of its place: the copy, written in front of them. Returns the
+// entry of the earlier chunk, or `copy`.
+//
+//   entries   14  15  16  17           entries   14  15  16  17
+//   file      14  16' 15  16  17  ->   read      14  15  16  17
+std::size_t CopyInFrontOfTheChunksBetween(const CNoBufferingFile& file, std::span<const NamedChunk> own,
+                                          std::size_t copy, std::uint64_t distance) {
+    const std::optional<int> copied = copy >= 2 ? RecordedFrameOf(file, own[copy].chunk) : std::nullopt;
+    if (!copied) return copy;
+    const auto namesItsChunkMoved = [&](std::size_t entry) {
+        NamedChunk moved = own[entry];
+        moved.chunk.position += distance;
+        return NamesItsWholeChunk(file, moved);
+    };
+    // A few chunks between: a copy farther from its original is known by the index's move alone.
+    constexpr std::size_t kMostBetween = 4;
+    for (std::size_t earlier = copy - 1; earlier-- > 0 && copy - earlier <= kMostBetween + 1;) {
+        if (!HoldTheSameBytes(file, own[earlier].chunk, own[copy].chunk)) continue;
+        std::optional<int> last = earlier > 0 ? RecordedFrameOf(file, own[earlier - 1].chunk) : std::nullopt;
+        bool runsInOrder = namesItsChunkMoved(earlier);
+        for (std::size_t between = earlier + 1; between < copy && runsInOrder; ++between) {
+            const std::optional<int> frame = RecordedFrameOf(file, own[between].chunk);
+            runsInOrder =
+                frame && (!last || *last < *frame) && *frame < *copied && namesItsChunkMoved(between);
+            last = frame;
+        }
+        return runsInOrder ? earlier : copy;
+    }
+    return copy;
+}
+
 // A chunk written into a movie list in front of its standard index moves the index by the chunk's
 // length from the place that the super index names, and every chunk between the two with it. Where
 // the chunk is a copy of one of the stream's, written in at a chunk's place, the entries from that
@@ -1326,7 +1376,8 @@ std::uint64_t PaddedEnd(const IndexEntry& chunk) {
 // entry's chunk whose length is the move's, that holds the bytes of another chunk that the entries
 // name, where each entry from it on names a whole chunk of its own at the moved place, or one whose
 // header is damaged between two that do: it is the later of the two where both stand in front of
-// the named place, as a copy repeats what came before.
+// the named place, as a copy repeats what came before, unless the time codes show the earlier one
+// out of its place.
 //
 //   entries   9  10  11  12  ix         entries   9  10  11  12  ix
 //   file      9  10   x' 11  12  ix ->  read      9  10  11  12
@@ -1393,8 +1444,9 @@ std::optional<IndexEntry> PointPastACopyWrittenIn(const CNoBufferingFile& file, 
         if (length != distance || chunk.position >= namedAt || !NamesItsWholeChunk(file, own[copy]) ||
             !isCopy(copy))
             continue;
-        const IndexEntry written = chunk;
-        for (auto entry = own.begin() + static_cast<std::ptrdiff_t>(copy); entry != own.end(); ++entry)
+        const std::size_t first = CopyInFrontOfTheChunksBetween(file, own, copy, distance);
+        const IndexEntry written = own[first].chunk;
+        for (auto entry = own.begin() + static_cast<std::ptrdiff_t>(first); entry != own.end(); ++entry)
             entry->chunk.position += distance;
         return written;
     }

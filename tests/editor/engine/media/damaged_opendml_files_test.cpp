@@ -1904,6 +1904,12 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         {"NTSC, frame 2 copied to the first RIFF chunk's last frame's place", ntsc, 2, 23},
         {"NTSC, the second RIFF chunk's frame 30 copied to frame 34's place", ntsc, 30, 34},
         {"PAL, a later RIFF chunk's frame 21 copied to frame 12's place", pal, 21, 12},
+        // The copy stands in front of the frames between it and its original, which its time code
+        // follows: the later of the two alike is the frame's own.
+        {"NTSC, frame 16 copied to frame 15's place", ntsc, 16, 15},
+        {"PAL, frame 14 copied to frame 12's place", pal, 14, 12},
+        // The copy's time code comes before the frame's between: it is the later of the two alike.
+        {"NTSC, frame 14 copied to frame 16's place", ntsc, 14, 16},
         {"NTSC, frame 10 copied to frame 27's place, frame 33's header garbled", ntsc, 10, 27, 33},
         {"NTSC, frame 11 copied to frame 21's place, that frame's header garbled", ntsc, 11, 21, 21},
         {"PAL, frame 21 copied to frame 12's place, frame 14's header garbled", pal, 21, 12, 14},
