@@ -1097,6 +1097,17 @@ TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes
                 ASSERT_EQ(engine.GetFrameCount(), kFrames);
                 for (int frame = 0; frame < kFrames; ++frame)
                     EXPECT_EQ(engine.GetFramePosition(frame), whole.frameChunks[frame]) << "frame " << frame;
+                // Between two frames that entries name, the zeros left a slot for each chunk of the
+                // hole: a reading that sets the two frames aside as copies loses them.
+                if (!toZeros || lost == 0 || lost + 2 >= kFrames) continue;
+                Bytes withoutTheTwo = file;
+                for (const int frame : {lost, lost + 1}) {
+                    const auto chunk = static_cast<std::ptrdiff_t>(whole.frameChunks[frame]);
+                    std::ranges::copy(std::string_view("JUNK"), withoutTheTwo.begin() + chunk);
+                }
+                ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
+                                        {{"the two frames set aside", withoutTheTwo, "(h)"}},
+                                        damagedName + "-wrong");
             }
     }
 }
