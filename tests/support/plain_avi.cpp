@@ -2045,7 +2045,7 @@ private:
             run->namedBeside = std::min<std::size_t>(
                 run->frames.size(), int{hasADamagedPlace(passesAStray ? beforeTheStray : beforeThat)} +
                                         int{hasADamagedPlace(at(k + 1))});
-            if (!m_kind.dataFileBytes) {
+            if (!m_kind.dataFileBytes && !run->hasASlotForEachChunk) {
                 run->copies = CopiesOfNamedFrames(run->frames, named);
                 if (const auto copy = CopyThatPushedTheEntriesBehind(run->frames))
                     run->copies.push_back(*copy);
@@ -2211,9 +2211,12 @@ private:
             return entry.chunk + kChunkHeader + entry.size + entry.size % 2;
         };
         std::vector<std::uint64_t> copies;
-        auto frames = UnnamedFramesBetween(before ? endOf(entries[*before]) : moviesStart,
-                                           after ? entries[*after].chunk : m_file.Size(), named, &copies);
+        const std::uint64_t from = before ? endOf(entries[*before]) : moviesStart;
+        const std::uint64_t to = after ? entries[*after].chunk : m_file.Size();
+        auto frames = UnnamedFramesBetween(from, to, named, &copies);
         if (!frames || frames->empty() || frames->size() > zeroed) return std::nullopt;
+        const std::optional<std::size_t> unnamed =
+            before && after ? ChunksNoSoundEntryNames(from, to) : std::nullopt;
         std::vector<std::uint64_t> overwritten;
         if (!m_kind.dataFileBytes) {
             const std::uint64_t runEnd = after ? entries[*after].chunk : m_file.Size();
@@ -2225,7 +2228,24 @@ private:
                          .after = after,
                          .frames = std::move(*frames),
                          .copies = std::move(copies),
+                         .hasASlotForEachChunk = unnamed && *unnamed <= zeroed,
                          .overwritten = std::move(overwritten)};
+    }
+
+    /// How many chunks of the streams stand from `from` up to `to` that no sound entry names, walked
+    /// by their headers: none where a header is no stream chunk's or leads past `to`.
+    std::optional<std::size_t> ChunksNoSoundEntryNames(std::uint64_t from, std::uint64_t to) const {
+        std::size_t chunks = 0;
+        std::uint64_t at = from;
+        while (at < to) {
+            if (!m_file.Holds(at, kChunkHeader) || !IsStreamCode(m_file.Code(at))) return std::nullopt;
+            const std::uint32_t size = m_file.U32(at + 4);
+            chunks += std::ranges::none_of(m_avi.soundEntries, [&](const PlainEntry& entry) {
+                return entry.NamesAChunk() && entry.chunk == at;
+            });
+            at += kChunkHeader + size + size % 2;
+        }
+        return at == to ? std::optional(chunks) : std::nullopt;
     }
 
     /// Whether the frame chunk at `at`, in a walk up to `to`, kept its id but lost its size and its

@@ -123,6 +123,9 @@ struct ZeroedRun {
     /// or set aside. So is a copy of the run's own frame right in front of it, where the entries
     /// behind show the push.
     std::vector<std::uint64_t> copies;
+    /// The run has a slot for every chunk of its hole that no entry names, of any stream: it stood
+    /// for each of them, and none is a copy written in, whatever frames hold the same bytes.
+    bool hasASlotForEachChunk = false;
     /// Of those, the one right behind the chunk of the entry before the run, where that entry is a
     /// copy of the one two before it, copied over the next before its original was swapped with the
     /// entry between: the copied-over entry named it, and a reader may show the copy in its stead.

@@ -910,9 +910,11 @@ private:
     //                     ^ the stretch ends in 6's header
     // Returns the copies.
     std::vector<std::size_t> CopiesOfAStretchWrittenTwice() {
+        const std::vector<bool> ofWholeRuns = ChunksOfZeroedRunsThatNameThemAll();
         std::vector<std::size_t> unnamed;
         for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
-            if (!m_held.IsNamed(chunk) && !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk))
+            if (!m_held.IsNamed(chunk) && !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk) &&
+                !ofWholeRuns[chunk])
                 unnamed.push_back(chunk);
         }
         if (unnamed.empty() || !m_isFrames) return {};
@@ -3090,9 +3092,10 @@ private:
         if (!m_isFrames || m_held.DvFrameBytes() == 0) return 0;
         const std::vector<bool> slotsOfLostEntries = SlotsOfLostEntries();
         const std::vector<bool> ofZeroedRuns = ChunksOfZeroedRuns();
+        const std::vector<bool> ofWholeRuns = ChunksOfZeroedRunsThatNameThemAll();
         const auto isLookedAt = [&](std::size_t chunk) {
             return m_held.IsFree(chunk) && !m_held.IsUnclaimed(chunk) && !m_held.IsNamedElsewhere(chunk) &&
-                   m_held[chunk].position < m_roomEnd && !slotsOfLostEntries[chunk];
+                   m_held[chunk].position < m_roomEnd && !slotsOfLostEntries[chunk] && !ofWholeRuns[chunk];
         };
         const auto chunks = std::views::iota(std::size_t{0}, m_held.Count());
         if (std::ranges::none_of(chunks, isLookedAt)) return 0;
@@ -3166,6 +3169,36 @@ private:
                 if (!isZeroed || !IsHole(first, last, before, after)) return;
                 for (std::size_t chunk = before == kNone ? 0 : before + 1; chunk < after; ++chunk)
                     ofRuns[chunk] = true;
+            });
+        return ofRuns;
+    }
+
+    /// Of each held chunk, whether it lies in the hole of a run of zeroed entries that has a slot
+    /// for every chunk that the list holds there, of any stream, the walk reading the hole's bytes
+    /// whole: the run stood for each of them. A copy written into the list is a chunk that no slot
+    /// was for, so none of these is one, whatever other frames hold the same bytes, as the frames
+    /// of a clip played in a loop do.
+    std::vector<bool> ChunksOfZeroedRunsThatNameThemAll() const {
+        std::vector<bool> ofRuns(m_held.Count(), false);
+        const std::vector<Chunk>& listed = m_held.Listed().chunks;
+        ForEachGap(
+            [](std::size_t) {},
+            [&](std::size_t first, std::size_t last, std::size_t before, std::size_t after, std::size_t) {
+                const std::size_t zeroed = ZeroedIn(first, last);
+                if (zeroed == 0 || before == kNone || after >= m_held.Count() || before >= after ||
+                    !IsHole(first, last, before, after))
+                    return;
+                const std::uint64_t end = m_held[after].position;
+                std::uint64_t reached = EndOfChunk(m_held[before]);
+                auto chunk = std::ranges::lower_bound(listed, reached, {}, &Chunk::position);
+                std::size_t chunks = 0;
+                for (; chunk != listed.end() && chunk->position == reached && reached < end; ++chunk) {
+                    reached = chunk->end();
+                    chunks += !std::ranges::binary_search(m_soundEntries, chunk->position, {},
+                                                          &IndexEntry::position);
+                }
+                if (reached != end || chunks > zeroed + (last - first)) return;
+                for (std::size_t held = before + 1; held < after; ++held) ofRuns[held] = true;
             });
         return ofRuns;
     }

@@ -1028,9 +1028,10 @@ TEST_F(DamageCampaign, ACopyOfAFrameChunkTakesNoFramesPlace) {
 
 // A writer of a still picture with silent sound writes frames that are byte for byte alike, side by
 // side, and a clip played in a loop holds each frame again at every turn. Where a frame's entry is
-// lost, deleted or, in the still picture, zeroed with the next frame's, its chunk is that frame
-// though other frames hold its bytes, side by side with it where no entry names either: every frame
-// is read in its own place, and none is set aside as a copy, as no entry behind shows a push.
+// lost, deleted or zeroed with the next frame's, its chunk is that frame though other frames hold
+// its bytes, side by side with it where no entry names either, or at one distance from the earlier
+// turn's, as a stretch written twice would leave them: every frame is read in its own place, and
+// none is set aside as a copy, as no entry behind shows a push and zeros leave a slot for each.
 TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes) {
     UseStandard(Standard::Ntsc);
     constexpr int kFrames = 12;
@@ -1055,11 +1056,13 @@ TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes
         fs::path file;
         int alikeFrom;
         std::vector<int> lost;
+        /// Frames whose entries zeros take with the next frame's.
+        std::vector<int> zeroedWithNext;
     } files[] = {
-        {"still", writeClip("still", "color=c=gray", kFrames), 1, {0, 5, kFrames - 1}},
-        {"loop", writeLoop(), kFrames / 3, {0, 5}},
+        {"still", writeClip("still", "color=c=gray", kFrames), 1, {0, 5, kFrames - 1}, {0, 5, kFrames - 1}},
+        {"loop", writeLoop(), kFrames / 3, {0, 5}, {5}},
     };
-    for (const auto& [name, path, alikeFrom, lostEntries] : files) {
+    for (const auto& [name, path, alikeFrom, lostEntries, zeroedEntries] : files) {
         const Subject subject = Describe(name, path, Standard::Ntsc);
         const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
         ASSERT_EQ(whole.frameChunks.size(), std::size_t{kFrames}) << name;
@@ -1071,9 +1074,8 @@ TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes
         const std::size_t idx1 = FindCode(subject.bytes, "idx1");
         const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, idx1);
         ASSERT_EQ(frameEntries.size(), std::size_t{kFrames}) << name;
-        const bool areAlikeSideBySide = alikeFrom == 1;
-        for (const int lost : lostEntries)
-            for (const bool toZeros : {false, areAlikeSideBySide}) {
+        for (const bool toZeros : {false, true})
+            for (const int lost : toZeros ? zeroedEntries : lostEntries) {
                 SCOPED_TRACE(Format("%s, the entry of frame %d lost%s", name, lost,
                                     toZeros ? " to zeros, with the next frame's" : ""));
                 Bytes file = subject.bytes;
@@ -1095,6 +1097,17 @@ TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes
                 ASSERT_EQ(engine.GetFrameCount(), kFrames);
                 for (int frame = 0; frame < kFrames; ++frame)
                     EXPECT_EQ(engine.GetFramePosition(frame), whole.frameChunks[frame]) << "frame " << frame;
+                // Between two frames that entries name, the zeros left a slot for each chunk of the
+                // hole: a reading that sets the two frames aside as copies loses them.
+                if (!toZeros || lost == 0 || lost + 2 >= kFrames) continue;
+                Bytes withoutTheTwo = file;
+                for (const int frame : {lost, lost + 1}) {
+                    const auto chunk = static_cast<std::ptrdiff_t>(whole.frameChunks[frame]);
+                    std::ranges::copy(std::string_view("JUNK"), withoutTheTwo.begin() + chunk);
+                }
+                ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
+                                        {{"the two frames set aside", withoutTheTwo, "(h)"}},
+                                        damagedName + "-wrong");
             }
     }
 }
