@@ -1455,7 +1455,27 @@ private:
         const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), room);
         for (std::uint64_t i = 0; i < count; ++i) {
             if (kind == 'd') NoteFramesListedOfTheRiff(first + i * kSuperEntryBytes);
-            const std::uint64_t standard = PushedBehindAChunkPutIn(first + i * kSuperEntryBytes, kind);
+            std::uint64_t standard = PushedBehindAChunkPutIn(first + i * kSuperEntryBytes, kind);
+            // Bytes written in front of a later RIFF chunk move it whole, its frame index with it, and
+            // each entry names a place the move's length in front of its chunk. Where a copy went in,
+            // a reading that sets it aside moves the entries behind it past it, and so every entry of
+            // this index: it is read by the moved base. One that reads the copy takes each entry at
+            // its place, the frame in front where the frames lie side by side, the last pushed out,
+            // as for the entries behind the copy in its own RIFF chunk; and where the stale places
+            // name no frames, the RIFF chunk's frames are its movie list's, as for a lost index. But
+            // where entries were swapped among stale places that start frames, a swapped one's place
+            // inside another chunk names no frame in front, and moving those alone reads the index by
+            // two bases, showing frames twice: only the moved base gives each entry its own chunk.
+            std::uint64_t movedBy = 0;
+            if (kind == 'd' && !IsStandardIndex(standard, kind)) {
+                const auto moved = FrameIndexMovedBehind(first + i * kSuperEntryBytes);
+                if (moved && IsMovedWithItsRiffChunk(moved->first, moved->second) &&
+                    (m_copyWrittenIn == CopyWrittenIn::SetAside ||
+                     IsReadByTwoBasesAsItStands(moved->first))) {
+                    std::tie(standard, movedBy) = *moved;
+                    m_movedBases.emplace(standard, movedBy);
+                }
+            }
             const bool isStandard = IsStandardIndex(standard, kind);
             // An index that still gives the frames' chunk id, but whose word of entry size and type
             // damage took, says no more of its count and size than that word: the super index's
@@ -1473,7 +1493,7 @@ private:
                 ++m_avi.lostIndexes;
                 continue;
             }
-            if (isStandard && own.empty()) ReadStandardIndex(standard, kind, own);
+            if (isStandard && own.empty()) ReadStandardIndex(standard, kind, own, movedBy);
             if (IsCopyOf(entries, own) || NamesOnlyOtherRiffsChunks(standard, own)) {
                 ++m_avi.lostIndexes;
                 continue;
@@ -1506,6 +1526,78 @@ private:
         const std::uint32_t size = m_file.U32(named + 4);
         const std::uint64_t behind = named + kChunkHeader + size + size % 2;
         return IsStandardIndex(behind, kind) && isTheEntrys(behind, true) ? behind : named;
+    }
+
+    /// Where bytes written in front of a frame index moved it from the place that the super index
+    /// entry at `entry` names, and no index stands there: the first frame index behind that place in
+    /// its RIFF chunk that has the entry's length and count and that no super index entry names, and
+    /// how far it moved. Its entries still count from the base that their writer gave.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> FrameIndexMovedBehind(std::uint64_t entry) const {
+        const std::uint64_t named = m_file.U64(entry);
+        const std::uint32_t length = m_file.U32(entry + 8);
+        const std::uint32_t count = m_file.U32(entry + 12);
+        const std::optional<std::size_t> riff = RiffOf(named);
+        if (!riff) return std::nullopt;
+        for (auto at = m_file.Find("ix", named + 1, m_file.Size()); at && RiffOf(*at) == riff;
+             at = m_file.Find("ix", *at + 1, m_file.Size())) {
+            if (IsFrameIndex(*at) && !m_namedIndexes.contains(*at) &&
+                kChunkHeader + m_file.U32(*at + 4) == length && m_file.U32(*at + kIndexCountAt) == count)
+                return std::pair(*at, *at - named);
+        }
+        return std::nullopt;
+    }
+
+    /// Whether bytes written in front of a later RIFF chunk moved that whole chunk by `distance`, the
+    /// frame index at `index` with it (the first one's frames are idx1's as well, which no move of its
+    /// movie list stales): as its entries stand, the first place that they give lies in front of the
+    /// RIFF chunk, and moved that far, inside it, where most of them name whole frames of their size.
+    /// Where an entry names a whole frame as it stands that no moved entry names, as where an entry
+    /// was copied over the next, the moved reading would hide that frame: the index is not taken so.
+    bool IsMovedWithItsRiffChunk(std::uint64_t index, std::uint64_t distance) const {
+        const std::optional<std::size_t> riff = RiffOf(index);
+        if (!riff || *riff == 0) return false;
+        const std::uint64_t start = m_riffStarts[*riff];
+        std::uint64_t firstPlace = UINT64_MAX;
+        std::size_t placed = 0;
+        std::size_t named = 0;
+        std::set<std::uint64_t> movedPlaces;
+        const std::vector<PlainEntry> asTheyStand = HeldFrameEntriesOf(index);
+        for (const PlainEntry& entry : asTheyStand) {
+            if (entry.size == 0) continue;
+            firstPlace = std::min(firstPlace, entry.chunk);
+            ++placed;
+            named += FrameEntry(entry.chunk + distance, entry.size).named == Named::WholeChunk;
+            movedPlaces.insert(entry.chunk + distance);
+        }
+        const bool isMoved =
+            placed != 0 && firstPlace < start && firstPlace + distance >= start && 2 * named > placed;
+        return isMoved && std::ranges::all_of(asTheyStand, [&](const PlainEntry& entry) {
+                   return entry.named != Named::WholeChunk || movedPlaces.contains(entry.chunk);
+               });
+    }
+
+    /// Whether the entries of the frame index at `index`, as they stand, mostly name whole frames of
+    /// their size, the frames in front of their own where the move was a frame chunk long, while the
+    /// places that they give do not rise in the index's order, as their writer put them: some were
+    /// swapped, and a swapped entry's stale place may lie inside another chunk.
+    bool IsReadByTwoBasesAsItStands(std::uint64_t index) const {
+        std::vector<std::uint64_t> places;
+        std::size_t named = 0;
+        for (const PlainEntry& entry : HeldFrameEntriesOf(index)) {
+            if (entry.size == 0) continue;
+            places.push_back(entry.chunk);
+            named += entry.named == Named::WholeChunk;
+        }
+        return 2 * named > places.size() && !std::ranges::is_sorted(places);
+    }
+
+    /// The entries of the frame index at `index` that both its count and its size give, as they stand.
+    std::vector<PlainEntry> HeldFrameEntriesOf(std::uint64_t index) const {
+        const std::uint64_t held =
+            (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
+        const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), held);
+        if (!m_file.Holds(index + kIndexEntriesAt, count * kStandardEntryBytes)) return {};
+        return FrameEntriesOf(index, count);
     }
 
     /// The entries of a standard index of frames whose header damage took, as the super index entry
@@ -1809,7 +1901,9 @@ private:
         return entries;
     }
 
-    void ReadStandardIndex(std::uint64_t index, char kind, std::vector<PlainEntry>& entries) {
+    /// The entries of the standard index at `index`, each place `movedBy` behind the one it gives.
+    void ReadStandardIndex(std::uint64_t index, char kind, std::vector<PlainEntry>& entries,
+                           std::uint64_t movedBy = 0) {
         const std::uint64_t first = index + kIndexEntriesAt;
         std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt),
                                                       (m_file.Size() - first) / kStandardEntryBytes);
@@ -1841,7 +1935,7 @@ private:
                 ++m_avi.emptyPlacesSetAside;
             }
         }
-        const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
+        const std::uint64_t base = m_file.U64(index + kIndexBaseAt) + movedBy;
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = EntryPlace(index, i, copy);
             // Offsets count from the base to the chunk's body.
@@ -1920,7 +2014,9 @@ private:
             const std::uint64_t held =
                 (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
             const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), held);
-            const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
+            const auto movedBase = m_movedBases.find(index);
+            const std::uint64_t base =
+                m_file.U64(index + kIndexBaseAt) + (movedBase == m_movedBases.end() ? 0 : movedBase->second);
             const std::optional<EntriesCopy> copy = CopyAmongTheEntries(index);
             for (std::uint64_t i = 0; i < count; ++i) {
                 const std::uint64_t at = EntryPlace(index, i, copy);
@@ -2740,6 +2836,9 @@ private:
     /// Where the entries of a run behind a copy set aside name their frames, by the places that they
     /// name as they stand.
     std::map<std::uint64_t, std::uint64_t> m_movedPlaces;
+    /// By the place of a frame index that moved with its whole RIFF chunk, how far its entries' base
+    /// moved with it.
+    std::map<std::uint64_t, std::uint64_t> m_movedBases;
     PlainAvi m_avi;
     std::set<std::uint64_t> m_readIndexes;
     /// Of the frame entries read, those of the standard indexes in the first RIFF chunk.

@@ -523,6 +523,41 @@ TEST_F(DamageCampaign, AnEntrySwappedInAStandardIndexMovedWithItsRiffChunkIsRead
         const std::vector<std::uint64_t> slots(read.begin() + static_cast<std::ptrdiff_t>(first),
                                                read.begin() + static_cast<std::ptrdiff_t>(first + count));
         EXPECT_THAT(slots, testing::ElementsAreArray(moved));
+
+        // The judge reads the moved index by the moved base too. A reading of each entry at its stale
+        // place where that starts a chunk, the frame in front, and moved where it names none, fails
+        // it: the index at the place that the super index names in a copy of the file gives it.
+        std::vector<std::uint64_t> chunks = PlacesWithBytesPutIn(frames, place, copy.size());
+        chunks.push_back(place);
+        std::vector<std::uint64_t> stale;
+        for (std::size_t i = 0; i < count; ++i) stale.push_back(frames[first + i].position);
+        std::swap(stale[0], stale[row.swappedWith]);
+        Bytes wrong = file;
+        const std::uint64_t index = indexes[row.index].position + copy.size();
+        const std::uint64_t superIndex = FindCode(wrong, "indx");
+        StoreLe<std::uint64_t>(&wrong[superIndex + 32 + 16 * row.index], index);
+        const std::uint64_t base = LoadLe<std::uint64_t>(&wrong[index + 20]);
+        std::vector<std::uint64_t> staleWhereAChunkStarts;
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool startsAChunk = std::ranges::count(chunks, stale[i]) > 0;
+            staleWhereAChunkStarts.push_back(startsAChunk ? stale[i] : moved[i]);
+            StoreLe<std::uint32_t>(&wrong[index + 32 + 8 * i],
+                                   static_cast<std::uint32_t>(staleWhereAChunkStarts.back() + 8 - base));
+        }
+        const std::vector<std::uint64_t> wrongRead = PlacesReadOf(wrong, "ours-swapped-stale");
+        ASSERT_GE(wrongRead.size(), first + count);
+        ASSERT_THAT(std::vector(wrongRead.begin() + static_cast<std::ptrdiff_t>(first),
+                                wrongRead.begin() + static_cast<std::ptrdiff_t>(first + count)),
+                    testing::ElementsAreArray(staleWhereAChunkStarts));
+        // Both are held to the reading that sets the copy aside, which the reader takes.
+        const PlainAvi setAside =
+            ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::Lost, CopyWrittenIn::SetAside);
+        const auto right = OpenDamaged(file, "ours-swapped-moved");
+        ASSERT_TRUE(right);
+        EXPECT_THAT(FaultsAgainst(subject, file, right->engine, setAside, SoundOf(right->engine), {}, false),
+                    testing::IsEmpty());
+        ExpectWrongReadingsFail(subject, file, setAside,
+                                {{"the stale places that start chunks", wrong, "(g)"}}, "ours-swapped-stale");
     }
     UseStandard(Standard::Ntsc);
 }
