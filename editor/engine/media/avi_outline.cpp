@@ -583,7 +583,21 @@ private:
         if (!m_isFirstRiff || m_outline.idx1 || chunk.position != movie.end()) return false;
         const bool hasItsOwnMeaning = chunk.id == "idx1" || chunk.id == "JUNK" || chunk.id == "RIFF" ||
                                       IsList(chunk) || IsKnownByItsType(chunk) || IsMovieChunkId(chunk.id);
-        return !hasItsOwnMeaning && NamesChunksOf(movie, chunk.body());
+        return !hasItsOwnMeaning && NamesChunksOf(movie, chunk.body()) && !HasIdx1Behind(movie, chunk);
+    }
+
+    /// Whether an `idx1` whose id stands whole lies a few entries behind `chunk`, naming the chunks
+    /// of `movie`: bytes written twice in front of the index pushed it there, and the entries that
+    /// they copied are what read as an index whose id is damaged.
+    bool HasIdx1Behind(const Chunk& movie, const Chunk& chunk) const {
+        Bytes block(kEntriesThatTellAnIndex * avi::kIdx1EntryBytes + kChunkHeaderBytes);
+        block.resize(m_file.ReadAt(chunk.position + 1, block));
+        for (std::size_t i = 0; i + kChunkHeaderBytes <= block.size(); ++i) {
+            if (LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
+                NamesChunksOf(movie, chunk.position + 1 + i + kChunkHeaderBytes))
+                return true;
+        }
+        return false;
     }
 
     // A walk of the first movie list's chunks, where the list's size is damaged, passes over an
