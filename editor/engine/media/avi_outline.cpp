@@ -583,7 +583,21 @@ private:
         if (!m_isFirstRiff || m_outline.idx1 || chunk.position != movie.end()) return false;
         const bool hasItsOwnMeaning = chunk.id == "idx1" || chunk.id == "JUNK" || chunk.id == "RIFF" ||
                                       IsList(chunk) || IsKnownByItsType(chunk) || IsMovieChunkId(chunk.id);
-        return !hasItsOwnMeaning && NamesChunksOf(movie, chunk.body());
+        return !hasItsOwnMeaning && NamesChunksOf(movie, chunk.body()) && !HasIdx1Behind(movie, chunk);
+    }
+
+    /// Whether an `idx1` whose id stands whole lies a few entries behind `chunk`, naming the chunks
+    /// of `movie`: bytes written twice in front of the index pushed it there, and the entries that
+    /// they copied are what read as an index whose id is damaged.
+    bool HasIdx1Behind(const Chunk& movie, const Chunk& chunk) const {
+        Bytes block(kEntriesThatTellAnIndex * avi::kIdx1EntryBytes + kChunkHeaderBytes);
+        block.resize(m_file.ReadAt(chunk.position + 1, block));
+        for (std::size_t i = 0; i + kChunkHeaderBytes <= block.size(); ++i) {
+            if (LoadLe<std::uint32_t>(&block[i]) == ChunkId("idx1").value &&
+                NamesChunksOf(movie, chunk.position + 1 + i + kChunkHeaderBytes))
+                return true;
+        }
+        return false;
     }
 
     // A walk of the first movie list's chunks, where the list's size is damaged, passes over an
@@ -889,17 +903,20 @@ private:
 
     // Bytes lost from inside a movie list pull the RIFF chunk behind it in front of the end that the
     // list's size gives, and that size leads into the next list's chunks. The list ends where the
-    // next RIFF chunk's header stands, past the chunks that end in damage at `walked`; or, in the
-    // first RIFF chunk, where the `idx1` in front of that header starts.
-    std::optional<Chunk> UpToARiffPulledIn(Chunk movie, std::uint64_t walked,
+    // next RIFF chunk's header stands, past the body of the last chunk, `lastBody`, of those that
+    // end in damage at `walked`; or, in the first RIFF chunk, where the `idx1` in front of that
+    // header starts. Where the loss was inside that last chunk, its size runs on over both.
+    std::optional<Chunk> UpToARiffPulledIn(Chunk movie, std::uint64_t lastBody, std::uint64_t walked,
                                            std::uint64_t claimedEnd) const {
         if (claimedEnd <= walked) return std::nullopt;
-        const std::uint64_t from =
-            std::max(walked, claimedEnd > kMaxIndexSearchBytes ? claimedEnd - kMaxIndexSearchBytes : 0);
-        const std::optional<Chunk> riff = FindListHeader(from, "RIFF", "AVIX", claimedEnd);
+        const std::uint64_t lowest =
+            claimedEnd > kMaxIndexSearchBytes ? claimedEnd - kMaxIndexSearchBytes : 0;
+        std::optional<Chunk> riff = FindListHeader(std::max(walked, lowest), "RIFF", "AVIX", claimedEnd);
+        if (!riff) riff = FindListHeader(std::max(lastBody, lowest), "RIFF", "AVIX", walked);
         if (!riff || riff->position - movie.body() > UINT32_MAX) return std::nullopt;
         const std::optional<std::uint64_t> index =
-            m_isFirstRiff ? FindIdx1Ending(walked, riff->position) : std::nullopt;
+            m_isFirstRiff ? FindIdx1Ending(riff->position < walked ? lastBody : walked, riff->position)
+                          : std::nullopt;
         movie.size = static_cast<std::uint32_t>(index.value_or(riff->position) - movie.body());
         return movie;
     }
@@ -1025,7 +1042,7 @@ private:
                 m_outline.headersWereDamaged = true;
                 return *upToIdx1;
             }
-            if (const std::optional<Chunk> upToRiff = UpToARiffPulledIn(movie, end, claimedEnd)) {
+            if (const std::optional<Chunk> upToRiff = UpToARiffPulledIn(movie, lastBody, end, claimedEnd)) {
                 m_outline.headersWereDamaged = true;
                 return *upToRiff;
             }

@@ -2284,5 +2284,70 @@ TEST_F(DamageCampaign, AFrameThatIdx1NamesWholeStandsForAZeroSizedEntryThoughIts
         EXPECT_THAT(PlacesReadOf(file, "ours-zero-sized-beside-idx1"), testing::ElementsAreArray(expected));
     }
 }
+
+// Bytes written twice in front of idx1 push it off the end of the movie list, whose last standard
+// index entries, read again there, look like an idx1 whose id is damaged. The index stands whole a
+// few bytes behind them, and still names the whole chunk of the frame whose standard index entry
+// is zero-sized: that chunk is the frame, where a repeat of the frame in front would lose it.
+TEST_F(DamageCampaign, AFrameThatIdx1NamesWholeStandsForAZeroSizedEntryThoughBytesWrittenTwicePushIdx1) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> idx1 = ChunksOf(subject, "idx1");
+    ASSERT_EQ(frames.size(), 40u);
+    ASSERT_EQ(idx1.size(), 1u);
+    const auto last = std::ranges::find_if(subject.pieces, [&](const Piece& piece) {
+        return piece.id == "ix00" && piece.position + kChunkHeaderBytes + piece.size == idx1[0].position;
+    });
+    ASSERT_NE(last, subject.pieces.end());
+    constexpr std::uint64_t kEntryBytes = 8;
+    // The fourth entry from the index's end, whose place and size are what the list's end reads as
+    // the header of the chunk there once the 32 bytes written twice end 15 bytes in front of idx1.
+    const std::uint64_t entry = idx1[0].position - 4 * kEntryBytes;
+    ASSERT_EQ(U32(subject.bytes, entry + 4) & 0x7fff'ffff, frames[0].size);
+    Bytes file = subject.bytes;
+    StoreLe<std::uint32_t>(&file[entry + 4], 0);
+    const auto end = file.begin() + static_cast<std::ptrdiff_t>(idx1[0].position - 15);
+    const Bytes twice(end - 32, end);
+    file.insert(end, twice.begin(), twice.end());
+    EXPECT_THAT(Judge(subject, file, "ours-behind-idx1-pushed"), testing::IsEmpty());
+    std::vector<std::uint64_t> expected;
+    for (const Piece& piece : frames)
+        expected.push_back(piece.position + (piece.position > idx1[0].position ? 32 : 0));
+    EXPECT_THAT(PlacesReadOf(file, "ours-behind-idx1-pushed"), testing::ElementsAreArray(expected));
+}
+
+// Bytes lost inside the first RIFF chunk's last frame pull idx1 and the next RIFF chunk in front of
+// where the frame's size and the movie list's size end, so that both sizes run on into the next
+// RIFF chunk's first frame. The list ends where idx1 starts, and idx1 still names the whole chunk
+// of a frame whose standard index entry zeros took: the chunk is the frame, where a repeat of the
+// frame in front would lose it, and the next RIFF chunk's frames are read where they stand.
+TEST_F(DamageCampaign, AFrameThatIdx1NamesWholeStandsForAZeroedEntryThoughALossPullsIdx1IntoTheLastFrame) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> idx1 = ChunksOf(subject, "idx1");
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_EQ(frames.size(), 40u);
+    ASSERT_EQ(idx1.size(), 1u);
+    ASSERT_FALSE(frameIndexes.empty());
+    const auto last = std::ranges::find_if(frames, [&](const Piece& frame) {
+        return frame.position < idx1[0].position &&
+               frame.position + kChunkHeaderBytes + frame.size > idx1[0].position - 200;
+    });
+    ASSERT_NE(last, frames.end());
+    constexpr std::size_t kZeroed = 11;
+    constexpr std::uint64_t kEntries = 8 + 24;
+    constexpr std::uint64_t kLost = 1566;
+    Bytes file = subject.bytes;
+    const auto entry =
+        file.begin() + static_cast<std::ptrdiff_t>(frameIndexes[0].position + kEntries + 8 * kZeroed);
+    std::fill(entry, entry + 8, std::uint8_t{0});
+    const auto lost = file.begin() + static_cast<std::ptrdiff_t>(last->position + 9141);
+    file.erase(lost, lost + kLost);
+    EXPECT_THAT(Judge(subject, file, "ours-behind-idx1-pulled"), testing::IsEmpty());
+    std::vector<std::uint64_t> expected;
+    for (const Piece& piece : frames)
+        expected.push_back(piece.position - (piece.position > last->position ? kLost : 0));
+    EXPECT_THAT(PlacesReadOf(file, "ours-behind-idx1-pulled"), testing::ElementsAreArray(expected));
+}
 }  // namespace
 }  // namespace vindral::test
