@@ -3020,7 +3020,8 @@ std::optional<std::uint64_t> FrameThatAStretchWrittenTwicePushed(ConstByteSpan f
     // frames shows that as well, where the push moved the indexes too, off the places that the super
     // index names, and no index is taken. So does the chunk that followed the frame, which now
     // follows the whole one, where the entries behind are a standard index's. Where the stretch was
-    // written over the list rather than into it, the chunks behind keep their places.
+    // written over the list rather than into it, the chunks behind keep their places. An entry's
+    // chunk whose id damage took stands pushed as much: its header still gives the entry's size.
     const auto startsAt = [&](std::uint64_t place) {
         return std::ranges::binary_search(frames, place) ||
                std::ranges::binary_search(plain.soundChunks, place);
@@ -3030,7 +3031,11 @@ std::optional<std::uint64_t> FrameThatAStretchWrittenTwicePushed(ConstByteSpan f
             return place >= end && !startsAt(place) && startsAt(place + distance);
         };
         const auto isPushed = [&](const PlainEntry& entry) {
-            return entry.size != 0 && isPushedPlace(entry.chunk);
+            const std::uint64_t pushedTo = entry.chunk + distance;
+            const bool holdsItsSize =
+                bytes.Holds(pushedTo, kChunkHeader) && bytes.U32(pushedTo + 4) == entry.size;
+            return entry.size != 0 && (isPushedPlace(entry.chunk) ||
+                                       (entry.chunk >= end && !startsAt(entry.chunk) && holdsItsSize));
         };
         const std::uint64_t behind = chunk + length + length % 2;
         return std::ranges::any_of(plain.frameEntries, isPushed) ||

@@ -2047,7 +2047,9 @@ struct FirstList {
 // found, and more than offsets from the file's start do: in a tie, the format's own reading stands.
 // Where bytes were lost from the file, the code moved back with the chunks behind it, as far as the
 // file falls short of its RIFF size, and may now lie in the headers or before the file's start: the
-// offsets count from it, and the list is still the one that the walk found.
+// offsets count from it, and the list is still the one that the walk found. Offsets that count from
+// the file's start moved back as far, which the first entries can't show where they all name chunks
+// that the loss took.
 FirstList FirstMovieList(const CNoBufferingFile& file, const AviOutline& outline, ConstByteSpan entries) {
     constexpr std::size_t kEntriesThatTell = 16;
     constexpr std::size_t kEntriesThatJudge = 1024;
@@ -2085,6 +2087,14 @@ FirstList FirstMovieList(const CNoBufferingFile& file, const AviOutline& outline
             continue;
         if (const std::size_t named = namedFrom(code); named > bestNamed) {
             best = code;
+            bestNamed = named;
+        }
+    }
+    // Offsets that count from the file's start moved back with every chunk behind the loss; that
+    // code lies in front of the damage, where no list's code stood.
+    if (const std::uint64_t start = 0 - missing; missing > 0 && isAfter(first->position, start + 4)) {
+        if (const std::size_t named = namedFrom(start); named > bestNamed) {
+            best = start;
             bestNamed = named;
         }
     }

@@ -2204,6 +2204,9 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         /// Whether zeros take idx1's entries from frame 30's up to the last frame's before the stretch
         /// is written twice, so that the index leaves room for a frame that no entry names.
         bool isIndexZeroed = false;
+        /// Whether the id of the last frame's sound, the file's last chunk, is damaged before the
+        /// stretch is written twice, so that no whole chunk behind the stretch shows the push.
+        bool damagesTheLastSoundsId = false;
     } cases[] = {
         {"frames 7 to 9 in front of frame 10, ending inside frame 9's sound", 10, 3, 2},
         {"frames 18 and 19 in front of frame 20, ending inside frame 19's sound", 20, 2, 2},
@@ -2216,11 +2219,16 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         {"frame 21's sound and 30,000 bytes of frame 22, its size 8 less, ending inside it, idx1's last "
          "entries zeroed",
          22, 0, 7'690, 30'000, 8, true},
+        // Behind the last frame only its sound stands, and idx1: the sound's header, its id damaged,
+        // still gives its entry's size as far behind the entry's place as the stretch is long.
+        {"frame 34's sound and 1,342 bytes of frame 35, the last, ending inside it, the last sound's id "
+         "damaged",
+         35, 0, 7'690, 1'342, 0, false, true},
     };
     const std::vector<std::size_t> frameEntries =
         FrameEntriesOfIdx1(subject.bytes, FindCode(subject.bytes, "idx1"));
-    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesInto, sizeMadeLess, isIndexZeroed] :
-         cases) {
+    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesInto, sizeMadeLess, isIndexZeroed,
+                      damagesTheLastSoundsId] : cases) {
         SCOPED_TRACE(what);
         const std::uint64_t to =
             bytesInto != 0 ? frames[endsInFrontOf] + bytesInto : frames[endsInFrontOf] - bytesInFront;
@@ -2232,6 +2240,11 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
             std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[30]),
                       file.begin() + static_cast<std::ptrdiff_t>(frameEntries.back()), std::uint8_t{0});
         }
+        if (damagesTheLastSoundsId) {
+            const std::uint64_t lastSound = frames.back() + 8 + U32(file, frames.back() + 4);
+            ASSERT_EQ(AsText(file).substr(lastSound, 4), "01wb");
+            file[lastSound] = '1';
+        }
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(from),
                          file.begin() + static_cast<std::ptrdiff_t>(to));
         file.insert(file.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
@@ -2240,6 +2253,16 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
             expected.push_back(frame + (frame >= frames[endsInFrontOf] ? copy.size() : 0));
         EXPECT_THAT(Judge(subject, file, "pal-frames-written-twice"), testing::IsEmpty());
         EXPECT_EQ(PlacesReadOf(file, "pal-frames-written-twice-read"), expected);
+        if (!damagesTheLastSoundsId) continue;
+        // The push lets the whole frame stand for its entry, and no other: shown again in its place,
+        // the frame in front still fails.
+        Bytes again = file;
+        const std::vector<std::size_t> entries = FrameEntriesOfIdx1(again, FindCode(again, "idx1"));
+        std::copy_n(again.begin() + static_cast<std::ptrdiff_t>(entries[34] + 8), 8,
+                    again.begin() + static_cast<std::ptrdiff_t>(entries[35] + 8));
+        ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
+                                {{"frame 34 shown again for frame 35", again, "(c)"}},
+                                "pal-frames-written-twice-again");
     }
 }
 

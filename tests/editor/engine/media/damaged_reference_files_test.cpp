@@ -396,6 +396,48 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
     }
 }
 
+// Bytes lost from the filler in front of the movie list on, over the list's header and the first
+// records, move every record behind them back by as much as the file falls short of its RIFF size.
+// Our capture's entries count from the file's start, which the loss moved as far back: from there
+// each entry of a record behind the loss names it, though the first entries, more than tell where a
+// list's code stood, all name lost records. A reader that counts the offsets from a record that the
+// stride of the records lets an early entry name gives only the records behind the first sound
+// chunk, and the two entries swapped among the lost ones two of those frames in their order.
+TEST_F(DamageCampaign, ALossOverTheListsHeaderAndMoreRecordsThanTellLeavesEachRecordBehindItsEntry) {
+    const Subject subject = DescribeAReferenceCapture();
+    const ReferenceParts parts = PartsOf(subject);
+    const std::size_t list = FindCode(subject.bytes, "movi") - 8;
+    const struct {
+        const char* what;
+        std::size_t lostRecords;
+        bool swapsEntries4And5 = false;
+    } cases[] = {
+        {"3 records lost", 3},
+        {"19 records lost", 19},
+        {"19 records lost, entries 4 and 5 swapped", 19, true},
+    };
+    for (const auto& [what, lostRecords, swapsEntries4And5] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        if (swapsEntries4And5)
+            std::swap_ranges(at(parts.slots[4]), at(parts.slots[4] + 16), at(parts.slots[5]));
+        file.erase(at(list - 1'481), at(parts.records[lostRecords].position - 41));
+        EXPECT_THAT(Judge(subject, file, "reference-list-lost"), testing::IsEmpty());
+        const auto damaged = OpenDamaged(file, "reference-list-lost-read");
+        ASSERT_TRUE(damaged);
+        const CAVIThread& engine = damaged->engine;
+        EXPECT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
+        if (engine.GetFrameCount() != static_cast<int>(kReferenceFrames)) continue;
+        for (auto i = static_cast<int>(lostRecords); i < engine.GetFrameCount(); ++i)
+            EXPECT_EQ(engine.GetFramePosition(i),
+                      static_cast<std::uint64_t>(i) * (subject.kind.frameBytes + 8))
+                << i;
+    }
+}
+
 // Garbage from the movie list's id on, over four records and a fifth's header, leaves the list to be
 // found by the whole records behind, and its size with its header: a ninth record whose id is damaged
 // ends it no more than it ends a list whose size stands, and every record behind is the list's.
