@@ -1549,11 +1549,13 @@ bool PointStrandedEntriesWhereTheMoveLeads(const CNoBufferingFile& file, std::sp
 /// them. Each RIFF chunk's movie list holds one or more of them, which together index its chunks:
 /// an entry that names none, or an index that another entry named already, is damage, and the
 /// chunks of a list without an index are found by walking it. No index reads into the other
-/// stream's, `othersIndexes`. The copies that an index's move showed go to `writtenIn`.
+/// stream's, `othersIndexes`. The copies that an index's move showed go to `writtenIn`, and the
+/// indexes found behind the places named for them to `moved`.
 void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std::span<const Chunk> movieLists,
                         std::span<const Chunk> othersIndexes, std::vector<StandardIndex>& indexes,
                         std::vector<NamedChunk>& entries, bool& wasDamaged,
-                        std::vector<IndexEntry>* writtenIn = nullptr) {
+                        std::vector<IndexEntry>* writtenIn = nullptr,
+                        std::vector<MovedIndex>* moved = nullptr) {
     EndBeforeWhatFollows(file, movieLists, listed.chunks, othersIndexes, wasDamaged);
     std::vector<NamedChunk> read;
     std::vector<StandardIndex> readIndexes;
@@ -1579,6 +1581,7 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
         if (namedAt == listed.namedAt.end()) continue;
         const auto own = std::span(read).subspan(index.entries.first, index.entries.count);
         const std::uint64_t distance = index.chunk.position - namedAt->second;
+        if (moved) moved->push_back({.namedAt = namedAt->second, .position = index.chunk.position});
         const auto copy = PointPastACopyWrittenIn(file, own, read, namedAt->second, distance);
         if (copy) {
             wasDamaged = true;
@@ -2667,7 +2670,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     if (isRead) {
         ReadOpenDmlIndexes(file, *videoIndexes, outline.movieLists,
                            soundIndexes ? std::span<const Chunk>(soundIndexes->chunks) : noIndexes, video,
-                           index.frames, wasDamaged, &index.framesWrittenIn);
+                           index.frames, wasDamaged, &index.framesWrittenIn, &index.framesIndexesMoved);
         TakeIdx1sWholeChunksForZeroSizedFrames(file, outline, headers, video, index.frames, wasDamaged);
     }
     if (isSoundRead) {

@@ -776,12 +776,13 @@ public:
     /// `soundEntries`: of the frames, the places and sizes that the sound's entries name.
     /// `garbledEntries`: entries of no stream whose ids random bytes took, anywhere in the index.
     /// `isOneList`: the entries name the chunks of a single movie list.
+    /// `indexesMoved`: the stream's standard indexes found behind the places named for them.
     StreamCheck(const CNoBufferingFile& file, std::span<const NamedChunk> entries, bool isFrames,
                 std::vector<bool> zeroed, HeldChunks& held, const ByteRange& lists, std::uint64_t roomEnd,
                 std::size_t zeroedBehind, std::vector<std::uint64_t> soundPlaces = {},
                 std::uint64_t lostInFront = 0, std::span<const IndexEntry> writtenIn = {},
                 std::span<const NamedChunk> soundEntries = {}, std::size_t garbledEntries = 0,
-                bool isOneList = false)
+                bool isOneList = false, std::span<const MovedIndex> indexesMoved = {})
         : m_file(file),
           m_entries(entries.begin(), entries.end()),
           m_isFrames(isFrames),
@@ -794,7 +795,8 @@ public:
           m_garbledEntries(garbledEntries),
           m_soundPlaces(std::move(soundPlaces)),
           m_lostInFront(lostInFront),
-          m_isOneList(isOneList) {
+          m_isOneList(isOneList),
+          m_indexesMoved(indexesMoved.begin(), indexesMoved.end()) {
         for (const NamedChunk& sound : soundEntries) m_soundEntries.push_back(sound.chunk);
         std::ranges::sort(m_soundEntries, {}, &IndexEntry::position);
         m_isZeroed.resize(entries.size(), false);
@@ -1460,8 +1462,16 @@ private:
             (std::ranges::any_of(m_entries | std::views::transform(frame), isLeftBehind) ||
              std::ranges::any_of(m_soundEntries, isLeftBehind)))
             return false;
+        // A standard index that the super index names behind the copy's start, found as far behind
+        // that place as the copy is long, was pushed with the chunk: where that chunk was the last
+        // of its RIFF chunk, no entry of its own stands behind the copy, and the indexes of the RIFF
+        // chunks behind, moved whole, are read by their moved bases.
+        const auto isIndexPushed = [&](const MovedIndex& index) {
+            return index.namedAt >= copy.start && index.position - index.namedAt == copy.distance;
+        };
         return std::ranges::any_of(m_entries | std::views::transform(frame), isPushed) ||
-               std::ranges::any_of(m_soundEntries, isPushed);
+               std::ranges::any_of(m_soundEntries, isPushed) ||
+               std::ranges::any_of(m_indexesMoved, isIndexPushed);
     }
 
     /// How far in front of the chunk the nearest named chunk that holds the same bytes stands, among
@@ -4464,6 +4474,7 @@ private:
     const std::vector<std::uint64_t> m_soundPlaces;
     const std::uint64_t m_lostInFront;
     const bool m_isOneList;
+    const std::vector<MovedIndex> m_indexesMoved;
     /// Of a reference file, every held record by the hash of its start, read once where needed.
     mutable std::optional<std::unordered_multimap<std::size_t, std::size_t>> m_recordsByStart;
     /// Of the frames, what the sound's entries name, in the file's order.
@@ -4906,11 +4917,11 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
     }
     HeldChunks frames(listed, frameKind, NamedPlaces(index.frames), NamedPlaces(index.sound, index.others),
                       isSoundWhole);
-    checked.frames =
-        StreamCheck(file, index.frames, true, zeroed, frames, span, roomEnd(&IndexedList::frames),
-                    ZeroedBehind(index), std::move(soundPlaces), lists.front().lostInFront,
-                    index.framesWrittenIn, index.sound, index.garbledEntries, lists.size() == 1)
-            .Chunks(checked.wasMended);
+    checked.frames = StreamCheck(file, index.frames, true, zeroed, frames, span,
+                                 roomEnd(&IndexedList::frames), ZeroedBehind(index), std::move(soundPlaces),
+                                 lists.front().lostInFront, index.framesWrittenIn, index.sound,
+                                 index.garbledEntries, lists.size() == 1, index.framesIndexesMoved)
+                         .Chunks(checked.wasMended);
     checked.framesWithoutAChunk = FramesWithoutAChunk(listed, checked.frames);
     return checked;
 }

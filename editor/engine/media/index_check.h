@@ -30,6 +30,13 @@ struct NamedChunk {
     std::size_t zeroedWithASizeBefore = 0;
 };
 
+/// A standard index found behind the place that the super index names for it: bytes written in front
+/// of it pushed it, and every chunk between the two, that far.
+struct MovedIndex {
+    std::uint64_t namedAt = 0;
+    std::uint64_t position = 0;
+};
+
 /// What an index gives for each stream, the entries in the index's order.
 struct IndexedStreams {
     /// The file's streams.
@@ -49,6 +56,8 @@ struct IndexedStreams {
     /// Frame chunks that no entry names any more: copies written into a movie list at a chunk's
     /// place, which a moved standard index showed. They hold no frame.
     std::vector<avi::IndexEntry> framesWrittenIn;
+    /// The frames' standard indexes found behind the places that the super index names for them.
+    std::vector<MovedIndex> framesIndexesMoved;
 };
 
 /// Entries from `first` up to, but not including, `first + count`.

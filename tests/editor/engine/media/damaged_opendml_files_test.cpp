@@ -59,6 +59,11 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         {"NTSC, 3,884 bytes from the eleventh frame's end into the twelfth written twice, indexes behind "
          "each run",
          behind, 10, 116'272, 3'884, true},
+        // So do they where that frame is the last of its RIFF chunk: no entry of its own index stands
+        // behind the copy, and the indexes of the RIFF chunks behind, moved whole, are read by their
+        // moved bases, so only the pushed index shows the push.
+        {"PAL, 64 KB from the second RIFF chunk's seventh frame into its last written twice", pal, 14, 78'736,
+         65'536, true},
         // Bytes moved inside a frame push or pull the next frame off its entry's place; where damage
         // took the header behind that frame too, nothing behind shows where it stands but itself.
         {"NTSC, 1,695 bytes inside the second RIFF chunk's eighth frame written twice, the id of the frame "
@@ -253,7 +258,11 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         // one of frames off their chunks. The file holds that frame once, so a reading of both the
         // broken frame at its entry's place and the whole one where the copy pushed it, as a reader
         // that knows no copy gives them, shows it twice, the second time from the copy: a byte of the
-        // copy changed hides the copy from the reader, and the frames stay where they stand.
+        // copy changed hides the copy from the reader, and the frames stay where they stand. Where the
+        // pushed frame is the last of its RIFF chunk, the frames behind are the next RIFF chunk's,
+        // whose indexes the push moved whole and which are read by their moved bases: read at the
+        // whole file's places, every picture is the file's own, and only the reading of both frames
+        // shows the copy.
         const std::size_t stretchEnd = frameChunks[frame].position + from + bytes;
         if (isWrittenTwice && stretchEnd > frameChunks[frame + 1].position) {
             Bytes copyUnknown = file;
@@ -262,10 +271,19 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
             ASSERT_EQ(both.size(), wholeFrames.size() + 1);
             EXPECT_EQ(both[frame + 1], frameChunks[frame + 1].position);
             EXPECT_EQ(both[frame + 2], frameChunks[frame + 1].position + bytes);
-            ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
-                                    {{"the frames where their entries name them", subject.bytes, "(m)"},
-                                     {"the broken frame and the whole one", copyUnknown, "(m)"}},
+            const PlainAvi plain = ReadPlainly(file, subject.kind);
+            ExpectWrongReadingsFail(subject, file, plain,
+                                    {{"the broken frame and the whole one", copyUnknown, "(m)"}},
                                     "pushed-wrong");
+            const bool endsItsRiff = std::ranges::any_of(subject.pieces, [&](const Piece& piece) {
+                return piece.id == "RIFF" && piece.position > frameChunks[frame + 1].position &&
+                       (frame + 2 == frameChunks.size() || piece.position < frameChunks[frame + 2].position);
+            });
+            if (!endsItsRiff) {
+                ExpectWrongReadingsFail(subject, file, plain,
+                                        {{"the frames where their entries name them", subject.bytes, "(m)"}},
+                                        "pushed-wrong");
+            }
         }
         if (garbled.empty()) continue;
         // The frame kept beside the whole chunks counts only as far as the super index gives the
