@@ -2058,10 +2058,23 @@ private:
         const std::size_t behind = ZeroedIn(first, last);
         if (behind > 0 || first == 0 || !m_isFrames) return behind;
         const std::size_t stray = first - 1;
+        if (AreSwappedNeighbours(stray, last)) return 0;
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             if (entry != stray && m_entries[entry].zeroedWithASizeBefore > 0) return 0;
         }
         return m_entries[stray].zeroedBefore;
+    }
+
+    // Whether `entry` names the chunk right behind the one that `next`, the first entry behind it
+    // that names a chunk, names: two neighbours swapped. Such an entry at a zeroed run's end was not
+    // swapped far into the run's last slot: its chunk lies behind the run's hole, as its slot lies
+    // behind the run's slots, and the run's frames stand in front of it, as the zeroed entries did.
+    //
+    //   entries   9  0 .. 0 17 16 18      ->   9 10 .. 15 17 16 18
+    //   file      9 10 .. 15 16 17 18
+    bool AreSwappedNeighbours(std::size_t entry, std::size_t next) const {
+        if (next >= m_entries.size() || m_named[entry] == kNone || m_named[next] == kNone) return false;
+        return m_named[entry] == m_named[next] + 1;
     }
 
     // A run past a stray stands for the frames between the chunks that its neighbours name as a run

@@ -1753,6 +1753,17 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
             .frame = 20,
             .into = 58,
             .behind = 26},
+        // Zeros from frame 10's entry up into frame 16's id, which keeps its place and size, and that
+        // entry swapped with its neighbour, frame 17's: frame 17's entry ends the run, though it is
+        // no far entry. The run's frames stand in front of it, as their zeroed slots do, and frames
+        // 17 and 16 in their entries' places. Frame 17 had been read right behind frame 9, seven
+        // places early, and the run's frames each a place late.
+        Row{.name = "pal-run-ended-by-neighbours-swapped",
+            .zeroed = {16 * 20, 16 * 32 + 3},
+            .lost = std::nullopt,
+            .frame = 16,
+            .into = 34,
+            .swappedWith = 17},
     };
     const auto damage = [&](const Row& row, bool garbles) {
         Bytes file = subject.bytes;
