@@ -893,7 +893,15 @@ private:
         if (behind == frameOfChunk.begin()) return std::nullopt;
         const auto [inFront, frame] = *std::prev(behind);
         const auto between = [&](std::uint64_t chunk) { return inFront < chunk && chunk < entry.chunk; };
-        if (std::ranges::any_of(m_avi.frameChunks, between)) return std::nullopt;
+        // A whole record between them whose frame can't be read, its body damaged, is one of the
+        // records that the room counts, in its step.
+        const auto isAnUnreadRecord = [&](std::uint64_t chunk) {
+            return (chunk - inFront) % record == 0 && m_file.U32(chunk + 4) == RecordSize();
+        };
+        if (std::ranges::any_of(m_avi.frameChunks, [&](std::uint64_t chunk) {
+                return between(chunk) && !isAnUnreadRecord(chunk);
+            }))
+            return std::nullopt;
         std::uint64_t sound = 0;
         for (const std::uint64_t chunk : m_avi.soundChunks) {
             if (!between(chunk)) continue;
@@ -922,11 +930,22 @@ private:
             if (entry.NamesAChunk()) given.insert(entry.position);
         }
         std::set<std::uint64_t> unread;
+        // A zero-sized entry right behind such a record's entry is a frame of the index as much: a
+        // dropped frame that repeats it, or an entry whose size and place damage took, which stood
+        // for the next frame. No whole chunk gives it either.
+        std::size_t zeroSizedBehindThem = 0;
+        bool isBehindAnUnreadRecord = false;
         for (const PlainEntry& entry : m_avi.frameEntries) {
-            if (entry.named == Named::NotRead && !given.contains(entry.position))
+            if (entry.named == Named::NotRead && !given.contains(entry.position)) {
                 unread.insert(entry.position);
+                isBehindAnUnreadRecord = true;
+            } else if (entry.named == Named::Dropped && isBehindAnUnreadRecord) {
+                ++zeroSizedBehindThem;
+            } else {
+                isBehindAnUnreadRecord = false;
+            }
         }
-        m_avi.unreadRecordsBesideTheChunks = unread.size();
+        m_avi.unreadRecordsBesideTheChunks = unread.size() + zeroSizedBehindThem;
     }
 
     /// The size of a record: its fields and its name, with the name's zero, padded to whole words,

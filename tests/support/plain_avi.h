@@ -206,8 +206,9 @@ struct PlainAvi {
     /// Where the bytes between the chunks on either side of a run can be walked chunk by chunk.
     std::vector<ZeroedRun> zeroedRuns;
     /// Frames of the data file that entries stand for whose records can't be read where they stand
-    /// (`Named::NotRead`), and that no whole chunk gives: frames that the file holds beside its whole
-    /// chunks, which entries that name nothing may have left unnamed.
+    /// (`Named::NotRead`), and that no whole chunk gives, with the zero-sized entries right behind
+    /// such entries: frames that the file holds beside its whole chunks, which entries that name
+    /// nothing may have left unnamed.
     std::size_t unreadRecordsBesideTheChunks = 0;
     /// Frames, records or DV frames whose headers were lost, that bytes which can't be read between
     /// whole chunks hold, as many as those bytes fill exactly, where zeroed entries of no id stood

@@ -1802,5 +1802,76 @@ TEST_F(DamageCampaign, ASoundChunkCutByALossWhoseIdIsDamagedIsHeardInItsPlace) {
     }
 }
 
+// Records that random bytes took, or that a loss took whole, whose entries still stand, are the
+// frames of the data file that the room in front of them counts, beside the whole records that
+// zeroed or random entries left unnamed. A whole record in front of them whose body random bytes
+// took is one of the records that the room counts; and a zero-sized entry behind such an entry,
+// whose size and place zeros took, is a frame of the index as much. A reader that gives every record
+// there, and the frame of each entry that damage left it, adds none; one that adds a frame behind
+// the last record, gives the zeroed slots too, or shows two records in each other's places, fails.
+TEST_F(DamageCampaign, RecordsThatDamageTookAreCountedBesideTheWholeOnesThatNoEntryNames) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    UseStandard(Standard::Ntsc);
+    const Subject longer = DescribeReferenceCapture(
+        "reference-longer",
+        MakeFrames({.frames = static_cast<int>(kReferenceFrames) + 1, .sound = kStereoSound}));
+    const auto randomBytes = [](Bytes& file, std::uint64_t from, std::uint64_t to) {
+        for (std::uint64_t place = from; place < to; ++place)
+            file[place] = static_cast<std::uint8_t>(0x80 | (place * 37 % 127));
+    };
+    const auto zeros = [](Bytes& file, std::uint64_t from, std::uint64_t to) {
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                  file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
+    };
+    // The entries of records 14 to 24 zeroed from the first one's size, and random bytes from inside
+    // record 24's body over records 25 to 29 and the sound chunk's header behind them.
+    Bytes taken = subject.bytes;
+    zeros(taken, slots[14] + 12, slots[24] + 12);
+    randomBytes(taken, records[24].position + 64, sounds[0].position + 1'728);
+    // The entries of records 5 to 9 random, those of records 36 to 38 zeroed, record 36's from inside
+    // its id, and a loss from the sound chunk in front of records 30 to 39 that takes them whole.
+    Bytes lost = subject.bytes;
+    randomBytes(lost, slots[5] + 12, slots[10] + 12);
+    zeros(lost, slots[36] + 3, slots[38] + 12);
+    lost.erase(lost.begin() + static_cast<std::ptrdiff_t>(sounds[0].position + 171'080),
+               lost.begin() + static_cast<std::ptrdiff_t>(sounds[1].position + 6'552));
+    const struct {
+        const char* what;
+        const Bytes& file;
+        std::size_t frames;
+        /// The frames in front of the first zeroed entry, each the data file's frame of its number.
+        int inPlace;
+    } cases[] = {
+        {"records and the sound chunk's header random, a damaged record in front", taken, kReferenceFrames,
+         static_cast<int>(kReferenceFrames)},
+        {"records lost, a zeroed entry among their entries", lost, kReferenceFrames - 2, 36},
+    };
+    for (const auto& [what, file, frames, inPlace] : cases) {
+        SCOPED_TRACE(what);
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_EQ(plain.MostFramesGiven(), frames);
+        EXPECT_THAT(Judge(subject, file, "reference-records-taken"), testing::IsEmpty());
+        const auto read = OpenDamaged(file, "reference-records-taken-read");
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->engine.GetFrameCount(), static_cast<int>(frames));
+        for (int i = 0; i < inPlace; ++i)
+            EXPECT_EQ(read->engine.GetFramePosition(i),
+                      static_cast<std::uint64_t>(i) * (subject.kind.frameBytes + 8))
+                << i;
+        Bytes swapped = file;
+        std::swap_ranges(swapped.begin() + static_cast<std::ptrdiff_t>(records[11].position + 8),
+                         swapped.begin() + static_cast<std::ptrdiff_t>(records[11].end()),
+                         swapped.begin() + static_cast<std::ptrdiff_t>(records[12].position + 8));
+        ExpectWrongReadingsFail(subject, file, plain,
+                                {{"a frame behind the last record", longer.bytes, "(b)"},
+                                 {"records 11 and 12 in each other's places", swapped, "(c)"}},
+                                "reference-records-taken-wrong");
+    }
+    ExpectWrongReadingsFail(subject, lost, ReadPlainly(lost, subject.kind),
+                            {{"every record, the zeroed slots' too", subject.bytes, "(b)"}},
+                            "reference-records-lost-wrong");
+}
+
 }  // namespace
 }  // namespace vindral::test
