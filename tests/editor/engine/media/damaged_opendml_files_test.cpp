@@ -861,6 +861,34 @@ TEST_F(DamageCampaign, ZeroedIndexesOfTheMovieListsAloneGiveNoFrameAgain) {
     }
 }
 
+// Bytes lost from the end of the headers pull the movie list inside the header list's size, where
+// damage took the list's id and its first frame's: the list's type, and the whole DV frame that
+// starts it, tell it, and the frames behind its code are read.
+TEST_F(DamageCampaign, AMovieListInsideTheHeadersWhoseFirstFramesIdIsDamagedIsRead) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe(
+        "ours-mute",
+        WriteAvi("ours-mute.avi", MakeFrames({.frames = 40}), {.videoOnly = true, .riffLimit = 3'000'000}),
+        Standard::Ntsc);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const auto header = std::ranges::find(subject.pieces, "hdrl", &Piece::type);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    ASSERT_NE(header, subject.pieces.end());
+    ASSERT_NE(movie, subject.pieces.end());
+    ASSERT_EQ(frames.front().position, movie->position + 12);
+    Bytes file = subject.bytes;
+    const std::uint64_t lost = movie->position - (header->end() - 64);
+    file.erase(file.begin() + static_cast<std::ptrdiff_t>(header->end() - 64),
+               file.begin() + static_cast<std::ptrdiff_t>(movie->position));
+    const std::uint64_t list = movie->position - lost;
+    file[list] = 0;
+    file[list + 1] = 0;
+    file[list + 14] = '$';
+    EXPECT_THAT(Judge(subject, file, "ours-mute-list-inside-the-headers"), testing::IsEmpty());
+    const std::vector<std::uint64_t> read = PlacesReadOf(file, "ours-mute-list-inside-the-headers");
+    EXPECT_THAT(read, testing::Contains(frames[1].position - lost));
+}
+
 // Zeros over a standard index take its first entry's size and its second's offset, with the low
 // byte of that one's size, and then the first entry is swapped with the third. The first entry names
 // the third frame's chunk whole; the second names nothing; the third, of size 0, names the first
