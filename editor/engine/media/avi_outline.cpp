@@ -5,6 +5,8 @@
 #include <concepts>
 #include <utility>
 
+#include "dv/dif.h"
+#include "dv/standard.h"
 #include "editor/engine/media/avi_format.h"
 #include "editor/engine/media/no_buffering_file.h"
 
@@ -435,13 +437,26 @@ bool EntriesNameChunksOf(const CNoBufferingFile& file, const Chunk& movie, std::
     });
 }
 
+/// Whether the chunk holds a whole DV frame of either standard, whatever its id says: its size is a
+/// frame's, and its bytes, which the file holds, start as a frame does.
+bool HoldsADvFrame(const CNoBufferingFile& file, const Chunk& chunk) {
+    const bool hasAFramesSize =
+        chunk.size == FrameBytes(Standard::Ntsc) || chunk.size == FrameBytes(Standard::Pal);
+    std::array<std::uint8_t, kDifBlockIdBytes> start{};
+    return hasAFramesSize && chunk.body() + chunk.size <= file.GetLength() &&
+           file.ReadAt(chunk.body(), start) == start.size() && StartsAsAFrame(start);
+}
+
 // A movie list known by its type alone, its id damaged, starts as one does: with a whole stream's
-// chunk, index of one, or filler. The type's letters inside a chunk, such as in the file name that
-// a reference record holds, start no list.
+// chunk, index of one, or filler; or with a whole DV frame, whose own id damage may have taken as
+// well. The type's letters inside a chunk, such as in the file name that a reference record holds,
+// start no list.
 bool StartsAsAMovieList(const CNoBufferingFile& file, const Chunk& list) {
     if (list.id == "LIST") return true;
-    const std::optional<Chunk> first = ReadWholeChunk(file, list.firstChild());
-    return first && (IsHeldByAMovieList(*first) || first->id == "JUNK");
+    if (const std::optional<Chunk> first = ReadWholeChunk(file, list.firstChild()))
+        return IsHeldByAMovieList(*first) || first->id == "JUNK";
+    const std::optional<Chunk> first = ReadChunk(file, list.firstChild());
+    return first && HoldsADvFrame(file, *first);
 }
 
 /// A chunk that gives the file its shape, whole or cut: a RIFF chunk, a list of a kind that stands

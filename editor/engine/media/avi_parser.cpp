@@ -1179,10 +1179,20 @@ std::vector<Chunk> ChunksOfTheMovieList(const CNoBufferingFile& file, const Chun
     return chunks;
 }
 
+/// Whether the standard index in a movie list is another stream's than the video's: its id names
+/// another stream ("ix01"), or, where damage took its id, its header names another stream's chunks.
+bool IsAnotherStreamsIndex(const CNoBufferingFile& file, const Chunk& index, const MovieStreams& streams) {
+    if (index.id[0] == 'i' && index.id[1] == 'x')
+        return index.id[2] != '0' + streams.video / 10 || index.id[3] != '0' + streams.video % 10;
+    return IsSoundChunk(IndexedChunkId(file, index), streams);
+}
+
 /// Where entries that zeros or garbage took leave a super index naming no place, the standard
 /// indexes of the video stream that the movie lists hold still index their RIFF chunks, as a writer
 /// left them: each is taken as the super index would have listed it, as long as its own size says.
-/// Where the super index's chunk id was lost too, each index's own tells the chunks it indexes.
+/// Where the super index's chunk id was lost too, each index's own tells the chunks it indexes. The
+/// sound's indexes stand in the same lists, and are passed over whatever chunk id is given: taken for
+/// the video's, their entries would be read as frames.
 void ListStandardIndexesOfTheMovieLists(const CNoBufferingFile& file, std::span<const Chunk> movieLists,
                                         const MovieStreams& streams, ListedIndexes& listed,
                                         bool& wasDamaged) {
@@ -1190,7 +1200,8 @@ void ListStandardIndexesOfTheMovieLists(const CNoBufferingFile& file, std::span<
     for (std::size_t list = 0; list < movieLists.size(); ++list) {
         const Chunk movie = ReachingToTheNextRiff(movieLists, list, file.GetLength());
         for (const Chunk& chunk : ChunksOfTheMovieList(file, movie, streams)) {
-            if (!IsStandardIndex(file, chunk, streams)) continue;
+            if (!IsStandardIndex(file, chunk, streams) || IsAnotherStreamsIndex(file, chunk, streams))
+                continue;
             const ChunkId id =
                 IsFrameChunk(listed.chunkId, streams) ? listed.chunkId : IndexedChunkId(file, chunk);
             if (!IsFrameChunk(id, streams) || !StartsStandardIndex(file, chunk, id)) continue;
@@ -2655,9 +2666,12 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
             }
             return true;
         }
+        // The super index that named none of them is damaged, whatever they give.
         if (listsOwn && listsOwn->namesAPlace &&
-            GivesAFrameBesideItsList(file, *listsOwn, outline.movieLists))
+            GivesAFrameBesideItsList(file, *listsOwn, outline.movieLists)) {
             videoIndexes = std::move(listsOwn);
+            wasDamaged = true;
+        }
     } else if (videoIndexes->lostAnIndex) {
         AddTheMovieListsOwnIndexes(file, outline.movieLists, index.streams, *videoIndexes, wasDamaged);
     }

@@ -156,6 +156,13 @@ std::optional<Chunk> FrameBehindADamagedHeader(const CNoBufferingFile& file, con
     return frame;
 }
 
+/// Whether the chunk, whose header the walk found whole, holds a DV frame by its id, its size and
+/// its bytes: of the video stream's id, at a frame's size, starting as a frame does.
+bool IsWholeDvFrame(const CNoBufferingFile& file, const Chunk& chunk, const MovieStreams& streams) {
+    return !streams.frameSizes.holdsReferences && IsFrameChunk(chunk.id, streams) &&
+           chunk.size == streams.frameSizes.frameBytes && StartsAsAFrameAt(file, chunk);
+}
+
 // A damaged header, or damaged bytes where one should be, leave the walk no size to go on by. The
 // chunks behind them still stand where they stood: the next is the first place past `position` that
 // holds a stream's chunk which ends by `end` and which another chunk, or `end`, follows. A chunk
@@ -163,7 +170,9 @@ std::optional<Chunk> FrameBehindADamagedHeader(const CNoBufferingFile& file, con
 // then the index, not the bytes there, says that a chunk starts there. So does the file's end inside
 // a stream's header behind it, which a cut left unfinished. It lies no further than `reach`. Where the
 // streams are known, a DV frame whose header's id or size is damaged is such a chunk too, as the walk
-// takes it where it reaches one: neither tells it from the damage before it.
+// takes it where it reaches one: neither tells it from the damage before it. So is a whole frame
+// chunk that its id, size and bytes prove, whatever follows it: damage behind a frame takes nothing
+// from the frame.
 std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint64_t position,
                                          std::uint64_t end, std::span<const std::uint64_t> landings = {},
                                          std::uint64_t reach = kMaxSkippedBytes,
@@ -182,7 +191,7 @@ std::optional<Chunk> FindNextStreamChunk(const CNoBufferingFile& file, std::uint
             const Chunk& chunk = frame ? *frame : header;
             if ((!frame && !IsStreamChunkId(chunk.id)) || chunk.body() + chunk.size > end) continue;
             if (IsChunkOrEnd(file, chunk.end(), end) || std::ranges::binary_search(landings, chunk.end()) ||
-                IsHeaderThatACutLeft(file, chunk.end()))
+                IsHeaderThatACutLeft(file, chunk.end()) || (streams && IsWholeDvFrame(file, chunk, *streams)))
                 return frame ? frame : ReadChunk(file, chunk.position);
         }
     }

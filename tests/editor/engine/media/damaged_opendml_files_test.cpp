@@ -830,39 +830,81 @@ TEST_F(DamageCampaign, AZeroedIndexBesideACopyOfItGivesNoFrameOfItsRiffChunkAgai
 // Where neither the super index nor idx1 leads to a frame index, the movie lists' own indexes are
 // read. Zeros that took each of them behind its count, its chunk id, base and entries, leave entries
 // that name no place: no writer's dropped frames, so the lists are walked. Read as frames, they gave
-// the file's last frame again for an entry whose chunk was lost, one more than the file holds.
+// the file's last frame again for an entry whose chunk was lost, one more than the file holds. In
+// our capture with sound, the sound's own indexes stand whole in the same lists: they index no
+// frame, and taken among the frame indexes they kept the zeroed ones from being walked.
 TEST_F(DamageCampaign, ZeroedIndexesOfTheMovieListsAloneGiveNoFrameAgain) {
+    UseStandard(Standard::Ntsc);
+    const struct {
+        const char* name;
+        ClipRecipe frames;
+        AviWriterOptions options;
+    } rows[] = {
+        {"ours-mute", {.frames = 40}, {.videoOnly = true, .riffLimit = 3'000'000}},
+        {"ours", {.frames = 40, .sound = kStereoSound}, {.riffLimit = 3'000'000}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string name = std::string(row.name) + "-zeroed-lists-own-indexes";
+        const Subject subject =
+            Describe(row.name, WriteAvi(std::string(row.name) + ".avi", MakeFrames(row.frames), row.options),
+                     Standard::Ntsc);
+        const std::vector<Piece> frames = ChunksOf(subject, "00db");
+        ASSERT_EQ(frames.size(), 40U);
+        const auto superIndex = std::ranges::find_if(
+            subject.pieces, [](const Piece& piece) { return piece.id == "indx" && piece.parent == "strl"; });
+        const auto idx1 = std::ranges::find(subject.pieces, "idx1", &Piece::id);
+        ASSERT_NE(superIndex, subject.pieces.end());
+        ASSERT_NE(idx1, subject.pieces.end());
+        Bytes file = subject.bytes;
+        const auto zero = [&](std::uint64_t from, std::uint64_t to) {
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                      file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
+        };
+        // Each super index entry names a place past the file's end.
+        constexpr std::uint64_t kEntriesAt = 32;
+        constexpr std::uint64_t kSuperEntryBytes = 16;
+        for (std::uint32_t entry = 0; entry < U32(file, superIndex->position + 12); ++entry) {
+            StoreLe<std::uint64_t>(&file[superIndex->position + kEntriesAt + entry * kSuperEntryBytes],
+                                   file.size() + 1'000'000);
+        }
+        zero(idx1->position, idx1->end());
+        for (const Piece& index : FrameIndexesOf(subject)) zero(index.position + 16, index.end());
+        // The last frame lost, its place in its index kept.
+        zero(frames.back().position, frames.back().end());
+        EXPECT_THAT(Judge(subject, file, name), testing::IsEmpty());
+        const std::vector<std::uint64_t> read = PlacesReadOf(file, name);
+        EXPECT_EQ(read.size(), frames.size() - 1);
+        EXPECT_EQ(std::set<std::uint64_t>(read.begin(), read.end()).size(), read.size());
+    }
+}
+
+// Bytes lost from the end of the headers pull the movie list inside the header list's size, where
+// damage took the list's id and its first frame's: the list's type, and the whole DV frame that
+// starts it, tell it, and the frames behind its code are read.
+TEST_F(DamageCampaign, AMovieListInsideTheHeadersWhoseFirstFramesIdIsDamagedIsRead) {
     UseStandard(Standard::Ntsc);
     const Subject subject = Describe(
         "ours-mute",
         WriteAvi("ours-mute.avi", MakeFrames({.frames = 40}), {.videoOnly = true, .riffLimit = 3'000'000}),
         Standard::Ntsc);
     const std::vector<Piece> frames = ChunksOf(subject, "00db");
-    const auto superIndex = std::ranges::find_if(
-        subject.pieces, [](const Piece& piece) { return piece.id == "indx" && piece.parent == "strl"; });
-    const auto idx1 = std::ranges::find(subject.pieces, "idx1", &Piece::id);
-    ASSERT_NE(superIndex, subject.pieces.end());
-    ASSERT_NE(idx1, subject.pieces.end());
+    const auto header = std::ranges::find(subject.pieces, "hdrl", &Piece::type);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    ASSERT_NE(header, subject.pieces.end());
+    ASSERT_NE(movie, subject.pieces.end());
+    ASSERT_EQ(frames.front().position, movie->position + 12);
     Bytes file = subject.bytes;
-    const auto zero = [&](std::uint64_t from, std::uint64_t to) {
-        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
-                  file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
-    };
-    // Each super index entry names a place past the file's end.
-    constexpr std::uint64_t kEntriesAt = 32;
-    constexpr std::uint64_t kSuperEntryBytes = 16;
-    for (std::uint32_t entry = 0; entry < U32(file, superIndex->position + 12); ++entry) {
-        StoreLe<std::uint64_t>(&file[superIndex->position + kEntriesAt + entry * kSuperEntryBytes],
-                               file.size() + 1'000'000);
-    }
-    zero(idx1->position, idx1->end());
-    for (const Piece& index : FrameIndexesOf(subject)) zero(index.position + 16, index.end());
-    // The last frame lost, its place in its index kept.
-    zero(frames.back().position, frames.back().end());
-    EXPECT_THAT(Judge(subject, file, "ours-mute-zeroed-lists-own-indexes"), testing::IsEmpty());
-    const std::vector<std::uint64_t> read = PlacesReadOf(file, "ours-mute-zeroed-lists-own-indexes");
-    EXPECT_EQ(read.size(), frames.size() - 1);
-    EXPECT_EQ(std::set<std::uint64_t>(read.begin(), read.end()).size(), read.size());
+    const std::uint64_t lost = movie->position - (header->end() - 64);
+    file.erase(file.begin() + static_cast<std::ptrdiff_t>(header->end() - 64),
+               file.begin() + static_cast<std::ptrdiff_t>(movie->position));
+    const std::uint64_t list = movie->position - lost;
+    file[list] = 0;
+    file[list + 1] = 0;
+    file[list + 14] = '$';
+    EXPECT_THAT(Judge(subject, file, "ours-mute-list-inside-the-headers"), testing::IsEmpty());
+    const std::vector<std::uint64_t> read = PlacesReadOf(file, "ours-mute-list-inside-the-headers");
+    EXPECT_THAT(read, testing::Contains(frames[1].position - lost));
 }
 
 // Zeros over a standard index take its first entry's size and its second's offset, with the low
