@@ -1269,7 +1269,8 @@ private:
     // first bytes, and it stands whole as far behind as the copy is long, where no entry names it.
     // The last entry in front of the copy names the whole chunk there; the broken one is no frame.
     // Where the walk could not read the broken chunk, the entry that names its place names no chunk,
-    // behind the last one that does, and the list holds no broken chunk to set aside.
+    // behind the last one that does, and the list holds no broken chunk to set aside. Where damage
+    // took that entry's size, the walk read the broken chunk by its header: it is set aside.
     //
     //   file      17 18|16' 17' 18 19      ->   17 18 19
     //                  ^ the stretch ends inside 18
@@ -1294,10 +1295,19 @@ private:
                 return cut;
             }
         }
-        const std::size_t unread = lastInFront([&](std::size_t entry) { return IsAtAnUnreadPlace(entry); });
-        if (unread != kNone &&
-            (named == kNone || m_entries[unread].chunk.position > m_entries[named].chunk.position))
-            NameTheWholeChunk(unread, copy);
+        const std::size_t unread = lastInFront([&](std::size_t entry) {
+            return IsAtAnUnreadPlace(entry) || BrokenChunkOfADamagedSize(entry) != kNone;
+        });
+        if (unread == kNone ||
+            (named != kNone && m_entries[unread].chunk.position <= m_entries[named].chunk.position))
+            return std::nullopt;
+        // An entry whose size damage took names the broken chunk by its place: the chunk's header
+        // gives the size that the whole one behind has, and the broken one is set aside.
+        const std::size_t cut = BrokenChunkOfADamagedSize(unread);
+        const std::uint32_t size = m_entries[unread].chunk.size;
+        if (cut != kNone) m_entries[unread].chunk.size = m_held[cut].size;
+        if (NameTheWholeChunk(unread, copy)) return cut == kNone ? std::nullopt : std::optional(cut);
+        m_entries[unread].chunk.size = size;
         return std::nullopt;
     }
 
@@ -1341,7 +1351,8 @@ private:
             return std::ranges::binary_search(listed, EndOfChunk(m_held[chunk]), {}, &Chunk::position);
         };
         // The broken chunk's header, where its size is damaged too, may hide the copy's chunks: the
-        // walk could not read it, and only its entry names its place and size.
+        // walk could not read it, and only its entry names its place and size. Where the entry's size
+        // is damaged instead, the broken chunk stands at its place, named by none.
         std::vector<std::pair<IndexEntry, std::size_t>> broken;
         for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
             if (m_held.IsNamed(chunk) && !m_held.IsUnclaimed(chunk) && !leadsOn(chunk))
@@ -1351,6 +1362,8 @@ private:
             if (IsAtAnUnreadPlace(entry))
                 broken.emplace_back(m_entries[entry].chunk,
                                     m_held.FirstBehind(m_entries[entry].chunk.position));
+            if (const std::size_t chunk = BrokenChunkOfADamagedSize(entry); chunk != kNone && !leadsOn(chunk))
+                broken.emplace_back(m_held[chunk], chunk + 1);
         }
         for (const auto& [cut, first] : broken) {
             for (std::size_t whole = first, tried = 0; whole < m_held.Count() && tried < kCopiesTried;
@@ -1366,6 +1379,14 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    /// The chunk at the entry's place, where damage took the entry's size so that it names no chunk:
+    /// a chunk of the stream that starts there and that no other entry names, or kNone.
+    std::size_t BrokenChunkOfADamagedSize(std::size_t entry) const {
+        if (m_named[entry] != kNone || Repeats(entry)) return kNone;
+        const std::size_t chunk = m_held.StartingAt(m_entries[entry].chunk.position);
+        return chunk == kNone || m_held.IsNamed(chunk) || m_held.IsUnclaimed(chunk) ? kNone : chunk;
     }
 
     /// Whether the entry names no chunk, and its place starts bytes that the walk could not read.
