@@ -926,14 +926,23 @@ private:
         // The first chunks of a run that no named chunk tells as copies may still be copies, of
         // chunks whose entries were lost too: each is compared, as the run's others are, with the
         // chunk as far in front of it as the copy turns out to be long.
+        // Where more of the run's first chunks than are tried are chunks whose entries were lost, in
+        // front of the copy, the copy starts where the walk came over damage, as a copied list's
+        // header: the tries go on at the first chunk behind such a place.
         std::map<std::uint64_t, std::vector<std::size_t>> copiesAt;
         std::map<std::uint64_t, std::vector<std::size_t>> passedAt;
+        const auto followsABreak = [&](std::size_t chunk) { return FollowsABreakInTheWalk(chunk); };
         for (auto run = unnamed.begin(); run != unnamed.end();) {
             auto runEnd = std::next(run);
             while (runEnd != unnamed.end() && *runEnd == *std::prev(runEnd) + 1) ++runEnd;
             const auto runStart = run;
             std::optional<std::uint64_t> length;
-            for (std::size_t tried = 0; run != runEnd && tried < kCopiesTried && !length; ++tried) {
+            for (std::size_t tried = 0; run != runEnd && !length; ++tried) {
+                if (tried == kCopiesTried) {
+                    run = std::find_if(run, runEnd, followsABreak);
+                    tried = 0;
+                    if (run == runEnd) break;
+                }
                 length = DistanceToTheOriginal(*run);
                 if (!length) ++run;
             }
@@ -1481,6 +1490,16 @@ private:
             return false;
         return std::ranges::any_of(m_entries | std::views::transform(frame), isPushed) ||
                std::ranges::any_of(m_soundEntries, isPushed);
+    }
+
+    /// Whether the chunk that the walk listed in front of the held chunk does not end at its start:
+    /// the walk came to it over damage, as where it entered a copy of a list's header inside a chunk.
+    bool FollowsABreakInTheWalk(std::size_t chunk) const {
+        const std::vector<Chunk>& listed = m_held.Listed().chunks;
+        const std::uint64_t place = m_held[chunk].position;
+        const auto at = std::ranges::lower_bound(listed, place, {}, &Chunk::position);
+        return at != listed.begin() && at != listed.end() && at->position == place &&
+               EndOfChunk({std::prev(at)->position, std::prev(at)->size}) != place;
     }
 
     /// How far in front of the chunk the nearest named chunk that holds the same bytes stands, among
