@@ -812,6 +812,8 @@ public:
         if (moved) {
             if (const std::optional<std::size_t> cut = NameTheChunkThatTheStretchEndedIn(*moved))
                 copies.push_back(*cut);
+            else if (moved->unnamedCut != kNone)
+                copies.push_back(moved->unnamedCut);
         } else if (const std::optional<std::size_t> named = MoveEntriesOffANamedCopyOfAChunk()) {
             copies.push_back(*named);
         }
@@ -895,6 +897,8 @@ private:
     struct CopyOfAStretch {
         std::uint64_t start = 0;
         std::uint64_t distance = 0;
+        /// The broken chunk that the stretch ended inside, where no entry names it.
+        std::size_t unnamedCut = std::numeric_limits<std::size_t>::max();
     };
 
     bool Repeats(std::size_t entry) const { return m_isFrames && m_entries[entry].chunk.size == 0; }
@@ -1374,6 +1378,17 @@ private:
             if (const std::size_t chunk = BrokenChunkOfADamagedSize(entry); chunk != kNone && !leadsOn(chunk))
                 broken.emplace_back(m_held[chunk], chunk + 1);
         }
+        // Where the stretch ended inside a chunk that no entry names, as a record whose entry damage
+        // took, that chunk stands right in front of the copies found, and leads nowhere.
+        std::size_t unnamedCut = kNone;
+        if (!copies.empty()) {
+            const std::size_t first = *std::ranges::min_element(copies);
+            if (first > 0 && !m_held.IsNamed(first - 1) && !m_held.IsUnclaimed(first - 1) &&
+                std::ranges::count(copies, first - 1) == 0 && !leadsOn(first - 1)) {
+                unnamedCut = first - 1;
+                broken.emplace_back(m_held[first - 1], first);
+            }
+        }
         for (const auto& [cut, first] : broken) {
             for (std::size_t whole = first, tried = 0; whole < m_held.Count() && tried < kCopiesTried;
                  ++whole) {
@@ -1381,10 +1396,14 @@ private:
                     std::ranges::count(copies, whole) != 0)
                     continue;
                 ++tried;
-                const std::optional<CopyOfAStretch> copy = CopyBetween(cut, m_held[whole]);
-                if (copy && PushesTheEntriesBehind(*copy) &&
-                    (!IsOverTheHeadersOfRecords(*copy) || HoldsCopiesFound(*copy, copies)))
+                std::optional<CopyOfAStretch> copy = CopyBetween(cut, m_held[whole]);
+                const bool isUnnamed = unnamedCut != kNone && cut.position == m_held[unnamedCut].position;
+                if (copy &&
+                    (PushesTheEntriesBehind(*copy) || (isUnnamed && HoldsCopiesFound(*copy, copies))) &&
+                    (!IsOverTheHeadersOfRecords(*copy) || HoldsCopiesFound(*copy, copies))) {
+                    if (isUnnamed) copy->unnamedCut = unnamedCut;
                     return copy;
+                }
             }
         }
         return std::nullopt;
