@@ -814,6 +814,8 @@ public:
         if (moved) {
             if (const std::optional<std::size_t> cut = NameTheChunkThatTheStretchEndedIn(*moved))
                 copies.push_back(*cut);
+            else if (moved->unnamedCut != kNone)
+                copies.push_back(moved->unnamedCut);
         } else if (const std::optional<std::size_t> named = MoveEntriesOffANamedCopyOfAChunk()) {
             copies.push_back(*named);
         }
@@ -897,6 +899,8 @@ private:
     struct CopyOfAStretch {
         std::uint64_t start = 0;
         std::uint64_t distance = 0;
+        /// The broken chunk that the stretch ended inside, where no entry names it.
+        std::size_t unnamedCut = std::numeric_limits<std::size_t>::max();
     };
 
     bool Repeats(std::size_t entry) const { return m_isFrames && m_entries[entry].chunk.size == 0; }
@@ -930,14 +934,23 @@ private:
         // The first chunks of a run that no named chunk tells as copies may still be copies, of
         // chunks whose entries were lost too: each is compared, as the run's others are, with the
         // chunk as far in front of it as the copy turns out to be long.
+        // Where more of the run's first chunks than are tried are chunks whose entries were lost, in
+        // front of the copy, the copy starts where the walk came over damage, as a copied list's
+        // header: the tries go on at the first chunk behind such a place.
         std::map<std::uint64_t, std::vector<std::size_t>> copiesAt;
         std::map<std::uint64_t, std::vector<std::size_t>> passedAt;
+        const auto followsABreak = [&](std::size_t chunk) { return FollowsABreakInTheWalk(chunk); };
         for (auto run = unnamed.begin(); run != unnamed.end();) {
             auto runEnd = std::next(run);
             while (runEnd != unnamed.end() && *runEnd == *std::prev(runEnd) + 1) ++runEnd;
             const auto runStart = run;
             std::optional<std::uint64_t> length;
-            for (std::size_t tried = 0; run != runEnd && tried < kCopiesTried && !length; ++tried) {
+            for (std::size_t tried = 0; run != runEnd && !length; ++tried) {
+                if (tried == kCopiesTried) {
+                    run = std::find_if(run, runEnd, followsABreak);
+                    tried = 0;
+                    if (run == runEnd) break;
+                }
                 length = DistanceToTheOriginal(*run);
                 if (!length) ++run;
             }
@@ -1273,7 +1286,8 @@ private:
     // first bytes, and it stands whole as far behind as the copy is long, where no entry names it.
     // The last entry in front of the copy names the whole chunk there; the broken one is no frame.
     // Where the walk could not read the broken chunk, the entry that names its place names no chunk,
-    // behind the last one that does, and the list holds no broken chunk to set aside.
+    // behind the last one that does, and the list holds no broken chunk to set aside. Where damage
+    // took that entry's size, the walk read the broken chunk by its header: it is set aside.
     //
     //   file      17 18|16' 17' 18 19      ->   17 18 19
     //                  ^ the stretch ends inside 18
@@ -1298,10 +1312,19 @@ private:
                 return cut;
             }
         }
-        const std::size_t unread = lastInFront([&](std::size_t entry) { return IsAtAnUnreadPlace(entry); });
-        if (unread != kNone &&
-            (named == kNone || m_entries[unread].chunk.position > m_entries[named].chunk.position))
-            NameTheWholeChunk(unread, copy);
+        const std::size_t unread = lastInFront([&](std::size_t entry) {
+            return IsAtAnUnreadPlace(entry) || BrokenChunkOfADamagedSize(entry) != kNone;
+        });
+        if (unread == kNone ||
+            (named != kNone && m_entries[unread].chunk.position <= m_entries[named].chunk.position))
+            return std::nullopt;
+        // An entry whose size damage took names the broken chunk by its place: the chunk's header
+        // gives the size that the whole one behind has, and the broken one is set aside.
+        const std::size_t cut = BrokenChunkOfADamagedSize(unread);
+        const std::uint32_t size = m_entries[unread].chunk.size;
+        if (cut != kNone) m_entries[unread].chunk.size = m_held[cut].size;
+        if (NameTheWholeChunk(unread, copy)) return cut == kNone ? std::nullopt : std::optional(cut);
+        m_entries[unread].chunk.size = size;
         return std::nullopt;
     }
 
@@ -1345,7 +1368,8 @@ private:
             return std::ranges::binary_search(listed, EndOfChunk(m_held[chunk]), {}, &Chunk::position);
         };
         // The broken chunk's header, where its size is damaged too, may hide the copy's chunks: the
-        // walk could not read it, and only its entry names its place and size.
+        // walk could not read it, and only its entry names its place and size. Where the entry's size
+        // is damaged instead, the broken chunk stands at its place, named by none.
         std::vector<std::pair<IndexEntry, std::size_t>> broken;
         for (std::size_t chunk = 0; chunk < m_held.Count(); ++chunk) {
             if (m_held.IsNamed(chunk) && !m_held.IsUnclaimed(chunk) && !leadsOn(chunk))
@@ -1355,6 +1379,19 @@ private:
             if (IsAtAnUnreadPlace(entry))
                 broken.emplace_back(m_entries[entry].chunk,
                                     m_held.FirstBehind(m_entries[entry].chunk.position));
+            if (const std::size_t chunk = BrokenChunkOfADamagedSize(entry); chunk != kNone && !leadsOn(chunk))
+                broken.emplace_back(m_held[chunk], chunk + 1);
+        }
+        // Where the stretch ended inside a chunk that no entry names, as a record whose entry damage
+        // took, that chunk stands right in front of the copies found, and leads nowhere.
+        std::size_t unnamedCut = kNone;
+        if (!copies.empty()) {
+            const std::size_t first = *std::ranges::min_element(copies);
+            if (first > 0 && !m_held.IsNamed(first - 1) && !m_held.IsUnclaimed(first - 1) &&
+                std::ranges::count(copies, first - 1) == 0 && !leadsOn(first - 1)) {
+                unnamedCut = first - 1;
+                broken.emplace_back(m_held[first - 1], first);
+            }
         }
         for (const auto& [cut, first] : broken) {
             for (std::size_t whole = first, tried = 0; whole < m_held.Count() && tried < kCopiesTried;
@@ -1363,13 +1400,25 @@ private:
                     std::ranges::count(copies, whole) != 0)
                     continue;
                 ++tried;
-                const std::optional<CopyOfAStretch> copy = CopyBetween(cut, m_held[whole]);
-                if (copy && PushesTheEntriesBehind(*copy) &&
-                    (!IsOverTheHeadersOfRecords(*copy) || HoldsCopiesFound(*copy, copies)))
+                std::optional<CopyOfAStretch> copy = CopyBetween(cut, m_held[whole]);
+                const bool isUnnamed = unnamedCut != kNone && cut.position == m_held[unnamedCut].position;
+                if (copy &&
+                    (PushesTheEntriesBehind(*copy) || (isUnnamed && HoldsCopiesFound(*copy, copies))) &&
+                    (!IsOverTheHeadersOfRecords(*copy) || HoldsCopiesFound(*copy, copies))) {
+                    if (isUnnamed) copy->unnamedCut = unnamedCut;
                     return copy;
+                }
             }
         }
         return std::nullopt;
+    }
+
+    /// The chunk at the entry's place, where damage took the entry's size so that it names no chunk:
+    /// a chunk of the stream that starts there and that no other entry names, or kNone.
+    std::size_t BrokenChunkOfADamagedSize(std::size_t entry) const {
+        if (m_named[entry] != kNone || Repeats(entry)) return kNone;
+        const std::size_t chunk = m_held.StartingAt(m_entries[entry].chunk.position);
+        return chunk == kNone || m_held.IsNamed(chunk) || m_held.IsUnclaimed(chunk) ? kNone : chunk;
     }
 
     /// Whether the entry names no chunk, and its place starts bytes that the walk could not read.
@@ -1472,6 +1521,16 @@ private:
         return std::ranges::any_of(m_entries | std::views::transform(frame), isPushed) ||
                std::ranges::any_of(m_soundEntries, isPushed) ||
                std::ranges::any_of(m_indexesMoved, isIndexPushed);
+    }
+
+    /// Whether the chunk that the walk listed in front of the held chunk does not end at its start:
+    /// the walk came to it over damage, as where it entered a copy of a list's header inside a chunk.
+    bool FollowsABreakInTheWalk(std::size_t chunk) const {
+        const std::vector<Chunk>& listed = m_held.Listed().chunks;
+        const std::uint64_t place = m_held[chunk].position;
+        const auto at = std::ranges::lower_bound(listed, place, {}, &Chunk::position);
+        return at != listed.begin() && at != listed.end() && at->position == place &&
+               EndOfChunk({std::prev(at)->position, std::prev(at)->size}) != place;
     }
 
     /// How far in front of the chunk the nearest named chunk that holds the same bytes stands, among

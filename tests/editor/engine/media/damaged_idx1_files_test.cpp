@@ -2198,11 +2198,21 @@ TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
 // places early. Each frame is read once, in its order, and none of the copies. A stretch that ends
 // inside a frame leaves that frame broken at its entry's place, the copy's first bytes behind its
 // start, and whole as far behind as the stretch is long: it is read once, there. So it is where its
-// header's size, made less, leads nowhere, and the walk can't read it at its place.
+// header's size, made less, leads nowhere, and the walk can't read it at its place, and where random
+// bytes took its entry's size and every entry behind, so that none shows the push.
 TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
     const Subject subject = DescribePalClip();
     const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
     ASSERT_EQ(frames.size(), 36u);
+    enum class Index {
+        Whole,
+        /// Zeros over idx1's entries from frame 30's up to the last frame's, so that the index leaves
+        /// room for a frame that no entry names.
+        ZeroedBehind,
+        /// Random bytes from the second byte of the size of the entry of the frame that the stretch
+        /// ends inside up to the last frame's entry.
+        GarbledFromTheSize,
+    };
     const struct {
         const char* what;
         std::size_t endsInFrontOf;
@@ -2212,9 +2222,8 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         std::uint64_t bytesInto = 0;
         /// How much less that frame's header size is made before the stretch is written twice.
         std::uint32_t sizeMadeLess = 0;
-        /// Whether zeros take idx1's entries from frame 30's up to the last frame's before the stretch
-        /// is written twice, so that the index leaves room for a frame that no entry names.
-        bool isIndexZeroed = false;
+        /// What damage takes of idx1 before the stretch is written twice.
+        Index index = Index::Whole;
         /// Whether the id of the last frame's sound, the file's last chunk, is damaged before the
         /// stretch is written twice, so that no whole chunk behind the stretch shows the push.
         bool damagesTheLastSoundsId = false;
@@ -2229,16 +2238,21 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         // sound chunk: only its entry gives it there.
         {"frame 21's sound and 30,000 bytes of frame 22, its size 8 less, ending inside it, idx1's last "
          "entries zeroed",
-         22, 0, 7'690, 30'000, 8, true},
+         22, 0, 7'690, 30'000, 8, Index::ZeroedBehind},
+        // Frame 15's entry names its broken place with a size that names nothing, and no entry behind
+        // names a chunk: only the broken frame's bytes show the copy.
+        {"frame 14's last bytes and sound and 57,470 bytes of frame 15, ending inside it, random bytes "
+         "over idx1 from frame 15's size on",
+         15, 0, 8'066, 57'470, 0, Index::GarbledFromTheSize},
         // Behind the last frame only its sound stands, and idx1: the sound's header, its id damaged,
         // still gives its entry's size as far behind the entry's place as the stretch is long.
         {"frame 34's sound and 1,342 bytes of frame 35, the last, ending inside it, the last sound's id "
          "damaged",
-         35, 0, 7'690, 1'342, 0, false, true},
+         35, 0, 7'690, 1'342, 0, Index::Whole, true},
     };
     const std::vector<std::size_t> frameEntries =
         FrameEntriesOfIdx1(subject.bytes, FindCode(subject.bytes, "idx1"));
-    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesInto, sizeMadeLess, isIndexZeroed,
+    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesInto, sizeMadeLess, index,
                       damagesTheLastSoundsId] : cases) {
         SCOPED_TRACE(what);
         const std::uint64_t to =
@@ -2247,9 +2261,15 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         Bytes file = subject.bytes;
         const std::size_t size = frames[endsInFrontOf] + 4;
         StoreLe<std::uint32_t>(&file[size], U32(file, size) - sizeMadeLess);
-        if (isIndexZeroed) {
-            std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[30]),
-                      file.begin() + static_cast<std::ptrdiff_t>(frameEntries.back()), std::uint8_t{0});
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        if (index == Index::ZeroedBehind)
+            std::fill(at(frameEntries[30]), at(frameEntries.back()), std::uint8_t{0});
+        if (index == Index::GarbledFromTheSize) {
+            std::mt19937 random(8074);
+            std::generate(at(frameEntries[endsInFrontOf] + 13), at(frameEntries.back()),
+                          [&] { return static_cast<std::uint8_t>(random()); });
         }
         if (damagesTheLastSoundsId) {
             const std::uint64_t lastSound = frames.back() + 8 + U32(file, frames.back() + 4);

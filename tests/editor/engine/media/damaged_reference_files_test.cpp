@@ -827,6 +827,15 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         // copies, which start the run of unnamed chunks, and they are copies all the same.
         {"from inside record 20 into the sound chunk, the entries of records 21 and 22 zeroed", 30, 10,
          160'384, 31'768, std::nullopt, std::pair{21, 22}},
+        // From the file's start, the entries of records 10 to 29 zeroed: more records that no entry
+        // names stand in front of the copies, in their run of unnamed chunks, than are tried for
+        // copies, and the copies behind the copied headers are copies all the same.
+        {"from the file's start into the sound chunk, the entries of records 10 to 29 zeroed", 30, 0, 160'384,
+         kFromTheFileStart, std::nullopt, std::pair{10, 29}},
+        // From inside record 5 into record 14, the entries from record 8's on zeroed: no entry names
+        // the record that the stretch ended inside, broken at its place and whole behind the copies.
+        {"from inside record 5 into record 14, the entries from record 8's on zeroed", 15, 8, 13, 102,
+         std::nullopt, std::pair{8, 39}},
     };
     const std::vector<std::size_t> entries = RecordEntriesOf(subject);
     const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
