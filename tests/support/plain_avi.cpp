@@ -2815,7 +2815,10 @@ private:
                 if (forFrames && size != 0 && m_file.Holds(chunk, kChunkHeader) &&
                     IsFrameCode(m_file.Code(chunk)) && m_file.U32(chunk + 4) == size &&
                     m_file.Holds(chunk + kChunkHeader, size))
-                    m_avi.framesOfDamagedIds.push_back({chunk, m_avi.frameEntries.size()});
+                    m_avi.framesOfDamagedIds.push_back(
+                        {.chunk = chunk,
+                         .position = m_kind.dataFileBytes ? RecordedFrame(chunk).value_or(chunk) : chunk,
+                         .entriesBefore = m_avi.frameEntries.size()});
             }
             const bool isLostToZeros = size == 0 && i + 1 < count && m_file.IsZero(at + 12, 8);
             if (forFrames && IsFrameCode(code)) {

@@ -155,6 +155,9 @@ struct PlainAvi {
     /// whole frame chunk of the file: the frame's entry whose id alone damage took.
     struct FrameOfADamagedId {
         std::uint64_t chunk = 0;
+        /// The frame that a reader gives for it, as `PlainEntry::position`: the chunk's place, or
+        /// for a reference record that can be read, the place of its frame in the data file.
+        std::uint64_t position = 0;
         /// How many frame entries stand in front of it, in `frameEntries`.
         std::size_t entriesBefore = 0;
     };

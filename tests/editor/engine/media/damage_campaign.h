@@ -692,7 +692,8 @@ protected:
             }
             if (entry.writtenAgainAt) named.insert(*entry.writtenAgainAt);
         }
-        for (const PlainAvi::FrameOfADamagedId& entry : plain.framesOfDamagedIds) named.insert(entry.chunk);
+        for (const PlainAvi::FrameOfADamagedId& entry : plain.framesOfDamagedIds)
+            named.insert(entry.position);
         std::map<std::uint64_t, std::size_t> read;
         for (int i = 0; i < engine.GetFrameCount(); ++i) ++read[engine.GetFramePosition(i)];
         // Whether the chunk at `copy` starts inside bytes that equal those `distance` in front of them
@@ -940,7 +941,7 @@ protected:
         const auto isReadInADamagedIdsPlace = [&](std::uint64_t frame) {
             return std::ranges::any_of(
                 plain.framesOfDamagedIds, [&](const PlainAvi::FrameOfADamagedId& entry) {
-                    return entry.chunk == frame && IsReadBetweenTheFramesOf(read, plain, entry);
+                    return entry.position == frame && IsReadBetweenTheFramesOf(read, plain, entry);
                 });
         };
         for (const ZeroedRun& run : plain.zeroedRuns) {
@@ -1019,16 +1020,16 @@ protected:
     static bool IsReadBetweenTheFramesOf(const std::vector<std::uint64_t>& read, const PlainAvi& plain,
                                          const PlainAvi::FrameOfADamagedId& entry) {
         const std::vector<PlainEntry>& entries = plain.frameEntries;
-        const auto chunkOf = [&](std::size_t i) {
-            return i < entries.size() && entries[i].NamesAChunk() ? std::optional(entries[i].chunk)
+        const auto frameOf = [&](std::size_t i) {
+            return i < entries.size() && entries[i].NamesAChunk() ? std::optional(entries[i].position)
                                                                   : std::nullopt;
         };
         const std::optional<std::uint64_t> previous =
-            entry.entriesBefore > 0 ? chunkOf(entry.entriesBefore - 1) : std::nullopt;
-        const std::optional<std::uint64_t> next = chunkOf(entry.entriesBefore);
+            entry.entriesBefore > 0 ? frameOf(entry.entriesBefore - 1) : std::nullopt;
+        const std::optional<std::uint64_t> next = frameOf(entry.entriesBefore);
         if (!previous && !next) return false;
         for (std::size_t i = 0; i < read.size(); ++i) {
-            if (read[i] != entry.chunk) continue;
+            if (read[i] != entry.position) continue;
             const bool follows = !previous || (i > 0 && read[i - 1] == *previous);
             const bool precedes = !next || (i + 1 < read.size() && read[i + 1] == *next);
             if (follows && precedes) return true;
@@ -1468,12 +1469,14 @@ protected:
     Bytes m_file;
 };
 
-/// The places of the frame entries ("00dc") of the `idx1` at `index`, in the index's order.
-inline std::vector<std::size_t> FrameEntriesOfIdx1(const Bytes& bytes, std::size_t index) {
+/// The places of the frame entries of the `idx1` at `index`, those of the id `frameCode`, in the
+/// index's order.
+inline std::vector<std::size_t> FrameEntriesOfIdx1(const Bytes& bytes, std::size_t index,
+                                                   std::string_view frameCode = "00dc") {
     std::vector<std::size_t> entries;
     const std::size_t end = std::min<std::size_t>(bytes.size(), index + 8 + U32(bytes, index + 4));
     for (std::size_t at = index + 8; at + 16 <= end; at += 16) {
-        if (AsText(bytes).substr(at, 4) == "00dc") entries.push_back(at);
+        if (AsText(bytes).substr(at, 4) == frameCode) entries.push_back(at);
     }
     return entries;
 }

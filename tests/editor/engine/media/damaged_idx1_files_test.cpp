@@ -2168,27 +2168,58 @@ TEST_F(DamageCampaign, AFrameWrittenAgainOverItsStartMayBeTakenAtTheCopy) {
 // size still name frame 37's chunk, which stands in that entry's place: every frame keeps its sound
 // but the two that the swap moved, as the index gives them, and the run stands for frames 34 to 36.
 // Dropped, it had put frames 6 to 33 a place early, and frame 34 last; a judge that knew no such
-// entry asked for frame 37 among the run's frames, four frames for its three.
+// entry asked for frame 37 among the run's frames, four frames for its three. So it is in a
+// reference capture, where the entry names a record, and the reader gives the record's frame of the
+// data file in the entry's place: a judge that looked for the record's place in the AVI file among
+// the data file's frames never found it there. Read in neither place, the frame still fails.
 TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
-    const Subject subject = DescribeFfmpegsClip();
-    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
-    const std::size_t idx1 = FindCode(subject.bytes, "idx1");
-    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, idx1);
-    ASSERT_EQ(frameEntries.size(), whole.frameChunks.size());
-    ASSERT_GT(frameEntries.size(), 38u);
-    for (const std::size_t swappedWith : {5u, 13u, 30u}) {
-        SCOPED_TRACE("swapped with frame " + std::to_string(swappedWith) + "'s entry");
+    const auto ffmpeg = [this] { return DescribeFfmpegsClip(); };
+    const auto reference = [this] { return DescribeAReferenceCapture(); };
+    const struct {
+        const char* what;
+        std::function<Subject()> describe;
+        const char* frameCode;
+        /// The zeros run from this many bytes into the entry of frame `firstZeroed` to the first byte
+        /// of the id of frame `cut`'s entry, which is then swapped with that of frame `swappedWith`.
+        std::size_t into;
+        std::size_t firstZeroed;
+        std::size_t cut;
+        std::size_t swappedWith;
+    } cases[] = {
+        {"ffmpeg's, swapped with frame 5's entry", ffmpeg, "00dc", 0, 34, 37, 5},
+        {"ffmpeg's, swapped with frame 13's entry", ffmpeg, "00dc", 0, 34, 37, 13},
+        {"ffmpeg's, swapped with frame 30's entry", ffmpeg, "00dc", 0, 34, 37, 30},
+        {"a reference capture, zeros from frame 22's id over the sound, swapped with frame 3's entry",
+         reference, "00db", 3, 22, 34, 3},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        const Subject subject = row.describe();
+        const std::size_t idx1 = FindCode(subject.bytes, "idx1");
+        const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, idx1, row.frameCode);
+        ASSERT_EQ(frameEntries.size(), ReadPlainly(subject.bytes, subject.kind).frameChunks.size());
+        ASSERT_GT(frameEntries.size(), row.cut);
         Bytes file = subject.bytes;
-        std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[34]),
-                  file.begin() + static_cast<std::ptrdiff_t>(frameEntries[37] + 1), std::uint8_t{0});
-        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[37]),
-                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[37]) + 16,
-                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[swappedWith]));
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[row.firstZeroed] + row.into),
+                  file.begin() + static_cast<std::ptrdiff_t>(frameEntries[row.cut] + 1), std::uint8_t{0});
+        std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[row.cut]),
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[row.cut]) + 16,
+                         file.begin() + static_cast<std::ptrdiff_t>(frameEntries[row.swappedWith]));
         EXPECT_THAT(Judge(subject, file, "cut-id-swapped-far"), testing::IsEmpty());
 
-        std::vector<std::uint64_t> expected = whole.frameChunks;
-        std::swap(expected[37], expected[swappedWith]);
+        std::vector<std::uint64_t> expected = PlacesReadOf(subject.bytes, "cut-id-swapped-far-whole");
+        ASSERT_EQ(expected.size(), frameEntries.size());
+        std::swap(expected[row.cut], expected[row.swappedWith]);
         EXPECT_THAT(PlacesReadOf(file, "cut-id-swapped-far"), testing::ElementsAreArray(expected));
+
+        // The entry swapped back in as a copy of the one that took its place: the cut frame is
+        // read nowhere, and the other twice.
+        Bytes readNowhere = file;
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[row.cut]), 16,
+                    readNowhere.begin() + static_cast<std::ptrdiff_t>(frameEntries[row.swappedWith]));
+        ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
+                                {{"the cut frame read nowhere", readNowhere, "(h)"}},
+                                "cut-id-swapped-far-wrong");
     }
 }
 
