@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "bench/measure.h"
+#include "dv/dif.h"
 #include "editor/engine/media/avi_container.h"
 #include "editor/engine/media/avi_thread.h"
+#include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/riff.h"
 #include "platform/bytes.h"
 
@@ -20,6 +23,8 @@ constexpr double kOpenAim = 100;
 constexpr double kReadAim = 0.1;
 /// A damaged header costs a look behind it, not a slower reading of the whole file.
 constexpr double kGarbledOpenAim = 3;
+/// The look at each frame's end that a damaged file's open makes costs a small part of the open.
+constexpr double kFrameEndsAim = 1.25;
 constexpr int kHourFrames = 107892;
 /// The frames that are read, at the start, in the middle and at the end.
 constexpr int kReadFrames = 64;
@@ -117,6 +122,7 @@ public:
     ~LongCapture() { RemoveFile(m_path); }
 
     bool OpenIn(CAVIThread& engine) const { return engine.Open(m_path) && engine.GetFrameCount() == kFrames; }
+    const fs::path& Path() const { return m_path; }
 
 private:
     /// Writes the file, and gives the place of the garbled frame's header.
@@ -166,6 +172,42 @@ void OpenALongCaptureWithAGarbledHeader(benchmark::State& state) {
     Report(state, garbledSeconds / wholeSeconds, kGarbledOpenAim, "times");
 }
 BENCHMARK(OpenALongCaptureWithAGarbledHeader);
+
+/// How many times as long as it would take without them the open of the capture with a garbled
+/// header takes with the reads of every frame's last DIF blocks that a damaged file's open makes,
+/// to know the frames that end in bytes of other places. The open can't be made without them, so
+/// the same reads and checks, made alone, are taken from it.
+void OpenALongCaptureWithAGarbledHeaderLooksAtEveryFramesEnd(benchmark::State& state) {
+    const LongCapture garbled(true);
+    CAVIThread engine;
+    CNoBufferingFile file;
+    if (!garbled.OpenIn(engine) || !file.Open(garbled.Path(), File::Mode::Read))
+        return state.SkipWithError("The file could not be written or read.");
+    std::vector<std::uint64_t> ends;
+    for (int frame = 0; frame < LongCapture::kFrames; ++frame)
+        ends.push_back(engine.GetFramePosition(frame) + kChunkHeaderBytes + NoisyFrame().size() -
+                       kFrameEndBlocks * kDifBlockBytes);
+    std::array<std::uint8_t, kFrameEndBlocks * kDifBlockBytes> end{};
+    double openSeconds = 0;
+    double endsSeconds = 0;
+    int outOfOrder = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        const double begun = ProcessorSeconds();
+        garbled.OpenIn(engine);
+        const double opened = ProcessorSeconds();
+        for (const std::uint64_t place : ends) {
+            if (file.ReadAt(place, end) != end.size()) continue;
+            outOfOrder += !EndsInAFramesOrder(end, NoisyFrame().size()) ||
+                          EndsInOtherPlacesBytes(end, NoisyFrame().size());
+        }
+        openSeconds += opened - begun;
+        endsSeconds += ProcessorSeconds() - opened;
+    }
+    benchmark::DoNotOptimize(outOfOrder);
+    state.counters["ends in D"] = endsSeconds / static_cast<double>(state.iterations()) / DecodeUnit();
+    Report(state, openSeconds / (openSeconds - endsSeconds), kFrameEndsAim, "times");
+}
+BENCHMARK(OpenALongCaptureWithAGarbledHeaderLooksAtEveryFramesEnd);
 
 void OpenNineMinutesOfAvi1(benchmark::State& state) {
     CAVIThread engine;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "dv/standard.h"
 #include "platform/bytes.h"
@@ -143,6 +144,86 @@ constexpr bool StartsAsAFrame(ConstByteSpan start) {
 constexpr bool StartsAsAFramesFirstSubcode(ConstByteSpan start) {
     return start.size() >= kDifBlockIdBytes && (start[0] & 0xE0) == 0x20 && (start[1] & 0xF0) == 0 &&
            start[2] == 0x00;
+}
+
+/// Whether `id`, the first bytes of the DIF block at `offset` of a frame, is the ID of that place:
+/// the section's type, the sequence and the block's number in its section, in the bits that every
+/// writer sets alike.
+constexpr bool IsTheIdOfItsPlace(ConstByteSpan id, std::size_t offset) {
+    const int sequence = static_cast<int>(offset / kDifSequenceBytes);
+    const int block = static_cast<int>(offset % kDifSequenceBytes / kDifBlockBytes);
+    const auto [type, number] = [&]() -> std::pair<int, int> {
+        if (block == 0) return {0, 0};
+        if (block < 1 + kSubcodeBlocks) return {1, block - 1};
+        if (block < 1 + kSubcodeBlocks + kVauxBlocks) return {2, block - 1 - kSubcodeBlocks};
+        const int inAudio = block - 1 - kSubcodeBlocks - kVauxBlocks;
+        const int audio = inAudio / (1 + kVideoBlocksPerAudioBlock);
+        const int video = inAudio % (1 + kVideoBlocksPerAudioBlock);
+        return video == 0 ? std::pair{3, audio} : std::pair{4, audio * kVideoBlocksPerAudioBlock + video - 1};
+    }();
+    return id.size() >= kDifBlockIdBytes && id[0] >> 5 == type && id[1] >> 4 == sequence && id[2] == number;
+}
+
+/// The place in a frame of the DIF block whose ID `id` is, where it is one.
+constexpr std::optional<std::size_t> PlaceOfId(ConstByteSpan id) {
+    if (id.size() < kDifBlockIdBytes) return std::nullopt;
+    const int type = id[0] >> 5;
+    const int sequence = id[1] >> 4;
+    const int number = id[2];
+    const auto in = [&](int first, int blocks) -> std::optional<std::size_t> {
+        if (number >= blocks) return std::nullopt;
+        return DifBlockOffset(sequence, first + number);
+    };
+    switch (type) {
+    case 0: return in(0, 1);
+    case 1: return in(1, kSubcodeBlocks);
+    case 2: return in(1 + kSubcodeBlocks, kVauxBlocks);
+    case 3:
+        if (number >= kAudioBlocks) return std::nullopt;
+        return AudioBlockOffset(sequence, number);
+    case 4:
+        if (number >= kVideoBlocks) return std::nullopt;
+        return VideoBlockOffset(sequence, number);
+    default: return std::nullopt;
+    }
+}
+
+/// The DIF blocks at a frame's end that `EndsInOtherPlacesBytes` reads.
+inline constexpr std::size_t kFrameEndBlocks = 8;
+
+/// Whether `end`, the last `kFrameEndBlocks` DIF blocks of a frame of `frameBytes`, holds bytes of
+/// other places: a run of blocks whose IDs name places one behind the other, standing off the
+/// blocks' edges or at other places than their own. Bytes that a loss or a stretch written twice
+/// moved keep their IDs a block apart wherever they land; zeros and random bytes give no such run.
+constexpr bool EndsInOtherPlacesBytes(ConstByteSpan end, std::size_t frameBytes) {
+    constexpr int kRun = 4;
+    if (end.size() != kFrameEndBlocks * kDifBlockBytes || frameBytes < end.size()) return false;
+    for (std::size_t shift = 0; shift < kDifBlockBytes; ++shift) {
+        int run = 0;
+        std::optional<std::size_t> before;
+        for (std::size_t at = shift; at + kDifBlockIdBytes <= end.size(); at += kDifBlockBytes) {
+            const std::optional<std::size_t> place = PlaceOfId(end.subspan(at, kDifBlockIdBytes));
+            run = place && before && *place == *before + kDifBlockBytes ? run + 1 : (place ? 1 : 0);
+            before = place;
+            if (run >= kRun && (shift != 0 || *place != frameBytes - end.size() + at)) return true;
+        }
+    }
+    return false;
+}
+
+/// Whether `end`, the last `kFrameEndBlocks` DIF blocks of a frame of `frameBytes`, ends it in a DV
+/// frame's order: one of them holds the ID of its place, or zeros took all their IDs. Bytes that a
+/// loss brought in from another place stand off their blocks' edges, or in other places' blocks,
+/// and hold none there; random bytes too few to take every one of the IDs leave one standing.
+constexpr bool EndsInAFramesOrder(ConstByteSpan end, std::size_t frameBytes) {
+    if (end.size() != kFrameEndBlocks * kDifBlockBytes || frameBytes < end.size()) return false;
+    bool isZeroed = true;
+    for (std::size_t at = 0; at < end.size(); at += kDifBlockBytes) {
+        const ConstByteSpan id = end.subspan(at, kDifBlockIdBytes);
+        if (IsTheIdOfItsPlace(id, frameBytes - end.size() + at)) return true;
+        isZeroed = isZeroed && id[0] == 0 && id[1] == 0 && id[2] == 0;
+    }
+    return isZeroed;
 }
 
 /// Whether the sequence belongs to the half of the frame that carries the first sound channel.

@@ -97,6 +97,10 @@ std::optional<AviRefusal> AviSource::Load() {
     m_info.isWide = contents.width == avi::WideWidth(m_standard) || StartsWide();
     if (contents.isInterleaved && !hasAudioStream) IgnoreAudioStream();
     m_overWholeChunks = FramesOverWholeChunks(contents.framesWithoutAChunk, contents.heldFrames);
+    // Only a damaged file's frames can hold bytes that a loss brought in, and only it pays the reads.
+    if (contents.wasCutShort || contents.indexWasDamaged || contents.headersWereDamaged ||
+        !contents.framesWithoutAChunk.empty())
+        m_ofOtherBytes = FramesOfOtherBytes();
     const int lostFrames = LostFrames(contents.framesWithoutAChunk);
     m_wholeFrames = m_info.frameCount - lostFrames - UnreadRecords(contents.framesWithoutAChunk);
     // A frame kept where zeros or garbage took its chunk has no header that agrees with its entry,
@@ -113,6 +117,7 @@ std::optional<AviRefusal> AviSource::Load() {
 // no chunk are read for it.
 int AviSource::LostFrames(std::span<const std::uint64_t> placesWithoutAChunk) const {
     return static_cast<int>(std::ranges::count_if(m_map.frames, [&](const FrameLocation& frame) {
+        if (IsOfOtherBytes(frame)) return true;
         if (frame.piece != FrameLocation::kInAvi ||
             !std::ranges::binary_search(placesWithoutAChunk, frame.position))
             return false;
@@ -159,6 +164,31 @@ bool AviSource::IsOverAWholeChunk(const FrameLocation& frame) const {
            std::ranges::binary_search(m_overWholeChunks, frame.position);
 }
 
+// Bytes lost from inside a frame, or in front of a frame's place that its entry keeps, leave a chunk
+// of a frame's size that holds another place's bytes behind the loss, up to its end: the rest of the
+// frame behind it, or of the next one. Its picture and its sound are mixed from both, and it can't
+// be read whole. Those bytes keep their DIF blocks' IDs a block apart, off the blocks' edges or in
+// other places' blocks, so the IDs at the frame's end tell; random bytes or zeros give none.
+std::vector<std::uint64_t> AviSource::FramesOfOtherBytes() const {
+    std::vector<std::uint64_t> other;
+    std::array<std::uint8_t, kFrameEndBlocks * kDifBlockBytes> end{};
+    for (int frame = 0; frame < m_info.frameCount; ++frame) {
+        const FrameLocation& location = m_map.frames[frame];
+        if (location.piece != FrameLocation::kInAvi || IsLostInFront(location)) continue;
+        const std::optional<Chunk> chunk = IndexedChunk(frame);
+        if (!chunk || chunk->size != FrameBytes(m_standard)) continue;
+        if (m_file.ReadAt(chunk->body() + chunk->size - end.size(), end) != end.size()) continue;
+        if (!EndsInAFramesOrder(end, chunk->size) || EndsInOtherPlacesBytes(end, chunk->size))
+            other.push_back(location.position);
+    }
+    std::ranges::sort(other);
+    return other;
+}
+
+bool AviSource::IsOfOtherBytes(const FrameLocation& frame) const {
+    return frame.piece == FrameLocation::kInAvi && std::ranges::binary_search(m_ofOtherBytes, frame.position);
+}
+
 // A record that can't be read stands in its place as a chunk of the AVI file too small for a frame,
 // which shows black: no whole frame, though the movie lists hold its chunk. It is told as it is
 // read, as the frames around it are.
@@ -201,7 +231,7 @@ bool AviSource::ReadFrame(int frame, std::size_t offset, ByteSpan out) const {
     if (!Has(frame)) return false;
     const FrameLocation& location = m_map.frames[frame];
     const bool inPiece = location.piece != FrameLocation::kInAvi;
-    if (IsLostInFront(location) || IsOverAWholeChunk(location)) return false;
+    if (IsLostInFront(location) || IsOverAWholeChunk(location) || IsOfOtherBytes(location)) return false;
     const CNoBufferingFile& file = inPiece ? m_map.pieces[location.piece] : m_file;
     const std::optional<Chunk> chunk = inPiece ? ReadChunk(file, location.position) : IndexedChunk(frame);
     if (!chunk || chunk->size != FrameBytes(m_standard) || offset + out.size() > chunk->size) return false;

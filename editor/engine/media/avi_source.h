@@ -60,6 +60,10 @@ private:
                                                      std::span<const avi::IndexEntry> heldFrames) const;
     /// Whether the frame stands over another whole frame's chunk, which holds no frame of its own.
     bool IsOverAWholeChunk(const FrameLocation& frame) const;
+    /// The places of the frames whose chunks end out of a DV frame's order, in order.
+    std::vector<std::uint64_t> FramesOfOtherBytes() const;
+    /// Whether the frame's chunk ends in bytes that are no part of it: it can't be read whole.
+    bool IsOfOtherBytes(const FrameLocation& frame) const;
     bool Has(int frame) const { return frame >= 0 && frame < m_info.frameCount; }
     bool HoldsDv(const AviContents& contents) const;
     bool StartsWide() const;
@@ -97,6 +101,8 @@ private:
     std::uint64_t m_lostBefore = 0;
     /// `FramesOverWholeChunks`.
     std::vector<std::uint64_t> m_overWholeChunks;
+    /// `FramesOfOtherBytes`, where the file was found damaged.
+    std::vector<std::uint64_t> m_ofOtherBytes;
     bool m_isLoaded = false;
     mutable std::atomic<bool> m_foundDamagedChunk = false;
 };

@@ -5424,12 +5424,18 @@ TEST_F(DamagedCopies, AFrameCutInsideLeavesAZeroedRunAllItsFrames) {
         CAVIThread engine;
         ASSERT_TRUE(engine.Open(DamagedFile()));
         const std::size_t kept = whole->frames.size() - (isBeforeTheLast ? 0 : 1);
-        EXPECT_EQ(ui.Messages(), Telling(Told::Index, kept, DamagedFile()));
+        // The frame cut inside before the last ends in the last frame's bytes: it shows black, and
+        // is no whole frame.
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, kept - (isBeforeTheLast ? 1 : 0), DamagedFile()));
         ASSERT_EQ(engine.GetFrameCount(), static_cast<int>(kept));
-        const Frames frames = FramesOf(engine);
+        Bytes picture(FrameBytes(Standard::Ntsc));
         for (std::size_t frame = 0; frame < kept; ++frame) {
-            if (frame == cutFrame) continue;
-            EXPECT_TRUE(frames[frame] == whole->frames[frame]) << "frame " << frame;
+            const bool isRead = engine.ReadFrameDirect(static_cast<int>(frame), picture);
+            if (frame == cutFrame) {
+                EXPECT_FALSE(isRead);
+                continue;
+            }
+            EXPECT_TRUE(isRead && picture == whole->frames[frame]) << "frame " << frame;
         }
     }
 }
@@ -6669,13 +6675,25 @@ TEST_F(DamagedCopies, FramesThatAMovedStandardIndexNamesStandInTheirPlaces) {
         ASSERT_TRUE(engine.Open(DamagedFile()));
         EXPECT_EQ(engine.GetFrameCount(), std::ssize(frames));
         if (engine.GetFrameCount() != std::ssize(frames)) continue;
-        const Frames read = FramesOf(engine);
+        // A frame whose bytes were lost or written twice inside ends in other places' bytes, and
+        // shows black; every frame that the damage left alone reads whole. A frame that the damage
+        // changed and that is read shows its own picture, but for the first bytes that zeros took.
+        Bytes picture(FrameBytes(Standard::Ntsc));
         for (std::size_t frame = 0; frame < frames.size(); ++frame) {
-            if (row.changed.contains(frame)) {
-                EXPECT_EQ(engine.GetFramePosition(static_cast<int>(frame)), header(frame))
+            const bool isRead = engine.ReadFrameDirect(static_cast<int>(frame), picture);
+            if (row.changed.contains(frame) || row.lost.contains(frame)) {
+                if (row.changed.contains(frame)) {
+                    EXPECT_EQ(engine.GetFramePosition(static_cast<int>(frame)), header(frame))
+                        << "frame " << frame;
+                }
+                if (!isRead) continue;
+                const auto behindZeros =
+                    std::ranges::find_if(picture, [](std::uint8_t byte) { return byte != 0; });
+                const auto own = frames[frame].begin() + (behindZeros - picture.begin());
+                EXPECT_TRUE(std::equal(behindZeros, picture.end(), own, frames[frame].end()))
                     << "frame " << frame;
-            } else if (!row.lost.contains(frame)) {
-                EXPECT_TRUE(read[frame] == frames[frame]) << "frame " << frame;
+            } else {
+                EXPECT_TRUE(isRead && picture == frames[frame]) << "frame " << frame;
             }
         }
         EXPECT_TRUE(SoundOf(engine) == wholeSound);

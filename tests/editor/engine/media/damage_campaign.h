@@ -304,6 +304,7 @@ protected:
         ExpectFramesOfZeroedRuns(engine, plain, bytes, faults);
         if (!subject.isReference()) ExpectNoFrameShownInAnothersStead(engine, plain, bytes, faults);
         if (!subject.isReference()) ExpectFramesAtTheirChunks(engine, plain, subject.kind, faults);
+        if (!subject.isReference()) ExpectFramesOfTheirOwnBytes(engine, subject, faults);
         ExpectPlacesBehindUnreadRecords(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, heard, plain, bytes, faults);
         if (!subject.isReference() && DamagePicturesFromEnvironment())
@@ -1207,6 +1208,46 @@ protected:
                                     i, Position(place).c_str(),
                                     static_cast<long long>(place) - static_cast<long long>(*near),
                                     Position(*near).c_str()));
+            return;
+        }
+    }
+
+    /// (n) A frame shown whole holds its own bytes up to its end. Bytes lost from inside a frame, or
+    /// in front of a place that a stale entry keeps, leave a chunk of a frame's size ending in the
+    /// bytes of another place of the whole file: the rest of the frame behind, or of the next one,
+    /// which is no frame's end. Such a frame can't be read whole, and is shown black and told; one
+    /// whose end random bytes or zeros took is found nowhere in the whole file, and stays.
+    static void ExpectFramesOfTheirOwnBytes(const CAVIThread& engine, const Subject& subject,
+                                            std::vector<std::string>& faults) {
+        const std::size_t frameBytes = subject.kind.frameBytes;
+        std::set<std::uint64_t> ends;
+        for (const Piece& piece : subject.pieces) {
+            if (piece.id.size() == 4 && piece.id[2] == 'd' && piece.size == frameBytes)
+                ends.insert(piece.position + kChunkHeaderBytes + piece.size);
+        }
+        constexpr std::size_t kEndBytes = 640;
+        Bytes frame(frameBytes);
+        for (int i = 0; i < engine.GetFrameCount(); ++i) {
+            if (!engine.ReadFrameDirect(i, frame)) continue;
+            const auto end = frame.end() - kEndBytes;
+            if (std::all_of(end, frame.end(), [](std::uint8_t byte) { return byte == 0; })) continue;
+            const std::boyer_moore_horspool_searcher searcher(end, frame.end());
+            std::optional<std::uint64_t> elsewhere;
+            for (auto at = subject.bytes.begin();;) {
+                at = std::search(at, subject.bytes.end(), searcher);
+                if (at == subject.bytes.end()) break;
+                const auto place = static_cast<std::uint64_t>(at - subject.bytes.begin());
+                if (ends.contains(place + kEndBytes)) {
+                    elsewhere.reset();
+                    break;
+                }
+                elsewhere = elsewhere.value_or(place);
+                ++at;
+            }
+            if (!elsewhere) continue;
+            faults.push_back(
+                Format("(n) frame %d, read at %s, ends in the whole file's bytes at %s, no frame's end", i,
+                       Position(engine.GetFramePosition(i)).c_str(), Position(*elsewhere).c_str()));
             return;
         }
     }

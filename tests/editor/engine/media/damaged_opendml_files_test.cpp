@@ -52,6 +52,8 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         {"PAL, an odd number of bytes from the second RIFF chunk's seventh frame", pal, 14, 16'448, 921},
         {"PAL, 12 KB from the third RIFF chunk's last frame, whose size then runs over the next header", pal,
          23, 64'592, 12'288},
+        {"NTSC, 986 bytes inside the ninth frame written twice, indexes behind each run", behind, 8, 36'600,
+         986, true},
         {"NTSC, an odd number of bytes of the eleventh frame written twice, indexes behind each run", behind,
          10, 75'787, 2965, true},
         // Ending inside the next frame, they push it and the index behind it off the places that the
@@ -87,7 +89,7 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
          false,
          HeaderTwoOn::kZeroed,
          {},
-         39},
+         38},
         // Lost from a frame's end on over the next frame's header, which leaves that frame's place
         // unreadable and the chunk behind the loss, of the frame after, inside its bytes.
         {"NTSC, 1,845 bytes from the first RIFF chunk's sixth frame over the next header", ours, 5, 119'000,
@@ -227,24 +229,41 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
             EXPECT_EQ(damaged->engine.GetFramePosition(static_cast<int>(frame + 1)),
                       frameChunks[frame + 1].position);
         }
-        const Frames read = FramesOf(damaged->engine);
         // Zeros over the header and first bytes of the frame two on leave nothing in its bytes to
         // show where it stands but the frame in front of it, which the bytes moved as far: it stands
         // there, its picture whole behind its first block, not at its entry's place.
+        Bytes picture(FrameBytes(subject.standard));
         if (headerTwoOn == HeaderTwoOn::kZeroed) {
             const std::uint64_t twoOn = frameChunks[frame + 2].position;
             EXPECT_EQ(damaged->engine.GetFramePosition(static_cast<int>(frame + 2)),
                       isWrittenTwice ? twoOn + bytes : twoOn - bytes);
-            EXPECT_TRUE(std::ranges::equal(std::span(read[frame + 2]).subspan(kDifBlockBytes),
+            EXPECT_TRUE(damaged->engine.ReadFrameDirect(static_cast<int>(frame + 2), picture));
+            EXPECT_TRUE(std::ranges::equal(std::span(picture).subspan(kDifBlockBytes),
                                            std::span(wholeFrames[frame + 2]).subspan(kDifBlockBytes)));
         }
-        for (std::size_t i = 0; i < read.size(); ++i) {
-            if (i == frame || (tookTheNextHeader && i == frame + 1) ||
-                (shorterBefore != 0 && i + 1 == frame) ||
+        // The frame that the bytes moved inside, and the one whose header the loss took, end in
+        // bytes of other places, up to their ends: neither can be read whole, and both show black,
+        // and are told so. A stretch written twice that ends in the next frame leaves the frame whole.
+        const bool movedInside =
+            !isWrittenTwice || from + bytes <= kChunkHeaderBytes + frameChunks[frame].size;
+        std::ptrdiff_t whole = std::ssize(wholeFrames);
+        for (std::size_t i = 0; i < wholeFrames.size(); ++i) {
+            const bool isRead = damaged->engine.ReadFrameDirect(static_cast<int>(i), picture);
+            // A frame whose first bytes random bytes or zeros took is shown, but not counted whole.
+            whole -= !isRead || (isGarbled(frameChunks[i]) && !StartsAsAFrame(picture)) ||
+                     (headerTwoOn == HeaderTwoOn::kZeroed && i == frame + 2);
+            if ((i == frame && movedInside) || (tookTheNextHeader && i == frame + 1)) {
+                EXPECT_FALSE(isRead) << "frame " << i;
+                continue;
+            }
+            if ((shorterBefore != 0 && i + 1 == frame) ||
                 (headerTwoOn == HeaderTwoOn::kZeroed && i == frame + 2) || isGarbled(frameChunks[i]))
                 continue;
-            EXPECT_TRUE(read[i] == wholeFrames[i]) << "frame " << i;
+            EXPECT_TRUE(isRead && picture == wholeFrames[i]) << "frame " << i;
         }
+        EXPECT_THAT(
+            damaged->ui.Messages(),
+            testing::Contains(testing::HasSubstr(Format(" %zd whole frames were found in it.", whole))));
         EXPECT_TRUE(SoundOf(damaged->engine) == wholeSound);
         if (wholeFramesTold) {
             EXPECT_THAT(
