@@ -797,6 +797,10 @@ public:
           m_lostInFront(lostInFront),
           m_isOneList(isOneList),
           m_indexesMoved(indexesMoved.begin(), indexesMoved.end()) {
+        m_garbledUpTo.reserve(m_entries.size() + 1);
+        m_garbledUpTo.push_back(0);
+        for (const NamedChunk& entry : m_entries)
+            m_garbledUpTo.push_back(m_garbledUpTo.back() + entry.damagedBefore - entry.zeroedBefore);
         for (const NamedChunk& sound : soundEntries) m_soundEntries.push_back(sound.chunk);
         std::ranges::sort(m_soundEntries, {}, &IndexEntry::position);
         m_isZeroed.resize(entries.size(), false);
@@ -1682,13 +1686,9 @@ private:
     /// The entries of no stream whose ids random bytes took, from the gap's first entry up to its
     /// last, or behind the stream's last entry.
     std::size_t GarbledIn(std::size_t first, std::size_t last) const {
-        std::size_t garbled = 0;
-        std::size_t before = 0;
-        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
-            const std::size_t own = m_entries[entry].damagedBefore - m_entries[entry].zeroedBefore;
-            before += own;
-            if (entry >= first && entry <= last) garbled += own;
-        }
+        const std::size_t end = last < m_entries.size() ? last + 1 : m_entries.size();
+        std::size_t garbled = first < end ? m_garbledUpTo[end] - m_garbledUpTo[first] : 0;
+        const std::size_t before = m_garbledUpTo.back();
         if (last == m_entries.size()) garbled += m_garbledEntries - std::min(before, m_garbledEntries);
         return garbled;
     }
@@ -4530,6 +4530,9 @@ private:
     const CNoBufferingFile& m_file;
     /// The stream's entries, with the sizes that were lost over a chunk's entry mended.
     std::vector<NamedChunk> m_entries;
+    /// Of each place in `m_entries`, the entries of no stream whose ids random bytes took in front of
+    /// the entries before it, which `GarbledIn` sums for each hole: a hole costs no walk of the index.
+    std::vector<std::size_t> m_garbledUpTo;
     const bool m_isFrames;
     std::vector<bool> m_isZeroed;
     HeldChunks& m_held;
