@@ -64,7 +64,8 @@ TEST_F(Input, CommandsGiveTheirStates) {
     EXPECT_FALSE(ZekDeckControl(DECK_CMD_PLAY));
     Start(m_tape);  // A blank tape can be paused on.
     ASSERT_FALSE(InsertTapeFile({}));
-    Clock::Process().SetSpeed(2);  // The tape must not run out while a state is awaited.
+    // Slow, so that the tape does not run out while a busy machine awaits a fast mode.
+    Clock::Process().SetSpeed(0.25);
     const std::pair<DeckCommand, DeckState> steps[] = {
         {DECK_KEY_PLAY, DeckState::Play},
         {DECK_KEY_PLAY, DeckState::Play},
