@@ -17,6 +17,18 @@ bool HoldTheSameBytes(const CNoBufferingFile& file, const avi::IndexEntry& a, co
 /// its sound: chunks with other hashes hold other bytes. None where the file can't give them.
 std::optional<std::size_t> StartHash(const CNoBufferingFile& file, const avi::IndexEntry& chunk);
 
+/// Where a stretch written twice, the copy right behind it, ended inside the chunk `cut`, which
+/// stands whole at `pushed`, as far behind as the copy is long: the two hold the same bytes, their
+/// headers among them, up to a place that lies no further into `cut` than that distance, and from
+/// there on `cut` holds the bytes as far in front of them for the whole distance, the copy. The
+/// place where the stretch ended, which starts the copy; none where the bytes show no such copy,
+/// or where they up to that place stand as far in front too: a whole chunk written again in front of
+/// itself, its first bytes alike with the frame's in front, leaves these same bytes, and nothing
+/// tells that the stretch ended inside the chunk.
+std::optional<std::uint64_t> EndOfAStretchWrittenTwiceInside(const CNoBufferingFile& file,
+                                                             const avi::IndexEntry& cut,
+                                                             const avi::IndexEntry& pushed);
+
 /// A frame chunk, and the stream's chunks beside it in the file, before and behind it.
 struct FrameBeside {
     avi::IndexEntry frame;

@@ -1452,42 +1452,9 @@ private:
     /// The copy of a stretch written twice that ended inside the chunk `cut`, where `pushed` is that
     /// chunk pushed by the copy's length.
     std::optional<CopyOfAStretch> CopyBetween(const IndexEntry& cut, const IndexEntry& pushed) const {
-        if (cut.size != pushed.size) return std::nullopt;
-        const std::uint64_t bytes = kChunkHeaderBytes + std::uint64_t{cut.size};
-        std::vector<std::uint8_t> cutBytes(bytes);
-        std::vector<std::uint8_t> pushedBytes(bytes);
-        if (m_file.ReadAt(cut.position, cutBytes) != bytes ||
-            m_file.ReadAt(pushed.position, pushedBytes) != bytes)
-            return std::nullopt;
-        const auto parted =
-            static_cast<std::uint64_t>(std::ranges::mismatch(cutBytes, pushedBytes).in1 - cutBytes.begin());
-        const std::uint64_t distance = pushed.position - cut.position;
-        if (parted < kChunkHeaderBytes || parted == bytes || parted > distance) return std::nullopt;
-        // Where the frame's bytes up to there stand as far in front too, the copy may as well start
-        // at the frame's header: a whole chunk written again in front of itself, the frames' first
-        // bytes alike, leaves these same bytes, and nothing tells that the stretch ended inside it.
-        const std::uint64_t end = cut.position + parted;
-        if (cut.position >= distance && RepeatsWhatStandsInFront(cut.position, distance, parted))
-            return std::nullopt;
-        if (!RepeatsWhatStandsInFront(end, distance, distance)) return std::nullopt;
-        return CopyOfAStretch{.start = end, .distance = distance};
-    }
-
-    /// Whether the `bytes` from `start` on are the ones `distance` in front of them.
-    bool RepeatsWhatStandsInFront(std::uint64_t start, std::uint64_t distance, std::uint64_t bytes) const {
-        constexpr std::uint64_t kPiece = 64 * 1024;
-        std::vector<std::uint8_t> copy;
-        std::vector<std::uint8_t> original;
-        for (std::uint64_t done = 0; done < bytes;) {
-            const std::uint64_t length = std::min(kPiece, bytes - done);
-            copy.resize(length);
-            original.resize(length);
-            if (m_file.ReadAt(start + done, copy) != length ||
-                m_file.ReadAt(start - distance + done, original) != length || copy != original)
-                return false;
-            done += length;
-        }
-        return true;
+        const std::optional<std::uint64_t> end = EndOfAStretchWrittenTwiceInside(m_file, cut, pushed);
+        if (!end) return std::nullopt;
+        return CopyOfAStretch{.start = *end, .distance = pushed.position - cut.position};
     }
 
     /// Whether an entry of either stream at or behind the copy's start names a place where no chunk

@@ -5,6 +5,7 @@
 
 #include "dv/dif.h"
 #include "editor/engine/media/avi_outline.h"
+#include "editor/engine/media/frame_copies.h"
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/reference_format.h"
 
@@ -629,6 +630,28 @@ void TakeSoundWhoseIdIsDamaged(WalkedChunks& found, std::span<const StrayChunk> 
                                &avi::IndexEntry::position);
 }
 
+// A stretch written twice, the copy right behind it, that ended inside a frame leaves the frame's
+// start at its place, going on there with the copy's first bytes, and the frame whole as far behind
+// as the copy is long, inside the bytes that the broken frame's size claims. Where the stretch holds
+// the header of the RIFF chunk in front of the frame, the walk steps back into that header's copy
+// from the broken frame's end, which leads into bytes that are no chunk, and comes to the whole
+// frame. The file holds that frame once: the broken one at its place is no frame, and the whole one
+// stands for it, so that every later picture still plays with its own sound.
+//
+//   file      23 R 24|23' R' 24 25      ->   23 24 25
+//                      ^ the stretch, from inside 23 over the RIFF header R, ends inside 24
+void DropTheFrameThatAStretchWrittenTwiceEndedIn(const CNoBufferingFile& file, const avi::IndexEntry& frame,
+                                                 WalkedChunks& found) {
+    if (found.frames.empty()) return;
+    const avi::IndexEntry& inFront = found.frames.back();
+    const std::uint64_t inFrontEnd = inFront.position + kChunkHeaderBytes + inFront.size;
+    if (frame.position <= inFront.position || frame.position >= inFrontEnd ||
+        !EndOfAStretchWrittenTwiceInside(file, inFront, frame))
+        return;
+    if (!found.resized.empty() && found.resized.back() == inFront.position) found.resized.pop_back();
+    found.frames.pop_back();
+}
+
 }  // namespace
 
 std::uint32_t SizeOfItsOwnRecord(const CNoBufferingFile& file, const Chunk& chunk, std::uint64_t end) {
@@ -718,6 +741,7 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
         const avi::IndexEntry entry{chunk->position, chunk->size};
         if (IsFrameChunk(chunk->id, streams) && CanBeFrame(chunk->size, streams)) {
             if (found.frames.size() == limits.maxEntries) break;
+            DropTheFrameThatAStretchWrittenTwiceEndedIn(file, entry, found);
             found.frames.push_back(entry);
             if (chunk->size != headerSize && !streams.frameSizes.holdsReferences)
                 found.resized.push_back(chunk->position);

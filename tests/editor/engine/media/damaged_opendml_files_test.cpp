@@ -46,6 +46,8 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         std::vector<std::pair<std::size_t, std::size_t>> garbled = {};
         /// The whole frames that the words of the damage count, where a row asks for them.
         std::optional<int> wholeFramesTold = std::nullopt;
+        /// Stretches of the whole file that zeros took first: their place and length.
+        std::vector<std::pair<std::size_t, std::size_t>> zeroed = {};
     } cases[] = {
         {"NTSC, an odd number of bytes from the first RIFF chunk's fifth frame", ours, 4, 79'269, 445},
         {"PAL, an even number of bytes from the second RIFF chunk's fourth frame", pal, 11, 95'164, 2494},
@@ -66,6 +68,40 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         // moved bases, so only the pushed index shows the push.
         {"PAL, 64 KB from the second RIFF chunk's seventh frame into its last written twice", pal, 14, 78'736,
          65'536, true},
+        // Ending inside the first frame of the next RIFF chunk, they hold that chunk's header and the
+        // frame's own, and push the index behind the frame's run, whose base and first entries zeros
+        // took: the frame's run is walked, which comes over the copy of the header from the broken
+        // frame's end, and the whole frame behind stands for it.
+        {"NTSC, 36 KB from the first RIFF chunk's last frame into the second's first written twice, "
+         "indexes behind each run, the base and first entries of the one behind zeroed",
+         behind,
+         23,
+         108'936,
+         36'864,
+         true,
+         0,
+         std::nullopt,
+         0,
+         false,
+         HeaderTwoOn::kWhole,
+         {},
+         std::nullopt,
+         {{3'635'748, 48}}},
+        {"PAL, 64 KB from the third RIFF chunk's last frame into the fourth's first written twice, the base "
+         "and first entries of the fourth's index zeroed",
+         pal,
+         23,
+         126'032,
+         65'536,
+         true,
+         0,
+         std::nullopt,
+         0,
+         false,
+         HeaderTwoOn::kWhole,
+         {},
+         std::nullopt,
+         {{4'627'588, 48}}},
         // Bytes moved inside a frame push or pull the next frame off its entry's place; where damage
         // took the header behind that frame too, nothing behind shows where it stands but itself.
         {"NTSC, 1,695 bytes inside the second RIFF chunk's eighth frame written twice, the id of the frame "
@@ -159,7 +195,7 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
     };
     for (const auto& [what, subject, frame, from, bytes, isWrittenTwice, shorterBefore,
                       missingFromTheLastIndex, headerSize, isKindOfTheIndexBehindZeroed, headerTwoOn, garbled,
-                      wholeFramesTold] : cases) {
+                      wholeFramesTold, zeroed] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         std::vector<Piece> frameChunks;
@@ -171,6 +207,10 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         for (const auto& [place, length] : garbled) {
             ASSERT_LE(place + length, file.size());
             for (std::size_t i = 0; i < length; ++i) file[place + i] = static_cast<std::uint8_t>(random());
+        }
+        for (const auto& [place, length] : zeroed) {
+            ASSERT_LE(place + length, file.size());
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(place), length, std::uint8_t{0});
         }
         const auto isGarbled = [&](const Piece& chunk) {
             return std::ranges::any_of(garbled, [&](const auto& stretch) {
@@ -278,10 +318,10 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
         // broken frame at its entry's place and the whole one where the copy pushed it, as a reader
         // that knows no copy gives them, shows it twice, the second time from the copy: a byte of the
         // copy changed hides the copy from the reader, and the frames stay where they stand. Where the
-        // pushed frame is the last of its RIFF chunk, the frames behind are the next RIFF chunk's,
-        // whose indexes the push moved whole and which are read by their moved bases: read at the
-        // whole file's places, every picture is the file's own, and only the reading of both frames
-        // shows the copy.
+        // pushed frame is the last of its RIFF chunk, or the first of the next, whose header the
+        // stretch held, the frames behind are the next RIFF chunk's, whose indexes the push moved
+        // whole and which are read by their moved bases: read at the whole file's places, every
+        // picture is the file's own, and only the reading of both frames shows the copy.
         const std::size_t stretchEnd = frameChunks[frame].position + from + bytes;
         if (isWrittenTwice && stretchEnd > frameChunks[frame + 1].position) {
             Bytes copyUnknown = file;
@@ -295,7 +335,7 @@ TEST_F(DamageCampaign, BytesLostOrWrittenTwiceInsideAFrameLeaveEveryListItsFrame
                                     {{"the broken frame and the whole one", copyUnknown, "(m)"}},
                                     "pushed-wrong");
             const bool endsItsRiff = std::ranges::any_of(subject.pieces, [&](const Piece& piece) {
-                return piece.id == "RIFF" && piece.position > frameChunks[frame + 1].position &&
+                return piece.id == "RIFF" && piece.position > frameChunks[frame].position &&
                        (frame + 2 == frameChunks.size() || piece.position < frameChunks[frame + 2].position);
             });
             if (!endsItsRiff) {
