@@ -1998,7 +1998,9 @@ TEST_F(DamageCampaign, AWalkOfAShortMovieListGoesOnPastDamagedSizesAndStopsAtThe
 // still names a whole frame, the one in front of its own: only the index's move shows the copy. A
 // reader gives the file's own frames, each in its place, and no copy, whether its original stands
 // in front of it or in a later RIFF chunk. A frame behind the copy whose header random bytes took
-// stands where its neighbours leave it room, and hides neither the move nor the copy.
+// stands where its neighbours leave it room, and hides neither the move nor the copy. A RIFF chunk's
+// last frame copied right behind itself leaves no entry of its own behind the copy: the index alone,
+// found behind the place named for it, shows the push, and the later of the two alike is the copy.
 TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
     const Frames ntscFrames = MakeFrames({.frames = 40, .sound = kStereoSound});
     const Subject ntsc =
@@ -2018,6 +2020,8 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         {"NTSC, frame 2 copied to the first RIFF chunk's last frame's place", ntsc, 2, 23},
         {"NTSC, the second RIFF chunk's frame 30 copied to frame 34's place", ntsc, 30, 34},
         {"PAL, a later RIFF chunk's frame 21 copied to frame 12's place", pal, 21, 12},
+        {"PAL, the fourth RIFF chunk's last frame copied to its own place, in front of its index", pal, 30,
+         30},
         // The copy stands in front of the frames between it and its original, which its time code
         // follows: the later of the two alike is the frame's own.
         {"NTSC, frame 16 copied to frame 15's place", ntsc, 16, 15},
@@ -2078,9 +2082,10 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
             }
             EXPECT_THAT(Judge(subject, file, "copy-moved-an-index"), testing::IsEmpty());
 
+            const std::size_t firstPushed = copied == place ? place + 1 : place;
             std::vector<std::uint64_t> expected;
             for (std::size_t i = 0; i < frames.size(); ++i)
-                expected.push_back(frames[i].position + (i >= place ? copy.size() : 0));
+                expected.push_back(frames[i].position + (i >= firstPushed ? copy.size() : 0));
             EXPECT_THAT(PlacesReadOf(file, "copy-moved-an-index"), testing::ElementsAreArray(expected));
         }
     }
