@@ -2102,6 +2102,27 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
                      file.begin() + static_cast<std::ptrdiff_t>(frames[37].end()));
     file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[4].position), copy.begin(), copy.end());
     EXPECT_THAT(Judge(ntsc, file, "copy-moved-a-damaged-index"), testing::IsEmpty());
+
+    // Where random bytes took the entries of the copied frame and of the frames behind it but the
+    // last, no entry names the copy: that last entry, whose frame stands a copy's length behind its
+    // place, and the index's move show the push, and the later of the two alike is the copy.
+    UseStandard(Standard::Pal);
+    const Piece palIndex = FrameIndexesOf(pal).front();
+    const std::vector<Piece> palFrames = ChunksOf(pal, "00db");
+    const Bytes palCopy(pal.bytes.begin() + static_cast<std::ptrdiff_t>(palFrames[1].position),
+                        pal.bytes.begin() + static_cast<std::ptrdiff_t>(palFrames[1].end()));
+    Bytes garbled = pal.bytes;
+    std::mt19937 random(1);
+    std::generate_n(garbled.begin() + static_cast<std::ptrdiff_t>(palIndex.position + 32 + 8), 6 * 8,
+                    [&] { return static_cast<std::uint8_t>(random()); });
+    garbled.insert(garbled.begin() + static_cast<std::ptrdiff_t>(palFrames[1].position), palCopy.begin(),
+                   palCopy.end());
+    EXPECT_THAT(Judge(pal, garbled, "copy-behind-damaged-entries"), testing::IsEmpty());
+    std::vector<std::uint64_t> expected;
+    for (std::size_t i = 0; i < palFrames.size(); ++i)
+        expected.push_back(palFrames[i].position + (i >= 2 ? palCopy.size() : 0));
+    EXPECT_THAT(PlacesReadOf(garbled, "copy-behind-damaged-entries"), testing::ElementsAreArray(expected));
+    UseStandard(Standard::Ntsc);
 }
 
 // Bytes written into a movie list, its sizes kept, leave the list's chunks running on past the end
