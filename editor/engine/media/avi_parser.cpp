@@ -1464,6 +1464,56 @@ std::optional<IndexEntry> PointPastACopyWrittenIn(const CNoBufferingFile& file, 
     return std::nullopt;
 }
 
+// A copy of a chunk written in right behind it moves the standard index behind them by the copy's
+// length from the place that the super index names, and every chunk between the two with it. Where
+// damage took the entries that named the copied chunk and those behind it, no entry names the copy
+// for `PointPastACopyWrittenIn` to find; an entry that names it as it stands gives a frame there, as
+// the format reads it. The copy is then the one chunk, from the movie list's start
+// up to the named place, that is as long as the move and holds the bytes of the chunk that ends right
+// in front of it, where every entry that names a place in the file behind the copy's start names a
+// whole chunk of its own as far behind that place: it is the later of the two alike, as a copy
+// follows what it repeats. Where two such pairs stand, as a still's frames do, neither is known for
+// the copy. Entries that name no place in the file tell nothing of the move.
+//
+//   entries   0  x  x  x  x  5          x: damaged; 5 names the place where 4 now stands
+//   file      0  1  1' 2  3  4  5  ix   ->   read   0  1  2  3  4  5
+std::optional<IndexEntry> PointPastACopyOfTheChunkInFront(const CNoBufferingFile& file,
+                                                          std::span<NamedChunk> own, const Chunk& movie,
+                                                          std::uint64_t namedAt, std::uint64_t distance) {
+    const std::vector<Chunk> chunks = ReadChunks(file, movie.firstChild(), namedAt + kChunkHeaderBytes);
+    std::optional<IndexEntry> copy;
+    for (std::size_t i = 1; i < chunks.size() && chunks[i].position <= namedAt; ++i) {
+        const Chunk& inFront = chunks[i - 1];
+        const Chunk& chunk = chunks[i];
+        const IndexEntry copied{.position = inFront.position, .size = inFront.size};
+        const IndexEntry written{.position = chunk.position, .size = chunk.size};
+        if (chunk.end() - chunk.position != distance || inFront.end() != chunk.position ||
+            inFront.id != chunk.id || inFront.size != chunk.size || !HoldTheSameBytes(file, copied, written))
+            continue;
+        if (copy) return std::nullopt;
+        copy = written;
+    }
+    const auto namesTheCopy = [&](const NamedChunk& entry) { return entry.chunk.position == copy->position; };
+    if (!copy || std::ranges::any_of(own, namesTheCopy)) return std::nullopt;
+    const auto isBehind = [&](const NamedChunk& entry) {
+        return entry.chunk.size != 0 && entry.chunk.position >= copy->position &&
+               entry.chunk.position < file.GetLength();
+    };
+    const auto namesItsChunkMoved = [&](NamedChunk entry) {
+        entry.chunk.position += distance;
+        return NamesItsWholeChunk(file, entry);
+    };
+    const bool isShown =
+        std::ranges::any_of(own, isBehind) && std::ranges::all_of(own, [&](const NamedChunk& entry) {
+            return !isBehind(entry) || namesItsChunkMoved(entry);
+        });
+    if (!isShown) return std::nullopt;
+    for (NamedChunk& entry : own) {
+        if (isBehind(entry)) entry.chunk.position += distance;
+    }
+    return copy;
+}
+
 // Whether bytes written in front of the RIFF chunk whose movie list is `list` moved that whole chunk,
 // its standard index with it, so that every entry counts from a base `distance` in front of the one
 // that its writer gave: the first place that the entries give lies in front of the list's first
@@ -1593,14 +1643,16 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
         const auto own = std::span(read).subspan(index.entries.first, index.entries.count);
         const std::uint64_t distance = index.chunk.position - namedAt->second;
         if (moved) moved->push_back({.namedAt = namedAt->second, .position = index.chunk.position});
-        const auto copy = PointPastACopyWrittenIn(file, own, read, namedAt->second, distance);
+        const std::size_t list = *ListOfIndex(movieLists, index.chunk.position);
+        auto copy = PointPastACopyWrittenIn(file, own, read, namedAt->second, distance);
+        if (!copy)
+            copy = PointPastACopyOfTheChunkInFront(file, own, movieLists[list], namedAt->second, distance);
         if (copy) {
             wasDamaged = true;
             if (writtenIn) writtenIn->push_back(*copy);
             continue;
         }
-        wasDamaged |= PointStrandedEntriesWhereTheMoveLeads(
-            file, own, movieLists, *ListOfIndex(movieLists, index.chunk.position), distance);
+        wasDamaged |= PointStrandedEntriesWhereTheMoveLeads(file, own, movieLists, list, distance);
     }
     NamedBefore namedBefore;
     namedBefore.Add(entries);

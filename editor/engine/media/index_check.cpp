@@ -1000,6 +1000,9 @@ private:
     // beside another stream's: a stretch from inside a record into the sound chunk behind the next
     // leaves that record's copy behind the sound's start, the stream's next chunk after the record,
     // and pushes the chunks behind by the stretch's length, as far as the copy stands from the record.
+    // Where the chunk copied was the last of its RIFF chunk, no entry stands behind the copy to show
+    // the push; the standard index behind it does, found as far behind the place that the super
+    // index names for it as the copy is long.
     // Where the chunk copied has lost its entry too, to zeros or to another entry written over it,
     // the two alike stand side by side and no entry names either: the later is the copy where it
     // alone accounts for the push, or where such pairs in front of one entry account for it
@@ -1033,7 +1036,7 @@ private:
             const std::uint64_t distance = copy.position - m_held[original].position;
             const bool showsItsPush = EntryPushedBehind(copy.position, distance).has_value();
             if (originalIsNamed) {
-                if (showsItsPush) copies.push_back(chunk);
+                if (showsItsPush || PushesAnIndex(copy.position, distance)) copies.push_back(chunk);
             } else if (showsItsPush || EndOfChunk(m_held[original]) == copy.position) {
                 pairs.push_back(chunk);
             }
@@ -1486,12 +1489,16 @@ private:
         // that place as the copy is long, was pushed with the chunk: where that chunk was the last
         // of its RIFF chunk, no entry of its own stands behind the copy, and the indexes of the RIFF
         // chunks behind, moved whole, are read by their moved bases.
-        const auto isIndexPushed = [&](const MovedIndex& index) {
-            return index.namedAt >= copy.start && index.position - index.namedAt == copy.distance;
-        };
         return std::ranges::any_of(m_entries | std::views::transform(frame), isPushed) ||
-               std::ranges::any_of(m_soundEntries, isPushed) ||
-               std::ranges::any_of(m_indexesMoved, isIndexPushed);
+               std::ranges::any_of(m_soundEntries, isPushed) || PushesAnIndex(copy.start, copy.distance);
+    }
+
+    /// Whether a standard index that the super index names at `from` or behind it was found
+    /// `distance` behind the place named: bytes of that length written in at `from` pushed it.
+    bool PushesAnIndex(std::uint64_t from, std::uint64_t distance) const {
+        return std::ranges::any_of(m_indexesMoved, [&](const MovedIndex& index) {
+            return index.namedAt >= from && index.position - index.namedAt == distance;
+        });
     }
 
     /// Whether the chunk that the walk listed in front of the held chunk does not end at its start:

@@ -2038,7 +2038,9 @@ TEST_F(DamageCampaign, AWalkOfAShortMovieListGoesOnPastDamagedSizesAndStopsAtThe
 // still names a whole frame, the one in front of its own: only the index's move shows the copy. A
 // reader gives the file's own frames, each in its place, and no copy, whether its original stands
 // in front of it or in a later RIFF chunk. A frame behind the copy whose header random bytes took
-// stands where its neighbours leave it room, and hides neither the move nor the copy.
+// stands where its neighbours leave it room, and hides neither the move nor the copy. A RIFF chunk's
+// last frame copied right behind itself leaves no entry of its own behind the copy: the index alone,
+// found behind the place named for it, shows the push, and the later of the two alike is the copy.
 TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
     const Frames ntscFrames = MakeFrames({.frames = 40, .sound = kStereoSound});
     const Subject ntsc =
@@ -2058,6 +2060,8 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         {"NTSC, frame 2 copied to the first RIFF chunk's last frame's place", ntsc, 2, 23},
         {"NTSC, the second RIFF chunk's frame 30 copied to frame 34's place", ntsc, 30, 34},
         {"PAL, a later RIFF chunk's frame 21 copied to frame 12's place", pal, 21, 12},
+        {"PAL, the fourth RIFF chunk's last frame copied to its own place, in front of its index", pal, 30,
+         30},
         // The copy stands in front of the frames between it and its original, which its time code
         // follows: the later of the two alike is the frame's own.
         {"NTSC, frame 16 copied to frame 15's place", ntsc, 16, 15},
@@ -2118,9 +2122,10 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
             }
             EXPECT_THAT(Judge(subject, file, "copy-moved-an-index"), testing::IsEmpty());
 
+            const std::size_t firstPushed = copied == place ? place + 1 : place;
             std::vector<std::uint64_t> expected;
             for (std::size_t i = 0; i < frames.size(); ++i)
-                expected.push_back(frames[i].position + (i >= place ? copy.size() : 0));
+                expected.push_back(frames[i].position + (i >= firstPushed ? copy.size() : 0));
             EXPECT_THAT(PlacesReadOf(file, "copy-moved-an-index"), testing::ElementsAreArray(expected));
         }
     }
@@ -2137,6 +2142,27 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
                      file.begin() + static_cast<std::ptrdiff_t>(frames[37].end()));
     file.insert(file.begin() + static_cast<std::ptrdiff_t>(frames[4].position), copy.begin(), copy.end());
     EXPECT_THAT(Judge(ntsc, file, "copy-moved-a-damaged-index"), testing::IsEmpty());
+
+    // Where random bytes took the entries of the copied frame and of the frames behind it but the
+    // last, no entry names the copy: that last entry, whose frame stands a copy's length behind its
+    // place, and the index's move show the push, and the later of the two alike is the copy.
+    UseStandard(Standard::Pal);
+    const Piece palIndex = FrameIndexesOf(pal).front();
+    const std::vector<Piece> palFrames = ChunksOf(pal, "00db");
+    const Bytes palCopy(pal.bytes.begin() + static_cast<std::ptrdiff_t>(palFrames[1].position),
+                        pal.bytes.begin() + static_cast<std::ptrdiff_t>(palFrames[1].end()));
+    Bytes garbled = pal.bytes;
+    std::mt19937 random(1);
+    std::generate_n(garbled.begin() + static_cast<std::ptrdiff_t>(palIndex.position + 32 + 8), 6 * 8,
+                    [&] { return static_cast<std::uint8_t>(random()); });
+    garbled.insert(garbled.begin() + static_cast<std::ptrdiff_t>(palFrames[1].position), palCopy.begin(),
+                   palCopy.end());
+    EXPECT_THAT(Judge(pal, garbled, "copy-behind-damaged-entries"), testing::IsEmpty());
+    std::vector<std::uint64_t> expected;
+    for (std::size_t i = 0; i < palFrames.size(); ++i)
+        expected.push_back(palFrames[i].position + (i >= 2 ? palCopy.size() : 0));
+    EXPECT_THAT(PlacesReadOf(garbled, "copy-behind-damaged-entries"), testing::ElementsAreArray(expected));
+    UseStandard(Standard::Ntsc);
 }
 
 // Bytes written into a movie list, its sizes kept, leave the list's chunks running on past the end
