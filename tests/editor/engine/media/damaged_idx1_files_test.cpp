@@ -1623,6 +1623,35 @@ TEST_F(DamageCampaign, AFrameKeptForUnreadBytesStandsBetweenTheFramesAroundIt) {
     }
 }
 
+// Bytes lost from frame 21's end to inside frame 22 take a frame and a sound chunk from the list,
+// and leave every entry behind them naming a stale place. The zeroed run that stood for frames 3 to
+// 11 then finds room for all of them but its last, which is added right between frames 10 and 12,
+// its neighbours in the file. Frames 0 and 1, whose entries were swapped, stand out of the file's
+// order far in front of it, and the sound, whose entries behind the loss name stale places, had
+// moved frame 11 in front of them: frames 0 to 10 each a place late.
+TEST_F(DamageCampaign, AFrameAddedBetweenItsNeighboursStaysThereThoughEntriesFarOffStandOutOfOrder) {
+    const Subject subject = DescribeFfmpegsClip();
+    UseStandard(subject.standard);
+    const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
+    ASSERT_EQ(frames.size(), 45u);
+    const std::vector<std::size_t> entries =
+        FrameEntriesOfIdx1(subject.bytes, FindCode(subject.bytes, "idx1"));
+    ASSERT_EQ(entries.size(), 45u);
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::swap_ranges(at(entries[0]), at(entries[0] + 16), at(entries[1]));
+    // From the first byte behind the id of the sound entry behind frame 2's up to the last byte of
+    // the id of the sound entry in front of frame 12's.
+    std::fill(at(entries[2] + 17), at(entries[12] - 13), std::uint8_t{0});
+    constexpr std::uint64_t kLost = 36'864;
+    file.erase(at(frames[21] + 113'998), at(frames[21] + 113'998 + kLost));
+    std::vector<std::uint64_t> expected{frames[1], frames[0]};
+    expected.insert(expected.end(), frames.begin() + 2, frames.begin() + 22);
+    for (std::size_t frame = 23; frame < frames.size(); ++frame) expected.push_back(frames[frame] - kLost);
+    EXPECT_THAT(Judge(subject, file, "ffmpeg-added-between"), testing::IsEmpty());
+    EXPECT_EQ(PlacesReadOf(file, "ffmpeg-added-between-read"), expected);
+}
+
 // Two runs of zeroed entries whose chunks the movie list still holds: frames 18 to 29, between
 // frames 17 and 30, and frames 34 and 35 behind the index's last entry, which names frame 2 since it
 // was swapped with frame 34's zeroed entry. The room kept for the first run's hole is the run's own:
