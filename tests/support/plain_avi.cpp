@@ -329,7 +329,7 @@ private:
         }
         std::erase_if(m_avi.frameChunks,
                       [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
-        m_avi.copiesSetAside = copies.size();
+        m_avi.copiesSetAside += copies.size();
     }
 
     /// Whether frame entry `first` names a whole frame chunk that holds the bytes of the whole frame
@@ -2785,14 +2785,68 @@ private:
         return std::nullopt;
     }
 
+    /// Bytes written twice among the entries of the `idx1` at `index`, its size kept, push as many of
+    /// its last entries behind its size, up to the file's end or the next whole chunk of no stream,
+    /// as among a standard index's: where a stretch of that length repeats the one right in front of it, and
+    /// each entry pushed behind names a whole chunk that no entry inside the size but the copy's
+    /// names, the stretch is a copy, as `CopyWrittenIn::SetAside` has it. A copy longer than the
+    /// entries behind it pushes some of its own behind the size too. Read as they stand, the entries
+    /// name the copied chunks twice and lose the pushed ones, which the format allows too.
+    std::optional<EntriesCopy> CopyAmongIdx1Entries(std::uint64_t index, std::uint64_t base) const {
+        const std::uint64_t first = index + kChunkHeader;
+        const std::uint32_t bytes = m_file.U32(index + 4);
+        const std::uint64_t end = first + bytes;
+        if (bytes % kIdx1EntryBytes != 0 || end >= m_file.Size()) return std::nullopt;
+        for (std::uint64_t pushed = kIdx1EntryBytes; pushed <= bytes && end + pushed <= m_file.Size();
+             pushed += kIdx1EntryBytes) {
+            const std::uint64_t next = end + pushed;
+            // An entry behind the size reads as a stream's chunk, which shows no end of them.
+            const std::string_view code = m_file.Code(next);
+            if (next != m_file.Size() && !(IsKnownCode(code) && !IsStreamCode(code) &&
+                                           m_file.Holds(next + kChunkHeader, m_file.U32(next + 4))))
+                continue;
+            bool namesWholeChunks = true;
+            for (std::uint64_t at = end; at < next && namesWholeChunks; at += kIdx1EntryBytes)
+                namesWholeChunks = NamesAWholeChunk(at, base);
+            if (!namesWholeChunks) continue;
+            for (std::uint64_t from = first; from + 2 * pushed <= next; ++from) {
+                if (m_file.IsZero(from, pushed) ||
+                    m_file.Text(from, pushed) != m_file.Text(from + pushed, pushed))
+                    continue;
+                // Setting aside any stretch of the copy's length among the repeated bytes leaves the
+                // same entries: the one that starts at an entry's place.
+                const std::uint64_t copy =
+                    first + (from - first + kIdx1EntryBytes - 1) / kIdx1EntryBytes * kIdx1EntryBytes;
+                std::set<std::uint32_t> keptInTheSize;
+                for (std::uint64_t at = first; at < end; at += kIdx1EntryBytes) {
+                    if (at < copy || at >= copy + pushed) keptInTheSize.insert(m_file.U32(at + 8));
+                }
+                bool pushesUnnamedChunks = true;
+                for (std::uint64_t at = end; at < next && pushesUnnamedChunks; at += kIdx1EntryBytes)
+                    pushesUnnamedChunks = !keptInTheSize.contains(m_file.U32(at + 8));
+                if (pushesUnnamedChunks)
+                    return EntriesCopy{.from = copy, .entries = pushed / kIdx1EntryBytes};
+            }
+        }
+        return std::nullopt;
+    }
+
     void ReadIdx1At(std::uint64_t index, std::optional<std::uint64_t> movie, bool forFrames) {
         const std::uint64_t first = index + kChunkHeader;
         const std::uint64_t count =
             std::min<std::uint64_t>(m_file.U32(index + 4), m_file.Size() - first) / kIdx1EntryBytes;
         const std::uint64_t base = movie ? Idx1OffsetsBase(*movie, first, count) : 0;
+        const std::optional<EntriesCopy> copy =
+            m_copyWrittenIn == CopyWrittenIn::SetAside ? CopyAmongIdx1Entries(index, base) : std::nullopt;
+        m_avi.copiesSetAside += copy.has_value();
+        // Entry `i`'s place, past the copy set aside.
+        const auto entryPlace = [&](std::uint64_t i) {
+            const std::uint64_t at = first + i * kIdx1EntryBytes;
+            return copy && at >= copy->from ? at + copy->entries * kIdx1EntryBytes : at;
+        };
         std::string_view frameCode;
         for (std::uint64_t i = 0; i < count && frameCode.empty(); ++i) {
-            const std::string_view code = m_file.Code(first + i * kIdx1EntryBytes);
+            const std::string_view code = m_file.Code(entryPlace(i));
             if (IsFrameCode(code)) frameCode = code;
         }
         std::uint32_t zeroed = 0;
@@ -2800,7 +2854,7 @@ private:
         bool zeroedSizeIsCut = false;
         std::size_t damagedIds = 0;
         for (std::uint64_t i = 0; i < count; ++i) {
-            const std::uint64_t at = first + i * kIdx1EntryBytes;
+            const std::uint64_t at = entryPlace(i);
             const std::string_view code = m_file.Code(at);
             const std::uint64_t chunk = base + m_file.U32(at + 8);
             const std::uint32_t size = m_file.U32(at + 12);

@@ -2416,6 +2416,103 @@ std::vector<std::uint32_t> SizesOfFramesWhoseEntryLostItsSize(const CNoBuffering
     return sizes;
 }
 
+/// The places that the `idx1` entries in `body` from `from` up to `to` give, but those from
+/// `skipped` up to `skippedEnd`.
+std::set<std::uint32_t> Idx1OffsetsOf(ConstByteSpan body, std::uint64_t from, std::uint64_t to,
+                                      std::uint64_t skipped = 0, std::uint64_t skippedEnd = 0) {
+    std::set<std::uint32_t> offsets;
+    for (std::uint64_t at = from; at + avi::kIdx1EntryBytes <= to; at += avi::kIdx1EntryBytes) {
+        if (at < skipped || at >= skippedEnd) offsets.insert(LoadLe<std::uint32_t>(body.data() + at + 8));
+    }
+    return offsets;
+}
+
+/// Whether the `pushed` bytes of `entries` behind `size`, the size of `idx1` as its writer gave it,
+/// are entries that a stretch written twice in front of them pushed there, and where the copy that
+/// is then set aside starts: each pushed entry names a whole chunk of its id that no entry kept
+/// inside the size names, and every entry of the copy names a chunk that a kept entry names, or
+/// none. A copy longer than the entries behind it pushes some of its own entries behind the size.
+std::optional<std::uint64_t> CopyAmongIdx1Entries(const CNoBufferingFile& file, ConstByteSpan entries,
+                                                  std::uint64_t size, std::uint64_t pushed,
+                                                  std::uint64_t base) {
+    const auto entryAt = [&](std::uint64_t at) { return entries.subspan(at, avi::kIdx1EntryBytes); };
+    std::optional<bool> namesWholeChunks;
+    const auto pushedNameWholeChunks = [&] {
+        if (!namesWholeChunks) {
+            namesWholeChunks = true;
+            for (std::uint64_t at = size; at < size + pushed && *namesWholeChunks; at += avi::kIdx1EntryBytes)
+                namesWholeChunks = NamesItsChunk(file, entryAt(at), base);
+        }
+        return *namesWholeChunks;
+    };
+    const std::set<std::uint32_t> pushedOffsets = Idx1OffsetsOf(entries, size, size + pushed);
+    for (std::uint64_t from = 0; from + 2 * pushed <= size + pushed; ++from) {
+        if (!std::ranges::equal(entries.subspan(from, pushed), entries.subspan(from + pushed, pushed)))
+            continue;
+        // Setting aside any stretch of the copy's length among the repeated bytes gives the same
+        // entries, so the one that starts at an entry's place is set aside.
+        const std::uint64_t copy =
+            (from + avi::kIdx1EntryBytes - 1) / avi::kIdx1EntryBytes * avi::kIdx1EntryBytes;
+        if (copy > from + pushed || copy + pushed > size + pushed) continue;
+        // Zeros repeat themselves: a run of zeroed entries names no chunk, so it shows no copy.
+        if (IsEmptyEntry(entries.subspan(copy, pushed))) continue;
+        if (!pushedNameWholeChunks()) return std::nullopt;
+        const std::set<std::uint32_t> kept = Idx1OffsetsOf(entries, 0, size + pushed, copy, copy + pushed);
+        const std::set<std::uint32_t> keptInTheSize = Idx1OffsetsOf(entries, 0, size, copy, copy + pushed);
+        bool copiesKept = true;
+        for (std::uint64_t at = copy; at < copy + pushed && copiesKept; at += avi::kIdx1EntryBytes) {
+            copiesKept = kept.contains(LoadLe<std::uint32_t>(entries.data() + at + 8)) ||
+                         !NamesItsChunk(file, entryAt(at), base);
+        }
+        const bool namedElsewhere = std::ranges::any_of(
+            pushedOffsets, [&](std::uint32_t offset) { return keptInTheSize.contains(offset); });
+        if (copiesKept && !namedElsewhere) return copy;
+    }
+    return std::nullopt;
+}
+
+// Bytes written twice among the entries of `idx1`, its size kept, push as many of its last entries
+// behind the end that its size gives, up to where the file ends or the next chunk starts whole.
+// Those entries name whole chunks that no entry kept inside the size names, and the copy, right
+// behind the stretch that it repeats, names chunks named before: read as they stand, the entries
+// would show the copied frames twice and lose the pushed ones, every frame in between off its
+// place. Set aside, as a standard index's copy is, the copy leaves the entries as the writer wrote
+// them: `body` and `index` then hold them. Each entry behind the size starts with a stream's id and
+// a flags word that read as a stream chunk's header, so only a chunk of another id, or the file's
+// end, shows where the pushed entries end. Whether a copy was set aside.
+//
+//   entries   5  6  7 | 8       size's end: |     ->   5  6  7  8
+//   file      5  6  7   6  7  8  end
+bool SetAsideIdx1EntriesWrittenTwice(const CNoBufferingFile& file, Chunk& index, std::uint64_t base,
+                                     Bytes& body) {
+    const std::uint64_t size = body.size();
+    const std::uint64_t end = index.body() + size;
+    if (size < 2 * avi::kIdx1EntryBytes || size % avi::kIdx1EntryBytes != 0 || end >= file.GetLength())
+        return false;
+    const std::uint64_t most = std::min<std::uint64_t>({size, kMaxIndexBytes - size, file.GetLength() - end});
+    Bytes grown(size + most + kChunkHeaderBytes);
+    grown.resize(file.ReadAt(index.body(), grown));
+    if (grown.size() < size + most) return false;
+    for (std::uint64_t pushed = avi::kIdx1EntryBytes; pushed <= most; pushed += avi::kIdx1EntryBytes) {
+        if (end + pushed != file.GetLength()) {
+            if (size + pushed + kChunkHeaderBytes > grown.size()) break;
+            const ChunkId id(LoadLe<std::uint32_t>(grown.data() + size + pushed));
+            if (!LooksLikeChunkId(id) || IsFrameOrSoundId(id) || !ReadWholeChunk(file, end + pushed))
+                continue;
+        }
+        const std::optional<std::uint64_t> copy =
+            CopyAmongIdx1Entries(file, ConstByteSpan(grown).first(size + pushed), size, pushed, base);
+        if (!copy) continue;
+        grown.resize(size + pushed);
+        const auto start = grown.begin() + static_cast<std::ptrdiff_t>(*copy);
+        grown.erase(start, start + static_cast<std::ptrdiff_t>(pushed));
+        body = std::move(grown);
+        index.size = static_cast<std::uint32_t>(size + pushed);
+        return true;
+    }
+    return false;
+}
+
 std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
                              const FrameSizes& frameSizes) {
     if (!outline.idx1 || outline.movieLists.empty()) {
@@ -2429,7 +2526,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     if (index.size > kMaxIndexBytes) {
         return std::nullopt;
     }
-    const auto body = ReadBody(file, index, kMaxIndexBytes);
+    auto body = ReadBody(file, index, kMaxIndexBytes);
     if (!body) {
         return std::nullopt;
     }
@@ -2441,6 +2538,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
         first.code != movie.body() ? std::optional(first.code) : CodeOfALostType(file, movie, *body);
     const std::uint64_t listedBase = codeOfALostType ? *codeOfALostType : Idx1Base(file, movie, *body);
     const std::uint64_t base = MovedBase(file, movie, *body, FillerInFront(file, movie, *body, listedBase));
+    const bool setACopyAside = SetAsideIdx1EntriesWrittenTwice(file, index, base, *body);
     // An entry whose id is zero is one that zeroed bytes took from its stream.
     const auto hasNoId = [&](std::size_t entry) {
         return IsIdThatZerosTook(*body, entry, headers.video->number);
@@ -2534,7 +2632,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     return Idx1{.frames = std::move(checked.frames),
                 .audioChunks = std::move(checked.sound),
                 .end = index.end(),
-                .wasMended = checked.wasMended || base != listedBase || holdsGarbage,
+                .wasMended = checked.wasMended || base != listedBase || holdsGarbage || setACopyAside,
                 .framesCheckedTo = isCut ? 0 : checked.framesCheckedTo,
                 .soundCheckedTo = isCut ? 0 : checked.soundCheckedTo,
                 .framesCutOff = framesCutOff,
@@ -2562,7 +2660,7 @@ std::vector<NamedChunk> Idx1FrameEntries(const CNoBufferingFile& file, const Avi
     index.size = static_cast<std::uint32_t>(
         std::min<std::uint64_t>(index.size, file.GetLength() - std::min(file.GetLength(), index.body())));
     if (index.size > kMaxIndexBytes) return {};
-    const auto body = ReadBody(file, index, kMaxIndexBytes);
+    auto body = ReadBody(file, index, kMaxIndexBytes);
     if (!body) return {};
     const FirstList first = FirstMovieList(file, outline, *body);
     const std::optional<std::uint64_t> codeOfALostType = first.code != first.movie.body()
@@ -2571,6 +2669,7 @@ std::vector<NamedChunk> Idx1FrameEntries(const CNoBufferingFile& file, const Avi
     const std::uint64_t listedBase = codeOfALostType ? *codeOfALostType : Idx1Base(file, first.movie, *body);
     const std::uint64_t base =
         MovedBase(file, first.movie, *body, FillerInFront(file, first.movie, *body, listedBase));
+    SetAsideIdx1EntriesWrittenTwice(file, index, base, *body);
     std::vector<NamedChunk> frames;
     for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
         const ChunkId id = fields.Code();

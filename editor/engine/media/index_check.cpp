@@ -3699,9 +3699,12 @@ private:
     // stand in the places of entries whose ids are damaged.
     // Where every picture already stands in the file's order, each added chunk lies between the
     // pictures around it in time too: the sound, which may have lost a chunk of its own, moves none.
+    // So it is where each added chunk stands right between the pictures on either side of it in the
+    // file, though entries stand out of order elsewhere: those tell nothing of its place, and the
+    // sound, whose entries behind a loss name stale places, would move it in front of them.
     void PlaceAddedBySound() {
         if (m_added.empty() || m_added.size() > kMostAddedPlaced || !IsSoundBesideEachFrame() ||
-            StandsInTheFilesOrder())
+            StandsInTheFilesOrder() || EachAddedStandsBetweenItsNeighbours())
             return;
         std::ranges::sort(m_added);
         const std::optional<std::ptrdiff_t> lead = SoundLead();
@@ -3821,6 +3824,21 @@ private:
             if (chunk.size == 0) continue;
             if (chunk.position < reached) return false;
             reached = chunk.position;
+        }
+        return true;
+    }
+
+    /// Whether each added chunk stands right behind the chunk in front of it in the file and right
+    /// before the one behind it, or is the first or last of the list's chunks on that side.
+    bool EachAddedStandsBetweenItsNeighbours() const {
+        for (std::size_t frame = 0; frame < m_chunks.size(); ++frame) {
+            if (!IsAdded(m_chunks[frame])) continue;
+            const std::size_t held = m_held.At(m_chunks[frame]);
+            const bool isFirst = frame == 0 && held == 0;
+            const bool isLast = frame + 1 == m_chunks.size() && held + 1 == m_held.Count();
+            if (held == kNone || !(isFirst || FollowsInTheFile(m_chunks, frame)) ||
+                !(isLast || FollowsInTheFile(m_chunks, frame + 1)))
+                return false;
         }
         return true;
     }

@@ -1623,6 +1623,35 @@ TEST_F(DamageCampaign, AFrameKeptForUnreadBytesStandsBetweenTheFramesAroundIt) {
     }
 }
 
+// Bytes lost from frame 21's end to inside frame 22 take a frame and a sound chunk from the list,
+// and leave every entry behind them naming a stale place. The zeroed run that stood for frames 3 to
+// 11 then finds room for all of them but its last, which is added right between frames 10 and 12,
+// its neighbours in the file. Frames 0 and 1, whose entries were swapped, stand out of the file's
+// order far in front of it, and the sound, whose entries behind the loss name stale places, had
+// moved frame 11 in front of them: frames 0 to 10 each a place late.
+TEST_F(DamageCampaign, AFrameAddedBetweenItsNeighboursStaysThereThoughEntriesFarOffStandOutOfOrder) {
+    const Subject subject = DescribeFfmpegsClip();
+    UseStandard(subject.standard);
+    const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
+    ASSERT_EQ(frames.size(), 45u);
+    const std::vector<std::size_t> entries =
+        FrameEntriesOfIdx1(subject.bytes, FindCode(subject.bytes, "idx1"));
+    ASSERT_EQ(entries.size(), 45u);
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::swap_ranges(at(entries[0]), at(entries[0] + 16), at(entries[1]));
+    // From the first byte behind the id of the sound entry behind frame 2's up to the last byte of
+    // the id of the sound entry in front of frame 12's.
+    std::fill(at(entries[2] + 17), at(entries[12] - 13), std::uint8_t{0});
+    constexpr std::uint64_t kLost = 36'864;
+    file.erase(at(frames[21] + 113'998), at(frames[21] + 113'998 + kLost));
+    std::vector<std::uint64_t> expected{frames[1], frames[0]};
+    expected.insert(expected.end(), frames.begin() + 2, frames.begin() + 22);
+    for (std::size_t frame = 23; frame < frames.size(); ++frame) expected.push_back(frames[frame] - kLost);
+    EXPECT_THAT(Judge(subject, file, "ffmpeg-added-between"), testing::IsEmpty());
+    EXPECT_EQ(PlacesReadOf(file, "ffmpeg-added-between-read"), expected);
+}
+
 // Two runs of zeroed entries whose chunks the movie list still holds: frames 18 to 29, between
 // frames 17 and 30, and frames 34 and 35 behind the index's last entry, which names frame 2 since it
 // was swapped with frame 34's zeroed entry. The room kept for the first run's hole is the run's own:
@@ -2325,6 +2354,74 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
                                 {{"frame 34 shown again for frame 35", again, "(c)"}},
                                 "pal-frames-written-twice-again");
+    }
+}
+
+// Bytes written twice among idx1's entries, its size kept, push as many of its last entries behind
+// that size, up to the file's end, and leave a copy of the stretch right behind the one it repeats:
+// read by its size, the index shows the copied frames twice and loses the pushed ones, every frame
+// in between a few places off its sound. Set aside, as a standard index's copy is, the copy leaves
+// each frame of the file once, in its place, though a copy longer than the entries behind it
+// pushes some of its own entries behind the size with them. So it is behind a zeroed run, whose
+// frames the index then has room for: read by its size, the copies took the room of the run's last
+// frame. The old reading, the copies shown and that frame lost, still fails whichever way the judge
+// reads the index.
+TEST_F(DamageCampaign, EntriesOfIdx1WrittenTwiceAreNoEntriesOfIt) {
+    const Subject subject = DescribePalClip();
+    UseStandard(subject.standard);
+    const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
+    ASSERT_EQ(frames.size(), 36u);
+    const std::size_t index = FindCode(subject.bytes, "idx1");
+    const auto entry = [&](std::size_t i) { return index + 8 + 16 * i; };
+    const struct {
+        const char* what;
+        /// Written twice from this entry's byte on, the copy right behind.
+        std::size_t from;
+        std::size_t byte;
+        std::size_t entries;
+        /// Zeroed before, from the first entry's place.
+        std::optional<std::pair<std::size_t, std::size_t>> zeroed;
+    } cases[] = {
+        {"two whole entries", 10, 0, 2},
+        {"five entries from a frame entry's last byte", 20, 15, 5},
+        // The copy runs on past the size: some of its own entries stand behind it, with those pushed.
+        {"37 entries, more than the 24 behind them", 11, 0, 37},
+        // Frame 4's entry keeps its id and flags, and frames 5 to 16 lose theirs.
+        {"seven entries from a frame entry's second byte, behind a zeroed run", 42, 1, 7,
+         std::pair(8 * 16 + 7, 33 * 16 + 14)},
+    };
+    for (const auto& [what, from, byte, entries, zeroed] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::size_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+        if (zeroed) std::fill(at(entry(0) + zeroed->first), at(entry(0) + zeroed->second), std::uint8_t{0});
+        const auto stretch = at(entry(from) + byte);
+        const Bytes copy(stretch, stretch + static_cast<std::ptrdiff_t>(16 * entries));
+        file.insert(stretch + static_cast<std::ptrdiff_t>(copy.size()), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, "pal-idx1-entries-twice"), testing::IsEmpty());
+        EXPECT_EQ(PlacesReadOf(file, "pal-idx1-entries-twice-read"), frames);
+        if (!zeroed) continue;
+        // The old reading: the run's last frame lost, and the copied frames 21 to 24 shown again.
+        std::vector<std::size_t> shown;
+        for (std::size_t frame = 0; frame < 33; ++frame) {
+            if (frame != 16) shown.push_back(frame);
+            if (frame == 24) shown.insert(shown.end(), {21, 22, 23, 24});
+        }
+        ASSERT_EQ(shown.size(), frames.size());
+        Bytes wrong = subject.bytes;
+        const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(wrong, index);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            StoreLe<std::uint32_t>(&wrong[frameEntries[i] + 8],
+                                   U32(subject.bytes, frameEntries[shown[i]] + 8));
+        // Read by its size, the index stood for the lost frame; the copy set aside, for the frames
+        // that the copies are shown in the places of.
+        for (const auto& [copyWrittenIn, check] :
+             {std::pair(CopyWrittenIn::Read, "(h)"), std::pair(CopyWrittenIn::SetAside, "(c)")}) {
+            const PlainAvi plain =
+                ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::Lost, copyWrittenIn);
+            ExpectWrongReadingsFail(subject, file, plain, {{"the copies shown", wrong, check}},
+                                    "pal-idx1-entries-twice-wrong");
+        }
     }
 }
 
