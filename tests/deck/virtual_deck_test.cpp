@@ -31,7 +31,7 @@ TEST(VirtualDeck, AnswersAndKeepsItsPlaceBetweenOpens) {
 }
 
 TEST(VirtualDeck, HoldsTheTapeForASlowReaderOnlyAtNormalSpeed) {
-    const Clock clock(50);
+    Clock clock(50);
     VirtualDeck deck(clock, std::make_unique<SampleTape>(Standard::Ntsc));
     ASSERT_TRUE(deck.Open(Standard::Ntsc) && deck.PrepareInput() && deck.RunInput());
     Ask(deck, avc::ModeFrame(avc::kControl, avc::kPlay));
@@ -50,6 +50,9 @@ TEST(VirtualDeck, HoldsTheTapeForASlowReaderOnlyAtNormalSpeed) {
         const avc::Frame answer = Ask(deck, avc::kTimecodeQuery);
         return ToFrameNumber(TimecodeFromBcd(answer.bcdTimecode()), {Standard::Ntsc});
     };
+    // At the fast clock the rest of the tape would wind past in a seventh of a second, less than a busy
+    // machine may take between the reads of the position.
+    clock.SetSpeed(1);
     Ask(deck, avc::ModeFrame(avc::kControl, avc::kFastForward6));
     // The old mode's frames, and the new one's first, are read.
     const int received = deck.WaitForInputFrames(12, {});

@@ -31,6 +31,9 @@ TEST_F(Input, CapturesTheTapeByteForByte) {
     ASSERT_EQ(tape.size(), kFrames * kFrameBytes);
     Start(m_tape);
     ASSERT_TRUE(RunDeck(DECK_CMD_STOP, DeckState::Stop));
+    // The device keeps a few hundred frames; on the fast clock a busy machine that looked away from
+    // them for a second would find the first overwritten.
+    Clock::Process().SetSpeed(2);
     ASSERT_TRUE(ZekBeginCapture());
     ASSERT_TRUE(Eventually([] { return ZekDeckControl(DECK_CMD_PLAY); }));
 

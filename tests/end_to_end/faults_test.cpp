@@ -98,8 +98,10 @@ TEST_F(Faults, AFullVolumeRefusesEverySaveAndLeavesTheEarlierFiles) {
 TEST_F(Faults, ADiskThatFillsDuringACaptureEndsItWithAPlayableFile) {
     const SmallVolume volume(folder / "small", 100 << 20);
     if (!volume.IsMounted()) GTEST_SKIP() << "no volume can be mounted here";
-    const Bytes tape = ReadBytes(MakeClip(folder / "tape.dv", {.frames = 300}));
-    WriteBytes(folder / "capturing.txt", AsBytes("tape tape.dv\ncapture small/x.avi 0 299\n"));
+    // Twenty seconds of tape, which a busy machine's look at the file and filling of the volume take
+    // only the start of; its capture fits the volume.
+    const Bytes tape = ReadBytes(MakeClip(folder / "tape.dv", {.frames = 600}));
+    WriteBytes(folder / "capturing.txt", AsBytes("tape tape.dv\ncapture small/x.avi 0 599\n"));
     BackgroundProcess capture = StartHost("capturing.txt");
     const fs::path file = folder / "small" / "x.avi";
     // The capture makes and removes a file of this name to see that it can write there, before it begins.
@@ -138,12 +140,16 @@ TEST_F(Faults, ASecondProgramSharesASourceButCannotWriteOverIt) {
 
 TEST_F(Faults, PlaybackOutlivesTheSoundServerAndSaysSo) {
     SoundServer server;
-    WriteBytes(folder / "playing.txt", AsBytes("main clip.avi\nmain clip.avi\nplay\n"));
+    // Nine seconds of play, so that a busy machine's look at the server and its end come well before
+    // the timeline's end.
+    std::string playing;
+    for (int clip = 0; clip < 6; ++clip) playing += "main clip.avi\n";
+    WriteBytes(folder / "playing.txt", AsBytes(playing + "play\n"));
     const BackgroundProcess player = StartHost("playing.txt");
     ASSERT_TRUE(Eventually(
         [] { return SoundServer::Control("list sink-inputs").find("Corked: no") != std::string::npos; }));
     server.Kill();
-    EXPECT_TRUE(OtherHostPrints("played 90 "));
+    EXPECT_TRUE(OtherHostPrints("played 270 "));
     EXPECT_TRUE(OtherHostPrints("The sound server stopped during playback"));
 }
 

@@ -435,8 +435,13 @@ TEST_F(CaptureTest, ACueThatIsStoppedSaysSoUnlessTheUserAskedForIt) {
         CAVIThread engine;
         engine.AddDeckCaptureRange(c.in, c.in + 20);
         m_ui.whileWaiting = [&] {
-            if (ReadDeckStatusBlock().state == c.when) (engine.*c.stop)();
+            if (ReadDeckStatusBlock().state != c.when) return;
+            (engine.*c.stop)();
+            Clock::Process().SetSpeed(DeviceSetup().speed);
         };
+        // On the fast clock the deck leaves a state within a fraction of a second, which a busy
+        // machine may not give the job to look at it.
+        Clock::Process().SetSpeed(1);
         const std::size_t messagesBefore = m_ui.Messages().size();
         RunDeckCapture(engine, "x.avi");
         m_ui.whileWaiting = {};

@@ -100,8 +100,13 @@ TEST_F(CueTest, AStopRequestStopsTheTape) {
     Load(Span(0, 599));
     m_ui.whileWaiting = [this] {
         EXPECT_EQ(m_engine->GetCueResult(), CueResult::Running);
-        if (ReadDeckStatusBlock().state == DeckState::FastForward1) m_engine->RequestStop();
+        if (ReadDeckStatusBlock().state != DeckState::FastForward1) return;
+        m_engine->RequestStop();
+        Clock::Process().SetSpeed(DeviceSetup().speed);
     };
+    // On the fast clock the approach lasts a fraction of a second, which a busy machine may not
+    // give the job to look at the deck.
+    Clock::Process().SetSpeed(1);
     EXPECT_FALSE(Cue(280));
     m_ui.whileWaiting = {};
     EXPECT_EQ(m_engine->GetCueResult(), CueResult::Failed);

@@ -84,10 +84,13 @@ TEST_P(Recording, AStopEndsTheOutputAndStopsTheDeck) {
     ZekSetAdjustment(ADJ_SYNC_VTR_MODE, 0);  // Or the device would move the deck itself.
     AppendNumberedClip(200);
     engine.SetSyncRecord(true);
+    // Slow, so that the whole clip does not reach the tape while a busy machine gets to the stop.
+    Clock::Process().SetSpeed(0.25);
     ASSERT_TRUE(Start(AVIJOB_PLAY));
     ASSERT_TRUE(Eventually([&] { return engine.GetCurrentFrame() > 5; }));
 
     engine.StopAndWait();
+    Clock::Process().SetSpeed(1);
     EXPECT_EQ(engine.GetOutputState(), OutputState::None);
     EXPECT_LT(FramesOnTape().size(), 200U);
 
