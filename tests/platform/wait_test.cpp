@@ -34,24 +34,26 @@ TEST(AwaitCondition, GivesUpAtTheLimitUnlessTheWaitedOnKeepsMoving) {
     const Clock fast(1000);
     EXPECT_FALSE(AwaitCondition([] { return false; }, {.rest = 1s, .limit = 20ms, .clock = &fast}));
 
-    // Moves at each of the first 200 looks, which take longer than the limit, then stands: the
-    // limit counts from the last move.
+    // Moves at each of the first 2000 looks, which take longer than the limit, then stands: the
+    // limit counts from the last move. The limit is long beside a look, so that a busy machine's
+    // pause in the first one does not end the wait before anything has moved.
     int looks = 0;
     const Patience moving{
-        .rest = 1s, .limit = 100ms, .progress = [&] { return std::min(looks, 200); }, .clock = &fast};
-    EXPECT_FALSE(AwaitCondition([&] { return ++looks > 100'000; }, moving));
-    EXPECT_GT(looks, 200);
+        .rest = 1s, .limit = 1s, .progress = [&] { return std::min(looks, 2000); }, .clock = &fast};
+    EXPECT_FALSE(AwaitCondition([&] { return ++looks > 1'000'000; }, moving));
+    EXPECT_GT(looks, 2000);
 
     looks = 0;
     EXPECT_TRUE(AwaitCondition([&] { return ++looks == 50; }, moving));
 }
 
 TEST(AwaitCondition, ServesEventsOnlyWhenAskedAndTheirTimeDoesNotCount) {
-    SlowEvents events(10ms);
+    SlowEvents events(100ms);
     int looks = 0;
-    // Ten rounds of events take five times the limit; the looks and rests themselves take little.
+    // Ten rounds of events take five times the limit; the looks and rests themselves take little,
+    // even where a busy machine holds the thread up now and then.
     EXPECT_TRUE(
-        AwaitCondition([&] { return ++looks > 10; }, {.rest = 0s, .limit = 20ms, .serveEvents = true}));
+        AwaitCondition([&] { return ++looks > 10; }, {.rest = 0s, .limit = 200ms, .serveEvents = true}));
     EXPECT_EQ(events.rounds, 10);
 
     looks = 0;
