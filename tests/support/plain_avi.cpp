@@ -1021,7 +1021,9 @@ private:
         const auto namesAnUnnamedChunk = [&](const PlainEntry& entry) {
             return wholeChunks.contains(entry.chunk) && !named.contains(entry.chunk);
         };
-        std::size_t zeroed = m_zeroedAtEnd;
+        // Entries that a cut took from the index's end stood for the chunks behind the last one
+        // read as much, of no stream that the file still tells.
+        std::size_t zeroed = m_zeroedAtEnd + m_slotsCutOff;
         for (const PlainEntry& entry : m_avi.frameEntries) {
             zeroed += entry.zeroedBefore +
                       (entry.lostToZeros && (entry.namesNoPlace || namesAnUnnamedChunk(entry)));
@@ -2889,6 +2891,10 @@ private:
         if (forFrames) {
             m_zeroedAtEnd = zeroed;
             m_damagedIdSlots = damagedIds;
+            const std::uint64_t end = first + m_file.U32(index + 4);
+            const bool isCut = end > m_file.Size() && m_file.Holds(0, kChunkHeader) &&
+                               end == kChunkHeader + std::uint64_t{m_file.U32(4)};
+            m_slotsCutOff = isCut ? m_file.U32(index + 4) / kIdx1EntryBytes - count : 0;
         }
     }
 
@@ -2924,6 +2930,9 @@ private:
     std::uint32_t m_zeroedAtEnd = 0;
     /// Entries of `idx1` whose ids damage other than zeros took, so that no stream's id stands there.
     std::size_t m_damagedIdSlots = 0;
+    /// Entries of `idx1` that a cut took: where the index ends where the first RIFF chunk's size says
+    /// that chunk ends, past the file's end, the index's size still counts the entries written.
+    std::size_t m_slotsCutOff = 0;
     /// Where the chunks that the file holds whole start and end.
     std::set<std::uint64_t> m_starts;
     std::set<std::uint64_t> m_ends;
