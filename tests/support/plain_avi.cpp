@@ -1764,20 +1764,27 @@ private:
              at = m_file.Find("ix", *at + 1, m_file.Size(), true)) {
             if (!m_starts.contains(*at) && IsFoundFrameIndex(*at)) found.insert(*at);
         }
+        // One whose own id damage took stands where the chunk in front of it ends.
+        for (const std::uint64_t at : m_ends) {
+            if (at >= m_riffStarts.front() && !m_starts.contains(at) && IsFoundFrameIndex(at))
+                found.insert(at);
+        }
         return found;
     }
 
     /// Whether the chunk at `index` is a standard index of the frames that a reader finds without its
-    /// super index: one whose header says so, or one whose word of entry size and type alone damage
-    /// took, where the rest of the header still tells it. Its size holds just the entries that its
-    /// count gives, it indexes the frames' chunk id, and an entry names a whole frame of its size from
-    /// the base that it keeps: two fields that agree and entries that name the stream's frames, which
-    /// bytes that are no index seldom give. Its entries hold frames' places as the writer left them, a
-    /// loss's frame among them, so a reader that reads by them gives as many frames as they name.
+    /// super index: one whose header says so, or one whose own id or word of entry size and type alone
+    /// damage took, where the rest of the header still tells it. Its size holds just the entries that
+    /// its count gives, it indexes the frames' chunk id, and an entry names a whole frame of its size
+    /// from the base that it keeps: two fields that agree and entries that name the stream's frames,
+    /// which bytes that are no index seldom give. Its entries hold frames' places as the writer left
+    /// them, a loss's frame among them, so a reader that reads by them gives as many frames as they
+    /// name.
     bool IsFoundFrameIndex(std::uint64_t index) const {
         if (IsFrameIndex(index)) return true;
         const std::string_view code = m_file.Code(index);
-        if (!code.starts_with("ix") || !IsDigit(code[2]) || !IsDigit(code[3]) ||
+        const bool hasIndexCode = code.starts_with("ix") && IsDigit(code[2]) && IsDigit(code[3]);
+        if ((!hasIndexCode && !IsStandardKind(m_file.U32(index + kIndexKindAt))) ||
             !IsFrameCode(m_file.Code(index + kIndexChunkIdAt)))
             return false;
         const std::uint32_t count = m_file.U32(index + kIndexCountAt);
