@@ -887,16 +887,42 @@ private:
     std::optional<std::uint64_t> FrameByTheRecordInFront(
         const std::map<std::uint64_t, std::uint64_t>& frameOfChunk, const PlainEntry& entry) const {
         const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
-        const std::uint64_t record = kChunkHeader + RecordSize();
         if (entry.size != RecordSize()) return std::nullopt;
         const auto behind = frameOfChunk.lower_bound(entry.chunk);
         if (behind == frameOfChunk.begin()) return std::nullopt;
         const auto [inFront, frame] = *std::prev(behind);
-        const auto between = [&](std::uint64_t chunk) { return inFront < chunk && chunk < entry.chunk; };
+        const std::optional<std::uint64_t> records = RecordsBetween(inFront, entry.chunk, inFront);
+        if (!records) return std::nullopt;
+        const std::uint64_t position = frame + *records * stride;
+        return position + stride <= *m_kind.dataFileBytes ? std::optional(position) : std::nullopt;
+    }
+
+    /// The same, counted back from the first record read behind the entry's place: in front of every
+    /// record read, no record gives the frame that one which can't be read follows on from.
+    std::optional<std::uint64_t> FrameByTheRecordBehind(
+        const std::map<std::uint64_t, std::uint64_t>& frameOfChunk, const PlainEntry& entry) const {
+        const std::uint64_t stride = m_kind.frameBytes + kChunkHeader;
+        if (entry.size != RecordSize()) return std::nullopt;
+        const auto behind = frameOfChunk.upper_bound(entry.chunk);
+        if (behind == frameOfChunk.end()) return std::nullopt;
+        const auto [after, frame] = *behind;
+        const std::optional<std::uint64_t> records = RecordsBetween(entry.chunk, after, after);
+        if (!records || *records * stride > frame) return std::nullopt;
+        return frame - *records * stride;
+    }
+
+    /// How many records the room from the chunk at `from` to the one at `to` holds, where every frame
+    /// chunk between is a whole record whose frame can't be read, in step with the record read at
+    /// `read`, and only whole sound chunks stand beside them.
+    std::optional<std::uint64_t> RecordsBetween(std::uint64_t from, std::uint64_t to,
+                                                std::uint64_t read) const {
+        const std::uint64_t record = kChunkHeader + RecordSize();
+        const auto between = [&](std::uint64_t chunk) { return from < chunk && chunk < to; };
         // A whole record between them whose frame can't be read, its body damaged, is one of the
         // records that the room counts, in its step.
         const auto isAnUnreadRecord = [&](std::uint64_t chunk) {
-            return (chunk - inFront) % record == 0 && m_file.U32(chunk + 4) == RecordSize();
+            return (std::max(chunk, read) - std::min(chunk, read)) % record == 0 &&
+                   m_file.U32(chunk + 4) == RecordSize();
         };
         if (std::ranges::any_of(m_avi.frameChunks, [&](std::uint64_t chunk) {
                 return between(chunk) && !isAnUnreadRecord(chunk);
@@ -906,26 +932,33 @@ private:
         for (const std::uint64_t chunk : m_avi.soundChunks) {
             if (!between(chunk)) continue;
             const auto end = m_chunkEnds.find(chunk);
-            if (end == m_chunkEnds.end() || end->second > entry.chunk) return std::nullopt;
+            if (end == m_chunkEnds.end() || end->second > to) return std::nullopt;
             sound += end->second - chunk;
         }
-        if (entry.chunk - inFront < sound) return std::nullopt;
-        const std::uint64_t room = entry.chunk - inFront - sound;
+        if (to - from < sound) return std::nullopt;
+        const std::uint64_t room = to - from - sound;
         if (room % record != 0) return std::nullopt;
-        const std::uint64_t position = frame + room / record * stride;
-        return position + stride <= *m_kind.dataFileBytes ? std::optional(position) : std::nullopt;
+        return room / record;
     }
 
     /// An entry whose record can't be read stands for a frame of the data file that the file holds,
     /// as a whole record does: where damaged entries left whole records unnamed, a reader may give
-    /// both. A frame that a whole record gives, named or not, is counted once.
+    /// both. So does one in front of every record read whose place, behind a whole chunk, holds a
+    /// damaged record and no whole chunk, a whole number of records in front of the first record read
+    /// behind it: the room counts back to its frame. A frame that a whole record gives, named or not,
+    /// is counted once.
     void CountUnreadRecordsBesideTheChunks() {
         std::set<std::uint64_t> given;
+        std::map<std::uint64_t, std::uint64_t> frameOfChunk;
         for (const auto* chunks : {&m_avi.frameChunks, &m_avi.shiftedFrameChunks}) {
             for (const std::uint64_t chunk : *chunks) {
                 if (const auto frame = RecordedFrame(chunk)) given.insert(*frame);
             }
         }
+        for (const std::uint64_t chunk : m_avi.frameChunks) {
+            if (const auto frame = RecordedFrame(chunk)) frameOfChunk.emplace(chunk, *frame);
+        }
+        const std::set<std::uint64_t> wholeChunks(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
         for (const PlainEntry& entry : m_avi.frameEntries) {
             if (entry.NamesAChunk()) given.insert(entry.position);
         }
@@ -936,9 +969,20 @@ private:
         std::size_t zeroSizedBehindThem = 0;
         bool isBehindAnUnreadRecord = false;
         for (const PlainEntry& entry : m_avi.frameEntries) {
+            // In front of the first frame that the file holds, such places count among those of the
+            // frames that the damage took with the list's header.
+            const bool isBehindAWholeChunk = !wholeChunks.empty() && *wholeChunks.begin() < entry.chunk;
+            const std::optional<std::uint64_t> countedBack = entry.named == Named::DamagedRecord &&
+                                                                     isBehindAWholeChunk &&
+                                                                     !wholeChunks.contains(entry.chunk)
+                                                                 ? FrameByTheRecordBehind(frameOfChunk, entry)
+                                                                 : std::nullopt;
             if (entry.named == Named::NotRead && !given.contains(entry.position)) {
                 unread.insert(entry.position);
                 isBehindAnUnreadRecord = true;
+            } else if (countedBack && !given.contains(*countedBack)) {
+                unread.insert(*countedBack);
+                isBehindAnUnreadRecord = false;
             } else if (entry.named == Named::Dropped && isBehindAnUnreadRecord) {
                 ++zeroSizedBehindThem;
             } else {
@@ -977,7 +1021,9 @@ private:
         const auto namesAnUnnamedChunk = [&](const PlainEntry& entry) {
             return wholeChunks.contains(entry.chunk) && !named.contains(entry.chunk);
         };
-        std::size_t zeroed = m_zeroedAtEnd;
+        // Entries that a cut took from the index's end stood for the chunks behind the last one
+        // read as much, of no stream that the file still tells.
+        std::size_t zeroed = m_zeroedAtEnd + m_slotsCutOff;
         for (const PlainEntry& entry : m_avi.frameEntries) {
             zeroed += entry.zeroedBefore +
                       (entry.lostToZeros && (entry.namesNoPlace || namesAnUnnamedChunk(entry)));
@@ -1718,20 +1764,27 @@ private:
              at = m_file.Find("ix", *at + 1, m_file.Size(), true)) {
             if (!m_starts.contains(*at) && IsFoundFrameIndex(*at)) found.insert(*at);
         }
+        // One whose own id damage took stands where the chunk in front of it ends.
+        for (const std::uint64_t at : m_ends) {
+            if (at >= m_riffStarts.front() && !m_starts.contains(at) && IsFoundFrameIndex(at))
+                found.insert(at);
+        }
         return found;
     }
 
     /// Whether the chunk at `index` is a standard index of the frames that a reader finds without its
-    /// super index: one whose header says so, or one whose word of entry size and type alone damage
-    /// took, where the rest of the header still tells it. Its size holds just the entries that its
-    /// count gives, it indexes the frames' chunk id, and an entry names a whole frame of its size from
-    /// the base that it keeps: two fields that agree and entries that name the stream's frames, which
-    /// bytes that are no index seldom give. Its entries hold frames' places as the writer left them, a
-    /// loss's frame among them, so a reader that reads by them gives as many frames as they name.
+    /// super index: one whose header says so, or one whose own id or word of entry size and type alone
+    /// damage took, where the rest of the header still tells it. Its size holds just the entries that
+    /// its count gives, it indexes the frames' chunk id, and an entry names a whole frame of its size
+    /// from the base that it keeps: two fields that agree and entries that name the stream's frames,
+    /// which bytes that are no index seldom give. Its entries hold frames' places as the writer left
+    /// them, a loss's frame among them, so a reader that reads by them gives as many frames as they
+    /// name.
     bool IsFoundFrameIndex(std::uint64_t index) const {
         if (IsFrameIndex(index)) return true;
         const std::string_view code = m_file.Code(index);
-        if (!code.starts_with("ix") || !IsDigit(code[2]) || !IsDigit(code[3]) ||
+        const bool hasIndexCode = code.starts_with("ix") && IsDigit(code[2]) && IsDigit(code[3]);
+        if ((!hasIndexCode && !IsStandardKind(m_file.U32(index + kIndexKindAt))) ||
             !IsFrameCode(m_file.Code(index + kIndexChunkIdAt)))
             return false;
         const std::uint32_t count = m_file.U32(index + kIndexCountAt);
@@ -2899,6 +2952,10 @@ private:
         if (forFrames) {
             m_zeroedAtEnd = zeroed;
             m_damagedIdSlots = damagedIds;
+            const std::uint64_t end = first + m_file.U32(index + 4);
+            const bool isCut = end > m_file.Size() && m_file.Holds(0, kChunkHeader) &&
+                               end == kChunkHeader + std::uint64_t{m_file.U32(4)};
+            m_slotsCutOff = isCut ? m_file.U32(index + 4) / kIdx1EntryBytes - count : 0;
         }
     }
 
@@ -2934,6 +2991,9 @@ private:
     std::uint32_t m_zeroedAtEnd = 0;
     /// Entries of `idx1` whose ids damage other than zeros took, so that no stream's id stands there.
     std::size_t m_damagedIdSlots = 0;
+    /// Entries of `idx1` that a cut took: where the index ends where the first RIFF chunk's size says
+    /// that chunk ends, past the file's end, the index's size still counts the entries written.
+    std::size_t m_slotsCutOff = 0;
     /// Where the chunks that the file holds whole start and end.
     std::set<std::uint64_t> m_starts;
     std::set<std::uint64_t> m_ends;

@@ -383,6 +383,38 @@ TEST_F(DamageCampaign, AnEntryWhoseSizeRunsPastTheEndNamesTheFrameAtItsPlaceBesi
     EXPECT_THAT(Judge(subject, file, "entry-past-the-end"), testing::IsEmpty());
 }
 
+// Bytes lost inside idx1 from a frame entry's size on cut the file short of the end that its RIFF
+// size and the index's size both give, and leave the entries behind the loss garbage: the entries
+// that the cut took stood for the chunks behind the last one read, as zeroed ones do. Random bytes
+// over the header and first bytes of a frame behind it leave bytes that the walk can't read, which a
+// frame's chunk fills exactly between the sound chunks on either side: a frame of the file, which a
+// reader keeps in its place, so that every picture behind it keeps its own sound. A frame more than
+// that is one more than the file holds.
+TEST_F(DamageCampaign, AFrameWhoseHeaderIsLostKeepsItsPlaceWhereALossCutTheIndexShort) {
+    const Subject subject = DescribeTwoSoundClip();
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 45u);
+    Bytes file = subject.bytes;
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(file, FindCode(file, "idx1"));
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::mt19937 random(88);
+    std::generate_n(at(frames[4] - 88), 4'058, [&] { return static_cast<std::uint8_t>(random()); });
+    const std::uint64_t lostFrom = frameEntries[3] + 12;
+    file.erase(at(lostFrom), at(lostFrom + 2'060));
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.frameChunks.size(), frames.size() - 1);
+    EXPECT_EQ(plain.MostFramesGiven(), frames.size());
+    EXPECT_THAT(Judge(subject, file, "header-lost-index-cut"), testing::IsEmpty());
+    const std::vector<std::uint64_t> read = PlacesReadOf(file, "header-lost-index-cut-read");
+    ASSERT_EQ(read.size(), frames.size());
+    for (std::size_t i = 5; i < frames.size(); ++i) EXPECT_EQ(read[i], frames[i]) << i;
+    const Subject longer = Describe("two-sounds-longer",
+                                    MakeTwoSoundAvi(m_folder / "two-sounds-longer.avi", 46), Standard::Ntsc);
+    ExpectWrongReadingsFail(subject, file, plain, {{"a frame more", longer.bytes, "(b)"}},
+                            "header-lost-index-cut-wrong");
+}
+
 // Bytes lost inside idx1 from a frame entry's place on give it the place and size of entries behind
 // it: a place inside an earlier frame that the walk read whole, and a size that runs past the file's
 // end. Zeros over a later frame's header leave bytes that the walk can't read, but no chunk can

@@ -1239,12 +1239,13 @@ TEST_F(DamageCampaign, EachRiffChunksFramesAreGivenByItsOwnIndexOrByItsMovieList
     }
 }
 
-// One sign of a frame index's kind damaged, its entry size or its sub type, and bytes lost over the
-// header of a frame in front of it in its RIFF chunk, which move that index and every later one from
-// where the super index names them. An index whose entries are two longs and whose type indexes
-// chunks is a standard index whatever its sub type says, and the first RIFF chunk's frames are
-// named by idx1 too: the chunk still holds every frame that those name, the one whose header the
-// loss took among them, and the judge allows a reader exactly the file's frames.
+// One sign of a frame index's kind damaged, its entry size or its sub type, or its own id, and bytes
+// lost over the header of a frame in front of it in its RIFF chunk, which move that index and every
+// later one from where the super index names them. An index whose entries are two longs and whose
+// type indexes chunks is a standard index whatever its sub type or its own id says, found where the
+// chunk in front of it ends, and the first RIFF chunk's frames are named by idx1 too: the chunk
+// still holds every frame that those name, the one whose header the loss took among them, and the
+// judge allows a reader exactly the file's frames.
 TEST_F(DamageCampaign, AFrameIndexOfADamagedKindStillNamesTheFrameWhoseHeaderALossTook) {
     const Subject ours = DescribeOurCaptureInTwoRiffs();
     const Subject behind = DescribeOursBehind();
@@ -1254,17 +1255,18 @@ TEST_F(DamageCampaign, AFrameIndexOfADamagedKindStillNamesTheFrameWhoseHeaderALo
         const char* what;
         const Subject& subject;
         std::size_t index;
-        /// The byte of the index's kind changed, from its entry size, and what it was made.
-        std::size_t kindByte;
+        /// The byte of the index changed, from its id, and what it was made.
+        std::size_t byte;
         std::uint8_t made;
         /// The frame from whose end the bytes were lost, over the next frame's header.
         std::size_t frame;
     } cases[] = {
-        {"NTSC, the entry size of the first RIFF chunk's index, idx1 beside it", ours, 0, 1, 2, 17},
-        {"NTSC, the entry size of the first of the first RIFF chunk's two indexes", behind, 0, 1, 1, 6},
-        {"PAL, the sub type of the fourth RIFF chunk's index, which no idx1 names", pal, 3, 2, 0x80, 26},
+        {"NTSC, the entry size of the first RIFF chunk's index, idx1 beside it", ours, 0, 9, 2, 17},
+        {"NTSC, the entry size of the first of the first RIFF chunk's two indexes", behind, 0, 9, 1, 6},
+        {"PAL, the sub type of the fourth RIFF chunk's index, which no idx1 names", pal, 3, 10, 0x80, 26},
+        {"PAL, the id of the second RIFF chunk's index, the loss over its second frame", pal, 1, 1, '|', 8},
     };
-    for (const auto& [what, subject, index, kindByte, made, frame] : cases) {
+    for (const auto& [what, subject, index, byte, made, frame] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         const std::vector<Piece> frames = ChunksOf(subject, "00db");
@@ -1272,7 +1274,7 @@ TEST_F(DamageCampaign, AFrameIndexOfADamagedKindStillNamesTheFrameWhoseHeaderALo
         ASSERT_LT(index, frameIndexes.size());
         ASSERT_LT(frames[frame + 1].position, frameIndexes[index].position);
         Bytes file = subject.bytes;
-        file[frameIndexes[index].position + 8 + kindByte] = made;
+        file[frameIndexes[index].position + byte] = made;
         // From 3,600 bytes before the frame's end, as a run of lost sectors.
         const std::size_t lost = 28'672;
         const auto first = file.begin() + static_cast<std::ptrdiff_t>(frames[frame + 1].position - 3600);

@@ -1845,6 +1845,15 @@ TEST_F(DamageCampaign, RecordsThatDamageTookAreCountedBesideTheWholeOnesThatNoEn
     zeros(lost, slots[36] + 3, slots[38] + 12);
     lost.erase(lost.begin() + static_cast<std::ptrdiff_t>(sounds[0].position + 171'080),
                lost.begin() + static_cast<std::ptrdiff_t>(sounds[1].position + 6'552));
+    // Random bytes from inside the first record's name over the next two records' headers, and over
+    // the entries of records 19 and 20 from the first one's place, with record 21's id changed: the
+    // entries still name the two damaged records, in front of every record read, whose frames the
+    // room counts back from the first one read; records 19 and 20 stand whole, though no entry
+    // names them.
+    Bytes inFront = subject.bytes;
+    randomBytes(inFront, records[0].position + 65, records[2].position + 15);
+    randomBytes(inFront, slots[19] + 10, slots[20] + 14);
+    inFront[records[21].position + 2] = 'x';
     const struct {
         const char* what;
         const Bytes& file;
@@ -1855,6 +1864,7 @@ TEST_F(DamageCampaign, RecordsThatDamageTookAreCountedBesideTheWholeOnesThatNoEn
         {"records and the sound chunk's header random, a damaged record in front", taken, kReferenceFrames,
          static_cast<int>(kReferenceFrames)},
         {"records lost, a zeroed entry among their entries", lost, kReferenceFrames - 2, 36},
+        {"the first records' headers and two records' entries random", inFront, kReferenceFrames, 0},
     };
     for (const auto& [what, file, frames, inPlace] : cases) {
         SCOPED_TRACE(what);
