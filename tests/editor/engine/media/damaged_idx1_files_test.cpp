@@ -980,7 +980,8 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
 // nothing of the push: the copy is still set aside, and the record of that entry read in its place.
 // Where the zeros run on to the last frame's sound entry, no frame entry stands behind the copy,
 // and that sound entry, naming the last frame's chunk, shows the push: the run stood for the frames,
-// the copy apart.
+// the copy apart. A frame behind the copy whose header's size damage halved still fills its entry's
+// size up to the next chunk, the sound's in ffmpeg's file, and shows the push as the whole ones do.
 TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
     enum class OwnEntry {
         Kept,
@@ -999,6 +1000,7 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         std::optional<std::pair<std::size_t, std::size_t>> entriesSwapped = std::nullopt;
         OwnEntry ownEntry = OwnEntry::Kept;
         std::optional<std::size_t> entryPlacedPastTheEnd = std::nullopt;
+        std::optional<std::size_t> headerSizeHalved = std::nullopt;
     } cases[] = {
         {"pal", 10, true, true, std::nullopt},
         {"pal", 10, false, true, std::nullopt},
@@ -1020,6 +1022,7 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         {"reference", 10, false, true, std::nullopt, false, std::nullopt, OwnEntry::Kept, std::size_t{5}},
         {"pal", 10, false, true, std::nullopt, true},
         {"pal", 20, false, false, std::nullopt, true},
+        {"ffmpeg", 22, false, false, std::nullopt, true, std::nullopt, OwnEntry::Kept, std::nullopt, 41},
         {"ffmpeg", 30, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
         {"ffmpeg", 5, false, false, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
         {"pal", 20, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
@@ -1042,9 +1045,9 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
     const Subject ffmpeg = DescribeFfmpegsClip();
     const Subject reference = DescribeAReferenceCapture();
     for (const auto& [name, copied, inFront, grows, entryZeroed, atTheNextFramesPlace, entriesSwapped,
-                      ownEntry, entryPlacedPastTheEnd] : cases) {
+                      ownEntry, entryPlacedPastTheEnd, headerSizeHalved] : cases) {
         SCOPED_TRACE(Format(
-            "%s: frame %zu written twice, the copy %s it, the lists %s%s%s%s%s", name, copied,
+            "%s: frame %zu written twice, the copy %s it, the lists %s%s%s%s%s%s", name, copied,
             atTheNextFramesPlace ? "at the next frame's place behind"
             : inFront            ? "in front of"
                                  : "behind",
@@ -1064,7 +1067,8 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
                                                                : "",
             entryPlacedPastTheEnd
                 ? Format(", frame %zu's entry placed past the file's end", *entryPlacedPastTheEnd).c_str()
-                : ""));
+                : "",
+            headerSizeHalved ? Format(", frame %zu's header size halved", *headerSizeHalved).c_str() : ""));
         const std::string_view of = name;
         const Subject& subject = of == "pal" ? pal : of == "ffmpeg" ? ffmpeg : reference;
         UseStandard(subject.standard);
@@ -1090,6 +1094,10 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
             std::fill(at(slotOfFrame(copied - 10)), at(slotOfFrame(frames.size() - 1) + 16), std::uint8_t{0});
         if (ownEntry == OwnEntry::WrittenOverByTheOneInFront)
             std::copy_n(at(slotOfFrame(copied - 1)), 16, at(slotOfFrame(copied)));
+        if (headerSizeHalved) {
+            const std::uint64_t sizeField = frames[*headerSizeHalved].position + 4;
+            StoreLe<std::uint32_t>(&*at(sizeField), U32(file, sizeField) / 2);
+        }
         if (entryPlacedPastTheEnd)
             StoreLe<std::uint32_t>(&*at(RecordEntriesOf(subject)[*entryPlacedPastTheEnd] + 8), 0x5674'43e8);
         std::vector<std::size_t> order(frames.size());
@@ -1109,6 +1117,19 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         else
             file.insert(at(place), copy.begin(), copy.end());
         EXPECT_THAT(Judge(subject, file, "written-twice"), testing::IsEmpty());
+        if (headerSizeHalved) {
+            // The frame of the damaged size stands whole where the copy pushed it, and shows its entry
+            // as much as the others: a reader that loses it fails.
+            Bytes lost = file;
+            std::fill_n(
+                lost.begin() + static_cast<std::ptrdiff_t>(frames[*headerSizeHalved].position + copy.size()),
+                copy.size(), std::uint8_t{0});
+            ExpectWrongReadingsFail(subject, file,
+                                    ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::Lost,
+                                                CopyWrittenIn::SetAside),
+                                    {{"the frame of the damaged size lost", lost, "(c)"}},
+                                    "written-twice-wrong");
+        }
         if (subject.isReference() && entriesSwapped) {
             const auto stride = static_cast<std::uint64_t>(subject.kind.frameBytes) + 8;
             std::vector<std::uint64_t> expected;
