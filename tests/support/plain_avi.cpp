@@ -365,9 +365,12 @@ private:
             const std::uint64_t moved = entries[i].position + length;
             // The whole frame chunks hold those whose ids damage took.
             const bool isWhole = std::ranges::binary_search(whole, moved) && m_file.U32(moved + 4) == size;
-            // A frame whose header damage took fills the room of its size up to the next whole chunk.
+            // A frame whose header damage took fills the room of its size up to the next whole chunk,
+            // a frame's or, where the sound stands between the frames, the sound's.
             const bool isBehindADamagedHeader =
-                m_file.Holds(moved, length) && std::ranges::binary_search(whole, moved + length);
+                m_file.Holds(moved, length) &&
+                (std::ranges::binary_search(whole, moved + length) ||
+                 std::ranges::binary_search(m_avi.soundChunks, moved + length));
             if (entries[i].size != size || (!isWhole && !isBehindADamagedHeader)) return false;
             pushesAnUnnamedChunk |= !isNamed(moved);
         }

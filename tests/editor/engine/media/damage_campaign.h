@@ -602,10 +602,13 @@ protected:
                 last = i;
                 continue;
             }
-            if (found > to && i > last && i < frames && IsCopiedOverTheNext(plain, i) &&
-                std::ranges::count(ChunksThatGive(bytes, kind, plain, engine.GetFramePosition(i)),
+            // The entry copied over the next takes the place right behind the frame that showed the
+            // entry in front of it: entries whose ids zeros took are no frame entries, so that the
+            // entry's number may run behind the frames'.
+            if (found > to && last + 1 < frames && IsCopiedOverTheNext(plain, i) &&
+                std::ranges::count(ChunksThatGive(bytes, kind, plain, engine.GetFramePosition(last + 1)),
                                    ChunkBehind(plain, entry.chunk)) > 0) {
-                last = i;
+                ++last;
                 continue;
             }
             if (found > to) {

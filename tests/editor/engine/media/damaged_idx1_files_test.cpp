@@ -1012,7 +1012,11 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
 // nothing of the push: the copy is still set aside, and the record of that entry read in its place.
 // Where the zeros run on to the last frame's sound entry, no frame entry stands behind the copy,
 // and that sound entry, naming the last frame's chunk, shows the push: the run stood for the frames,
-// the copy apart.
+// the copy apart. A frame behind the copy whose header's size damage halved still fills its entry's
+// size up to the next chunk, the sound's in ffmpeg's file, and shows the push as the whole ones do.
+// An entry behind the copy written over by the one in front repeats that record where the push
+// moved it, as the format reads it, though zeros took the ids of the entries around the record
+// copied, so that the index holds fewer frame entries in front of it than the file has frames.
 TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
     enum class OwnEntry {
         Kept,
@@ -1031,6 +1035,8 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         std::optional<std::pair<std::size_t, std::size_t>> entriesSwapped = std::nullopt;
         OwnEntry ownEntry = OwnEntry::Kept;
         std::optional<std::size_t> entryPlacedPastTheEnd = std::nullopt;
+        std::optional<std::size_t> headerSizeHalved = std::nullopt;
+        std::optional<std::size_t> entryCopiedOverTheNext = std::nullopt;
     } cases[] = {
         {"pal", 10, true, true, std::nullopt},
         {"pal", 10, false, true, std::nullopt},
@@ -1052,6 +1058,7 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         {"reference", 10, false, true, std::nullopt, false, std::nullopt, OwnEntry::Kept, std::size_t{5}},
         {"pal", 10, false, true, std::nullopt, true},
         {"pal", 20, false, false, std::nullopt, true},
+        {"ffmpeg", 22, false, false, std::nullopt, true, std::nullopt, OwnEntry::Kept, std::nullopt, 41},
         {"ffmpeg", 30, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
         {"ffmpeg", 5, false, false, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
         {"pal", 20, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
@@ -1060,6 +1067,8 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         {"pal", 10, false, false, std::nullopt, false, std::nullopt, OwnEntry::WrittenOverByTheOneInFront},
         {"reference", 10, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
         {"reference", 24, false, false, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
+        {"reference", 8, true, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours,
+         std::nullopt, std::nullopt, 28},
         {"reference", 24, false, false, std::nullopt, false, std::nullopt,
          OwnEntry::ZeroedWithTheSoundBehind},
         {"reference", 26, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithTheSoundBehind},
@@ -1074,9 +1083,9 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
     const Subject ffmpeg = DescribeFfmpegsClip();
     const Subject reference = DescribeAReferenceCapture();
     for (const auto& [name, copied, inFront, grows, entryZeroed, atTheNextFramesPlace, entriesSwapped,
-                      ownEntry, entryPlacedPastTheEnd] : cases) {
+                      ownEntry, entryPlacedPastTheEnd, headerSizeHalved, entryCopiedOverTheNext] : cases) {
         SCOPED_TRACE(Format(
-            "%s: frame %zu written twice, the copy %s it, the lists %s%s%s%s%s", name, copied,
+            "%s: frame %zu written twice, the copy %s it, the lists %s%s%s%s%s%s%s", name, copied,
             atTheNextFramesPlace ? "at the next frame's place behind"
             : inFront            ? "in front of"
                                  : "behind",
@@ -1096,6 +1105,10 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
                                                                : "",
             entryPlacedPastTheEnd
                 ? Format(", frame %zu's entry placed past the file's end", *entryPlacedPastTheEnd).c_str()
+                : "",
+            headerSizeHalved ? Format(", frame %zu's header size halved", *headerSizeHalved).c_str() : "",
+            entryCopiedOverTheNext
+                ? Format(", frame %zu's entry copied over the next", *entryCopiedOverTheNext).c_str()
                 : ""));
         const std::string_view of = name;
         const Subject& subject = of == "pal" ? pal : of == "ffmpeg" ? ffmpeg : reference;
@@ -1122,6 +1135,13 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
             std::fill(at(slotOfFrame(copied - 10)), at(slotOfFrame(frames.size() - 1) + 16), std::uint8_t{0});
         if (ownEntry == OwnEntry::WrittenOverByTheOneInFront)
             std::copy_n(at(slotOfFrame(copied - 1)), 16, at(slotOfFrame(copied)));
+        if (entryCopiedOverTheNext)
+            std::copy_n(at(slotOfFrame(*entryCopiedOverTheNext)), 16,
+                        at(slotOfFrame(*entryCopiedOverTheNext + 1)));
+        if (headerSizeHalved) {
+            const std::uint64_t sizeField = frames[*headerSizeHalved].position + 4;
+            StoreLe<std::uint32_t>(&*at(sizeField), U32(file, sizeField) / 2);
+        }
         if (entryPlacedPastTheEnd)
             StoreLe<std::uint32_t>(&*at(RecordEntriesOf(subject)[*entryPlacedPastTheEnd] + 8), 0x5674'43e8);
         std::vector<std::size_t> order(frames.size());
@@ -1141,6 +1161,19 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         else
             file.insert(at(place), copy.begin(), copy.end());
         EXPECT_THAT(Judge(subject, file, "written-twice"), testing::IsEmpty());
+        if (headerSizeHalved) {
+            // The frame of the damaged size stands whole where the copy pushed it, and shows its entry
+            // as much as the others: a reader that loses it fails.
+            Bytes lost = file;
+            std::fill_n(
+                lost.begin() + static_cast<std::ptrdiff_t>(frames[*headerSizeHalved].position + copy.size()),
+                copy.size(), std::uint8_t{0});
+            ExpectWrongReadingsFail(subject, file,
+                                    ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::Lost,
+                                                CopyWrittenIn::SetAside),
+                                    {{"the frame of the damaged size lost", lost, "(c)"}},
+                                    "written-twice-wrong");
+        }
         if (subject.isReference() && entriesSwapped) {
             const auto stride = static_cast<std::uint64_t>(subject.kind.frameBytes) + 8;
             std::vector<std::uint64_t> expected;
@@ -1165,14 +1198,26 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
             }
             continue;
         }
-        if (subject.isReference()) {
+        if (subject.isReference() && entryCopiedOverTheNext) {
+            // The entry written over repeats the record that it names, moved past the copy as the
+            // others are, and the record behind it is lost: as the format reads it.
+            const auto stride = static_cast<std::uint64_t>(subject.kind.frameBytes) + 8;
+            std::vector<std::uint64_t> expected;
+            for (std::size_t i = 0; i < kReferenceFrames; ++i) expected.push_back(i * stride);
+            expected[*entryCopiedOverTheNext + 1] = expected[*entryCopiedOverTheNext];
+            EXPECT_THAT(PlacesReadOf(file, "written-twice"), testing::ElementsAreArray(expected));
+        } else if (subject.isReference()) {
             ExpectEveryRecordInItsPlace(subject, file, "written-twice");
+        }
+        if (subject.isReference()) {
             if (ownEntry != OwnEntry::Kept) {
                 // The zeroed run stood for the record copied, which only the copy gives again: read
-                // in neither place, it is lost.
+                // in neither place, it is lost. A copy in front of the record pushed it behind.
+                const std::uint64_t original =
+                    frames[copied].position + (inFront && !atTheNextFramesPlace ? copy.size() : 0);
                 Bytes neither = file;
                 std::ranges::copy(std::string_view("JUNK"),
-                                  neither.begin() + static_cast<std::ptrdiff_t>(frames[copied].position));
+                                  neither.begin() + static_cast<std::ptrdiff_t>(original));
                 std::ranges::copy(std::string_view("JUNK"),
                                   neither.begin() + static_cast<std::ptrdiff_t>(place));
                 ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
