@@ -503,6 +503,9 @@ public:
         std::optional<Chunk> previous;
         // Bytes near damage that read as an `idx1` that can't stand are more of that damage.
         const auto isShaping = [this](const Chunk& chunk) {
+            // A header list known by its type alone, behind the one already read, is the letters of
+            // a copy of the headers: only the first RIFF chunk's header list shapes the file.
+            if (m_outline.headerList && chunk.id != "LIST" && IsListOfType(chunk, "hdrl")) return false;
             return IsShapingChunk(m_file, chunk) && (chunk.id != "idx1" || StandsAtTopLevel(chunk));
         };
         for (std::size_t walked = 0; position < m_fileBytes && walked < kMaxTopLevelChunks; ++walked) {

@@ -2312,8 +2312,10 @@ private:
         }
         // Bytes that the walk could not read hide which chunk a damaged entry meant; but chunks that
         // lie between two entries that name theirs, with no entry between, were dropped from the
-        // index wherever the list is damaged.
-        if (!isRead && first != last) gap.choices.clear();
+        // index wherever the list is damaged. So are those between neighbours that name theirs in
+        // the file's order where only entries that zeros took stand between: each stood for a chunk
+        // there, as a run's entries do, and only bytes there that the walk could not read hide it.
+        if (!isRead && first != last && !AreZeroedEntriesBetweenReadNeighbours(gap)) gap.choices.clear();
         const std::size_t shownBefore = m_chunks.size();
         const std::size_t repeats = SettleTheGapsEntries(gap, copies, gap.isHole && isRead);
         if (gap.isHole && !isRead && last < m_lostInUnreadHole.size())
@@ -2339,6 +2341,16 @@ private:
             std::ranges::stable_sort(m_chunks.begin() + static_cast<std::ptrdiff_t>(shownBefore),
                                      m_chunks.end(), {}, &IndexEntry::position);
         }
+    }
+
+    /// Whether the gap's entries are all zero-sized ones that zeros took, between neighbours that
+    /// name chunks in the file's order with every byte between them read.
+    bool AreZeroedEntriesBetweenReadNeighbours(const Gap& gap) const {
+        if (gap.before == kNone || gap.before >= gap.after || gap.after == m_held.Count()) return false;
+        for (std::size_t entry = gap.first; entry < gap.last; ++entry) {
+            if (!Repeats(entry) || !m_isZeroed[entry]) return false;
+        }
+        return m_held.WasRead(gap.begin, gap.end, LeastSizeIn(gap.first, gap.last));
     }
 
     /// The chunks that the gap's entries may take, in the order that they take them: in a hole, the

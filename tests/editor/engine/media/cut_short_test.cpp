@@ -3023,6 +3023,19 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         {reference, "the movie list's type changed", changeType(0)},
         {reference, "the filler behind the header list's size huge",
          [=](Bytes& file) { SetU32(file, nth(file, "JUNK", 0) + 4, 0xFFFF'FFF0); }},
+        // A copy of the header list's first bytes inside the list, in the sound's super index's
+        // unused entries, its id garbled and its size huge, holds the letters of a header list's
+        // type. A RIFF chunk holds one header list: behind the one read, the walk that looks past
+        // the garbled filler takes no header list known by its type alone, and finds the movie list.
+        {riffs, "a garbled copy of the header list's start inside it, and the filler behind it garbled",
+         [=](Bytes& file) {
+             const std::size_t filler = nth(file, "JUNK", 0);
+             const std::size_t copy = filler - 200;
+             std::copy_n(file.begin() + nth(file, "hdrl", 0) - 8, 64, file.begin() + copy);
+             std::ranges::copy(std::string_view("<0><"), file.begin() + copy);
+             SetU32(file, copy + 4, 0x3C3E'303C);
+             file[filler] = 1;
+         }},
     };
     std::map<std::string, Samples> wholeSounds;
     for (const WholeFile* whole : {&riffs, &reference, &mute}) {

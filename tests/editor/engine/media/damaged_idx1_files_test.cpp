@@ -2015,6 +2015,16 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
         StoreLe<std::uint32_t>(&file[entry + 8], U32(file, frameEntries[frame - 1] + 8));
         StoreLe<std::uint32_t>(&file[entry + 12], 0);
     };
+    // Frame 12's entry swapped with frame 21's, zeros from `from` bytes into frame 15's entry up to
+    // frame 30's id, and random bytes over frame 13's header.
+    const auto aRunFromFrame15BesideASwapAndAGarbledHeader = [&](Bytes& file, std::size_t from) {
+        swapped(file, 12, 21);
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(frameEntries[15] + from),
+                  file.begin() + static_cast<std::ptrdiff_t>(frameEntries[30] + 3), 0);
+        std::mt19937 random(66'667);
+        std::generate_n(file.begin() + static_cast<std::ptrdiff_t>(whole.frameChunks[13] - 1'700), 2'500,
+                        [&] { return static_cast<std::uint8_t>(random()); });
+    };
     const struct {
         const char* what;
         std::function<void(Bytes&)> damage;
@@ -2088,6 +2098,19 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
              dropped(file, 10);
          },
          whole.frameChunks.size() - 1},
+        // Zeros from frame 15's id's last byte on, or from behind its id, up to frame 30's id: the
+        // entry, zero-sized, stood for frame 15, the run behind it for frames 16 to 30, frame 21's
+        // slot for frame 12, whose entry was swapped there. So the round that found it, where random
+        // bytes over frame 13's header left bytes that the walk could not read, in front of frame
+        // 14: repeating frame 14 lost frames 15 to 20.
+        {"the entries from frame 15's id's last byte on zeroed, frame 12's swapped into them, frame 13's "
+         "header garbled",
+         [&](Bytes& file) { aRunFromFrame15BesideASwapAndAGarbledHeader(file, 3); },
+         whole.frameChunks.size()},
+        {"the entries from behind frame 15's id zeroed, frame 12's swapped into them, frame 13's header "
+         "garbled",
+         [&](Bytes& file) { aRunFromFrame15BesideASwapAndAGarbledHeader(file, 4); },
+         whole.frameChunks.size()},
     };
     for (const auto& [what, damage, framesShown] : cases) {
         SCOPED_TRACE(what);
