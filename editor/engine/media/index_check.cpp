@@ -956,6 +956,7 @@ private:
                     if (run == runEnd) break;
                 }
                 length = DistanceToTheOriginal(*run);
+                if (!length) length = DistanceToAnUnnamedOriginalRecord(*run);
                 if (!length) ++run;
             }
             if (length) {
@@ -1529,6 +1530,34 @@ private:
     /// so the hashes of their starts, read once each, tell the original. A record alike with more
     /// than those few, as the records of a still are, shows no copy.
     std::optional<std::uint64_t> DistanceToTheOriginalRecord(std::size_t chunk) const {
+        for (const std::size_t original : AlikeRecordsInFront(chunk)) {
+            if (m_held.IsNamed(original) && !m_held.IsUnclaimed(original) && IsCopy(chunk, original))
+                return m_held[chunk].position - m_held[original].position;
+        }
+        return std::nullopt;
+    }
+
+    /// How far in front of the record a record that no entry names and that holds the same bytes
+    /// stands, where an entry behind shows the push of a stretch that long written twice: damage to
+    /// the index took the entries of the stretch's records, so that neither the original nor its
+    /// copy is named, and read as they stand, the copied records would give their frames twice. A
+    /// record names a frame of its own, and records alike with their neighbours, as a still's may
+    /// be, are no copy; the entry behind that names a place a chunk of its size stands as far
+    /// behind tells the later of the two for the copy.
+    std::optional<std::uint64_t> DistanceToAnUnnamedOriginalRecord(std::size_t chunk) const {
+        if (m_held.DvFrameBytes() != 0) return std::nullopt;
+        for (const std::size_t original : AlikeRecordsInFront(chunk)) {
+            if (m_held.IsNamed(original) || m_held.IsUnclaimed(original) || !IsCopy(chunk, original))
+                continue;
+            const std::uint64_t distance = m_held[chunk].position - m_held[original].position;
+            if (EntryPushedBehind(m_held[chunk].position, distance)) return distance;
+        }
+        return std::nullopt;
+    }
+
+    /// The records in front of the record that hold the same bytes at their start, nearest first:
+    /// none where more than a few do.
+    std::vector<std::size_t> AlikeRecordsInFront(std::size_t chunk) const {
         if (!m_recordsByStart) {
             m_recordsByStart.emplace();
             for (std::size_t record = 0; record < m_held.Count(); ++record) {
@@ -1537,19 +1566,15 @@ private:
             }
         }
         const std::optional<std::size_t> hash = StartHash(m_file, m_held[chunk]);
-        if (!hash) return std::nullopt;
+        if (!hash) return {};
         const auto [first, last] = m_recordsByStart->equal_range(*hash);
         std::vector<std::size_t> alike;
         for (auto start = first; start != last && alike.size() <= kCopiesTried; ++start) {
             if (start->second < chunk) alike.push_back(start->second);
         }
-        if (alike.size() > kCopiesTried) return std::nullopt;
+        if (alike.size() > kCopiesTried) return {};
         std::ranges::sort(alike, std::ranges::greater{});
-        for (const std::size_t original : alike) {
-            if (m_held.IsNamed(original) && !m_held.IsUnclaimed(original) && IsCopy(chunk, original))
-                return m_held[chunk].position - m_held[original].position;
-        }
-        return std::nullopt;
+        return alike;
     }
 
     /// Gives an entry that names no chunk the free chunk `length` behind its place that starts with

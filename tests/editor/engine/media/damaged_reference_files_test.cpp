@@ -827,6 +827,11 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         // copies, which start the run of unnamed chunks, and they are copies all the same.
         {"from inside record 20 into the sound chunk, the entries of records 21 and 22 zeroed", 30, 10,
          160'384, 31'768, std::nullopt, std::pair{21, 22}},
+        // From inside record 20 into the sound chunk, the entries from record 15's on zeroed, the
+        // first sound chunk's with them: no named record tells any copy, and the last sound chunk's
+        // entry, which names its place in front of the push, shows the stretch's length.
+        {"from inside record 20 into the sound chunk, the entries from record 15's on zeroed", 30, 10,
+         168'576, 23'576, std::nullopt, std::pair{15, 39}},
         // From the file's start, the entries of records 10 to 29 zeroed: more records that no entry
         // names stand in front of the copies, in their run of unnamed chunks, than are tried for
         // copies, and the copies behind the copied headers are copies all the same.
