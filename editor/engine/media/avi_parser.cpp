@@ -1473,7 +1473,8 @@ std::optional<IndexEntry> PointPastACopyWrittenIn(const CNoBufferingFile& file, 
 // in front of it, where every entry that names a place in the file behind the copy's start names a
 // whole chunk of its own as far behind that place: it is the later of the two alike, as a copy
 // follows what it repeats. Where two such pairs stand, as a still's frames do, neither is known for
-// the copy. Entries that name no place in the file tell nothing of the move.
+// the copy. Entries that name no place in the file tell nothing of the move, nor do those whose
+// place damage took, that name a whole chunk neither as they stand nor moved.
 //
 //   entries   0  x  x  x  x  5          x: damaged; 5 names the place where 4 now stands
 //   file      0  1  1' 2  3  4  5  ix   ->   read   0  1  2  3  4  5
@@ -1503,9 +1504,12 @@ std::optional<IndexEntry> PointPastACopyOfTheChunkInFront(const CNoBufferingFile
         entry.chunk.position += distance;
         return NamesItsWholeChunk(file, entry);
     };
+    const auto tellsOfTheMove = [&](const NamedChunk& entry) {
+        return isBehind(entry) && (NamesItsWholeChunk(file, entry) || namesItsChunkMoved(entry));
+    };
     const bool isShown =
-        std::ranges::any_of(own, isBehind) && std::ranges::all_of(own, [&](const NamedChunk& entry) {
-            return !isBehind(entry) || namesItsChunkMoved(entry);
+        std::ranges::any_of(own, tellsOfTheMove) && std::ranges::all_of(own, [&](const NamedChunk& entry) {
+            return !tellsOfTheMove(entry) || namesItsChunkMoved(entry);
         });
     if (!isShown) return std::nullopt;
     for (NamedChunk& entry : own) {

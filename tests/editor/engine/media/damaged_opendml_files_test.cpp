@@ -2165,6 +2165,30 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         expected.push_back(palFrames[i].position + (i >= 2 ? palCopy.size() : 0));
     EXPECT_THAT(PlacesReadOf(garbled, "copy-behind-damaged-entries"), testing::ElementsAreArray(expected));
     UseStandard(Standard::Ntsc);
+
+    // Zeros over the entries of the copied frame and of the frames behind it, that end inside an
+    // entry's place: that entry names a whole chunk neither as it stands nor moved, and tells nothing
+    // of the move; the whole entries behind it still show it.
+    Bytes zeroed = ntsc.bytes;
+    std::fill(zeroed.begin() + static_cast<std::ptrdiff_t>(entry(2) + 7),
+              zeroed.begin() + static_cast<std::ptrdiff_t>(entry(12) + 1), std::uint8_t{0});
+    const Bytes ntscCopy(ntsc.bytes.begin() + static_cast<std::ptrdiff_t>(frames[6].position),
+                         ntsc.bytes.begin() + static_cast<std::ptrdiff_t>(frames[6].end()));
+    const auto holdsTheCopy = [&](const Piece& piece) {
+        return piece.position < frames[7].position && frames[7].position < piece.end();
+    };
+    const auto movie = std::ranges::find_if(
+        ntsc.pieces, [&](const Piece& piece) { return piece.type == "movi" && holdsTheCopy(piece); });
+    const auto riff = std::ranges::find_if(
+        ntsc.pieces, [&](const Piece& piece) { return piece.id == "RIFF" && holdsTheCopy(piece); });
+    ASSERT_NE(movie, ntsc.pieces.end());
+    ASSERT_NE(riff, ntsc.pieces.end());
+    InsertIntoTheMovieList(zeroed, frames[7].position, ntscCopy, *movie, *riff);
+    EXPECT_THAT(Judge(ntsc, zeroed, "copy-behind-zeroed-entries"), testing::IsEmpty());
+    expected.clear();
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        expected.push_back(frames[i].position + (i >= 7 ? ntscCopy.size() : 0));
+    EXPECT_THAT(PlacesReadOf(zeroed, "copy-behind-zeroed-entries"), testing::ElementsAreArray(expected));
 }
 
 // Bytes written into a movie list, its sizes kept, leave the list's chunks running on past the end
