@@ -1103,7 +1103,15 @@ private:
             const auto at = std::ranges::lower_bound(listed, position, {}, &Chunk::position);
             return at != listed.end() && at->position == position && at->size == size;
         };
+        const auto isUnread = [&](std::uint64_t position) {
+            return std::ranges::any_of(m_held.Listed().unreadable, [&](const ByteRange& range) {
+                return range.begin <= position && position < range.end;
+            });
+        };
         for (const IndexEntry& entry : behind) {
+            // Bytes that the walk could not read, a header that damage took, hold a chunk or not:
+            // an entry that names a place in them, or whose push leads into them, tells nothing.
+            if (isUnread(entry.position) || isUnread(entry.position + distance)) continue;
             const bool isPushedOn = isChunkAt(entry.position + distance, entry.size);
             if (!isPushedOn) return std::nullopt;
             if (!isChunkAt(entry.position, entry.size)) return entry.position;

@@ -1016,7 +1016,9 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
 // size up to the next chunk, the sound's in ffmpeg's file, and shows the push as the whole ones do.
 // An entry behind the copy written over by the one in front repeats that record where the push
 // moved it, as the format reads it, though zeros took the ids of the entries around the record
-// copied, so that the index holds fewer frame entries in front of it than the file has frames.
+// copied, so that the index holds fewer frame entries in front of it than the file has frames. A
+// record behind the copy whose header damage took shows nothing of the push, neither at its
+// entry's place nor where the entry in front of it is pushed to: the copy is still set aside.
 TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
     enum class OwnEntry {
         Kept,
@@ -1037,6 +1039,7 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         std::optional<std::size_t> entryPlacedPastTheEnd = std::nullopt;
         std::optional<std::size_t> headerSizeHalved = std::nullopt;
         std::optional<std::size_t> entryCopiedOverTheNext = std::nullopt;
+        std::optional<std::size_t> headerDamaged = std::nullopt;
     } cases[] = {
         {"pal", 10, true, true, std::nullopt},
         {"pal", 10, false, true, std::nullopt},
@@ -1069,6 +1072,8 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         {"reference", 24, false, false, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
         {"reference", 8, true, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours,
          std::nullopt, std::nullopt, 28},
+        {"reference", 8, true, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours,
+         std::nullopt, std::nullopt, 28, 20},
         {"reference", 24, false, false, std::nullopt, false, std::nullopt,
          OwnEntry::ZeroedWithTheSoundBehind},
         {"reference", 26, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithTheSoundBehind},
@@ -1083,9 +1088,10 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
     const Subject ffmpeg = DescribeFfmpegsClip();
     const Subject reference = DescribeAReferenceCapture();
     for (const auto& [name, copied, inFront, grows, entryZeroed, atTheNextFramesPlace, entriesSwapped,
-                      ownEntry, entryPlacedPastTheEnd, headerSizeHalved, entryCopiedOverTheNext] : cases) {
+                      ownEntry, entryPlacedPastTheEnd, headerSizeHalved, entryCopiedOverTheNext,
+                      headerDamaged] : cases) {
         SCOPED_TRACE(Format(
-            "%s: frame %zu written twice, the copy %s it, the lists %s%s%s%s%s%s%s", name, copied,
+            "%s: frame %zu written twice, the copy %s it, the lists %s%s%s%s%s%s%s%s", name, copied,
             atTheNextFramesPlace ? "at the next frame's place behind"
             : inFront            ? "in front of"
                                  : "behind",
@@ -1109,7 +1115,8 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
             headerSizeHalved ? Format(", frame %zu's header size halved", *headerSizeHalved).c_str() : "",
             entryCopiedOverTheNext
                 ? Format(", frame %zu's entry copied over the next", *entryCopiedOverTheNext).c_str()
-                : ""));
+                : "",
+            headerDamaged ? Format(", frame %zu's header damaged", *headerDamaged).c_str() : ""));
         const std::string_view of = name;
         const Subject& subject = of == "pal" ? pal : of == "ffmpeg" ? ffmpeg : reference;
         UseStandard(subject.standard);
@@ -1142,6 +1149,7 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
             const std::uint64_t sizeField = frames[*headerSizeHalved].position + 4;
             StoreLe<std::uint32_t>(&*at(sizeField), U32(file, sizeField) / 2);
         }
+        if (headerDamaged) std::fill_n(at(frames[*headerDamaged].position), 8, std::uint8_t{0xa5});
         if (entryPlacedPastTheEnd)
             StoreLe<std::uint32_t>(&*at(RecordEntriesOf(subject)[*entryPlacedPastTheEnd] + 8), 0x5674'43e8);
         std::vector<std::size_t> order(frames.size());
@@ -1198,7 +1206,11 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
             }
             continue;
         }
-        if (subject.isReference() && entryCopiedOverTheNext) {
+        if (subject.isReference() && headerDamaged) {
+            // The record whose header damage took still stands in its place, the copy's length
+            // behind its entry's: a reader that takes the copy for a frame gives one too many.
+            EXPECT_EQ(PlacesReadOf(file, "written-twice").size(), kReferenceFrames);
+        } else if (subject.isReference() && entryCopiedOverTheNext) {
             // The entry written over repeats the record that it names, moved past the copy as the
             // others are, and the record behind it is lost: as the format reads it.
             const auto stride = static_cast<std::uint64_t>(subject.kind.frameBytes) + 8;
