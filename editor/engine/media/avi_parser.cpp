@@ -1940,6 +1940,7 @@ CheckedChunks CheckOpenDmlIndexes(const CNoBufferingFile& file, std::span<const 
 struct Idx1 {
     std::vector<IndexEntry> frames;
     std::vector<IndexEntry> audioChunks;
+    std::uint64_t start = 0;
     std::uint64_t end = 0;
     /// Entries that named no chunk of their stream were replaced or dropped, or chunks that no entry
     /// named were taken.
@@ -2656,6 +2657,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
     }
     return Idx1{.frames = std::move(checked.frames),
                 .audioChunks = std::move(checked.sound),
+                .start = index.position,
                 .end = index.end(),
                 .wasMended = checked.wasMended || base != listedBase || holdsGarbage || setACopyAside,
                 .framesCheckedTo = isCut ? 0 : checked.framesCheckedTo,
@@ -2786,6 +2788,7 @@ struct IndexedTo {
 void TakeIdx1(Idx1 index, AviContents& contents, IndexedTo& checkedTo) {
     contents.frames = std::move(index.frames);
     contents.audioChunks = std::move(index.audioChunks);
+    contents.indexStart = index.start;
     contents.indexEnd = index.end;
     contents.heldFrames = std::move(index.heldFrames);
     contents.listsTakenByTheIndex = std::move(index.listsTakenByTheIndex);

@@ -45,7 +45,8 @@ struct AviContents {
     /// Where bytes lost from the file in front of the first movie list end, 0 when none were: a frame
     /// placed before it lost its bytes with them, and has none in the file to read.
     std::uint64_t lostBefore = 0;
-    /// Where `idx1` ends; 0 when the frames came from OpenDML indexes.
+    /// Where `idx1`'s header stands, and where it ends; both 0 when the frames came from OpenDML indexes.
+    std::uint64_t indexStart = 0;
     std::uint64_t indexEnd = 0;
     /// The header or the index says that the video chunks are reference records.
     bool holdsReferences = false;

@@ -100,7 +100,7 @@ std::optional<AviRefusal> AviSource::Load() {
     // Only a damaged file's frames can hold bytes that a loss brought in, and only it pays the reads.
     if (contents.wasCutShort || contents.indexWasDamaged || contents.headersWereDamaged ||
         !contents.framesWithoutAChunk.empty())
-        m_ofOtherBytes = FramesOfOtherBytes();
+        m_ofOtherBytes = FramesOfOtherBytes(contents.indexStart);
     const int lostFrames = LostFrames(contents.framesWithoutAChunk);
     m_wholeFrames = m_info.frameCount - lostFrames - UnreadRecords(contents.framesWithoutAChunk);
     // A frame kept where zeros or garbage took its chunk has no header that agrees with its entry,
@@ -168,8 +168,11 @@ bool AviSource::IsOverAWholeChunk(const FrameLocation& frame) const {
 // of a frame's size that holds another place's bytes behind the loss, up to its end: the rest of the
 // frame behind it, or of the next one. Its picture and its sound are mixed from both, and it can't
 // be read whole. Those bytes keep their DIF blocks' IDs a block apart, off the blocks' edges or in
-// other places' blocks, so the IDs at the frame's end tell; random bytes or zeros give none.
-std::vector<std::uint64_t> AviSource::FramesOfOtherBytes() const {
+// other places' blocks, so the IDs at the frame's end tell; random bytes or zeros give none. Lost
+// inside the frame in front of `idx1`, they pull the index's entries into its end, whose fields
+// stand at every block's edge alike and can hold zeros where the IDs would stand: a frame chunk that
+// runs on over the index's header holds them, whatever its last blocks say.
+std::vector<std::uint64_t> AviSource::FramesOfOtherBytes(std::uint64_t indexStart) const {
     std::vector<std::uint64_t> other;
     std::array<std::uint8_t, kFrameEndBlocks * kDifBlockBytes> end{};
     for (int frame = 0; frame < m_info.frameCount; ++frame) {
@@ -177,6 +180,10 @@ std::vector<std::uint64_t> AviSource::FramesOfOtherBytes() const {
         if (location.piece != FrameLocation::kInAvi || IsLostInFront(location)) continue;
         const std::optional<Chunk> chunk = IndexedChunk(frame);
         if (!chunk || chunk->size != FrameBytes(m_standard)) continue;
+        if (chunk->position < indexStart && chunk->body() + chunk->size > indexStart) {
+            other.push_back(location.position);
+            continue;
+        }
         if (m_file.ReadAt(chunk->body() + chunk->size - end.size(), end) != end.size()) continue;
         if (!EndsInAFramesOrder(end, chunk->size) || EndsInOtherPlacesBytes(end, chunk->size))
             other.push_back(location.position);

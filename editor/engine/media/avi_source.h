@@ -60,8 +60,9 @@ private:
                                                      std::span<const avi::IndexEntry> heldFrames) const;
     /// Whether the frame stands over another whole frame's chunk, which holds no frame of its own.
     bool IsOverAWholeChunk(const FrameLocation& frame) const;
-    /// The places of the frames whose chunks end out of a DV frame's order, in order.
-    std::vector<std::uint64_t> FramesOfOtherBytes() const;
+    /// The places of the frames whose chunks end out of a DV frame's order, or run over the header
+    /// of `idx1` at `indexStart` (0 where there is none), in order.
+    std::vector<std::uint64_t> FramesOfOtherBytes(std::uint64_t indexStart) const;
     /// Whether the frame's chunk ends in bytes that are no part of it: it can't be read whole.
     bool IsOfOtherBytes(const FrameLocation& frame) const;
     bool Has(int frame) const { return frame >= 0 && frame < m_info.frameCount; }

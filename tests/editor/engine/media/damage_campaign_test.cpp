@@ -223,6 +223,10 @@ TEST_F(DamageCampaign, BytesLostFromAMovieListLeaveTheIndexAtTheFilesEndToBeRead
              StoreLe<std::uint32_t>(&file[FindCode(file, "01wb", first + 4) + 4], 0);
          },
          5'648'390, 542},
+        // The loss pulls the index's entries into the last frame's end, where each of its blocks'
+        // edges falls on the zeros of an entry's flags: the frame holds the index, and shows black.
+        {"ffmpeg's, the loss alone, inside the last frame, which then ends in the index's entries", ffmpeg,
+         [](Bytes&, const Entries&) {}, 5'607'405, 1'117},
         {"a reference capture, the fifth record's id damaged", reference,
          [](Bytes& file, const Entries&) {
              // Its entries count from the file's start.
