@@ -1380,8 +1380,12 @@ private:
     std::optional<CopyOfAStretch> CopyThatPushedTheChunkItEndedIn(std::span<const std::size_t> copies) const {
         if (!m_isFrames) return std::nullopt;
         const std::vector<Chunk>& listed = m_held.Listed().chunks;
+        // The copy's bytes at the broken chunk's end may read as a header of no id, a record's fields
+        // where the copy starts inside a record: a chunk so listed leads nowhere.
         const auto leadsOn = [&](std::size_t chunk) {
-            return std::ranges::binary_search(listed, EndOfChunk(m_held[chunk]), {}, &Chunk::position);
+            const std::uint64_t end = EndOfChunk(m_held[chunk]);
+            const auto next = std::ranges::lower_bound(listed, end, {}, &Chunk::position);
+            return next != listed.end() && next->position == end && LooksLikeChunkId(next->id);
         };
         // The broken chunk's header, where its size is damaged too, may hide the copy's chunks: the
         // walk could not read it, and only its entry names its place and size. Where the entry's size

@@ -807,6 +807,11 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         {"from inside record 5 into record 26, 21 records and 4 bytes long", 27, 21, 59, 4},
         {"from the filler in front of the list's header into record 20, 37 records long", 21, 37, 52},
         {"from the header list into record 20, 37 records and 300 bytes long", 21, 37, 52, 300},
+        // Ending inside record 17's last word, so that its place goes on with the copy's first
+        // bytes, record 12's stored place and frame number: they read as a header of no id whose
+        // size, 12, leads into bytes that are no chunk. The broken record leads nowhere all the
+        // same, and its whole self behind the copy is its frame, not one more.
+        {"from inside record 12 into record 17, 5 records and 88 bytes long", 18, 5, 9, 88},
         // The entry of a record in the stretch is missing: its copy is a copy all the same, and the
         // record is read at its place.
         {"from inside record 5 into record 26, record 9's entry missing", 27, 21, 59, 4, 9},
