@@ -538,11 +538,21 @@ private:
         const std::uint64_t count =
             std::min<std::uint64_t>(m_file.U32(*index + 4), m_file.Size() - first) / kIdx1EntryBytes;
         const std::uint64_t base = Idx1OffsetsBase(*movie, first, count);
+        // The frame's entry is the one in its slot among idx1's frame entries. An entry whose id damage
+        // took keeps its slot: where idx1 holds no other stream's entries it was a frame's, and where
+        // it does, which stream it was is not known, and no slot behind it is paired.
+        const auto isOfAnotherStream = [&](std::uint64_t i) {
+            const std::string_view code = m_file.Code(first + i * kIdx1EntryBytes);
+            return IsKnownCode(code) && !IsFrameCode(code);
+        };
+        bool holdsOtherStreams = false;
+        for (std::uint64_t i = 0; i < count; ++i) holdsOtherStreams |= isOfAnotherStream(i);
         std::vector<PlainEntry> idx1;
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t at = first + i * kIdx1EntryBytes;
-            if (IsFrameCode(m_file.Code(at)))
-                idx1.push_back(FrameEntry(base + m_file.U32(at + 8), m_file.U32(at + 12)));
+            if (isOfAnotherStream(i)) continue;
+            if (!IsFrameCode(m_file.Code(at)) && holdsOtherStreams) break;
+            idx1.push_back(FrameEntry(base + m_file.U32(at + 8), m_file.U32(at + 12)));
         }
         const auto namedBy = [](std::span<const PlainEntry> among, std::uint64_t chunk) {
             return std::ranges::count_if(

@@ -797,9 +797,30 @@ std::optional<StandardIndex> ReadStandardIndex(const CNoBufferingFile& file, con
     }
     const StandardIndex index{.chunk = extent, .entries = {entries.size(), count}};
     entries.reserve(entries.size() + count);
+    // A writer's dropped frame names the chunk of the frame that it repeats, or an empty chunk of its
+    // own; so, as the format stands, does an entry of place 0 and size 0. But where the zeros run on
+    // into the low bytes of the next entry's offset, or from the high bytes of the one before's
+    // size, and that entry no longer gives its chunk, zeros took another frame entry with this one:
+    // it is what is left of a run of them, and stands for a chunk of the hole they leave.
+    const std::optional<Chunk> atTheBase = ReadChunk(file, base - kChunkHeaderBytes);
+    const bool isAChunkAtTheBase = atTheBase && atTheBase->id == header->chunkId;
+    const auto entryAt = [&](std::uint32_t i) {
+        return held.subspan(std::size_t{i} * avi::kStandardEntryBytes, avi::kStandardEntryBytes);
+    };
+    const auto isHeld = [&](std::uint64_t i) { return (i + 1) * avi::kStandardEntryBytes <= held.size(); };
+    const auto isTakenWithANeighbour = [&](std::uint32_t i) {
+        if (isAChunkAtTheBase || !isHeld(i) || !IsEmptyEntry(entryAt(i))) return false;
+        const bool intoTheNext = i + 1 < count && isHeld(i + 1) && entryAt(i + 1)[0] == 0 &&
+                                 !PlacesAChunkOf(file, entryAt(i + 1), base, header->chunkId);
+        const bool fromTheOneBefore = i > 0 && entryAt(i - 1)[avi::kStandardEntryBytes - 1] == 0 &&
+                                      !NamesAChunkOf(file, entryAt(i - 1), base, header->chunkId);
+        return intoTheNext || fromTheOneBefore;
+    };
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint64_t position = base + fields.U32() - kChunkHeaderBytes;
-        entries.push_back({header->chunkId, {.position = position, .size = fields.U32() & ~kNotKeyFrameBit}});
+        entries.push_back({header->chunkId,
+                           {.position = position, .size = fields.U32() & ~kNotKeyFrameBit},
+                           isTakenWithANeighbour(i)});
     }
     return index;
 }
@@ -2676,14 +2697,35 @@ std::vector<NamedChunk> Idx1FrameEntries(const CNoBufferingFile& file, const Avi
     const std::uint64_t base =
         MovedBase(file, first.movie, *body, FillerInFront(file, first.movie, *body, listedBase));
     SetAsideIdx1EntriesWrittenTwice(file, index, base, *body);
-    std::vector<NamedChunk> frames;
-    for (FieldReader fields(*body); fields.Remaining() >= avi::kIdx1EntryBytes;) {
+    const auto entryAt = [&](std::size_t at) {
+        FieldReader fields(ConstByteSpan(*body).subspan(at, avi::kIdx1EntryBytes));
         const ChunkId id = fields.Code();
         const bool isList = fields.U32() & avi::kEntryIsList;
         const std::uint64_t offset = fields.U32();
         const std::uint32_t size = fields.U32();
-        if (IsFrameEntry(id, isList, size, headers))
-            frames.push_back({id, {.position = base + offset, .size = size}});
+        return std::tuple(NamedChunk{id, {.position = base + offset, .size = size}}, isList);
+    };
+    // Of an entry that is no frame's, whether a list's or another stream's, the id is a writer's. The
+    // list flag of an entry whose id damage took tells nothing: the damage took the flags as often.
+    const auto isOfAnotherKind = [&](const NamedChunk& entry, bool isList) {
+        return (IsWritersId(entry.id) || entry.id == "rec ") &&
+               !IsFrameEntry(entry.id, isList, entry.chunk.size, headers);
+    };
+    const std::size_t end = body->size() / avi::kIdx1EntryBytes * avi::kIdx1EntryBytes;
+    bool holdsOtherKinds = false;
+    for (std::size_t at = 0; at < end; at += avi::kIdx1EntryBytes) {
+        const auto [entry, isList] = entryAt(at);
+        holdsOtherKinds |= isOfAnotherKind(entry, isList);
+    }
+    // A frame's entry is the one in its slot among the frame entries. An entry whose id damage took
+    // keeps its slot: where idx1 holds entries of no other kind it was a frame's, and where it does,
+    // which kind it was is not known, so that no slot behind it is known either.
+    std::vector<NamedChunk> frames;
+    for (std::size_t at = 0; at < end; at += avi::kIdx1EntryBytes) {
+        const auto [entry, isList] = entryAt(at);
+        if (isOfAnotherKind(entry, isList)) continue;
+        if (!IsFrameEntry(entry.id, isList, entry.chunk.size, headers) && holdsOtherKinds) break;
+        frames.push_back(entry);
     }
     return frames;
 }
@@ -2720,12 +2762,18 @@ void TakeIdx1sWholeChunksForZeroSizedFrames(const CNoBufferingFile& file, const 
             return entry.chunk.size != 0 && entry.chunk.position == position;
         });
     };
+    // The entry in the frame's slot is a frame's by its own id or, where damage took that, by the id
+    // of the chunk it names.
+    const auto isAFramesEntry = [&](const NamedChunk& named) {
+        if (BelongsTo(named.id, *headers.video, 'd')) return true;
+        const std::optional<Chunk> chunk = ReadChunk(file, named.chunk.position);
+        return chunk && BelongsTo(chunk->id, *headers.video, 'd');
+    };
     for (std::size_t frame = 0; frame < std::min(ofTheFirstRiff.size(), idx1.size()); ++frame) {
         NamedChunk& entry = frames[ofTheFirstRiff[frame]];
         const NamedChunk& named = idx1[frame];
         if (!isALoneDroppedFrame(ofTheFirstRiff[frame]) || !NamesAWholeChunkOfItsSize(file, named) ||
-            !BelongsTo(named.id, *headers.video, 'd') ||
-            !LiesInRiffOf(outline.movieLists, 0, named.chunk.position) ||
+            !isAFramesEntry(named) || !LiesInRiffOf(outline.movieLists, 0, named.chunk.position) ||
             namedBy(frames, named.chunk.position) != 0 || namedBy(idx1, named.chunk.position) != 1)
             continue;
         entry.chunk = named.chunk;

@@ -1020,6 +1020,116 @@ TEST_F(DamageCampaign, AZeroSizedEntrySwappedBesideOneThatLostItsOffsetGivesItsO
     }
 }
 
+// Zeros over a standard index take an entry whole and run on into the low bytes of the next one's
+// offset, which then names a place inside the chunk in front of its own, or start in the high bytes
+// of the size of the one before, which then names no chunk of its size. The entry of place 0 and size
+// 0 is then no writer's dropped frame but what is left of the zeros' run: it stands for its own chunk
+// of the hole, and its neighbour for the other, each frame read once in its place. Read as a dropped
+// frame, it repeated the frame in front, the damaged neighbour took its chunk, and a chunk was lost.
+TEST_F(DamageCampaign, AStandardIndexEntryThatZerosTookWithANeighbourIsNoDroppedFrame) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_FALSE(frameIndexes.empty());
+    constexpr std::size_t kFirstEntry = 32;
+    constexpr std::size_t kEntryBytes = 8;
+    const struct {
+        const char* what;
+        std::size_t index;
+        std::size_t entry;
+        std::size_t bytesBefore;
+        std::size_t bytesOfTheNext;
+    } cases[] = {
+        {"the next offset's two low bytes, first index", 0, 8, 0, 2},
+        {"the next offset's low byte, first index", 0, 4, 0, 1},
+        {"the next offset's two low bytes, last index", frameIndexes.size() - 1, 1, 0, 2},
+        {"the size before's two high bytes, last index", frameIndexes.size() - 1, 2, 2, 0},
+        {"the size before's three high bytes, first index", 0, 5, 3, 0},
+    };
+    for (const auto& [what, index, zeroedEntry, bytesBefore, bytesOfTheNext] : cases) {
+        SCOPED_TRACE(what);
+        const Piece& damaged = frameIndexes[index];
+        ASSERT_GT(U32(subject.bytes, damaged.position + 12), zeroedEntry + 1);
+        Bytes file = subject.bytes;
+        const auto entry = file.begin() + static_cast<std::ptrdiff_t>(damaged.position + kFirstEntry +
+                                                                      zeroedEntry * kEntryBytes);
+        std::fill(entry - static_cast<std::ptrdiff_t>(bytesBefore),
+                  entry + static_cast<std::ptrdiff_t>(kEntryBytes + bytesOfTheNext), std::uint8_t{0});
+
+        EXPECT_THAT(Judge(subject, file, "ours-behind-entry-zeroed"), testing::IsEmpty());
+        std::vector<std::uint64_t> expected;
+        for (const Piece& piece : frames) expected.push_back(piece.position);
+        const fs::path path = m_folder / "ours-behind-entry-zeroed.avi";
+        WriteBytes(path, file);
+        const ReadFrames read = ReadFramesOf(path);
+        EXPECT_THAT(read.places, testing::ElementsAreArray(expected));
+        EXPECT_THAT(read.told, testing::Not(testing::IsEmpty()));
+    }
+}
+
+// Where zeros took a standard index entry whole, idx1's entry in the frame's slot still names its
+// chunk, though damage took the ids of entries in front of it: each slot of an idx1 that indexes no
+// other stream holds a frame's entry, whatever its id. Counted by the ids left, the frame is paired
+// with a chunk further on, which here no standard index entry names either, the low bytes of its
+// entry's offset zeroed too: the reader's frames, each in its place, then failed the check of the
+// entries' order. Bytes other than zeros over the ids leave flags that may read as a list's, which
+// tell no more of the entry's kind than its id does, and where they took the id of the frame's own
+// entry too, the chunk that it names is a frame's by its header.
+TEST_F(DamageCampaign, AZeroedStandardIndexEntryIsIdx1sEntryInItsSlotThoughIdsInFrontAreLost) {
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    const std::vector<Piece> idx1 = ChunksOf(subject, "idx1");
+    ASSERT_FALSE(frameIndexes.empty());
+    ASSERT_EQ(idx1.size(), 1u);
+    constexpr std::size_t kFrame = 8;
+    constexpr std::size_t kStandardEntryBytes = 8;
+    constexpr std::size_t kIdx1EntryBytes = 16;
+    // The place of the standard index entry that names the frame's chunk.
+    const auto entryOf = [&](std::size_t frame) -> std::optional<std::uint64_t> {
+        for (const Piece& index : frameIndexes) {
+            const std::uint64_t base = LoadLe<std::uint64_t>(&subject.bytes[index.position + 20]);
+            for (std::size_t i = 0; i < U32(subject.bytes, index.position + 12); ++i) {
+                const std::uint64_t at = index.position + 32 + i * kStandardEntryBytes;
+                if (base + U32(subject.bytes, at) == frames[frame].position + kChunkHeaderBytes) return at;
+            }
+        }
+        return std::nullopt;
+    };
+    const std::uint64_t firstIdx1Entry = idx1[0].position + kChunkHeaderBytes;
+    ASSERT_EQ(AsText(subject.bytes).substr(firstIdx1Entry + kFrame * kIdx1EntryBytes, 4), "00db");
+    const struct {
+        const char* what;
+        std::size_t lostIds;
+        // Bytes over the id alone, or over the id and the flags, whose lowest bit is a list's.
+        std::uint8_t byte;
+        std::size_t bytesOfAnEntry;
+        bool takesTheFramesOwnId;
+    } cases[] = {
+        {"zeros over one id", 1, 0x00, 4, false},
+        {"zeros over five ids", 5, 0x00, 4, false},
+        {"other bytes over five ids and their flags", 5, 0xa7, 8, false},
+        {"other bytes over the frame's own id and flags too", 5, 0xa7, 8, true},
+    };
+    for (const auto& [what, lostIds, byte, bytesOfAnEntry, takesTheFramesOwnId] : cases) {
+        SCOPED_TRACE(what);
+        const std::optional<std::uint64_t> zeroed = entryOf(kFrame);
+        const std::optional<std::uint64_t> offTheChunk = entryOf(kFrame + lostIds);
+        ASSERT_TRUE(zeroed && offTheChunk);
+        Bytes file = subject.bytes;
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(*zeroed), kStandardEntryBytes,
+                    std::uint8_t{0});
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(*offTheChunk), 2, std::uint8_t{0});
+        for (std::size_t i = kFrame - lostIds; i < kFrame + (takesTheFramesOwnId ? 1 : 0); ++i)
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(firstIdx1Entry + i * kIdx1EntryBytes),
+                        bytesOfAnEntry, byte);
+        EXPECT_THAT(Judge(subject, file, "ours-behind-idx1-ids-lost"), testing::IsEmpty());
+        std::vector<std::uint64_t> expected;
+        for (const Piece& piece : frames) expected.push_back(piece.position);
+        EXPECT_THAT(PlacesReadOf(file, "ours-behind-idx1-ids-lost"), testing::ElementsAreArray(expected));
+    }
+}
+
 // Bytes written twice over the start of a standard index leave a whole copy of that start behind
 // it, inside the entries that the index's size and count still cover: those bytes are the copy's,
 // and the frames of the run that its lost entries named are read from the movie list, not a frame
