@@ -815,7 +815,10 @@ public:
         std::vector<std::size_t> copies = CopiesOfAStretchWrittenTwice();
         std::ranges::copy(CopiesOfAChunkWrittenTwice(), std::back_inserter(copies));
         if (!moved) moved = CopyThatPushedTheChunkItEndedIn(copies);
-        if (moved) {
+        if (moved && moved->wholeOfADroppedFrame != kNone) {
+            copies.push_back(moved->unnamedCut);
+            copies.push_back(moved->wholeOfADroppedFrame);
+        } else if (moved) {
             if (const std::optional<std::size_t> cut = NameTheChunkThatTheStretchEndedIn(*moved))
                 copies.push_back(*cut);
             else if (moved->unnamedCut != kNone)
@@ -905,6 +908,9 @@ private:
         std::uint64_t distance = 0;
         /// The broken chunk that the stretch ended inside, where no entry names it.
         std::size_t unnamedCut = std::numeric_limits<std::size_t>::max();
+        /// Where that broken chunk stands at a dropped frame's place, the whole one behind the copy:
+        /// the entry gives the frame in front again, and neither chunk is a frame.
+        std::size_t wholeOfADroppedFrame = std::numeric_limits<std::size_t>::max();
     };
 
     bool Repeats(std::size_t entry) const { return m_isFrames && m_entries[entry].chunk.size == 0; }
@@ -1371,10 +1377,13 @@ private:
     // broken chunk's size leads to no chunk, and the whole one stands among the few behind it that
     // are not the stretch's `copies`: a stretch of records holds more of them than those few. Where
     // the bytes were written over the list rather than into it, the entries behind name their own
-    // chunks: nothing moved.
+    // chunks: nothing moved. Where the chunk stood at a dropped frame's place, which its zero-sized
+    // entry gives but names no chunk of, the frame stays the dropped one, and neither the broken
+    // chunk nor the whole one is read.
     //
     //   file      8 9 [10|8' 9' 10 11      ->   8 9 10 11
     //                     ^ the stretch ends inside 10
+    //   entries   8 9  0  11                ->   8 9 9  11      0: zero-sized, a dropped frame
     //
     // Returns the copy, which starts where the stretch ends.
     std::optional<CopyOfAStretch> CopyThatPushedTheChunkItEndedIn(std::span<const std::size_t> copies) const {
@@ -1402,6 +1411,19 @@ private:
             if (const std::size_t chunk = BrokenChunkOfADamagedSize(entry); chunk != kNone && !leadsOn(chunk))
                 broken.emplace_back(m_held[chunk], chunk + 1);
         }
+        // A dropped frame's entry names no chunk, but its place is that of the chunk behind the frame in
+        // front, which the writer had left whole: a stretch that ended inside it leaves it broken
+        // there, named by none.
+        std::vector<std::size_t> droppedCuts;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            const std::size_t chunk =
+                Repeats(entry) ? m_held.StartingAt(m_entries[entry].chunk.position) : kNone;
+            if (chunk == kNone || m_held.IsNamed(chunk) || m_held.IsUnclaimed(chunk) || leadsOn(chunk) ||
+                std::ranges::count(droppedCuts, chunk) != 0)
+                continue;
+            droppedCuts.push_back(chunk);
+            broken.emplace_back(m_held[chunk], chunk + 1);
+        }
         // Where the stretch ended inside a chunk that no entry names, as a record whose entry damage
         // took, that chunk stands right in front of the copies found, and leads nowhere.
         std::size_t unnamedCut = kNone;
@@ -1426,6 +1448,11 @@ private:
                     (PushesTheEntriesBehind(*copy) || (isUnnamed && HoldsCopiesFound(*copy, copies))) &&
                     (!IsOverTheHeadersOfRecords(*copy) || HoldsCopiesFound(*copy, copies))) {
                     if (isUnnamed) copy->unnamedCut = unnamedCut;
+                    if (const auto dropped = std::ranges::find(droppedCuts, m_held.StartingAt(cut.position));
+                        dropped != droppedCuts.end()) {
+                        copy->unnamedCut = *dropped;
+                        copy->wholeOfADroppedFrame = whole;
+                    }
                     return copy;
                 }
             }

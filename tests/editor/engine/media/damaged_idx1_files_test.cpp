@@ -2371,7 +2371,8 @@ TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
 // inside a frame leaves that frame broken at its entry's place, the copy's first bytes behind its
 // start, and whole as far behind as the stretch is long: it is read once, there. So it is where its
 // header's size, made less, leads nowhere, and the walk can't read it at its place, and where random
-// bytes took its entry's size and every entry behind, so that none shows the push.
+// bytes took its entry's size and every entry behind, so that none shows the push. Where its entry
+// is zero-sized, the frame is the dropped one that the entry gives, and neither chunk is read.
 TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
     const Subject subject = DescribePalClip();
     const std::vector<std::uint64_t> frames = ReadPlainly(subject.bytes, subject.kind).frameChunks;
@@ -2384,6 +2385,8 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         /// Random bytes from the second byte of the size of the entry of the frame that the stretch
         /// ends inside up to the last frame's entry.
         GarbledFromTheSize,
+        /// The entry of the frame that the stretch ends inside made zero-sized: a dropped frame.
+        DroppedThere,
     };
     const struct {
         const char* what;
@@ -2421,6 +2424,12 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         {"frame 34's sound and 1,342 bytes of frame 35, the last, ending inside it, the last sound's id "
          "damaged",
          35, 0, 7'690, 1'342, 0, Index::Whole, true},
+        // No entry names the broken frame: the dropped frame's place shows where the stretch ended.
+        {"18,770 bytes of frame 3, its sound and 1,710 bytes of frame 4, ending inside it, frame 4's "
+         "entry zero-sized",
+         4, 0, 18'770, 1'710, 0, Index::DroppedThere},
+        {"frame 21's sound and 30,000 bytes of frame 22, ending inside it, frame 22's entry zero-sized", 22,
+         0, 7'690, 30'000, 0, Index::DroppedThere},
     };
     const std::vector<std::size_t> frameEntries =
         FrameEntriesOfIdx1(subject.bytes, FindCode(subject.bytes, "idx1"));
@@ -2443,6 +2452,7 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
             std::generate(at(frameEntries[endsInFrontOf] + 13), at(frameEntries.back()),
                           [&] { return static_cast<std::uint8_t>(random()); });
         }
+        if (index == Index::DroppedThere) StoreLe<std::uint32_t>(&file[frameEntries[endsInFrontOf] + 12], 0);
         if (damagesTheLastSoundsId) {
             const std::uint64_t lastSound = frames.back() + 8 + U32(file, frames.back() + 4);
             ASSERT_EQ(AsText(file).substr(lastSound, 4), "01wb");
@@ -2454,6 +2464,7 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         std::vector<std::uint64_t> expected;
         for (const std::uint64_t frame : frames)
             expected.push_back(frame + (frame >= frames[endsInFrontOf] ? copy.size() : 0));
+        if (index == Index::DroppedThere) expected[endsInFrontOf] = expected[endsInFrontOf - 1];
         EXPECT_THAT(Judge(subject, file, "pal-frames-written-twice"), testing::IsEmpty());
         EXPECT_EQ(PlacesReadOf(file, "pal-frames-written-twice-read"), expected);
         if (!damagesTheLastSoundsId) continue;
