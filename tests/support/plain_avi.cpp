@@ -366,15 +366,21 @@ private:
             // The whole frame chunks hold those whose ids damage took.
             const bool isWhole = std::ranges::binary_search(whole, moved) && m_file.U32(moved + 4) == size;
             // A frame whose header damage took fills the room of its size up to the next whole chunk,
-            // a frame's or, where the sound stands between the frames, the sound's.
+            // a frame's or, where the sound stands between the frames, the sound's, of any sound stream.
             const bool isBehindADamagedHeader =
                 m_file.Holds(moved, length) &&
-                (std::ranges::binary_search(whole, moved + length) ||
-                 std::ranges::binary_search(m_avi.soundChunks, moved + length));
+                (std::ranges::binary_search(whole, moved + length) || IsSoundChunk(moved + length));
             if (entries[i].size != size || (!isWhole && !isBehindADamagedHeader)) return false;
             pushesAnUnnamedChunk |= !isNamed(moved);
         }
         return pushesAnUnnamedChunk;
+    }
+
+    /// Whether a whole sound chunk starts at `at`: of the stream beside the frames, or of another
+    /// sound stream.
+    bool IsSoundChunk(std::uint64_t at) const {
+        return std::ranges::binary_search(m_avi.soundChunks, at) ||
+               (m_starts.contains(at) && IsStreamCode(m_file.Code(at)) && IsOfKind(m_file.Code(at), 'w'));
     }
 
     /// The frame entries but a dropped frame's whose places lie at or behind the place of the copy

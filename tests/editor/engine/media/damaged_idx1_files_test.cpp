@@ -1012,8 +1012,9 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
 // nothing of the push: the copy is still set aside, and the record of that entry read in its place.
 // Where the zeros run on to the last frame's sound entry, no frame entry stands behind the copy,
 // and that sound entry, naming the last frame's chunk, shows the push: the run stood for the frames,
-// the copy apart. A frame behind the copy whose header's size damage halved still fills its entry's
-// size up to the next chunk, the sound's in ffmpeg's file, and shows the push as the whole ones do.
+// the copy apart. A frame behind the copy whose header's size damage halved, or made run past the
+// file's end, still fills its entry's size up to the next chunk, the sound's in ffmpeg's file or
+// the second sound stream's in a file of two, and shows the push as the whole ones do.
 // An entry behind the copy written over by the one in front repeats that record where the push
 // moved it, as the format reads it, though zeros took the ids of the entries around the record
 // copied, so that the index holds fewer frame entries in front of it than the file has frames. A
@@ -1037,7 +1038,8 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         std::optional<std::pair<std::size_t, std::size_t>> entriesSwapped = std::nullopt;
         OwnEntry ownEntry = OwnEntry::Kept;
         std::optional<std::size_t> entryPlacedPastTheEnd = std::nullopt;
-        std::optional<std::size_t> headerSizeHalved = std::nullopt;
+        /// The frame whose header's size damage changed, and the size it made.
+        std::optional<std::pair<std::size_t, std::uint32_t>> headerSizeMade = std::nullopt;
         std::optional<std::size_t> entryCopiedOverTheNext = std::nullopt;
         std::optional<std::size_t> headerDamaged = std::nullopt;
     } cases[] = {
@@ -1061,7 +1063,10 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         {"reference", 10, false, true, std::nullopt, false, std::nullopt, OwnEntry::Kept, std::size_t{5}},
         {"pal", 10, false, true, std::nullopt, true},
         {"pal", 20, false, false, std::nullopt, true},
-        {"ffmpeg", 22, false, false, std::nullopt, true, std::nullopt, OwnEntry::Kept, std::nullopt, 41},
+        {"ffmpeg", 22, false, false, std::nullopt, true, std::nullopt, OwnEntry::Kept, std::nullopt,
+         std::pair{41, 60'000}},
+        {"two-sounds", 35, false, false, std::nullopt, true, std::nullopt, OwnEntry::Kept, std::nullopt,
+         std::pair{42, 0xffff'fff0}},
         {"ffmpeg", 30, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
         {"ffmpeg", 5, false, false, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
         {"pal", 20, false, true, std::nullopt, false, std::nullopt, OwnEntry::ZeroedWithItsNeighbours},
@@ -1087,8 +1092,9 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
     const Subject pal = DescribePalClip();
     const Subject ffmpeg = DescribeFfmpegsClip();
     const Subject reference = DescribeAReferenceCapture();
+    const Subject twoSounds = DescribeTwoSoundClip();
     for (const auto& [name, copied, inFront, grows, entryZeroed, atTheNextFramesPlace, entriesSwapped,
-                      ownEntry, entryPlacedPastTheEnd, headerSizeHalved, entryCopiedOverTheNext,
+                      ownEntry, entryPlacedPastTheEnd, headerSizeMade, entryCopiedOverTheNext,
                       headerDamaged] : cases) {
         SCOPED_TRACE(Format(
             "%s: frame %zu written twice, the copy %s it, the lists %s%s%s%s%s%s%s%s", name, copied,
@@ -1112,13 +1118,19 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
             entryPlacedPastTheEnd
                 ? Format(", frame %zu's entry placed past the file's end", *entryPlacedPastTheEnd).c_str()
                 : "",
-            headerSizeHalved ? Format(", frame %zu's header size halved", *headerSizeHalved).c_str() : "",
+            headerSizeMade
+                ? Format(", frame %zu's header size made %u", headerSizeMade->first, headerSizeMade->second)
+                      .c_str()
+                : "",
             entryCopiedOverTheNext
                 ? Format(", frame %zu's entry copied over the next", *entryCopiedOverTheNext).c_str()
                 : "",
             headerDamaged ? Format(", frame %zu's header damaged", *headerDamaged).c_str() : ""));
         const std::string_view of = name;
-        const Subject& subject = of == "pal" ? pal : of == "ffmpeg" ? ffmpeg : reference;
+        const Subject& subject = of == "pal"          ? pal
+                                 : of == "ffmpeg"     ? ffmpeg
+                                 : of == "two-sounds" ? twoSounds
+                                                      : reference;
         UseStandard(subject.standard);
         const std::vector<Piece> frames = ChunksOf(subject, subject.isReference() ? "00db" : "00dc");
         const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
@@ -1145,10 +1157,8 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         if (entryCopiedOverTheNext)
             std::copy_n(at(slotOfFrame(*entryCopiedOverTheNext)), 16,
                         at(slotOfFrame(*entryCopiedOverTheNext + 1)));
-        if (headerSizeHalved) {
-            const std::uint64_t sizeField = frames[*headerSizeHalved].position + 4;
-            StoreLe<std::uint32_t>(&*at(sizeField), U32(file, sizeField) / 2);
-        }
+        if (headerSizeMade)
+            StoreLe<std::uint32_t>(&*at(frames[headerSizeMade->first].position + 4), headerSizeMade->second);
         if (headerDamaged) std::fill_n(at(frames[*headerDamaged].position), 8, std::uint8_t{0xa5});
         if (entryPlacedPastTheEnd)
             StoreLe<std::uint32_t>(&*at(RecordEntriesOf(subject)[*entryPlacedPastTheEnd] + 8), 0x5674'43e8);
@@ -1169,13 +1179,13 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
         else
             file.insert(at(place), copy.begin(), copy.end());
         EXPECT_THAT(Judge(subject, file, "written-twice"), testing::IsEmpty());
-        if (headerSizeHalved) {
+        if (headerSizeMade) {
             // The frame of the damaged size stands whole where the copy pushed it, and shows its entry
             // as much as the others: a reader that loses it fails.
             Bytes lost = file;
-            std::fill_n(
-                lost.begin() + static_cast<std::ptrdiff_t>(frames[*headerSizeHalved].position + copy.size()),
-                copy.size(), std::uint8_t{0});
+            std::fill_n(lost.begin() +
+                            static_cast<std::ptrdiff_t>(frames[headerSizeMade->first].position + copy.size()),
+                        copy.size(), std::uint8_t{0});
             ExpectWrongReadingsFail(subject, file,
                                     ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::Lost,
                                                 CopyWrittenIn::SetAside),
