@@ -197,6 +197,8 @@ public:
         }
         FindChunksWithDamagedIds(movie);
         FindFramesWhoseSizeAndFirstBytesAreDamaged(movie);
+        if (!movie && !m_file.Find("movi", 12, m_file.Size(), /*atOddPlaces=*/true))
+            FindFramesBehindTheHeadersOfALostMovieList();
         FindRiffStarts(movie);
         const std::uint64_t headersEnd = movie.value_or(std::min<std::uint64_t>(m_file.Size(), 1 << 16));
         const auto videoIndex = SuperIndexOf('d', headersEnd);
@@ -1427,6 +1429,36 @@ private:
                 frames.contains(at) || liesInsideAChunk(at) || !m_starts.contains(end))
                 continue;
             m_avi.framesOfDamagedSizes.push_back(at);
+        }
+    }
+
+    /// Where the file holds no movie list's code at all, its chunks still follow the headers: a whole
+    /// DV frame behind the header list and the fillers after it, whatever its header's id and size
+    /// say, is one of its frames where a chunk or the file's end follows it. A frame inside the
+    /// headers' sizes is none: no writer puts a stream's chunk there, and a copy of a frame's bytes
+    /// may stand there.
+    void FindFramesBehindTheHeadersOfALostMovieList() {
+        if (m_kind.dataFileBytes) return;
+        std::uint64_t at = 12;
+        bool isPastTheHeaderList = false;
+        for (; m_file.Holds(at, kChunkHeader) && (m_file.Code(at) == "LIST" || m_file.Code(at) == "JUNK");
+             at += kChunkHeader + m_file.U32(at + 4) + m_file.U32(at + 4) % 2) {
+            // A list or filler whose size runs past the file may hold whatever follows it.
+            if (!m_file.Holds(at + kChunkHeader, m_file.U32(at + 4))) return;
+            isPastTheHeaderList |= m_file.Code(at) == "LIST" && m_file.Code(at + 8) == "hdrl";
+        }
+        if (!isPastTheHeaderList) return;
+        for (; m_file.Holds(at, kChunkHeader + m_kind.frameBytes); at += 2) {
+            const std::uint64_t end = at + kChunkHeader + m_kind.frameBytes;
+            const bool isFollowed =
+                end == m_file.Size() || (m_file.Holds(end, kChunkHeader) && IsKnownCode(m_file.Code(end)));
+            if (!HoldsAFrame(at, m_kind.frameBytes) || !isFollowed) continue;
+            if (!std::ranges::binary_search(m_avi.frameChunks, at))
+                m_avi.frameChunks.insert(std::ranges::upper_bound(m_avi.frameChunks, at), at);
+            m_starts.insert(at);
+            m_ends.insert(end);
+            m_chunkEnds.insert_or_assign(at, end);
+            at = end - 2;
         }
     }
 

@@ -729,21 +729,32 @@ private:
     }
 
     // A movie list whose id became a filler's keeps its type and its chunks. It is the list where the
-    // RIFF chunk holds no other and `idx1` right behind it names its chunks: a true filler that holds
-    // stale chunks stands beside the movie list that the index names, or before an index of none.
+    // RIFF chunk holds no other and `idx1` behind it names its chunks: a true filler that holds stale
+    // chunks stands beside the movie list that the index names, or before an index of none. Bytes
+    // lost or gained inside the list move that index off the filler's end, to where it ends the RIFF
+    // chunk, or the file where the bytes gained grew it past the RIFF chunk's size.
     bool IsFillerOverTheMovieList(const Chunk& chunk) const {
         if (chunk.id != "JUNK" || chunk.type != "movi" || !m_isFirstRiff || !m_outline.headerList ||
             m_moviesInRiff != 0) {
             return false;
         }
         const std::optional<Chunk> first = ReadWholeChunk(m_file, chunk.firstChild());
-        const std::optional<Chunk> index = ReadWholeChunk(m_file, chunk.end());
-        if (!first || !IsHeldByAMovieList(*first) || !index || index->id != "idx1") return false;
+        const std::optional<Chunk> index = IndexBehindTheFiller(chunk);
+        if (!first || !IsHeldByAMovieList(*first) || !index) return false;
         const std::optional<Chunk> nextRiff = FindListHeader(chunk.end(), "RIFF", "AVIX");
         const std::uint64_t end = nextRiff ? nextRiff->position : m_fileBytes;
         return !FindListHeader(chunk.end(), "LIST", "movi", end) &&
                !FindListOfType(chunk.end(), "movi", end) &&
                NamesChunksOf(AsList(chunk, "movi"), index->body());
+    }
+
+    std::optional<Chunk> IndexBehindTheFiller(const Chunk& filler) const {
+        if (const std::optional<Chunk> index = ReadWholeChunk(m_file, filler.end());
+            index && index->id == "idx1")
+            return index;
+        std::optional<std::uint64_t> index = FindIdx1Ending(filler.firstChild(), RiffEnd());
+        if (!index && RiffEnd() != m_fileBytes) index = FindIdx1Ending(filler.firstChild(), m_fileBytes);
+        return index ? ReadWholeChunk(m_file, *index) : std::nullopt;
     }
 
     /// A stream's chunk at the top level of a RIFF chunk that has its headers but no movie list yet

@@ -1034,6 +1034,14 @@ TEST_F(CutShort, DamagedSizesAndIdsOfAWholeFileCostNoFrameAndAreToldForWhatTheyA
         {"the movie list's id made a filler's",
          [=](Bytes& file) { std::ranges::copy(std::string_view("JUNK"), file.begin() + movi - 4); },
          Told::Headers},
+        // Bytes gained inside the list move idx1 off the filler's end, to where the RIFF chunk ends.
+        {"the movie list's id made a filler's and bytes gained in front of idx1",
+         [=](Bytes& file) {
+             std::ranges::copy(std::string_view("JUNK"), file.begin() + movi - 4);
+             file.insert(file.begin() + static_cast<std::ptrdiff_t>(idx1 - 4), 64, std::uint8_t{0});
+             SetU32(file, 4, U32At(file, 4) + 64);
+         },
+         Told::Headers},
         {"RIFF's size 1000 less", grow(4, -1000), Told::Headers},
         {"RIFF's size zero", [](Bytes& file) { SetU32(file, 4, 0); }, Told::Headers},
         // The file ends where its movie list does, which no size of a writer that stopped leaves.

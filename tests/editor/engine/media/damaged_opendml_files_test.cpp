@@ -966,6 +966,33 @@ TEST_F(DamageCampaign, AMovieListInsideTheHeadersWhoseFirstFramesIdIsDamagedIsRe
     EXPECT_THAT(read, testing::Contains(frames[1].position - lost));
 }
 
+// A file cut behind its first frame whose movie list's header zeros took holds no movie list's code,
+// and its first frame lost its id and the low byte of its size: the frame still stands behind the
+// headers, where the list's chunks start, and is the file's. Grown into the header list's size, the
+// same bytes stand inside the headers, where no writer puts a frame, and a reading that gives them
+// adds one.
+TEST_F(DamageCampaign, AFrameBehindTheHeadersOfALostMovieListCodeIsTheFilesAndOneInsideThemIsNone) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = Describe(
+        "ours-mute",
+        WriteAvi("ours-mute.avi", MakeFrames({.frames = 4}), {.videoOnly = true, .riffLimit = 3'000'000}),
+        Standard::Ntsc);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const auto header = std::ranges::find(subject.pieces, "hdrl", &Piece::type);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    ASSERT_NE(header, subject.pieces.end());
+    ASSERT_NE(movie, subject.pieces.end());
+    Bytes behind(subject.bytes.begin(), subject.bytes.begin() + static_cast<std::ptrdiff_t>(frames[0].end()));
+    std::fill_n(behind.begin() + static_cast<std::ptrdiff_t>(movie->position), 12, std::uint8_t{0});
+    std::fill_n(behind.begin() + static_cast<std::ptrdiff_t>(frames[0].position), 5, std::uint8_t{0});
+    EXPECT_EQ(ReadPlainly(behind, subject.kind).MostFramesGiven(), 1U);
+    Bytes inside = behind;
+    const auto grown = static_cast<std::uint32_t>(inside.size() - header->position - 8);
+    for (int i = 0; i < 4; ++i)
+        inside[header->position + 4 + i] = static_cast<std::uint8_t>(grown >> (8 * i));
+    EXPECT_EQ(ReadPlainly(inside, subject.kind).MostFramesGiven(), 0U);
+}
+
 // Zeros over a standard index take its first entry's size and its second's offset, with the low
 // byte of that one's size, and then the first entry is swapped with the third. The first entry names
 // the third frame's chunk whole; the second names nothing; the third, of size 0, names the first
