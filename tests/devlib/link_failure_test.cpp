@@ -292,15 +292,28 @@ TEST_F(LinkFailure, AStopGivesUpOnAThreadStuckInTheLinkAndStartsNoSecondOne) {
 
 TEST_F(LinkFailure, ACommandQueuedJustBeforeTheStopIsNotSent) {
     ASSERT_TRUE(m_link.Open(m_core.standard));
-    constexpr int kRounds = 20;
-    for (int round = 0; round < kRounds; ++round) {
+    // A thread woken by the command may take it before the stop comes, and does so more often the
+    // busier the machine is (half the rounds under a sanitizer at a load of 40); it sends it only
+    // when it did. So the rounds go on until a stop has come first, and a round in which the count
+    // stays is one whose command was dropped.
+    constexpr int kMostRounds = 500;
+    bool dropped = false;
+    for (int round = 0; round < kMostRounds && !dropped; ++round) {
+        const int before = m_link.commands;
         ASSERT_TRUE(m_core.deck.StartDeckThread());
         // A thread that a busy machine let reach its first poll refuses the command until it ends.
         ASSERT_TRUE(Eventually([&] { return m_core.deck.Control(DECK_CMD_PLAY); }));
         ASSERT_TRUE(m_core.deck.StopDeckThread());
+        EXPECT_LE(m_link.commands - before, 1) << "round " << round;
+        dropped = m_link.commands == before;
     }
-    // A new thread seldom takes the command before the stop comes; it sends it only when it did.
-    EXPECT_LT(m_link.commands, kRounds / 2);
+    EXPECT_TRUE(dropped) << "every stop came after the thread had taken its command";
+    // Nor does the next thread send it: a query is taken only once the thread is free.
+    const int sent = m_link.commands;
+    ASSERT_TRUE(m_core.deck.StartDeckThread());
+    AskForTimecode();
+    ASSERT_TRUE(m_core.deck.StopDeckThread());
+    EXPECT_EQ(m_link.commands, sent);
 }
 
 TEST_F(LinkFailure, WithoutThreadsToBeHadEachPartOfTheDeviceDoesWithout) {

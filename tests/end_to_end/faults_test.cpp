@@ -62,6 +62,9 @@ TEST_F(Faults, KilledWhileSavingTheProjectIsTheOldOrTheNewOne) {
         ASSERT_TRUE(Eventually([&] { return FileTime(folder / "film.qlt") != before; }));
         // Each look is what a crash at that moment would leave.
         for (int look = 0; look < 500 * round; ++look) ASSERT_THAT(ReadBytes(folder / "film.qlt"), isWhole);
+        // The kill comes while the other program saves: one that stopped on its own, a save refused or
+        // its script done, would leave the round nothing to show.
+        ASSERT_FALSE(saver.ExitStatus().has_value()) << AsText(ReadBytes(folder / "other.log"));
         saver.Kill();
         ASSERT_THAT(ReadBytes(folder / "film.qlt"), isWhole);
     }

@@ -1234,6 +1234,14 @@ protected:
             if (!engine.ReadFrameDirect(i, frame)) continue;
             const auto end = frame.end() - kEndBytes;
             if (std::all_of(end, frame.end(), [](std::uint8_t byte) { return byte == 0; })) continue;
+            // Most frames end as a whole frame does, which a look at each end tells, without the
+            // search through the whole file that takes most of a round's time under the sanitizers.
+            if (std::ranges::any_of(ends, [&](std::uint64_t at) {
+                    return at >= kEndBytes && at <= subject.bytes.size() &&
+                           std::equal(end, frame.end(),
+                                      subject.bytes.begin() + static_cast<std::ptrdiff_t>(at - kEndBytes));
+                }))
+                continue;
             const std::boyer_moore_horspool_searcher searcher(end, frame.end());
             std::optional<std::uint64_t> elsewhere;
             for (auto at = subject.bytes.begin();;) {
