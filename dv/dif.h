@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -164,28 +165,36 @@ constexpr bool IsTheIdOfItsPlace(ConstByteSpan id, std::size_t offset) {
     return id.size() >= kDifBlockIdBytes && id[0] >> 5 == type && id[1] >> 4 == sequence && id[2] == number;
 }
 
+/// Of each section type and block number that an ID holds, the place of the block in its sequence,
+/// counted in blocks, or -1 where the type has no block of that number. A table, since the reads of
+/// a damaged file's frame ends look up hundreds of IDs a frame.
+inline constexpr auto kBlocksInSequenceById = [] {
+    std::array<std::array<std::int16_t, 256>, 8> blocks{};
+    for (int type = 0; type < 8; ++type) {
+        for (int number = 0; number < 256; ++number) {
+            const auto in = [&](int first, int count) { return number < count ? first + number : -1; };
+            const int audio = 1 + kSubcodeBlocks + kVauxBlocks + number * (1 + kVideoBlocksPerAudioBlock);
+            const int video = 1 + kSubcodeBlocks + kVauxBlocks +
+                              number / kVideoBlocksPerAudioBlock * (1 + kVideoBlocksPerAudioBlock) + 1 +
+                              number % kVideoBlocksPerAudioBlock;
+            const int block = type == 0   ? in(0, 1)
+                              : type == 1 ? in(1, kSubcodeBlocks)
+                              : type == 2 ? in(1 + kSubcodeBlocks, kVauxBlocks)
+                              : type == 3 ? (number < kAudioBlocks ? audio : -1)
+                              : type == 4 ? (number < kVideoBlocks ? video : -1)
+                                          : -1;
+            blocks[type][number] = static_cast<std::int16_t>(block);
+        }
+    }
+    return blocks;
+}();
+
 /// The place in a frame of the DIF block whose ID `id` is, where it is one.
 constexpr std::optional<std::size_t> PlaceOfId(ConstByteSpan id) {
     if (id.size() < kDifBlockIdBytes) return std::nullopt;
-    const int type = id[0] >> 5;
-    const int sequence = id[1] >> 4;
-    const int number = id[2];
-    const auto in = [&](int first, int blocks) -> std::optional<std::size_t> {
-        if (number >= blocks) return std::nullopt;
-        return DifBlockOffset(sequence, first + number);
-    };
-    switch (type) {
-    case 0: return in(0, 1);
-    case 1: return in(1, kSubcodeBlocks);
-    case 2: return in(1 + kSubcodeBlocks, kVauxBlocks);
-    case 3:
-        if (number >= kAudioBlocks) return std::nullopt;
-        return AudioBlockOffset(sequence, number);
-    case 4:
-        if (number >= kVideoBlocks) return std::nullopt;
-        return VideoBlockOffset(sequence, number);
-    default: return std::nullopt;
-    }
+    const int block = kBlocksInSequenceById[id[0] >> 5][id[2]];
+    if (block < 0) return std::nullopt;
+    return DifBlockOffset(id[1] >> 4, block);
 }
 
 /// The DIF blocks at a frame's end that `EndsInOtherPlacesBytes` reads.
@@ -198,7 +207,20 @@ inline constexpr std::size_t kFrameEndBlocks = 8;
 constexpr bool EndsInOtherPlacesBytes(ConstByteSpan end, std::size_t frameBytes) {
     constexpr int kRun = 4;
     if (end.size() != kFrameEndBlocks * kDifBlockBytes || frameBytes < end.size()) return false;
+    // Whether the ID at `at` names the place behind the one that the ID a block in front names.
+    const auto follows = [&](std::size_t at) {
+        const std::optional<std::size_t> place = PlaceOfId(end.subspan(at, kDifBlockIdBytes));
+        if (!place) return false;
+        const std::optional<std::size_t> before =
+            PlaceOfId(end.subspan(at - kDifBlockBytes, kDifBlockIdBytes));
+        return before && *place == *before + kDifBlockBytes;
+    };
+    // Every run of four among the seven or eight IDs at a shift holds the third and the fourth of
+    // them, or the fifth and the sixth, so a shift where neither pair follows on holds none. Most
+    // shifts are passed over so, at half the reads of IDs.
+    static_assert(kRun == 4 && kFrameEndBlocks == 8);
     for (std::size_t shift = 0; shift < kDifBlockBytes; ++shift) {
+        if (!follows(shift + 3 * kDifBlockBytes) && !follows(shift + 5 * kDifBlockBytes)) continue;
         int run = 0;
         std::optional<std::size_t> before;
         for (std::size_t at = shift; at + kDifBlockIdBytes <= end.size(); at += kDifBlockBytes) {
