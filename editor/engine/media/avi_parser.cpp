@@ -579,12 +579,12 @@ std::optional<IndexHeader> ReadStandardIndexHeader(const CNoBufferingFile& file,
     IndexHeader header{.count = start.U32(), .chunkId = start.Code()};
     const std::uint64_t base = start.U64();
     const std::uint64_t held = (body.size() - avi::kIndexHeaderBytes) / avi::kStandardEntryBytes;
-    // Where the header still gives the stream's id, that is a sign of its own: the chunk that an entry
-    // names tells the index then by its size alone, as damage may have taken its id too, as long as
-    // that id is none that a writer gives another chunk. Where the header keeps the kind of the
-    // stream's chunks, such as "wb", so may the chunk, whose stream's number alone damage took: a
-    // chunk of another kind, a frame's for a sound index, still tells none.
-    const bool keepsTheStreamsId = header.chunkId == streamsId;
+    // Where the header still gives the kind of the stream's chunks, such as "wb", whole or but for the
+    // stream's number that random bytes over the header took with its size and count, that is a sign
+    // of its own: the chunk that an entry names tells the index then by its size alone, as damage may
+    // have taken its id too, as long as that id is none that a writer gives another chunk. So may the
+    // chunk keep the kind, whose stream's number alone damage took: a chunk of another kind, a
+    // frame's for a sound index, still tells none.
     const auto isOfTheStreamsKind = [&](ChunkId id) {
         return IsFrameOrSoundId(id) && id[2] == streamsId[2] && id[3] == streamsId[3];
     };
@@ -593,8 +593,8 @@ std::optional<IndexHeader> ReadStandardIndexHeader(const CNoBufferingFile& file,
         const ConstByteSpan entry =
             body.subspan(avi::kIndexHeaderBytes + i * avi::kStandardEntryBytes, avi::kStandardEntryBytes);
         const std::optional<Chunk> chunk = ChunkOfItsSize(file, entry, base);
-        return chunk && (chunk->id == streamsId || (keepsTheStreamsId && !IsWritersId(chunk->id)) ||
-                         (keepsTheStreamsKind && isOfTheStreamsKind(chunk->id)));
+        return chunk && (chunk->id == streamsId ||
+                         (keepsTheStreamsKind && (!IsWritersId(chunk->id) || isOfTheStreamsKind(chunk->id))));
     };
     bool namesAChunk = false;
     for (std::uint64_t i = 0; i < std::min<std::uint64_t>(held, kEntriesThatTellAnIndex) && !namesAChunk; ++i)

@@ -4422,9 +4422,35 @@ private:
         if (place.position != m_lists.begin && !m_held.EndsAt(place.position)) return false;
         const std::optional<Chunk> header = ReadChunk(m_file, place.position);
         if (!header || header->size != place.size || IsOfNoStream(header->id)) return false;
-        m_chunks.push_back(place);
+        const std::size_t again = HeaderWrittenAgainInside(*header);
+        if (again != kNone) m_held.Take(again);
+        m_chunks.push_back(again != kNone ? m_held[again] : place);
         m_wasMended = true;
         return true;
+    }
+
+    // Bytes written twice from in front of a chunk into its own leave its header and first bytes
+    // again inside the bytes that its header gives, right behind the stretch: from there its bytes
+    // run whole as they were written, where at its place they go on with the stretch over again, the
+    // end of the chunks in front and the header once more. The chunk written again is the one that
+    // the walk found there, which no entry names: the same id, the same size, the same first bytes.
+    // It is the chunk itself, heard from there, and no chunk of its own.
+    std::size_t HeaderWrittenAgainInside(const Chunk& header) const {
+        const std::size_t again = m_held.FirstBehind(header.position);
+        if (again >= m_held.Count() || !m_held.IsFree(again) || m_held.IsUnclaimed(again)) return kNone;
+        const std::uint64_t place = m_held[again].position;
+        if (place <= header.body() || place >= header.end()) return kNone;
+        const std::optional<Chunk> copy = ReadChunk(m_file, place);
+        if (!copy || copy->id != header.id || copy->size != header.size) return kNone;
+        // Enough of the first bytes that a chunk of sound seldom starts with them by chance.
+        constexpr std::size_t kBytesAlike = 64;
+        const std::size_t alike = std::min<std::uint64_t>({kBytesAlike, header.size, place - header.body()});
+        Bytes first(alike);
+        Bytes written(alike);
+        if (m_file.ReadAt(header.body(), first) != alike || m_file.ReadAt(copy->body(), written) != alike ||
+            first != written)
+            return kNone;
+        return again;
     }
 
     /// How the walk met a frame cut inside: it read nothing at the entry's place, or a short chunk,

@@ -1473,10 +1473,11 @@ TEST_F(DamageCampaign, ASoundChunkWhoseIdIsDamagedIsHeardByTheSoundsIndexBesideA
 }
 
 // Random bytes as rounds of the campaign left them over a sound index's header take both signs of its
-// kind. The chunks that it names have damaged ids too, so the movie list can't give them: the super
-// index that names the index, and the chunk id that the header keeps, whole or but for the stream's
-// number, tell it beside the chunks of the sound's kind that its entries name, and those entries
-// name the sound.
+// kind, and may take its own id and size with them. The chunks that it names have damaged ids too, so
+// the movie list can't give them: the super index that names the index, and the chunk id that the
+// header keeps, whole or but for the stream's number, tell it beside the chunks of the entries' sizes
+// that its entries name, of the sound's kind or of no id that a writer gives, and those entries name
+// the sound.
 TEST_F(DamageCampaign, ASoundIndexThatLostItsKindStillGivesItsChunksWhoseIdsAreDamaged) {
     const Subject ours = DescribeOurs();
     UseStandard(Standard::Pal);
@@ -1500,6 +1501,12 @@ TEST_F(DamageCampaign, ASoundIndexThatLostItsKindStillGivesItsChunksWhoseIdsAreD
          '0',
          6,
          {0xb4, 0x1c, 0xc7, 0x63, 0xc0, 0x6a, 0x19, 0x0a, 0xda, 0x29, 0xb9, 0xb9}},
+        {"from the id over the count to the chunk id's number; ids of no stream's kind",
+         2,
+         'W',
+         0,
+         {0xa6, 0xda, 0xeb, 0x6f, 0x19, 0x4f, 0xdd, 0x8a, 0x5c, 0xa5, 0xfa, 0xcf, 0xdc, 0xc5, 0x4a, 0x2b,
+          0x63, 0x9c}},
     };
     for (const auto& [what, idByte, idBecomes, from, random] : cases) {
         for (const Subject* subject : {&ours, &pal}) {

@@ -659,6 +659,11 @@ TEST_F(DamageCampaign, RecordsWrittenTwiceUpToTheLastRecordsHeaderAddNoFrame) {
         // entry may name either, and a reader that takes the copy hears the sound as it was written.
         {"from inside a sound chunk into the last one, whose id is damaged", sounds.back() - 1640,
          sounds.back() + 43416, sounds.back()},
+        // Shorter, the stretch ends 10,640 bytes into the last sound chunk's samples, and its copy
+        // of that chunk's header stands inside the bytes that the header gives: the chunk is heard
+        // once, from its header written again or at its place, and the copy is no further chunk.
+        {"from inside a sound chunk into the last one's first samples, whose id is damaged",
+         sounds.back() - 9832, sounds.back() + 10648, sounds.back()},
         // A stretch from inside the 21st record into the sound chunk behind the 30th leaves the
         // places of the records behind the sound inside the sound's bytes: the records stand whole
         // as far behind their places as the copy is long, and their entries name them there, though
