@@ -2987,11 +2987,17 @@ private:
                 m_avi.frameEntries.back().lostToZeros = isLostToZeros;
                 // Zeros that began inside the flags leave their first bytes; zeros that began inside
                 // the place leave its low bytes, which name the inside of some chunk, no chunk's header.
+                // A place at the header of a whole frame chunk that the walk found, whose id alone
+                // damage changed, is whole.
+                const bool namesAChunkOfADamagedId =
+                    size == 0 && m_starts.contains(chunk) && !IsKnownCode(m_file.Code(chunk));
                 const bool zerosBeganInsideThePlace =
-                    size == 0 && m_file.IsZero(at + 11, 5) &&
+                    size == 0 && m_file.IsZero(at + 11, 5) && !namesAChunkOfADamagedId &&
                     (!m_file.Holds(chunk, kChunkHeader) || !IsKnownCode(m_file.Code(chunk)));
                 m_avi.frameEntries.back().isZeroedBehindItsId =
                     (size == 0 && m_file.IsZero(at + 8, 8)) || zerosBeganInsideThePlace;
+                m_avi.frameEntries.back().lostItsSizeAtADamagedId =
+                    namesAChunkOfADamagedId && !m_avi.frameEntries.back().isZeroedBehindItsId;
             }
             if (IsSoundCode(code)) {
                 m_avi.soundEntries.push_back(SoundEntry(chunk, size));

@@ -81,6 +81,11 @@ struct PlainEntry {
     /// dropped frame, which gives the place where its frame would stand or of the chunk that it
     /// repeats, but an entry that zeros took behind its id.
     bool isZeroedBehindItsId = false;
+    /// A frame entry of `idx1` of size 0 whose place is the header of a whole frame chunk whose id
+    /// damage changed: no writer's dropped frame names a chunk that no other entry names, so the
+    /// entry lost its size, not its place, and stands for that frame. Nothing in it shows that zeros
+    /// took the index: the id's damage is the chunk's.
+    bool lostItsSizeAtADamagedId = false;
     /// A frame entry whose size garbage made other than a frame's, at the place where a frame's
     /// bytes fill the room between two whole chunks, a frame apart: it names no whole chunk, but a
     /// reader that keeps the frame there adds none.

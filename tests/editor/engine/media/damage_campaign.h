@@ -1128,10 +1128,17 @@ protected:
     /// nothing of its entries leaves empty places at its end: an entry deleted from it left them,
     /// and they stood for a frame that no entry names, not for the frame before again. So it is
     /// too where a frame index whose word of entry size and type damage took is read by its super
-    /// index entry: what its count gives behind that entry's bound are no entries.
+    /// index entry: what its count gives behind that entry's bound are no entries. And so it is
+    /// where a zero-sized entry names the header of a whole frame chunk whose id damage changed: it
+    /// lost its size, and stands for that chunk. But that damage is the chunk's, not the index's:
+    /// beside it, a zero-sized entry at a whole chunk of the frames' own id is still the dropped
+    /// frame that the format makes of it.
     static void ExpectNoFrameShownInAnothersStead(const CAVIThread& engine, const PlainAvi& plain,
                                                   const Bytes& bytes, std::vector<std::string>& faults) {
-        if (std::ranges::none_of(plain.frameEntries, &PlainEntry::isZeroedBehindItsId) &&
+        const auto standsForAFrameThatNoEntryNames = [](const PlainEntry& entry) {
+            return entry.isZeroedBehindItsId || entry.lostItsSizeAtADamagedId;
+        };
+        if (std::ranges::none_of(plain.frameEntries, standsForAFrameThatNoEntryNames) &&
             plain.emptyPlacesSetAside == 0 && plain.damagedKindsReadBySuperIndex == 0)
             return;
         std::map<std::uint64_t, std::size_t> shown;
@@ -1155,8 +1162,8 @@ protected:
         std::size_t allowed = 0;
         for (const auto& [chunk, times] : named) allowed += times - 1;
         for (const PlainEntry& entry : plain.frameEntries) {
-            allowed +=
-                entry.named == Named::Dropped && !entry.isZeroedBehindItsId && !lostItsSizeAtItsChunk(entry);
+            allowed += entry.named == Named::Dropped && !standsForAFrameThatNoEntryNames(entry) &&
+                       !lostItsSizeAtItsChunk(entry);
             allowed += entry.named == Named::Nothing;
         }
         std::size_t again = 0;

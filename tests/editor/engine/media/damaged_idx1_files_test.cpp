@@ -2047,6 +2047,12 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
         std::generate_n(file.begin() + static_cast<std::ptrdiff_t>(whole.frameChunks[13] - 1'700), 2'500,
                         [&] { return static_cast<std::uint8_t>(random()); });
     };
+    // Frame 14's chunk id damaged and its entry zero-sized, and frame 22's entry zero-sized.
+    const auto aDamagedIdBesideAZeroSizedEntry = [&](Bytes& file) {
+        file[whole.frameChunks[14] + 3] = 'k';
+        StoreLe<std::uint32_t>(&file[frameEntries[14] + 12], 0);
+        StoreLe<std::uint32_t>(&file[frameEntries[22] + 12], 0);
+    };
     const struct {
         const char* what;
         std::function<void(Bytes&)> damage;
@@ -2104,6 +2110,12 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
              swapped(file, 15, 21);
          },
          whole.frameChunks.size()},
+        // Where nothing shows that zeros took an entry, a zero-sized one at a whole chunk of the
+        // frames' own id is the dropped frame that the format makes of it, beside one at the header of
+        // a whole frame chunk of a damaged id: that place is whole, not the low bytes that zeros from
+        // inside it leave. So the round that found it, with frames 14 and 22 as here.
+        {"frame 14's chunk id damaged and its entry zero-sized, frame 22's entry zero-sized at its chunk",
+         [&](Bytes& file) { aDamagedIdBesideAZeroSizedEntry(file); }, whole.frameChunks.size() - 1},
         // Where zeros took a frame entry behind its id, a zero-sized entry whose place holds a whole
         // chunk of the frames' own id that no entry of a size names lost its size to the damage. So
         // the round that found it, where idx1's size ran over a chunk appended behind it, read as an
@@ -2155,6 +2167,14 @@ TEST_F(DamageCampaign, AnEntryZeroedBehindItsIdIsNoDroppedFrame) {
     ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
                             {{"frame 4's entry a dropped frame", asDropped, "(k)"}},
                             "zeroed-behind-the-id-wrong");
+    // Frame 14's entry, whose place is whole, still names its chunk: a reading of it as a writer's
+    // dropped frame shows frame 13 again and frame 14 never.
+    Bytes damagedId = subject.bytes;
+    aDamagedIdBesideAZeroSizedEntry(damagedId);
+    Bytes asRepeat = damagedId;
+    dropped(asRepeat, 14);
+    ExpectWrongReadingsFail(subject, damagedId, ReadPlainly(damagedId, subject.kind),
+                            {{"frame 14's entry a dropped frame", asRepeat, "(k)"}}, "damaged-id-wrong");
 }
 
 // Bytes gained or lost in front of idx1, an odd number of them, move it to an odd place, where no
