@@ -655,10 +655,16 @@ protected:
     /// bytes that equal the bytes as far in front of them as they are long, a whole chunk standing
     /// there too. A DV frame so read is a frame read from that chunk when the one in front is read
     /// too; a record, one that gives a frame of the data file more often than the entries that name
-    /// that frame and the dropped frames behind them do. Frames alike, as a still's are, and zeros
-    /// repeat for longer than the distance, or hold one byte alone, and where the entries behind the
-    /// bytes name chunks of their own nothing was pushed: neither counts as a copy, nor does a frame
-    /// that holds the bytes of the frame behind it.
+    /// that frame and the dropped frames behind them do. A zero-sized entry's place holds no frame,
+    /// but the writer's dropped frame, which gives the frame in front again: where the stretch held
+    /// the chunk that still stands there, or ended inside it, the chunk's copy is that dropped
+    /// frame's too, and a DV frame read from it beside the dropped frame, the frame in front read
+    /// as often as the entries give it, adds a moment that no entry gives, every picture behind late
+    /// against its sound.
+    /// Frames alike, as a still's are, and zeros repeat for longer than the distance, or hold one
+    /// byte alone, and where the entries behind the bytes name chunks of their own nothing was
+    /// pushed: neither counts as a copy, nor does a frame that holds the bytes of the frame behind
+    /// it.
     /// Whether the frame chunk at `frame` holds the same bytes as the whole frame chunk behind it, as
     /// a still's frames do: there a frame whose entry was lost is told from a copy written twice only
     /// by the headers' count, and the bytes repeat for as far as the layout of the chunks between
@@ -686,6 +692,8 @@ protected:
         // dropped frame behind those.
         std::map<std::uint64_t, std::size_t> given;
         std::optional<std::uint64_t> last;
+        // The places of the dropped frames' entries, each with the frame that it gives again.
+        std::map<std::uint64_t, std::uint64_t> droppedAt;
         for (const PlainEntry& entry : plain.frameEntries) {
             if (entry.NamesAChunk()) {
                 named.insert(entry.position);
@@ -693,11 +701,17 @@ protected:
                 last = entry.position;
             } else if (entry.named == Named::Dropped && last) {
                 ++given[*last];
+                if (!entry.namesNoPlace && entry.chunk != *last) droppedAt.emplace(entry.chunk, *last);
             }
             if (entry.writtenAgainAt) named.insert(*entry.writtenAgainAt);
         }
         for (const PlainAvi::FrameOfADamagedId& entry : plain.framesOfDamagedIds)
             named.insert(entry.position);
+        // A dropped frame's entry may give the place where the frame behind it stands, which that
+        // frame's entry names.
+        for (const PlainEntry& entry : plain.frameEntries) {
+            if (entry.named != Named::Dropped) droppedAt.erase(entry.chunk);
+        }
         std::map<std::uint64_t, std::size_t> read;
         for (int i = 0; i < engine.GetFrameCount(); ++i) ++read[engine.GetFramePosition(i)];
         // Whether the chunk at `copy` starts inside bytes that equal those `distance` in front of them
@@ -762,6 +776,19 @@ protected:
                                "at %s",
                                Position(frame).c_str(), Position(copy).c_str(),
                                std::to_string(copy - original).c_str(), Position(original).c_str()));
+                    return;
+                }
+                if (isReference) continue;
+                for (const auto& [place, repeated] : droppedAt) {
+                    const auto repeats = read.find(repeated);
+                    if (place >= copy || repeats == read.end() || repeats->second < given[repeated] ||
+                        !isInACopy(copy, copy - place))
+                        continue;
+                    faults.push_back(Format(
+                        "(m) the frame at %s is read from a copy of the %s bytes in front of it written "
+                        "twice, beside the dropped frame that the entry at %s gives",
+                        Position(frame).c_str(), std::to_string(copy - place).c_str(),
+                        Position(place).c_str()));
                     return;
                 }
             }

@@ -2497,6 +2497,24 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         if (index == Index::DroppedThere) expected[endsInFrontOf] = expected[endsInFrontOf - 1];
         EXPECT_THAT(Judge(subject, file, "pal-frames-written-twice"), testing::IsEmpty());
         EXPECT_EQ(PlacesReadOf(file, "pal-frames-written-twice-read"), expected);
+        if (index == Index::DroppedThere) {
+            // The whole chunk read beside the dropped frame, every frame behind one late against its
+            // sound: each entry behind names the pushed frame in front of its own, and the last frame,
+            // which no entry names, is read behind them.
+            Bytes beside = file;
+            const std::vector<std::size_t> entries = FrameEntriesOfIdx1(beside, FindCode(beside, "idx1"));
+            for (std::size_t i = endsInFrontOf + 1; i < entries.size(); ++i)
+                StoreLe<std::uint32_t>(&beside[entries[i] + 8], U32(file, entries[i - 1] + 8) +
+                                                                    static_cast<std::uint32_t>(copy.size()));
+            std::vector<std::uint64_t> late = expected;
+            for (std::size_t i = endsInFrontOf + 1; i < late.size(); ++i)
+                late[i] = frames[i - 1] + copy.size();
+            late.push_back(frames.back() + copy.size());
+            ASSERT_EQ(PlacesReadOf(beside, "pal-frames-written-twice-beside"), late);
+            ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
+                                    {{"the whole chunk beside the dropped frame", beside, "(m)"}},
+                                    "pal-frames-written-twice-beside");
+        }
         if (!damagesTheLastSoundsId) continue;
         // The push lets the whole frame stand for its entry, and no other: shown again in its place,
         // the frame in front still fails.
