@@ -8,6 +8,8 @@
 #include <random>
 #include <ranges>
 #include <set>
+#include <stdexcept>
+#include <string_view>
 
 #include "dv/audio_timing.h"
 #include "dv/frame_audio.h"
@@ -118,6 +120,10 @@ inline ReadFrames ReadFramesOf(const fs::path& file) {
     read.told = ui.Messages();
     return read;
 }
+
+/// The files that the damage campaign damages, by the names that their rounds give them.
+inline constexpr std::array<std::string_view, 7> kCampaignFiles = {
+    "ffmpeg", "two-sounds", "ours", "ours-behind", "reference", "pal", "ours-pal-riffs"};
 
 class DamageCampaign : public MediaTest {
 protected:
@@ -1469,22 +1475,26 @@ protected:
         return Describe("pal", pal, Standard::Pal);
     }
 
+    /// The file of the campaign that `name` names, made on its own: each is made alike whatever was
+    /// made before it, so that its rounds meet the same bytes in a test of their own.
+    Subject DescribeFile(std::string_view name) {
+        if (name == "ffmpeg") return DescribeFfmpegsClip();
+        if (name == "two-sounds") return DescribeTwoSoundClip();
+        // Two RIFF chunks, the second from frame 24 on.
+        if (name == "ours") return DescribeOurs();
+        if (name == "ours-behind") return DescribeOursBehind();
+        if (name == "reference") return DescribeAReferenceCapture();
+        if (name == "pal") return DescribePalClip();
+        if (name == "ours-pal-riffs") {
+            UseStandard(Standard::Pal);
+            return Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal-riffs.avi"), Standard::Pal);
+        }
+        throw std::invalid_argument("No file of the campaign is named " + std::string(name));
+    }
+
     std::vector<Subject> Subjects() {
         std::vector<Subject> subjects;
-        subjects.push_back(DescribeFfmpegsClip());
-        subjects.push_back(DescribeTwoSoundClip());
-
-        const Frames frames = MakeFrames({.frames = 40, .sound = kStereoSound});
-        // Two RIFF chunks, the second from frame 24 on.
-        subjects.push_back(
-            Describe("ours", WriteAvi("ours.avi", frames, {.riffLimit = 3'000'000}), Standard::Ntsc));
-        subjects.push_back(
-            Describe("ours-behind", EachIndexBehindItsRun(m_folder / "ours.avi"), Standard::Ntsc));
-        subjects.push_back(DescribeReferenceCapture("reference", frames));
-
-        subjects.push_back(DescribePalClip());
-        subjects.push_back(
-            Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal-riffs.avi"), Standard::Pal));
+        for (const std::string_view name : kCampaignFiles) subjects.push_back(DescribeFile(name));
         UseStandard(Standard::Ntsc);
         return subjects;
     }

@@ -8,41 +8,56 @@
 namespace vindral::test {
 namespace {
 
+// The campaign's rounds of one file, in a test of their own: each file's rounds are a process's
+// work, so that no test runs all the campaign's rounds in one.
+class DamageToEachFile : public DamageCampaign, public testing::WithParamInterface<std::string_view> {};
+
 // Whatever the damage, a reader gives every frame and sound that an index entry names, where it
-// names it, adds none, and tells of the damage in the right words.
-TEST_F(DamageCampaign, EveryDamageKeepsWhatTheFileHoldsWhole) {
+// names it, adds none, and tells of the damage in the right words. A round replayed alone is run
+// by the test of its file; the others do nothing.
+TEST_P(DamageToEachFile, EveryDamageKeepsWhatTheFileHoldsWhole) {
     const std::uint64_t seed = DamageSeedFromEnvironment();
     const char* only = DamageRoundFromEnvironment();
-    std::map<std::string, int> failedByFamily;
-    for (const Subject& subject : Subjects()) {
-        ASSERT_EQ(std::ranges::count(subject.pieces, "RIFF", &Piece::id), RiffChunksOf(subject.name));
-        UseStandard(subject.standard);
-        {
-            SCOPED_TRACE(subject.name + " whole");
-            const std::vector<std::string> faults = Judge(subject, subject.bytes, subject.name + "-whole");
-            EXPECT_THAT(faults, testing::IsEmpty());
-        }
-        for (int round = 0; round < kDamageRoundsPerFile + kMovingRoundsPerFile; ++round) {
-            if (only && subject.name + "/" + std::to_string(round) != only) continue;
-            const DamagedRound damaged = DamageRound(subject, seed, round);
-            if (damaged.isHeldApart && !DamageHeldApartFromEnvironment()) continue;
-            // A replayed damage is kept for a look at its bytes.
-            if (only) {
-                WriteBytes(fs::current_path() / "damaged.avi", damaged.bytes);
-                // The data file beside it, by the name that a reader looks for beside an AVI file.
-                if (subject.isReference())
-                    fs::copy_file(subject.kind.dataFileName, fs::current_path() / "damaged.000",
-                                  fs::copy_options::overwrite_existing);
-            }
-            const std::vector<std::string> faults =
-                Judge(subject, damaged.bytes, subject.name + "-" + std::to_string(round));
-            if (faults.empty()) continue;
-            ++failedByFamily[subject.name + ": " + damaged.families];
-            ADD_FAILURE() << ReplayLine(seed, damaged) << "\n  " << testing::PrintToString(faults);
-        }
+    const std::string name(GetParam());
+    if (only && !std::string_view(only).starts_with(name + "/")) return;
+    const Subject subject = DescribeFile(name);
+    ASSERT_EQ(std::ranges::count(subject.pieces, "RIFF", &Piece::id), RiffChunksOf(subject.name));
+    UseStandard(subject.standard);
+    {
+        SCOPED_TRACE(subject.name + " whole");
+        const std::vector<std::string> faults = Judge(subject, subject.bytes, subject.name + "-whole");
+        EXPECT_THAT(faults, testing::IsEmpty());
     }
+    std::map<std::string, int> failedByFamily;
+    for (int round = 0; round < kDamageRoundsPerFile + kMovingRoundsPerFile; ++round) {
+        if (only && subject.name + "/" + std::to_string(round) != only) continue;
+        const DamagedRound damaged = DamageRound(subject, seed, round);
+        if (damaged.isHeldApart && !DamageHeldApartFromEnvironment()) continue;
+        // A replayed damage is kept for a look at its bytes.
+        if (only) {
+            WriteBytes(fs::current_path() / "damaged.avi", damaged.bytes);
+            // The data file beside it, by the name that a reader looks for beside an AVI file.
+            if (subject.isReference())
+                fs::copy_file(subject.kind.dataFileName, fs::current_path() / "damaged.000",
+                              fs::copy_options::overwrite_existing);
+        }
+        const std::vector<std::string> faults =
+            Judge(subject, damaged.bytes, subject.name + "-" + std::to_string(round));
+        if (faults.empty()) continue;
+        ++failedByFamily[subject.name + ": " + damaged.families];
+        ADD_FAILURE() << ReplayLine(seed, damaged) << "\n  " << testing::PrintToString(faults);
+    }
+    UseStandard(Standard::Ntsc);
     EXPECT_THAT(failedByFamily, testing::IsEmpty());
 }
+
+// Each test is named by its file, with the characters that a test's name can't hold as '_'.
+INSTANTIATE_TEST_SUITE_P(DamageCampaign, DamageToEachFile, testing::ValuesIn(kCampaignFiles),
+                         [](const testing::TestParamInfo<std::string_view>& file) {
+                             std::string name(file.param);
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 // Bytes lost inside a frame chunk of our capture move every chunk behind it back into the frame's
 // bytes, and the standard indexes out of the places that the super indexes give. The frame's header
