@@ -3022,9 +3022,13 @@ private:
             // stretch keep their places; a stretch of more of them than the run has entries left
             // for holds frames that no entry gives.
             std::uint64_t frame = FrameChunkBytesBefore(shownBefore);
-            if (frame == 0 && isCountExact && m_held.DvFrameBytes() != 0)
-                frame = kChunkHeaderBytes + std::uint64_t{m_held.DvFrameBytes()} + m_held.DvFrameBytes() % 2;
+            const std::uint32_t dvFrame = m_held.DvFrameBytes();
+            const std::uint64_t dvChunk = kChunkHeaderBytes + std::uint64_t{dvFrame} + dvFrame % 2;
+            if (frame == 0 && isCountExact && dvFrame != 0) frame = dvChunk;
             const std::uint64_t bytes = range.end - range.begin;
+            // No frame before sizes the stretch, but the stream's DV frames have one size: bytes
+            // that a whole number of them don't fill are no frames whose headers were lost alone.
+            if (frame == 0 && dvFrame != 0 && bytes % dvChunk != 0) continue;
             if (frame == 0) {
                 if (bytes - kChunkHeaderBytes > UINT32_MAX) continue;
                 KeepUnreadFrame(range.begin, bytes, lost, kept);
