@@ -1119,10 +1119,22 @@ private:
             // an entry that names a place in them, or whose push leads into them, tells nothing.
             if (isUnread(entry.position) || isUnread(entry.position + distance)) continue;
             const bool isPushedOn = isChunkAt(entry.position + distance, entry.size);
+            // An entry at the start of a chunk of the stream whose size damage made run past the
+            // movie lists names no chunk of its size, pushed or not: it tells nothing of a push, and
+            // the entries behind it do.
+            if (!isPushedOn && IsSizeDamagedAt(entry)) continue;
             if (!isPushedOn) return std::nullopt;
             if (!isChunkAt(entry.position, entry.size)) return entry.position;
         }
         return std::nullopt;
+    }
+
+    /// Whether a chunk of the stream starts at the entry's place, and the entry's size, which damage
+    /// took, runs past the movie lists, as no chunk of theirs does.
+    bool IsSizeDamagedAt(const IndexEntry& entry) const {
+        const std::size_t chunk = m_held.StartingAt(entry.position);
+        return chunk != kNone && m_held[chunk].size != entry.size &&
+               entry.position + kChunkHeaderBytes + std::uint64_t{entry.size} > m_lists.end;
     }
 
     // Where chunks of one size stand side by side, as a reference capture's records do, or a copy

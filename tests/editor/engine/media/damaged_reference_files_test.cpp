@@ -762,6 +762,28 @@ Bytes WithRecordsWrittenTwice(const Subject& subject, std::size_t endsInFrontOf,
     return file;
 }
 
+// A record written twice, the copy right behind it, pushes every chunk behind by a record's length,
+// and the entries behind still name the places where their records stood, each now the record in
+// front of its own: the first of them names the copy. Where random bytes took that entry's size,
+// so that it runs past the movie list, the entry names no chunk of its size, neither at its place
+// nor a record behind, and tells nothing of the push; the entries behind it show it all the same.
+// Read as they stand, the copied record came twice and every record behind it a place late, off
+// its sound, the last one a frame more than the file holds.
+TEST_F(DamageCampaign, ARecordWrittenTwiceIsNoFrameThoughTheEntryBehindItsCopyLostItsSize) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    constexpr std::size_t kCopied = 23;
+    const std::uint64_t recordBytes = 8 + std::uint64_t{records[kCopied].size};
+    for (const std::uint32_t size : {std::uint32_t{92}, std::uint32_t{756'411'740}}) {
+        SCOPED_TRACE(size);
+        Bytes file = WithRecordsWrittenTwice(subject, kCopied + 1, 1, 0);
+        ASSERT_EQ(file.size(), subject.bytes.size() + recordBytes);
+        StoreLe<std::uint32_t>(&file[slots[kCopied + 1] + recordBytes + 12], size);
+        EXPECT_THAT(Judge(subject, file, "reference-copy-behind-a-lost-size"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-copy-behind-a-lost-size-read");
+    }
+}
+
 // A stretch written twice, the copy right behind it, that is a whole number of records long pushes
 // every chunk behind it by that length, and the entries whose places lie in the copy name whole
 // copies there of the records as far in front: read as they stand, the stretch's frames would come
