@@ -814,7 +814,10 @@ public:
         std::optional<CopyOfAStretch> moved = MoveEntriesOffTheCopyOfAStretchWrittenTwice();
         std::vector<std::size_t> copies = CopiesOfAStretchWrittenTwice();
         std::ranges::copy(CopiesOfAChunkWrittenTwice(), std::back_inserter(copies));
-        if (!moved) moved = CopyThatPushedTheChunkItEndedIn(copies);
+        if (!moved) {
+            moved = CopyThatPushedTheChunkItEndedIn(copies);
+            if (moved) std::ranges::copy(CopiesInsideTheCopy(*moved, copies), std::back_inserter(copies));
+        }
         if (moved && moved->wholeOfADroppedFrame != kNone) {
             copies.push_back(moved->unnamedCut);
             copies.push_back(moved->wholeOfADroppedFrame);
@@ -1470,6 +1473,26 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // A stretch written twice that ends inside a chunk and holds fewer whole chunks than show a move
+    // by themselves leaves their copies unknown until the chunk that it ended inside tells the copy:
+    // each chunk that stands whole inside the copy, named by no entry, with the same bytes as the
+    // chunk as far in front as the copy is long, is that chunk's copy and no frame.
+    //
+    //   file      16 17 [18|16- 17' 18 19     ->   16 17 18 19
+    //                       ^ the stretch ends inside 18; 16- is 16's end, 17' the one whole copy
+    std::vector<std::size_t> CopiesInsideTheCopy(const CopyOfAStretch& copy,
+                                                 std::span<const std::size_t> found) const {
+        std::vector<std::size_t> inside;
+        for (std::size_t chunk = m_held.FirstBehind(copy.start - 1);
+             chunk < m_held.Count() && EndOfChunk(m_held[chunk]) <= copy.start + copy.distance; ++chunk) {
+            if (m_held.IsNamed(chunk) || m_held.IsUnclaimed(chunk) || std::ranges::count(found, chunk) != 0)
+                continue;
+            const std::size_t original = m_held.StartingAt(m_held[chunk].position - copy.distance);
+            if (original != kNone && IsCopy(chunk, original)) inside.push_back(chunk);
+        }
+        return inside;
     }
 
     /// The chunk at the entry's place, where damage took the entry's size so that it names no chunk:

@@ -839,6 +839,9 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         // size, 12, leads into bytes that are no chunk. The broken record leads nowhere all the
         // same, and its whole self behind the copy is its frame, not one more.
         {"from inside record 12 into record 17, 5 records and 88 bytes long", 18, 5, 9, 88},
+        // A stretch holding one whole record, fewer than show a move by themselves: the record
+        // that it ended inside tells the copy, and the copy of record 35 inside it is no frame.
+        {"from inside record 34 into record 36, 1 record and 92 bytes long", 37, 1, 43, 92},
         // The entry of a record in the stretch is missing: its copy is a copy all the same, and the
         // record is read at its place.
         {"from inside record 5 into record 26, record 9's entry missing", 27, 21, 59, 4, 9},
