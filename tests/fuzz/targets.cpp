@@ -83,6 +83,37 @@ void Require(bool holds, const char* what) {
     std::abort();
 }
 
+/// Where the type codes of the lists that may be movie lists stand, at any place.
+struct MovieListCodes {
+    /// Lists', or those of lists whose ids damage took.
+    std::vector<std::uint64_t> lists;
+    /// Those of fillers that took a list's place.
+    std::vector<std::uint64_t> fillers;
+
+    explicit MovieListCodes(std::string_view file) {
+        constexpr std::size_t kIdAndSize = 8;
+        for (std::size_t at = file.find("movi"); at != std::string_view::npos;
+             at = file.find("movi", at + 1)) {
+            const bool isFillers = at >= kIdAndSize && file.substr(at - kIdAndSize, 4) == "JUNK";
+            (isFillers ? fillers : lists).push_back(at);
+        }
+    }
+
+    // A whole frame that no entry names is the file's where it starts behind a movie list's code.
+    // One whose header overlaps a code, of whichever list, lies across that list's own header, and
+    // is none of its chunks. A filler of the movie list's type is no list as the format stands: a
+    // reader takes it for the movie list where an index names its chunks, and those entries count.
+    bool HoldAFrameAt(std::uint64_t chunk) const {
+        constexpr std::uint64_t kCode = 4;
+        constexpr std::uint64_t kChunkHeader = 8;
+        const auto isCrossed = [&](std::uint64_t code) {
+            return code < chunk + kChunkHeader && chunk < code + kCode;
+        };
+        return !lists.empty() && chunk >= lists.front() + kCode && std::ranges::none_of(lists, isCrossed) &&
+               std::ranges::none_of(fillers, isCrossed);
+    }
+};
+
 // Whatever the damage, a file that keeps a seed's headers opens when an index entry or a movie list
 // holds a whole frame, gives no more frames than the larger of the entries and the whole frames (or
 // than idx1's entries with the whole frames of the RIFF chunks behind it), and is said to be cut
@@ -99,13 +130,11 @@ void RunAvi(Workbench& bench, ConstByteSpan input) {
     const bool isASeed = std::ranges::any_of(AviSeedHeaders(), [&](const SeedHeaders& seed) {
         return test::KeepsBytes(seed.bytes, bytes, seed.identity);
     });
-    // A whole frame that no entry names is the file's where it starts behind a movie list's code:
-    // one whose header overlaps the code lies across the list's own header, and is none of its chunks.
     const std::size_t movieList = AsText(bytes).find("movi");
     const bool holdsAFrame =
         std::ranges::any_of(plain.frameChunks,
-                            [&](std::uint64_t chunk) {
-                                return movieList != std::string_view::npos && chunk >= movieList + 4;
+                            [&, codes = MovieListCodes(AsText(bytes))](std::uint64_t chunk) {
+                                return codes.HoldAFrameAt(chunk);
                             }) ||
         std::ranges::any_of(plain.frameEntries, &test::PlainEntry::NamesAChunk);
     Require(opened || !isASeed || !holdsAFrame, "Refused, though it holds a whole frame");
