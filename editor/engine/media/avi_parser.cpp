@@ -1079,6 +1079,11 @@ struct ListedIndexes {
     /// nearest in front of it in its RIFF chunk: where the index once stood, had bytes written in
     /// moved it.
     std::map<std::uint64_t, std::uint64_t> namedAt;
+    /// Standard indexes that the movie lists hold and that give no chunk of their own, found as far
+    /// behind a lost place as every chunk that their entries name stands behind the entry's place:
+    /// bytes written in front of them pushed them with their chunks, away from the base that their
+    /// entries count from. None is read, but each shows the push.
+    std::vector<MovedIndex> pushedUnread;
 };
 
 /// The most entries that a super index entry of `size` and `duration` gives its standard index.
@@ -1636,7 +1641,7 @@ bool PointStrandedEntriesWhereTheMoveLeads(const CNoBufferingFile& file, std::sp
 /// an entry that names none, or an index that another entry named already, is damage, and the
 /// chunks of a list without an index are found by walking it. No index reads into the other
 /// stream's, `othersIndexes`. The copies that an index's move showed go to `writtenIn`, and the
-/// indexes found behind the places named for them to `moved`.
+/// indexes found behind the places named for them, read or pushed away from their base, to `moved`.
 void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std::span<const Chunk> movieLists,
                         std::span<const Chunk> othersIndexes, std::vector<StandardIndex>& indexes,
                         std::vector<NamedChunk>& entries, bool& wasDamaged,
@@ -1679,6 +1684,7 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
         }
         wasDamaged |= PointStrandedEntriesWhereTheMoveLeads(file, own, movieLists, list, distance);
     }
+    if (moved) moved->insert(moved->end(), listed.pushedUnread.begin(), listed.pushedUnread.end());
     NamedBefore namedBefore;
     namedBefore.Add(entries);
     const std::vector<std::size_t> given = OwnIndexes(readIndexes, read, namedBefore, file.GetLength());
@@ -1755,6 +1761,41 @@ auto CopiesAmong(const CNoBufferingFile& file, std::span<const Chunk> movieLists
     return [given = std::move(given)](const Chunk& index) { return !given.contains(index.position); };
 }
 
+/// The lost place nearest in front of the standard index in its RIFF chunk: where the super index
+/// named it, had bytes written in front of it moved it.
+std::optional<std::uint64_t> LostPlaceInFront(const ListedIndexes& listed, std::span<const Chunk> movieLists,
+                                              const Chunk& index) {
+    const std::size_t list = *ListOfIndex(movieLists, index.position);
+    std::optional<std::uint64_t> lost;
+    for (const std::uint64_t place : listed.lostPlaces) {
+        if (place < index.position && ListOfIndex(movieLists, place) == list && place > lost.value_or(0))
+            lost = place;
+    }
+    return lost;
+}
+
+/// Whether every entry of the standard index that gives a chunk names a whole chunk of its RIFF
+/// chunk `distance` behind its place: bytes of that length written in front of the index pushed it
+/// with the chunks, and its base stayed where the writer left it.
+bool NamesItsChunksPushed(const CNoBufferingFile& file, const Chunk& index, const ListedIndexes& listed,
+                          std::span<const Chunk> movieLists, std::uint64_t distance) {
+    std::vector<NamedChunk> entries;
+    bool ignored = false;
+    if (!ReadStandardIndex(file, index, listed.chunkId, listed.listedEntries.at(index.position), entries,
+                           ignored))
+        return false;
+    const std::size_t list = *ListOfIndex(movieLists, index.position);
+    bool namesAny = false;
+    for (NamedChunk entry : entries) {
+        if (entry.chunk.size == 0) continue;
+        entry.chunk.position += distance;
+        if (!LiesInRiffOf(movieLists, list, entry.chunk.position) || !NamesItsWholeChunk(file, entry))
+            return false;
+        namesAny = true;
+    }
+    return namesAny;
+}
+
 /// Where a super index entry lost the place of its standard index, moved by bytes lost or gained
 /// before it or with its header damaged, the standard indexes that the movie lists hold and that no
 /// entry names still index their RIFF chunks as the writer left them: each is taken beside those
@@ -1786,7 +1827,16 @@ void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Ch
     };
     std::erase_if(own.chunks, isListed);
     std::erase_if(own.chunks, isOfAnotherStream);
-    std::erase_if(own.chunks, CopiesAmong(file, movieLists, listed, own));
+    // An index that gives nothing beside the others may be one that a push moved away from its
+    // entries' base: the chunks that it names stand as far behind as it stands behind its place.
+    const auto isCopy = CopiesAmong(file, movieLists, listed, own);
+    for (const Chunk& index : own.chunks) {
+        if (!isCopy(index)) continue;
+        const auto lost = LostPlaceInFront(listed, movieLists, index);
+        if (lost && NamesItsChunksPushed(file, index, own, movieLists, index.position - *lost))
+            listed.pushedUnread.push_back({.namedAt = *lost, .position = index.position});
+    }
+    std::erase_if(own.chunks, isCopy);
     // Bytes lost or gained in front of a movie list move its chunks away from every place that its
     // indexes give: where none of them names a whole chunk, the list is walked.
     std::vector<Chunk> added;
@@ -1806,13 +1856,8 @@ void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Ch
     for (const Chunk& index : added) {
         listed.chunks.push_back(index);
         listed.listedEntries.emplace(index.position, own.listedEntries.at(index.position));
-        const std::size_t list = *ListOfIndex(movieLists, index.position);
-        std::optional<std::uint64_t> lost;
-        for (const std::uint64_t place : listed.lostPlaces) {
-            if (place < index.position && ListOfIndex(movieLists, place) == list && place > lost.value_or(0))
-                lost = place;
-        }
-        if (lost) listed.namedAt.emplace(index.position, *lost);
+        if (const auto lost = LostPlaceInFront(listed, movieLists, index))
+            listed.namedAt.emplace(index.position, *lost);
         wasDamaged = true;
     }
     std::ranges::sort(listed.chunks, {}, &Chunk::position);
@@ -2909,6 +2954,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     contents.heldFrames = std::move(checked.heldFrames);
     contents.listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex);
     contents.framesWithoutAChunk = std::move(checked.framesWithoutAChunk);
+    contents.framesIndexesMoved = std::move(index.framesIndexesMoved);
     contents.indexWasDamaged = checked.wasMended || wasDamaged;
     checkedTo = {checked.framesCheckedTo, checked.soundCheckedTo};
     if (isRead && headers.audio && !hasSoundIndex) {
@@ -3013,6 +3059,32 @@ std::vector<IndexEntry> WithoutCopiesBetweenLists(const CNoBufferingFile& file, 
     return frames;
 }
 
+/// The walked frames but for copies written right behind their originals that a standard index
+/// shows: found as far behind the place that the super index names for it as the copies in front of
+/// that place are long together, it was pushed by them, and a walk, which no entry leads, would take
+/// each copy for a moment of its own, every picture behind it a frame late against its sound. Frames
+/// alike, as a still's are, stand side by side too: only a copy that makes up the whole push is one.
+std::vector<IndexEntry> WithoutCopiesThatPushedAnIndex(const CNoBufferingFile& file,
+                                                       std::span<const MovedIndex> indexesMoved,
+                                                       std::span<const IndexEntry> walked) {
+    std::vector<IndexEntry> frames;
+    std::uint64_t copied = 0;
+    for (const IndexEntry& frame : walked) {
+        const bool isRightBehind = !frames.empty() && EndOf(frames.back()) == frame.position;
+        const std::uint64_t length = isRightBehind ? frame.position - frames.back().position : 0;
+        const auto showsTheCopy = [&](const MovedIndex& index) {
+            return index.namedAt >= frame.position && index.position - index.namedAt == copied + length;
+        };
+        if (isRightBehind && std::ranges::any_of(indexesMoved, showsTheCopy) &&
+            HoldTheSameBytes(file, frames.back(), frame)) {
+            copied += length;
+            continue;
+        }
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
 /// Adds the chunks that follow the last ones indexed, when an index ends before the file does.
 /// A chunk in a list that the index was checked against is not added: where no entry kept it, the
 /// index gave another in its place. Nor is one behind `idx1`, which ends the movie data of a file
@@ -3049,7 +3121,10 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
     // has ended: a chunk there is no frame, whichever RIFF chunk holds it.
     if (isLastListIndexed) limits.end = std::min(limits.end, lastList.end());
     const WalkedChunks walked = WalkMovieChunks(file, from, streams, limits);
-    AppendFrom(framesFrom, WithoutCopiesBetweenLists(file, contents, outline.movieLists, walked.frames),
+    AppendFrom(framesFrom,
+               WithoutCopiesThatPushedAnIndex(
+                   file, contents.framesIndexesMoved,
+                   WithoutCopiesBetweenLists(file, contents, outline.movieLists, walked.frames)),
                contents.frames, checkedTo.framesToAdd);
     AppendFrom(soundFrom, walked.audioChunks, contents.audioChunks);
     // A frame that the walk took at another size than its header's is whole where its bytes start

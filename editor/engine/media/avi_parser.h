@@ -8,6 +8,7 @@
 #include "dv/standard.h"
 #include "editor/engine/media/avi_format.h"
 #include "editor/engine/media/file_messages.h"
+#include "editor/engine/media/index_check.h"
 #include "editor/engine/media/movie_walk.h"
 #include "editor/engine/media/wav_format.h"
 
@@ -42,6 +43,8 @@ struct AviContents {
     /// than its header gives, in the file's order: they keep their places, and are whole frames only
     /// where their bytes start as one.
     std::vector<std::uint64_t> framesWithoutAChunk;
+    /// The frames' standard indexes found behind the places that the super index names for them.
+    std::vector<MovedIndex> framesIndexesMoved;
     /// Where bytes lost from the file in front of the first movie list end, 0 when none were: a frame
     /// placed before it lost its bytes with them, and has none in the file to read.
     std::uint64_t lostBefore = 0;

@@ -2333,6 +2333,45 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
     for (std::size_t i = 0; i < frames.size(); ++i)
         expected.push_back(frames[i].position + (i >= 7 ? ntscCopy.size() : 0));
     EXPECT_THAT(PlacesReadOf(zeroed, "copy-behind-zeroed-entries"), testing::ElementsAreArray(expected));
+
+    // Zeros over the header of the index of the RIFF chunk that holds the copy, which the walk then
+    // gives: the index of the RIFF chunk behind, found as far behind the place that the super index
+    // names for it as the copy is long, names its chunks that far in front of them, from the base
+    // that the writer gave it, and shows the push.
+    UseStandard(Standard::Pal);
+    const Piece fourthIndex = FrameIndexesOf(pal)[3];
+    const auto holdsFrame25 = [&](const Piece& piece) {
+        return piece.position < palFrames[25].position && palFrames[25].position < piece.end();
+    };
+    const auto palMovie = std::ranges::find_if(
+        pal.pieces, [&](const Piece& piece) { return piece.type == "movi" && holdsFrame25(piece); });
+    const auto palRiff = std::ranges::find_if(
+        pal.pieces, [&](const Piece& piece) { return piece.id == "RIFF" && holdsFrame25(piece); });
+    ASSERT_NE(palMovie, pal.pieces.end());
+    ASSERT_NE(palRiff, pal.pieces.end());
+    const Bytes frame25(pal.bytes.begin() + static_cast<std::ptrdiff_t>(palFrames[25].position),
+                        pal.bytes.begin() + static_cast<std::ptrdiff_t>(palFrames[25].end()));
+    for (const bool growsTheSizes : {true, false}) {
+        SCOPED_TRACE(growsTheSizes ? "the sizes grown" : "the sizes kept");
+        Bytes headerless = pal.bytes;
+        // From inside its size to its second entry's size: the header and two entries.
+        std::fill(headerless.begin() + static_cast<std::ptrdiff_t>(fourthIndex.position + 6),
+                  headerless.begin() + static_cast<std::ptrdiff_t>(fourthIndex.position + 46),
+                  std::uint8_t{0});
+        if (growsTheSizes) {
+            InsertIntoTheMovieList(headerless, palFrames[25].position, frame25, *palMovie, *palRiff);
+        } else {
+            headerless.insert(headerless.begin() + static_cast<std::ptrdiff_t>(palFrames[25].position),
+                              frame25.begin(), frame25.end());
+        }
+        EXPECT_THAT(Judge(pal, headerless, "copy-in-front-of-a-zeroed-index"), testing::IsEmpty());
+        expected.clear();
+        for (std::size_t i = 0; i < palFrames.size(); ++i)
+            expected.push_back(palFrames[i].position + (i >= 26 ? frame25.size() : 0));
+        EXPECT_THAT(PlacesReadOf(headerless, "copy-in-front-of-a-zeroed-index"),
+                    testing::ElementsAreArray(expected));
+    }
+    UseStandard(Standard::Ntsc);
 }
 
 // Bytes written into a movie list, its sizes kept, leave the list's chunks running on past the end
