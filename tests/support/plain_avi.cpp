@@ -1042,14 +1042,16 @@ private:
         const auto namesAnUnnamedChunk = [&](const PlainEntry& entry) {
             return wholeChunks.contains(entry.chunk) && !named.contains(entry.chunk);
         };
+        const bool holdsRecords = m_kind.dataFileBytes.has_value();
         // Entries that a cut took from the index's end stood for the chunks behind the last one
-        // read as much, of no stream that the file still tells.
-        std::size_t zeroed = m_zeroedAtEnd + m_slotsCutOff;
+        // read as much, of no stream that the file still tells; so did slots whose ids random bytes
+        // took, but in a reference capture, where such a slot stands for a record that may lie
+        // anywhere, off the sound of the frame it would be read as.
+        std::size_t zeroed = m_zeroedAtEnd + m_slotsCutOff + (holdsRecords ? 0 : m_damagedIdSlots);
         for (const PlainEntry& entry : m_avi.frameEntries) {
             zeroed += entry.zeroedBefore +
                       (entry.lostToZeros && (entry.namesNoPlace || namesAnUnnamedChunk(entry)));
         }
-        const bool holdsRecords = m_kind.dataFileBytes.has_value();
         const std::uint64_t record = kChunkHeader + (holdsRecords ? RecordSize() : m_kind.frameBytes);
         if (record == kChunkHeader) return;
         // An entry of a frame's size that names nothing stood for one of the file's frames as much

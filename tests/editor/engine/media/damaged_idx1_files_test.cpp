@@ -415,6 +415,41 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderIsLostKeepsItsPlaceWhereALossCutTheIndex
                             "header-lost-index-cut-wrong");
 }
 
+// Random bytes over most of idx1 take the ids of the entries of frames 1 to 32 and their sound, and
+// random bytes from inside a sound chunk over frame 31's header and first bytes leave bytes that the
+// walk can't read, which a frame's chunk fills exactly between that sound chunk and the next: the
+// slots that the random bytes took stood for that frame as zeroed ones do, and a reader keeps it in
+// its place, every frame of the file where it stands. A frame more than that is one more than the
+// file holds.
+TEST_F(DamageCampaign, AFrameWhoseHeaderIsLostKeepsItsPlaceWhereRandomBytesTookTheIndexsIds) {
+    const Subject subject = DescribePalClip();
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 36u);
+    Bytes file = subject.bytes;
+    const std::size_t index = FindCode(file, "idx1", FindCode(file, "movi"));
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(file, index);
+    const auto randomize = [&](std::mt19937& random, std::uint64_t from, std::uint64_t to) {
+        std::generate(file.begin() + static_cast<std::ptrdiff_t>(from),
+                      file.begin() + static_cast<std::ptrdiff_t>(to),
+                      [&] { return static_cast<std::uint8_t>(random()); });
+    };
+    std::mt19937 random(33'900);
+    randomize(random, frameEntries[0] + 18, frameEntries[32] + 9);
+    randomize(random, frames[31] - 310, frames[31] + 1'213);
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.MostFramesGiven(), frames.size());
+    EXPECT_THAT(Judge(subject, file, "header-lost-ids-random"), testing::IsEmpty());
+    EXPECT_EQ(PlacesReadOf(file, "header-lost-ids-random-read"), frames);
+    const Subject longer =
+        Describe("pal-longer",
+                 MakeClip(m_folder / "pal-longer.avi",
+                          {.standard = Standard::Pal, .frames = 37, .sound = kStereoSound}),
+                 Standard::Pal);
+    ExpectWrongReadingsFail(subject, file, plain, {{"a frame more", longer.bytes, "(b)"}},
+                            "header-lost-ids-random-wrong");
+}
+
 // Bytes lost inside idx1 from a frame entry's place on give it the place and size of entries behind
 // it: a place inside an earlier frame that the walk read whole, and a size that runs past the file's
 // end. Zeros over a later frame's header leave bytes that the walk can't read, but no chunk can
