@@ -450,6 +450,34 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderIsLostKeepsItsPlaceWhereRandomBytesTookT
                             "header-lost-ids-random-wrong");
 }
 
+// With idx1's size made 0 the index holds no slot, and counts no frame of the list: the walk is the
+// only reading left. Random bytes from inside a sound chunk over frame 42's header and first bytes
+// leave bytes that it can't read, which a frame's chunk fills exactly between that sound chunk and
+// the next, and a reader keeps that frame in its place, every frame of the file where it stands. A
+// frame more than that is one more than the file holds.
+TEST_F(DamageCampaign, AFrameWhoseHeaderIsLostKeepsItsPlaceWhereTheIndexHoldsNoEntry) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 45u);
+    Bytes file = subject.bytes;
+    StoreLe<std::uint32_t>(&file[FindCode(file, "idx1", FindCode(file, "movi")) + 4], 0);
+    std::mt19937 random(65'122);
+    std::generate(file.begin() + static_cast<std::ptrdiff_t>(frames[42] - 156),
+                  file.begin() + static_cast<std::ptrdiff_t>(frames[42] + 822),
+                  [&] { return static_cast<std::uint8_t>(random()); });
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.frameChunks.size(), frames.size() - 1);
+    EXPECT_EQ(plain.MostFramesGiven(), frames.size());
+    EXPECT_THAT(Judge(subject, file, "header-lost-no-entry"), testing::IsEmpty());
+    EXPECT_EQ(PlacesReadOf(file, "header-lost-no-entry-read"), frames);
+    const Subject longer = Describe(
+        "ffmpeg-longer", MakeClip(m_folder / "ffmpeg-longer.avi", {.frames = 46, .sound = kStereoSound}),
+        Standard::Ntsc);
+    ExpectWrongReadingsFail(subject, file, plain, {{"a frame more", longer.bytes, "(b)"}},
+                            "header-lost-no-entry-wrong");
+}
+
 // Bytes lost inside idx1 from a frame entry's place on give it the place and size of entries behind
 // it: a place inside an earlier frame that the walk read whole, and a size that runs past the file's
 // end. Zeros over a later frame's header leave bytes that the walk can't read, but no chunk can
