@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <ranges>
 #include <set>
@@ -1042,14 +1043,16 @@ private:
         const auto namesAnUnnamedChunk = [&](const PlainEntry& entry) {
             return wholeChunks.contains(entry.chunk) && !named.contains(entry.chunk);
         };
+        const bool holdsRecords = m_kind.dataFileBytes.has_value();
         // Entries that a cut took from the index's end stood for the chunks behind the last one
-        // read as much, of no stream that the file still tells.
-        std::size_t zeroed = m_zeroedAtEnd + m_slotsCutOff;
+        // read as much, of no stream that the file still tells; so did slots whose ids random bytes
+        // took, but in a reference capture, where such a slot stands for a record that may lie
+        // anywhere, off the sound of the frame it would be read as.
+        std::size_t zeroed = m_zeroedAtEnd + m_slotsCutOff + (holdsRecords ? 0 : m_damagedIdSlots);
         for (const PlainEntry& entry : m_avi.frameEntries) {
             zeroed += entry.zeroedBefore +
                       (entry.lostToZeros && (entry.namesNoPlace || namesAnUnnamedChunk(entry)));
         }
-        const bool holdsRecords = m_kind.dataFileBytes.has_value();
         const std::uint64_t record = kChunkHeader + (holdsRecords ? RecordSize() : m_kind.frameBytes);
         if (record == kChunkHeader) return;
         // An entry of a frame's size that names nothing stood for one of the file's frames as much
@@ -1062,7 +1065,16 @@ private:
             }));
         const std::size_t unnamed =
             m_avi.UnnamedFrameChunks() - std::min(standingFor, m_avi.UnnamedFrameChunks());
-        if (zeroed <= unnamed) return;
+        // An idx1 whose size reads 0 beside a list of DV frames lost that size: a writer gives every
+        // chunk of the list an entry, so its slots stood for every frame, and the walk is the only
+        // reading that the format leaves. Every stretch that frame chunks fill exactly between two
+        // whole chunks holds those frames, each at its place.
+        const bool indexHoldsNoSlot = m_idx1SizeIsZero && !holdsRecords && !m_avi.isOpenDml &&
+                                      m_avi.frameEntries.empty() && m_zeroedAtEnd == 0 &&
+                                      m_slotsCutOff == 0 && m_damagedIdSlots == 0;
+        if (!indexHoldsNoSlot && zeroed <= unnamed) return;
+        const std::size_t lostSlots =
+            indexHoldsNoSlot ? std::numeric_limits<std::size_t>::max() : zeroed - unnamed;
         const std::uint64_t listEnd = m_file.Find("idx1", *movie, m_file.Size()).value_or(m_file.Size());
         const std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
         // An entry that names a place among the unread bytes is judged for itself.
@@ -1089,10 +1101,10 @@ private:
             if (holdsRecords && frames.contains(start)) lastRecord = RecordedFrame(start);
             reach = std::max(reach, end);
         }
-        m_avi.unreadFramesBetweenChunks = std::min(unread, zeroed - unnamed);
+        m_avi.unreadFramesBetweenChunks = std::min(unread, lostSlots);
         // Where the zeroed entries stood for fewer records than the stretches hold, which of them
         // a reader keeps is not known.
-        if (unread > zeroed - unnamed) m_avi.unreadRecordStretches.clear();
+        if (unread > lostSlots) m_avi.unreadRecordStretches.clear();
     }
 
     /// Bytes lost from a frame's end on over the next frame's header leave that frame's entry a place
@@ -3007,6 +3019,7 @@ private:
             if (!IsFrameCode(code) && !IsSoundCode(code) && namesNothing) ++m_avi.otherEntriesNamingNothing;
         }
         if (forFrames) {
+            m_idx1SizeIsZero = m_file.U32(index + 4) == 0;
             m_zeroedAtEnd = zeroed;
             m_damagedIdSlots = damagedIds;
             const std::uint64_t end = first + m_file.U32(index + 4);
@@ -3051,6 +3064,8 @@ private:
     /// Entries of `idx1` that a cut took: where the index ends where the first RIFF chunk's size says
     /// that chunk ends, past the file's end, the index's size still counts the entries written.
     std::size_t m_slotsCutOff = 0;
+    /// Whether the idx1 read for the frames gives its size as 0.
+    bool m_idx1SizeIsZero = false;
     /// Where the chunks that the file holds whole start and end.
     std::set<std::uint64_t> m_starts;
     std::set<std::uint64_t> m_ends;

@@ -873,10 +873,35 @@ private:
             m_position = m_end;
             return std::nullopt;
         }
+        if (const std::optional<Chunk> frame = FrameWhoseHeaderWasLost(from, *chunk)) {
+            m_position = from;
+            return frame;
+        }
         // Such a size hid no bytes.
         if (chunk->position > from) m_listed.unreadable.push_back({from, chunk->position});
         m_position = chunk->position;
         return chunk;
+    }
+
+    // The walk stands at bytes that are no chunk, right where the chunk in front ended, and the next
+    // chunk stands a DV frame's chunk further on: damage took the header of the frame between them,
+    // and maybe its first bytes, and left the rest in its place. Chunks are written side by side, and
+    // nothing else that a writer puts in a movie list is a frame long: it is that frame, taken at its
+    // size as a frame whose header's size is damaged is, so that it keeps its place among the frames
+    // and its sound, and its bytes are checked as such a frame's are. Zeros over the whole stretch
+    // left nothing of the frame: there it is lost, as any chunk that zeros took.
+    std::optional<Chunk> FrameWhoseHeaderWasLost(std::uint64_t from, const Chunk& next) const {
+        if (!m_streams || m_streams->frameSizes.holdsReferences ||
+            next.position != from + kChunkHeaderBytes + m_streams->frameSizes.frameBytes)
+            return std::nullopt;
+        const std::vector<Chunk>& chunks = m_listed.chunks;
+        const bool endsAChunk = chunks.empty() ? from == m_movie.firstChild() : chunks.back().end() == from;
+        if (!endsAChunk) return std::nullopt;
+        Bytes bytes(next.position - from);
+        if (m_file.ReadAt(from, bytes) != bytes.size() ||
+            std::ranges::all_of(bytes, [](std::uint8_t byte) { return byte == 0; }))
+            return std::nullopt;
+        return Chunk{FrameId(*m_streams), m_streams->frameSizes.frameBytes, from, {}};
     }
 
     // An entry names the place where the walk stands, which holds no chunk, and a whole DV frame of

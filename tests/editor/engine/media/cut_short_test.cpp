@@ -5553,6 +5553,11 @@ TEST_F(DamagedCopies, AHoleThatTheWalkReadsWholeIsNoRoomForAChunkElsewhere) {
 // chunk that no entry names elsewhere. Taken beside an entry left naming an earlier frame, one
 // would show every frame between the two the picture before its own, off its sound.
 TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
+    // Zeros over a frame's whole chunk leave nothing of it.
+    const auto zeroTheChunk = [](Bytes& file, const WholeFile& whole, std::size_t frame) {
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(FrameHeader(whole, frame)),
+                    8 + whole.frames[frame].size(), 0);
+    };
     // Frame 2's entry names the first frame, its id's last byte and its flags zeroed; the entry of
     // frame `n` is 16 bytes longer, so that it names its chunk and the bytes behind; the entries of
     // the frames `zeroed` after it are zeroed, and `hole` makes the bytes of the first unreadable.
@@ -5605,29 +5610,36 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         order[2] = 0;
         expectTheFramesOf(ffmpeg, order, {41});
     }
-    // In our AVI 1.0 file the longer entry names bytes that the walk could not read, and stands as
-    // it is, its frame unreadable, no chunk under it. A sound entry parts the zeroed entries: the
-    // second takes the frame behind the unreadable bytes, which the walk found whole; the first
-    // stands for the frame that the longer entry left, which goes right behind it in the file's order.
-    // An entry left whole between them names the frame behind the unreadable bytes itself. With
-    // frame 16's entry whole and frame 17's alone zeroed, the zeroed entry stands behind frame 16's
-    // in the index and takes the frame behind the unreadable bytes: the frame that the longer entry
-    // left lies before frame 16's place, no frame of the run, nor one more than the index's entries.
+    // Our AVI 1.0 file holds its frames side by side. Where zeros took frame 16's chunk whole, the
+    // longer entry names bytes that the walk could not read, and stands as it is, its frame
+    // unreadable, no chunk under it. A sound entry parts the zeroed entries: the second takes the
+    // frame behind the unreadable bytes, which the walk found whole; the first stands for the frame
+    // that the longer entry left, which goes right behind it in the file's order. An entry left whole
+    // between them names the frame behind the unreadable bytes itself. With frame 16's entry whole
+    // and frame 17's alone zeroed, the zeroed entry stands behind frame 16's in the index and takes
+    // the frame behind the unreadable bytes: the frame that the longer entry left lies before frame
+    // 16's place, no frame of the run, nor one more than the index's entries. Where the bytes left
+    // are frame 16's, its header garbled or its first 4 KB random, they fill a frame's chunk exactly
+    // between frames 15 and 17 and are that frame: the longer entry names frame 15 and the header
+    // behind it, as in ffmpeg's file, and every frame stands in its own place, none in another's.
     const WholeFile ours = OurFile("ours", Standard::Ntsc, true, {});
     const struct {
         const char* what;
         std::function<void(Bytes&)> hole;
         /// Whether the damage reaches into frame 16's picture.
         bool damagesItsPicture;
+        /// Whether bytes of frame 16 are left between the whole frames around it.
+        bool leavesItsBytes;
     } holes[] = {
-        {"a garbled header", [&](Bytes& file) { Garble(file, FrameHeader(ours, 16)); }, false},
-        {"4 KB of garbage", [&](Bytes& file) { RandomBytes(file, FrameHeader(ours, 16), 4096); }, true},
+        {"a garbled header", [&](Bytes& file) { Garble(file, FrameHeader(ours, 16)); }, false, true},
+        {"4 KB of garbage", [&](Bytes& file) { RandomBytes(file, FrameHeader(ours, 16), 4096); }, true, true},
+        {"zeros over the chunk", [&](Bytes& file) { zeroTheChunk(file, ours, 16); }, true, false},
     };
     const struct {
         std::vector<int> zeroed;
         std::size_t sixteenth;
     } runs[] = {{{1, 2}, 15}, {{1, 3}, 15}, {{2}, 16}};
-    for (const auto& [what, hole, damagesItsPicture] : holes)
+    for (const auto& [what, hole, damagesItsPicture, leavesItsBytes] : holes)
         for (const auto& [zeroed, sixteenth] : runs) {
             SCOPED_TRACE(what + testing::PrintToString(zeroed));
             Bytes bytes = ours.bytes;
@@ -5636,10 +5648,11 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
             std::vector<std::size_t> order(24);
             std::iota(order.begin(), order.end(), 0);
             order[2] = 0;
-            order[16] = sixteenth;
+            if (!leavesItsBytes) order[16] = sixteenth;
             // Frame 16's own chunk, its header and first bytes garbage, is no whole frame.
-            const bool showsTheDamage = damagesItsPicture && sixteenth == 16;
-            std::vector<std::size_t> unreadable{15};
+            const bool showsTheDamage = damagesItsPicture && order[16] == 16;
+            std::vector<std::size_t> unreadable;
+            if (!leavesItsBytes) unreadable.push_back(15);
             if (showsTheDamage) unreadable.push_back(16);
             expectTheFramesOf(ours, order, unreadable, showsTheDamage ? 1 : 0);
         }
@@ -5715,44 +5728,61 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
     // garbled: the chunks that the gap's entry doesn't take are still the hole's own, not room for
     // the chunk beside frame 2's entry, which would show each frame from 3 to 14 the picture before
     // its own. The index names two frames less, the movie list holds one less whole: frame 15, the
-    // hole's chunk, stands beside the entry that leads nowhere.
-    const auto deletedInAnUnreadHole = [](const WholeFile& whole) {
-        return [&whole](Bytes& file) {
+    // hole's chunk, stands beside the entry that leads nowhere, where zeros took frame 16's chunk
+    // whole. Where its bytes are left, its header garbled, they fill a frame's chunk exactly between
+    // the whole chunks around it and are that frame: the walk reads the hole whole, and frames 15 to
+    // 17 stand in their places.
+    const auto deletedInAnUnreadHole = [&](const WholeFile& whole, bool zerosOverTheChunk = false) {
+        return [&whole, &zeroTheChunk, zerosOverTheChunk](Bytes& file) {
             const std::size_t second = Idx1EntryOf(file, 'd', 2);
             std::copy_n(file.begin() + Idx1EntryOf(file, 'd', 0) + 8, 4, file.begin() + second + 8);
             std::fill_n(file.begin() + second + 3, 5, 0);
             SetU32(file, Idx1EntryOf(file, 'd', 15) + 8, 0xFFFFFF00);
             for (int i = 0; i < 2; ++i) DropIdx1Entry(file, Idx1EntryOf(file, 'd', 16));
-            Garble(file, FrameHeader(whole, 16));
+            if (zerosOverTheChunk) {
+                zeroTheChunk(file, whole, 16);
+            } else {
+                Garble(file, FrameHeader(whole, 16));
+            }
         };
     };
     // The same in our OpenDML capture's standard index, its count 2 less.
     const WholeFile odml = Ours("odml");
-    const auto deletedFromTheStandardIndex = [&](Bytes& file) {
-        const StreamEntries entries = StreamEntries::Standard(file, "ix00");
-        entries.Name(file, 2, entries.Names(file, 0));
-        const std::size_t index = FindCode(file, "ix00");
-        SetU32(file, index + 32 + 8 * 15, 0xFFFFFF00);
-        const std::size_t count = U32At(file, index + 12);
-        const auto entry = [&](std::size_t number) { return file.begin() + index + 32 + 8 * number; };
-        std::copy(entry(18), entry(count), entry(16));
-        std::fill(entry(count - 2), entry(count), 0);
-        SetU32(file, index + 12, count - 2);
-        Garble(file, FrameHeader(odml, 16));
+    const auto deletedFromTheStandardIndex = [&](bool zerosOverTheChunk) {
+        return [&odml, &zeroTheChunk, zerosOverTheChunk](Bytes& file) {
+            const StreamEntries entries = StreamEntries::Standard(file, "ix00");
+            entries.Name(file, 2, entries.Names(file, 0));
+            const std::size_t index = FindCode(file, "ix00");
+            SetU32(file, index + 32 + 8 * 15, 0xFFFFFF00);
+            const std::size_t count = U32At(file, index + 12);
+            const auto entry = [&](std::size_t number) { return file.begin() + index + 32 + 8 * number; };
+            std::copy(entry(18), entry(count), entry(16));
+            std::fill(entry(count - 2), entry(count), 0);
+            SetU32(file, index + 12, count - 2);
+            if (zerosOverTheChunk) {
+                zeroTheChunk(file, odml, 16);
+            } else {
+                Garble(file, FrameHeader(odml, 16));
+            }
+        };
     };
-    // What the frames from 15 on show before frame 18: frame 15, or the entry that leads nowhere.
+    // What the frames from 15 on show before frame 18: their own, frame 15, or the entry that leads
+    // nowhere.
     constexpr std::size_t kLeadsNowhere = SIZE_MAX;
     const struct {
         const WholeFile* whole;
         std::function<void(Bytes&)> damage;
         std::vector<std::size_t> hole;
     } deleted[] = {
-        {&ffmpeg, deletedInAnUnreadHole(ffmpeg), {15, kLeadsNowhere}},
-        {&ours, deletedInAnUnreadHole(ours), {kLeadsNowhere, 15}},
-        {&odml, deletedFromTheStandardIndex, {kLeadsNowhere, 15}},
+        {&ffmpeg, deletedInAnUnreadHole(ffmpeg), {15, 16, 17}},
+        {&ffmpeg, deletedInAnUnreadHole(ffmpeg, true), {15, kLeadsNowhere}},
+        {&ours, deletedInAnUnreadHole(ours), {15, 16, 17}},
+        {&ours, deletedInAnUnreadHole(ours, true), {kLeadsNowhere, 15}},
+        {&odml, deletedFromTheStandardIndex(false), {15, 16, 17}},
+        {&odml, deletedFromTheStandardIndex(true), {kLeadsNowhere, 15}},
     };
     for (const auto& [whole, damage, hole] : deleted) {
-        SCOPED_TRACE(whole->name);
+        SCOPED_TRACE(whole->name + testing::PrintToString(hole));
         Bytes bytes = whole->bytes;
         damage(bytes);
         WriteBytes(DamagedFile(), bytes);
@@ -5765,7 +5795,8 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         shown.erase(shown.begin() + 15, shown.begin() + 18);
         shown.insert(shown.begin() + 15, hole.begin(), hole.end());
         // The frame that leads nowhere holds its place, but is no whole frame.
-        EXPECT_EQ(ui.Messages(), Telling(Told::Index, shown.size() - 1, DamagedFile()));
+        const auto leadingNowhere = static_cast<std::size_t>(std::ranges::count(hole, kLeadsNowhere));
+        EXPECT_EQ(ui.Messages(), Telling(Told::Index, shown.size() - leadingNowhere, DamagedFile()));
         ASSERT_EQ(engine.GetFrameCount(), std::ssize(shown));
         Bytes frame(FrameBytes(Standard::Ntsc));
         const auto isInPlace = [&](std::size_t i) {

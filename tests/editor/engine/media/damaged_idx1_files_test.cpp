@@ -318,8 +318,9 @@ TEST_F(DamageCampaign, ASoundEntryCopiedOverTheNextBesideBytesTheWalkCantReadKee
 // walk finds; where garbage took a frame's header and its entry's size too, larger or smaller, the
 // entry still names the frame whose bytes fill its place between two whole chunks, and the frame is
 // read there. An entry whose size alone runs past the movie list, at a frame that stands whole,
-// names that frame, read once, though a later frame's header, which no entry is left to name, can't
-// be read: by a cut or by bytes lost inside the index, which leave the entries behind them garbage.
+// names that frame, read once; a later frame whose header random bytes took, which no entry is left
+// to name by a cut or by bytes lost inside the index, still fills its place between the whole chunks
+// around it, and is read there.
 TEST_F(DamageCampaign, AnEntryWhoseSizeWasDamagedStillNamesTheFrameThatFillsItsPlace) {
     const Subject subject = DescribeFfmpegsClip();
     const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
@@ -357,11 +358,10 @@ TEST_F(DamageCampaign, AnEntryWhoseSizeWasDamagedStillNamesTheFrameThatFillsItsP
         } else {
             file.resize(frameEntries[damaged + 2]);
         }
-        std::vector<std::uint64_t> read = frames;
-        // Its own frame fills its place between whole chunks; a later one no entry names.
-        if (garbled != damaged) read.erase(read.begin() + static_cast<std::ptrdiff_t>(garbled));
+        // Its own frame fills its place between whole chunks, and so does a later one that no entry
+        // names.
         EXPECT_THAT(Judge(subject, file, "entry-of-a-damaged-size"), testing::IsEmpty());
-        EXPECT_THAT(PlacesReadOf(file, "entry-of-a-damaged-size"), testing::ElementsAreArray(read));
+        EXPECT_THAT(PlacesReadOf(file, "entry-of-a-damaged-size"), testing::ElementsAreArray(frames));
     }
 }
 
@@ -413,6 +413,69 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderIsLostKeepsItsPlaceWhereALossCutTheIndex
                                     MakeTwoSoundAvi(m_folder / "two-sounds-longer.avi", 46), Standard::Ntsc);
     ExpectWrongReadingsFail(subject, file, plain, {{"a frame more", longer.bytes, "(b)"}},
                             "header-lost-index-cut-wrong");
+}
+
+// Random bytes over most of idx1 take the ids of the entries of frames 1 to 32 and their sound, and
+// random bytes from inside a sound chunk over frame 31's header and first bytes leave bytes that the
+// walk can't read, which a frame's chunk fills exactly between that sound chunk and the next: the
+// slots that the random bytes took stood for that frame as zeroed ones do, and a reader keeps it in
+// its place, every frame of the file where it stands. A frame more than that is one more than the
+// file holds.
+TEST_F(DamageCampaign, AFrameWhoseHeaderIsLostKeepsItsPlaceWhereRandomBytesTookTheIndexsIds) {
+    const Subject subject = DescribePalClip();
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 36u);
+    Bytes file = subject.bytes;
+    const std::size_t index = FindCode(file, "idx1", FindCode(file, "movi"));
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(file, index);
+    const auto randomize = [&](std::mt19937& random, std::uint64_t from, std::uint64_t to) {
+        std::generate(file.begin() + static_cast<std::ptrdiff_t>(from),
+                      file.begin() + static_cast<std::ptrdiff_t>(to),
+                      [&] { return static_cast<std::uint8_t>(random()); });
+    };
+    std::mt19937 random(33'900);
+    randomize(random, frameEntries[0] + 18, frameEntries[32] + 9);
+    randomize(random, frames[31] - 310, frames[31] + 1'213);
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.MostFramesGiven(), frames.size());
+    EXPECT_THAT(Judge(subject, file, "header-lost-ids-random"), testing::IsEmpty());
+    EXPECT_EQ(PlacesReadOf(file, "header-lost-ids-random-read"), frames);
+    const Subject longer =
+        Describe("pal-longer",
+                 MakeClip(m_folder / "pal-longer.avi",
+                          {.standard = Standard::Pal, .frames = 37, .sound = kStereoSound}),
+                 Standard::Pal);
+    ExpectWrongReadingsFail(subject, file, plain, {{"a frame more", longer.bytes, "(b)"}},
+                            "header-lost-ids-random-wrong");
+}
+
+// With idx1's size made 0 the index holds no slot, and counts no frame of the list: the walk is the
+// only reading left. Random bytes from inside a sound chunk over frame 42's header and first bytes
+// leave bytes that it can't read, which a frame's chunk fills exactly between that sound chunk and
+// the next, and a reader keeps that frame in its place, every frame of the file where it stands. A
+// frame more than that is one more than the file holds.
+TEST_F(DamageCampaign, AFrameWhoseHeaderIsLostKeepsItsPlaceWhereTheIndexHoldsNoEntry) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
+    ASSERT_EQ(frames.size(), 45u);
+    Bytes file = subject.bytes;
+    StoreLe<std::uint32_t>(&file[FindCode(file, "idx1", FindCode(file, "movi")) + 4], 0);
+    std::mt19937 random(65'122);
+    std::generate(file.begin() + static_cast<std::ptrdiff_t>(frames[42] - 156),
+                  file.begin() + static_cast<std::ptrdiff_t>(frames[42] + 822),
+                  [&] { return static_cast<std::uint8_t>(random()); });
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.frameChunks.size(), frames.size() - 1);
+    EXPECT_EQ(plain.MostFramesGiven(), frames.size());
+    EXPECT_THAT(Judge(subject, file, "header-lost-no-entry"), testing::IsEmpty());
+    EXPECT_EQ(PlacesReadOf(file, "header-lost-no-entry-read"), frames);
+    const Subject longer = Describe(
+        "ffmpeg-longer", MakeClip(m_folder / "ffmpeg-longer.avi", {.frames = 46, .sound = kStereoSound}),
+        Standard::Ntsc);
+    ExpectWrongReadingsFail(subject, file, plain, {{"a frame more", longer.bytes, "(b)"}},
+                            "header-lost-no-entry-wrong");
 }
 
 // Bytes lost inside idx1 from a frame entry's place on give it the place and size of entries behind
@@ -545,6 +608,9 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         /// Zeros from this far in front of the run's first entry: 10 leaves the sound entry in front
         /// of it its id and takes its place and size, so that it names no chunk.
         std::size_t zerosInFrontOfTheRun = 0;
+        /// Random bytes in place of the zeros over the overwritten frame's header, and the sound chunk
+        /// in front of it given the id of a stream that the headers do not list.
+        bool randomBytesBehindAStraySound = false;
     } cases[] = {
         {"ffmpeg's, entries of frames 17 to 36", [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36,
          600, 2'600, std::nullopt},
@@ -571,10 +637,17 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         {"ffmpeg's, entries of frames 17 to 36, frame 36's size and first bytes",
          [this] { return DescribeFfmpegsClip(); }, 45, 17, 37, 36, 0, 2'600, std::nullopt, std::nullopt,
          std::nullopt, std::nullopt, true},
+        // A run from the index's first entry has no entry in front to place the frame by: the walk
+        // steps over the stray sound chunk by its size and stands at bytes that are no chunk, with
+        // the sound chunk behind them a frame's chunk further on, and that is the frame, whatever its
+        // header holds, so that every picture behind it keeps its sound.
+        {"PAL, entries of frames 0 to 23, frame 2's header random behind a sound of stream 9",
+         [this] { return DescribePalClip(); }, 36, 0, 24, 2, 2'381, 680, std::nullopt, std::nullopt,
+         std::nullopt, std::nullopt, false, 0, true},
     };
     for (const auto& [what, describe, count, zeroedFrom, zeroedTo, overwritten, zerosInFront, zerosInto,
                       sizeLost, soundIdLostBehind, entryMissing, chunkPutInFront, keepsItsId,
-                      zerosInFrontOfTheRun] : cases) {
+                      zerosInFrontOfTheRun, randomBytesBehindAStraySound] : cases) {
         SCOPED_TRACE(what);
         const Subject subject = describe();
         const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
@@ -591,6 +664,15 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderZerosTookHoldsItsPlaceInTheRunOfZeroedEn
         }
         zero(frameEntries[zeroedFrom] + (sizeLost ? 8 : 0) - zerosInFrontOfTheRun, frameEntries[zeroedTo]);
         zero(frames[overwritten] - zerosInFront, frames[overwritten] + zerosInto);
+        if (randomBytesBehindAStraySound) {
+            std::mt19937 random(68'133);
+            std::generate(file.begin() + static_cast<std::ptrdiff_t>(frames[overwritten] - zerosInFront),
+                          file.begin() + static_cast<std::ptrdiff_t>(frames[overwritten] + zerosInto),
+                          [&] { return static_cast<std::uint8_t>(random()); });
+            const std::size_t sound = frames[overwritten] - 8 - 7'680;
+            ASSERT_EQ(AsText(file).substr(sound, 4), "01wb");
+            file[sound + 1] = '9';
+        }
         if (keepsItsId) std::ranges::copy(std::string_view("00dc"), file.begin() + frames[overwritten]);
         if (sizeLost) zero(frames[*sizeLost] + 4, frames[*sizeLost] + 8);
         if (soundIdLostBehind) {
