@@ -1764,7 +1764,10 @@ TEST_F(DamageCampaign, AFrameKeptPastTheFilesEndLeavesTheFramesOfTheNextRiffChun
 // holds every RIFF chunk's frames, the index's for the first and the list's for the last. Counted
 // as pointing into the last RIFF chunk, the zeroed entries left its frames out of the bound, one
 // short of the frames that a reader finds. A reading that also counts the frame that the cut left
-// short is still caught.
+// short is still caught. In the first RIFF chunk, idx1 still names frames 4 and 5 in their slots,
+// where the index's entries name no place of that chunk: each frame keeps its place. Taken from the
+// movie list's whole chunks alone, frame 5 stood in frame 4's place, and its own slot was left to
+// the entry's place in front of the file.
 TEST_F(DamageCampaign, AZeroedOffsetOfTheFirstFrameIndexPointsIntoNoRiffChunk) {
     UseStandard(Standard::Pal);
     const Subject subject =
@@ -1798,7 +1801,9 @@ TEST_F(DamageCampaign, AZeroedOffsetOfTheFirstFrameIndexPointsIntoNoRiffChunk) {
         const PlainAvi plain = ReadPlainly(file, subject.kind);
         EXPECT_EQ(plain.MostFramesGiven(), cutFrame);
         EXPECT_THAT(Judge(subject, file, "ours-pal-riffs-offsets-zeroed"), testing::IsEmpty());
-        EXPECT_EQ(PlacesReadOf(file, "ours-pal-riffs-offsets-zeroed").size(), cutFrame);
+        std::vector<std::uint64_t> expected;
+        for (std::size_t frame = 0; frame < cutFrame; ++frame) expected.push_back(frames[frame].position);
+        EXPECT_THAT(PlacesReadOf(file, "ours-pal-riffs-offsets-zeroed"), testing::ElementsAreArray(expected));
         const Bytes longer(damaged.begin(), damaged.begin() + at(frames[cutFrame + 1].position));
         ExpectWrongReadingsFail(subject, file, plain,
                                 {{"the frame that the cut left short counted", longer, "(b)"}},
