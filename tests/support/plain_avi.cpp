@@ -1802,10 +1802,14 @@ private:
         });
     }
 
+    /// An entry points into the RIFF chunk that holds its place. One whose place lies past the file's
+    /// end, as a zeroed offset of a standard index leaves it in front of the file's start, names no
+    /// chunk of any: the last RIFF chunk's frames are no more its than any other's.
     void CountFramesOfRiffsThatNoEntryNames() {
         if (m_avi.lostIndexes == 0) return;
         std::set<std::size_t> pointedInto;
         for (const PlainEntry& entry : m_avi.frameEntries) {
+            if (entry.chunk >= m_file.Size()) continue;
             if (const std::optional<std::size_t> riff = RiffOf(entry.chunk)) pointedInto.insert(*riff);
         }
         m_avi.framesOfRiffsThatNoEntryNames =

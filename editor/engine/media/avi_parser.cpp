@@ -2780,11 +2780,15 @@ std::vector<NamedChunk> Idx1FrameEntries(const CNoBufferingFile& file, const Avi
 // too, and a writer gives a dropped frame a zero-sized entry in both. Where idx1's entry of that
 // frame names a whole chunk of the first RIFF chunk that no other entry names, the two disagree, and
 // idx1 holds the frame: damage took the standard index's size, as it takes idx1's where a standard
-// index's whole chunk holds the frame. The frames of the first RIFF chunk are those of its movie
-// list's standard indexes, in the order that the super index gives them.
-void TakeIdx1sWholeChunksForZeroSizedFrames(const CNoBufferingFile& file, const AviOutline& outline,
-                                            const Headers& headers, std::span<const StandardIndex> video,
-                                            std::vector<NamedChunk>& frames, bool& wasDamaged) {
+// index's whole chunk holds the frame. So too for an entry of the first RIFF chunk's index whose
+// place lies in no RIFF chunk, such as the file's start that zeros over its offset leave beside the
+// zero-sized entries they made: it names no frame at all, and idx1's entry still names the frame in
+// its slot.
+// The frames of the first RIFF chunk are those of its movie list's standard indexes, in the order
+// that the super index gives them.
+void TakeIdx1sWholeChunksForFramesTheIndexLost(const CNoBufferingFile& file, const AviOutline& outline,
+                                               const Headers& headers, std::span<const StandardIndex> video,
+                                               std::vector<NamedChunk>& frames, bool& wasDamaged) {
     std::vector<std::size_t> ofTheFirstRiff;
     for (const StandardIndex& index : video) {
         if (ListOfIndex(outline.movieLists, index.chunk.position) != 0) continue;
@@ -2800,7 +2804,19 @@ void TakeIdx1sWholeChunksForZeroSizedFrames(const CNoBufferingFile& file, const 
     const auto isALoneDroppedFrame = [&](std::size_t entry) {
         return isZeroSized(entry) && !(entry > 0 && isZeroSized(entry - 1)) && !isZeroSized(entry + 1);
     };
-    if (std::ranges::none_of(ofTheFirstRiff, isALoneDroppedFrame)) return;
+    // A place in front of the first movie list or past the file's end lies in no RIFF chunk: no
+    // move or swap of chunks among the RIFF chunks leads there. Beside a run of zero-sized entries,
+    // it is what the zeros left of the entry's offset.
+    const auto isZeroedBesideARun = [&](std::size_t entry) {
+        if (entry >= frames.size() || frames[entry].chunk.size == 0) return false;
+        const std::uint64_t place = frames[entry].chunk.position;
+        const bool isOfNoRiff = place < outline.movieLists.front().firstChild() || place >= file.GetLength();
+        return isOfNoRiff && ((entry > 0 && isZeroSized(entry - 1)) || isZeroSized(entry + 1));
+    };
+    const auto lostItsFrame = [&](std::size_t entry) {
+        return isALoneDroppedFrame(entry) || isZeroedBesideARun(entry);
+    };
+    if (std::ranges::none_of(ofTheFirstRiff, lostItsFrame)) return;
     const std::vector<NamedChunk> idx1 = Idx1FrameEntries(file, outline, headers);
     const auto namedBy = [](std::span<const NamedChunk> entries, std::uint64_t position) {
         return std::ranges::count_if(entries, [&](const NamedChunk& entry) {
@@ -2817,7 +2833,7 @@ void TakeIdx1sWholeChunksForZeroSizedFrames(const CNoBufferingFile& file, const 
     for (std::size_t frame = 0; frame < std::min(ofTheFirstRiff.size(), idx1.size()); ++frame) {
         NamedChunk& entry = frames[ofTheFirstRiff[frame]];
         const NamedChunk& named = idx1[frame];
-        if (!isALoneDroppedFrame(ofTheFirstRiff[frame]) || !NamesAWholeChunkOfItsSize(file, named) ||
+        if (!lostItsFrame(ofTheFirstRiff[frame]) || !NamesAWholeChunkOfItsSize(file, named) ||
             !isAFramesEntry(named) || !LiesInRiffOf(outline.movieLists, 0, named.chunk.position) ||
             namedBy(frames, named.chunk.position) != 0 || namedBy(idx1, named.chunk.position) != 1)
             continue;
@@ -2936,7 +2952,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
         ReadOpenDmlIndexes(file, *videoIndexes, outline.movieLists,
                            soundIndexes ? std::span<const Chunk>(soundIndexes->chunks) : noIndexes, video,
                            index.frames, wasDamaged, &index.framesWrittenIn, &index.framesIndexesMoved);
-        TakeIdx1sWholeChunksForZeroSizedFrames(file, outline, headers, video, index.frames, wasDamaged);
+        TakeIdx1sWholeChunksForFramesTheIndexLost(file, outline, headers, video, index.frames, wasDamaged);
     }
     if (isSoundRead) {
         ReadOpenDmlIndexes(file, *soundIndexes, outline.movieLists, videoIndexes->chunks, sound, index.sound,

@@ -1757,6 +1757,61 @@ TEST_F(DamageCampaign, AFrameKeptPastTheFilesEndLeavesTheFramesOfTheNextRiffChun
     EXPECT_THAT(Judge(subject, file, "ours-kept-past-the-end"), testing::IsEmpty());
 }
 
+// Zeros over the first frame index's entries leave their offsets 0, which that index counts from the
+// file's start: places in front of the file, in no RIFF chunk, as much as places in the headers. A
+// cut that took the last RIFF chunk's index leaves that chunk's frames to its movie list, and zeros
+// over a frame's header in the first leave one fewer whole chunk than the entries there: the file
+// holds every RIFF chunk's frames, the index's for the first and the list's for the last. Counted
+// as pointing into the last RIFF chunk, the zeroed entries left its frames out of the bound, one
+// short of the frames that a reader finds. A reading that also counts the frame that the cut left
+// short is still caught. In the first RIFF chunk, idx1 still names frames 4 and 5 in their slots,
+// where the index's entries name no place of that chunk: each frame keeps its place. Taken from the
+// movie list's whole chunks alone, frame 5 stood in frame 4's place, and its own slot was left to
+// the entry's place in front of the file.
+TEST_F(DamageCampaign, AZeroedOffsetOfTheFirstFrameIndexPointsIntoNoRiffChunk) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    const std::vector<Piece> riffs = ChunksOf(subject, "RIFF");
+    ASSERT_EQ(frames.size(), 32u);
+    ASSERT_EQ(riffs.size(), 5u);
+    const auto at = [](std::uint64_t place) { return static_cast<std::ptrdiff_t>(place); };
+    // As a round of the campaign left them: from the high bytes of entry 1's size to entry 5's size.
+    const std::uint64_t entries = frameIndexes[0].position + 32;
+    Bytes damaged = subject.bytes;
+    std::fill(damaged.begin() + at(entries + 8 + 6), damaged.begin() + at(entries + 5 * 8 + 4),
+              std::uint8_t{0});
+    // From 702 bytes before frame 4's header, over it and into its blocks.
+    std::fill_n(damaged.begin() + at(frames[4].position - 702), 2825, std::uint8_t{0});
+    const struct {
+        const char* what;
+        std::size_t cutFrame;
+    } cuts[] = {
+        {"cut inside the third RIFF chunk's last frame", 22},
+        {"cut inside the fourth RIFF chunk's fifth frame", 28},
+    };
+    // Into the frame's bytes, as the round cut it.
+    constexpr std::uint64_t kCutInto = 120'235;
+    for (const auto& [what, cutFrame] : cuts) {
+        SCOPED_TRACE(what);
+        ASSERT_LT(riffs[2].position, frames[cutFrame].position);
+        const Bytes file(damaged.begin(), damaged.begin() + at(frames[cutFrame].position + kCutInto));
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_EQ(plain.MostFramesGiven(), cutFrame);
+        EXPECT_THAT(Judge(subject, file, "ours-pal-riffs-offsets-zeroed"), testing::IsEmpty());
+        std::vector<std::uint64_t> expected;
+        for (std::size_t frame = 0; frame < cutFrame; ++frame) expected.push_back(frames[frame].position);
+        EXPECT_THAT(PlacesReadOf(file, "ours-pal-riffs-offsets-zeroed"), testing::ElementsAreArray(expected));
+        const Bytes longer(damaged.begin(), damaged.begin() + at(frames[cutFrame + 1].position));
+        ExpectWrongReadingsFail(subject, file, plain,
+                                {{"the frame that the cut left short counted", longer, "(b)"}},
+                                "ours-pal-riffs-offsets-zeroed-wrong");
+    }
+    UseStandard(Standard::Ntsc);
+}
+
 // Where the filler in front of the movie list lost its id, a header list whose size so leads to no
 // chunk reads on past it as far as chunks go. A cut that leaves the movie list short of its size
 // hides that list from the search for the next chunk, which then finds the first frame behind the
