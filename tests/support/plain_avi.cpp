@@ -1594,14 +1594,22 @@ private:
             // where entries were swapped among stale places that start frames, a swapped one's place
             // inside another chunk names no frame in front, and moving those alone reads the index by
             // two bases, showing frames twice: only the moved base gives each entry its own chunk.
+            // The indexes behind the first in the same RIFF chunk moved with it, as far: their first
+            // places lie inside the chunk as they stand, and they are read by the moved base too.
             std::uint64_t movedBy = 0;
             if (kind == 'd' && !IsStandardIndex(standard, kind)) {
                 const auto moved = FrameIndexMovedBehind(first + i * kSuperEntryBytes);
-                if (moved && IsMovedWithItsRiffChunk(moved->first, moved->second) &&
-                    (m_copyWrittenIn == CopyWrittenIn::SetAside ||
-                     IsReadByTwoBasesAsItStands(moved->first))) {
+                const auto isMovedWithTheIndexInFront = [&] {
+                    const auto riff = m_riffsMovedBy.find(RiffOf(moved->first).value_or(0));
+                    return riff != m_riffsMovedBy.end() && riff->second == moved->second;
+                };
+                if (moved &&
+                    (isMovedWithTheIndexInFront() || (IsMovedWithItsRiffChunk(moved->first, moved->second) &&
+                                                      (m_copyWrittenIn == CopyWrittenIn::SetAside ||
+                                                       IsReadByTwoBasesAsItStands(moved->first))))) {
                     std::tie(standard, movedBy) = *moved;
                     m_movedBases.emplace(standard, movedBy);
+                    m_riffsMovedBy.emplace(RiffOf(standard).value_or(0), movedBy);
                 }
             }
             const bool isStandard = IsStandardIndex(standard, kind);
@@ -1681,17 +1689,27 @@ private:
     /// RIFF chunk, and moved that far, inside it, where most of them name whole frames of their size.
     /// Where an entry names a whole frame as it stands that no moved entry names, as where an entry
     /// was copied over the next, the moved reading would hide that frame: the index is not taken so.
+    /// But an entry whose place, moved, lies in front of the first place where a chunk of the RIFF
+    /// chunk's movie list can stand, behind the headers of the two, lay among those headers before
+    /// the move too: no writer's entry names a place there, and the chunk that stands there now, such
+    /// as a copy put in in front of the RIFF chunk where zeros over an offset's high bytes left the
+    /// RIFF chunk's old start, lies outside every movie list. Damage took that entry's place, and it
+    /// tells nothing of the move, nor does it name a frame that the move would hide.
     bool IsMovedWithItsRiffChunk(std::uint64_t index, std::uint64_t distance) const {
         const std::optional<std::size_t> riff = RiffOf(index);
         if (!riff || *riff == 0) return false;
         const std::uint64_t start = m_riffStarts[*riff];
+        const std::uint64_t firstChunk = start + 2 * (kChunkHeader + 4);
+        const auto isAmongTheHeaders = [&](const PlainEntry& entry) {
+            return entry.chunk + distance < firstChunk;
+        };
         std::uint64_t firstPlace = UINT64_MAX;
         std::size_t placed = 0;
         std::size_t named = 0;
         std::set<std::uint64_t> movedPlaces;
         const std::vector<PlainEntry> asTheyStand = HeldFrameEntriesOf(index);
         for (const PlainEntry& entry : asTheyStand) {
-            if (entry.size == 0) continue;
+            if (entry.size == 0 || isAmongTheHeaders(entry)) continue;
             firstPlace = std::min(firstPlace, entry.chunk);
             ++placed;
             named += FrameEntry(entry.chunk + distance, entry.size).named == Named::WholeChunk;
@@ -1700,7 +1718,8 @@ private:
         const bool isMoved =
             placed != 0 && firstPlace < start && firstPlace + distance >= start && 2 * named > placed;
         return isMoved && std::ranges::all_of(asTheyStand, [&](const PlainEntry& entry) {
-                   return entry.named != Named::WholeChunk || movedPlaces.contains(entry.chunk);
+                   return entry.named != Named::WholeChunk || isAmongTheHeaders(entry) ||
+                          movedPlaces.contains(entry.chunk);
                });
     }
 
@@ -3046,6 +3065,8 @@ private:
     /// By the place of a frame index that moved with its whole RIFF chunk, how far its entries' base
     /// moved with it.
     std::map<std::uint64_t, std::uint64_t> m_movedBases;
+    /// For each later RIFF chunk whose frame index was read by a moved base, how far it moved.
+    std::map<std::size_t, std::uint64_t> m_riffsMovedBy;
     PlainAvi m_avi;
     std::set<std::uint64_t> m_readIndexes;
     /// Of the frame entries read, those of the standard indexes in the first RIFF chunk.

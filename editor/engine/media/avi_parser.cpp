@@ -1560,8 +1560,15 @@ bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
     std::size_t placed = 0;
     std::size_t named = 0;
     std::set<std::uint64_t> movedPlaces;
+    const std::uint64_t firstChunk = movieLists[list].firstChild();
+    // A place in front of the one where the list's first chunk stood before the move lay in front of
+    // the list then too: damage took that entry's place, as zeros over its high bytes leave the
+    // RIFF chunk's own start, and it tells nothing of the move.
+    const auto isInFrontOfTheList = [&](const NamedChunk& entry) {
+        return entry.chunk.position + distance < firstChunk;
+    };
     for (const NamedChunk& entry : own) {
-        if (entry.chunk.size == 0) continue;
+        if (entry.chunk.size == 0 || isInFrontOfTheList(entry)) continue;
         first = std::min(first, entry.chunk.position);
         ++placed;
         NamedChunk moved = entry;
@@ -1569,13 +1576,12 @@ bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
         named += LiesInRiffOf(movieLists, list, moved.chunk.position) && NamesItsWholeChunk(file, moved);
         movedPlaces.insert(moved.chunk.position);
     }
-    const std::uint64_t firstChunk = movieLists[list].firstChild();
     const bool isMoved =
         placed != 0 && first < firstChunk && first + distance >= firstChunk && 2 * named > placed;
     if (!isMoved) return false;
     return std::ranges::all_of(own, [&](const NamedChunk& entry) {
-        return entry.chunk.size == 0 || movedPlaces.contains(entry.chunk.position) ||
-               !NamesItsWholeChunk(file, entry);
+        return entry.chunk.size == 0 || isInFrontOfTheList(entry) ||
+               movedPlaces.contains(entry.chunk.position) || !NamesItsWholeChunk(file, entry);
     });
 }
 

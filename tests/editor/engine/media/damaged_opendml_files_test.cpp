@@ -639,6 +639,86 @@ TEST_F(DamageCampaign, AnEntrySwappedInAStandardIndexMovedWithItsRiffChunkIsRead
     UseStandard(Standard::Ntsc);
 }
 
+// The same move, where zeros over the high bytes of an entry's offset left it naming its base, the
+// RIFF chunk's start before the move, where the copy now stands outside every movie list. Moved, that
+// entry names the RIFF chunk's own header, which no writer's entry names: it tells nothing of the
+// move, which the other entries show, and is mended to its own frame. Every frame of the file is read
+// once at its place, the copy never, in a RIFF chunk of one index or of three, the judge reading
+// each of them by the moved base; a reading that moves only the entries whose places name no chunk,
+// the index's first frame shown twice and the copy given for the damaged entry, fails.
+TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffChunkTellsNothingOfTheMove) {
+    enum class File { TwoRiffs, Behind, Pal };
+    struct Case {
+        const char* what;
+        File file;
+        /// Of the frame indexes, in the file's order: the first of a later RIFF chunk.
+        std::size_t index;
+        std::size_t damaged;
+        /// Of that index's frames.
+        std::size_t copied;
+    };
+    const Case cases[] = {
+        {"NTSC, the index's last entry, a copy of its RIFF chunk's second frame", File::TwoRiffs, 1, 5, 1},
+        {"NTSC, the first of three indexes in the RIFF chunk, a sound chunk among their frames", File::Behind,
+         2, 5, 1},
+        {"PAL, the index's last entry, a copy of its RIFF chunk's second frame", File::Pal, 1, 7, 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        const bool isPal = row.file == File::Pal;
+        UseStandard(isPal ? Standard::Pal : Standard::Ntsc);
+        const Subject subject =
+            isPal ? Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal)
+            : row.file == File::Behind ? DescribeOursBehind()
+                                       : DescribeOurCaptureInTwoRiffs();
+        const std::vector<Piece> frames = ChunksOf(subject, "00db");
+        const std::vector<Piece> indexes = FrameIndexesOf(subject);
+        ASSERT_LT(row.index, indexes.size());
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < row.index; ++i) first += U32(subject.bytes, indexes[i].position + 12);
+        const std::size_t count = U32(subject.bytes, indexes[row.index].position + 12);
+        ASSERT_LT(row.damaged, count);
+        const auto riff = std::ranges::find_if(subject.pieces, [&](const Piece& piece) {
+            return piece.id == "RIFF" && piece.position < frames[first].position &&
+                   frames[first].position < piece.end();
+        });
+        ASSERT_NE(riff, subject.pieces.end());
+        const std::uint64_t base = LoadLe<std::uint64_t>(&subject.bytes[indexes[row.index].position + 20]);
+        ASSERT_EQ(base, riff->position);
+        Bytes file = subject.bytes;
+        StoreLe<std::uint32_t>(&file[indexes[row.index].position + 32 + 8 * row.damaged], 8);
+        const std::size_t copied = first + row.copied;
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
+                         file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(riff->position), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, "ours-base-moved"), testing::IsEmpty());
+
+        const std::vector<std::uint64_t> places = PlacesWithBytesPutIn(frames, riff->position, copy.size());
+        EXPECT_THAT(PlacesReadOf(file, "ours-base-moved"), testing::ElementsAreArray(places));
+
+        // A reading that moves only the entries whose places now name no chunk, as where the damaged
+        // entry counts among those that show the move, gives the index's first frame twice, every
+        // frame behind a slot late and the damaged entry the copy: the index at the place that the
+        // super index names in a copy of the file gives it, counting from the moved base.
+        Bytes wrong = file;
+        const std::uint64_t index = indexes[row.index].position + copy.size();
+        StoreLe<std::uint64_t>(&wrong[FindCode(wrong, "indx") + 32 + 16 * row.index], index);
+        const std::uint64_t movedBase = base + copy.size();
+        StoreLe<std::uint64_t>(&wrong[index + 20], movedBase);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint64_t place =
+                i == row.damaged ? riff->position : places[first + (i == 0 ? 0 : i - 1)];
+            StoreLe<std::uint32_t>(&wrong[index + 32 + 8 * i],
+                                   static_cast<std::uint32_t>(place + 8 - movedBase));
+        }
+        const PlainAvi setAside =
+            ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::Lost, CopyWrittenIn::SetAside);
+        ExpectWrongReadingsFail(subject, file, setAside, {{"the index as it stands", wrong, "("}},
+                                "ours-base-stale");
+    }
+    UseStandard(Standard::Ntsc);
+}
+
 // The same move, where the index's first entry was copied over the second: read by the moved base,
 // the index names the first frame twice and the second none, while the third entry's stale place,
 // the start of the frame in front, is still that second frame. The index is then read as it
