@@ -1540,7 +1540,8 @@ private:
     /// they name, so a loss that leaves a record's header in front of another's last bytes looks
     /// like a short stretch written twice: there the records a few frames on stand where a push
     /// would have put the lost ones, and only the entries further on, behind the sound, name places
-    /// that nothing pushed. Of records, every such entry must be pushed.
+    /// that nothing pushed. Of records, every such entry must be pushed. An entry whose place, pushed,
+    /// lies past the file's end, as one whose offset damage took, tells neither.
     bool PushesTheEntriesBehind(const CopyOfAStretch& copy) const {
         const std::vector<Chunk>& listed = m_held.Listed().chunks;
         const auto startsAt = [&](std::uint64_t position) {
@@ -1552,8 +1553,10 @@ private:
         const auto isPushed = [&](const IndexEntry& place) {
             return isBehind(place) && startsAt(place.position + copy.distance);
         };
+        const std::uint64_t fileEnd = m_file.GetLength();
         const auto isLeftBehind = [&](const IndexEntry& place) {
-            return isBehind(place) && !isPushed(place);
+            return isBehind(place) && !isPushed(place) && place.position < fileEnd &&
+                   fileEnd - place.position > copy.distance;
         };
         const auto frame = [](const NamedChunk& entry) { return entry.chunk; };
         if (m_held.DvFrameBytes() == 0 &&
