@@ -1540,7 +1540,8 @@ private:
     /// they name, so a loss that leaves a record's header in front of another's last bytes looks
     /// like a short stretch written twice: there the records a few frames on stand where a push
     /// would have put the lost ones, and only the entries further on, behind the sound, name places
-    /// that nothing pushed. Of records, every such entry must be pushed.
+    /// that nothing pushed. Of records, every such entry must be pushed. An entry whose place, pushed,
+    /// lies past the file's end, as one whose offset damage took, tells neither.
     bool PushesTheEntriesBehind(const CopyOfAStretch& copy) const {
         const std::vector<Chunk>& listed = m_held.Listed().chunks;
         const auto startsAt = [&](std::uint64_t position) {
@@ -1552,8 +1553,10 @@ private:
         const auto isPushed = [&](const IndexEntry& place) {
             return isBehind(place) && startsAt(place.position + copy.distance);
         };
+        const std::uint64_t fileEnd = m_file.GetLength();
         const auto isLeftBehind = [&](const IndexEntry& place) {
-            return isBehind(place) && !isPushed(place);
+            return isBehind(place) && !isPushed(place) && place.position < fileEnd &&
+                   fileEnd - place.position > copy.distance;
         };
         const auto frame = [](const NamedChunk& entry) { return entry.chunk; };
         if (m_held.DvFrameBytes() == 0 &&
@@ -2518,7 +2521,8 @@ private:
                 ++gap.cutInside;
                 continue;
             }
-            if (TakeChoice(gap, &m_entries[entry].chunk) || TakeUnder(entry)) {
+            if (!KeepsThePlaceThatTheLossTook(entry) &&
+                (TakeChoice(gap, &m_entries[entry].chunk) || TakeUnder(entry))) {
                 continue;
             } else if (mayDrop && !MayHideItsChunk(m_entries[entry].chunk) &&
                        !WasLostInFront(m_entries[entry].chunk)) {
@@ -4306,6 +4310,17 @@ private:
     bool WasLostInFront(const IndexEntry& place) const {
         const std::uint64_t before = m_lists.begin - place.position;
         return before > 0 && before <= m_lostInFront;
+    }
+
+    // An entry whose chunk bytes lost in front of the list took keeps that place, with its sound: a
+    // whole chunk that no entry names behind it is the frame of an entry further on. Only a copy of
+    // the entry in front, whose place that one holds, may have meant such a chunk.
+    //
+    //   chunks    (0: its header lost)  1  2
+    //   entries   0  0  2   ->   0  1  2      the second 0: entry 0 copied over entry 1
+    bool KeepsThePlaceThatTheLossTook(std::size_t entry) const {
+        const IndexEntry& place = m_entries[entry].chunk;
+        return WasLostInFront(place) && (entry == 0 || m_entries[entry - 1].chunk.position != place.position);
     }
 
     // No chunk of a movie list starts in front of the lists. An entry whose place lies there, that no

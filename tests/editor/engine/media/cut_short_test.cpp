@@ -1361,7 +1361,8 @@ TEST_F(CutShort, AFileThatEndsWithItsIndexAndBytesOfNoChunkWasNotCutShort) {
 // from: to a place in front of the list, in the headers or before the file's start. Counted from
 // there, the entries give each chunk in its place. The first frame, whose bytes the loss took, can't
 // be read, but keeps its place, so that its sound, which the loss left whole, is heard with it and
-// every later picture with its own.
+// every later picture with its own. So it does where its entry was also copied over the next: the
+// second frame's chunk, which no entry then names, is that copy's frame, not the first one's.
 TEST_F(CutShort, BytesLostIntoTheFirstFrameKeepItsPlaceAndEveryPictureWithItsSound) {
     UseStandard(Standard::Pal);
     const fs::path pal =
@@ -1376,18 +1377,28 @@ TEST_F(CutShort, BytesLostIntoTheFirstFrameKeepItsPlaceAndEveryPictureWithItsSou
         const char* what;
         std::size_t from;
         std::size_t to;
+        bool firstEntryCopiedOverTheNext = false;
     } losses[] = {
         {"4 KB: the code falls in the headers", 8192, 12'288},
         {"an odd count: the code falls in the headers", 8201, 11'267},
         {"16 KB: the code falls before the file's start", 8192, 24'576},
         {"40 KB: the code falls far before the file's start", 8192, 49'152},
+        {"4 KB, the first entry copied over the next", 8192, 12'288, true},
+        {"an odd count, the first entry copied over the next", 8201, 11'267, true},
+        {"16 KB, the first entry copied over the next", 8192, 24'576, true},
     };
-    for (const auto& [what, from, to] : losses) {
+    const std::size_t index = FindCode(whole.bytes, "idx1", code);
+    const std::size_t firstEntry = FindCode(whole.bytes, "00dc", index);
+    const std::size_t secondEntry = FindCode(whole.bytes, "00dc", firstEntry + 16);
+    ASSERT_EQ((secondEntry - firstEntry) % 16, 0U);
+    for (const auto& [what, from, to, firstEntryCopiedOverTheNext] : losses) {
         SCOPED_TRACE(what);
         ASSERT_LT(from, code - 8);
         ASSERT_GT(to, firstFrame + 8);
         ASSERT_LT(to, whole.frameEnds.front());
         Bytes bytes = whole.bytes;
+        if (firstEntryCopiedOverTheNext)
+            std::copy_n(bytes.begin() + firstEntry, 16, bytes.begin() + secondEntry);
         bytes.erase(bytes.begin() + from, bytes.begin() + to);
         WriteBytes(DamagedFile(), bytes);
         const RecordingUi ui;

@@ -810,6 +810,8 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         std::optional<std::size_t> lostEntry = std::nullopt;
         /// The first and last record whose idx1 entries, and those between, are zeroed.
         std::optional<std::pair<std::size_t, std::size_t>> zeroedEntries = std::nullopt;
+        /// The record whose idx1 entry's place damage took, so that it lies past the file's end.
+        std::optional<std::size_t> entryPastTheEnd = std::nullopt;
     } cases[] = {
         // The copies' entries stand in front of the sound, and the pushed records are named by none.
         {"from the filler in front of the list to record 10, 25 records long", 10, 25},
@@ -876,12 +878,16 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         // the record that the stretch ended inside, broken at its place and whole behind the copies.
         {"from inside record 5 into record 14, the entries from record 8's on zeroed", 15, 8, 13, 102,
          std::nullopt, std::pair{8, 39}},
+        // An entry behind the copy whose place lies past the file's end names nothing, pushed or not:
+        // it leaves the record that the stretch ended inside to tell the move all the same.
+        {"from inside record 13 into record 20, record 26's entry naming a place past the file's end", 21, 6,
+         51, 60, std::nullopt, std::nullopt, 26},
     };
     const std::vector<std::size_t> entries = RecordEntriesOf(subject);
     const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
     const std::size_t idx1End = idx1 + 8 + U32(subject.bytes, idx1 + 4);
-    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesMore, lostEntry, zeroedEntries] :
-         cases) {
+    for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesMore, lostEntry, zeroedEntries,
+                      entryPastTheEnd] : cases) {
         SCOPED_TRACE(what);
         Bytes file = WithRecordsWrittenTwice(subject, endsInFrontOf, length, bytesInFront, bytesMore);
         const auto at = [&](std::size_t place) {
@@ -893,6 +899,7 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         }
         if (zeroedEntries)
             std::fill(at(entries[zeroedEntries->first]), at(entries[zeroedEntries->second] + 16), 0);
+        if (entryPastTheEnd) StoreLe<std::uint32_t>(&*at(entries[*entryPastTheEnd] + 8), 0x7bd5'd928);
         EXPECT_THAT(Judge(subject, file, "reference-records-written-twice"), testing::IsEmpty());
         ExpectEveryRecordInItsPlace(subject, file, "reference-records-written-twice-read");
     }
