@@ -679,7 +679,10 @@ private:
             m_outline.headersWereDamaged |= chunk.id != "RIFF" || !HasRiffType(chunk);
             // A list known by its type alone that starts inside the RIFF chunk before it is no RIFF
             // chunk by the sizes that lead to it: its own size says nothing of where the file ends.
-            m_outline.lastRiffTellsTheEnd = chunk.id == "RIFF" || !m_riff || chunk.position >= RiffEnd();
+            // Nor does one at an odd place, where no writer puts a chunk: its letters may as well be
+            // those of a copy of a RIFF chunk's start that damage wrote into the file.
+            m_outline.lastRiffTellsTheEnd =
+                chunk.id == "RIFF" || !m_riff || (chunk.position >= RiffEnd() && chunk.position % 2 == 0);
             EndRiff(chunk.position);
             m_outline.hasRiffBehindIdx1 |= m_outline.idx1.has_value();
             m_riff = chunk;
