@@ -655,7 +655,7 @@ private:
     /// stream's chunk put into it stands first.
     std::optional<std::uint64_t> FindMovieList() const {
         if (m_movieCode) return m_movieCode;
-        if (const auto type = m_file.Find("movi", 12, m_file.Size())) return type;
+        if (const auto type = m_file.Find("movi", 12, m_file.Size())) return FirstRiffsMovieCode(*type);
         for (auto list = m_file.Find("LIST", 12, m_file.Size()); list;
              list = m_file.Find("LIST", *list + 2, m_file.Size())) {
             const std::string_view type = m_file.Code(*list + 8);
@@ -663,6 +663,20 @@ private:
             if (!isAHeaderList && IsStreamCode(m_file.Code(*list + 12))) return *list + 8;
         }
         return std::nullopt;
+    }
+
+    /// The code of the first RIFF chunk's movie list, where `type`, the first "movi" at an even place,
+    /// stands behind a later RIFF chunk's header: a later RIFF chunk's list is never the first, whose
+    /// chunks `idx1` names. A byte lost or gained in front of the first list moved its header to an
+    /// odd place, where no writer puts one, and its code there is the first list's.
+    std::uint64_t FirstRiffsMovieCode(std::uint64_t type) const {
+        const std::optional<std::uint64_t> code = m_file.Find("movi", 12, type, /*atOddPlaces=*/true);
+        if (!code || m_file.Code(*code - kChunkHeader) != "LIST") return type;
+        for (auto riff = m_file.Find("AVIX", *code, type, true); riff;
+             riff = m_file.Find("AVIX", *riff + 1, type, true)) {
+            if (m_file.Code(*riff - kChunkHeader) == "RIFF") return *code;
+        }
+        return type;
     }
 
     /// Whether the bytes of a chunk of that size fit in the file, with a size that its stream's

@@ -677,9 +677,14 @@ private:
         const std::optional<std::uint64_t> typelessList = std::exchange(m_typelessListAt, std::nullopt);
         if (chunk.id == "RIFF" || IsListOfType(chunk, "AVIX")) {
             m_outline.headersWereDamaged |= chunk.id != "RIFF" || !HasRiffType(chunk);
-            // A list known by its type alone that starts inside the RIFF chunk before it is no RIFF
-            // chunk by the sizes that lead to it: its own size says nothing of where the file ends.
-            m_outline.lastRiffTellsTheEnd = chunk.id == "RIFF" || !m_riff || chunk.position >= RiffEnd();
+            // A list known by its type alone is a RIFF chunk by the sizes that lead to it only where
+            // the RIFF chunk before ends right in front of it, at an even place. One that starts
+            // inside that chunk, that the walk met past bytes which no size leads over, or that
+            // stands at an odd place, where no writer puts a chunk, may as well be the letters of a
+            // copy of a RIFF chunk's start that damage wrote into the file: its own size says nothing
+            // of where the file ends.
+            m_outline.lastRiffTellsTheEnd =
+                chunk.id == "RIFF" || !m_riff || (chunk.position == m_riff->end() && chunk.position % 2 == 0);
             EndRiff(chunk.position);
             m_outline.hasRiffBehindIdx1 |= m_outline.idx1.has_value();
             m_riff = chunk;

@@ -36,7 +36,8 @@ struct AviOutline {
     /// writer that stopped.
     bool riffEndedInsideItsMovieList = false;
     /// The last RIFF chunk is one whose sizes can tell where the file ends: not a list known by its
-    /// type alone, its id damaged, that starts inside the RIFF chunk before it.
+    /// type alone, its id damaged, that stands anywhere but at the even place where the RIFF chunk
+    /// before it ends.
     bool lastRiffTellsTheEnd = true;
     /// Where the last RIFF chunk ends, as its size says.
     std::uint64_t riffEnd = 0;

@@ -2927,6 +2927,16 @@ TEST_F(CutShort, DamagedListsOfOurCapturesCostNoFrameAndAreToldAsTheHeaders) {
         // Its frames are then found by walking its movie list, one byte further on.
         {riffs, "a byte inserted before the third RIFF chunk's type",
          [=](Bytes& file) { file.insert(file.begin() + nth(file, "AVIX", 1), 1, 0); }, Told::HeadersAndIndex},
+        // At an odd place, where no writer puts a chunk, a list known by its type alone may as well be
+        // a copy of a RIFF chunk's start: its huge size tells no cut.
+        {riffs, "a byte inserted before idx1, the third RIFF chunk's id made no id and its size huge",
+         [=](Bytes& file) {
+             file.insert(file.begin() + FindCode(file, "idx1"), 1, 0);
+             const std::size_t header = nth(file, "AVIX", 1) - 8;
+             file[header] = file[header + 1] = 0;
+             SetU32(file, header + 4, 0xB104'0000);
+         },
+         Told::HeadersAndIndex},
         // The index then starts behind the end that the first RIFF chunk's size gives, or runs over
         // the end where that size leads into bytes that are no chunk: it ends at the next RIFF chunk.
         {riffs, "idx1's size huge, a filler inserted before it",
