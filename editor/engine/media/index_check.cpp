@@ -2052,14 +2052,18 @@ private:
         const std::size_t runFrom = zeroed > 0 ? FirstChunkOfTheRun(hole.first, hole.last, hole.from,
                                                                     hole.after, hole.begin, hole.end)
                                                : hole.from;
-        kept = std::min(kept, FreeIn(runFrom, hole.after));
+        const std::size_t ofTheRun = std::min(hasFree, FreeIn(runFrom, hole.after));
         // A zero-sized entry that the zeros left beside the run is one of it, no dropped frame: where
         // the run's chunks have room for it, it takes one of theirs rather than repeating the frame
-        // before, and gives up the place it held.
-        const std::size_t joining = zeroed > 0
-                                        ? std::min(ZeroedRepeatsIn(hole.first, hole.last),
-                                                   std::min(hasFree, FreeIn(runFrom, hole.after)) - kept)
-                                        : 0;
+        // before, and gives up the place it held. One whose place lies inside a chunk's bytes, as
+        // zeros that began inside its offset leave it, is no writer's dropped frame at all: it takes
+        // its chunk before the run does, which would otherwise take the room that a later hole's run
+        // needs and leave this entry a chunk from elsewhere.
+        const std::size_t surelyJoining =
+            zeroed > 0 ? std::min(ZeroedRepeatsInsideAChunkIn(hole.first, hole.last), ofTheRun) : 0;
+        kept = std::min(kept, ofTheRun - surelyJoining);
+        const std::size_t joining =
+            zeroed > 0 ? std::min(ZeroedRepeatsIn(hole.first, hole.last), ofTheRun - kept) : 0;
         m_joiningRun[hole.last] = joining;
         m_room += joining;
         kept += joining;
@@ -2319,12 +2323,30 @@ private:
         });
     }
 
-    /// How many of the entries from `first` up to `last` are zero-sized ones that zeroed bytes left,
-    /// and that hold the place of no empty chunk.
+    /// Whether the entry is a zero-sized one that zeroed bytes left, and that holds the place of no
+    /// empty chunk.
+    bool IsZeroedRepeat(std::size_t entry) const {
+        return Repeats(entry) && m_isZeroed[entry] && !HasItsEmptyChunk(entry);
+    }
+
+    /// How many of the entries from `first` up to `last` are such entries.
     std::size_t ZeroedRepeatsIn(std::size_t first, std::size_t last) const {
         std::size_t count = 0;
+        for (std::size_t entry = first; entry < last; ++entry) count += IsZeroedRepeat(entry);
+        return count;
+    }
+
+    /// Of those, how many name a place inside a chunk's bytes, where no header of any chunk starts: a
+    /// writer's dropped frame names the chunk that it repeats, or the header of the one behind.
+    std::size_t ZeroedRepeatsInsideAChunkIn(std::size_t first, std::size_t last) const {
+        const auto isInsideAChunk = [&](std::size_t entry) {
+            if (!NamesNoPlace(entry)) return false;
+            const std::optional<Chunk> header = ReadChunk(m_file, m_entries[entry].chunk.position);
+            return !header || (!IsStreamId(header->id) && !IsOfNoStream(header->id));
+        };
+        std::size_t count = 0;
         for (std::size_t entry = first; entry < last; ++entry)
-            count += Repeats(entry) && m_isZeroed[entry] && !HasItsEmptyChunk(entry);
+            count += IsZeroedRepeat(entry) && isInsideAChunk(entry);
         return count;
     }
 

@@ -5835,6 +5835,9 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
     // its frame's place with a size that is no chunk's, and still means that frame. From the next
     // entry on, the run is alone in its hole. Either way the run stands for every frame up to the
     // later one's, the damaged frame unreadable in its own place among them, wherever it lies.
+    // Where a later run was zeroed too, read whole, that entry's frame is the first of its own
+    // hole, not one that the later run needed, which would stand it far out of place and every
+    // frame between a place late.
     const fs::path twoSounds = MakeTwoSoundAvi(m_folder / "two-sounds.avi", 60);
     const WholeFile two = Describe("two-sounds", twoSounds, Standard::Ntsc, FramesByFfmpeg(twoSounds));
     constexpr std::size_t kInItsOffset = 10;
@@ -5849,21 +5852,37 @@ TEST_F(DamagedCopies, AHoleThatCantBeReadIsNoRoomForAChunkElsewhere) {
         int next;
         /// How far into the first entry the zeros start.
         std::size_t into;
+        /// The first frame whose entry a later run of zeros takes, and the first whose entry is
+        /// whole again behind it; none where no later run was zeroed.
+        int laterFirst = 0;
+        int laterNext = 0;
     } acrossAnEntry[] = {
-        {&two, 23, 29, 38, kInItsOffset},       {&two, 23, 23, 38, kInItsOffset},
-        {&two, 23, 37, 38, kInItsOffset},       {&two, 23, 24, 25, kInItsOffset},
-        {&ffmpeg, 100, 105, 110, kInItsOffset}, {&ours, 5, 10, 15, kInItsOffset},
-        {&two, 23, 30, 38, kInItsSize},         {&ffmpeg, 100, 105, 110, kInItsSize},
-        {&ours, 5, 10, 15, kInItsSize},         {&two, 23, 30, 38, kFromTheNext},
-        {&two, 3, 8, 9, kFromTheNext},          {&ffmpeg, 100, 105, 110, kFromTheNext},
+        {&two, 23, 29, 38, kInItsOffset},
+        {&two, 23, 23, 38, kInItsOffset},
+        {&two, 23, 37, 38, kInItsOffset},
+        {&two, 23, 24, 25, kInItsOffset},
+        {&ffmpeg, 100, 105, 110, kInItsOffset},
+        {&ours, 5, 10, 15, kInItsOffset},
+        {&two, 23, 30, 38, kInItsSize},
+        {&ffmpeg, 100, 105, 110, kInItsSize},
+        {&ours, 5, 10, 15, kInItsSize},
+        {&two, 23, 30, 38, kFromTheNext},
+        {&two, 3, 8, 9, kFromTheNext},
+        {&ffmpeg, 100, 105, 110, kFromTheNext},
         {&ours, 5, 10, 15, kFromTheNext},
+        {&two, 5, 26, 30, kInItsOffset, 31, 42},
+        {&ffmpeg, 100, 105, 110, kInItsOffset, 200, 210},
     };
-    for (const auto& [whole, first, hit, next, into] : acrossAnEntry) {
-        SCOPED_TRACE(Format("%s: zeros from byte %zu of frame %d's entry, over frame %d", whole->name.c_str(),
-                            into, first, hit));
+    for (const auto& [whole, first, hit, next, into, laterFirst, laterNext] : acrossAnEntry) {
+        SCOPED_TRACE(Format("%s: zeros from byte %zu of frame %d's entry, over frame %d, later from %d",
+                            whole->name.c_str(), into, first, hit, laterFirst));
         Bytes bytes = whole->bytes;
         const std::size_t header = FrameHeader(*whole, hit);
         std::fill(bytes.begin() + header, bytes.begin() + header + 2386, 0);
+        if (laterNext > 0) {
+            std::fill(bytes.begin() + Idx1EntryOf(bytes, 'd', laterFirst),
+                      bytes.begin() + Idx1EntryOf(bytes, 'd', laterNext), 0);
+        }
         std::fill(bytes.begin() + Idx1EntryOf(bytes, 'd', first) + into,
                   bytes.begin() + Idx1EntryOf(bytes, 'd', next), 0);
         WriteBytes(DamagedFile(), bytes);
