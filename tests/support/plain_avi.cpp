@@ -1126,9 +1126,11 @@ private:
     /// zeroed run behind it lies between entries that name whole chunks, so the runs count none of
     /// the frames that zeroed entries there stood for. A reader that keeps the frame at its entry's
     /// place, and finds the others by the chunks the walk found, gives each frame that the file holds
-    /// once. Such a frame is counted where its place lies between two of the frames held, in no
-    /// chunk the walk read; the bytes between those two hold that frame, whose own bytes the loss may
-    /// have cut short, or as many frames as they span whole. A reference record that damage took in
+    /// once. Such a frame is counted where its place lies behind one of the frames held, in no chunk
+    /// the walk read; the bytes between that frame and the next one held, or the file's end behind
+    /// the last, hold that frame, whose own bytes the loss may have cut short, or as many frames as
+    /// they span whole: the loss that took the last frame's header leaves its entry's place in front
+    /// of the chunks behind it, which are no frame's. A reference record that damage took in
     /// its place is such a frame too: a reader keeps it there, a frame that can't be read, so that
     /// the pictures behind it keep their sound.
     /// The zeroed slots between the frame entries count beside the entries. So do one at the index's
@@ -1159,8 +1161,8 @@ private:
                 continue;
             const auto after = held.upper_bound(entry.chunk);
             const bool isKept = entry.named == keptAs && !IsDamagedPlace(entry.chunk, *movie + 4) &&
-                                !held.contains(entry.chunk) && after != held.begin() && after != held.end() &&
-                                entry.chunk >= *std::prev(after) + frameChunk;
+                                !held.contains(entry.chunk) && after != held.begin() &&
+                                entry.chunk < m_file.Size() && entry.chunk >= *std::prev(after) + frameChunk;
             if (isKept) keptBehind[*std::prev(after)].insert(entry.chunk);
             standingFor += !isKept;
         }
@@ -1182,8 +1184,9 @@ private:
         }
         if (m_avi.zeroedSlots == 0) return;
         for (const auto& [before, places] : keptBehind) {
-            const std::uint64_t room =
-                std::max<std::uint64_t>(1, (*held.upper_bound(before) - before - frameChunk) / frameChunk);
+            const auto next = held.upper_bound(before);
+            const std::uint64_t end = next == held.end() ? m_file.Size() : *next;
+            const std::uint64_t room = std::max<std::uint64_t>(1, (end - before - frameChunk) / frameChunk);
             m_avi.framesKeptInUnreadBytes += std::min<std::size_t>(places.size(), room);
         }
     }

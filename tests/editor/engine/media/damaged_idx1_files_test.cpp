@@ -415,39 +415,62 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderIsLostKeepsItsPlaceWhereALossCutTheIndex
                             "header-lost-index-cut-wrong");
 }
 
-// Random bytes over most of idx1 take the ids of the entries of frames 1 to 32 and their sound, and
-// random bytes from inside a sound chunk over frame 31's header and first bytes leave bytes that the
-// walk can't read, which a frame's chunk fills exactly between that sound chunk and the next: the
-// slots that the random bytes took stood for that frame as zeroed ones do, and a reader keeps it in
-// its place, every frame of the file where it stands. A frame more than that is one more than the
-// file holds.
+// Random bytes over idx1 take the ids of frame entries and of their sound, and damage takes a later
+// frame's header and first bytes, leaving bytes that the walk can't read where that frame stands:
+// the slots that the random bytes took stood for whole chunks of the file as zeroed ones do, and the
+// frame's own entry, whole, still names its place, where a reader keeps it, every frame of the file
+// where it stands. Random bytes from inside a sound chunk over frame 31's header leave bytes that a
+// frame's chunk fills exactly between that sound chunk and the next; 4 KB lost from inside the sound
+// chunk in front of the last frame over that frame's header leave its place behind the last frame
+// that the walk holds, with the last sound chunk and idx1 behind it. A frame more than that is one
+// more than the file holds.
 TEST_F(DamageCampaign, AFrameWhoseHeaderIsLostKeepsItsPlaceWhereRandomBytesTookTheIndexsIds) {
     const Subject subject = DescribePalClip();
     const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
     ASSERT_EQ(frames.size(), 36u);
-    Bytes file = subject.bytes;
-    const std::size_t index = FindCode(file, "idx1", FindCode(file, "movi"));
-    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(file, index);
-    const auto randomize = [&](std::mt19937& random, std::uint64_t from, std::uint64_t to) {
-        std::generate(file.begin() + static_cast<std::ptrdiff_t>(from),
-                      file.begin() + static_cast<std::ptrdiff_t>(to),
-                      [&] { return static_cast<std::uint8_t>(random()); });
-    };
-    std::mt19937 random(33'900);
-    randomize(random, frameEntries[0] + 18, frameEntries[32] + 9);
-    randomize(random, frames[31] - 310, frames[31] + 1'213);
-
-    const PlainAvi plain = ReadPlainly(file, subject.kind);
-    EXPECT_EQ(plain.MostFramesGiven(), frames.size());
-    EXPECT_THAT(Judge(subject, file, "header-lost-ids-random"), testing::IsEmpty());
-    EXPECT_EQ(PlacesReadOf(file, "header-lost-ids-random-read"), frames);
+    const std::size_t index = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
+    const std::vector<std::size_t> frameEntries = FrameEntriesOfIdx1(subject.bytes, index);
     const Subject longer =
         Describe("pal-longer",
                  MakeClip(m_folder / "pal-longer.avi",
                           {.standard = Standard::Pal, .frames = 37, .sound = kStereoSound}),
                  Standard::Pal);
-    ExpectWrongReadingsFail(subject, file, plain, {{"a frame more", longer.bytes, "(b)"}},
-                            "header-lost-ids-random-wrong");
+    const struct {
+        const char* what;
+        std::uint32_t seed;
+        /// The random bytes over idx1, from a byte of the entry of frame `entryFrom` to one as far
+        /// behind the start of the entry of frame `entryTo`.
+        std::size_t entryFrom, entryFromByte, entryTo, entryToByte;
+        std::size_t frame;
+        /// The random bytes from in front of the frame's header to behind it, and the bytes lost
+        /// from in front of it.
+        std::uint64_t randomFrom, randomTo, lostFrom, lost;
+    } cases[] = {
+        {"frames 1 to 32, frame 31's header", 33'900, 0, 18, 32, 9, 31, 310, 1'213, 0, 0},
+        {"frames 19 to 22, 4 KB lost over the last frame's header", 9'829, 19, 1, 22, 28, 35, 0, 0, 2'754,
+         4'096},
+    };
+    for (const auto& [what, seed, entryFrom, entryFromByte, entryTo, entryToByte, frame, randomFrom, randomTo,
+                      lostFrom, lost] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        const auto at = [&](std::uint64_t place) {
+            return file.begin() + static_cast<std::ptrdiff_t>(place);
+        };
+        std::mt19937 random(seed);
+        const auto randomByte = [&] { return static_cast<std::uint8_t>(random()); };
+        std::generate(at(frameEntries[entryFrom] + entryFromByte), at(frameEntries[entryTo] + entryToByte),
+                      randomByte);
+        std::generate(at(frames[frame] - randomFrom), at(frames[frame] + randomTo), randomByte);
+        file.erase(at(frames[frame] - lostFrom), at(frames[frame] - lostFrom + lost));
+
+        const PlainAvi plain = ReadPlainly(file, subject.kind);
+        EXPECT_EQ(plain.MostFramesGiven(), frames.size());
+        EXPECT_THAT(Judge(subject, file, "header-lost-ids-random"), testing::IsEmpty());
+        EXPECT_EQ(PlacesReadOf(file, "header-lost-ids-random-read"), frames);
+        ExpectWrongReadingsFail(subject, file, plain, {{"a frame more", longer.bytes, "(b)"}},
+                                "header-lost-ids-random-wrong");
+    }
 }
 
 // With idx1's size made 0 the index holds no slot, and counts no frame of the list: the walk is the
