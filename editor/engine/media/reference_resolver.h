@@ -36,9 +36,9 @@ struct FrameMap {
 
 /// Follows the references of an AVI file, if it has any. A frame whose record is damaged, or names
 /// a file that can't be opened, stays in its place as one that can't be read; a file that several
-/// records name and that can't be opened is told, by the name that the records store. Nothing when
-/// every record is damaged or the reference runs are, or, after that message, when no record's file
-/// can be opened or a run's can't.
+/// records name and that can't be opened is told, by the name that the records store. Where the
+/// reference runs can't be followed, the records are read. Nothing when every record is damaged,
+/// or, after that message, when no record's file can be opened.
 std::optional<FrameMap> ResolveReferences(const CNoBufferingFile& avi, const AviContents& contents,
                                           Standard standard);
 

@@ -66,19 +66,61 @@ TEST_F(Reference, CaptureOpensAfterBeingMovedAndRenamedWithItsDataFile) {
     EXPECT_TRUE(FramesOf(m_engine) == m_frames);
 }
 
-TEST_F(Reference, RunsArePreferredToRecordsAndMustListEveryFrame) {
+// Runs are preferred to the records; but every frame also has its record in the data file, so runs
+// that can't be followed cost no frame: the records are read instead.
+TEST_F(Reference, RunsArePreferredToRecordsWhichStandInWhereTheRunsCantBeFollowed) {
     ASSERT_TRUE(m_engine.Open(WriteWithRuns("copy.avi", m_folder / "source.avi")));
     EXPECT_TRUE(FramesOf(m_engine) == (Frames{m_frames[1], m_frames[2]}));
     EXPECT_EQ(m_engine.GetPieceFile(1)->GetFileName(), m_folder / "source.avi");
     m_engine.Open({});
-    for (const int listed : {1, 3})
-        EXPECT_FALSE(m_engine.Open(WriteWithRuns("copy.avi", m_folder / "source.avi", listed)));
+
+    // The first run's chunk: "REFI", the name's length N, the name, the count, the places.
+    const auto runAt = [](Bytes& avi) { return FindCode(avi, "REFI"); };
+    const auto countAt = [&](Bytes& avi) {
+        return runAt(avi) + 8 + LoadLe<std::uint32_t>(&avi[runAt(avi) + 4]);
+    };
+    const struct {
+        const char* what;
+        int listed;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"the runs list a frame less", 1, {}},
+        {"the runs list a frame more", 3, {}},
+        {"random bytes over the first run's file name", 2,
+         [&](Bytes& avi) {
+             std::mt19937 bytes(5);
+             const std::size_t name = FindCode(avi, "source.avi", runAt(avi));
+             for (std::size_t at = name; at < name + 10; ++at) avi[at] = static_cast<std::uint8_t>(bytes());
+         }},
+        {"the first run's place past its file's end", 2,
+         [&](Bytes& avi) { StoreLe<std::uint32_t>(&avi[countAt(avi) + 4], 0xFFFF0000); }},
+        {"the first run's count damaged", 2, [&](Bytes& avi) { avi[countAt(avi)] = 7; }},
+    };
+    for (const auto& [what, listed, damage] : cases) {
+        SCOPED_TRACE(what);
+        const fs::path file = WriteWithRuns("copy.avi", m_folder / "source.avi", listed);
+        if (damage) {
+            Bytes avi = ReadBytes(file);
+            damage(avi);
+            WriteBytes(file, avi);
+        }
+        const bool opened = m_engine.Open(file);
+        EXPECT_TRUE(opened);
+        if (!opened) continue;
+        EXPECT_TRUE(FramesOf(m_engine) == (Frames{m_frames[1], m_frames[2]}));
+        EXPECT_EQ(m_engine.GetPieceFile(1)->GetFileName(), m_folder / "copy.000");
+        m_engine.Open({});
+    }
 }
 
+// The run's file that can't be found is told, though the data file gives every frame.
 TEST_F(Reference, MissingSourceIsReportedAndNotMistakenForTheAviItself) {
-    EXPECT_FALSE(m_engine.Open(WriteWithRuns("copy.avi", "/gone/copy.avi")));
+    ASSERT_TRUE(m_engine.Open(WriteWithRuns("copy.avi", "/gone/copy.avi")));
     EXPECT_TRUE(m_ui.Showed("参照元のファイルが見つかりません。"));
-    EXPECT_TRUE(m_ui.Showed(kUnusableAvi));
+    EXPECT_TRUE(m_ui.Showed("/gone/copy.avi"));
+    EXPECT_FALSE(m_ui.Showed(kUnusableAvi));
+    EXPECT_TRUE(FramesOf(m_engine) == (Frames{m_frames[1], m_frames[2]}));
+    EXPECT_EQ(m_engine.GetPieceFile(0)->GetFileName(), m_folder / "copy.000");
 }
 
 TEST_F(Reference, MovedFilesAreLookedForInOrder) {
