@@ -98,6 +98,7 @@ public:
         TellMissingFiles();
         if (m_damagedRecords > 0 && m_map.pieces.empty()) return std::nullopt;
         EndAtTheLastWholeFrame();
+        m_map.runsWereDamaged = m_runsWereDamaged;
         return std::move(m_map);
     }
 
@@ -123,22 +124,35 @@ private:
     // The runs are preferred, but every frame also has its record: a run that is damaged, names a
     // file that can't be opened or a place past its end, or leaves frames out, costs no frame, and
     // the records are read as where the file holds no runs. A run's file that can't be found is
-    // still told.
+    // still told; the runs after it are still read, so that runs that are damaged as well are told
+    // as the damaged index that they are.
     bool FollowRuns() {
+        std::size_t listed = 0;
+        bool isFileMissing = false;
         for (auto chunk = RunChunkAt(m_contents.indexEnd); chunk; chunk = RunChunkAt(chunk->end())) {
-            const auto run = ReadReferenceInfo(m_avi, *chunk, FramesLeft());
-            const auto piece = run ? OpenPiece(run->file) : std::nullopt;
+            const auto run = ReadReferenceInfo(m_avi, *chunk, m_contents.frames.size() - listed);
+            if (!run) return RunsAreDamaged();
+            listed += run->positions.size();
+            if (isFileMissing) continue;
+            const auto piece = OpenPiece(run->file);
             if (!piece) {
-                if (run) ShowFileMessage(FileMessage::ReferencedFileMissing, ShownName(run->file));
-                return false;
+                ShowFileMessage(FileMessage::ReferencedFileMissing, ShownName(run->file));
+                isFileMissing = true;
+                continue;
             }
             const std::uint64_t length = m_map.pieces[*piece].GetLength();
             for (const std::uint32_t position : run->positions) {
-                if (position + m_stride > length) return false;
+                if (position + m_stride > length) return RunsAreDamaged();
                 m_map.frames.push_back({position, *piece});
             }
         }
-        return FramesLeft() == 0;
+        if (listed < m_contents.frames.size()) return RunsAreDamaged();
+        return !isFileMissing;
+    }
+
+    bool RunsAreDamaged() {
+        m_runsWereDamaged = true;
+        return false;
     }
 
     /// Reads the records as though no run had been followed: a file that a run alone opened, or
@@ -433,6 +447,7 @@ private:
     std::map<std::string, int> m_pieceByName;
     std::optional<CDriveList> m_drives;
     std::size_t m_damagedRecords = 0;
+    bool m_runsWereDamaged = false;
     struct MissingFile {
         std::string storedName;
         std::size_t records = 0;
