@@ -11,6 +11,7 @@
 #include "editor/engine/compose/compositor.h"
 #include "editor/engine/compose/frame_reader.h"
 #include "editor/engine/edit/clip.h"
+#include "editor/engine/media/file_names.h"
 #include "pip/vesk.h"
 #include "platform/archive.h"
 #include "platform/scoped_value.h"
@@ -68,13 +69,33 @@ Seeds AviSeeds(Workbench& bench) {
     return seeds;
 }
 
+/// The reference seeds that were made last, each with the data file that its records name.
+struct ReferenceSeed {
+    SeedHeaders headers;
+    std::filesystem::path dataFile;
+};
+
+std::vector<ReferenceSeed>& ReferenceSeedFiles() {
+    static std::vector<ReferenceSeed> seeds;
+    return seeds;
+}
+
 Seeds ReferenceSeeds(Workbench& bench) {
     CAVIThread clip;
     clip.Open(bench.PathOf("clip.avi"));
     ReferenceRun run{bench.PathOf("clip.avi"), {}};
     for (int frame = 0; frame < 3; ++frame) run.positions.push_back(clip.GetFramePosition(frame));
-    return {bench.InputFrom(bench.WriteClip("data.avi", 3, {.reference = true})),
-            bench.InputFrom(bench.WriteClip("runs.avi", 3, {.reference = true}, {&run, 1}))};
+    const std::filesystem::path files[] = {bench.WriteClip("data.avi", 3, {.reference = true}),
+                                           bench.WriteClip("runs.avi", 3, {.reference = true}, {&run, 1})};
+    Seeds seeds;
+    ReferenceSeedFiles().clear();
+    for (const std::filesystem::path& file : files) {
+        const Bytes bytes = test::ReadBytes(file);
+        ReferenceSeedFiles().push_back(
+            {{.bytes = bytes, .identity = test::IdentityOf(bytes)}, DataFileName(file, 0)});
+        seeds.push_back(bench.InputFrom(file));
+    }
+    return seeds;
 }
 
 void Require(bool holds, const char* what) {
@@ -114,6 +135,18 @@ struct MovieListCodes {
     }
 };
 
+bool KeepsTheHeadersOfOne(std::span<const SeedHeaders> seeds, ConstByteSpan bytes) {
+    return std::ranges::any_of(
+        seeds, [&](const SeedHeaders& seed) { return test::KeepsBytes(seed.bytes, bytes, seed.identity); });
+}
+
+void RequireOpenedAndNotCutShort(bool opened, bool isASeed, bool holdsAFrame, const test::RecordingUi& told,
+                                 const test::PlainAvi& plain) {
+    Require(opened || !isASeed || !holdsAFrame, "Refused, though it holds a whole frame");
+    Require(!told.Showed("cut short") || plain.endsBeforeRiffSizes,
+            "Said to be cut short, though it ends where its RIFF sizes say");
+}
+
 // Whatever the damage, a file that keeps a seed's headers opens when an index entry or a movie list
 // holds a whole frame, gives no more frames than the larger of the entries and the whole frames (or
 // than idx1's entries with the whole frames of the RIFF chunks behind it), and is said to be cut
@@ -127,9 +160,7 @@ void RunAvi(Workbench& bench, ConstByteSpan input) {
     const bool opened = source.Open(file);
     // A finding replayed alone is judged against the same seeds as in the run that found it.
     if (AviSeedHeaders().empty()) AviSeeds(bench);
-    const bool isASeed = std::ranges::any_of(AviSeedHeaders(), [&](const SeedHeaders& seed) {
-        return test::KeepsBytes(seed.bytes, bytes, seed.identity);
-    });
+    const bool isASeed = KeepsTheHeadersOfOne(AviSeedHeaders(), bytes);
     const std::size_t movieList = AsText(bytes).find("movi");
     const bool holdsAFrame =
         std::ranges::any_of(plain.frameChunks,
@@ -137,9 +168,7 @@ void RunAvi(Workbench& bench, ConstByteSpan input) {
                                 return codes.HoldAFrameAt(chunk);
                             }) ||
         std::ranges::any_of(plain.frameEntries, &test::PlainEntry::NamesAChunk);
-    Require(opened || !isASeed || !holdsAFrame, "Refused, though it holds a whole frame");
-    Require(!told.Showed("cut short") || plain.endsBeforeRiffSizes,
-            "Said to be cut short, though it ends where its RIFF sizes say");
+    RequireOpenedAndNotCutShort(opened, isASeed, holdsAFrame, told, plain);
     if (!opened) return;
     // `idx1` indexes the first RIFF chunk alone: a file of several, whose super index is lost, may
     // be read by its entries there and by the whole frames of the later RIFF chunks' movie lists.
@@ -159,9 +188,32 @@ void RunAvi(Workbench& bench, ConstByteSpan input) {
     ReadAround(source);
 }
 
+// A reference capture that keeps a seed's headers opens when an index entry names a whole record
+// of the data file, and is said to be cut short only when it ends before its RIFF sizes say. Its
+// records are read as those of the data file whose name it holds.
 void RunReferenceAvi(Workbench& bench, ConstByteSpan input) {
+    if (ReferenceSeedFiles().empty()) ReferenceSeeds(bench);
+    const std::filesystem::path file = bench.FileFrom(input, "input.avi");
+    const Bytes bytes = test::ReadBytes(file);
+    const auto named = std::ranges::find_if(ReferenceSeedFiles(), [&](const ReferenceSeed& seed) {
+        return AsText(bytes).find(seed.dataFile.native()) != std::string_view::npos;
+    });
+    const std::filesystem::path& dataFile =
+        (named == ReferenceSeedFiles().end() ? ReferenceSeedFiles().front() : *named).dataFile;
+    const test::PlainAvi plain =
+        test::ReadPlainly(bytes, {.frameBytes = FrameBytes(kStandard),
+                                  .dataFileBytes = std::filesystem::file_size(dataFile),
+                                  .dataFileName = dataFile.native()});
+    const test::RecordingUi told;
     CAVIThread source;
-    if (source.Open(bench.FileFrom(input, "input.avi"))) ReadAround(source);
+    const bool opened = source.Open(file);
+    const bool isASeed = std::ranges::any_of(ReferenceSeedFiles(), [&](const ReferenceSeed& seed) {
+        return test::KeepsBytes(seed.headers.bytes, bytes, seed.headers.identity);
+    });
+    RequireOpenedAndNotCutShort(opened, isASeed,
+                                std::ranges::any_of(plain.frameEntries, &test::PlainEntry::NamesAChunk), told,
+                                plain);
+    if (opened) ReadAround(source);
 }
 
 Seeds WavSeeds(Workbench& bench) { return {bench.InputFrom(bench.PathOf("sound.wav"))}; }

@@ -108,7 +108,7 @@ std::optional<AviRefusal> AviSource::Load() {
     if (lostFrames > 0) m_foundDamagedChunk = true;
     m_damage = {.wasCutShort = contents.wasCutShort,
                 .headersWereDamaged = contents.headersWereDamaged,
-                .indexWasDamaged = contents.indexWasDamaged};
+                .indexWasDamaged = contents.indexWasDamaged || m_map.runsWereDamaged};
     return std::nullopt;
 }
 

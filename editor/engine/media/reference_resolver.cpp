@@ -94,10 +94,11 @@ public:
 
     std::optional<FrameMap> Resolve() {
         m_map.frames.reserve(m_contents.frames.size());
-        if (!(HasRuns() ? FollowRuns() : FollowRecords())) return std::nullopt;
+        if (!HasRuns() || !FollowRuns()) FollowRecordsAlone();
         TellMissingFiles();
         if (m_damagedRecords > 0 && m_map.pieces.empty()) return std::nullopt;
         EndAtTheLastWholeFrame();
+        m_map.runsWereDamaged = m_runsWereDamaged;
         return std::move(m_map);
     }
 
@@ -120,20 +121,51 @@ private:
                std::ranges::any_of(m_contents.frames, IsReferenceSize, &avi::IndexEntry::size);
     }
 
+    // The runs are preferred, but every frame also has its record: a run that is damaged, names a
+    // file that can't be opened or a place past its end, or leaves frames out, costs no frame, and
+    // the records are read as where the file holds no runs. A run's file that can't be found is
+    // still told; the runs after it are still read, so that runs that are damaged as well are told
+    // as the damaged index that they are.
     bool FollowRuns() {
+        std::size_t listed = 0;
+        bool isFileMissing = false;
         for (auto chunk = RunChunkAt(m_contents.indexEnd); chunk; chunk = RunChunkAt(chunk->end())) {
-            const auto run = ReadReferenceInfo(m_avi, *chunk, FramesLeft());
-            const auto piece = run ? OpenPiece(run->file) : std::nullopt;
+            const auto run = ReadReferenceInfo(m_avi, *chunk, m_contents.frames.size() - listed);
+            if (!run) return RunsAreDamaged();
+            listed += run->positions.size();
+            if (isFileMissing) continue;
+            const auto piece = OpenPiece(run->file);
             if (!piece) {
-                if (run) ShowFileMessage(FileMessage::ReferencedFileMissing, ShownName(run->file));
-                return false;
+                ShowFileMessage(FileMessage::ReferencedFileMissing, ShownName(run->file));
+                isFileMissing = true;
+                continue;
             }
-            for (const std::uint32_t position : run->positions) m_map.frames.push_back({position, *piece});
+            const std::uint64_t length = m_map.pieces[*piece].GetLength();
+            for (const std::uint32_t position : run->positions) {
+                if (position + m_stride > length) return RunsAreDamaged();
+                m_map.frames.push_back({position, *piece});
+            }
         }
-        return FramesLeft() == 0;
+        if (listed < m_contents.frames.size()) return RunsAreDamaged();
+        return !isFileMissing;
     }
 
-    bool FollowRecords() {
+    bool RunsAreDamaged() {
+        m_runsWereDamaged = true;
+        return false;
+    }
+
+    /// Reads the records as though no run had been followed: a file that a run alone opened, or
+    /// names without opening, is none of the records' files.
+    void FollowRecordsAlone() {
+        m_map = FrameMap();
+        m_map.frames.reserve(m_contents.frames.size());
+        m_pieceByName.clear();
+        m_missing.clear();
+        FollowRecords();
+    }
+
+    void FollowRecords() {
         while (FramesLeft() > 0) {
             const avi::IndexEntry& entry = m_contents.frames[m_map.frames.size()];
             // A small chunk of a file that holds no references is a damaged frame, read as black.
@@ -144,7 +176,6 @@ private:
             }
         }
         PlaceUnreadRecords();
-        return true;
     }
 
     // A record whose file can't be opened is read as a damaged one: random bytes in its name leave
@@ -416,6 +447,7 @@ private:
     std::map<std::string, int> m_pieceByName;
     std::optional<CDriveList> m_drives;
     std::size_t m_damagedRecords = 0;
+    bool m_runsWereDamaged = false;
     struct MissingFile {
         std::string storedName;
         std::size_t records = 0;

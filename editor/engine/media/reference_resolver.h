@@ -32,13 +32,17 @@ struct FrameMap {
     /// The map ends at the last frame that a piece holds whole; those before it that it doesn't
     /// hold read as frames that can't be read.
     std::vector<ShortPiece> shortPieces;
+    /// The runs, the file's index of where its frames lie in their sources, are damaged: they
+    /// leave frames out, list too many, name a place past their file's end or can't be read.
+    bool runsWereDamaged = false;
 };
 
 /// Follows the references of an AVI file, if it has any. A frame whose record is damaged, or names
 /// a file that can't be opened, stays in its place as one that can't be read; a file that several
-/// records name and that can't be opened is told, by the name that the records store. Nothing when
-/// every record is damaged or the reference runs are, or, after that message, when no record's file
-/// can be opened or a run's can't.
+/// records name and that can't be opened is told, by the name that the records store. Where the
+/// reference runs can't be followed, the records are read, and runs that are damaged are marked so.
+/// Nothing when every record is damaged, or, after that message, when no record's file can be
+/// opened.
 std::optional<FrameMap> ResolveReferences(const CNoBufferingFile& avi, const AviContents& contents,
                                           Standard standard);
 

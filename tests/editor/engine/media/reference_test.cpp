@@ -66,19 +66,79 @@ TEST_F(Reference, CaptureOpensAfterBeingMovedAndRenamedWithItsDataFile) {
     EXPECT_TRUE(FramesOf(m_engine) == m_frames);
 }
 
-TEST_F(Reference, RunsArePreferredToRecordsAndMustListEveryFrame) {
-    ASSERT_TRUE(m_engine.Open(WriteWithRuns("copy.avi", m_folder / "source.avi")));
-    EXPECT_TRUE(FramesOf(m_engine) == (Frames{m_frames[1], m_frames[2]}));
-    EXPECT_EQ(m_engine.GetPieceFile(1)->GetFileName(), m_folder / "source.avi");
-    m_engine.Open({});
-    for (const int listed : {1, 3})
-        EXPECT_FALSE(m_engine.Open(WriteWithRuns("copy.avi", m_folder / "source.avi", listed)));
+// Runs are preferred to the records; but every frame also has its record in the data file, so runs
+// that can't be followed cost no frame: the records are read instead.
+TEST_F(Reference, RunsArePreferredToRecordsWhichStandInWhereTheRunsCantBeFollowed) {
+    // The first run's chunk: "REFI", the name's length N, the name, the count, the places.
+    const auto runAt = [](Bytes& avi) { return FindCode(avi, "REFI"); };
+    const auto countAt = [&](Bytes& avi) {
+        return runAt(avi) + 8 + LoadLe<std::uint32_t>(&avi[runAt(avi) + 4]);
+    };
+    // Runs that can't be followed for damage alone are the file's damaged index; a run's file that
+    // can't be found is told by its name, and the records give the frames as well.
+    const auto damagedIndex = [](const fs::path& avi) {
+        return "The file's index is damaged. 2 whole frames were found in it.\n\n" + avi.native();
+    };
+    const auto missing = StartsWith("参照元のファイルが見つかりません。");
+    const auto indexDamaged = [&](const fs::path& avi) { return ElementsAre(damagedIndex(avi)); };
+    const auto fileMissing = [&](const fs::path&) { return ElementsAre(missing); };
+    const auto both = [&](const fs::path& avi) { return ElementsAre(missing, damagedIndex(avi)); };
+    const auto nothing = [](const fs::path&) { return ElementsAre(); };
+    const auto garbleName = [&](Bytes& avi) {
+        std::mt19937 bytes(5);
+        const std::size_t name = FindCode(avi, "source.avi", runAt(avi));
+        for (std::size_t at = name; at < name + 10; ++at) avi[at] = static_cast<std::uint8_t>(bytes());
+    };
+    using Told = std::function<testing::Matcher<std::vector<std::string>>(const fs::path&)>;
+    const struct {
+        const char* what;
+        int listed;
+        std::function<void(Bytes&)> damage;
+        Told told;
+    } cases[] = {
+        {"whole runs, which are followed", 2, {}, nothing},
+        {"the runs list a frame less", 1, {}, indexDamaged},
+        {"the runs list a frame more", 3, {}, indexDamaged},
+        {"random bytes over the first run's file name", 2, garbleName, fileMissing},
+        {"random bytes over the only run's file name, which lists a frame less", 1, garbleName, both},
+        {"the first run's place past its file's end", 2,
+         [&](Bytes& avi) { StoreLe<std::uint32_t>(&avi[countAt(avi) + 4], 0xFFFF0000); }, indexDamaged},
+        {"the first run's count damaged", 2, [&](Bytes& avi) { avi[countAt(avi)] = 7; }, indexDamaged},
+        {"the second run's id damaged", 2,
+         [&](Bytes& avi) { avi[FindCode(avi, "REFI", runAt(avi) + 1)] = 'X'; }, indexDamaged},
+    };
+    int row = 0;
+    for (const auto& [what, listed, damage, told] : cases) {
+        SCOPED_TRACE(what);
+        const std::string name = Format("copy%d", row++);
+        const fs::path file = WriteWithRuns(name + ".avi", m_folder / "source.avi", listed);
+        if (damage) {
+            Bytes avi = ReadBytes(file);
+            damage(avi);
+            WriteBytes(file, avi);
+        }
+        const std::size_t before = m_ui.Messages().size();
+        const bool opened = m_engine.Open(file);
+        EXPECT_TRUE(opened);
+        const std::vector<std::string> messages = m_ui.Messages();
+        EXPECT_THAT(std::vector(messages.begin() + before, messages.end()), told(file));
+        if (!opened) continue;
+        EXPECT_TRUE(FramesOf(m_engine) == (Frames{m_frames[1], m_frames[2]}));
+        const bool areWhole = !damage && listed == 2;
+        EXPECT_EQ(m_engine.GetPieceFile(1)->GetFileName(),
+                  m_folder / (areWhole ? "source.avi" : name + ".000"));
+        m_engine.Open({});
+    }
 }
 
+// The run's file that can't be found is told, though the data file gives every frame.
 TEST_F(Reference, MissingSourceIsReportedAndNotMistakenForTheAviItself) {
-    EXPECT_FALSE(m_engine.Open(WriteWithRuns("copy.avi", "/gone/copy.avi")));
+    ASSERT_TRUE(m_engine.Open(WriteWithRuns("copy.avi", "/gone/copy.avi")));
     EXPECT_TRUE(m_ui.Showed("参照元のファイルが見つかりません。"));
-    EXPECT_TRUE(m_ui.Showed(kUnusableAvi));
+    EXPECT_TRUE(m_ui.Showed("/gone/copy.avi"));
+    EXPECT_FALSE(m_ui.Showed(kUnusableAvi));
+    EXPECT_TRUE(FramesOf(m_engine) == (Frames{m_frames[1], m_frames[2]}));
+    EXPECT_EQ(m_engine.GetPieceFile(0)->GetFileName(), m_folder / "copy.000");
 }
 
 TEST_F(Reference, MovedFilesAreLookedForInOrder) {
