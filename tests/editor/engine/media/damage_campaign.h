@@ -551,7 +551,11 @@ protected:
     /// naming them, and a copy adds no moment, where the moved chunk keeps every picture with its
     /// sound. An entry that names a frame that a stretch written twice ended inside may be given that
     /// frame where the copy pushed it whole: the entry's place holds the frame's header and first
-    /// bytes, then the stretch's start again, and the two places start the same frame.
+    /// bytes, then the stretch's start again, and the two places start the same frame. Behind a
+    /// record copied right behind itself, every record stands one record on from where the entries
+    /// that named it before the copy came put it, and an entry may be given the record behind the
+    /// one at its place: where two of those entries were swapped, matching them by the records at
+    /// their places alone would take the first's record for the second's.
     static void ExpectFramesInPlace(const CAVIThread& engine, const PlainAvi& plain, const Bytes& bytes,
                                     const PlainAviKind& kind, std::vector<std::string>& faults) {
         const std::ptrdiff_t frames = engine.GetFrameCount();
@@ -565,6 +569,7 @@ protected:
             unnamed += std::ranges::count_if(run.overwritten,
                                              [&](std::uint64_t frame) { return !whole.contains(frame); });
         }
+        const std::optional<std::uint64_t> recordCopied = FirstRecordCopiedBehindItself(bytes, plain, kind);
         std::ptrdiff_t namesNothing = 0;
         std::ptrdiff_t last = -1;
         for (std::ptrdiff_t i = 0; i < std::ssize(plain.frameEntries); ++i) {
@@ -588,8 +593,13 @@ protected:
             const std::ptrdiff_t from = std::max(last + 1, i - namesNothing);
             const std::ptrdiff_t to = std::min(frames - 1, i + unnamed);
             const std::optional<std::uint64_t> moved = ChunkThatACopyMoved(bytes, plain, entry.chunk);
+            const std::optional<std::uint64_t> pushedOnto =
+                recordCopied && *recordCopied < entry.chunk ? ChunkBehind(plain, entry.chunk) : std::nullopt;
             const auto isTheEntrys = [&](std::uint64_t frame) {
-                return frame == entry.position || frame == entry.writtenAgainAt || (moved && frame == *moved);
+                return frame == entry.position || frame == entry.writtenAgainAt ||
+                       (moved && frame == *moved) ||
+                       (pushedOnto &&
+                        std::ranges::count(ChunksThatGive(bytes, kind, plain, frame), *pushedOnto) > 0);
             };
             std::ptrdiff_t found = from;
             while (found <= to && !isTheEntrys(engine.GetFramePosition(found))) ++found;
@@ -810,6 +820,20 @@ protected:
         if (inFront + 8 > bytes.size()) return false;
         const std::uint64_t size = LoadLe<std::uint32_t>(&bytes[inFront + 4]);
         return inFront + 8 + size + size % 2 == chunk && HoldsTheBytesOfTheFrameBehind(bytes, plain, inFront);
+    }
+
+    /// The first record of a reference capture that is a copy written in behind its original, if
+    /// any. Records stand side by side, all of one size, so the copy pushed each record behind it one
+    /// record on, and an entry that names a record there before the copy came may mean the record
+    /// that now stands behind the one at its place, as much as that one.
+    static std::optional<std::uint64_t> FirstRecordCopiedBehindItself(ConstByteSpan bytes,
+                                                                      const PlainAvi& plain,
+                                                                      const PlainAviKind& kind) {
+        if (!kind.dataFileBytes) return std::nullopt;
+        const auto copy = std::ranges::find_if(plain.frameChunks, [&](std::uint64_t chunk) {
+            return IsACopyOfTheChunkInFront(bytes, plain, chunk);
+        });
+        return copy == plain.frameChunks.end() ? std::nullopt : std::optional(*copy);
     }
 
     /// The whole frame chunk that stands behind `chunk` in the file, if any.

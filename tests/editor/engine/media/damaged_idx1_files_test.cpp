@@ -1105,7 +1105,9 @@ TEST_F(DamageCampaign, ACopyWrittenInAtAFramesPlaceIsNoFrame) {
 // copy, each of the two names a place on the other side of the copy: the one behind it went stale
 // by the copy, the one in front did not, and each record is read where its entry put it, as in the
 // file before the copy. Moving the entries in the index's order from the copy's on would show a
-// record in front of the copy twice and drop the one that the swap put there. Where the frame
+// record in front of the copy twice and drop the one that the swap put there. Two entries swapped
+// behind the copy, each naming the record in front of its own, give their records in the swapped
+// order, though the copy's own entry was zeroed with its neighbours'. Where the frame
 // copied lost its own entry too, to zeros over it and its neighbours' or to the entry in front
 // written over it, no entry names either of the two alike: the entries behind, pushed by the
 // copy's length, show the copy. The frame copied stays as a frame whose entry was lost, and the
@@ -1193,6 +1195,8 @@ TEST_F(DamageCampaign, AFrameChunkWrittenTwiceSideBySideIsOneFrame) {
          OwnEntry::WrittenOverByTheOneInFront},
         {"reference", 35, false, true, std::nullopt, false, std::nullopt,
          OwnEntry::WrittenOverByTheOneInFront},
+        {"reference", 16, false, false, std::nullopt, false, std::pair{37, 38},
+         OwnEntry::ZeroedWithItsNeighbours},
     };
     const Subject pal = DescribePalClip();
     const Subject ffmpeg = DescribeFfmpegsClip();
