@@ -1097,22 +1097,34 @@ private:
                 return entry.size != 0 && begin <= entry.chunk && entry.chunk < end;
             });
         };
+        const std::set<std::uint64_t> sounds(m_avi.soundChunks.begin(), m_avi.soundChunks.end());
         std::size_t unread = 0;
         std::uint64_t reach = *movie + 4;
         std::optional<std::uint64_t> lastRecord;
+        // Whether the chunk that ends at `reach` is a whole record.
+        bool reachedByARecord = false;
         for (const auto& [start, end] : m_chunkEnds) {
             if (start < *movie + 4 || start >= listEnd) continue;
-            if (start > reach && (start - reach) % record == 0 && (!holdsRecords || frames.contains(start)) &&
-                !isNamed(reach, start)) {
+            // A capture writes each second's sound chunk right behind that second's records, so a
+            // stretch between a whole record and a whole sound chunk is records as much as one in
+            // front of a whole record: the data file holds their frames, which the format reads by
+            // their numbers behind the first record.
+            const bool inFrontOfSound = holdsRecords && reachedByARecord && sounds.contains(start);
+            if (start > reach && (start - reach) % record == 0 &&
+                (!holdsRecords || frames.contains(start) || inFrontOfSound) && !isNamed(reach, start)) {
                 const std::size_t records = (start - reach) / record;
                 unread += records;
-                if (const auto after = holdsRecords ? RecordedFrame(start) : std::nullopt;
+                // The record behind them is the one right behind the sound chunk, where it is whole.
+                const std::uint64_t behind = inFrontOfSound ? end : start;
+                if (const auto after =
+                        holdsRecords && frames.contains(behind) ? RecordedFrame(behind) : std::nullopt;
                     after && lastRecord) {
                     m_avi.unreadRecordStretches.push_back(
                         {.before = *lastRecord, .after = *after, .records = records});
                 }
             }
             if (holdsRecords && frames.contains(start)) lastRecord = RecordedFrame(start);
+            if (end > reach) reachedByARecord = holdsRecords && frames.contains(start);
             reach = std::max(reach, end);
         }
         m_avi.unreadFramesBetweenChunks = std::min(unread, lostSlots);

@@ -1086,6 +1086,35 @@ TEST_F(DamageCampaign, UnreadRecordsKeepThePlacesOfThePicturesBehindThem) {
     EXPECT_FALSE(damaged->ui.Messages().empty());
 }
 
+// Random bytes from inside record 8's name over records 9 to 28 and the header and first bytes of
+// record 29, the last of the first second's, in front of its sound chunk; and zeros over idx1 from
+// behind the first byte of record 7's entry to the file's end. The unread bytes stand between whole
+// record 8 and the whole sound chunk, and 21 records fill them exactly, as many as the zeroed slots
+// stood for beyond the whole records that no entry names and the two sound chunks: each keeps its
+// place, the data file's frame of its number, and no frame more is let by.
+TEST_F(DamageCampaign, UnreadRecordsInFrontOfASoundChunkKeepTheirPlaces) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    ASSERT_EQ(records[29].end(), sounds[0].position);
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::mt19937 random(69356);
+    std::generate(at(records[8].position + 80), at(records[29].position + 73),
+                  [&] { return static_cast<std::uint8_t>(random()); });
+    std::fill(at(slots[7] + 1), file.end(), std::uint8_t{0});
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+    EXPECT_THAT(Judge(subject, file, "reference-unread-in-front-of-sound"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-unread-in-front-of-sound-read");
+    UseStandard(Standard::Ntsc);
+    const Subject longer = DescribeReferenceCapture(
+        "reference-longer",
+        MakeFrames({.frames = static_cast<int>(kReferenceFrames) + 1, .sound = kStereoSound}));
+    ExpectWrongReadingsFail(subject, file, plain, {{"a frame behind the last record", longer.bytes, "(b)"}},
+                            "reference-unread-in-front-of-sound-wrong");
+}
+
 // Zeros over the index to the end of record 17's entry, and random bytes over records 15 and 16,
 // headers and all. Where the zeros begin at record 11's place, the entry that kept its id,
 // zero-sized at no place, is no writer's dropped frame but one of the run, which stands for records
