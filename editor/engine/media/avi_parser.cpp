@@ -620,12 +620,15 @@ struct EntriesWrittenTwice {
 };
 
 /// The offsets of the standard index entries in `body` from `from` up to `to`, but for those from
-/// `skipped` up to `skippedEnd`.
+/// `skipped` up to `skippedEnd`. An offset of 0 gives the place in front of the base, which is no
+/// chunk of the list: zeros took that entry's offset, and entries that zeros took alike name no
+/// chunk in common.
 std::set<std::uint32_t> OffsetsOf(ConstByteSpan body, std::uint64_t from, std::uint64_t to,
                                   std::uint64_t skipped = 0, std::uint64_t skippedEnd = 0) {
     std::set<std::uint32_t> offsets;
     for (std::uint64_t at = from; at + avi::kStandardEntryBytes <= to; at += avi::kStandardEntryBytes) {
-        if (at < skipped || at >= skippedEnd) offsets.insert(LoadLe<std::uint32_t>(body.data() + at));
+        const std::uint32_t offset = LoadLe<std::uint32_t>(body.data() + at);
+        if (offset != 0 && (at < skipped || at >= skippedEnd)) offsets.insert(offset);
     }
     return offsets;
 }
@@ -633,6 +636,19 @@ std::set<std::uint32_t> OffsetsOf(ConstByteSpan body, std::uint64_t from, std::u
 /// Whether the standard index entry is all zeros: a place that holds no entry.
 bool IsEmptyEntry(ConstByteSpan entry) {
     return std::ranges::all_of(entry, [](std::uint8_t byte) { return byte == 0; });
+}
+
+/// Whether the standard index entry's offset gives the start of a chunk of the stream whose chunks
+/// have `id`: one of that id, whatever size the entry gives, or one of the entry's size whose id
+/// damage took, such as a frame chunk's under another number. A chunk of another kind, a list's, a
+/// filler's or an index's is none.
+bool PlacesAStreamsChunk(const CNoBufferingFile& file, ConstByteSpan entry, std::uint64_t base, ChunkId id) {
+    if (PlacesAChunkOf(file, entry, base, id)) return true;
+    const std::optional<Chunk> chunk = ChunkOfItsSize(file, entry, base);
+    const auto isOfItsKind = [&](ChunkId other) {
+        return IsFrameOrSoundId(other) && other[2] == id[2] && other[3] == id[3];
+    };
+    return chunk && (!IsWritersId(chunk->id) || isOfItsKind(chunk->id));
 }
 
 // Whether the `pushed` bytes in `body` from `size`, the index's size as its writer gave it, are
@@ -656,11 +672,12 @@ std::optional<EntriesWrittenTwice> PushedByACopy(const CNoBufferingFile& file, C
     std::uint64_t named = end;
     while (named > size && IsEmptyEntry(entryAt(named - avi::kStandardEntryBytes)))
         named -= avi::kStandardEntryBytes;
-    if (named > size && !PlacesAChunkOf(file, entryAt(named - avi::kStandardEntryBytes), base, streamsId))
+    if (named > size &&
+        !PlacesAStreamsChunk(file, entryAt(named - avi::kStandardEntryBytes), base, streamsId))
         return std::nullopt;
     for (std::uint64_t at = size; at < named; at += avi::kStandardEntryBytes) {
         const ConstByteSpan entry = entryAt(at);
-        if (!PlacesAChunkOf(file, entry, base, streamsId) &&
+        if (!PlacesAStreamsChunk(file, entry, base, streamsId) &&
             ReadWholeChunk(file, base + LoadLe<std::uint32_t>(entry.data()) - kChunkHeaderBytes))
             return std::nullopt;
     }

@@ -1289,7 +1289,9 @@ TEST_F(DamageCampaign, BytesWrittenTwiceOverAStandardIndexsStartAreNoEntriesOfIt
 // the count, whatever the count says, and the deleted entry's frame is its movie list's. Where random
 // bytes took the index's size and its word of entry size and type too, nothing in the index tells
 // where its entries end: the super index's entry, which gives its size and frames, bounds it, and the
-// copy behind that bound is no entries of it.
+// copy behind that bound is no entries of it. Zeros over entries of the stretch and behind it leave
+// entries that name nothing both inside the size and among the pushed: those name no frame in common.
+// The last pushed entry still gives its frame's place where damage took that frame's id.
 TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
     const Subject ours = DescribeOurCaptureInTwoRiffs();
     const Subject behind = DescribeOursBehind();
@@ -1315,6 +1317,10 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         /// Random bytes over the first entry that the copy pushes and the next one's place, first:
         /// those name no whole chunk, though the last pushed entry still gives its frame's place.
         bool isPushedPlaceGarbled = false;
+        /// Zeros over these bytes from the index's first entry, first.
+        std::optional<std::pair<std::int64_t, std::int64_t>> zeroed = std::nullopt;
+        /// The id of the frame chunk that the last entry names changed to another number's, first.
+        bool isLastFramesIdChanged = false;
     } cases[] = {
         {"five entries from an entry's last byte, the count huge", ours, 0, 5 * 8 + 7, 40, Count::Huge},
         {"five entries from an entry's last byte", ours, 0, 5 * 8 + 7, 40, Count::Kept},
@@ -1345,9 +1351,15 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
         {"the first pushed entry and the next one's place garbled, then the header's last bytes, the first "
          "entry and the next one's first byte",
          pal, 2, -23, 32, Count::Kept, std::nullopt, false, false, true},
+        {"zeros over five entries and the places around them, then the header's last bytes and eleven "
+         "entries less two bytes",
+         ours, 1, -2, 88, Count::Kept, std::nullopt, false, false, false, std::pair(3 * 8 + 5, 8 * 8 + 6)},
+        {"the last frame's id changed, then the header's last bytes, the first entry and the next one's "
+         "place",
+         pal, 3, -10, 24, Count::Kept, std::nullopt, false, false, false, std::nullopt, true},
     };
     for (const auto& [what, subject, index, from, bytes, count, missing, isHeaderGarbled, isLastSizeGarbled,
-                      isPushedPlaceGarbled] : cases) {
+                      isPushedPlaceGarbled, zeroed, isLastFramesIdChanged] : cases) {
         SCOPED_TRACE(what);
         UseStandard(subject.standard);
         const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
@@ -1377,6 +1389,12 @@ TEST_F(DamageCampaign, BytesWrittenTwiceInsideAFrameIndexAreNoEntriesOfIt) {
             StoreLe<std::uint32_t>(&file[pushedEntry + 4], 0xd3e2'5587);
             StoreLe<std::uint16_t>(&file[pushedEntry + 8], 0x2a0e);
             file[pushedEntry + 10] = 0x0a;
+        }
+        const std::uint64_t entries = frameIndex.position + 32;
+        if (zeroed) std::fill(&file[entries + zeroed->first], &file[entries + zeroed->second], 0);
+        if (isLastFramesIdChanged) {
+            const std::uint64_t last = entries + 8 * (U32(file, countAt) - 1);
+            file[LoadLe<std::uint64_t>(&file[frameIndex.position + 20]) + U32(file, last) - 8] = '8';
         }
         const std::uint64_t at = frameIndex.position + 32 + static_cast<std::uint64_t>(from);
         const auto twice = file.begin() + static_cast<std::ptrdiff_t>(at);
