@@ -916,6 +916,12 @@ private:
         std::size_t wholeOfADroppedFrame = std::numeric_limits<std::size_t>::max();
     };
 
+    /// An entry moved off the place that it named to the chunk that bytes written in front pushed.
+    struct PushedEntry {
+        std::uint64_t namedAt = 0;
+        std::uint64_t position = 0;
+    };
+
     bool Repeats(std::size_t entry) const { return m_isFrames && m_entries[entry].chunk.size == 0; }
 
     // A stretch of the list written twice leaves a copy of its chunks right behind it: chunks that no
@@ -1563,12 +1569,19 @@ private:
             (std::ranges::any_of(m_entries | std::views::transform(frame), isLeftBehind) ||
              std::ranges::any_of(m_soundEntries, isLeftBehind)))
             return false;
+        // An entry that the copies of a stretch already moved to the chunk as far behind its place
+        // shows the push as an entry left at its place does: where the sound is lost, the entries of
+        // the records behind the copy may be all that show it.
+        const auto wasPushed = [&](const PushedEntry& entry) {
+            return entry.namedAt >= copy.start && entry.position - entry.namedAt == copy.distance;
+        };
         // A standard index that the super index names behind the copy's start, found as far behind
         // that place as the copy is long, was pushed with the chunk: where that chunk was the last
         // of its RIFF chunk, no entry of its own stands behind the copy, and the indexes of the RIFF
         // chunks behind, moved whole, are read by their moved bases.
         return std::ranges::any_of(m_entries | std::views::transform(frame), isPushed) ||
-               std::ranges::any_of(m_soundEntries, isPushed) || PushesAnIndex(copy.start, copy.distance);
+               std::ranges::any_of(m_soundEntries, isPushed) ||
+               std::ranges::any_of(m_pushedByACopy, wasPushed) || PushesAnIndex(copy.start, copy.distance);
     }
 
     /// Whether a standard index that the super index names at `from` or behind it was found
@@ -1673,6 +1686,7 @@ private:
                 !(holdsTheEntrysId(place.position) ||
                   (place.position >= firstCopy && holdsTheEntrysId(m_held[chunk].position))))
                 continue;
+            m_pushedByACopy.push_back({.namedAt = place.position, .position = m_held[chunk].position});
             place = m_held[chunk];
             m_named[entry] = chunk;
             m_held.Name(chunk);
@@ -4720,6 +4734,9 @@ private:
     const std::uint64_t m_lostInFront;
     const bool m_isOneList;
     const std::vector<MovedIndex> m_indexesMoved;
+    /// The entries that the copies of a stretch written twice moved to the chunks that it pushed:
+    /// where each named its chunk, and where that chunk stands.
+    std::vector<PushedEntry> m_pushedByACopy;
     /// Of a reference file, every held record by the hash of its start, read once where needed.
     mutable std::optional<std::unordered_multimap<std::size_t, std::size_t>> m_recordsByStart;
     /// Of the frames, what the sound's entries name, in the file's order.

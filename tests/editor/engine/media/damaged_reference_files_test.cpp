@@ -812,6 +812,9 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         std::optional<std::pair<std::size_t, std::size_t>> zeroedEntries = std::nullopt;
         /// The record whose idx1 entry's place damage took, so that it lies past the file's end.
         std::optional<std::size_t> entryPastTheEnd = std::nullopt;
+        /// Whether random bytes took the sound stream's header from its size on, so that the file
+        /// gives no sound and its entries show nothing.
+        bool soundHeaderTaken = false;
     } cases[] = {
         // The copies' entries stand in front of the sound, and the pushed records are named by none.
         {"from the filler in front of the list to record 10, 25 records long", 10, 25},
@@ -882,12 +885,17 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         // it leaves the record that the stretch ended inside to tell the move all the same.
         {"from inside record 13 into record 20, record 26's entry naming a place past the file's end", 21, 6,
          51, 60, std::nullopt, std::nullopt, 26},
+        // With no sound to show the push, the entries behind the copy show it, though the copies'
+        // move named the pushed records for them before the broken record was looked at.
+        {"from inside record 13 into record 20, the sound stream's header taken", 21, 6, 51, 60, std::nullopt,
+         std::nullopt, std::nullopt, true},
     };
     const std::vector<std::size_t> entries = RecordEntriesOf(subject);
     const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
     const std::size_t idx1End = idx1 + 8 + U32(subject.bytes, idx1 + 4);
+    const std::size_t soundHeader = FindCode(subject.bytes, "strh", FindCode(subject.bytes, "strh") + 1);
     for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesMore, lostEntry, zeroedEntries,
-                      entryPastTheEnd] : cases) {
+                      entryPastTheEnd, soundHeaderTaken] : cases) {
         SCOPED_TRACE(what);
         Bytes file = WithRecordsWrittenTwice(subject, endsInFrontOf, length, bytesInFront, bytesMore);
         const auto at = [&](std::size_t place) {
@@ -900,6 +908,12 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         if (zeroedEntries)
             std::fill(at(entries[zeroedEntries->first]), at(entries[zeroedEntries->second] + 16), 0);
         if (entryPastTheEnd) StoreLe<std::uint32_t>(&*at(entries[*entryPastTheEnd] + 8), 0x7bd5'd928);
+        if (soundHeaderTaken) {
+            std::mt19937 random(9711);
+            std::generate(file.begin() + static_cast<std::ptrdiff_t>(soundHeader + 5),
+                          file.begin() + static_cast<std::ptrdiff_t>(soundHeader + 33),
+                          [&] { return static_cast<std::uint8_t>(random()); });
+        }
         EXPECT_THAT(Judge(subject, file, "reference-records-written-twice"), testing::IsEmpty());
         ExpectEveryRecordInItsPlace(subject, file, "reference-records-written-twice-read");
     }
@@ -1683,7 +1697,8 @@ TEST_F(DamageCampaign, AZeroSizedEntryAmongEntriesThatNameNoChunkStandsInNoOrder
 // records behind the loss: 26 bytes that repeat the 26 in front of them, and a record of the same
 // size as far behind, where a stretch of 26 bytes written twice would have pushed the broken one.
 // The records there name frames ten on, and the entries behind the sound name places that nothing
-// pushed: the loss is no copy, and each record behind it is read at its entry's place.
+// pushed: the loss is no copy, and each record behind it is read at its entry's place, with the
+// sound's stream lost or not.
 TEST_F(DamageCampaign, ALossThatLeavesARecordsHeaderInFrontOfAnothersEndIsNoStretchWrittenTwice) {
     const Subject subject = DescribeAReferenceCapture();
     const std::vector<std::uint64_t> records = PlacesOf(subject, "00db");
@@ -1692,6 +1707,14 @@ TEST_F(DamageCampaign, ALossThatLeavesARecordsHeaderInFrontOfAnothersEndIsNoStre
     file.erase(file.begin() + static_cast<std::ptrdiff_t>(records[10] + 8),
                file.begin() + static_cast<std::ptrdiff_t>(records[19] + 82));
     EXPECT_THAT(Judge(subject, file, "reference-lost-behind-a-header"), testing::IsEmpty());
+    // Where random bytes took the sound stream's header, the file gives no sound, and the entries
+    // of the records behind the sound alone tell that nothing was pushed.
+    const std::size_t soundHeader = FindCode(file, "strh", FindCode(file, "strh") + 1);
+    std::mt19937 random(9711);
+    std::generate(file.begin() + static_cast<std::ptrdiff_t>(soundHeader + 5),
+                  file.begin() + static_cast<std::ptrdiff_t>(soundHeader + 33),
+                  [&] { return static_cast<std::uint8_t>(random()); });
+    EXPECT_THAT(Judge(subject, file, "reference-lost-behind-a-header-without-sound"), testing::IsEmpty());
 }
 
 // A record's header given another size that a record may have, in front of a sound chunk from
