@@ -3063,7 +3063,8 @@ struct Unindexed {
     /// The walk ended at a chunk that the file holds only the start of.
     bool endsInACutChunk = false;
     /// It found frames behind the end that the RIFF chunks' sizes give, or in a last movie list that
-    /// the file ends in and that no index gives: a writer stopped before it finished.
+    /// the file ends in and that no index gives: a writer stopped before it finished. Frames behind
+    /// a copy of a file's start inside the last movie list are that copy's, and tell no stop.
     bool foundFramesOfAnUnfinishedFile = false;
 };
 
@@ -3071,15 +3072,35 @@ bool IsCutChunk(const CNoBufferingFile& file, std::uint64_t position) {
     const std::uint64_t fileBytes = file.GetLength();
     if (position >= fileBytes) return false;
     if (fileBytes - position < kChunkHeaderBytes) {
-        // A writer that stopped inside a header wrote the start of a chunk's id; bytes that start
-        // none are no chunk's.
+        // A writer that stopped inside a header wrote a chunk's id, and maybe a part of its size.
+        // Fewer bytes than an id tell no chunk: a byte that damage added behind the last one starts
+        // an id as well as a cut does.
         std::array<std::uint8_t, 4> id{};
-        const std::size_t got = file.ReadAt(
-            position, std::span(id).first(std::min<std::uint64_t>(id.size(), fileBytes - position)));
-        return StartsLikeChunkId(ConstByteSpan(id).first(got));
+        return file.ReadAt(position, id) == id.size() &&
+               LooksLikeChunkId(ChunkId(LoadLe<std::uint32_t>(id.data())));
     }
     const std::optional<Chunk> chunk = ReadChunk(file, position);
     return chunk && LooksLikeChunkId(chunk->id) && chunk->body() + chunk->size > fileBytes;
+}
+
+/// Whether a RIFF header of the type that starts a file stands in [from, to): a writer begins a file
+/// with that type alone, and one behind the first RIFF chunk is a copy of a file's start that damage
+/// wrote there.
+bool HoldsACopyOfAFilesStart(const CNoBufferingFile& file, std::uint64_t from, std::uint64_t to) {
+    constexpr std::uint64_t kBlockBytes = 1 << 20;
+    constexpr std::uint64_t kHeaderBytes = 12;
+    Bytes block;
+    for (std::uint64_t at = from; at < to; at += kBlockBytes) {
+        block.resize(std::min(kBlockBytes, to - at) + kHeaderBytes - 1);
+        block.resize(file.ReadAt(at, block));
+        for (std::size_t i = 0; i + kHeaderBytes <= block.size() && i < kBlockBytes; ++i) {
+            if (LoadLe<std::uint32_t>(&block[i]) == ChunkId("RIFF").value &&
+                LoadLe<std::uint32_t>(&block[i + 8]) == ChunkId("AVI ").value) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 /// The walked frames but for copies that stand between two movie lists: a writer puts every frame
@@ -3187,13 +3208,15 @@ Unindexed AddUnindexedChunks(const CNoBufferingFile& file, const AviOutline& out
     std::ranges::sort(unsure);
     unsure.erase(std::ranges::unique(unsure).begin(), unsure.end());
     const auto found = std::span(contents.frames).subspan(indexedFrames);
+    const auto firstBehindTheSizes =
+        std::ranges::find_if(found, [&](const IndexEntry& chunk) { return EndOf(chunk) > outline.riffEnd; });
     return {.foundFrames = !found.empty(),
             .endsInACutChunk = !found.empty() && IsCutChunk(file, walked.end),
             .foundFramesOfAnUnfinishedFile =
                 !found.empty() &&
-                (isLastListUnfinished || std::ranges::any_of(found, [&](const IndexEntry& chunk) {
-                     return EndOf(chunk) > outline.riffEnd;
-                 }))};
+                (isLastListUnfinished ||
+                 (firstBehindTheSizes != found.end() &&
+                  !HoldsACopyOfAFilesStart(file, lastList.firstChild(), firstBehindTheSizes->position)))};
 }
 
 /// How many standard indexes the super index says that it lists.
