@@ -1061,7 +1061,7 @@ private:
         // Entries that a cut took from the index's end stood for the chunks behind the last one
         // read as much, of no stream that the file still tells; so did slots whose ids random bytes
         // took, but in a reference capture, where such a slot stands for a record that may lie
-        // anywhere, off the sound of the frame it would be read as.
+        // anywhere, off the sound of the frame it would be read as, unless its stretch lies in order.
         std::size_t zeroed = m_zeroedAtEnd + m_slotsCutOff + (holdsRecords ? 0 : m_damagedIdSlots);
         for (const PlainEntry& entry : m_avi.frameEntries) {
             zeroed += entry.zeroedBefore +
@@ -1086,9 +1086,19 @@ private:
         const bool indexHoldsNoSlot = m_idx1SizeIsZero && !holdsRecords && !m_avi.isOpenDml &&
                                       m_avi.frameEntries.empty() && m_zeroedAtEnd == 0 &&
                                       m_slotsCutOff == 0 && m_damagedIdSlots == 0;
-        if (!indexHoldsNoSlot && zeroed <= unnamed) return;
-        const std::size_t lostSlots =
-            indexHoldsNoSlot ? std::numeric_limits<std::size_t>::max() : zeroed - unnamed;
+        // Of a reference capture, a slot whose id random bytes took stands for a record in a stretch
+        // that lies in order between the records on either side: one that holds as many records as
+        // the frame numbers of those two leave out between them. The data file numbers each record's
+        // frame, so that stretch holds those frames and no other, each at its place. Such slots count
+        // only as far as the index's slots outnumber the whole frame chunks.
+        const std::size_t slots = m_avi.frameEntries.size() + zeroed + m_damagedIdSlots;
+        const std::size_t slotsOfDamagedIds =
+            holdsRecords && m_damagedIdSlots > 0 ? slots - std::min(slots, m_avi.frameChunks.size()) : 0;
+        const bool onlyInOrder = !indexHoldsNoSlot && zeroed <= unnamed;
+        if (onlyInOrder && slotsOfDamagedIds == 0) return;
+        const std::size_t lostSlots = indexHoldsNoSlot ? std::numeric_limits<std::size_t>::max()
+                                      : onlyInOrder    ? slotsOfDamagedIds
+                                                       : zeroed - unnamed;
         const std::uint64_t listEnd = m_file.Find("idx1", *movie, m_file.Size()).value_or(m_file.Size());
         const std::set<std::uint64_t> frames(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
         // An entry that names a place among the unread bytes is judged for itself.
@@ -1101,6 +1111,8 @@ private:
         std::size_t unread = 0;
         std::uint64_t reach = *movie + 4;
         std::optional<std::uint64_t> lastRecord;
+        // Records name their frames by their places in the data file, a frame's chunk apart.
+        const std::uint64_t dataFileFrame = kChunkHeader + m_kind.frameBytes;
         // Whether the chunk that ends at `reach` is a whole record.
         bool reachedByARecord = false;
         for (const auto& [start, end] : m_chunkEnds) {
@@ -1113,14 +1125,20 @@ private:
             if (start > reach && (start - reach) % record == 0 &&
                 (!holdsRecords || frames.contains(start) || inFrontOfSound) && !isNamed(reach, start)) {
                 const std::size_t records = (start - reach) / record;
-                unread += records;
                 // The record behind them is the one right behind the sound chunk, where it is whole.
                 const std::uint64_t behind = inFrontOfSound ? end : start;
-                if (const auto after =
-                        holdsRecords && frames.contains(behind) ? RecordedFrame(behind) : std::nullopt;
-                    after && lastRecord) {
-                    m_avi.unreadRecordStretches.push_back(
-                        {.before = *lastRecord, .after = *after, .records = records});
+                const auto after =
+                    holdsRecords && frames.contains(behind) ? RecordedFrame(behind) : std::nullopt;
+                const bool isInOrder = after && lastRecord && *after > *lastRecord &&
+                                       (*after - *lastRecord) / dataFileFrame == records + 1;
+                if (!onlyInOrder || isInOrder) {
+                    unread += records;
+                    // Records that only their order counts a reader may keep or leave out: none is held to a
+                    // place.
+                    if (after && lastRecord && !onlyInOrder) {
+                        m_avi.unreadRecordStretches.push_back(
+                            {.before = *lastRecord, .after = *after, .records = records});
+                    }
                 }
             }
             if (holdsRecords && frames.contains(start)) lastRecord = RecordedFrame(start);

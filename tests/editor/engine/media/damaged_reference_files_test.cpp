@@ -1129,6 +1129,34 @@ TEST_F(DamageCampaign, UnreadRecordsInFrontOfASoundChunkKeepTheirPlaces) {
                             "reference-unread-in-front-of-sound-wrong");
 }
 
+// Record 7's header lost, its id and size changed, while its bytes stand whole between records 6
+// and 8, and random bytes over the entries of records 5 to 20 but for record 5's id. No zeroed slot
+// stands for record 7, but the slots that random bytes took outnumber the whole records by one, and
+// its stretch holds exactly the one record that the frame numbers of its neighbours leave out: the
+// reader keeps it there, the data file's frame 7, and no frame more is let by. A reader may as well
+// give the records that whole chunks hold alone.
+TEST_F(DamageCampaign, ARecordWhoseHeaderWasLostKeepsItsPlaceBetweenItsNeighboursWhereTheIndexWasRandomized) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    std::copy_n("00Db\xf0\xff\xff\xff", 8, at(records[7].position));
+    std::mt19937 random(91218);
+    std::generate(at(slots[5] + 8), at(slots[20] + 16), [&] { return static_cast<std::uint8_t>(random()); });
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.MostFramesGiven(), kReferenceFrames);
+    EXPECT_EQ(plain.unreadFramesBetweenChunks, 1u);
+    EXPECT_THAT(Judge(subject, file, "reference-header-lost-in-order"), testing::IsEmpty());
+    ExpectEveryRecordInItsPlace(subject, file, "reference-header-lost-in-order-read");
+    UseStandard(Standard::Ntsc);
+    const Subject longer = DescribeReferenceCapture(
+        "reference-longer",
+        MakeFrames({.frames = static_cast<int>(kReferenceFrames) + 1, .sound = kStereoSound}));
+    ExpectWrongReadingsFail(subject, file, plain, {{"a frame behind the last record", longer.bytes, "(b)"}},
+                            "reference-header-lost-in-order-wrong");
+}
+
 // Zeros over the index to the end of record 17's entry, and random bytes over records 15 and 16,
 // headers and all. Where the zeros begin at record 11's place, the entry that kept its id,
 // zero-sized at no place, is no writer's dropped frame but one of the run, which stands for records
