@@ -812,6 +812,8 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         std::optional<std::pair<std::size_t, std::size_t>> zeroedEntries = std::nullopt;
         /// The record whose idx1 entry's place damage took, so that it lies past the file's end.
         std::optional<std::size_t> entryPastTheEnd = std::nullopt;
+        /// The first and last record whose idx1 entries, and those between, random bytes took.
+        std::optional<std::pair<std::size_t, std::size_t>> garbledEntries = std::nullopt;
     } cases[] = {
         // The copies' entries stand in front of the sound, and the pushed records are named by none.
         {"from the filler in front of the list to record 10, 25 records long", 10, 25},
@@ -882,12 +884,18 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         // it leaves the record that the stretch ended inside to tell the move all the same.
         {"from inside record 13 into record 20, record 26's entry naming a place past the file's end", 21, 6,
          51, 60, std::nullopt, std::nullopt, 26},
+        // From inside the sound chunk into record 38, the entries of records 22 to 38 random bytes: no
+        // named record tells a copy, and the walk comes into the copy's first bytes over the broken
+        // record 38. The entries of record 39 and of the last sound chunk name places in those bytes,
+        // which are the ones as far in front written again, and show the push all the same.
+        {"from inside the sound chunk into record 38, the entries of records 22 to 38 random bytes", 39, 8,
+         26, 794, std::nullopt, std::nullopt, std::nullopt, std::pair{22, 38}},
     };
     const std::vector<std::size_t> entries = RecordEntriesOf(subject);
     const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
     const std::size_t idx1End = idx1 + 8 + U32(subject.bytes, idx1 + 4);
     for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesMore, lostEntry, zeroedEntries,
-                      entryPastTheEnd] : cases) {
+                      entryPastTheEnd, garbledEntries] : cases) {
         SCOPED_TRACE(what);
         Bytes file = WithRecordsWrittenTwice(subject, endsInFrontOf, length, bytesInFront, bytesMore);
         const auto at = [&](std::size_t place) {
@@ -900,6 +908,11 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         if (zeroedEntries)
             std::fill(at(entries[zeroedEntries->first]), at(entries[zeroedEntries->second] + 16), 0);
         if (entryPastTheEnd) StoreLe<std::uint32_t>(&*at(entries[*entryPastTheEnd] + 8), 0x7bd5'd928);
+        if (garbledEntries) {
+            std::mt19937 random(91'078);
+            std::generate(at(entries[garbledEntries->first]), at(entries[garbledEntries->second] + 16),
+                          [&] { return static_cast<std::uint8_t>(random()); });
+        }
         EXPECT_THAT(Judge(subject, file, "reference-records-written-twice"), testing::IsEmpty());
         ExpectEveryRecordInItsPlace(subject, file, "reference-records-written-twice-read");
     }
