@@ -15,7 +15,8 @@ namespace {
 /// chunks that are no copies are told apart by them, before the whole is read.
 constexpr std::uint64_t kFirstBytes = 512;
 
-/// Whether the `bytes` from `start` on are the ones `distance` in front of them.
+}  // namespace
+
 bool RepeatsWhatStandsInFront(const CNoBufferingFile& file, std::uint64_t start, std::uint64_t distance,
                               std::uint64_t bytes) {
     constexpr std::uint64_t kPiece = 64 * 1024;
@@ -32,8 +33,6 @@ bool RepeatsWhatStandsInFront(const CNoBufferingFile& file, std::uint64_t start,
     }
     return true;
 }
-
-}  // namespace
 
 bool HoldTheSameBytes(const CNoBufferingFile& file, const avi::IndexEntry& a, const avi::IndexEntry& b) {
     if (a.size != b.size) return false;

@@ -13,6 +13,10 @@ class CNoBufferingFile;
 /// Whether the two chunks hold the same bytes, their headers too.
 bool HoldTheSameBytes(const CNoBufferingFile& file, const avi::IndexEntry& a, const avi::IndexEntry& b);
 
+/// Whether the `bytes` from `start` on are the ones `distance` in front of them.
+bool RepeatsWhatStandsInFront(const CNoBufferingFile& file, std::uint64_t start, std::uint64_t distance,
+                              std::uint64_t bytes);
+
 /// A hash of a chunk's header and first DIF blocks, which hold a frame's time code and the first of
 /// its sound: chunks with other hashes hold other bytes. None where the file can't give them.
 std::optional<std::size_t> StartHash(const CNoBufferingFile& file, const avi::IndexEntry& chunk);

@@ -1118,15 +1118,27 @@ private:
             const auto at = std::ranges::lower_bound(listed, position, {}, &Chunk::position);
             return at != listed.end() && at->position == position && at->size == size;
         };
-        const auto isUnread = [&](std::uint64_t position) {
-            return std::ranges::any_of(m_held.Listed().unreadable, [&](const ByteRange& range) {
-                return range.begin <= position && position < range.end;
+        const auto unreadAround = [&](std::uint64_t position) -> const ByteRange* {
+            const auto& unreadable = m_held.Listed().unreadable;
+            const auto range = std::ranges::find_if(unreadable, [&](const ByteRange& unread) {
+                return unread.begin <= position && position < unread.end;
             });
+            return range == unreadable.end() ? nullptr : &*range;
+        };
+        // Unread bytes that from the entry's place to their end are the ones as far in front are the
+        // copy's, which the walk came into over the chunk that the stretch ended inside: no damage
+        // took a header there.
+        const auto isInTheCopy = [&](std::uint64_t position, const ByteRange& unread) {
+            return position >= distance &&
+                   RepeatsWhatStandsInFront(m_file, position, distance, unread.end - position);
         };
         for (const IndexEntry& entry : behind) {
             // Bytes that the walk could not read, a header that damage took, hold a chunk or not:
             // an entry that names a place in them, or whose push leads into them, tells nothing.
-            if (isUnread(entry.position) || isUnread(entry.position + distance)) continue;
+            if (unreadAround(entry.position + distance) != nullptr) continue;
+            if (const ByteRange* unread = unreadAround(entry.position);
+                unread != nullptr && !isInTheCopy(entry.position, *unread))
+                continue;
             const bool isPushedOn = isChunkAt(entry.position + distance, entry.size);
             // An entry at the start of a chunk of the stream whose size damage made run past the
             // movie lists names no chunk of its size, pushed or not: it tells nothing of a push, and
@@ -1633,14 +1645,16 @@ private:
     /// copy is named, and read as they stand, the copied records would give their frames twice. A
     /// record names a frame of its own, and records alike with their neighbours, as a still's may
     /// be, are no copy; the entry behind that names a place a chunk of its size stands as far
-    /// behind tells the later of the two for the copy.
+    /// behind tells the later of the two for the copy. The copy starts behind the original's place,
+    /// so the entries from there on are asked: those of the chunks between name chunks both at their
+    /// places and as far behind, and tell nothing.
     std::optional<std::uint64_t> DistanceToAnUnnamedOriginalRecord(std::size_t chunk) const {
         if (m_held.DvFrameBytes() != 0) return std::nullopt;
         for (const std::size_t original : AlikeRecordsInFront(chunk)) {
             if (m_held.IsNamed(original) || m_held.IsUnclaimed(original) || !IsCopy(chunk, original))
                 continue;
             const std::uint64_t distance = m_held[chunk].position - m_held[original].position;
-            if (EntryPushedBehind(m_held[chunk].position, distance)) return distance;
+            if (EntryPushedBehind(m_held[original].position, distance)) return distance;
         }
         return std::nullopt;
     }
@@ -1671,7 +1685,10 @@ private:
     /// the header that the entry's place holds. Behind the first copy, the stretch's copy lies in
     /// front of the entry's place, so the place holds whatever stood `length` in front of it: where
     /// the stretch held a chunk of another size, as a sound chunk among records, that is a chunk's
-    /// body. There the pushed chunk's own header, with the entry's id, tells it as well.
+    /// body. There the pushed chunk's own header, with the entry's id, tells it as well. So it does
+    /// where the place lies in the copy in front of its first whole chunk, as behind a stretch that
+    /// began inside a sound chunk: the bytes there, as many as the entry's chunk holds, are the ones
+    /// `length` in front of them.
     void NameChunksBehindTheCopy(std::uint64_t length, std::uint64_t firstCopy) {
         for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
             if (m_named[entry] != kNone || Repeats(entry)) continue;
@@ -1682,9 +1699,13 @@ private:
                 const std::optional<Chunk> header = ReadChunk(m_file, at);
                 return header && header->id == m_entries[entry].id;
             };
-            if (m_held[chunk].size != place.size ||
-                !(holdsTheEntrysId(place.position) ||
-                  (place.position >= firstCopy && holdsTheEntrysId(m_held[chunk].position))))
+            if (m_held[chunk].size != place.size) continue;
+            const bool isInTheCopy =
+                place.position >= firstCopy ||
+                (place.position >= length &&
+                 RepeatsWhatStandsInFront(m_file, place.position, length, kChunkHeaderBytes + place.size));
+            if (!holdsTheEntrysId(place.position) &&
+                !(isInTheCopy && holdsTheEntrysId(m_held[chunk].position)))
                 continue;
             m_pushedByACopy.push_back({.namedAt = place.position, .position = m_held[chunk].position});
             place = m_held[chunk];

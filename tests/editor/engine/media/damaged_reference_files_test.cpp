@@ -815,6 +815,8 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         /// Whether random bytes took the sound stream's header from its size on, so that the file
         /// gives no sound and its entries show nothing.
         bool soundHeaderTaken = false;
+        /// The first and last record whose idx1 entries, and those between, random bytes took.
+        std::optional<std::pair<std::size_t, std::size_t>> garbledEntries = std::nullopt;
     } cases[] = {
         // The copies' entries stand in front of the sound, and the pushed records are named by none.
         {"from the filler in front of the list to record 10, 25 records long", 10, 25},
@@ -889,13 +891,19 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
         // move named the pushed records for them before the broken record was looked at.
         {"from inside record 13 into record 20, the sound stream's header taken", 21, 6, 51, 60, std::nullopt,
          std::nullopt, std::nullopt, true},
+        // From inside the sound chunk into record 38, the entries of records 22 to 38 random bytes: no
+        // named record tells a copy, and the walk comes into the copy's first bytes over the broken
+        // record 38. The entries of record 39 and of the last sound chunk name places in those bytes,
+        // which are the ones as far in front written again, and show the push all the same.
+        {"from inside the sound chunk into record 38, the entries of records 22 to 38 random bytes", 39, 8,
+         26, 794, std::nullopt, std::nullopt, std::nullopt, false, std::pair{22, 38}},
     };
     const std::vector<std::size_t> entries = RecordEntriesOf(subject);
     const std::size_t idx1 = FindCode(subject.bytes, "idx1", FindCode(subject.bytes, "movi"));
     const std::size_t idx1End = idx1 + 8 + U32(subject.bytes, idx1 + 4);
     const std::size_t soundHeader = FindCode(subject.bytes, "strh", FindCode(subject.bytes, "strh") + 1);
     for (const auto& [what, endsInFrontOf, length, bytesInFront, bytesMore, lostEntry, zeroedEntries,
-                      entryPastTheEnd, soundHeaderTaken] : cases) {
+                      entryPastTheEnd, soundHeaderTaken, garbledEntries] : cases) {
         SCOPED_TRACE(what);
         Bytes file = WithRecordsWrittenTwice(subject, endsInFrontOf, length, bytesInFront, bytesMore);
         const auto at = [&](std::size_t place) {
@@ -912,6 +920,11 @@ TEST_F(DamageCampaign, AStretchOfWholeRecordsWrittenTwiceGivesEachRecordOnceInIt
             std::mt19937 random(9711);
             std::generate(file.begin() + static_cast<std::ptrdiff_t>(soundHeader + 5),
                           file.begin() + static_cast<std::ptrdiff_t>(soundHeader + 33),
+                          [&] { return static_cast<std::uint8_t>(random()); });
+        }
+        if (garbledEntries) {
+            std::mt19937 random(91'078);
+            std::generate(at(entries[garbledEntries->first]), at(entries[garbledEntries->second] + 16),
                           [&] { return static_cast<std::uint8_t>(random()); });
         }
         EXPECT_THAT(Judge(subject, file, "reference-records-written-twice"), testing::IsEmpty());
