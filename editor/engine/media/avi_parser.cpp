@@ -1570,9 +1570,12 @@ std::optional<IndexEntry> PointPastACopyOfTheChunkInFront(const CNoBufferingFile
 // the frame in front, so that reading it as it stands would show that frame twice. Each whole chunk
 // that an entry names as it stands must be named by an entry moved too: where an entry was copied
 // over another, the moved reading names the copy's chunk twice and the other's none, and the frame
-// that a stale place still names is all that the index holds of it.
+// that a stale place still names is all that the index holds of it. An index behind one that moved
+// whole in the same RIFF chunk, found as far behind its named place, moved with it: its first place
+// lies inside the list as it stands, and it shows the move by its moved places alone.
 bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
-                  std::span<const Chunk> movieLists, std::size_t list, std::uint64_t distance) {
+                  std::span<const Chunk> movieLists, std::size_t list, std::uint64_t distance,
+                  bool followsAMovedIndex) {
     std::uint64_t first = UINT64_MAX;
     std::size_t placed = 0;
     std::size_t named = 0;
@@ -1593,8 +1596,9 @@ bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
         named += LiesInRiffOf(movieLists, list, moved.chunk.position) && NamesItsWholeChunk(file, moved);
         movedPlaces.insert(moved.chunk.position);
     }
-    const bool isMoved =
-        placed != 0 && first < firstChunk && first + distance >= firstChunk && 2 * named > placed;
+    const bool isMoved = placed != 0 &&
+                         (followsAMovedIndex || (first < firstChunk && first + distance >= firstChunk)) &&
+                         2 * named > placed;
     if (!isMoved) return false;
     // The frame of an entry whose place damage took lies between the moved places of its neighbours,
     // where the entry behind, read as it stands, still names it: the moved reading hides it not, as
@@ -1635,18 +1639,34 @@ bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
 //                                   -> entry 0 is read at chunk 0, and each other entry at its
 //                                      own chunk, not at the one in front
 //
-// Returns whether it moved an entry.
+// Every index behind one that was read by the moved base in the same RIFF chunk, found as far
+// behind its named place, moved with it and is read by that base too, its entries in order or not:
+// read as they stand, each would name the frame in front of its own, or bytes inside another chunk,
+// every frame behind stand a slot early against its sound, and the RIFF chunk's last be lost.
+//
+// Returns whether it moved an entry; `movedWhole` tells whether it read the index by the moved base.
 bool PointStrandedEntriesWhereTheMoveLeads(const CNoBufferingFile& file, std::span<NamedChunk> own,
                                            std::span<const Chunk> movieLists, std::size_t list,
-                                           std::uint64_t distance) {
-    const auto isInOrder = [](const NamedChunk& entry, const NamedChunk& next) {
-        return entry.chunk.position < next.chunk.position;
-    };
-    if (std::adjacent_find(own.begin(), own.end(), std::not_fn(isInOrder)) == own.end()) return false;
+                                           std::uint64_t distance, bool followsAMovedIndex,
+                                           bool& movedWhole) {
     const auto moved = [&](NamedChunk entry) {
         entry.chunk.position += distance;
         return entry;
     };
+    const auto readByTheMovedBase = [&] {
+        for (NamedChunk& entry : own) {
+            if (entry.chunk.size != 0) entry = moved(entry);
+        }
+        movedWhole = true;
+        return true;
+    };
+    movedWhole = false;
+    if (followsAMovedIndex && IsMovedWhole(file, own, movieLists, list, distance, true))
+        return readByTheMovedBase();
+    const auto isInOrder = [](const NamedChunk& entry, const NamedChunk& next) {
+        return entry.chunk.position < next.chunk.position;
+    };
+    if (std::adjacent_find(own.begin(), own.end(), std::not_fn(isInOrder)) == own.end()) return false;
     const auto namesItsChunkMoved = [&](const NamedChunk& entry) {
         return entry.chunk.size != 0 && LiesInRiffOf(movieLists, list, entry.chunk.position + distance) &&
                NamesItsWholeChunk(file, moved(entry));
@@ -1657,12 +1677,7 @@ bool PointStrandedEntriesWhereTheMoveLeads(const CNoBufferingFile& file, std::sp
         return (hasBefore || hasAfter) && (!hasBefore || namesItsChunkMoved(own[entry - 1])) &&
                (!hasAfter || namesItsChunkMoved(own[entry + 1]));
     };
-    if (IsMovedWhole(file, own, movieLists, list, distance)) {
-        for (NamedChunk& entry : own) {
-            if (entry.chunk.size != 0) entry = moved(entry);
-        }
-        return true;
-    }
+    if (IsMovedWhole(file, own, movieLists, list, distance, false)) return readByTheMovedBase();
     std::vector<std::size_t> stranded;
     for (std::size_t entry = 0; entry < own.size(); ++entry) {
         if (own[entry].chunk.size != 0 && !NamesItsWholeChunk(file, own[entry]) &&
@@ -1704,6 +1719,8 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
         }
         readIndexes.push_back(*index);
     }
+    // The distance by which an index of each movie list was found moved whole.
+    std::map<std::size_t, std::uint64_t> movedWholeBy;
     for (const StandardIndex& index : readIndexes) {
         const auto namedAt = listed.namedAt.find(index.chunk.position);
         if (namedAt == listed.namedAt.end()) continue;
@@ -1719,7 +1736,13 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
             if (writtenIn) writtenIn->push_back(*copy);
             continue;
         }
-        wasDamaged |= PointStrandedEntriesWhereTheMoveLeads(file, own, movieLists, list, distance);
+        const auto movedInFront = movedWholeBy.find(list);
+        const bool followsAMovedIndex =
+            movedInFront != movedWholeBy.end() && movedInFront->second == distance;
+        bool movedWhole = false;
+        wasDamaged |= PointStrandedEntriesWhereTheMoveLeads(file, own, movieLists, list, distance,
+                                                            followsAMovedIndex, movedWhole);
+        if (movedWhole) movedWholeBy.emplace(list, distance);
     }
     if (moved) moved->insert(moved->end(), listed.pushedUnread.begin(), listed.pushedUnread.end());
     NamedBefore namedBefore;

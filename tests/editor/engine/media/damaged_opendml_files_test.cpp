@@ -722,6 +722,56 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
     UseStandard(Standard::Ntsc);
 }
 
+// Bytes written in front of a later RIFF chunk of three frame indexes move all three, and each counts
+// from the base that its writer gave. The first, two of whose entries were swapped, shows the move;
+// the two behind it, whose entries stand in order, name the frame in front of their own as they
+// stand, or bytes inside a sound chunk: they are read by the moved base too, so that every frame is
+// read once, at its place, the RIFF chunk's last among them.
+TEST_F(DamageCampaign, TheIndexesBehindOneReadByTheMovedBaseInItsRiffChunkAreReadByItToo) {
+    struct Case {
+        const char* what;
+        /// Of the frame indexes, in the file's order: the index whose frame was copied.
+        std::size_t copiedIndex;
+        std::size_t copiedEntry;
+    };
+    const Case cases[] = {
+        {"a copy of a frame of the RIFF chunk's last index", 4, 3},
+        {"a copy of the RIFF chunk's second frame", 2, 1},
+    };
+    const Subject subject = DescribeOursBehind();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> indexes = FrameIndexesOf(subject);
+    ASSERT_EQ(indexes.size(), 5u);
+    std::vector<std::size_t> firsts;
+    std::size_t first = 0;
+    for (const Piece& index : indexes) {
+        firsts.push_back(first);
+        first += U32(subject.bytes, index.position + 12);
+    }
+    ASSERT_EQ(first, frames.size());
+    ASSERT_GE(U32(subject.bytes, indexes[2].position + 12), 6u);
+    const auto riff = std::ranges::find_if(subject.pieces, [&](const Piece& piece) {
+        return piece.id == "RIFF" && piece.position < frames[firsts[2]].position &&
+               frames[firsts[2]].position < piece.end();
+    });
+    ASSERT_NE(riff, subject.pieces.end());
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        Bytes file = subject.bytes;
+        const auto entries = file.begin() + static_cast<std::ptrdiff_t>(indexes[2].position + 32);
+        std::swap_ranges(entries + 8 * 3, entries + 8 * 4, entries + 8 * 5);
+        const Piece& copied = frames[firsts[row.copiedIndex] + row.copiedEntry];
+        const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(copied.position),
+                         file.begin() + static_cast<std::ptrdiff_t>(copied.end()));
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(riff->position), copy.begin(), copy.end());
+        EXPECT_THAT(Judge(subject, file, "ours-behind-moved"), testing::IsEmpty());
+
+        std::vector<std::uint64_t> places = PlacesWithBytesPutIn(frames, riff->position, copy.size());
+        std::swap(places[firsts[2] + 3], places[firsts[2] + 5]);
+        EXPECT_THAT(PlacesReadOf(file, "ours-behind-moved"), testing::ElementsAreArray(places));
+    }
+}
+
 // The same move, where the index's first entry was copied over the second: read by the moved base,
 // the index names the first frame twice and the second none, while the third entry's stale place,
 // the start of the frame in front, is still that second frame. The index is then read as it
