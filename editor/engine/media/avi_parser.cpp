@@ -1600,23 +1600,9 @@ bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
                          (followsAMovedIndex || (first < firstChunk && first + distance >= firstChunk)) &&
                          2 * named > placed;
     if (!isMoved) return false;
-    // The frame of an entry whose place damage took lies between the moved places of its neighbours,
-    // where the entry behind, read as it stands, still names it: the moved reading hides it not, as
-    // the check of the index mends the damaged entry to it.
-    const auto isLeftToADamagedEntry = [&](std::uint64_t place) {
-        for (std::size_t i = 0; i < own.size(); ++i) {
-            if (own[i].chunk.size == 0 || !isInFrontOfTheList(own[i])) continue;
-            const bool isBehindTheOneInFront = i == 0 || own[i - 1].chunk.position + distance < place;
-            const bool isInFrontOfTheNext =
-                i + 1 == own.size() || place < own[i + 1].chunk.position + distance;
-            if (isBehindTheOneInFront && isInFrontOfTheNext) return true;
-        }
-        return false;
-    };
     return std::ranges::all_of(own, [&](const NamedChunk& entry) {
         return entry.chunk.size == 0 || isInFrontOfTheList(entry) ||
-               movedPlaces.contains(entry.chunk.position) || !NamesItsWholeChunk(file, entry) ||
-               isLeftToADamagedEntry(entry.chunk.position);
+               movedPlaces.contains(entry.chunk.position) || !NamesItsWholeChunk(file, entry);
     });
 }
 
