@@ -71,7 +71,6 @@ inline HeaderPlaces PlacesInTheHeaders(const Bytes& bytes) {
             .firstRecord = FindCode(bytes, "00db", movi)};
 }
 
-/// Where the chunks of one id start in the subject's file, in the file's order.
 /// The places of `frames` once `bytes` bytes are put in at `at`: those behind it move that far.
 inline std::vector<std::uint64_t> PlacesWithBytesPutIn(const std::vector<Piece>& frames, std::uint64_t at,
                                                        std::uint64_t bytes) {
@@ -80,6 +79,7 @@ inline std::vector<std::uint64_t> PlacesWithBytesPutIn(const std::vector<Piece>&
     return places;
 }
 
+/// Where the chunks of one id start in the subject's file, in the file's order.
 inline std::vector<std::uint64_t> PlacesOf(const Subject& subject, std::string_view id) {
     std::vector<std::uint64_t> places;
     for (const Piece& piece : subject.pieces) {
@@ -372,10 +372,16 @@ protected:
     }
 
     /// The places of the frames that the engine reads of the damaged bytes, written as `name`.
-    std::vector<std::uint64_t> PlacesReadOf(const Bytes& bytes, const std::string& name) {
+    /// Writes the damaged file as `name` and opens it: the places of the frames read, and the words
+    /// told.
+    ReadFrames FramesReadOf(const Bytes& bytes, const std::string& name) {
         const fs::path damaged = m_folder / (name + ".avi");
         WriteBytes(damaged, bytes);
-        return ReadFramesOf(damaged).places;
+        return ReadFramesOf(damaged);
+    }
+
+    std::vector<std::uint64_t> PlacesReadOf(const Bytes& bytes, const std::string& name) {
+        return FramesReadOf(bytes, name).places;
     }
 
     /// Opens the damaged reference capture, written as `name`, and expects each of its records'

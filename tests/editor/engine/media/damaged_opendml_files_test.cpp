@@ -1166,12 +1166,9 @@ TEST_F(DamageCampaign, AZeroSizedEntrySwappedBesideOneThatLostItsOffsetGivesItsO
         std::swap_ranges(entry(0), entry(1), entry(2));
 
         EXPECT_THAT(Judge(subject, file, "ours-behind-swapped-and-zeroed"), testing::IsEmpty());
-        std::vector<std::uint64_t> expected;
-        for (const Piece& piece : frames) expected.push_back(piece.position);
+        std::vector<std::uint64_t> expected = PlacesOf(subject, "00db");
         std::swap(expected[frame], expected[frame + 2]);
-        const fs::path path = m_folder / "ours-behind-swapped-and-zeroed.avi";
-        WriteBytes(path, file);
-        const ReadFrames read = ReadFramesOf(path);
+        const ReadFrames read = FramesReadOf(file, "ours-behind-swapped-and-zeroed");
         EXPECT_THAT(read.places, testing::ElementsAreArray(expected));
         EXPECT_THAT(read.told, testing::Not(testing::IsEmpty()));
     }
@@ -1185,7 +1182,6 @@ TEST_F(DamageCampaign, AZeroSizedEntrySwappedBesideOneThatLostItsOffsetGivesItsO
 // frame, it repeated the frame in front, the damaged neighbour took its chunk, and a chunk was lost.
 TEST_F(DamageCampaign, AStandardIndexEntryThatZerosTookWithANeighbourIsNoDroppedFrame) {
     const Subject subject = DescribeOursBehind();
-    const std::vector<Piece> frames = ChunksOf(subject, "00db");
     const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
     ASSERT_FALSE(frameIndexes.empty());
     constexpr std::size_t kFirstEntry = 32;
@@ -1214,12 +1210,8 @@ TEST_F(DamageCampaign, AStandardIndexEntryThatZerosTookWithANeighbourIsNoDropped
                   entry + static_cast<std::ptrdiff_t>(kEntryBytes + bytesOfTheNext), std::uint8_t{0});
 
         EXPECT_THAT(Judge(subject, file, "ours-behind-entry-zeroed"), testing::IsEmpty());
-        std::vector<std::uint64_t> expected;
-        for (const Piece& piece : frames) expected.push_back(piece.position);
-        const fs::path path = m_folder / "ours-behind-entry-zeroed.avi";
-        WriteBytes(path, file);
-        const ReadFrames read = ReadFramesOf(path);
-        EXPECT_THAT(read.places, testing::ElementsAreArray(expected));
+        const ReadFrames read = FramesReadOf(file, "ours-behind-entry-zeroed");
+        EXPECT_THAT(read.places, testing::ElementsAreArray(PlacesOf(subject, "00db")));
         EXPECT_THAT(read.told, testing::Not(testing::IsEmpty()));
     }
 }
