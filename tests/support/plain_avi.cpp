@@ -1741,7 +1741,9 @@ private:
     /// the move too: no writer's entry names a place there, and the chunk that stands there now, such
     /// as a copy put in in front of the RIFF chunk where zeros over an offset's high bytes left the
     /// RIFF chunk's old start, lies outside every movie list. Damage took that entry's place, and it
-    /// tells nothing of the move, nor does it name a frame that the move would hide.
+    /// tells nothing of the move, nor does it name a frame that the move would hide. Its own frame
+    /// lies between its neighbours' moved places, where the entry behind it names that frame as it
+    /// stands: the moved reading leaves that frame to the damaged entry's slot and hides it not.
     bool IsMovedWithItsRiffChunk(std::uint64_t index, std::uint64_t distance) const {
         const std::optional<std::size_t> riff = RiffOf(index);
         if (!riff || *riff == 0) return false;
@@ -1764,9 +1766,19 @@ private:
         }
         const bool isMoved =
             placed != 0 && firstPlace < start && firstPlace + distance >= start && 2 * named > placed;
+        const auto isLeftToADamagedEntry = [&](std::uint64_t place) {
+            for (std::size_t i = 0; i < asTheyStand.size(); ++i) {
+                if (asTheyStand[i].size == 0 || !isAmongTheHeaders(asTheyStand[i])) continue;
+                const bool isBehindTheOneInFront = i == 0 || asTheyStand[i - 1].chunk + distance < place;
+                const bool isInFrontOfTheNext =
+                    i + 1 == asTheyStand.size() || place < asTheyStand[i + 1].chunk + distance;
+                if (isBehindTheOneInFront && isInFrontOfTheNext) return true;
+            }
+            return false;
+        };
         return isMoved && std::ranges::all_of(asTheyStand, [&](const PlainEntry& entry) {
                    return entry.named != Named::WholeChunk || isAmongTheHeaders(entry) ||
-                          movedPlaces.contains(entry.chunk);
+                          movedPlaces.contains(entry.chunk) || isLeftToADamagedEntry(entry.chunk);
                });
     }
 

@@ -1600,10 +1600,52 @@ bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
                          (followsAMovedIndex || (first < firstChunk && first + distance >= firstChunk)) &&
                          2 * named > placed;
     if (!isMoved) return false;
+    // The frame of an entry whose place damage took lies between the moved places of its neighbours,
+    // where the entry behind, read as it stands, still names it: the moved reading hides it not, as
+    // the check of the index mends the damaged entry to it.
+    const auto isLeftToADamagedEntry = [&](std::uint64_t place) {
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            if (own[i].chunk.size == 0 || !isInFrontOfTheList(own[i])) continue;
+            const bool isBehindTheOneInFront = i == 0 || own[i - 1].chunk.position + distance < place;
+            const bool isInFrontOfTheNext =
+                i + 1 == own.size() || place < own[i + 1].chunk.position + distance;
+            if (isBehindTheOneInFront && isInFrontOfTheNext) return true;
+        }
+        return false;
+    };
     return std::ranges::all_of(own, [&](const NamedChunk& entry) {
         return entry.chunk.size == 0 || isInFrontOfTheList(entry) ||
-               movedPlaces.contains(entry.chunk.position) || !NamesItsWholeChunk(file, entry);
+               movedPlaces.contains(entry.chunk.position) || !NamesItsWholeChunk(file, entry) ||
+               isLeftToADamagedEntry(entry.chunk.position);
     });
+}
+
+// Zeros that took the place of an entry of an index read by the moved base, leaving it in front of
+// the list, and that began in front of its offset took the size of the entry in front as well. That
+// entry, zero-sized, reads as a writer's dropped frame; but a writer's dropped frame names the chunk
+// of the frame that it repeats, or an empty chunk of its own, and never a whole frame that no other
+// entry names. Where the moved place of a zero-sized entry right in front of a damaged one holds such
+// a frame, of the entry's id, in its own RIFF chunk, that frame is the entry's: shown as a repeat of
+// the one before, it would be lost, and the damaged entry behind, mended to the first frame between
+// its neighbours, would take it and lose its own. The moved entries must stand in `own` already.
+void GiveBackSizesThatZerosTookWithTheNextPlace(const CNoBufferingFile& file, std::span<NamedChunk> own,
+                                                std::span<const Chunk> movieLists, std::size_t list,
+                                                std::uint64_t distance) {
+    const std::uint64_t firstChunk = movieLists[list].firstChild();
+    const auto isNamed = [&](std::uint64_t place) {
+        return std::ranges::any_of(own, [&](const NamedChunk& entry) {
+            return entry.chunk.size != 0 && entry.chunk.position == place;
+        });
+    };
+    for (std::size_t i = 0; i + 1 < own.size(); ++i) {
+        const NamedChunk& next = own[i + 1];
+        if (own[i].chunk.size != 0 || next.chunk.size == 0 || next.chunk.position >= firstChunk) continue;
+        const std::uint64_t place = own[i].chunk.position + distance;
+        if (!LiesInRiffOf(movieLists, list, place) || isNamed(place)) continue;
+        const std::optional<Chunk> chunk = ReadWholeChunk(file, place);
+        if (chunk && chunk->id == own[i].id && chunk->size != 0)
+            own[i].chunk = {.position = place, .size = chunk->size};
+    }
 }
 
 // Bytes written in front of a standard index move it from the place that the super index names, and
@@ -1643,6 +1685,7 @@ bool PointStrandedEntriesWhereTheMoveLeads(const CNoBufferingFile& file, std::sp
         for (NamedChunk& entry : own) {
             if (entry.chunk.size != 0) entry = moved(entry);
         }
+        GiveBackSizesThatZerosTookWithTheNextPlace(file, own, movieLists, list, distance);
         movedWhole = true;
         return true;
     };

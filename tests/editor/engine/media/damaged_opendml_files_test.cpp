@@ -642,10 +642,13 @@ TEST_F(DamageCampaign, AnEntrySwappedInAStandardIndexMovedWithItsRiffChunkIsRead
 // The same move, where zeros over the high bytes of an entry's offset left it naming its base, the
 // RIFF chunk's start before the move, where the copy now stands outside every movie list. Moved, that
 // entry names the RIFF chunk's own header, which no writer's entry names: it tells nothing of the
-// move, which the other entries show, and is mended to its own frame. Every frame of the file is read
-// once at its place, the copy never, in a RIFF chunk of one index or of three, the judge reading
-// each of them by the moved base; a reading that moves only the entries whose places name no chunk,
-// the index's first frame shown twice and the copy given for the damaged entry, fails.
+// move, which the other entries show, and is mended to its own frame, which inside the index the
+// entry behind still names as it stands, no moved entry naming it. Where the zeros began over the
+// size of the entry in front, that entry, zero-sized, is no writer's dropped frame: it names its own
+// whole frame moved, which no other entry names. Every frame of the file is read once at its place,
+// the copy never, in a RIFF chunk of one index or of three, the judge reading each of them by the
+// moved base; a reading that moves only the entries whose places name no chunk, the index's first
+// frame shown twice and the copy given for the damaged entry, fails.
 TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffChunkTellsNothingOfTheMove) {
     enum class File { TwoRiffs, Behind, Pal };
     struct Case {
@@ -654,14 +657,22 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
         /// Of the frame indexes, in the file's order: the first of a later RIFF chunk.
         std::size_t index;
         std::size_t damaged;
-        /// Of that index's frames.
-        std::size_t copied;
+        /// Of that index's frames, counted back from its first where negative: a frame of the RIFF
+        /// chunk in front.
+        std::ptrdiff_t copied;
+        /// Whether the zeros began in front of the damaged entry's offset, over the size of the entry
+        /// in front: that entry, zero-sized, names its own whole frame moved, which no entry names.
+        bool takesTheSizeInFront = false;
     };
     const Case cases[] = {
         {"NTSC, the index's last entry, a copy of its RIFF chunk's second frame", File::TwoRiffs, 1, 5, 1},
         {"NTSC, the first of three indexes in the RIFF chunk, a sound chunk among their frames", File::Behind,
          2, 5, 1},
         {"PAL, the index's last entry, a copy of its RIFF chunk's second frame", File::Pal, 1, 7, 1},
+        {"PAL, an entry inside the index, a copy of a frame of the RIFF chunk in front", File::Pal, 1, 2, -5},
+        {"PAL, an entry inside the index and the size of the one in front, a copy of a frame of the RIFF "
+         "chunk in front",
+         File::Pal, 1, 3, -1, true},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -686,8 +697,11 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
         const std::uint64_t base = LoadLe<std::uint64_t>(&subject.bytes[indexes[row.index].position + 20]);
         ASSERT_EQ(base, riff->position);
         Bytes file = subject.bytes;
-        StoreLe<std::uint32_t>(&file[indexes[row.index].position + 32 + 8 * row.damaged], 8);
-        const std::size_t copied = first + row.copied;
+        StoreLe<std::uint32_t>(&file[indexes[row.index].position + 32 + 8 * row.damaged],
+                               row.takesTheSizeInFront ? 0 : 8);
+        if (row.takesTheSizeInFront)
+            StoreLe<std::uint32_t>(&file[indexes[row.index].position + 32 + 8 * row.damaged - 4], 0);
+        const std::size_t copied = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(first) + row.copied);
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
                          file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
         file.insert(file.begin() + static_cast<std::ptrdiff_t>(riff->position), copy.begin(), copy.end());
