@@ -2896,10 +2896,11 @@ void TakeIdx1sWholeChunksForFramesTheIndexLost(const CNoBufferingFile& file, con
     // A place in front of the first movie list or past the file's end lies in no RIFF chunk: no
     // move or swap of chunks among the RIFF chunks leads there. Beside a run of zero-sized entries,
     // it is what the zeros left of the entry's offset.
+    const std::uint64_t length = file.GetLength();
     const auto isZeroedBesideARun = [&](std::size_t entry) {
         if (entry >= frames.size() || frames[entry].chunk.size == 0) return false;
         const std::uint64_t place = frames[entry].chunk.position;
-        const bool isOfNoRiff = place < outline.movieLists.front().firstChild() || place >= file.GetLength();
+        const bool isOfNoRiff = place < outline.movieLists.front().firstChild() || place >= length;
         return isOfNoRiff && ((entry > 0 && isZeroSized(entry - 1)) || isZeroSized(entry + 1));
     };
     const auto lostItsFrame = [&](std::size_t entry) {

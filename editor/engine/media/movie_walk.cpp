@@ -767,25 +767,33 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
 
 namespace {
 
-/// The header that the walk read last. Whether a frame leads on is asked at the header behind it,
-/// which the walk reads next: the two take one read.
-class LastHeader {
+/// The two headers that the walk read last. Whether a chunk leads on is asked at the header behind
+/// it, which the walk reads next, and a frame's own header is asked for again once that one was
+/// read: each header takes one read.
+class LastHeaders {
 public:
-    explicit LastHeader(const CNoBufferingFile& file) : m_file(file) {}
+    explicit LastHeaders(const CNoBufferingFile& file) : m_file(file) {}
 
     /// The chunk at `position`, as `ReadChunk` gives it.
     std::optional<Chunk> At(std::uint64_t position) const {
-        if (position != m_position) {
-            m_chunk = ReadChunk(m_file, position);
-            m_position = position;
+        for (const Read& read : m_reads) {
+            if (read.position == position) return read.chunk;
         }
-        return m_chunk;
+        m_next = 1 - m_next;
+        m_reads[m_next] = {position, ReadChunk(m_file, position)};
+        return m_reads[m_next].chunk;
     }
 
 private:
+    struct Read {
+        std::uint64_t position = UINT64_MAX;
+        std::optional<Chunk> chunk;
+    };
+
     const CNoBufferingFile& m_file;
-    mutable std::uint64_t m_position = UINT64_MAX;
-    mutable std::optional<Chunk> m_chunk;
+    mutable std::array<Read, 2> m_reads;
+    /// The slot of the last read.
+    mutable std::size_t m_next = 0;
 };
 
 /// The walk of one movie list, chunk by chunk: a damaged header is read where an index names its
@@ -1046,7 +1054,7 @@ private:
     }
 
     const CNoBufferingFile& m_file;
-    LastHeader m_header{m_file};
+    LastHeaders m_header{m_file};
     const Chunk& m_movie;
     std::span<const std::uint64_t> m_landings;
     const std::optional<MovieStreams>& m_streams;
