@@ -1570,7 +1570,9 @@ std::optional<IndexEntry> PointPastACopyOfTheChunkInFront(const CNoBufferingFile
 // the frame in front, so that reading it as it stands would show that frame twice. Each whole chunk
 // that an entry names as it stands must be named by an entry moved too: where an entry was copied
 // over another, the moved reading names the copy's chunk twice and the other's none, and the frame
-// that a stale place still names is all that the index holds of it. An index behind one that moved
+// that a stale place still names is all that the index holds of it. A zero-sized entry, a dropped
+// frame or one whose size damage took, shows nothing of the move, but names its moved place too: read
+// as it stands, the entry behind it would name the chunk there. An index behind one that moved
 // whole in the same RIFF chunk, found as far behind its named place, moved with it: its first place
 // lies inside the list as it stands, and it shows the move by its moved places alone.
 bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
@@ -1588,7 +1590,11 @@ bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
         return entry.chunk.position + distance < firstChunk;
     };
     for (const NamedChunk& entry : own) {
-        if (entry.chunk.size == 0 || isInFrontOfTheList(entry)) continue;
+        if (isInFrontOfTheList(entry)) continue;
+        if (entry.chunk.size == 0) {
+            movedPlaces.insert(entry.chunk.position + distance);
+            continue;
+        }
         first = std::min(first, entry.chunk.position);
         ++placed;
         NamedChunk moved = entry;

@@ -737,17 +737,23 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
 // from the base that its writer gave. The first, two of whose entries were swapped, shows the move;
 // the two behind it, whose entries stand in order, name the frame in front of their own as they
 // stand, or bytes inside a sound chunk: they are read by the moved base too, so that every frame is
-// read once, at its place, the RIFF chunk's last among them.
+// read once, at its place, the RIFF chunk's last among them. So are they where the second one's first
+// entry was made zero-sized: moved, that entry's place is the frame that the next entry's stale place
+// still names, which so tells nothing against the move; the entry is a dropped frame, the one in
+// front shown again, and every frame behind it stays with its sound.
 TEST_F(DamageCampaign, TheIndexesBehindOneReadByTheMovedBaseInItsRiffChunkAreReadByItToo) {
     struct Case {
         const char* what;
         /// Of the frame indexes, in the file's order: the index whose frame was copied.
         std::size_t copiedIndex;
         std::size_t copiedEntry;
+        /// The index whose first entry was made zero-sized, if any.
+        std::optional<std::size_t> zeroSized = std::nullopt;
     };
     const Case cases[] = {
         {"a copy of a frame of the RIFF chunk's last index", 4, 3},
         {"a copy of the RIFF chunk's second frame", 2, 1},
+        {"a copy of the RIFF chunk's second frame, the next index's first entry zero-sized", 2, 1, 3},
     };
     const Subject subject = DescribeOursBehind();
     const std::vector<Piece> frames = ChunksOf(subject, "00db");
@@ -771,6 +777,7 @@ TEST_F(DamageCampaign, TheIndexesBehindOneReadByTheMovedBaseInItsRiffChunkAreRea
         Bytes file = subject.bytes;
         const auto entries = file.begin() + static_cast<std::ptrdiff_t>(indexes[2].position + 32);
         std::swap_ranges(entries + 8 * 3, entries + 8 * 4, entries + 8 * 5);
+        if (row.zeroSized) StoreLe<std::uint32_t>(&file[indexes[*row.zeroSized].position + 36], 0);
         const Piece& copied = frames[firsts[row.copiedIndex] + row.copiedEntry];
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(copied.position),
                          file.begin() + static_cast<std::ptrdiff_t>(copied.end()));
@@ -779,6 +786,7 @@ TEST_F(DamageCampaign, TheIndexesBehindOneReadByTheMovedBaseInItsRiffChunkAreRea
 
         std::vector<std::uint64_t> places = PlacesWithBytesPutIn(frames, riff->position, copy.size());
         std::swap(places[firsts[2] + 3], places[firsts[2] + 5]);
+        if (row.zeroSized) places[firsts[*row.zeroSized]] = places[firsts[*row.zeroSized] - 1];
         EXPECT_THAT(PlacesReadOf(file, "ours-behind-moved"), testing::ElementsAreArray(places));
     }
 }
