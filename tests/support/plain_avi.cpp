@@ -216,6 +216,7 @@ public:
         NameChunksBesideDamagedHeaders();
         NameChunksOfLostSizes();
         if (m_copyWrittenIn == CopyWrittenIn::SetAside) SetCopiesAside();
+        if (m_copyWrittenIn == CopyWrittenIn::SetAside) SetAsideCopiesThatAMovedIndexNames();
         if (m_copyWrittenIn == CopyWrittenIn::Read) CountCopiesStalingTheEntriesBehind();
         if (m_copyWrittenIn == CopyWrittenIn::SetAside) SetAsideTheCopiesOfAStretchWrittenTwice();
         if (m_copyWrittenIn == CopyWrittenIn::SetAside) SetSoundCopiesAside();
@@ -333,6 +334,84 @@ private:
         std::erase_if(m_avi.frameChunks,
                       [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
         m_avi.copiesSetAside += copies.size();
+    }
+
+    /// Sets aside, as `CopyWrittenIn::SetAside` has it, a copy of a frame written in right behind
+    /// it in front of a frame index that this reading need not take: the index stands the copy's
+    /// length behind the place that the super index names for it, its entries, stale by the copy,
+    /// name both the original and the copy, and each entry of a place from the copy's on names a
+    /// whole frame of its size that far behind, the last of those named by none of its entries: the
+    /// frame that the copy pushed. Moved, the entries name every frame of their RIFF chunk once, as
+    /// its writer left them; the copy, alike with the frame in front, is no frame of the file.
+    void SetAsideCopiesThatAMovedIndexNames() {
+        const std::set<std::uint64_t> whole(m_avi.frameChunks.begin(), m_avi.frameChunks.end());
+        std::vector<std::uint64_t> copies;
+        for (const std::uint64_t index : m_starts) {
+            if (!IsFrameIndex(index)) continue;
+            const std::vector<std::pair<std::uint64_t, std::uint32_t>> named = PlacesAndSizesNamedBy(index);
+            std::set<std::uint64_t> places;
+            for (const auto& [place, size] : named) places.insert(place);
+            const auto isAlike = [&](std::uint64_t chunk, std::uint64_t copy, std::uint64_t length) {
+                return m_file.Text(chunk, length) == m_file.Text(copy, length);
+            };
+            const auto setsAside = [&](std::uint64_t copy, std::uint32_t size) {
+                const std::uint64_t length = kChunkHeader + size + size % 2;
+                if (!whole.contains(copy) || m_movedPlaces.contains(copy) || m_file.U32(copy + 4) != size ||
+                    index < length || !m_namedIndexes.contains(index - length) || copy < length ||
+                    !places.contains(copy - length) || !whole.contains(copy - length) ||
+                    !isAlike(copy - length, copy, length) || isAlike(copy + length, copy, length))
+                    return false;
+                bool pushesAnUnnamedFrame = false;
+                for (const auto& [place, entrySize] : named) {
+                    if (place < copy || place >= m_file.Size()) continue;
+                    const std::uint64_t moved = place + length;
+                    if (entrySize != size || !whole.contains(moved) || m_file.U32(moved + 4) != size)
+                        return false;
+                    pushesAnUnnamedFrame |= !places.contains(moved);
+                }
+                if (!pushesAnUnnamedFrame) return false;
+                for (const auto& [place, entrySize] : named) {
+                    if (place >= copy && place < m_file.Size()) m_movedPlaces.emplace(place, place + length);
+                }
+                copies.push_back(copy);
+                return true;
+            };
+            for (const auto& [place, size] : named) {
+                if (setsAside(place, size)) break;
+            }
+        }
+        std::erase_if(m_avi.frameChunks,
+                      [&](std::uint64_t chunk) { return std::ranges::count(copies, chunk) > 0; });
+        m_avi.copiesSetAside += copies.size();
+    }
+
+    /// How many entries the frame index at `index` gives: its count, up to as many as its size holds.
+    std::uint64_t EntryCountOf(std::uint64_t index) const {
+        const std::uint64_t held =
+            (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
+        return std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), held);
+    }
+
+    /// The base that the entries of the frame index at `index` count from, moved where this reading
+    /// moved it.
+    std::uint64_t BaseOf(std::uint64_t index) const {
+        const auto movedBase = m_movedBases.find(index);
+        return m_file.U64(index + kIndexBaseAt) + (movedBase == m_movedBases.end() ? 0 : movedBase->second);
+    }
+
+    /// The places and sizes that the entries of nonzero size of the frame index at `index` give, in
+    /// its order, by its base moved where this reading moved it.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> PlacesAndSizesNamedBy(std::uint64_t index) const {
+        const std::uint64_t count = EntryCountOf(index);
+        const std::uint64_t base = BaseOf(index);
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> named;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint64_t at = index + kIndexEntriesAt + i * kStandardEntryBytes;
+            if (!m_file.Holds(at, kStandardEntryBytes)) break;
+            const std::uint32_t size = m_file.U32(at + 4) & ~kNotKeyFrame;
+            if (size != 0) named.emplace_back(base + m_file.U32(at) - kChunkHeader, size);
+        }
+        return named;
     }
 
     /// Whether frame entry `first` names a whole frame chunk that holds the bytes of the whole frame
@@ -2228,12 +2307,8 @@ private:
                                                      m_avi.framesNamedBehindDamagedHeaders.end());
         for (const std::uint64_t index : m_starts) {
             if (!IsFrameIndex(index)) continue;
-            const std::uint64_t held =
-                (m_file.U32(index + 4) - (kIndexEntriesAt - kChunkHeader)) / kStandardEntryBytes;
-            const std::uint64_t count = std::min<std::uint64_t>(m_file.U32(index + kIndexCountAt), held);
-            const auto movedBase = m_movedBases.find(index);
-            const std::uint64_t base =
-                m_file.U64(index + kIndexBaseAt) + (movedBase == m_movedBases.end() ? 0 : movedBase->second);
+            const std::uint64_t count = EntryCountOf(index);
+            const std::uint64_t base = BaseOf(index);
             const std::optional<EntriesCopy> copy = CopyAmongTheEntries(index);
             for (std::uint64_t i = 0; i < count; ++i) {
                 const std::uint64_t at = EntryPlace(index, i, copy);

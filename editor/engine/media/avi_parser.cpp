@@ -1510,17 +1510,22 @@ std::optional<IndexEntry> PointPastACopyWrittenIn(const CNoBufferingFile& file, 
 // A copy of a chunk written in right behind it moves the standard index behind them by the copy's
 // length from the place that the super index names, and every chunk between the two with it. Where
 // damage took the entries that named the copied chunk and those behind it, no entry names the copy
-// for `PointPastACopyWrittenIn` to find; an entry that names it as it stands gives a frame there, as
-// the format reads it. The copy is then the one chunk, from the movie list's start
-// up to the named place, that is as long as the move and holds the bytes of the chunk that ends right
-// in front of it, where every entry that names a place in the file behind the copy's start names a
-// whole chunk of its own as far behind that place: it is the later of the two alike, as a copy
-// follows what it repeats. Where two such pairs stand, as a still's frames do, neither is known for
-// the copy. Entries that name no place in the file tell nothing of the move, nor do those whose
-// place damage took, that name a whole chunk neither as they stand nor moved.
+// for `PointPastACopyWrittenIn` to find; nor where the copy went in at its original's own place,
+// the entries standing as the writer left them: the original's entry names the first of the two
+// alike, the next entry the second, and the frame that the copy pushed behind them is named by
+// none. The copy is then the one chunk, from the movie list's start up to the named place, that is
+// as long as the move and holds the bytes of the chunk that ends right in front of it, where every
+// entry that names a place in the file behind the copy's start names a whole chunk of its own as
+// far behind that place: it is the later of the two alike, as a copy follows what it repeats. Where
+// two such pairs stand, as a still's frames do, neither is known for the copy. Entries that name no
+// place in the file tell nothing of the move, nor do those whose place damage took, that name a
+// whole chunk neither as they stand nor moved.
 //
 //   entries   0  x  x  x  x  5          x: damaged; 5 names the place where 4 now stands
 //   file      0  1  1' 2  3  4  5  ix   ->   read   0  1  2  3  4  5
+//
+//   entries   0  1  2  3                3 names the place where 2 now stands
+//   file      0  1  1' 2  3  ix         ->   read   0  1  2  3
 std::optional<IndexEntry> PointPastACopyOfTheChunkInFront(const CNoBufferingFile& file,
                                                           std::span<NamedChunk> own, const Chunk& movie,
                                                           std::uint64_t namedAt, std::uint64_t distance) {
@@ -1537,8 +1542,7 @@ std::optional<IndexEntry> PointPastACopyOfTheChunkInFront(const CNoBufferingFile
         if (copy) return std::nullopt;
         copy = written;
     }
-    const auto namesTheCopy = [&](const NamedChunk& entry) { return entry.chunk.position == copy->position; };
-    if (!copy || std::ranges::any_of(own, namesTheCopy)) return std::nullopt;
+    if (!copy) return std::nullopt;
     const auto isBehind = [&](const NamedChunk& entry) {
         return entry.chunk.size != 0 && entry.chunk.position >= copy->position &&
                entry.chunk.position < file.GetLength();
@@ -1559,6 +1563,39 @@ std::optional<IndexEntry> PointPastACopyOfTheChunkInFront(const CNoBufferingFile
         if (isBehind(entry)) entry.chunk.position += distance;
     }
     return copy;
+}
+
+// Where an entry was copied over the next before a copy pushed the entries' chunks, moving them past
+// the copy leaves that entry naming the chunk that the entry in front names, and the whole chunk right
+// behind that one, which the next entry's stale place still names, named by none: the frame that the
+// entry named before it was copied over. It takes that chunk, where the next entry, moved, names the
+// chunk right behind it, so that no frame that the index named as it stood is lost to the move.
+//
+//   as they stood   ~  ~  2  3  4      ~: a place inside the chunk in front, entry 0 copied over 1
+//   moved           1  1  3  4  5  ->  1  2  3  4  5
+void GiveEachEntryCopiedOverTheNextTheChunkItNamed(const CNoBufferingFile& file, std::span<NamedChunk> own,
+                                                   std::span<const NamedChunk> asTheyStood) {
+    const auto isNamedByAMovedEntry = [&](std::uint64_t place) {
+        return std::ranges::any_of(own,
+                                   [&](const NamedChunk& entry) { return entry.chunk.position == place; });
+    };
+    const auto wasNamed = [&](std::uint64_t place) {
+        return std::ranges::any_of(asTheyStood,
+                                   [&](const NamedChunk& entry) { return entry.chunk.position == place; });
+    };
+    for (std::size_t entry = 1; entry < own.size(); ++entry) {
+        const IndexEntry& inFront = own[entry - 1].chunk;
+        NamedChunk behind = own[entry];
+        if (behind.chunk.size == 0 || behind.chunk.position != inFront.position ||
+            behind.chunk.size != inFront.size)
+            continue;
+        behind.chunk.position = PaddedEnd(inFront);
+        const bool isNextInItsPlace =
+            entry + 1 == own.size() || own[entry + 1].chunk.position == PaddedEnd(behind.chunk);
+        if (isNextInItsPlace && wasNamed(behind.chunk.position) &&
+            !isNamedByAMovedEntry(behind.chunk.position) && NamesItsWholeChunk(file, behind))
+            own[entry] = behind;
+    }
 }
 
 // Whether bytes written in front of the RIFF chunk whose movie list is `list` moved that whole chunk,
@@ -1763,10 +1800,12 @@ void ReadOpenDmlIndexes(const CNoBufferingFile& file, ListedIndexes listed, std:
         const std::uint64_t distance = index.chunk.position - namedAt->second;
         if (moved) moved->push_back({.namedAt = namedAt->second, .position = index.chunk.position});
         const std::size_t list = *ListOfIndex(movieLists, index.chunk.position);
+        const std::vector<NamedChunk> asTheyStood(own.begin(), own.end());
         auto copy = PointPastACopyWrittenIn(file, own, read, namedAt->second, distance);
         if (!copy)
             copy = PointPastACopyOfTheChunkInFront(file, own, movieLists[list], namedAt->second, distance);
         if (copy) {
+            GiveEachEntryCopiedOverTheNextTheChunkItNamed(file, own, asTheyStood);
             wasDamaged = true;
             if (writtenIn) writtenIn->push_back(*copy);
             continue;

@@ -2404,6 +2404,22 @@ TEST_F(DamageCampaign, AWalkOfAShortMovieListGoesOnPastDamagedSizesAndStopsAtThe
 // stands where its neighbours leave it room, and hides neither the move nor the copy. A RIFF chunk's
 // last frame copied right behind itself leaves no entry of its own behind the copy: the index alone,
 // found behind the place named for it, shows the push, and the later of the two alike is the copy.
+/// Copies the entry of the frame index that names `frame` over the entry behind it.
+void CopyTheFramesEntryOverTheNext(const Subject& subject, Bytes& file, const Piece& frame) {
+    for (const Piece& index : FrameIndexesOf(subject)) {
+        const std::uint64_t base = LoadLe<std::uint64_t>(&subject.bytes[index.position + 20]);
+        const std::uint32_t count = U32(subject.bytes, index.position + 12);
+        for (std::uint32_t i = 0; i + 1 < count; ++i) {
+            const std::uint64_t entry = index.position + 32 + 8 * std::uint64_t{i};
+            if (base + U32(subject.bytes, entry) - 8 != frame.position) continue;
+            std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(entry), 8,
+                        file.begin() + static_cast<std::ptrdiff_t>(entry + 8));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no frame index names the frame at " << frame.position;
+}
+
 TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
     const Frames ntscFrames = MakeFrames({.frames = 40, .sound = kStereoSound});
     const Subject ntsc =
@@ -2418,6 +2434,8 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         std::size_t place;
         std::optional<std::size_t> garbled = std::nullopt;
         std::optional<std::size_t> grown = std::nullopt;
+        /// A frame whose entry was copied over the next frame's before the copy went in.
+        std::optional<std::size_t> copiedOverTheNext = std::nullopt;
     } cases[] = {
         {"NTSC, frame 11 copied to frame 21's place", ntsc, 11, 21},
         {"NTSC, frame 2 copied to the first RIFF chunk's last frame's place", ntsc, 2, 23},
@@ -2435,6 +2453,14 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         {"NTSC, frame 11 copied to frame 21's place, that frame's header garbled", ntsc, 11, 21, 21},
         {"PAL, frame 21 copied to frame 12's place, frame 14's header garbled", pal, 21, 12, 14},
         {"NTSC, each index behind its run, frame 34 copied to frame 38's place", behind, 34, 38},
+        // The copy's entry and its original's name both alike chunks as they stand: the later is the
+        // copy, and the frame that it pushed behind them is the next entry's.
+        {"NTSC, each index behind its run, frame 28 copied to its own place", behind, 28, 28},
+        // Moved past the copy, the entry copied over the next names the frame in front again, and the
+        // frame that it named before, which the next entry's stale place names, is its own.
+        {"NTSC, each index behind its run, frame 28 copied to its own place, frame 35's entry copied over "
+         "the next",
+         behind, 28, 28, std::nullopt, std::nullopt, 35},
         {"NTSC, each index behind its run, frame 34 copied to frame 38's place, its size 4 more", behind, 34,
          38, std::nullopt, 38},
         // The last frame's header garbled: the copy pushes it, the sound behind it and the last index,
@@ -2444,7 +2470,7 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
          "garbled",
          behind, 23, 39, 39},
     };
-    for (const auto& [name, subject, copied, place, garbled, grown] : cases) {
+    for (const auto& [name, subject, copied, place, garbled, grown, copiedOverTheNext] : cases) {
         UseStandard(&subject == &pal ? Standard::Pal : Standard::Ntsc);
         const std::vector<Piece> frames = ChunksOf(subject, "00db");
         ASSERT_GT(frames.size(), std::max(copied, place));
@@ -2475,6 +2501,7 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
                 const std::uint64_t size = frames[*grown].position + 4;
                 StoreLe<std::uint32_t>(&file[size], U32(file, size) + 4);
             }
+            if (copiedOverTheNext) CopyTheFramesEntryOverTheNext(subject, file, frames[*copiedOverTheNext]);
             const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
                              file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
             if (growsTheSizes) {
