@@ -730,8 +730,9 @@ private:
     }
 
     /// Where the movie list's type stands: known by the type, or where that is damaged, as the first
-    /// list whose first chunk is a stream's. A list of the headers' own types is none, though a
-    /// stream's chunk put into it stands first.
+    /// list whose first chunk is a stream's, at an even place; or, where no such list stands there, at
+    /// an odd place. A list of the headers' own types is none, though a stream's chunk put into it
+    /// stands first.
     std::optional<std::uint64_t> FindMovieList() const {
         if (m_movieCode) return m_movieCode;
         if (const auto type = m_file.Find("movi", 12, m_file.Size())) return FirstRiffsMovieCode(*type);
@@ -740,6 +741,17 @@ private:
             const std::string_view type = m_file.Code(*list + 8);
             const bool isAHeaderList = type == "hdrl" || type == "strl" || type == "odml" || type == "INFO";
             if (!isAHeaderList && IsStreamCode(m_file.Code(*list + 12))) return *list + 8;
+        }
+        return MovieListAtAnOddPlace();
+    }
+
+    /// The code of a movie list whose header a byte lost or gained in front of it moved to an odd
+    /// place, where the file holds no list at an even place that could be the movie list: no writer
+    /// puts a list there, but a walk past the damage finds it, and it is the only one of the file.
+    std::optional<std::uint64_t> MovieListAtAnOddPlace() const {
+        for (auto code = m_file.Find("movi", 12 + kChunkHeader, m_file.Size(), /*atOddPlaces=*/true); code;
+             code = m_file.Find("movi", *code + 1, m_file.Size(), true)) {
+            if (m_file.Code(*code - kChunkHeader) == "LIST") return code;
         }
         return std::nullopt;
     }

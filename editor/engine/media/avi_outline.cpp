@@ -1164,10 +1164,12 @@ private:
         return FindList(from, type, until, [id](const Chunk& list) { return list.id == id; });
     }
 
-    /// The first list from `from` on, no further than the longest index, known by its type alone.
+    /// The first list from `from` on, no further than the longest index, known by its type alone. A
+    /// movie list whose id damage made a stream chunk's is known by its whole first chunk as well.
     std::optional<Chunk> FindListOfType(std::uint64_t from, ChunkId type,
                                         std::uint64_t until = UINT64_MAX) const {
         return FindList(from, type, until, [&](const Chunk& list) {
+            if (type == "movi" && IsMovieListWithAStreamChunksId(m_file, list)) return true;
             return IsListOfType(list, type) && (type != "movi" || StartsAsAMovieList(m_file, list));
         });
     }
