@@ -995,8 +995,11 @@ private:
     /// list's chunks, is the index; the one nearest the file's end, which the runs end. No reach short
     /// of the list's first chunk is sound: each frame may stand in a run of its own, and a run's chunk
     /// can be longer than the frame's record, so the runs can take more of the file than the list.
-    /// The search is read from the end back, a block at a time, and only where no other finds `idx1`.
+    /// The search is read from the end back, a block at a time, and only where no other finds `idx1`
+    /// and the list starts with a record, as a reference save's does: in a capture that stopped,
+    /// which ends inside its list with no `idx1`, it would read the whole list for nothing.
     std::optional<std::uint64_t> Idx1InFrontOfRuns(const Chunk& movie) const {
+        if (!StartsWithARecord(movie)) return std::nullopt;
         const std::uint64_t lowest = movie.firstChild();
         Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
         for (std::uint64_t end = m_fileBytes; end > lowest;) {
@@ -1015,6 +1018,13 @@ private:
             end = from;
         }
         return std::nullopt;
+    }
+
+    /// Whether the list's first chunk holds a record's tag, whatever its header says.
+    bool StartsWithARecord(const Chunk& movie) const {
+        std::array<std::uint8_t, 4> tag{};
+        return m_file.ReadAt(movie.firstChild() + kChunkHeaderBytes, tag) == tag.size() &&
+               LoadLe<std::uint32_t>(tag.data()) == ChunkId("REF ").value;
     }
 
     // Bytes written twice inside the first movie list, its size kept, push `idx1` further from the
