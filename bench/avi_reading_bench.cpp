@@ -23,6 +23,8 @@ constexpr double kOpenAim = 100;
 constexpr double kReadAim = 0.1;
 /// A damaged header costs a look behind it, not a slower reading of the whole file.
 constexpr double kGarbledOpenAim = 3;
+/// A file cut short costs a walk of its list's chunks, not a read of every byte of it.
+constexpr double kCutOpenAim = 3;
 /// The look at each frame's end that a damaged file's open makes costs a small part of the open.
 constexpr double kFrameEndsAim = 1.25;
 constexpr int kHourFrames = 107892;
@@ -208,6 +210,33 @@ void OpenALongCaptureWithAGarbledHeaderLooksAtEveryFramesEnd(benchmark::State& s
     Report(state, openSeconds / (openSeconds - endsSeconds), kFrameEndsAim, "times");
 }
 BENCHMARK(OpenALongCaptureWithAGarbledHeaderLooksAtEveryFramesEnd);
+
+/// How many times as long as the whole capture a copy of it cut inside its first RIFF chunk, as a
+/// capture that stopped is, takes to open: a file whose sizes claim more than it holds is searched
+/// for an index that ends it or that a reference save's runs follow, and then walked.
+void OpenALongCaptureCutShort(benchmark::State& state) {
+    constexpr int kCutFrame = 4000;
+    const LongCapture whole(false);
+    const LongCapture cut(false);
+    CAVIThread engine;
+    if (!whole.OpenIn(engine)) return state.SkipWithError("The file could not be written or read whole.");
+    fs::resize_file(cut.Path(), engine.GetFramePosition(kCutFrame) + kChunkHeaderBytes + 1000);
+    if (!engine.Open(cut.Path()) || engine.GetFrameCount() != kCutFrame)
+        return state.SkipWithError("The cut file could not be read.");
+    double wholeSeconds = 0;
+    double cutSeconds = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        const double begun = ProcessorSeconds();
+        whole.OpenIn(engine);
+        const double wholeOpened = ProcessorSeconds();
+        engine.Open(cut.Path());
+        wholeSeconds += wholeOpened - begun;
+        cutSeconds += ProcessorSeconds() - wholeOpened;
+    }
+    state.counters["cut open in D"] = cutSeconds / static_cast<double>(state.iterations()) / DecodeUnit();
+    Report(state, cutSeconds / wholeSeconds, kCutOpenAim, "times");
+}
+BENCHMARK(OpenALongCaptureCutShort);
 
 void OpenNineMinutesOfAvi1(benchmark::State& state) {
     CAVIThread engine;

@@ -22,12 +22,24 @@ std::string Replaced(std::string_view text, std::string_view from, std::string_v
     return result.append(text);
 }
 
+/// A folder inside `temporary` whose path is `Workbench::kFolderBytes` long, its name padded.
+fs::path FolderOfTheLength(const fs::path& temporary) {
+    const std::size_t named = temporary.native().size() + 1;
+    if (named >= Workbench::kFolderBytes)
+        throw std::runtime_error("A temporary folder's path too long for the fuzz targets: " +
+                                 temporary.native());
+    std::string name = "bench";
+    name.resize(Workbench::kFolderBytes - named, '-');
+    fs::create_directory(temporary / name);
+    return temporary / name;
+}
+
 }  // namespace
 
-Workbench::Workbench() : m_frame(test::NumberedFrame(0)) {
+Workbench::Workbench() : m_folder(FolderOfTheLength(m_temporary.Path())), m_frame(test::NumberedFrame(0)) {
     ClearDvAudio(m_frame, Standard::Ntsc);
     m_tokens = {{"<frame>", std::string(AsText(m_frame))},
-                {"<folder>", m_folder.Path()},
+                {"<folder>", m_folder.native()},
                 {"<0>", std::string(256, '\0')}};
 
     LoadDeviceLibrary();

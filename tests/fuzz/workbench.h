@@ -11,7 +11,9 @@
 namespace vindral::fuzz {
 
 /// What the targets share: an NTSC engine, a folder with "clip.avi" and "sound.wav", and a user who
-/// says nothing.
+/// says nothing. The folder's path has the same length under any temporary folder, since inputs
+/// store it: a reference file's records and runs hold the full path of the file that they name, so
+/// the sizes and places of its chunks, and its index entries, follow that length.
 class Workbench {
 public:
     Workbench();
@@ -19,6 +21,8 @@ public:
 
     CMltAvi& Engine() { return *m_engine; }
     std::filesystem::path PathOf(const std::filesystem::path& name) const { return m_folder / name; }
+    /// The length, in bytes, of the folder's path.
+    static constexpr std::size_t kFolderBytes = 201;
     /// A black frame with time code and silent sound.
     const Bytes& Frame() const { return m_frame; }
 
@@ -45,7 +49,8 @@ private:
 
     SilentUser m_user;
     ScopedUserInterface m_installed{m_user};
-    test::TempFolder m_folder;
+    test::TempFolder m_temporary;
+    std::filesystem::path m_folder;
     Bytes m_frame;
     std::vector<Token> m_tokens;
     std::unique_ptr<CMltAvi> m_engine;

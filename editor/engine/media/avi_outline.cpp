@@ -9,6 +9,7 @@
 #include "dv/standard.h"
 #include "editor/engine/media/avi_format.h"
 #include "editor/engine/media/no_buffering_file.h"
+#include "editor/engine/media/reference_format.h"
 
 namespace vindral {
 namespace {
@@ -977,6 +978,7 @@ private:
             index = FindIdx1Through(m_file, movie.firstChild(), m_fileBytes, /*mayClaimMore=*/true);
             if (index && !NamesChunksOf(movie, *index + kChunkHeaderBytes)) index.reset();
         }
+        if (!index) index = Idx1InFrontOfRuns(movie);
         if (!index || (*index - movie.position) % 2 != 0 || *index - movie.body() > UINT32_MAX)
             return std::nullopt;
         const Bytes entries = EntriesOfIdx1At(*index);
@@ -986,6 +988,43 @@ private:
         // The list then holds the start of the index, which the walk of the top level can't reach.
         if (cut) m_outline.idx1 = ReadChunk(m_file, *index);
         return movie;
+    }
+
+    /// A reference save writes its runs behind `idx1`, so that its index ends at the first run's
+    /// chunk, not at the file's end: an `idx1` that a run's chunk follows, and whose entries name the
+    /// list's chunks, is the index; the one nearest the file's end, which the runs end. No reach short
+    /// of the list's first chunk is sound: each frame may stand in a run of its own, and a run's chunk
+    /// can be longer than the frame's record, so the runs can take more of the file than the list.
+    /// The search is read from the end back, a block at a time, and only where no other finds `idx1`
+    /// and the list starts with a record, as a reference save's does: in a capture that stopped,
+    /// which ends inside its list with no `idx1`, it would read the whole list for nothing.
+    std::optional<std::uint64_t> Idx1InFrontOfRuns(const Chunk& movie) const {
+        if (!StartsWithARecord(movie)) return std::nullopt;
+        const std::uint64_t lowest = movie.firstChild();
+        Bytes block(kSearchBlockBytes + kChunkHeaderBytes);
+        for (std::uint64_t end = m_fileBytes; end > lowest;) {
+            const std::uint64_t from = std::max(lowest, end - std::min(end, kSearchBlockBytes));
+            block.resize(std::min(end + kChunkHeaderBytes, m_fileBytes) - from);
+            block.resize(m_file.ReadAt(from, block));
+            for (std::size_t i = end - from; i-- > 0;) {
+                if ((from + i - movie.position) % 2 != 0 || i + kChunkHeaderBytes > block.size() ||
+                    LoadLe<std::uint32_t>(&block[i]) != ChunkId("idx1").value)
+                    continue;
+                const std::optional<Chunk> index = ReadChunk(m_file, from + i);
+                const std::optional<Chunk> run = index ? ReadChunk(m_file, index->end()) : std::nullopt;
+                if (run && IsReferenceInfo(*run) && NamesChunksOf(movie, from + i + kChunkHeaderBytes))
+                    return from + i;
+            }
+            end = from;
+        }
+        return std::nullopt;
+    }
+
+    /// Whether the list's first chunk holds a record's tag, whatever its header says.
+    bool StartsWithARecord(const Chunk& movie) const {
+        std::array<std::uint8_t, 4> tag{};
+        return m_file.ReadAt(movie.firstChild() + kChunkHeaderBytes, tag) == tag.size() &&
+               LoadLe<std::uint32_t>(tag.data()) == ChunkId("REF ").value;
     }
 
     // Bytes written twice inside the first movie list, its size kept, push `idx1` further from the

@@ -130,13 +130,14 @@ protected:
     static constexpr std::size_t kReferenceFrames = 40;
 
     /// A reference capture of NTSC frames with their sound, beside its data file; its folder's name
-    /// ends in `folderEnd` where one is given.
+    /// ends in `folderEnd` where one is given. With `withRuns`, it is saved as a reference save is,
+    /// the run of its frames in the data file behind idx1.
     Subject DescribeAReferenceCapture(const std::string& name = "reference",
-                                      const std::string& folderEnd = {}) {
+                                      const std::string& folderEnd = {}, bool withRuns = false) {
         UseStandard(Standard::Ntsc);
         return DescribeReferenceCapture(
             name, MakeFrames({.frames = static_cast<int>(kReferenceFrames), .sound = kStereoSound}),
-            folderEnd);
+            folderEnd, withRuns);
     }
 
     /// The length of the data file's path that every reference capture's records store: the one
@@ -152,7 +153,7 @@ protected:
     /// The folder's name ends in `folderEnd`, six characters, where one is given: the records' bytes
     /// then stand as in a folder of that name.
     Subject DescribeReferenceCapture(const std::string& name, const Frames& frames,
-                                     const std::string& folderEnd = {}) {
+                                     const std::string& folderEnd = {}, bool withRuns = false) {
         const fs::path temporary = fs::temp_directory_path();
         const std::string dataFileName = name + ".000";
         // Unless given, the folder's name ends in the capture's count among this test's, in six
@@ -174,8 +175,14 @@ protected:
             throw std::runtime_error("A data file's path of another length: " + dataFile.native());
         const std::unique_ptr<AviWriter> writer = AviWriter::Create(avi, {.reference = true});
         if (!writer) throw std::runtime_error("Can't create " + avi.native());
+        std::vector<ReferenceRun> runs;
+        if (withRuns) {
+            runs.push_back({dataFile.native(), {}});
+            for (std::size_t i = 0; i < frames.size(); ++i)
+                runs[0].positions.push_back(static_cast<std::uint32_t>(i * (frames[i].size() + 8)));
+        }
         for (const Bytes& frame : frames) EXPECT_EQ(writer->WriteFrame(frame), WriteResult::Written);
-        EXPECT_TRUE(writer->Finish());
+        EXPECT_TRUE(writer->Finish(runs));
         // A capture written again under its name replaces the one before.
         for (const fs::path& file : {avi, dataFile}) {
             fs::remove(m_folder / file.filename());

@@ -960,6 +960,52 @@ TEST_F(DamageCampaign, ARecordCutInsideItsNameReadsAlikeWhateverTheNameHolds) {
     }
 }
 
+// Bytes lost inside the last sound chunk leave the movie list's size and the RIFF chunk's claiming
+// more than the file holds, and no idx1 ends the file: a reference save writes its runs behind it.
+// With the first record's id damaged and its size grown over the records behind into the sound, the
+// third record's id damaged and the run unreadable, the walk of the list finds no record and the run
+// gives none: idx1, which the run's chunk still follows, names each record at its place and size.
+TEST_F(DamageCampaign, AnIndexThatTheRunsFollowIsReadThoughTheListClaimsMoreThanTheFile) {
+    UseStandard(Standard::Ntsc);
+    const Subject subject = DescribeReferenceCapture(
+        "reference", MakeFrames({.frames = 3, .sound = kStereoSound}), {}, /*withRuns=*/true);
+    const std::vector<Piece> records = ChunksOf(subject, "00db");
+    const std::vector<Piece> sounds = ChunksOf(subject, "01wb");
+    ASSERT_EQ(records.size(), 3);
+    ASSERT_FALSE(sounds.empty());
+    const std::size_t index = FindCode(subject.bytes, "idx1", sounds.back().position);
+    const std::size_t run = index + 8 + U32(subject.bytes, index + 4);
+    ASSERT_EQ(AsText(subject.bytes).substr(run + 8, 4), "REFI");
+    const struct {
+        const char* what;
+        bool stopsTheWalk;
+    } cases[] = {
+        {"only the loss", false},
+        {"the first record's id damaged and its size grown into the sound, the third's id and the run "
+         "damaged",
+         true},
+    };
+    for (const auto& [what, stopsTheWalk] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        if (stopsTheWalk) {
+            const std::uint64_t first = records[0].position;
+            std::ranges::copy(std::string_view("1db\0", 4),
+                              file.begin() + static_cast<std::ptrdiff_t>(first));
+            StoreLe<std::uint32_t>(&file[first + 4],
+                                   static_cast<std::uint32_t>(sounds.back().position + 1'600 - first - 8));
+            file[records[2].position] = 0x01;
+            StoreLe<std::uint32_t>(&file[run + 12], 0xffff);
+        }
+        const auto sound = file.begin() + static_cast<std::ptrdiff_t>(sounds.back().position + 1'000);
+        file.erase(sound, sound + 1'010);
+        EXPECT_THAT(Judge(subject, file, "reference-runs-behind-the-index"), testing::IsEmpty());
+        const auto damaged = OpenDamaged(file, "reference-runs-behind-the-index-read");
+        ASSERT_TRUE(damaged);
+        EXPECT_EQ(damaged->engine.GetFrameCount(), 3);
+    }
+}
+
 // The last sound chunk's size made huge, so that the walk reads no further, and bytes lost inside
 // idx1 from the fourth record's entry's size on, which leave that size larger than the movie list
 // and every entry behind it garbage: the entry still names the record that stands whole at its
