@@ -1054,20 +1054,26 @@ TEST_F(DamageCampaign, ACopyOfAFrameChunkTakesNoFramesPlace) {
 TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes) {
     UseStandard(Standard::Ntsc);
     constexpr int kFrames = 12;
-    const auto writeClip = [&](const std::string& name, const std::string& picture, int frames) {
+    // The sound ends at a count of its own, a few of ffmpeg's packets of 1024 samples short of the
+    // pictures: cut at their end instead, it held as much as ffmpeg's threads had muxed by then, and
+    // a run under load read other files.
+    const auto writeClip = [&](const std::string& name, const std::string& picture, int frames,
+                               int soundPackets) {
         const fs::path clip = m_folder / (name + ".avi");
-        Ffmpeg("-f lavfi -i " + picture +
-               ":size=720x480:rate=30000/1001 -f lavfi -i anullsrc=r=48000:cl=stereo -frames:v " +
-               std::to_string(frames) + " -shortest -c:v dvvideo -pix_fmt yuv411p -c:a pcm_s16le " +
+        Ffmpeg(Format("-f lavfi -i %s:size=720x480:rate=30000/1001,trim=end_frame=%d "
+                      "-f lavfi -i anullsrc=r=48000:cl=stereo,atrim=end_sample=%d "
+                      "-c:v dvvideo -pix_fmt yuv411p -c:a pcm_s16le ",
+                      picture.c_str(), frames, 1024 * soundPackets) +
                Quoted(clip));
         return clip;
     };
     const auto writeLoop = [&] {
         const fs::path loop = m_folder / "loop.avi";
-        Ffmpeg("-stream_loop 2 -i " + Quoted(writeClip("turn", "testsrc=decimals=0", kFrames / 3)) +
+        Ffmpeg("-stream_loop 2 -i " + Quoted(writeClip("turn", "testsrc=decimals=0", kFrames / 3, 3)) +
                " -c copy " + Quoted(loop));
         return loop;
     };
+    const std::vector<int> stillFramesLost = {0, 5, kFrames - 1};
     // A clip's last frame, whose entry is lost, stands where a copy put behind the last frame would:
     // in a loop it is told from one only by the headers' count.
     const struct {
@@ -1078,7 +1084,7 @@ TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes
         /// Frames whose entries zeros take with the next frame's.
         std::vector<int> zeroedWithNext;
     } files[] = {
-        {"still", writeClip("still", "color=c=gray", kFrames), 1, {0, 5, kFrames - 1}, {0, 5, kFrames - 1}},
+        {"still", writeClip("still", "color=c=gray", kFrames, 14), 1, stillFramesLost, stillFramesLost},
         {"loop", writeLoop(), kFrames / 3, {0, 5}, {5}},
     };
     for (const auto& [name, path, alikeFrom, lostEntries, zeroedEntries] : files) {
