@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "dv/subcode.h"
 #include "editor/engine/media/avi_outline.h"
@@ -1598,6 +1599,38 @@ void GiveEachEntryCopiedOverTheNextTheChunkItNamed(const CNoBufferingFile& file,
     }
 }
 
+// Where an entry of an index read by a moved base was copied over the next, moved it names the chunk
+// that the entry in front of it names, and the whole chunk of its id and size right behind that one,
+// which no moved entry names but a stale place does, is the one that it named before: where the bytes
+// written in are a frame chunk long and the frames lie side by side, the stale place of the entry
+// behind is that chunk's. A writer's dropped frame repeats the entry in front too, but the chunk behind
+// that one is the next entry's, or, behind the index's last entry, one that no stale place names. Of
+// each such entry of `own` as they stand, the entry and the place of the chunk it hid.
+//
+//   moved     0  1  1' 3  4        1': a copy of 1, which named 2
+//   stale  x  0  0  2  3           -> read   0  1  2  3  4
+std::vector<std::pair<std::size_t, std::uint64_t>> ChunksHiddenByCopiesOverTheNext(
+    const CNoBufferingFile& file, std::span<const NamedChunk> own, std::uint64_t distance) {
+    std::set<std::uint64_t> movedPlaces;
+    std::set<std::uint64_t> stalePlaces;
+    for (const NamedChunk& entry : own) {
+        movedPlaces.insert(entry.chunk.position + distance);
+        stalePlaces.insert(entry.chunk.position);
+    }
+    std::vector<std::pair<std::size_t, std::uint64_t>> hidden;
+    for (std::size_t entry = 1; entry < own.size(); ++entry) {
+        const IndexEntry& before = own[entry - 1].chunk;
+        const IndexEntry& copy = own[entry].chunk;
+        if (copy.size == 0 || before.size == 0 || copy.position != before.position) continue;
+        NamedChunk behind = own[entry];
+        behind.chunk.position = PaddedEnd(before) + distance;
+        if (!movedPlaces.contains(behind.chunk.position) && stalePlaces.contains(behind.chunk.position) &&
+            NamesItsWholeChunk(file, behind))
+            hidden.emplace_back(entry, behind.chunk.position);
+    }
+    return hidden;
+}
+
 // Whether bytes written in front of the RIFF chunk whose movie list is `list` moved that whole chunk,
 // its standard index with it, so that every entry counts from a base `distance` in front of the one
 // that its writer gave: the first place that the entries give lies in front of the list's first
@@ -1611,7 +1644,9 @@ void GiveEachEntryCopiedOverTheNextTheChunkItNamed(const CNoBufferingFile& file,
 // frame or one whose size damage took, shows nothing of the move, but names its moved place too: read
 // as it stands, the entry behind it would name the chunk there. An index behind one that moved
 // whole in the same RIFF chunk, found as far behind its named place, moved with it: its first place
-// lies inside the list as it stands, and it shows the move by its moved places alone.
+// lies inside the list as it stands, and it shows the move by its moved places alone; the move being
+// known, a chunk that a stale place names and that an entry copied over the next hid is that entry's
+// own, which the moved reading gives it, not a frame that only the stale reading keeps.
 bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
                   std::span<const Chunk> movieLists, std::size_t list, std::uint64_t distance,
                   bool followsAMovedIndex) {
@@ -1656,6 +1691,10 @@ bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
         }
         return false;
     };
+    if (followsAMovedIndex) {
+        for (const auto& [entry, place] : ChunksHiddenByCopiesOverTheNext(file, own, distance))
+            movedPlaces.insert(place);
+    }
     return std::ranges::all_of(own, [&](const NamedChunk& entry) {
         return entry.chunk.size == 0 || isInFrontOfTheList(entry) ||
                movedPlaces.contains(entry.chunk.position) || !NamesItsWholeChunk(file, entry) ||
@@ -1733,8 +1772,12 @@ bool PointStrandedEntriesWhereTheMoveLeads(const CNoBufferingFile& file, std::sp
         return true;
     };
     movedWhole = false;
-    if (followsAMovedIndex && IsMovedWhole(file, own, movieLists, list, distance, true))
-        return readByTheMovedBase();
+    if (followsAMovedIndex && IsMovedWhole(file, own, movieLists, list, distance, true)) {
+        const auto hidden = ChunksHiddenByCopiesOverTheNext(file, own, distance);
+        readByTheMovedBase();
+        for (const auto& [entry, place] : hidden) own[entry].chunk.position = place;
+        return true;
+    }
     const auto isInOrder = [](const NamedChunk& entry, const NamedChunk& next) {
         return entry.chunk.position < next.chunk.position;
     };

@@ -740,7 +740,9 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
 // read once, at its place, the RIFF chunk's last among them. So are they where the second one's first
 // entry was made zero-sized: moved, that entry's place is the frame that the next entry's stale place
 // still names, which so tells nothing against the move; the entry is a dropped frame, the one in
-// front shown again, and every frame behind it stays with its sound.
+// front shown again, and every frame behind it stays with its sound. So are they where an entry of the
+// last one was copied over the next: moved, the copy names the frame in front again, and the frame it
+// hid, which the stale place of the entry behind still names, is the copy's own, read in its place.
 TEST_F(DamageCampaign, TheIndexesBehindOneReadByTheMovedBaseInItsRiffChunkAreReadByItToo) {
     struct Case {
         const char* what;
@@ -749,11 +751,15 @@ TEST_F(DamageCampaign, TheIndexesBehindOneReadByTheMovedBaseInItsRiffChunkAreRea
         std::size_t copiedEntry;
         /// The index whose first entry was made zero-sized, if any.
         std::optional<std::size_t> zeroSized = std::nullopt;
+        /// The index and its entry that was copied over the next, if any.
+        std::optional<std::pair<std::size_t, std::size_t>> copiedOverTheNext = std::nullopt;
     };
     const Case cases[] = {
         {"a copy of a frame of the RIFF chunk's last index", 4, 3},
         {"a copy of the RIFF chunk's second frame", 2, 1},
         {"a copy of the RIFF chunk's second frame, the next index's first entry zero-sized", 2, 1, 3},
+        {"a copy of the RIFF chunk's second frame, the last index's second entry copied over the next", 2, 1,
+         std::nullopt, std::pair(4, 1)},
     };
     const Subject subject = DescribeOursBehind();
     const std::vector<Piece> frames = ChunksOf(subject, "00db");
@@ -778,6 +784,12 @@ TEST_F(DamageCampaign, TheIndexesBehindOneReadByTheMovedBaseInItsRiffChunkAreRea
         const auto entries = file.begin() + static_cast<std::ptrdiff_t>(indexes[2].position + 32);
         std::swap_ranges(entries + 8 * 3, entries + 8 * 4, entries + 8 * 5);
         if (row.zeroSized) StoreLe<std::uint32_t>(&file[indexes[*row.zeroSized].position + 36], 0);
+        if (row.copiedOverTheNext) {
+            const auto [index, entry] = *row.copiedOverTheNext;
+            const auto from =
+                file.begin() + static_cast<std::ptrdiff_t>(indexes[index].position + 32 + 8 * entry);
+            std::copy(from, from + 8, from + 8);
+        }
         const Piece& copied = frames[firsts[row.copiedIndex] + row.copiedEntry];
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(copied.position),
                          file.begin() + static_cast<std::ptrdiff_t>(copied.end()));
