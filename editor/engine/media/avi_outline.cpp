@@ -1333,6 +1333,27 @@ bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from, const 
     return false;
 }
 
+bool EndsWithAWholeRun(const CNoBufferingFile& file, std::uint64_t from) {
+    const std::uint64_t end = file.GetLength();
+    // A run's chunk holds its tag, its file's name and its count in front of its places.
+    constexpr std::uint64_t kRunStart = kChunkHeaderBytes + 8;
+    Bytes block(kSearchBlockBytes + kRunStart);
+    // Bytes added or lost may leave the runs at a place of either parity.
+    for (std::uint64_t at = std::max(from, end > kMaxIndexSearchBytes ? end - kMaxIndexSearchBytes : 0);
+         at + kRunStart <= end; at += kSearchBlockBytes) {
+        block.resize(kSearchBlockBytes + kRunStart);
+        block.resize(file.ReadAt(at, block));
+        for (std::size_t i = 0; i < kSearchBlockBytes && i + kRunStart <= block.size(); ++i) {
+            if (LoadLe<std::uint32_t>(&block[i]) != ChunkId("JUNK").value ||
+                LoadLe<std::uint32_t>(&block[i + kChunkHeaderBytes]) != ChunkId("REFI").value)
+                continue;
+            const std::optional<Chunk> run = ReadChunk(file, at + i);
+            if (run && run->end() == end && ReadReferenceInfo(file, *run, run->size / 4)) return true;
+        }
+    }
+    return false;
+}
+
 ChunkId ListTypeOf(const CNoBufferingFile& file, const Chunk& list) {
     if (IsKnownListType(list.type)) return list.type;
     std::uint64_t position = list.firstChild();

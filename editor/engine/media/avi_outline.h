@@ -64,6 +64,10 @@ std::optional<std::uint64_t> FindIdx1Ending(const CNoBufferingFile& file, std::u
 /// name chunks of `movie`, the first movie list, and it ends the file.
 bool EndsWithAWholeIdx1(const CNoBufferingFile& file, std::uint64_t from, const Chunk& movie);
 
+/// Whether the file ends with a whole run's chunk of a reference save that starts at `from` or
+/// later: such a save writes its runs behind `idx1` as it closes the file, and nothing behind them.
+bool EndsWithAWholeRun(const CNoBufferingFile& file, std::uint64_t from);
+
 /// The type of a list. Where the type is damaged, the list is known by the chunk that it starts
 /// with: a header list by its main header, a stream list by its stream header, a movie list by a
 /// stream's chunk or an index of one.

@@ -3392,14 +3392,17 @@ bool RiffHoldsMoreThanItsMovieList(const CNoBufferingFile& file, const AviOutlin
 // An `idx1` that the file ends with, whole, behind the last of the chunks that `chunksEnd` ends,
 // closed it, wherever sizes that it never brought up to date, or damaged ones, leave the lists;
 // so it did where bytes that start no chunk follow that index: no writer adds them as it stops.
+// A reference save writes its runs behind `idx1` as it closes the file, so a whole run that the file
+// ends with closed it too, though damage took the index or grew the file past its sizes.
 bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
-                       const FrameSizes& frameSizes, std::uint64_t chunksEnd) {
+                       const FrameSizes& frameSizes, bool holdsReferences, std::uint64_t chunksEnd) {
     if (outline.movieLists.empty()) return false;
     if (outline.movieLists.size() == 1 && (outline.idx1 || outline.idx1WasDamaged)) return true;
     if (outline.movieLists.size() == 1 && RiffHoldsMoreThanItsMovieList(file, outline)) return true;
     // No writer that stopped ends with an index of its chunks, in whichever RIFF chunk it wrote them.
     const std::uint64_t behindTheChunks = std::max(outline.movieLists.front().firstChild(), chunksEnd);
     if (EndsWithAWholeIdx1(file, behindTheChunks, outline.movieLists.front())) return true;
+    if (holdsReferences && EndsWithAWholeRun(file, behindTheChunks)) return true;
     const std::optional<Chunk>& superIndex = headers.video->superIndex;
     if (superIndex && CountOfSuperIndex(file, *superIndex) >= outline.movieLists.size()) return true;
     return HoldsStandardIndex(file, outline.movieLists.back(), StreamsOf(headers, frameSizes));
@@ -3483,7 +3486,7 @@ std::variant<AviContents, AviRefusal> ParseAvi(const CNoBufferingFile& file, boo
         (unindexed.foundFrames && (unindexed.endsInACutChunk || unindexed.foundFramesOfAnUnfinishedFile) &&
          outline.lastRiffTellsTheEnd && !outline.movieListRanPastItsRiff &&
          !outline.riffEndedInsideItsMovieList &&
-         !ClosedItsLastRiff(file, outline, *headers, frameSizes,
+         !ClosedItsLastRiff(file, outline, *headers, frameSizes, contents.holdsReferences,
                             std::max(EndOfIndexed(contents.frames, fileBytes),
                                      EndOfIndexed(contents.audioChunks, fileBytes))));
     contents.headersWereDamaged =
