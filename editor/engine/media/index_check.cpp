@@ -1039,21 +1039,36 @@ private:
         // The chunks alike with the unnamed chunk in front of them, in the file's order, that stand
         // right behind it or show a push by the distance from it.
         std::vector<std::size_t> pairs;
+        // The lengths of the copies set aside in front, of which each pushed every index behind it.
+        std::uint64_t setAside = 0;
         for (std::size_t chunk = 1; chunk < m_held.Count(); ++chunk) {
             const std::size_t original = chunk - 1;
             const bool originalIsNamed = m_held.IsNamed(original);
             if (m_held.IsNamed(chunk) || m_held.IsUnclaimed(chunk) || m_held.IsNamedElsewhere(chunk) ||
-                m_held.IsUnclaimed(original) ||
-                (!originalIsNamed && (!m_isOneList || m_held.IsNamedElsewhere(original))))
+                m_held.IsUnclaimed(original) || (!originalIsNamed && m_held.IsNamedElsewhere(original)))
                 continue;
             const IndexEntry& copy = m_held[chunk];
             if (!HoldTheSameBytes(m_file, m_held[original], copy)) continue;
             // A pair of chunks with others between shows its push alone, where it shows one.
             const std::uint64_t distance = copy.position - m_held[original].position;
+            const bool isSideBySide = EndOfChunk(m_held[original]) == copy.position;
+            if (!originalIsNamed && !m_isOneList) {
+                // Of several movie lists, a pair side by side that no entry names lies in a list whose
+                // index was lost: the index named nearest behind it, found as far farther behind its
+                // place than the push in front of the pair as the copy is long, shows the push.
+                if (isSideBySide && PushGrowsAt(copy.position, distance, setAside)) {
+                    copies.push_back(chunk);
+                    setAside += distance;
+                }
+                continue;
+            }
             const bool showsItsPush = EntryPushedBehind(copy.position, distance).has_value();
             if (originalIsNamed) {
-                if (showsItsPush || PushesAnIndex(copy.position, distance)) copies.push_back(chunk);
-            } else if (showsItsPush || EndOfChunk(m_held[original]) == copy.position) {
+                if (showsItsPush || PushesAnIndex(copy.position, distance)) {
+                    copies.push_back(chunk);
+                    setAside += distance;
+                }
+            } else if (showsItsPush || isSideBySide) {
                 pairs.push_back(chunk);
             }
         }
@@ -1602,6 +1617,21 @@ private:
         return std::ranges::any_of(m_indexesMoved, [&](const MovedIndex& index) {
             return index.namedAt >= from && index.position - index.namedAt == distance;
         });
+    }
+
+    /// Whether the push grows by `distance` at `from`: the standard index that the super index names
+    /// nearest at `from` or behind it was found that much farther behind the place named than the
+    /// one named nearest in front of `from` was, or than the copies `setAside` in front push it.
+    bool PushGrowsAt(std::uint64_t from, std::uint64_t distance, std::uint64_t setAside) const {
+        const MovedIndex* behind = nullptr;
+        const MovedIndex* inFront = nullptr;
+        for (const MovedIndex& index : m_indexesMoved) {
+            if (index.namedAt >= from && (!behind || index.namedAt < behind->namedAt)) behind = &index;
+            if (index.namedAt < from && (!inFront || index.namedAt > inFront->namedAt)) inFront = &index;
+        }
+        const std::uint64_t pushedInFront =
+            std::max(setAside, inFront ? inFront->position - inFront->namedAt : 0);
+        return behind && behind->position - behind->namedAt == pushedInFront + distance;
     }
 
     /// Whether the chunk that the walk listed in front of the held chunk does not end at its start:

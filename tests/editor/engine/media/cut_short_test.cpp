@@ -2553,8 +2553,11 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
             ASSERT_EQ(AsText(bytes).substr(frame12, 4), "00db");
             InsertChunk([=](const Bytes&) { return frame12; },
                         [&](const Bytes& file) { return chunk(file, frame12); })(bytes);
+            // With each index behind its run, the frame's copy stands side by side with it in the
+            // run whose index was damaged, and the indexes behind it, found a frame's length behind
+            // their places, show the push: the copy is no frame of the file.
             Frames whole = riffs.frames;
-            if (isAFrame) whole.insert(whole.begin() + 12, whole[12]);
+            if (isAFrame && place != Place::BehindItsRun) whole.insert(whole.begin() + 12, whole[12]);
             WriteBytes(DamagedFile(), bytes);
             const RecordingUi ui;
             CAVIThread engine;

@@ -2448,6 +2448,9 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         std::optional<std::size_t> grown = std::nullopt;
         /// A frame whose entry was copied over the next frame's before the copy went in.
         std::optional<std::size_t> copiedOverTheNext = std::nullopt;
+        /// Bytes of the standard index of the place's RIFF chunk that zeros took before the copy
+        /// went in, counted from the index's start up to the end given.
+        std::optional<std::pair<std::uint64_t, std::uint64_t>> zeroedInItsIndex = std::nullopt;
     } cases[] = {
         {"NTSC, frame 11 copied to frame 21's place", ntsc, 11, 21},
         {"NTSC, frame 2 copied to the first RIFF chunk's last frame's place", ntsc, 2, 23},
@@ -2473,6 +2476,11 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         {"NTSC, each index behind its run, frame 28 copied to its own place, frame 35's entry copied over "
          "the next",
          behind, 28, 28, std::nullopt, std::nullopt, 35},
+        // Zeros over the index's id, base and first offset leave its RIFF chunk's frames to the walk,
+        // which finds the two alike side by side: the index named behind them, found the copy's length
+        // farther behind its place than the one in front, shows the push, and the later is the copy.
+        {"PAL, the third RIFF chunk's frame 22 copied to its own place, zeros over its index's base", pal, 22,
+         22, std::nullopt, std::nullopt, std::nullopt, std::pair(17, 35)},
         {"NTSC, each index behind its run, frame 34 copied to frame 38's place, its size 4 more", behind, 34,
          38, std::nullopt, 38},
         // The last frame's header garbled: the copy pushes it, the sound behind it and the last index,
@@ -2482,7 +2490,8 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
          "garbled",
          behind, 23, 39, 39},
     };
-    for (const auto& [name, subject, copied, place, garbled, grown, copiedOverTheNext] : cases) {
+    for (const auto& [name, subject, copied, place, garbled, grown, copiedOverTheNext, zeroedInItsIndex] :
+         cases) {
         UseStandard(&subject == &pal ? Standard::Pal : Standard::Ntsc);
         const std::vector<Piece> frames = ChunksOf(subject, "00db");
         ASSERT_GT(frames.size(), std::max(copied, place));
@@ -2514,6 +2523,16 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
                 StoreLe<std::uint32_t>(&file[size], U32(file, size) + 4);
             }
             if (copiedOverTheNext) CopyTheFramesEntryOverTheNext(subject, file, frames[*copiedOverTheNext]);
+            if (zeroedInItsIndex) {
+                const std::vector<Piece> indexes = FrameIndexesOf(subject);
+                const auto index = std::ranges::find_if(indexes, [&](const Piece& piece) {
+                    return riff->position < piece.position && piece.position < riff->end();
+                });
+                ASSERT_NE(index, indexes.end());
+                const auto [from, to] = *zeroedInItsIndex;
+                std::fill(file.begin() + static_cast<std::ptrdiff_t>(index->position + from),
+                          file.begin() + static_cast<std::ptrdiff_t>(index->position + to), 0);
+            }
             const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
                              file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
             if (growsTheSizes) {
