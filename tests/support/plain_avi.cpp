@@ -2114,6 +2114,18 @@ private:
                 continue;
             keptBehind[*std::prev(after)].insert(entry.chunk);
         }
+        // Where no entry names it, the frame whose header was lost still fills a frame's chunk
+        // exactly between the whole frames on either side, among which a writer puts nothing else
+        // of that length: it counts as far as the super index gives the chunk's indexes more frames
+        // than their entries and the whole chunks. Zeros over all of it leave nothing of the frame.
+        for (auto frame = frames.begin(); frame != frames.end() && std::next(frame) != frames.end();
+             ++frame) {
+            const std::uint64_t hole = *frame + frameChunk;
+            if (*std::next(frame) != hole + frameChunk || m_chunkEnds.contains(hole) ||
+                isInsideAChunk(hole) || m_file.IsZero(hole, frameChunk))
+                continue;
+            keptBehind[*frame].insert(hole);
+        }
         if (keptBehind.empty()) return;
         std::map<std::size_t, std::size_t> keptOfRiff;
         for (const auto& [before, places] : keptBehind) {

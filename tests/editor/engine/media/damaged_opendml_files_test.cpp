@@ -1550,6 +1550,84 @@ TEST_F(DamageCampaign, EachRiffChunksFramesAreGivenByItsOwnIndexOrByItsMovieList
     }
 }
 
+// Random bytes from a frame's last bytes over the next frame's header and first blocks, in the
+// third RIFF chunk, and that frame's entry deleted from its standard index, whose count drops by one:
+// no entry names the frame, but its bytes fill a frame's chunk exactly between the whole chunks on
+// either side, and the super index still gives that index a frame more than its entries. A writer
+// puts its chunks side by side, so those bytes are the frame whose header was lost, and a reader
+// keeps it in its place, every frame of the file where it stands. A zero-sized entry in the second
+// RIFF chunk's index, its chunk whole and named by no other entry, is a writer's dropped frame of that
+// chunk and of no other. A frame more than the file holds still fails, and so does a frame kept where
+// zeros took its whole chunk.
+TEST_F(DamageCampaign, AFrameWhoseHeaderAndEntryAreLostKeepsItsPlaceThatTheSuperIndexCounts) {
+    UseStandard(Standard::Pal);
+    const Subject subject =
+        Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    const std::vector<Piece> riffs = ChunksOf(subject, "RIFF");
+    const std::vector<Piece> movies = [&] {
+        std::vector<Piece> lists;
+        std::ranges::copy_if(subject.pieces, std::back_inserter(lists),
+                             [](const Piece& piece) { return piece.type == "movi"; });
+        return lists;
+    }();
+    const std::vector<Piece> frameIndexes = FrameIndexesOf(subject);
+    ASSERT_EQ(frames.size(), 32u);
+    ASSERT_EQ(riffs.size(), 5u);
+    ASSERT_EQ(frameIndexes.size(), 5u);
+    // The second frame of the third RIFF chunk.
+    const Piece& lost = frames[17];
+    ASSERT_GT(lost.position, riffs[2].position);
+    ASSERT_LT(lost.position, frameIndexes[2].position);
+    const auto entryOf = [](Bytes& file, const Piece& index, std::uint32_t i) {
+        return file.begin() + static_cast<std::ptrdiff_t>(index.position + 32 + 8 * i);
+    };
+    Bytes file = subject.bytes;
+    // The fifth entry of the second RIFF chunk's index made zero-sized.
+    StoreLe<std::uint32_t>(&*entryOf(file, frameIndexes[1], 4) + 4, 0);
+    std::mt19937 random(10'490);
+    std::generate(file.begin() + static_cast<std::ptrdiff_t>(lost.position - 8),
+                  file.begin() + static_cast<std::ptrdiff_t>(lost.position + 1'682),
+                  [&] { return static_cast<std::uint8_t>(random()); });
+    // The entries behind the lost frame's move up, and the last place is left empty.
+    const std::uint32_t count = U32(file, frameIndexes[2].position + 12);
+    std::copy(entryOf(file, frameIndexes[2], 2), entryOf(file, frameIndexes[2], count),
+              entryOf(file, frameIndexes[2], 1));
+    std::fill(entryOf(file, frameIndexes[2], count - 1), entryOf(file, frameIndexes[2], count), 0);
+    StoreLe<std::uint32_t>(&file[frameIndexes[2].position + 12], count - 1);
+
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(plain.frameEntries.size(), frames.size() - 1);
+    EXPECT_EQ(plain.frameChunks.size(), frames.size() - 1);
+    EXPECT_EQ(plain.MostFramesGiven(), frames.size());
+    EXPECT_THAT(Judge(subject, file, "ours-pal-riffs-header-and-entry-lost"), testing::IsEmpty());
+    // The zero-sized entry's slot repeats the frame in front, as a writer's dropped frame.
+    std::vector<std::uint64_t> places;
+    for (const Piece& frame : frames) places.push_back(frame.position);
+    places[12] = places[11];
+    EXPECT_THAT(PlacesReadOf(file, "ours-pal-riffs-header-and-entry-lost"),
+                testing::ElementsAreArray(places));
+    // A frame written twice right behind itself in the fourth RIFF chunk, which reads a frame more.
+    Bytes more = subject.bytes;
+    const Piece& copied = frames[26];
+    const Bytes copy(more.begin() + static_cast<std::ptrdiff_t>(copied.position),
+                     more.begin() + static_cast<std::ptrdiff_t>(copied.end()));
+    InsertIntoTheMovieList(more, copied.end(), copy, movies[3], riffs[3]);
+    ExpectWrongReadingsFail(subject, file, plain, {{"a frame more", more, "(b)"}},
+                            "ours-pal-riffs-header-and-entry-lost-wrong");
+
+    // Zeros over the whole of the lost frame's chunk leave nothing of it: no frame stands there.
+    std::fill(file.begin() + static_cast<std::ptrdiff_t>(lost.position),
+              file.begin() + static_cast<std::ptrdiff_t>(lost.end()), 0);
+    const PlainAvi zeroed = ReadPlainly(file, subject.kind);
+    EXPECT_EQ(zeroed.MostFramesGiven(), frames.size() - 1);
+    places.erase(places.begin() + 17);
+    EXPECT_THAT(PlacesReadOf(file, "ours-pal-riffs-frame-zeroed"), testing::ElementsAreArray(places));
+    ExpectWrongReadingsFail(subject, file, zeroed, {{"the zeroed frame kept", subject.bytes, "(b)"}},
+                            "ours-pal-riffs-frame-zeroed-wrong");
+    UseStandard(Standard::Ntsc);
+}
+
 // One sign of a frame index's kind damaged, its entry size or its sub type, or its own id, and bytes
 // lost over the header of a frame in front of it in its RIFF chunk, which move that index and every
 // later one from where the super index names them. An index whose entries are two longs and whose
