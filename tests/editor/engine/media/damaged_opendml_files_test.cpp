@@ -1607,12 +1607,13 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderAndEntryAreLostKeepsItsPlaceThatTheSuper
     places[12] = places[11];
     EXPECT_THAT(PlacesReadOf(file, "ours-pal-riffs-header-and-entry-lost"),
                 testing::ElementsAreArray(places));
-    // A frame written twice right behind itself in the fourth RIFF chunk, which reads a frame more.
+    // A frame of pictures of its own put in behind a frame of the fourth RIFF chunk, which reads a
+    // frame more.
     Bytes more = subject.bytes;
-    const Piece& copied = frames[26];
-    const Bytes copy(more.begin() + static_cast<std::ptrdiff_t>(copied.position),
-                     more.begin() + static_cast<std::ptrdiff_t>(copied.end()));
-    InsertIntoTheMovieList(more, copied.end(), copy, movies[3], riffs[3]);
+    Bytes added(more.begin() + static_cast<std::ptrdiff_t>(frames[26].position),
+                more.begin() + static_cast<std::ptrdiff_t>(frames[26].end()));
+    for (std::size_t at = 8 + 80 * 6; at < added.size(); at += 997) added[at] ^= 0x5a;
+    InsertIntoTheMovieList(more, frames[26].end(), added, movies[3], riffs[3]);
     ExpectWrongReadingsFail(subject, file, plain, {{"a frame more", more, "(b)"}},
                             "ours-pal-riffs-header-and-entry-lost-wrong");
 
