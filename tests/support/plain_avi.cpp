@@ -169,6 +169,29 @@ bool HoldsAnotherFramesBytes(const File& bytes, std::span<const std::uint64_t> f
     return false;
 }
 
+/// Whether the frame chunk `chunk`, put in one frame in front of its original, holds that frame's
+/// bytes where damage took the original's header and the bytes behind it: the original stands
+/// right behind `moved`, the frame that the copy pushed, where no whole chunk starts and the next
+/// whole frame leaves room for one of the copy's length, and the copy holds the same first or last
+/// half of its body as the original does, and not as `moved`, as a still picture's frames would.
+bool HoldsTheRestOfTheFrameBehind(const File& bytes, std::span<const std::uint64_t> frames,
+                                  std::uint64_t chunk, std::uint64_t moved) {
+    const std::uint64_t length = kChunkHeader + std::uint64_t{bytes.U32(chunk + 4)};
+    const std::uint64_t slot = length + length % 2;
+    const std::uint64_t original = moved + slot;
+    const auto next = std::ranges::lower_bound(frames, original);
+    if (next == frames.end() || *next != original + slot || !bytes.Holds(original, length)) return false;
+    const std::uint64_t half = (length - kChunkHeader) / 2;
+    const auto holdsAHalfOf = [&](std::uint64_t other) {
+        const std::uint64_t body = chunk + kChunkHeader;
+        const std::uint64_t otherBody = other + kChunkHeader;
+        return bytes.Text(body, half) == bytes.Text(otherBody, half) ||
+               bytes.Text(body + half, length - kChunkHeader - half) ==
+                   bytes.Text(otherBody + half, length - kChunkHeader - half);
+    };
+    return holdsAHalfOf(original) && !holdsAHalfOf(moved);
+}
+
 class Reading {
 public:
     Reading(ConstByteSpan bytes, const PlainAviKind& kind, std::optional<std::uint64_t> movieCode = {},
@@ -3391,7 +3414,10 @@ std::optional<std::uint64_t> ChunkThatACopyMoved(ConstByteSpan file, const Plain
             return entry.NamesAChunk() && entry.chunk == moved;
         }))
         return std::nullopt;
-    return HoldsAnotherFramesBytes(bytes, frames, chunk) ? std::optional(moved) : std::nullopt;
+    return HoldsAnotherFramesBytes(bytes, frames, chunk) ||
+                   HoldsTheRestOfTheFrameBehind(bytes, frames, chunk, moved)
+               ? std::optional(moved)
+               : std::nullopt;
 }
 
 std::optional<std::uint64_t> FrameThatAStretchWrittenTwicePushed(ConstByteSpan file, const PlainAvi& plain,

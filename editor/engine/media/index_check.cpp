@@ -828,6 +828,8 @@ public:
                 copies.push_back(moved->unnamedCut);
         } else if (const std::optional<std::size_t> named = MoveEntriesOffANamedCopyOfAChunk()) {
             copies.push_back(*named);
+        } else if (const std::optional<std::size_t> pushing = MoveEntriesOffACopyThatPushedAnIndex()) {
+            copies.push_back(*pushing);
         }
         for (const IndexEntry& copy : writtenIn) {
             const std::size_t chunk = held.At(copy);
@@ -1222,6 +1224,110 @@ private:
             m_held.Name(*copy - 1);
         }
         return copy;
+    }
+
+    // A copy of a frame put into a movie list at the place of the frame in front of it pushes every
+    // chunk behind it by its length, the RIFF chunk's frame index among them, found that far behind
+    // the place that the super index names for it. Its entries from the copy's place on, as they
+    // stand, name the copy and then each the frame in front of its own, or nothing where another
+    // stream's chunk lies between, and the list's last frame is named by none: read so, with the
+    // frames that no entry names, they give the copied frame twice. Where zeros took the original's
+    // header and first bytes, no test of the whole chunk tells the two alike, but the copy still
+    // holds the same first or last half as the original. Where a chunk that an entry names is as
+    // long as the index moved, holds such a half of the frame whose header damage took right behind
+    // the frame that it pushed, an entry as it stands names nothing, and every entry from it up to
+    // the index names, moved that far, a chunk of its size or such a damaged frame up to the next
+    // chunk, the copy was put in there: those entries name the places that far behind, and the copy
+    // holds no frame.
+    //
+    //   entries   3  4  5  s  6        file   3  5' 4  5- s  6       ->   3  4  5- s  6
+    //   as named  3  5' 4  5- ?               5-: header zeroed, ?: inside s
+    //
+    // Returns the copy.
+    std::optional<std::size_t> MoveEntriesOffACopyThatPushedAnIndex() {
+        if (!m_isFrames || m_held.DvFrameBytes() == 0 || m_indexesMoved.empty()) return std::nullopt;
+        for (const MovedIndex& index : m_indexesMoved) {
+            const std::uint64_t distance = index.position - index.namedAt;
+            for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+                const std::size_t copy = m_named[entry];
+                if (copy == kNone || Repeats(entry) || std::ranges::count(m_named, copy) != 1 ||
+                    m_held[copy].position >= index.namedAt ||
+                    EndOfChunk(m_held[copy]) - m_held[copy].position != distance)
+                    continue;
+                if (std::optional<std::vector<std::uint64_t>> moved =
+                        PlacesPushedBy(m_held[copy].position, index.namedAt, distance);
+                    moved && IsCopyOfAFrameBehind(copy, *moved)) {
+                    MoveEntriesTo(m_held[copy].position, index.namedAt, *moved);
+                    return copy;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The places that the entries from `from` up to `to` name `distance` behind their own, in the
+    /// entries' order, where each starts a chunk of the entry's size or bytes that the walk could not
+    /// read that hold a frame of that size up to the next chunk, and one of those chunks is named by
+    /// no entry; none otherwise.
+    std::optional<std::vector<std::uint64_t>> PlacesPushedBy(std::uint64_t from, std::uint64_t to,
+                                                             std::uint64_t distance) const {
+        std::vector<std::uint64_t> places;
+        bool takesAnUnnamedChunk = false;
+        bool namesNothing = false;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            const IndexEntry& place = m_entries[entry].chunk;
+            if (Repeats(entry) || place.position < from || place.position >= to) continue;
+            const std::uint64_t pushed = place.position + distance;
+            if (const std::size_t chunk = ChunkPushedBehind(place, distance); chunk != kNone) {
+                takesAnUnnamedChunk |= !m_held.IsNamed(chunk);
+            } else if (place.size != m_held.DvFrameBytes() || !m_held.IsUnreadableFrom(pushed) ||
+                       !m_held.StartsAt(EndOfChunk({pushed, place.size}))) {
+                return std::nullopt;
+            }
+            places.push_back(pushed);
+            namesNothing |= m_named[entry] == kNone && !m_held.IsUnreadableFrom(place.position);
+        }
+        if (!takesAnUnnamedChunk || !namesNothing) return std::nullopt;
+        return places;
+    }
+
+    /// Whether the held chunk holds the same first or last half as the frame whose header damage took
+    /// right behind the chunk that it pushed, which is among the `places` that the entries name moved,
+    /// and not as the chunk in front of it, as a still picture's frames would.
+    bool IsCopyOfAFrameBehind(std::size_t copy, std::span<const std::uint64_t> places) const {
+        const IndexEntry& chunk = m_held[copy];
+        const std::uint64_t bytes = kChunkHeaderBytes + std::uint64_t{chunk.size};
+        const std::uint64_t original = chunk.position + 2 * (EndOfChunk(chunk) - chunk.position);
+        if (std::ranges::count(places, original) == 0 ||
+            RepeatsWhatStandsInFront(m_file, original, original - chunk.position, kChunkHeaderBytes))
+            return false;
+        const std::uint64_t half = bytes / 2;
+        const auto holdsAHalfOf = [&](std::uint64_t at, std::uint64_t from) {
+            return RepeatsWhatStandsInFront(m_file, at + kChunkHeaderBytes, at - from,
+                                            half - kChunkHeaderBytes) ||
+                   RepeatsWhatStandsInFront(m_file, at + half, at - from, bytes - half);
+        };
+        if (copy > 0 && EndOfChunk(m_held[copy - 1]) == chunk.position &&
+            holdsAHalfOf(chunk.position, m_held[copy - 1].position))
+            return false;
+        return holdsAHalfOf(original, chunk.position);
+    }
+
+    /// Has the entries from `from` up to `to` name the `places`, in their order: a chunk where one
+    /// starts there, or else the unread bytes that hold the frame.
+    void MoveEntriesTo(std::uint64_t from, std::uint64_t to, std::span<const std::uint64_t> places) {
+        std::size_t next = 0;
+        for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+            IndexEntry& place = m_entries[entry].chunk;
+            if (Repeats(entry) || place.position < from || place.position >= to) continue;
+            if (m_named[entry] != kNone) m_held.Unname(m_named[entry]);
+            place.position = places[next++];
+            m_named[entry] = m_held.StartingAt(place.position);
+        }
+        for (const std::size_t chunk : m_named) {
+            if (chunk != kNone) m_held.Name(chunk);
+        }
+        m_wasMended = true;
     }
 
     /// Of a reference capture, the entry that names the record in front of `record`, as the entry in

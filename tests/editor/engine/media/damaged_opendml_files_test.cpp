@@ -527,6 +527,42 @@ TEST_F(DamageCampaign, ACopyOfAFrameAtASoundChunksPlaceIsNoFrame) {
     }
 }
 
+// A copy of the second RIFF chunk's fifth frame put in at its fourth's place, the lists not grown,
+// pushes every chunk behind it, the RIFF chunk's frame index among them, which then stands behind
+// the place that the super index names: its entries, as they stand, name the copy and then each the
+// frame in front of its own. Zeros that took the end of the fourth frame and the fifth's header
+// and first bytes leave no whole chunk that holds the copy's bytes, but the fifth still holds the
+// half of them behind the zeros. The copy holds no frame: each entry from its place on names the
+// frame that the copy pushed, the fifth kept where its header was, and the file's 40 frames are
+// read once each, every one with its sound. Read as they stand, the entries would show the fifth
+// frame twice, around the fourth, and the frames behind a frame late; a copy whose bytes are
+// changed in both halves is a frame of its own, which the entries name and which is read.
+TEST_F(DamageCampaign, ACopyOfAFrameWhoseOriginalZerosTookIsSetAsideWhereItPushedTheIndex) {
+    const Subject subject = DescribeOurCaptureInTwoRiffs();
+    const std::vector<Piece> frames = ChunksOf(subject, "00db");
+    ASSERT_EQ(frames.size(), 40u);
+    const Piece& fourth = frames[27];
+    const Piece& fifth = frames[28];
+    Bytes file = subject.bytes;
+    std::fill(file.begin() + static_cast<std::ptrdiff_t>(fourth.end() - 888),
+              file.begin() + static_cast<std::ptrdiff_t>(fifth.position + 2010), std::uint8_t{0});
+    const Bytes copy(subject.bytes.begin() + static_cast<std::ptrdiff_t>(fifth.position),
+                     subject.bytes.begin() + static_cast<std::ptrdiff_t>(fifth.end()));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(fourth.position), copy.begin(), copy.end());
+    EXPECT_THAT(Judge(subject, file, "copy-of-a-zeroed-frame"), testing::IsEmpty());
+    EXPECT_THAT(PlacesReadOf(file, "copy-of-a-zeroed-frame"),
+                testing::ElementsAreArray(PlacesWithBytesPutIn(frames, fourth.position - 1, copy.size())));
+
+    Bytes copyUnknown = file;
+    copyUnknown[fourth.position + 16] ^= 0xff;
+    copyUnknown[fourth.position + copy.size() - 16] ^= 0xff;
+    ExpectWrongReadingsFail(subject, file, ReadPlainly(file, subject.kind),
+                            {{"the copy read beside the frames that it pushed", copyUnknown, "(b)"}},
+                            "copy-read");
+    ExpectWrongReadingsFail(subject, copyUnknown, ReadPlainly(copyUnknown, subject.kind),
+                            {{"a frame of its own set aside", file, "(g)"}}, "copy-set-aside");
+}
+
 // A copy of a frame put in in front of a later RIFF chunk moves that whole chunk, its frame index
 // with it, from the places that the super index and the index's base give: each entry names a place
 // that far in front of its chunk. Where the frames lie side by side, that is still the start of the
