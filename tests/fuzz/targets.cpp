@@ -110,6 +110,8 @@ struct MovieListCodes {
     std::vector<std::uint64_t> lists;
     /// Those of fillers that took a list's place.
     std::vector<std::uint64_t> fillers;
+    /// The first of `lists` that starts a list whose chunks may be the file's.
+    std::optional<std::uint64_t> firstList;
 
     explicit MovieListCodes(std::string_view file) {
         constexpr std::size_t kIdAndSize = 8;
@@ -118,6 +120,27 @@ struct MovieListCodes {
             const bool isFillers = at >= kIdAndSize && file.substr(at - kIdAndSize, 4) == "JUNK";
             (isFillers ? fillers : lists).push_back(at);
         }
+        // A code at an odd place inside the header list's size starts no list where one stands at an
+        // even place: the header list's chunks stand at even places, and damage may put a copy of a
+        // list's start among them. Where the file holds no code at an even place, it may be the
+        // file's only list.
+        if (lists.empty()) return;
+        const std::uint64_t headersEnd = HeaderListEnd(file);
+        const auto startsAList = [&](std::uint64_t at) { return at % 2 == 0 || at >= headersEnd; };
+        const bool isAnyAtAnEvenPlace =
+            std::ranges::any_of(lists, [](std::uint64_t at) { return at % 2 == 0; });
+        firstList = isAnyAtAnEvenPlace ? *std::ranges::find_if(lists, startsAList) : lists.front();
+    }
+
+    /// Where the header list's size ends, the list standing where a writer puts it; 0 where it doesn't.
+    static std::uint64_t HeaderListEnd(std::string_view file) {
+        constexpr std::size_t kSizeAt = 16;
+        constexpr std::size_t kTypeAt = 20;
+        if (file.size() < kTypeAt + 4 || file.substr(12, 4) != "LIST" || file.substr(kTypeAt, 4) != "hdrl")
+            return 0;
+        std::uint32_t size = 0;
+        for (int i = 3; i >= 0; --i) size = size << 8 | static_cast<unsigned char>(file[kSizeAt + i]);
+        return kTypeAt + std::uint64_t{size};
     }
 
     // A whole frame that no entry names is the file's where it starts behind a movie list's code.
@@ -130,7 +153,7 @@ struct MovieListCodes {
         const auto isCrossed = [&](std::uint64_t code) {
             return code < chunk + kChunkHeader && chunk < code + kCode;
         };
-        return !lists.empty() && chunk >= lists.front() + kCode && std::ranges::none_of(lists, isCrossed) &&
+        return firstList && chunk >= *firstList + kCode && std::ranges::none_of(lists, isCrossed) &&
                std::ranges::none_of(fillers, isCrossed);
     }
 };

@@ -1646,8 +1646,9 @@ private:
     }
 
     /// Whether the file ends inside a stream's chunk or an index, wherever its header stands, or
-    /// inside the header itself, behind a whole chunk: a writer stopped while it wrote the header.
-    bool EndsInAChunk() const {
+    /// inside the header itself, behind a whole chunk: a writer stopped while it wrote the header. Or
+    /// whether it ends inside a movie list behind `riffsEnd`, where the RIFF chunks' sizes end.
+    bool EndsInAChunk(std::uint64_t riffsEnd) const {
         const auto runsPastTheEnd = [&](std::uint64_t at) {
             return m_file.Holds(at, kChunkHeader) && !m_file.Holds(at + kChunkHeader, m_file.U32(at + 4));
         };
@@ -1663,6 +1664,14 @@ private:
         const std::uint64_t from = m_file.Size() > longest + 12 ? m_file.Size() - longest : 12;
         for (std::uint64_t at = from; m_file.Holds(at, kChunkHeader); ++at) {
             if (IsKnownCode(m_file.Code(at)) && runsPastTheEnd(at)) return true;
+        }
+        // A movie list's header stands as far from the end as the list's chunks reach: one that
+        // claims more than the file holds is the list that a writer stopped inside, wherever damage
+        // in front of it hides what leads to it.
+        for (auto code = m_file.Find("movi", riffsEnd + kChunkHeader, m_file.Size()); code;
+             code = m_file.Find("movi", *code + 2, m_file.Size())) {
+            if (m_file.Code(*code - kChunkHeader) == "LIST" && runsPastTheEnd(*code - kChunkHeader))
+                return true;
         }
         return false;
     }
@@ -1683,7 +1692,7 @@ private:
         }
         // A writer that stopped before it finished leaves sizes that tell less than the file holds,
         // and ends inside the chunk that it was writing.
-        if (at < m_file.Size() && EndsInAChunk()) {
+        if (at < m_file.Size() && EndsInAChunk(at)) {
             m_avi.endsBeforeRiffSizes = true;
             return;
         }
