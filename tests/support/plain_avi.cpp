@@ -1647,7 +1647,7 @@ private:
 
     /// Whether the file ends inside a stream's chunk or an index, wherever its header stands, or
     /// inside the header itself, behind a whole chunk: a writer stopped while it wrote the header. Or
-    /// whether it ends inside a movie list behind `riffsEnd`, where the RIFF chunks' sizes end.
+    /// whether it ends inside a movie list behind `riffsEnd`, where the RIFF chunks' sizes end, at any place.
     bool EndsInAChunk(std::uint64_t riffsEnd) const {
         const auto runsPastTheEnd = [&](std::uint64_t at) {
             return m_file.Holds(at, kChunkHeader) && !m_file.Holds(at + kChunkHeader, m_file.U32(at + 4));
@@ -1668,8 +1668,9 @@ private:
         // A movie list's header stands as far from the end as the list's chunks reach: one that
         // claims more than the file holds is the list that a writer stopped inside, wherever damage
         // in front of it hides what leads to it.
-        for (auto code = m_file.Find("movi", riffsEnd + kChunkHeader, m_file.Size()); code;
-             code = m_file.Find("movi", *code + 2, m_file.Size())) {
+        // A byte lost or gained in front of it may have moved it to an odd place.
+        for (auto code = m_file.Find("movi", riffsEnd + kChunkHeader, m_file.Size(), /*atOddPlaces=*/true);
+             code; code = m_file.Find("movi", *code + 1, m_file.Size(), true)) {
             if (m_file.Code(*code - kChunkHeader) == "LIST" && runsPastTheEnd(*code - kChunkHeader))
                 return true;
         }
