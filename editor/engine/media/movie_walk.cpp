@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <span>
+#include <string_view>
 
 #include "dv/dif.h"
 #include "editor/engine/media/avi_outline.h"
@@ -686,6 +689,100 @@ bool IsSoundChunk(ChunkId id, const MovieStreams& streams) {
     return streams.audio && IsOfStream(id, *streams.audio) && id[2] == 'w';
 }
 
+namespace {
+
+/// What a stretch of a DV frame chunk's length holds, between the end of the chunk in front and the
+/// next chunk, where the walk found no chunk.
+enum class LostHeaderStretch {
+    /// Nothing that shows a frame.
+    None,
+    /// A whole frame whose header alone damage took: its bytes start as a frame does.
+    WholeFrame,
+    /// A frame whose header and first bytes damage took, where the sound around it shows one.
+    FrameIfTheSoundShowsIt,
+};
+
+// A stretch of a frame chunk's length whose bytes start as a DV frame does is a frame whose header
+// alone was lost, as whole as its bytes are. One that starts with no readable id and holds no chunk
+// header of any stream may be a frame whose first bytes were lost with its header: nothing else that
+// a writer puts in a movie list leaves such a stretch. A readable id names a chunk whose header
+// stands (a sound chunk whose id names the frames, a filler), and a stream's header inside the
+// stretch a chunk that a loss moved there or of a stream that the walk does not follow: neither is
+// a lost frame. Zeros over the whole stretch left nothing of the frame: there it is lost, as any
+// chunk that zeros took.
+LostHeaderStretch WhatAStretchHolds(const CNoBufferingFile& file, std::uint64_t position, const Chunk& next,
+                                    const MovieStreams& streams) {
+    if (streams.frameSizes.holdsReferences ||
+        next.position != position + kChunkHeaderBytes + streams.frameSizes.frameBytes)
+        return LostHeaderStretch::None;
+    Bytes bytes(next.position - position);
+    if (file.ReadAt(position, bytes) != bytes.size() ||
+        std::ranges::none_of(bytes, [](std::uint8_t byte) { return byte != 0; }))
+        return LostHeaderStretch::None;
+    if (StartsAsAFrame(ConstByteSpan(bytes).subspan(kChunkHeaderBytes, kDifBlockIdBytes)))
+        return LostHeaderStretch::WholeFrame;
+    const auto isReadable = [](std::uint8_t c) { return std::isalnum(c) != 0 || c == ' '; };
+    if (std::all_of(bytes.begin(), bytes.begin() + 4, isReadable)) return LostHeaderStretch::None;
+    const std::uint64_t fileBytes = file.GetLength();
+    for (std::size_t at = 1; at + kChunkHeaderBytes <= bytes.size(); ++at) {
+        const std::string_view kind(reinterpret_cast<const char*>(&bytes[at + 2]), 2);
+        const bool isAStreamsId = std::isdigit(bytes[at]) != 0 && std::isdigit(bytes[at + 1]) != 0 &&
+                                  (kind == "wb" || kind == "dc" || kind == "db");
+        if (isAStreamsId &&
+            position + at + kChunkHeaderBytes + LoadLe<std::uint32_t>(&bytes[at + 4]) <= fileBytes)
+            return LostHeaderStretch::None;
+    }
+    return LostHeaderStretch::FrameIfTheSoundShowsIt;
+}
+
+/// A stretch that holds a frame whose header was lost, found by the walk; kept where the sound
+/// around it shows a frame.
+struct LostHeader {
+    std::uint64_t position;
+    /// The frames that the walk took in front of it.
+    std::size_t framesBefore;
+};
+
+// A writer drops a frame with an entry of size 0 or with no entry, and leaves no hole of a frame's
+// length; but a frame's length of bytes also stands where a chunk whose header damage took was any
+// frame-long chunk. The sound tells: where the sound chunks between the whole frames on either side
+// hold half a frame's sound more than a frame's, a frame's sound stands there with no picture, and
+// the stretch is that picture, kept in its place so that every picture behind it keeps its sound.
+// The first frame of a walk has no frame in front to measure by, and the last none behind.
+void KeepTheFramesWhoseHeadersWereLost(std::span<const LostHeader> lost, std::uint32_t frameBytes,
+                                       WalkedChunks& found) {
+    if (lost.empty() || found.frames.empty()) return;
+    std::uint64_t soundBytes = 0;
+    for (const avi::IndexEntry& chunk : found.audioChunks) soundBytes += chunk.size;
+    const double frameSound = static_cast<double>(soundBytes) / static_cast<double>(found.frames.size());
+    std::vector<avi::IndexEntry> frames;
+    frames.reserve(found.frames.size() + lost.size());
+    auto next = found.frames.begin();
+    for (const LostHeader& hole : lost) {
+        // Frames that the walk dropped again behind a hole leave it at most as many frames further on.
+        const auto behind =
+            std::max(next, found.frames.begin() +
+                               static_cast<std::ptrdiff_t>(std::min(hole.framesBefore, found.frames.size())));
+        frames.insert(frames.end(), next, behind);
+        next = behind;
+        if (behind == found.frames.begin() || behind == found.frames.end() ||
+            std::prev(behind)->position >= hole.position || behind->position <= hole.position)
+            continue;
+        std::uint64_t between = 0;
+        for (const avi::IndexEntry& chunk : found.audioChunks) {
+            if (chunk.position > std::prev(behind)->position && chunk.position < behind->position)
+                between += chunk.size;
+        }
+        if (static_cast<double>(between) <= 1.5 * frameSound) continue;
+        frames.push_back({hole.position, frameBytes});
+        found.resized.insert(std::ranges::upper_bound(found.resized, hole.position), hole.position);
+    }
+    frames.insert(frames.end(), next, found.frames.end());
+    found.frames = std::move(frames);
+}
+
+}  // namespace
+
 WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, const MovieStreams& streams,
                              const WalkLimits& limits) {
     WalkedChunks found;
@@ -697,6 +794,9 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
     std::vector<StrayChunk> strays;
     std::vector<std::size_t> framesBeforeSound;
     std::vector<std::uint32_t> unreadSizes;
+    // Where the chunk that the walk stepped over last ends; none where a search led the walk on.
+    std::optional<std::uint64_t> lastEnd = from;
+    std::vector<LostHeader> lost;
     for (std::size_t walked = 0; position < end; ++walked) {
         if (walked % kChunksBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) break;
         std::optional<Chunk> chunk = ReadChunk(file, position);
@@ -704,6 +804,7 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
         if (IsEntered(file, *chunk, limits.intoFollowingRiffs)) {
             position = chunk->firstChild();
             floor = position;
+            lastEnd = position;
             continue;
         }
         const std::uint32_t recordBytes = found.frames.empty() ? 0 : found.frames.back().size;
@@ -722,8 +823,19 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             if (!next) next = ChunkHiddenBySize(file, floor, position, end);
             if (!next) next = FindNextStreamChunk(file, position, end, {}, kMaxLostBytes, &streams);
             if (!next) break;
+            const LostHeaderStretch stretch = lastEnd == position
+                                                  ? WhatAStretchHolds(file, position, *next, streams)
+                                                  : LostHeaderStretch::None;
+            if (stretch == LostHeaderStretch::WholeFrame && found.frames.size() < limits.maxEntries) {
+                found.frames.push_back({position, streams.frameSizes.frameBytes});
+                found.resized.push_back(position);
+            } else if (stretch == LostHeaderStretch::FrameIfTheSoundShowsIt &&
+                       lost.size() < limits.maxEntries) {
+                lost.push_back({position, found.frames.size()});
+            }
             position = next->position;
             floor = position + 1;
+            lastEnd.reset();
             continue;
         }
         // So is a frame's size that is no frame's and leads into bytes that are no chunk: the
@@ -735,6 +847,7 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             }
             position = hidden->position;
             floor = position + 1;
+            lastEnd.reset();
             continue;
         }
         floor = chunk->position + 1;
@@ -758,8 +871,11 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
             unreadSizes.push_back(chunk->size);
         }
         position = chunk->end();
+        lastEnd = position;
     }
     found.end = position;
+    if (found.frames.size() + lost.size() > limits.maxEntries) lost.clear();
+    KeepTheFramesWhoseHeadersWereLost(lost, streams.frameSizes.frameBytes, found);
     std::ranges::sort(unreadSizes);
     TakeSoundWhoseIdIsDamaged(found, strays, framesBeforeSound, unreadSizes, streams);
     return found;

@@ -307,7 +307,14 @@ protected:
             if (!holds) faults.push_back(what);
         };
         const int frames = engine.GetFrameCount();
-        expect(static_cast<std::size_t>(frames) <= plain.MostFramesGiven(),
+        // A hole of a frame's length that only the sound shows is a frame that the file holds beside
+        // its whole frames.
+        const std::size_t framesOfHoles =
+            subject.isReference()
+                ? 0
+                : HolesOfAFramesLength(plain, bytes, subject.kind).FramesThatOnlyTheSoundShows();
+        expect(static_cast<std::size_t>(frames) <=
+                   std::max(plain.MostFramesGiven(), plain.frameChunks.size() + framesOfHoles),
                Format("(b) %d frames, of %zu entries and %zu whole chunks", frames, plain.frameEntries.size(),
                       plain.frameChunks.size()));
         ExpectRecordsOfDeletedEntries(engine, plain, faults);
@@ -318,6 +325,8 @@ protected:
         if (!subject.isReference()) ExpectNoFrameShownInAnothersStead(engine, plain, bytes, faults);
         if (!subject.isReference()) ExpectFramesAtTheirChunks(engine, plain, subject.kind, faults);
         if (!subject.isReference()) ExpectFramesOfTheirOwnBytes(engine, subject, faults);
+        if (!subject.isReference())
+            ExpectAFrameInEachHoleOfAFramesLength(engine, plain, bytes, subject.kind, faults);
         ExpectPlacesBehindUnreadRecords(engine, plain, faults);
         if (keepsIdentity) ExpectTheStreamsSound(engine, heard, plain, bytes, faults);
         if (!subject.isReference() && DamagePicturesFromEnvironment())
@@ -575,8 +584,12 @@ protected:
         // A record kept for bytes that can't be read between whole chunks, and a zeroed run's frame
         // whose header zeros took, are no whole chunks, but hold their places as much as the whole
         // ones that no entry names.
-        std::ptrdiff_t unnamed =
-            static_cast<std::ptrdiff_t>(plain.UnnamedFrameChunks() + plain.unreadFramesBetweenChunks);
+        // So does a frame in a hole of a frame's length that only the sound shows, which zeroed
+        // entries may have stood for as well.
+        const std::size_t framesOfHoles =
+            kind.dataFileBytes ? 0 : HolesOfAFramesLength(plain, bytes, kind).FramesThatOnlyTheSoundShows();
+        std::ptrdiff_t unnamed = static_cast<std::ptrdiff_t>(
+            plain.UnnamedFrameChunks() + std::max(plain.unreadFramesBetweenChunks, framesOfHoles));
         const std::set<std::uint64_t> whole(plain.frameChunks.begin(), plain.frameChunks.end());
         for (const ZeroedRun& run : plain.zeroedRuns) {
             unnamed += std::ranges::count_if(run.overwritten,
@@ -1288,6 +1301,198 @@ protected:
                                     i, Position(place).c_str(),
                                     static_cast<long long>(place) - static_cast<long long>(*near),
                                     Position(*near).c_str()));
+            return;
+        }
+    }
+
+    /// The stretches of a frame chunk's length that stand between two whole frame chunks of the
+    /// movie lists, in the file's order with no other whole frame between them, and that hold no
+    /// whole chunk, or only a frame that no entry names and whose header lost its id: frames whose
+    /// headers damage took, where an entry of the frame stream names the stretch, as it stands,
+    /// with a frame's size, or where it lies between whole chunks and the sound chunks between the
+    /// two frames hold half a frame's sound more than a frame's, a frame's sound with no picture. A
+    /// writer drops a frame with an entry of size 0 or with none, and leaves no hole of a frame's
+    /// length.
+    class HolesOfAFramesLength {
+    public:
+        HolesOfAFramesLength(const PlainAvi& plain, const Bytes& bytes, const PlainAviKind& kind)
+            : m_plain(plain),
+              m_bytes(bytes),
+              m_frameBytes(kind.frameBytes),
+              m_frameChunk(kChunkHeaderBytes + kind.frameBytes),
+              m_frames(plain.frameChunks.begin(), plain.frameChunks.end()) {
+            for (const PlainEntry& entry : plain.frameEntries) {
+                if (entry.NamesAChunk()) m_named.insert(entry.chunk);
+            }
+            for (const std::uint64_t chunk : plain.frameChunks) m_whole[chunk] = chunk + m_frameChunk;
+            std::uint64_t soundBytes = 0;
+            for (const std::uint64_t chunk : plain.soundChunks) {
+                if (chunk + kChunkHeaderBytes > bytes.size()) continue;
+                m_whole[chunk] = std::max(m_whole[chunk], EndOf(chunk));
+                m_sounds[chunk] = U32(bytes, chunk + 4);
+                soundBytes += m_sounds[chunk];
+            }
+            for (const std::uint64_t chunk : plain.damagedChunks) {
+                if (chunk + kChunkHeaderBytes <= bytes.size())
+                    m_whole[chunk] = std::max(m_whole[chunk], EndOf(chunk));
+            }
+            // The chunks of the streams that the plain reading does not follow, such as a second
+            // sound's, stand whole between them too: a hole may start where one of those ends.
+            std::vector<std::uint64_t> ends;
+            for (const auto& [chunk, end] : m_whole) ends.push_back(end);
+            while (!ends.empty()) {
+                const std::uint64_t at = ends.back();
+                ends.pop_back();
+                if (m_whole.contains(at) || !IsAnotherStreamsChunk(at)) continue;
+                m_whole[at] = EndOf(at);
+                ends.push_back(EndOf(at));
+            }
+            if (!m_frames.empty()) m_frameSound = static_cast<double>(soundBytes) / m_frames.size();
+        }
+
+        /// The hole between the whole frames at `before` and `after`, if any, that `isTaken` does not
+        /// rule out.
+        std::optional<std::uint64_t> Between(std::uint64_t before, std::uint64_t after,
+                                             const std::function<bool(std::uint64_t)>& isTaken) const {
+            if (!m_frames.contains(before) || !m_frames.contains(after) || after < before + 2 * m_frameChunk)
+                return std::nullopt;
+            const auto first = m_frames.upper_bound(before);
+            const auto last = m_frames.lower_bound(after);
+            if (std::distance(first, last) > 1) return std::nullopt;
+            const auto inBetween = [&](std::uint64_t place) {
+                return place >= before + m_frameChunk && place <= after - m_frameChunk && !isTaken(place) &&
+                       (first == last || *first == place);
+            };
+            for (const PlainEntry& entry : m_plain.frameEntries) {
+                if (entry.size == m_frameBytes && inBetween(entry.chunk) && IsAHole(entry.chunk))
+                    return entry.chunk;
+            }
+            if (m_frameSound == 0 || SoundBetween(before, after) <= 1.5 * m_frameSound) return std::nullopt;
+            for (auto chunk = m_whole.find(before); chunk != m_whole.end() && chunk->first < after; ++chunk) {
+                const std::uint64_t from = chunk->second;
+                const bool endsAtAChunk = from + m_frameChunk == after || EndsAtAChunk(from + m_frameChunk);
+                if (inBetween(from) && endsAtAChunk && IsAHole(from)) return from;
+            }
+            return std::nullopt;
+        }
+
+        /// How many holes hold frames that neither an entry of the frame stream nor a whole chunk
+        /// counts: those that only the sound shows.
+        std::size_t FramesThatOnlyTheSoundShows() const {
+            std::set<std::uint64_t> namedAsFrames;
+            for (const PlainEntry& entry : m_plain.frameEntries) {
+                if (entry.size == m_frameBytes) namedAsFrames.insert(entry.chunk);
+            }
+            std::size_t frames = 0;
+            for (auto next = m_frames.begin(); next != m_frames.end() && std::next(next) != m_frames.end();
+                 ++next) {
+                const auto hole = Between(*next, *std::next(next), [](std::uint64_t) { return false; });
+                if (hole && !namedAsFrames.contains(*hole)) ++frames;
+            }
+            return frames;
+        }
+
+    private:
+        std::uint64_t EndOf(std::uint64_t chunk) const {
+            const std::uint32_t size = U32(m_bytes, chunk + 4);
+            return chunk + kChunkHeaderBytes + size + size % 2;
+        }
+
+        /// The stretch starts with no readable id, which a chunk whose header stands would give, and
+        /// holds no whole chunk but a frame that no entry names.
+        bool IsAHole(std::uint64_t from) const {
+            if (from + m_frameChunk > m_bytes.size()) return false;
+            const std::string_view id = AsText(m_bytes).substr(from, 4);
+            if (std::ranges::all_of(
+                    id, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == ' '; }))
+                return false;
+            if (HoldsAStreamsChunk(from + 1, from + m_frameChunk)) return false;
+            auto next = m_whole.lower_bound(from);
+            if (next != m_whole.begin() && std::prev(next)->second > from) return false;
+            if (next != m_whole.end() && next->first == from && next->second == from + m_frameChunk &&
+                !m_named.contains(from))
+                ++next;
+            return next == m_whole.end() || next->first >= from + m_frameChunk;
+        }
+
+        /// Whether a whole chunk starts at the place, or a row of another stream's chunks that leads to
+        /// one.
+        bool EndsAtAChunk(std::uint64_t at) const {
+            for (int chunks = 0; chunks < 16 && !m_whole.contains(at) && IsAnotherStreamsChunk(at); ++chunks)
+                at = EndOf(at);
+            return m_whole.contains(at);
+        }
+
+        /// Whether a chunk header of a stream's id, whose size keeps it inside the file, starts at the
+        /// place.
+        bool IsAStreamsChunk(std::uint64_t at) const {
+            if (at + kChunkHeaderBytes > m_bytes.size()) return false;
+            const std::string_view id = AsText(m_bytes).substr(at, 4);
+            return std::isdigit(static_cast<unsigned char>(id[0])) &&
+                   std::isdigit(static_cast<unsigned char>(id[1])) &&
+                   (id.substr(2) == "wb" || id.substr(2) == "dc" || id.substr(2) == "db") &&
+                   at + kChunkHeaderBytes + U32(m_bytes, at + 4) <= m_bytes.size();
+        }
+
+        /// Whether a chunk of a stream that neither the frames nor the first sound are starts there.
+        bool IsAnotherStreamsChunk(std::uint64_t at) const {
+            if (!IsAStreamsChunk(at)) return false;
+            const std::string_view number = AsText(m_bytes).substr(at, 2);
+            return number != "00" && number != "01";
+        }
+
+        /// Whether a chunk header of a stream's id, whose size keeps it inside the file, starts
+        /// between the two places: a chunk of a stream that this reading does not follow, such as a
+        /// second sound's, or one that a loss moved into the stretch.
+        bool HoldsAStreamsChunk(std::uint64_t from, std::uint64_t to) const {
+            for (std::uint64_t at = from; at + kChunkHeaderBytes <= to; ++at) {
+                if (IsAStreamsChunk(at)) return true;
+            }
+            return false;
+        }
+
+        double SoundBetween(std::uint64_t from, std::uint64_t to) const {
+            std::uint64_t sound = 0;
+            for (auto chunk = m_sounds.upper_bound(from); chunk != m_sounds.end() && chunk->first < to;
+                 ++chunk)
+                sound += chunk->second;
+            return static_cast<double>(sound);
+        }
+
+        const PlainAvi& m_plain;
+        const Bytes& m_bytes;
+        std::uint32_t m_frameBytes;
+        std::uint64_t m_frameChunk;
+        std::set<std::uint64_t> m_frames;
+        std::set<std::uint64_t> m_named;
+        /// The whole chunks of the movie lists, as the places where they start and end.
+        std::map<std::uint64_t, std::uint64_t> m_whole;
+        std::map<std::uint64_t, std::uint32_t> m_sounds;
+        /// A frame's sound, as the whole chunks hold it on average.
+        double m_frameSound = 0;
+    };
+
+    /// (o) Where the reading gives two whole frame chunks one behind the other and a hole of a
+    /// frame's length stands between them, the frame in it is read there, or the frame before
+    /// shown again: a reading that gives no frame in that place shows every picture behind it a
+    /// frame early, off its sound.
+    static void ExpectAFrameInEachHoleOfAFramesLength(const CAVIThread& engine, const PlainAvi& plain,
+                                                      const Bytes& bytes, const PlainAviKind& kind,
+                                                      std::vector<std::string>& faults) {
+        const HolesOfAFramesLength holes(plain, bytes, kind);
+        std::set<std::uint64_t> read;
+        for (int i = 0; i < engine.GetFrameCount(); ++i) read.insert(engine.GetFramePosition(i));
+        const auto isRead = [&](std::uint64_t place) { return read.contains(place); };
+        for (int i = 0; i + 1 < engine.GetFrameCount(); ++i) {
+            const std::uint64_t before = engine.GetFramePosition(i);
+            if (i > 0 && engine.GetFramePosition(i - 1) == before) continue;
+            const std::optional<std::uint64_t> hole =
+                holes.Between(before, engine.GetFramePosition(i + 1), isRead);
+            if (!hole) continue;
+            faults.push_back(
+                Format("(o) the frame at %s, in a hole of a frame's length, is not read between "
+                       "frames %d and %d",
+                       Position(*hole).c_str(), i, i + 1));
             return;
         }
     }

@@ -1137,5 +1137,84 @@ TEST_F(DamageCampaign, AFrameWhoseEntryIsLostIsReadThoughOtherFramesHoldItsBytes
     }
 }
 
+// A frame whose header and first bytes damage took, between two whole frames, keeps the place that
+// its entry gives it, so that every picture behind it keeps its sound, and so it does where its entry
+// is lost too and only the sound around the hole shows it. A reading that drops it is refused by
+// (o), since a writer that drops a frame leaves no hole of a frame's length, and one that shows the
+// frame before again in its place by (c). A file cut in front of its index keeps the frame too.
+TEST_F(DamageCampaign, AFrameWhoseHeaderIsLostBetweenWholeFramesKeepsItsPlace) {
+    const Subject subject = DescribeFfmpegsClip();
+    const std::size_t idx1 = FindCode(subject.bytes, "idx1");
+    const std::vector<std::size_t> entries = FrameEntriesOfIdx1(subject.bytes, idx1);
+    const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
+    constexpr int kLost = 17;
+    const fs::path longer = MakeClip(m_folder / "longer.avi",
+                                     {.frames = static_cast<int>(frames.size()) + 1, .sound = kStereoSound});
+    const struct {
+        const char* what;
+        std::size_t bytes;
+        std::uint8_t fill;
+        /// The check that fails a reading that gives no frame there: a frame whose DV bytes stand
+        /// whole is a whole chunk, which (c) asks for.
+        const char* check;
+    } cases[] = {
+        {"zeros over the header", 8, 0x00, "(c)"},
+        {"zeros over the header and the first DIF block", 88, 0x00, "(o)"},
+        {"garbage over the header and the first 4 KB", 4'104, 0xA5, "(o)"},
+    };
+    for (const auto& [what, bytes, fill, check] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(frames[kLost]), bytes, fill);
+        const std::string name = Format("header-lost-%zu", bytes);
+        EXPECT_THAT(Judge(subject, file, name), testing::IsEmpty());
+        const std::vector<std::uint64_t> read = PlacesReadOf(file, name + "-read");
+        ASSERT_EQ(read.size(), frames.size());
+        EXPECT_EQ(read[kLost], frames[kLost]);
+        EXPECT_EQ(read[kLost + 1], frames[kLost + 1]);
+        // So it does in the file cut in front of its index, which the walk alone reads.
+        const Bytes cut(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(idx1));
+        EXPECT_THAT(Judge(subject, cut, name + "-cut"), testing::IsEmpty());
+        const std::vector<std::uint64_t> readOfTheCut = PlacesReadOf(cut, name + "-cut-read");
+        ASSERT_GT(readOfTheCut.size(), std::size_t{kLost + 1});
+        EXPECT_EQ(readOfTheCut[kLost], frames[kLost]);
+        EXPECT_EQ(readOfTheCut[kLost + 1], frames[kLost + 1]);
+        // Readings that give no frame there: the frame's chunk made a filler, and its entry given
+        // size 0, as a writer's dropped frame, or taken out of the index.
+        Bytes asFiller = file;
+        std::ranges::copy(std::string_view("JUNK"),
+                          asFiller.begin() + static_cast<std::ptrdiff_t>(frames[kLost]));
+        StoreLe<std::uint32_t>(&asFiller[frames[kLost] + 4], subject.kind.frameBytes);
+        Bytes asDropped = asFiller;
+        StoreLe<std::uint32_t>(&asDropped[entries[kLost] + 12], 0);
+        Bytes asLost = asFiller;
+        const auto entry = asLost.begin() + static_cast<std::ptrdiff_t>(entries[kLost]);
+        asLost.erase(entry, entry + 16);
+        StoreLe<std::uint32_t>(&asLost[idx1 + 4], U32(asLost, idx1 + 4) - 16);
+        StoreLe<std::uint32_t>(&asLost[4], U32(asLost, 4) - 16);
+        ExpectWrongReadingsFail(
+            subject, file, ReadPlainly(file, subject.kind),
+            {{"the frame before shown again", asDropped, "(c)"}, {"the frame dropped", asLost, check}},
+            name + "-wrong");
+        // With its entry taken out too, the sound chunks on either side of the hole show a frame's
+        // sound with no picture.
+        Bytes withoutTheEntry = file;
+        const auto lostEntry = withoutTheEntry.begin() + static_cast<std::ptrdiff_t>(entries[kLost]);
+        withoutTheEntry.erase(lostEntry, lostEntry + 16);
+        StoreLe<std::uint32_t>(&withoutTheEntry[idx1 + 4], U32(withoutTheEntry, idx1 + 4) - 16);
+        StoreLe<std::uint32_t>(&withoutTheEntry[4], U32(withoutTheEntry, 4) - 16);
+        EXPECT_THAT(Judge(subject, withoutTheEntry, name + "-no-entry"), testing::IsEmpty());
+        const std::vector<std::uint64_t> readWithout = PlacesReadOf(withoutTheEntry, name + "-no-entry-read");
+        ASSERT_EQ(readWithout.size(), frames.size());
+        EXPECT_EQ(readWithout[kLost + 1], frames[kLost + 1]);
+        // The hole counts as one frame that the file holds: a frame more still fails (b).
+        const Bytes withAFrameMore = ReadBytes(longer);
+        ExpectWrongReadingsFail(subject, withoutTheEntry, ReadPlainly(withoutTheEntry, subject.kind),
+                                {{"the frame dropped, no entry naming it", asLost, "(o)"},
+                                 {"a frame more", withAFrameMore, "(b)"}},
+                                name + "-no-entry-wrong");
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test

@@ -531,8 +531,11 @@ TEST_F(DamageCampaign, AnEntryLeftByALossWithAPlaceInsideAWholeFrameNamesNothing
 // Random bytes from a frame's size over its first bytes, its id whole, in a file cut in front of its
 // index: the frame still fills its place up to the sound behind it, and a reader keeps it there, so
 // that every later picture keeps its own sound, and counts it among the frames but not the whole
-// ones. Where its id was taken too, or bytes lost inside it leave the chunk behind it nearer than a
-// frame's length, the plain reading has no frame there to allow for.
+// ones. So it does where the random bytes took its id too: a stretch of a frame's length with no
+// readable id between whole chunks, around which the sound shows a frame's sound with no picture, is
+// a frame whose header was lost. Where bytes lost inside it leave the chunk behind it nearer than a
+// frame's length, or its id reads as a chunk's though of no stream, the plain reading has no frame
+// there to allow for, and a reader that kept one would give a frame that the file does not show.
 TEST_F(DamageCampaign, AFrameWhoseSizeAndFirstBytesAreDamagedKeepsItsPlaceWhereTheIndexIsCutOff) {
     const Subject subject = DescribeTwoSoundClip();
     const std::vector<std::uint64_t> frames = PlacesOf(subject, "00dc");
@@ -541,15 +544,18 @@ TEST_F(DamageCampaign, AFrameWhoseSizeAndFirstBytesAreDamagedKeepsItsPlaceWhereT
     const struct {
         const char* what;
         std::uint64_t from;
-        bool isIdDamaged = false;
+        /// Written over the id behind the random bytes, if any.
+        const char* id = nullptr;
         std::size_t bytesLost = 0;
         std::size_t mostFrames;
+        bool keepsItsPlace;
     } cases[] = {
-        {"from the size", frame + 4, false, 0, 45},
-        {"from the size, and 4 bytes lost from the middle", frame + 4, false, 4, 44},
-        {"from the id", frame, true, 0, 44},
+        {"from the size", frame + 4, nullptr, 0, 45, true},
+        {"from the size, and 4 bytes lost from the middle", frame + 4, nullptr, 4, 44, false},
+        {"from the id", frame, nullptr, 0, 44, true},
+        {"from the size, the id read as no stream's", frame + 4, "x0dc", 0, 44, false},
     };
-    for (const auto& [what, from, isIdDamaged, bytesLost, mostFrames] : cases) {
+    for (const auto& [what, from, id, bytesLost, mostFrames, keepsItsPlace] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         const auto at = [&](std::uint64_t place) {
@@ -558,14 +564,20 @@ TEST_F(DamageCampaign, AFrameWhoseSizeAndFirstBytesAreDamagedKeepsItsPlaceWhereT
         file.resize(FindCode(file, "idx1"));
         std::mt19937 random(26);
         std::generate_n(at(from), frame + 2'520 - from, [&] { return static_cast<std::uint8_t>(random()); });
-        if (isIdDamaged) file[frame] = 'x';
+        if (id != nullptr) std::copy_n(id, 4, at(frame));
         file.erase(at(frame + 60'000), at(frame + 60'000 + bytesLost));
         EXPECT_EQ(ReadPlainly(file, subject.kind).MostFrames(), mostFrames);
         EXPECT_THAT(Judge(subject, file, "frame-of-a-damaged-size"), testing::IsEmpty());
-        if (bytesLost != 0 || isIdDamaged) continue;
+        const std::vector<std::uint64_t> read = PlacesReadOf(file, "frame-of-a-damaged-size-read");
+        if (!keepsItsPlace) {
+            if (bytesLost == 0) {
+                EXPECT_EQ(read.size(), frames.size() - 1);
+            }
+            continue;
+        }
+        EXPECT_THAT(read, testing::ElementsAreArray(frames));
         const auto damaged = OpenDamaged(file, "frame-of-a-damaged-size-told");
         ASSERT_TRUE(damaged);
-        EXPECT_THAT(PlacesReadOf(file, "frame-of-a-damaged-size-read"), testing::ElementsAreArray(frames));
         EXPECT_THAT(damaged->ui.Messages(),
                     testing::Contains(
                         testing::HasSubstr("The file was cut short. 44 whole frames were found in it.")));
