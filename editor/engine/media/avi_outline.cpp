@@ -771,7 +771,7 @@ private:
     bool StartsALostMovieList(const Chunk& chunk) const {
         if (!m_riff || m_moviesInRiff != 0 || (m_isFirstRiff && !m_outline.headerList) ||
             chunk.position < m_riff->firstChild() + kListHeaderBytes ||
-            !ReadWholeChunk(m_file, chunk.position)) {
+            (!ReadWholeChunk(m_file, chunk.position) && !IsRecordOfADamagedId(chunk))) {
             return false;
         }
         // A RIFF size that ends inside or before a chunk that the file holds whole is damaged, and
@@ -800,16 +800,26 @@ private:
         return first && IsMovieChunkId(first->id);
     }
 
+    /// Whether the chunk is a reference record whose id damage took: its id names no stream, but its
+    /// size is a record's and its body a whole one, tag and name.
+    bool IsRecordOfADamagedId(const Chunk& chunk) const {
+        return !IsMovieChunkId(chunk.id) &&
+               ReadReference(m_file, {.position = chunk.position, .size = chunk.size}).has_value();
+    }
+
     // A movie list's header whose id and type are both damaged reads as a chunk of no known kind,
-    // whose size may still be whole: where a stream's whole chunk stands where the list's first would,
-    // in a RIFF chunk that holds no movie list yet, the chunk is that list, and its chunks are the list's.
+    // whose size may still be whole: where a stream's whole chunk, or a whole record whose id is damaged
+    // too, stands where the list's first would, in a RIFF chunk that holds no movie list yet, the chunk
+    // is that list, and its chunks are the list's.
     std::optional<Chunk> FirstChunkBehindALostHeader(const Chunk& chunk) const {
         const bool hasItsOwnMeaning = chunk.id == "LIST" || chunk.id == "RIFF" || chunk.id == "JUNK" ||
                                       chunk.id == "idx1" || IsMovieChunkId(chunk.id) || IsList(chunk) ||
                                       IsKnownByItsType(chunk);
         if (hasItsOwnMeaning || m_moviesInRiff != 0) return std::nullopt;
         const std::optional<Chunk> first = ReadChunk(m_file, chunk.firstChild());
-        if (!first || !IsMovieChunkId(first->id) || !StartsALostMovieList(*first)) return std::nullopt;
+        if (!first || !(IsMovieChunkId(first->id) || IsRecordOfADamagedId(*first)) ||
+            !StartsALostMovieList(*first))
+            return std::nullopt;
         return first;
     }
 
@@ -834,7 +844,9 @@ private:
     // header, so nothing but its chunks says where it ends: a chunk whose header is damaged among
     // them ends it no more than it ends a list whose size stands, and `idx1` behind them is found.
     std::uint64_t TakeLostMovieList(const Chunk& first, std::optional<std::uint64_t> damage = std::nullopt) {
-        const std::uint64_t end = EndOfMovieChunks(m_file, first.position, /*pastDamage=*/true);
+        // A record whose id is damaged is passed by its size, which stands whole.
+        const std::uint64_t end = EndOfMovieChunks(
+            m_file, IsRecordOfADamagedId(first) ? first.end() : first.position, /*pastDamage=*/true);
         const std::uint64_t header = damage && *damage + kListHeaderBytes <= first.position
                                          ? *damage
                                          : first.position - kListHeaderBytes;
