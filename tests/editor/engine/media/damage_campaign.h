@@ -474,8 +474,14 @@ protected:
         const auto named = [](const PlainAvi& reading) {
             return std::ranges::count_if(reading.frameEntries, &PlainEntry::NamesAChunk);
         };
-        const std::vector<std::uint64_t> firstFrame =
+        std::vector<std::uint64_t> firstFrame =
             ChunksThatGive(bytes, subject.kind, plain, engine.GetFramePosition(0));
+        // A reference capture's frame that no record gives is shown as damage at its entry's place.
+        // Where a loss took that record and moved the list's code before the file's start, that
+        // place lies there too, and tells the reader's base as a record's would.
+        const std::uint64_t shownFirst = engine.GetFramePosition(0);
+        if (firstFrame.empty() && subject.kind.dataFileBytes && shownFirst >= bytes.size())
+            firstFrame.push_back(shownFirst);
         const PlainAvi asItStands = plain;
         // The list's code, and its id and size in front of it.
         constexpr std::uint64_t kCode = 4;

@@ -402,7 +402,12 @@ TEST_F(DamageCampaign, ZerosOverTheMovieListsHeaderAndFirstRecordsKeepTheirFrame
 // each entry of a record behind the loss names it, though the first entries, more than tell where a
 // list's code stood, all name lost records. A reader that counts the offsets from a record that the
 // stride of the records lets an early entry name gives only the records behind the first sound
-// chunk, and the two entries swapped among the lost ones two of those frames in their order.
+// chunk, and the two entries swapped among the lost ones two of those frames in their order. Where
+// the loss starts inside the headers and takes so many records that the first frames' places lie
+// in front of the file's start, and garbled entries leave whole records that no entry names, the
+// reader's first frame is such a place, which no record gives: the file is judged from the base
+// that it tells, where each lost record's entry holds a frame's slot beside the whole records, and
+// no frame more.
 TEST_F(DamageCampaign, ALossOverTheListsHeaderAndMoreRecordsThanTellLeavesEachRecordBehindItsEntry) {
     const Subject subject = DescribeAReferenceCapture();
     const ReferenceParts parts = PartsOf(subject);
@@ -411,12 +416,17 @@ TEST_F(DamageCampaign, ALossOverTheListsHeaderAndMoreRecordsThanTellLeavesEachRe
         const char* what;
         std::size_t lostRecords;
         bool swapsEntries4And5 = false;
+        std::size_t lostInFrontOfTheList = 1'481;
+        std::size_t keptInFrontOfTheRecord = 41;
+        std::size_t entriesGarbledFrom32 = 0;
     } cases[] = {
         {"3 records lost", 3},
         {"19 records lost", 19},
         {"19 records lost, entries 4 and 5 swapped", 19, true},
+        {"21 records lost, from inside the headers, 7 entries garbled", 21, false, 1'751, 5, 7},
     };
-    for (const auto& [what, lostRecords, swapsEntries4And5] : cases) {
+    for (const auto& [what, lostRecords, swapsEntries4And5, lostInFrontOfTheList, keptInFrontOfTheRecord,
+                      entriesGarbledFrom32] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         const auto at = [&](std::uint64_t place) {
@@ -424,13 +434,19 @@ TEST_F(DamageCampaign, ALossOverTheListsHeaderAndMoreRecordsThanTellLeavesEachRe
         };
         if (swapsEntries4And5)
             std::swap_ranges(at(parts.slots[4]), at(parts.slots[4] + 16), at(parts.slots[5]));
-        file.erase(at(list - 1'481), at(parts.records[lostRecords].position - 41));
+        if (entriesGarbledFrom32 > 0)
+            std::fill(at(parts.slots[32]), at(parts.slots[32 + entriesGarbledFrom32]), std::uint8_t{0xB5});
+        file.erase(at(list - lostInFrontOfTheList),
+                   at(parts.records[lostRecords].position - keptInFrontOfTheRecord));
         EXPECT_THAT(Judge(subject, file, "reference-list-lost"), testing::IsEmpty());
         const auto damaged = OpenDamaged(file, "reference-list-lost-read");
         ASSERT_TRUE(damaged);
         const CAVIThread& engine = damaged->engine;
         EXPECT_EQ(engine.GetFrameCount(), static_cast<int>(kReferenceFrames));
         if (engine.GetFrameCount() != static_cast<int>(kReferenceFrames)) continue;
+        EXPECT_EQ(
+            ReadingByTheReadersBase(engine, subject, file, ReadPlainly(file, subject.kind)).MostFramesGiven(),
+            kReferenceFrames);
         for (auto i = static_cast<int>(lostRecords); i < engine.GetFrameCount(); ++i)
             EXPECT_EQ(engine.GetFramePosition(i),
                       static_cast<std::uint64_t>(i) * (subject.kind.frameBytes + 8))
