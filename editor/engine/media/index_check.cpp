@@ -4179,6 +4179,12 @@ private:
     /// By how many chunks the sound of a picture's time leads it, as the most frames that entries
     /// name have it; none where too few agree for the sound to say where a picture belongs.
     std::optional<std::ptrdiff_t> SoundLead() const {
+        // The frames in front of the index's first damaged entry, each at its own entry's place,
+        // stand where the writer put them: where they agree on a lead, it holds, though more frames
+        // behind the damage agree on another. A slot of no id and a frame's size near the index's
+        // start, whose frame a zeroed run near its end left over, moves every frame between a place
+        // early, and those are the most: their lead would put the left-over frame behind them all.
+        if (const std::optional<std::ptrdiff_t> lead = LeadInFrontOfTheDamage()) return lead;
         std::vector<std::ptrdiff_t> leads;
         for (std::size_t frame = 0; frame < m_chunks.size(); ++frame) {
             if (m_chunks[frame].size != 0 && !IsAdded(m_chunks[frame]))
@@ -4202,6 +4208,23 @@ private:
     // Entries out of order scatter the leads of the frames between them, but a lead that one frame in
     // three shares is the writer's interleave and no chance: below that, the sound tells no place.
     static constexpr Fraction kFramesThatAgreeOnTheLead{1, 3};
+
+    /// The lead that the frames in front of the first damaged entry agree on, where at least two
+    /// stand there and a damaged entry follows them; none where they disagree.
+    std::optional<std::ptrdiff_t> LeadInFrontOfTheDamage() const {
+        std::size_t whole = 0;
+        while (whole < m_entries.size() && whole < m_chunks.size() && m_entries[whole].damagedBefore == 0 &&
+               m_named[whole] != kNone && m_chunks[whole].size != 0 &&
+               m_chunks[whole].position == m_entries[whole].chunk.position && !IsAdded(m_chunks[whole]))
+            ++whole;
+        if (whole < 2 || whole >= m_chunks.size()) return std::nullopt;
+        const std::ptrdiff_t lead = SoundBefore(m_chunks[0].position);
+        for (std::size_t frame = 1; frame < whole; ++frame) {
+            if (SoundBefore(m_chunks[frame].position) - static_cast<std::ptrdiff_t>(frame) != lead)
+                return std::nullopt;
+        }
+        return lead;
+    }
 
     /// The entry that names the chunk whole, if one does.
     std::optional<std::size_t> EntryOf(const IndexEntry& chunk) const {

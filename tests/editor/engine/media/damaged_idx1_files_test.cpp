@@ -1964,6 +1964,16 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
         // that entry swapped with frame 4's: the slot of no id between frames 3 and 5 kept a frame's
         // size, so frame 9 read there is read as the index has it, and frame 4 in frame 9's place.
         Row{"pal-zeroed-into-a-size-swapped-far", {16 * 16 + 13, 16 * 18 + 13}, std::nullopt, 4, 18, 9},
+        // Zeros from inside frame 31's flags up to frame 33's size, which they leave, and that entry
+        // swapped with frame 4's: frame 31's entry keeps its id, zeroed behind it, and the run's
+        // hole holds three frames and two sounds for four slots. Frame 33 read in the slot of no id
+        // and a frame's size between frames 3 and 5 is read as the index has it.
+        Row{"pal-run-behind-a-zeroed-frame-entry-short-of-a-slot",
+            {16 * 62 + 7, 16 * 66 + 11},
+            std::nullopt,
+            4,
+            66,
+            33},
         // A frame's header lost too, behind the swapped entry or in front of it: it had been left
         // out, every picture behind it a place early.
         Row{"pal-run-split-by-a-far-swap-a-header-garbled", kFrames27To30, std::nullopt, 20, 55, std::nullopt,
