@@ -1800,6 +1800,14 @@ private:
                 ++m_avi.lostIndexes;
                 continue;
             }
+            if (isStandard && own.empty() && kind == 'd' &&
+                m_damagedIndexHeader == DamagedIndexHeader::ReadBySuperIndex) {
+                if (const auto byItsRiff = BaseMovedToItsRiffChunk(standard)) {
+                    movedBy = *byItsRiff;
+                    m_movedBases.emplace(standard, movedBy);
+                    ++m_avi.indexesReadBySuperIndex;
+                }
+            }
             if (isStandard && own.empty()) ReadStandardIndex(standard, kind, own, movedBy);
             if (IsCopyOf(entries, own) || NamesOnlyOtherRiffsChunks(standard, own)) {
                 ++m_avi.lostIndexes;
@@ -1833,6 +1841,41 @@ private:
         const std::uint32_t size = m_file.U32(named + 4);
         const std::uint64_t behind = named + kChunkHeader + size + size % 2;
         return IsStandardIndex(behind, kind) && isTheEntrys(behind, true) ? behind : named;
+    }
+
+    /// How far from the base that it gives the frame index at `index`, whose base damage took, counts
+    /// its entries: a base in the file gives no place beyond it, so one past the file's end is no
+    /// writer's. A later RIFF chunk's index names the frames of its own movie list, so its writer's
+    /// base is the RIFF chunk's start, its movie list's, or that list's code, whichever its offsets
+    /// name the most whole frames from, more than half of those with a size and none outside that
+    /// RIFF chunk. Any other base would read the frames of another RIFF chunk, which its own index
+    /// names: never this one's entries.
+    std::optional<std::uint64_t> BaseMovedToItsRiffChunk(std::uint64_t index) const {
+        const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
+        const std::optional<std::size_t> riff = RiffOf(index);
+        if (base < m_file.Size() || !riff || *riff == 0) return std::nullopt;
+        const std::uint64_t start = m_riffStarts[*riff];
+        constexpr std::uint64_t kListAt = kChunkHeader + 4;
+        std::optional<std::uint64_t> best;
+        std::size_t bestNamed = 0;
+        for (const std::uint64_t candidate : {start, start + kListAt, start + kListAt + kChunkHeader}) {
+            std::size_t sized = 0;
+            std::size_t named = 0;
+            bool staysInside = true;
+            for (const PlainEntry& entry : HeldFrameEntriesOf(index)) {
+                if (entry.size == 0) continue;
+                ++sized;
+                const PlainEntry moved = FrameEntry(entry.chunk - base + candidate, entry.size);
+                if (moved.named != Named::WholeChunk) continue;
+                ++named;
+                staysInside &= RiffOf(moved.chunk) == riff;
+            }
+            if (staysInside && 2 * named > sized && named > bestNamed) {
+                best = candidate - base;
+                bestNamed = named;
+            }
+        }
+        return best;
     }
 
     /// Where bytes written in front of a frame index moved it from the place that the super index

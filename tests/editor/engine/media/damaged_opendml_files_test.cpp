@@ -2225,6 +2225,46 @@ TEST_F(DamageCampaign, AFrameIndexWhoseHeaderIsGarbledIsReadByItsSuperIndexEntry
     EXPECT_THAT(Judge(subject, zeroed, "zeroed-index-header"), testing::IsEmpty());
 }
 
+// Random bytes over a later RIFF chunk's frame index, from its chunk id over its base into its first
+// entry, leave a base past the file's end, which no writer gives: the index still names the frames
+// of its own RIFF chunk's movie list, counted from that chunk's start, among them the frame whose
+// header random bytes took. The judge reads the index so, and no further: where the entries are
+// garbled as well, no base in that RIFF chunk names its frames, and the index is not read so.
+TEST_F(DamageCampaign, AFrameIndexWhoseBaseIsGarbledCountsFromItsOwnRiffChunk) {
+    const Subject subject = DescribeFile("ours-pal-riffs");
+    UseStandard(subject.standard);
+    const ScopeExit ntsc([] { UseStandard(Standard::Ntsc); });
+    const PlainAvi whole = ReadPlainly(subject.bytes, subject.kind);
+    const std::uint64_t index = FrameIndexesOf(subject)[1].position;
+    const auto baseOf = [&](const Bytes& bytes) {
+        return U32(bytes, index + 20) | std::uint64_t{U32(bytes, index + 24)} << 32;
+    };
+    const std::uint64_t base = baseOf(subject.bytes);
+    ASSERT_GT(base, 0U);
+    const auto ofTheRiff =
+        std::ranges::find_if(whole.frameEntries, [&](const PlainEntry& entry) { return entry.chunk > base; });
+    ASSERT_GE(whole.frameEntries.end() - ofTheRiff, 16);
+    const std::uint64_t frame = (ofTheRiff + 2)->chunk;
+    Bytes file = subject.bytes;
+    for (std::uint64_t at = index + 19; at < index + 41; ++at)
+        file[at] = static_cast<std::uint8_t>(0x5B + 37 * at);
+    for (std::uint64_t at = frame - 6; at < frame + 12; ++at)
+        file[at] = static_cast<std::uint8_t>(0x29 + 71 * at);
+    ASSERT_GE(baseOf(file), file.size());
+    std::vector<std::uint64_t> expected;
+    for (const PlainEntry& entry : whole.frameEntries) expected.push_back(entry.chunk);
+    EXPECT_THAT(PlacesReadOf(file, "garbled-index-base"), testing::ElementsAreArray(expected));
+    EXPECT_EQ(ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::ReadBySuperIndex)
+                  .indexesReadBySuperIndex,
+              1U);
+    EXPECT_THAT(Judge(subject, file, "garbled-index-base-judged"), testing::IsEmpty());
+
+    for (std::uint64_t at = index + 32; at < index + 8 + U32(file, index + 4); at += 8) file[at + 2] ^= 0x5A;
+    EXPECT_EQ(ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::ReadBySuperIndex)
+                  .indexesReadBySuperIndex,
+              0U);
+}
+
 // A copy of a frame index put into the movie lists, the lists not grown, moves the indexes behind it
 // from the places that the super index names, so the movie lists' own indexes are read. The copy
 // stands in front of the chunks it names, or among them, and its original behind them: it is no
