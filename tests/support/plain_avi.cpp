@@ -2180,6 +2180,8 @@ private:
         };
         // The places kept in each stretch, by the frame held in front of it.
         std::map<std::uint64_t, std::set<std::uint64_t>> keptBehind;
+        // Of those, the places that no entry names.
+        std::set<std::uint64_t> namedByNoEntry;
         for (const PlainEntry& entry : entries) {
             if (entry.size != m_kind.frameBytes || frames.contains(entry.chunk) ||
                 isInsideAChunk(entry.chunk))
@@ -2200,10 +2202,11 @@ private:
             if (*std::next(frame) != hole + frameChunk || m_chunkEnds.contains(hole) ||
                 isInsideAChunk(hole) || m_file.IsZero(hole, frameChunk))
                 continue;
-            keptBehind[*frame].insert(hole);
+            if (keptBehind[*frame].insert(hole).second) namedByNoEntry.insert(hole);
         }
         if (keptBehind.empty()) return;
         std::map<std::size_t, std::size_t> keptOfRiff;
+        std::map<std::size_t, std::size_t> unnamedOfRiff;
         for (const auto& [before, places] : keptBehind) {
             // A frame that stands in no RIFF chunk, as where damage took the RIFF headers' sizes,
             // gives no chunk a frame beside its whole ones.
@@ -2212,6 +2215,8 @@ private:
             const std::uint64_t room =
                 std::max<std::uint64_t>(1, (*frames.upper_bound(before) - before - frameChunk) / frameChunk);
             keptOfRiff[*riff] += std::min<std::size_t>(places.size(), room);
+            unnamedOfRiff[*riff] += std::ranges::count_if(
+                places, [&](std::uint64_t place) { return namedByNoEntry.contains(place); });
         }
         std::map<std::size_t, std::size_t> chunksOfRiff;
         for (const std::uint64_t chunk : m_avi.frameChunks) {
@@ -2222,6 +2227,8 @@ private:
             const std::size_t chunks = chunksOfRiff[riff];
             const std::size_t kept = std::min(chunks + keptOfRiff[riff], m_framesListedOfRiff[riff]);
             counted += std::max({m_frameEntriesOfRiff[riff], chunks, kept});
+            m_avi.framesKeptOfRiffsThatNoEntryNames +=
+                std::min(unnamedOfRiff[riff], kept - std::min(kept, chunks));
         }
         m_avi.framesOfEachRiffByItsIndexOrList = std::max(m_avi.framesOfEachRiffByItsIndexOrList, counted);
     }

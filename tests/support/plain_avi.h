@@ -264,6 +264,10 @@ struct PlainAvi {
     /// Where those indexes are read beside the others, the sum over the RIFF chunks of the larger of
     /// the entries of the frame indexes that each holds and the whole frame chunks of its movie list.
     std::size_t framesOfEachRiffByItsIndexOrList = 0;
+    /// Of those, frames whose headers and entries were both lost, kept in unread bytes that fill a
+    /// frame's chunk exactly between two whole frames of a RIFF chunk: no entry names them, so the
+    /// entries behind each stand a slot in front of the frames that a reader gives for them.
+    std::size_t framesKeptOfRiffsThatNoEntryNames = 0;
     /// The last RIFF chunk claims more bytes than the file holds; or the file holds more than its
     /// RIFF chunks, and ends inside a chunk, as a writer that stopped leaves it.
     bool endsBeforeRiffSizes = false;

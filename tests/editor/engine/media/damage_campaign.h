@@ -591,11 +591,13 @@ protected:
         // whose header zeros took, are no whole chunks, but hold their places as much as the whole
         // ones that no entry names.
         // So does a frame in a hole of a frame's length that only the sound shows, which zeroed
-        // entries may have stood for as well.
+        // entries may have stood for as well, and one whose header and entry were both lost between
+        // two whole frames of a RIFF chunk whose index the super index gives a frame more.
         const std::size_t framesOfHoles =
             kind.dataFileBytes ? 0 : HolesOfAFramesLength(plain, bytes, kind).FramesThatOnlyTheSoundShows();
         std::ptrdiff_t unnamed = static_cast<std::ptrdiff_t>(
-            plain.UnnamedFrameChunks() + std::max(plain.unreadFramesBetweenChunks, framesOfHoles));
+            plain.UnnamedFrameChunks() + std::max(plain.unreadFramesBetweenChunks, framesOfHoles) +
+            plain.framesKeptOfRiffsThatNoEntryNames);
         const std::set<std::uint64_t> whole(plain.frameChunks.begin(), plain.frameChunks.end());
         for (const ZeroedRun& run : plain.zeroedRuns) {
             unnamed += std::ranges::count_if(run.overwritten,

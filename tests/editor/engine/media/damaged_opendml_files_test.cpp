@@ -1662,6 +1662,40 @@ TEST_F(DamageCampaign, AFrameWhoseHeaderAndEntryAreLostKeepsItsPlaceThatTheSuper
     EXPECT_THAT(PlacesReadOf(file, "ours-pal-riffs-frame-zeroed"), testing::ElementsAreArray(places));
     ExpectWrongReadingsFail(subject, file, zeroed, {{"the zeroed frame kept", subject.bytes, "(b)"}},
                             "ours-pal-riffs-frame-zeroed-wrong");
+
+    // The same loss in the first RIFF chunk, which idx1 indexes too, with no zero-sized entry
+    // anywhere: the kept frame is named by no standard index's entry, so each entry behind the
+    // deleted one names the frame a slot behind its own, and the reader gives every frame in its
+    // place.
+    const Piece& first = frames[5];
+    ASSERT_LT(first.position, frameIndexes[0].position);
+    Bytes inFirst = subject.bytes;
+    std::generate(inFirst.begin() + static_cast<std::ptrdiff_t>(first.position - 2'004),
+                  inFirst.begin() + static_cast<std::ptrdiff_t>(first.position + 1'545),
+                  [&] { return static_cast<std::uint8_t>(random()); });
+    const std::uint32_t firstCount = U32(inFirst, frameIndexes[0].position + 12);
+    std::copy(entryOf(inFirst, frameIndexes[0], 6), entryOf(inFirst, frameIndexes[0], firstCount),
+              entryOf(inFirst, frameIndexes[0], 5));
+    std::fill(entryOf(inFirst, frameIndexes[0], firstCount - 1),
+              entryOf(inFirst, frameIndexes[0], firstCount), 0);
+    StoreLe<std::uint32_t>(&inFirst[frameIndexes[0].position + 12], firstCount - 1);
+    const PlainAvi plainOfFirst = ReadPlainly(inFirst, subject.kind);
+    EXPECT_EQ(plainOfFirst.frameEntries.size(), frames.size() - 1);
+    EXPECT_EQ(plainOfFirst.framesKeptOfRiffsThatNoEntryNames, 1u);
+    EXPECT_THAT(Judge(subject, inFirst, "ours-pal-riffs-first-header-and-entry-lost"), testing::IsEmpty());
+    std::vector<std::uint64_t> placesOfFirst;
+    for (const Piece& frame : frames) placesOfFirst.push_back(frame.position);
+    EXPECT_THAT(PlacesReadOf(inFirst, "ours-pal-riffs-first-header-and-entry-lost"),
+                testing::ElementsAreArray(placesOfFirst));
+    // The slot that the kept frame opens takes only the frame behind it: the two frames behind the
+    // loss given the other way round still fail.
+    Bytes swapped = subject.bytes;
+    std::swap_ranges(entryOf(swapped, frameIndexes[0], 6), entryOf(swapped, frameIndexes[0], 7),
+                     entryOf(swapped, frameIndexes[0], 7));
+    ExpectWrongReadingsFail(
+        subject, inFirst, plainOfFirst,
+        {{"a frame more", more, "(b)"}, {"two frames behind the loss swapped", swapped, "(c)"}},
+        "ours-pal-riffs-first-header-and-entry-lost-wrong");
     UseStandard(Standard::Ntsc);
 }
 
