@@ -1544,6 +1544,15 @@ std::optional<IndexEntry> PointPastACopyOfTheChunkInFront(const CNoBufferingFile
         copy = written;
     }
     if (!copy) return std::nullopt;
+    // An entry that names the copy shows it for the later of the two alike only beside one that names
+    // the original: where damage took the original's entry, nothing tells which of the two the entry
+    // that names the later one meant, and that chunk is read where the format has it.
+    const auto namesThePlace = [&](std::uint64_t place) {
+        return [place](const NamedChunk& entry) { return entry.chunk.position == place; };
+    };
+    if (std::ranges::any_of(own, namesThePlace(copy->position)) &&
+        std::ranges::none_of(own, namesThePlace(copy->position - distance)))
+        return std::nullopt;
     const auto isBehind = [&](const NamedChunk& entry) {
         return entry.chunk.size != 0 && entry.chunk.position >= copy->position &&
                entry.chunk.position < file.GetLength();

@@ -2772,6 +2772,19 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
     for (std::size_t i = 0; i < palFrames.size(); ++i)
         expected.push_back(palFrames[i].position + (i >= 2 ? palCopy.size() : 0));
     EXPECT_THAT(PlacesReadOf(garbled, "copy-behind-damaged-entries"), testing::ElementsAreArray(expected));
+
+    // Where those random bytes took the copied frame's entry but left the last, which names the copy's
+    // place, nothing tells which of the two alike that entry meant: the copy is read where it names it.
+    const Piece secondIndex = FrameIndexesOf(pal)[1];
+    Bytes lastNamed = pal.bytes;
+    std::mt19937 other(2);
+    std::generate_n(lastNamed.begin() + static_cast<std::ptrdiff_t>(secondIndex.position + 37), 50,
+                    [&] { return static_cast<std::uint8_t>(other()); });
+    const Bytes frame14(pal.bytes.begin() + static_cast<std::ptrdiff_t>(palFrames[14].position),
+                        pal.bytes.begin() + static_cast<std::ptrdiff_t>(palFrames[14].end()));
+    lastNamed.insert(lastNamed.begin() + static_cast<std::ptrdiff_t>(palFrames[15].position), frame14.begin(),
+                     frame14.end());
+    EXPECT_THAT(Judge(pal, lastNamed, "copy-named-beside-damaged-entries"), testing::IsEmpty());
     UseStandard(Standard::Ntsc);
 
     // Zeros over the entries of the copied frame and of the frames behind it, that end inside an
