@@ -152,6 +152,28 @@ private:
     fs::path m_path = TemporaryNameBeside(fs::temp_directory_path() / "capture.avi");
 };
 
+/// The seconds that an open of the whole capture and one of another file take, summed over the
+/// iterations, the two made one behind the other in each.
+struct OpenSeconds {
+    double whole = 0;
+    double other = 0;
+};
+
+template <typename OpenOther>
+OpenSeconds TimeAgainstTheWholeOpen(benchmark::State& state, CAVIThread& engine, const LongCapture& whole,
+                                    OpenOther openOther) {
+    OpenSeconds seconds;
+    for ([[maybe_unused]] const auto iteration : state) {
+        const double begun = ProcessorSeconds();
+        whole.OpenIn(engine);
+        const double wholeOpened = ProcessorSeconds();
+        openOther();
+        seconds.whole += wholeOpened - begun;
+        seconds.other += ProcessorSeconds() - wholeOpened;
+    }
+    return seconds;
+}
+
 /// How many times as long as the whole capture its copy with one frame's header garbled takes to
 /// open: the walk looks behind the garbled header for the chunks that stand there.
 void OpenALongCaptureWithAGarbledHeader(benchmark::State& state) {
@@ -160,18 +182,11 @@ void OpenALongCaptureWithAGarbledHeader(benchmark::State& state) {
     CAVIThread engine;
     if (!whole.OpenIn(engine) || !garbled.OpenIn(engine))
         return state.SkipWithError("The files could not be written or read whole.");
-    double wholeSeconds = 0;
-    double garbledSeconds = 0;
-    for ([[maybe_unused]] const auto iteration : state) {
-        const double begun = ProcessorSeconds();
-        whole.OpenIn(engine);
-        const double wholeOpened = ProcessorSeconds();
-        garbled.OpenIn(engine);
-        wholeSeconds += wholeOpened - begun;
-        garbledSeconds += ProcessorSeconds() - wholeOpened;
-    }
-    state.counters["whole open in D"] = wholeSeconds / static_cast<double>(state.iterations()) / DecodeUnit();
-    Report(state, garbledSeconds / wholeSeconds, kGarbledOpenAim, "times");
+    const OpenSeconds seconds =
+        TimeAgainstTheWholeOpen(state, engine, whole, [&] { garbled.OpenIn(engine); });
+    state.counters["whole open in D"] =
+        seconds.whole / static_cast<double>(state.iterations()) / DecodeUnit();
+    Report(state, seconds.other / seconds.whole, kGarbledOpenAim, "times");
 }
 BENCHMARK(OpenALongCaptureWithAGarbledHeader);
 
@@ -223,18 +238,10 @@ void OpenALongCaptureCutShort(benchmark::State& state) {
     fs::resize_file(cut.Path(), engine.GetFramePosition(kCutFrame) + kChunkHeaderBytes + 1000);
     if (!engine.Open(cut.Path()) || engine.GetFrameCount() != kCutFrame)
         return state.SkipWithError("The cut file could not be read.");
-    double wholeSeconds = 0;
-    double cutSeconds = 0;
-    for ([[maybe_unused]] const auto iteration : state) {
-        const double begun = ProcessorSeconds();
-        whole.OpenIn(engine);
-        const double wholeOpened = ProcessorSeconds();
-        engine.Open(cut.Path());
-        wholeSeconds += wholeOpened - begun;
-        cutSeconds += ProcessorSeconds() - wholeOpened;
-    }
-    state.counters["cut open in D"] = cutSeconds / static_cast<double>(state.iterations()) / DecodeUnit();
-    Report(state, cutSeconds / wholeSeconds, kCutOpenAim, "times");
+    const OpenSeconds seconds =
+        TimeAgainstTheWholeOpen(state, engine, whole, [&] { engine.Open(cut.Path()); });
+    state.counters["cut open in D"] = seconds.other / static_cast<double>(state.iterations()) / DecodeUnit();
+    Report(state, seconds.other / seconds.whole, kCutOpenAim, "times");
 }
 BENCHMARK(OpenALongCaptureCutShort);
 
