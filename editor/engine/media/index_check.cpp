@@ -4036,7 +4036,8 @@ private:
     // longer the index's: heard where its entry stands, that chunk would play every stretch of sound
     // between the two places a chunk off its pictures, neither as the index nor as the file has it.
     // It is heard in its slot, and so is the stretch between the two places, in the file's order.
-    // Elsewhere the index's order stands, and so do neighbours swapped.
+    // Elsewhere the index's order stands, and so do neighbours swapped, unless the sound then holds
+    // each of the file's chunks once: it is heard in the file's order.
     void HearSoundNamedFarOutOfOrderInItsSlot() {
         std::vector<bool> isNamed(m_held.Count(), false);
         for (const std::size_t chunk : m_named) {
@@ -4094,8 +4095,17 @@ private:
             }
             return false;
         };
+        bool tookOneBack = false;
         for (std::size_t moves = 0; moves < claimed.size() && takeOneBackToItsSlot(); ++moves)
-            m_wasMended = true;
+            tookOneBack = m_wasMended = true;
+        // With a chunk back in its slot the sound is no longer the index's. Where it holds each of the
+        // file's chunks once, it is heard in the file's order: chunks swapped outside the stretch,
+        // in front of the slot or far across it, kept in the index's order, would leave it heard
+        // neither as the index nor as the file holds it, each of them off its pictures.
+        if (tookOneBack && m_chunks.size() == claimed.size() && std::ranges::all_of(claimed, isHeardOnce)) {
+            std::ranges::sort(m_chunks, {}, &IndexEntry::position);
+            return;
+        }
         // Between a chunk's slot and the place its entry put it, the sound is now heard in the file's
         // order. Chunks swapped there are taken back to it too: kept in the index's order, that stretch
         // would be heard neither as the index nor as the file holds it, each swapped chunk off its

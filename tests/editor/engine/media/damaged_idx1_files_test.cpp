@@ -205,9 +205,11 @@ TEST_F(DamageCampaign, ASoundEntryCopiedOverAFramesBesideEntriesOutOfOrderIsHear
 // lies in the file between two chunks that the entries around that slot name: it is heard there, as
 // a writer interleaved it with its pictures. Heard where its entry stands, behind the chunks of the
 // zeroed run, every stretch of sound in between would play a chunk early, off its pictures. Two
-// sound entries swapped side by side behind the run keep the index's order; two swapped between the
-// slot and the run, side by side or with another between them, are heard in the file's order with the
-// rest of that stretch, not half in each.
+// sound entries swapped between the slot and the run, side by side or with another between them,
+// are heard in the file's order with the rest of that stretch, not half in each. With the chunk back
+// in its slot the sound is no longer the index's: holding each of the file's chunks once, it is heard
+// as the file holds it, so that two entries swapped behind the run or in front of the slot, or one
+// of the stretch swapped far with one outside it, are heard there too.
 TEST_F(DamageCampaign, ASoundEntryMovedIntoAZeroedRunIsHeardInTheSlotItLeft) {
     const Subject subject = DescribeFfmpegsClip();
     UseStandard(subject.standard);
@@ -218,33 +220,40 @@ TEST_F(DamageCampaign, ASoundEntryMovedIntoAZeroedRunIsHeardInTheSlotItLeft) {
     const auto isSound = [&](std::size_t i) {
         return AsText(subject.bytes).substr(index + 8 + 16 * i, 4) == "01wb";
     };
-    // Sound entries in a row in the sound, between the moved entry's slot and the run, apart from the
-    // one beside the slot.
+    // Sound entries in a row in the sound, between the first moved entry's slot and the run, apart
+    // from the one beside the slot.
     std::vector<std::size_t> between;
     for (std::size_t i = 5; i < 16; ++i) {
         if (isSound(i)) between.push_back(i);
     }
-    ASSERT_GE(between.size(), 4U);
-    for (const std::size_t sound : {4, 61, 62}) ASSERT_TRUE(isSound(sound));
-    enum class Swapped { None, BehindTheRun, BetweenTheSlotAndTheRun, ApartBetweenTheSlotAndTheRun };
-    for (const Swapped swapped : {Swapped::None, Swapped::BehindTheRun, Swapped::BetweenTheSlotAndTheRun,
-                                  Swapped::ApartBetweenTheSlotAndTheRun}) {
-        SCOPED_TRACE(static_cast<int>(swapped));
+    ASSERT_GE(between.size(), 5U);
+    for (const std::size_t sound : {1, 2, 4, 61, 62}) ASSERT_TRUE(isSound(sound));
+    const struct {
+        const char* what;
+        /// The sound entry moved into the run, its slot left zeroed: entry 4, or one further on, so
+        /// that sound entries in front of the slot are swapped apart from its neighbours.
+        std::size_t moved;
+        /// Two sound entries swapped, where they are not the same.
+        std::size_t swapped;
+        std::size_t with;
+    } rows[] = {
+        {"alone", 4, 0, 0},
+        {"neighbours swapped behind the run", 4, 61, 62},
+        {"neighbours swapped between the slot and the run", 4, between[1], between[2]},
+        {"swapped apart between the slot and the run", 4, between[1], between[3]},
+        {"neighbours swapped in front of the slot", between[2], 1, 2},
+        {"one between the slot and the run swapped with one behind the run", 4, between[1], 61},
+        {"one in front of the slot swapped with one between it and the run", between[2], 1, between[4]},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
         Bytes file = subject.bytes;
         // Zeros from the id of the run's first entry on, as far as the id of the entry behind it.
         std::fill(entry(file, 16) + 2, entry(file, 58) + 2, std::uint8_t{0});
-        if (swapped == Swapped::BehindTheRun)
-            std::swap_ranges(entry(file, 61), entry(file, 62), entry(file, 62));
-        if (swapped == Swapped::BetweenTheSlotAndTheRun)
-            std::swap_ranges(entry(file, between[1]), entry(file, between[1] + 1), entry(file, between[2]));
-        if (swapped == Swapped::ApartBetweenTheSlotAndTheRun)
-            std::swap_ranges(entry(file, between[1]), entry(file, between[1] + 1), entry(file, between[3]));
-        std::swap_ranges(entry(file, 4), entry(file, 5), entry(file, 36));
-        if (swapped == Swapped::BehindTheRun) {
-            EXPECT_THAT(Judge(subject, file, "sound-moved-into-a-zeroed-run"), testing::IsEmpty());
-        } else {
-            ExpectReadAs(subject, file, subject.bytes, "sound-moved-into-a-zeroed-run");
-        }
+        if (row.swapped != row.with)
+            std::swap_ranges(entry(file, row.swapped), entry(file, row.swapped + 1), entry(file, row.with));
+        std::swap_ranges(entry(file, row.moved), entry(file, row.moved + 1), entry(file, 36));
+        ExpectReadAs(subject, file, subject.bytes, "sound-moved-into-a-zeroed-run");
     }
 }
 
