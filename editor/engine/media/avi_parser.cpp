@@ -1689,13 +1689,27 @@ bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
     if (!isMoved) return false;
     // The frame of an entry whose place damage took lies between the moved places of its neighbours,
     // where the entry behind, read as it stands, still names it: the moved reading hides it not, as
-    // the check of the index mends the damaged entry to it.
+    // the check of the index mends the damaged entry to it. Damage left the entry's place in front of
+    // the list, or, as random bytes leave it, one that names a whole chunk neither as it stands nor
+    // moved; the neighbours of a run of the latter are the nearest entries that name a place.
+    const auto namesNothingEitherWay = [&](const NamedChunk& entry) {
+        NamedChunk moved = entry;
+        moved.chunk.position += distance;
+        return entry.chunk.size != 0 && !isInFrontOfTheList(entry) && !NamesItsWholeChunk(file, entry) &&
+               !NamesItsWholeChunk(file, moved);
+    };
     const auto isLeftToADamagedEntry = [&](std::uint64_t place) {
         for (std::size_t i = 0; i < own.size(); ++i) {
-            if (own[i].chunk.size == 0 || !isInFrontOfTheList(own[i])) continue;
-            const bool isBehindTheOneInFront = i == 0 || own[i - 1].chunk.position + distance < place;
+            if (own[i].chunk.size == 0 || (!isInFrontOfTheList(own[i]) && !namesNothingEitherWay(own[i])))
+                continue;
+            std::size_t inFront = i;
+            while (inFront > 0 && namesNothingEitherWay(own[inFront - 1])) --inFront;
+            std::size_t behind = i + 1;
+            while (behind < own.size() && namesNothingEitherWay(own[behind])) ++behind;
+            const bool isBehindTheOneInFront =
+                inFront == 0 || own[inFront - 1].chunk.position + distance < place;
             const bool isInFrontOfTheNext =
-                i + 1 == own.size() || place < own[i + 1].chunk.position + distance;
+                behind == own.size() || place < own[behind].chunk.position + distance;
             if (isBehindTheOneInFront && isInFrontOfTheNext) return true;
         }
         return false;

@@ -2640,6 +2640,10 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         /// Bytes of the standard index of the place's RIFF chunk that zeros took before the copy
         /// went in, counted from the index's start up to the end given.
         std::optional<std::pair<std::uint64_t, std::uint64_t>> zeroedInItsIndex = std::nullopt;
+        /// A later frame index, by its number, whose bytes random bytes took before the copy went in,
+        /// counted from its start up to the end given.
+        std::optional<std::tuple<std::size_t, std::uint64_t, std::uint64_t>> randomInALaterIndex =
+            std::nullopt;
     } cases[] = {
         {"NTSC, frame 11 copied to frame 21's place", ntsc, 11, 21},
         {"NTSC, frame 2 copied to the first RIFF chunk's last frame's place", ntsc, 2, 23},
@@ -2670,6 +2674,13 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         // farther behind its place than the one in front, shows the push, and the later is the copy.
         {"PAL, the third RIFF chunk's frame 22 copied to its own place, zeros over its index's base", pal, 22,
          22, std::nullopt, std::nullopt, std::nullopt, std::pair(17, 35)},
+        // Random bytes over two entries of the index of the RIFF chunk behind, which the copy pushed
+        // whole: they name a whole chunk neither as they stand nor moved, and the frames between
+        // their neighbours' moved places are theirs; the others, read as they stand, would each name
+        // the frame in front, that RIFF chunk's first frame shown twice and the next chunk's last lost.
+        {"PAL, the second RIFF chunk's frame 12 copied to its own place, random bytes over two entries of "
+         "the third's index",
+         pal, 12, 12, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::tuple(2, 59, 71)},
         {"NTSC, each index behind its run, frame 34 copied to frame 38's place, its size 4 more", behind, 34,
          38, std::nullopt, 38},
         // The last frame's header garbled: the copy pushes it, the sound behind it and the last index,
@@ -2679,8 +2690,8 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
          "garbled",
          behind, 23, 39, 39},
     };
-    for (const auto& [name, subject, copied, place, garbled, grown, copiedOverTheNext, zeroedInItsIndex] :
-         cases) {
+    for (const auto& [name, subject, copied, place, garbled, grown, copiedOverTheNext, zeroedInItsIndex,
+                      randomInALaterIndex] : cases) {
         UseStandard(&subject == &pal ? Standard::Pal : Standard::Ntsc);
         const std::vector<Piece> frames = ChunksOf(subject, "00db");
         ASSERT_GT(frames.size(), std::max(copied, place));
@@ -2721,6 +2732,15 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
                 const auto [from, to] = *zeroedInItsIndex;
                 std::fill(file.begin() + static_cast<std::ptrdiff_t>(index->position + from),
                           file.begin() + static_cast<std::ptrdiff_t>(index->position + to), 0);
+            }
+            if (randomInALaterIndex) {
+                const auto [number, from, to] = *randomInALaterIndex;
+                const Piece index = FrameIndexesOf(subject).at(number);
+                ASSERT_GT(index.position, riff->end());
+                std::mt19937 random(3);
+                std::generate(file.begin() + static_cast<std::ptrdiff_t>(index.position + from),
+                              file.begin() + static_cast<std::ptrdiff_t>(index.position + to),
+                              [&] { return static_cast<std::uint8_t>(random()); });
             }
             const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
                              file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
