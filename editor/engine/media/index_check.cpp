@@ -3929,14 +3929,24 @@ private:
     }
 
     // Else right after the chunk before it, where that one stands in order after its own previous; a
-    // run of left-over chunks goes with its first.
+    // run of left-over chunks goes with its first. So it stands where an entry swapped in from far
+    // ahead took its previous's place, as an entry whose id the zeros cut, swapped far from the
+    // run that they left, takes it: the frames on either side of that one stand in order.
+    //
+    //   entries   1 37  3 [zeroed run]  2 38      ->   1 37  3  4 .. 36  2 38
     void SlotAfterTheChunkBefore(const ShownChunks& shown, std::vector<std::size_t>& slot) const {
+        const auto isBehindAFarSwap = [&](std::size_t at, std::size_t previous) {
+            if (at == 0 || shown.chunkOf[at - 1] == kNone || shown.chunkOf[at - 1] <= previous) return false;
+            return previous == 1 ? at == 1 : at > 1 && shown.Shows(at - 2, previous - 2);
+        };
         for (std::size_t chunk = 1; chunk < m_held.Count(); ++chunk) {
             const std::size_t previous = chunk - 1;
             if (!IsLeftOver(chunk) || slot[chunk] != kNone) continue;
             const std::size_t at = shown.frameOf[previous];
             const bool standsInOrder =
-                at != kNone && (previous == 0 ? at == 0 : at > 0 && shown.Shows(at - 1, previous - 1));
+                at != kNone && (previous == 0 ? at == 0
+                                              : at > 0 && (shown.Shows(at - 1, previous - 1) ||
+                                                           isBehindAFarSwap(at, previous)));
             if (IsLeftOver(previous) && slot[previous] != kNone) {
                 slot[chunk] = slot[previous];
             } else if (standsInOrder) {

@@ -2474,6 +2474,9 @@ TEST_F(DamageCampaign, AFrameWrittenAgainOverItsStartMayBeTakenAtTheCopy) {
 // reference capture, where the entry names a record, and the reader gives the record's frame of the
 // data file in the entry's place: a judge that looked for the record's place in the AVI file among
 // the data file's frames never found it there. Read in neither place, the frame still fails.
+// Swapped with the entry two in front of the run's first, it leaves the entry right in front of the
+// run behind a frame from far ahead: the run's frames still stand behind that entry's, in front of
+// the swapped entry's frame that ends the run. Every one of them had been lost.
 TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
     const auto ffmpeg = [this] { return DescribeFfmpegsClip(); };
     const auto reference = [this] { return DescribeAReferenceCapture(); };
@@ -2491,6 +2494,8 @@ TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
         {"ffmpeg's, swapped with frame 5's entry", ffmpeg, "00dc", 0, 34, 37, 5},
         {"ffmpeg's, swapped with frame 13's entry", ffmpeg, "00dc", 0, 34, 37, 13},
         {"ffmpeg's, swapped with frame 30's entry", ffmpeg, "00dc", 0, 34, 37, 30},
+        {"ffmpeg's, swapped with frame 32's entry, two in front of the run", ffmpeg, "00dc", 0, 34, 37, 32},
+        {"ffmpeg's, zeros from frame 4's entry, swapped with frame 2's", ffmpeg, "00dc", 0, 4, 37, 2},
         {"a reference capture, zeros from frame 22's id over the sound, swapped with frame 3's entry",
          reference, "00db", 3, 22, 34, 3},
     };
