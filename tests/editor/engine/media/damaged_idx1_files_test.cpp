@@ -2094,6 +2094,30 @@ TEST_F(DamageCampaign, NeighboursSwappedInFrontOfAZeroedRunMayBeReadInTheFilesOr
                                                              testing::ElementsAreArray(whole.frameChunks)));
 }
 
+// Frame 10's entry swapped far, with frame 25's, before zeros took the entries of frames 8 to 12
+// behind frames 6 and 7, whose entries are swapped: frame 10's entry, far behind the run, names a
+// chunk of the run's stretch, and says nothing of which chunks the run stood for. The run stands
+// for frames 8, 9, 11 and 12, and for frame 25, whose entry took frame 10's slot before the zeros
+// came, each in its slot. Frames 8 and 9 had been lost, the run's stretch taken only from frame
+// 10's chunk on.
+TEST_F(DamageCampaign, AZeroedRunBehindSwappedNeighboursKeepsItsChunksAroundOneThatAnEntryFarOffNames) {
+    const IndexedPalClip pal(DescribePalClip());
+    ASSERT_NO_FATAL_FAILURE(pal.CheckItsShape());
+    const auto& [subject, whole, idx1] = pal;
+    Bytes file = subject.bytes;
+    const auto entry = [&](std::size_t i) { return pal.Entry(file, i); };
+    std::swap_ranges(entry(2 * 6), entry(2 * 6 + 1), entry(2 * 7));
+    std::swap_ranges(entry(2 * 10), entry(2 * 10 + 1), entry(2 * 25));
+    std::fill(entry(2 * 8), entry(25) + 3, std::uint8_t{0});
+    EXPECT_THAT(Judge(subject, file, "pal-run-behind-neighbours-swapped"), testing::IsEmpty());
+    std::vector<std::uint64_t> asIndexed = whole.frameChunks;
+    std::swap(asIndexed[6], asIndexed[7]);
+    std::swap(asIndexed[10], asIndexed[25]);
+    const fs::path damaged = m_folder / "pal-run-behind-neighbours-swapped.avi";
+    WriteBytes(damaged, file);
+    EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(asIndexed));
+}
+
 // A chunk that no entry names, whose room a run of zeroed entries far behind it in the index gives,
 // goes to the run's place, not beside its neighbours in the file: there it would move every frame
 // between, each named at its own place, off its sound. Here the first entry names the chunk of the
