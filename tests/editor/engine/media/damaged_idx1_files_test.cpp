@@ -2103,6 +2103,30 @@ TEST_F(DamageCampaign, NeighboursSwappedInFrontOfAZeroedRunMayBeReadInTheFilesOr
                                                              testing::ElementsAreArray(whole.frameChunks)));
 }
 
+// Frame 10's entry swapped far, with frame 25's, before zeros took the entries of frames 8 to 12
+// behind frames 6 and 7, whose entries are swapped: frame 10's entry, far behind the run, names a
+// chunk of the run's stretch, and says nothing of which chunks the run stood for. The run stands
+// for frames 8, 9, 11 and 12, and for frame 25, whose entry took frame 10's slot before the zeros
+// came, each in its slot. Frames 8 and 9 had been lost, the run's stretch taken only from frame
+// 10's chunk on.
+TEST_F(DamageCampaign, AZeroedRunBehindSwappedNeighboursKeepsItsChunksAroundOneThatAnEntryFarOffNames) {
+    const IndexedPalClip pal(DescribePalClip());
+    ASSERT_NO_FATAL_FAILURE(pal.CheckItsShape());
+    const auto& [subject, whole, idx1] = pal;
+    Bytes file = subject.bytes;
+    const auto entry = [&](std::size_t i) { return pal.Entry(file, i); };
+    std::swap_ranges(entry(2 * 6), entry(2 * 6 + 1), entry(2 * 7));
+    std::swap_ranges(entry(2 * 10), entry(2 * 10 + 1), entry(2 * 25));
+    std::fill(entry(2 * 8), entry(25) + 3, std::uint8_t{0});
+    EXPECT_THAT(Judge(subject, file, "pal-run-behind-neighbours-swapped"), testing::IsEmpty());
+    std::vector<std::uint64_t> asIndexed = whole.frameChunks;
+    std::swap(asIndexed[6], asIndexed[7]);
+    std::swap(asIndexed[10], asIndexed[25]);
+    const fs::path damaged = m_folder / "pal-run-behind-neighbours-swapped.avi";
+    WriteBytes(damaged, file);
+    EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(asIndexed));
+}
+
 // A chunk that no entry names, whose room a run of zeroed entries far behind it in the index gives,
 // goes to the run's place, not beside its neighbours in the file: there it would move every frame
 // between, each named at its own place, off its sound. Here the first entry names the chunk of the
@@ -2483,6 +2507,9 @@ TEST_F(DamageCampaign, AFrameWrittenAgainOverItsStartMayBeTakenAtTheCopy) {
 // reference capture, where the entry names a record, and the reader gives the record's frame of the
 // data file in the entry's place: a judge that looked for the record's place in the AVI file among
 // the data file's frames never found it there. Read in neither place, the frame still fails.
+// Swapped with the entry two in front of the run's first, it leaves the entry right in front of the
+// run behind a frame from far ahead: the run's frames still stand behind that entry's, in front of
+// the swapped entry's frame that ends the run. Every one of them had been lost.
 TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
     const auto ffmpeg = [this] { return DescribeFfmpegsClip(); };
     const auto reference = [this] { return DescribeAReferenceCapture(); };
@@ -2500,6 +2527,8 @@ TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
         {"ffmpeg's, swapped with frame 5's entry", ffmpeg, "00dc", 0, 34, 37, 5},
         {"ffmpeg's, swapped with frame 13's entry", ffmpeg, "00dc", 0, 34, 37, 13},
         {"ffmpeg's, swapped with frame 30's entry", ffmpeg, "00dc", 0, 34, 37, 30},
+        {"ffmpeg's, swapped with frame 32's entry, two in front of the run", ffmpeg, "00dc", 0, 34, 37, 32},
+        {"ffmpeg's, zeros from frame 4's entry, swapped with frame 2's", ffmpeg, "00dc", 0, 4, 37, 2},
         {"a reference capture, zeros from frame 22's id over the sound, swapped with frame 3's entry",
          reference, "00db", 3, 22, 34, 3},
     };
