@@ -3416,7 +3416,8 @@ bool RiffHoldsMoreThanItsMovieList(const CNoBufferingFile& file, const AviOutlin
 // closed it, wherever sizes that it never brought up to date, or damaged ones, leave the lists;
 // so it did where bytes that start no chunk follow that index: no writer adds them as it stops.
 // A reference save writes its runs behind `idx1` as it closes the file, so a whole run that the file
-// ends with closed it too, though damage took the index or grew the file past its sizes.
+// ends with closed it too, though damage took the index or grew the file past its sizes, or put a
+// copy of a record over the run.
 bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
                        const FrameSizes& frameSizes, bool holdsReferences, std::uint64_t chunksEnd) {
     if (outline.movieLists.empty()) return false;
@@ -3425,7 +3426,12 @@ bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, 
     // No writer that stopped ends with an index of its chunks, in whichever RIFF chunk it wrote them.
     const std::uint64_t behindTheChunks = std::max(outline.movieLists.front().firstChild(), chunksEnd);
     if (EndsWithAWholeIdx1(file, behindTheChunks, outline.movieLists.front())) return true;
-    if (holdsReferences && EndsWithAWholeRun(file, behindTheChunks)) return true;
+    // A stray record that the walk took behind the sizes may run over the run that ends the file: the
+    // run closed it all the same, as no writer that stopped leaves a whole run at its end.
+    const std::uint64_t insideTheLastRecord =
+        std::max(outline.movieLists.front().firstChild(),
+                 chunksEnd - std::min<std::uint64_t>(chunksEnd, kChunkHeaderBytes + kMaxReferenceBytes));
+    if (holdsReferences && EndsWithAWholeRun(file, insideTheLastRecord)) return true;
     const std::optional<Chunk>& superIndex = headers.video->superIndex;
     if (superIndex && CountOfSuperIndex(file, *superIndex) >= outline.movieLists.size()) return true;
     return HoldsStandardIndex(file, outline.movieLists.back(), StreamsOf(headers, frameSizes));
