@@ -899,11 +899,13 @@ private:
 };
 
 /// Whether the entry names a chunk that the file could hold: one of size 0 is a dropped frame, and
-/// one that runs past the file's end, as bytes written over an index's last entries leave it, names
-/// nothing, so neither tells whether its index is a copy of another.
+/// one that runs past the file's end, as bytes written over an index's last entries leave it, or
+/// that stands in front of its start, as a zeroed offset counted from a base of 0 leaves it, names
+/// nothing, so none tells whether its index is a copy of another.
 bool NamesAHeldPlace(const NamedChunk& entry, std::uint64_t fileLength) {
-    const std::uint64_t end = entry.chunk.position + kChunkHeaderBytes + entry.chunk.size;
-    return entry.chunk.size != 0 && end <= fileLength;
+    const std::uint64_t place = entry.chunk.position;
+    return entry.chunk.size != 0 && place < fileLength &&
+           fileLength - place >= kChunkHeaderBytes + std::uint64_t{entry.chunk.size};
 }
 
 /// Whether every entry of the index that names a chunk names one that an index read before named
@@ -1276,11 +1278,11 @@ std::pair<bool, std::uint64_t> DistanceFromItsChunks(const Chunk& index, std::sp
     return {true, first > index.position ? first - index.position : 0};
 }
 
-/// The places of the chunks that the index's entries name, sorted.
-std::vector<std::uint64_t> PlacesNamed(std::span<const NamedChunk> own) {
+/// The places of the chunks that the file could hold that the index's entries name, sorted.
+std::vector<std::uint64_t> PlacesNamed(std::span<const NamedChunk> own, std::uint64_t fileLength) {
     std::vector<std::uint64_t> places;
     for (const NamedChunk& entry : own) {
-        if (entry.chunk.size != 0) places.push_back(entry.chunk.position);
+        if (NamesAHeldPlace(entry, fileLength)) places.push_back(entry.chunk.position);
     }
     std::ranges::sort(places);
     places.erase(std::ranges::unique(places).begin(), places.end());
@@ -1288,8 +1290,9 @@ std::vector<std::uint64_t> PlacesNamed(std::span<const NamedChunk> own) {
 }
 
 /// Of each index, another that names every chunk that it names and more, if any: a copy of an index
-/// taken before an entry of it was lost, or the index whose copy that is, gives nothing that the
-/// other does not, whichever stands nearer its chunks.
+/// taken before an entry of it was lost, or zeros took the offsets of a run of its entries, or the
+/// index whose copy that is, gives nothing that the other does not, whichever stands nearer its
+/// chunks.
 std::vector<std::optional<std::size_t>> NamedWithMoreByAnother(
     std::span<const std::vector<std::uint64_t>> places) {
     std::multimap<std::uint64_t, std::size_t> byPlace;
@@ -1325,7 +1328,7 @@ std::vector<std::size_t> OwnIndexes(std::span<const StandardIndex> indexes, std:
     std::vector<std::vector<std::uint64_t>> places;
     std::vector<std::pair<std::pair<bool, std::uint64_t>, std::size_t>> byNearness;
     for (std::size_t i = 0; i < indexes.size(); ++i) {
-        places.push_back(PlacesNamed(entriesOf(indexes[i])));
+        places.push_back(PlacesNamed(entriesOf(indexes[i]), fileLength));
         byNearness.emplace_back(DistanceFromItsChunks(indexes[i].chunk, entriesOf(indexes[i]), fileLength),
                                 i);
     }

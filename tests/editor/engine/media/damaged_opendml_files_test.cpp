@@ -2314,6 +2314,12 @@ TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
     };
     const std::vector<std::uint64_t> frames = PlacesOf(subject, "00db");
     const std::uint64_t firstMovieListsEnd = PlacesOf(subject, "idx1").at(0);
+    const std::uint64_t firstRiffsEnd = std::ranges::find(subject.pieces, "RIFF", &Piece::id)->end();
+    // Zeros from the second byte of entry 8's size to the third of entry 10's: entry 8 names its
+    // frame's first 192 bytes, entry 9 is zero, and entry 10, its offset gone, names a place in
+    // front of the file's start. Read beside the copy, the damaged index gave its RIFF chunk's frames
+    // twice, entry 9 the frame in front again.
+    constexpr std::pair<std::uint64_t, std::uint64_t> kZerosOverEntries8To10{32 + 8 * 8 + 5, 32 + 8 * 10 + 6};
     const struct {
         const char* what;
         std::size_t copied;
@@ -2323,6 +2329,7 @@ TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
         bool lossShrinksTheSize = false;
         bool lossIsTheCopys = false;
         std::optional<std::size_t> zeroSizedEntry = std::nullopt;
+        std::optional<std::pair<std::uint64_t, std::uint64_t>> zerosInTheOriginal = std::nullopt;
     } cases[] = {
         {"the second RIFF chunk's first, in front of frame 20", 2, frames[20], false, std::nullopt},
         {"the second RIFF chunk's first, in front of frame 14, the first index's last entry zeroed", 2,
@@ -2347,9 +2354,11 @@ TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
          2, false, true},
         {"the second RIFF chunk's first, at the last index's place, the original's entry 2 zero-sized", 2,
          frameIndexes.back().position, false, std::nullopt, false, false, 2},
+        {"the first index, between the RIFF chunks, zeros over the original's entries 8 to 10", 0,
+         firstRiffsEnd, false, std::nullopt, false, false, std::nullopt, kZerosOverEntries8To10},
     };
     for (const auto& [what, copied, inFrontOf, zeroesTheFirstIndexsLastEntry, lostEntry, lossShrinksTheSize,
-                      lossIsTheCopys, zeroSizedEntry] : cases) {
+                      lossIsTheCopys, zeroSizedEntry, zerosInTheOriginal] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         std::uint64_t place = inFrontOf;
@@ -2379,6 +2388,10 @@ TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
         if (zeroSizedEntry) {
             const std::uint64_t size = original.position + 32 + 8 * *zeroSizedEntry + 4;
             std::fill(at(file, size), at(file, size + 4), std::uint8_t{0});
+        }
+        if (zerosInTheOriginal) {
+            const auto [from, to] = *zerosInTheOriginal;
+            std::fill(at(file, original.position + from), at(file, original.position + to), std::uint8_t{0});
         }
         file.insert(at(file, place), copy.begin(), copy.end());
         EXPECT_THAT(Judge(subject, file,
